@@ -1,0 +1,13 @@
+# The general libraries, all from Debian 12; tools/setup/packages.txt lists their packages.
+find_package(PkgConfig REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(Threads REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(fmt REQUIRED)
+find_library(LAME mp3lame REQUIRED)
+
+pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl libzip libcrypto pugixml)
+pkg_check_modules(ART_LIBRARIES REQUIRED IMPORTED_TARGET cairo pangocairo libjpeg)

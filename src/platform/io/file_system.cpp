@@ -1,0 +1,149 @@
+#include "platform/io/file_system.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/base/error.h"
+
+namespace pf {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string withSlash(std::string folder) {
+    if (!folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+bool isFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool writeWhole(const std::string& path, std::string_view bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+bool isSafeRelativePath(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
+    return std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '\\'; });
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::FILE* file = isFile(path) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char block[16384];
+    while (const size_t count = std::fread(block, 1, sizeof block, file)) bytes.append(block, count);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    const std::string draft = path + "." + std::to_string(getpid()) + ".part";
+    if (writeWhole(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    fs::remove(draft, ignored);
+    return false;
+}
+
+std::string executableFolder() {
+    return withSlash(fs::read_symlink("/proc/self/exe").parent_path());
+}
+
+std::string packFolder() {
+    return fs::path(executableFolder() + "../pack/").lexically_normal();
+}
+
+FileSystem::FileSystem(std::string writableFolder, std::vector<std::string> searchPaths)
+    : _writablePath(withSlash(fs::absolute(std::move(writableFolder)))) {
+    for (auto& folder : searchPaths) addSearchPath(std::move(folder));
+}
+
+FileSystem FileSystem::forPack(const std::string& writableFolder, const std::string& pack) {
+    return {writableFolder, {writableFolder, withSlash(writableFolder) + "res", pack, withSlash(pack) + "res"}};
+}
+
+void FileSystem::addSearchPath(std::string folder, bool first) {
+    _searchPaths.insert(first ? _searchPaths.begin() : _searchPaths.end(), withSlash(fs::absolute(std::move(folder))));
+}
+
+std::optional<std::string> FileSystem::find(std::string_view name) const {
+    if (name.starts_with(_writablePath)) {
+        auto path = writableFile(name);
+        return path && isFile(*path) ? path : std::nullopt;
+    }
+    if (!isSafeRelativePath(name)) return std::nullopt;
+    for (std::string path : _searchPaths) {
+        if (isFile(path.append(name))) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileSystem::read(std::string_view name) const {
+    const auto path = find(name);
+    return path ? readFile(*path) : std::nullopt;
+}
+
+std::string FileSystem::require(std::string_view name) const {
+    auto bytes = read(name);
+    if (!bytes) throw Error("missing file: " + std::string(name));
+    return std::move(*bytes);
+}
+
+std::optional<std::string> FileSystem::readWritten(std::string_view name) const {
+    const auto path = writableFile(name);
+    return path ? readFile(*path) : std::nullopt;
+}
+
+bool FileSystem::write(std::string_view name, std::string_view bytes) const {
+    const auto path = writableFile(name);
+    return path && writeFileAtomically(*path, bytes);
+}
+
+bool FileSystem::remove(std::string_view name) const {
+    const auto path = writableFile(name);
+    if (!path) return false;
+    std::error_code failure;
+    fs::remove(*path, failure);
+    return !failure;
+}
+
+bool FileSystem::makeFolder(std::string_view name) const {
+    const auto path = writableFile(name);
+    if (!path) return false;
+    std::error_code failure;
+    fs::create_directories(*path, failure);
+    return !failure;
+}
+
+std::optional<std::string> FileSystem::writableFile(std::string_view name) const {
+    if (name.starts_with(_writablePath)) name.remove_prefix(_writablePath.size());
+    if (!isSafeRelativePath(name)) return std::nullopt;
+    return _writablePath + std::string(name);
+}
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "starmist-XXXXXX") {
+    if (!mkdtemp(_path.data())) throw Error("cannot make the temporary folder " + _path);
+    _path += '/';
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+}  // namespace pf

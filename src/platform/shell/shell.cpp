@@ -1,0 +1,15 @@
+#include "platform/shell/shell.h"
+
+#include "platform/base/log.h"
+
+namespace pf {
+
+void ChannelAccount::signIn(const std::string& typedName, std::function<void(const ChannelIdentity&)> done) {
+    done({.userName = typedName, .site = "desktop"});
+}
+
+void ChannelAccount::excharge(const Payment&) {
+    log("account", "the desktop has no payment service");
+}
+
+}  // namespace pf
