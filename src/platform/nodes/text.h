@@ -1,0 +1,57 @@
+// A node that shows text in the font: wrapped, aligned, outlined and sharp at any scale.
+#pragma once
+
+#include "platform/nodes/node.h"
+#include "platform/text/font.h"
+#include "platform/text/text_style.h"
+
+namespace pf {
+
+struct GlyphRun;
+
+/// Anchored at its centre. Its size follows its text, except along a side that its area fixes.
+class Text : public Node {
+public:
+    explicit Text(std::string text = {}, const TextStyle& style = {});
+    Text(std::string text, double fontSize, Color color = colors::White);
+
+    const std::string& text() const { return _text; }
+    void setText(std::string text);
+
+    const TextStyle& style() const { return _style; }
+    void setStyle(const TextStyle& style);
+    double fontSize() const { return _style.fontSize; }
+    void setFontSize(double fontSize);
+    Color textColor() const { return _style.color; }
+    void setTextColor(Color color) { _style.color = color; }
+    /// A width of 0 takes the outline off.
+    void setOutline(Color color, double width);
+    void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
+
+    /// Text wraps at the area's width and is aligned within the area; a side of 0 follows the text.
+    Size area() const { return _area; }
+    void setArea(Size area);
+    /// The same as `setArea`.
+    void setSize(Size size) override { setArea(size); }
+
+    /// The size of the text itself, whatever the area.
+    Size textSize() const { return _textSize; }
+    const std::vector<TextLine>& lines() const { return _lines; }
+
+protected:
+    NodePtr cloneSelf() const override { return std::make_shared<Text>(*this); }
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    void layOut();
+    std::shared_ptr<const GlyphRun> placeGlyphs(double density) const;
+
+    std::string _text;
+    TextStyle _style;
+    Size _area;
+    Size _textSize;
+    std::vector<TextLine> _lines;
+    std::shared_ptr<const GlyphRun> _glyphs;
+};
+
+}  // namespace pf

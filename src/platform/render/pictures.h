@@ -1,0 +1,64 @@
+// The cache of textures, sheets and sprite frames.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/sprite_frame.h"
+
+namespace pf {
+
+class FileSystem;
+
+/// Reached by `Engine::pictures()`. Loading learns a picture's size; its pixels are decoded when it is first drawn.
+class Pictures {
+public:
+    explicit Pictures(const FileSystem& files) : _files(files) {}
+
+    /// The picture of that name: a frame of a loaded sheet, else a frame that the pack's sheet index lists (its sheet
+    /// is loaded), else a PNG or JPEG file. Reports a missing or broken one and answers null.
+    FramePtr get(std::string_view name);
+    /// As `get`, but a missing picture is no fault.
+    FramePtr find(std::string_view name);
+    /// Only what is in the cache now.
+    FramePtr cached(std::string_view name) const;
+    /// Decodes PNG or JPEG bytes and caches them under the name, in place of what it held. Null, reported, if broken.
+    FramePtr addFromBytes(const std::string& name, std::string bytes);
+
+    /// Adds a sheet's frames; quick when they are all there. Reports a missing or broken sheet and answers false.
+    bool loadSheet(std::string_view file);
+    /// The frames of a loaded sheet.
+    std::vector<std::string> frameNames(std::string_view sheetFile) const;
+    /// Forgets a sheet's frames, or one picture; nodes that show them go on showing them.
+    void unloadSheet(std::string_view file);
+    void remove(std::string_view name);
+
+    /// Keeps a cached picture for the whole run; false when there is none of that name.
+    bool pin(std::string_view name);
+    /// Drops every picture that is neither pinned nor held, and with the last of its pictures a texture.
+    void purgeUnused();
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    struct Sheet {
+        std::weak_ptr<Texture> texture;
+        std::vector<std::string> frameNames;
+        bool complete = true;
+    };
+
+    std::optional<std::string> indexedSheetOf(std::string_view frameName);
+    void readSheet(const std::string& file);
+
+    const FileSystem& _files;
+    ByName<FramePtr> _frames;
+    ByName<FramePtr> _pinned;
+    ByName<Sheet> _sheets;
+    std::optional<std::string> _index;
+};
+
+}  // namespace pf

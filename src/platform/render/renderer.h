@@ -1,0 +1,52 @@
+// Collects what nodes draw into as few draw calls as it can.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/nodes/node.h"
+#include "platform/render/sprite_frame.h"
+
+namespace pf {
+
+class Gpu;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int quads = 0;
+};
+
+/// Rectangles are in the space of `state.transform`. One call holds up to eight textures, grey and additive quads
+/// included; only clipping and `BlendMode::Disable` end it early. Without a GPU it batches and counts all the same.
+class Renderer {
+public:
+    explicit Renderer(Gpu* gpu);
+    ~Renderer();
+
+    void drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawState& state);
+    /// `uv` as in `SpriteFrame`.
+    void drawTexture(Texture& texture, const Rect& uv, const Rect& rect, const DrawState& state);
+    void fillRect(const Rect& rect, const DrawState& state);
+    /// The corners go round the quad.
+    void fillQuad(const Vec2 (&corners)[4], const DrawState& state);
+
+    using Drawing = std::function<void()>;
+    /// Shows `content` only within the rectangle.
+    void drawClipped(const Rect& rect, const Transform& transform, const Drawing& content);
+    /// Shows `content` only where `mask` draws with an alpha above the threshold, or only elsewhere.
+    void drawMasked(const Drawing& mask, double alphaThreshold, bool inverted, const Drawing& content);
+    /// Cuts `content` into tiles of about that many points and moves their corners, which are screen points.
+    void drawWarped(const std::function<Vec2(Vec2)>& warp, double tileSize, const Drawing& content);
+
+    /// Window pixels to a design point.
+    double pixelsPerPoint() const;
+
+    void beginFrame();
+    FrameStats endFrame();
+
+private:
+    struct Batcher;
+    std::unique_ptr<Batcher> _batcher;
+};
+
+}  // namespace pf
