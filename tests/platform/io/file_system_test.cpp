@@ -1,0 +1,44 @@
+#include "platform/io/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/error.h"
+
+namespace pf {
+namespace {
+
+struct FileSystemTest : testing::Test {
+    TemporaryFolder root;
+    FileSystem files = FileSystem::forPack(root.path() + "home", root.path() + "pack");
+};
+
+TEST_F(FileSystemTest, TheWritableFolderHidesThePack) {
+    writeFileAtomically(root.path() + "pack/res/ui/a.json", "shipped");
+    EXPECT_EQ(files.read("ui/a.json"), "shipped");
+    EXPECT_EQ(files.readWritten("res/ui/a.json"), std::nullopt);
+
+    ASSERT_TRUE(files.write("res/ui/a.json", "updated"));
+    EXPECT_EQ(files.read("ui/a.json"), "updated");
+    EXPECT_EQ(files.read(files.writablePath() + "res/ui/a.json"), "updated");
+
+    ASSERT_TRUE(files.remove("res/ui/a.json"));
+    EXPECT_EQ(files.read("ui/a.json"), "shipped");
+    EXPECT_FALSE(files.exists("ui"));
+    EXPECT_THROW(files.require("ui/b.json"), Error);
+}
+
+TEST_F(FileSystemTest, NoNameLeavesItsFolder) {
+    const std::string secret = root.path() + "secret";
+    writeFileAtomically(secret, "kept");
+    files.makeFolder("res");
+    for (const std::string& name : {secret, std::string("../secret"), std::string("res/../../secret"),
+                                    files.writablePath() + "../secret", std::string()}) {
+        EXPECT_FALSE(files.read(name)) << name;
+        EXPECT_FALSE(files.write(name, "spoiled")) << name;
+        EXPECT_FALSE(files.remove(name)) << name;
+    }
+    EXPECT_EQ(readFile(secret), "kept");
+}
+
+}  // namespace
+}  // namespace pf
