@@ -1,0 +1,53 @@
+// The one mechanism under events, messages, properties and signals: a list of callbacks that end with their handles.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fw {
+
+/// Keeps one callback registered. Dropping or replacing the handle ends it; either side may go first.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept = default;
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription();
+
+    void unwatch();
+    bool isActive() const;
+
+private:
+    friend class CallbackList;
+    struct Slot;
+
+    std::shared_ptr<Slot> _slot;
+};
+
+/// Callbacks that take a pointer to their arguments; the typed classes above it know what it points to.
+/// A copy starts empty: observers follow an object, not its value.
+class CallbackList {
+public:
+    using Callback = std::function<void(const void* arguments)>;
+    enum class Turn { Early, Normal };
+
+    CallbackList();
+    CallbackList(const CallbackList&) noexcept;
+    CallbackList& operator=(const CallbackList&) noexcept { return *this; }
+    ~CallbackList();
+
+    Subscription add(Callback callback, Turn turn = Turn::Normal);
+
+    /// Calls each callback once, in the order added; one that throws is reported and the rest still run.
+    /// Callbacks may end subscriptions or destroy the list. Those added meanwhile wait for the next call.
+    void call(const void* arguments) const;
+
+    void clear();
+
+private:
+    // Replaced rather than changed, so that a call in progress keeps the entries it started with.
+    std::shared_ptr<const std::vector<std::weak_ptr<Subscription::Slot>>> _slots;
+};
+
+}  // namespace fw

@@ -1,0 +1,34 @@
+// Delivers each parsed server message to every handler registered for its id.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "framework/binding/subscription.h"
+#include "framework/net/message.h"
+
+namespace fw {
+
+class ProtocolDispatcher {
+public:
+    /// Registers for the messages of `prototype`'s kind; `prototype` is that kind's default instance.
+    Subscription registerListener(const Message& prototype, std::function<void(const Message&)> handler);
+    void removeAllListeners() { _kinds.clear(); }
+
+    /// A message that nobody listens to is dropped without a word.
+    void dispatchProtocol(int protocolId, const Message& message) const;
+
+protected:
+    /// Null for an id that nobody has registered for.
+    const Message* prototypeOf(int protocolId) const;
+
+private:
+    struct Kind {
+        const Message* prototype = nullptr;
+        CallbackList listeners;
+    };
+
+    std::unordered_map<int, Kind> _kinds;
+};
+
+}  // namespace fw
