@@ -1,0 +1,76 @@
+#include "app/update/manifest.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/base/error.h"
+#include "platform/io/file_system.h"
+
+namespace fw {
+namespace {
+
+constexpr size_t DIGEST_LENGTH = 32;
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const size_t first = text.find_first_not_of(BLANKS);
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+/// What lies between `before` and `after`, when the text starts and ends with them.
+std::optional<std::string_view> between(std::string_view text, std::string_view before, std::string_view after) {
+    if (text.size() < before.size() + after.size() || !text.starts_with(before) || !text.ends_with(after)) return {};
+    return text.substr(before.size(), text.size() - before.size() - after.size());
+}
+
+std::optional<std::string> asDigest(std::string_view text) {
+    if (text.size() != DIGEST_LENGTH || text.find_first_not_of("0123456789abcdefABCDEF") != text.npos) return {};
+    std::string digest(text);
+    std::ranges::transform(digest, digest.begin(), [](char letter) { return std::tolower(letter); });
+    return digest;
+}
+
+void addEntry(Manifest& manifest, std::string_view line, int lineNumber) {
+    constexpr std::string_view MIDDLE = R"("]=")";
+    const std::string_view entry = between(line, R"(s[")", R"(")").value_or("");
+    const size_t middle = entry.find(MIDDLE);
+    const auto digest = middle == entry.npos ? std::nullopt : asDigest(entry.substr(middle + MIDDLE.size()));
+    if (!digest) throw pf::Error(fmt::format("manifest line {} is no entry", lineNumber));
+    const std::string_view path = entry.substr(0, middle);
+    if (!pf::isSafeRelativePath(path)) throw pf::Error(fmt::format("manifest line {} has a refused path", lineNumber));
+    manifest[std::string(path)] = *digest;
+}
+
+}  // namespace
+
+Manifest parseManifest(std::string_view text) {
+    Manifest manifest;
+    for (int lineNumber = 1; !text.empty(); ++lineNumber) {
+        const size_t end = std::min(text.find('\n'), text.size() - 1);
+        const std::string_view line = trimmed(text.substr(0, end + 1));
+        text.remove_prefix(end + 1);
+        if (line == "return s") return manifest;
+        const bool isHeading = lineNumber <= 2 && !line.starts_with("s[");
+        if (!isHeading && !line.empty()) addEntry(manifest, line, lineNumber);
+    }
+    // A manifest that was cut short would have every file after the cut deleted.
+    throw pf::Error("the manifest has no last line");
+}
+
+std::string formatManifest(const Manifest& manifest) {
+    std::string text = "-- path to MD5\nlocal s = {}\n";
+    for (const auto& [path, digest] : manifest) text += fmt::format("s[\"{}\"]=\"{}\"\n", path, digest);
+    return text + "return s\n";
+}
+
+std::optional<std::string> parseDigestFile(std::string_view text) {
+    return asDigest(between(trimmed(text), R"(return ")", R"(")").value_or(""));
+}
+
+std::string formatDigestFile(const std::string& digest) {
+    return fmt::format("return \"{}\"", digest);
+}
+
+}  // namespace fw

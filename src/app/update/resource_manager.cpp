@@ -1,0 +1,140 @@
+#include "app/update/resource_manager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "platform/io/archive.h"
+#include "platform/io/digest.h"
+#include "platform/io/file_system.h"
+#include "platform/io/http.h"
+
+namespace fw {
+namespace {
+
+constexpr auto SETTINGS_FILE = "src/resourcemanager";
+/// In the client manifest: the file is ours, but an interrupted update may have left either version of it.
+constexpr auto UNSURE = "00000000000000000000000000000000";
+
+bool isTopLevelArchive(const std::string& name) {
+    return name.ends_with(".zip") && name.find('/') == name.npos;
+}
+
+}  // namespace
+
+ResourceManager::ResourceManager(const pf::FileSystem& files, pf::Http& http, std::string resourceUrl)
+    : _files(files), _http(http), _resourceUrl(std::move(resourceUrl)) {
+    if (!_resourceUrl.ends_with('/')) _resourceUrl += '/';
+}
+
+ResourceManager::~ResourceManager() {
+    _http.cancelAll();
+}
+
+void ResourceManager::init(std::string clientManifestName, Manifest serverManifest) {
+    saveClientVersion();
+    _clientManifestName = std::move(clientManifestName);
+    _server = std::move(serverManifest);
+    // Without a readable client manifest, checkFile goes by the files themselves.
+    _client.clear();
+    if (const auto text = _files.read(_clientManifestName)) {
+        pf::guarded(_clientManifestName, [&] { _client = parseManifest(*text); });
+    }
+    pf::guarded(SETTINGS_FILE, [&] { readSettings(); });
+}
+
+void ResourceManager::readSettings() {
+    const auto settings = nlohmann::json::parse(_files.read(SETTINGS_FILE).value_or("{}"));
+    _connections = std::clamp(settings.value("connections", _connections), 1, 16);
+    _tries = std::clamp(settings.value("tries", _tries), 1, 10);
+}
+
+bool ResourceManager::checkFile(const std::string& name) {
+    const auto listed = _server.find(name);
+    if (listed == _server.end()) return false;
+    const auto known = _client.find(name);
+    if (known != _client.end() && known->second == listed->second) return _files.exists(name);
+
+    const auto bytes = _files.read(name);
+    if (!bytes || pf::md5(*bytes) != listed->second) return false;
+    _client[name] = listed->second;
+    _clientChanged = true;
+    return true;
+}
+
+void ResourceManager::getResource(const std::string& name, Done done) {
+    if (_client.contains(name)) markUnsure({name});
+    fetch(name, 1, std::move(done));
+}
+
+void ResourceManager::download(const std::vector<std::string>& names, Progress progress, Done done) {
+    markUnsure(names);
+    _download = {{names.begin(), names.end()}, 0, names.size(), std::move(progress), std::move(done)};
+    if (names.empty()) return _download.done(true);
+    for (int i = 0; i < _connections; ++i) downloadNext();
+}
+
+void ResourceManager::removeFile(const std::string& name) {
+    if (!_files.remove(name)) return pf::report("cannot delete " + name);
+    _client.erase(name);
+    _clientChanged = true;
+}
+
+void ResourceManager::saveClientVersion() {
+    if (!std::exchange(_clientChanged, false) || _clientManifestName.empty()) return;
+    if (!_files.write(_clientManifestName, formatManifest(_client))) pf::report("cannot write " + _clientManifestName);
+}
+
+void ResourceManager::markUnsure(const std::vector<std::string>& names) {
+    for (const auto& name : names) _client[name] = UNSURE;
+    _clientChanged = true;
+    saveClientVersion();
+}
+
+void ResourceManager::fetch(const std::string& name, int triesLeft, Done done) {
+    _http.get(_resourceUrl + pf::escapeUrlPath(name), [=, this](const pf::HttpResponse& response) {
+        try {
+            if (!response.ok) throw pf::Error(response.failure);
+            store(name, response.body);
+        } catch (const pf::Error& failure) {
+            pf::log("update", name + ": " + failure.what());
+            return triesLeft > 1 ? fetch(name, triesLeft - 1, done) : done(false);
+        }
+        done(true);
+    });
+}
+
+void ResourceManager::store(const std::string& name, const std::string& bytes) {
+    const auto listed = _server.find(name);
+    if (listed != _server.end() && pf::md5(bytes) != listed->second) throw pf::Error("its digest does not match");
+    // The archive itself is written last, so that it counts as current only once all of it is unpacked.
+    if (isTopLevelArchive(name)) {
+        for (const auto& entry : pf::readArchive(bytes)) {
+            if (!_files.write(entry.name, entry.bytes)) throw pf::Error("cannot write " + entry.name);
+        }
+    }
+    if (!_files.write(name, bytes)) throw pf::Error("cannot write it");
+    if (listed == _server.end() || _clientManifestName.empty()) return;
+    _client[name] = listed->second;
+    _clientChanged = true;
+}
+
+void ResourceManager::downloadNext() {
+    if (_download.waiting.empty()) return;
+    fetch(_download.waiting.front(), _tries, [this](bool fetched) { onDownloaded(fetched); });
+    _download.waiting.pop_front();
+}
+
+void ResourceManager::onDownloaded(bool fetched) {
+    if (fetched) {
+        _download.progress(++_download.fetched, _download.total);
+        if (_download.fetched < _download.total) return downloadNext();
+    }
+    _http.cancelAll();
+    saveClientVersion();
+    std::exchange(_download, {}).done(fetched);
+}
+
+}  // namespace fw

@@ -1,0 +1,70 @@
+// Fetches files from the resource server into the writable folder, and knows which local files are current.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/update/manifest.h"
+
+namespace pf {
+class FileSystem;
+class Http;
+}  // namespace pf
+
+namespace fw {
+
+class ResourceManager {
+public:
+    using Done = std::function<void(bool fetched)>;
+    using Progress = std::function<void(size_t fetched, size_t total)>;
+
+    ResourceManager(const pf::FileSystem& files, pf::Http& http, std::string resourceUrl);
+    /// Drops the fetches in progress together with their callbacks.
+    ~ResourceManager();
+
+    /// Takes the server's manifest, and reads the client's and the manager's own settings.
+    void init(std::string clientManifestName, Manifest serverManifest);
+    /// Registers the digest that a fetched file must have.
+    void addServerFileVersion(const std::string& name, const std::string& digest) { _server[name] = digest; }
+    const Manifest& getClientVersion() const { return _client; }
+
+    /// Whether the server lists the file and the local copy is that file.
+    bool checkFile(const std::string& name);
+    /// Fetches one file; an archive at the top level is also unpacked. The old file stays unless the new one is whole.
+    void getResource(const std::string& name, Done done);
+    /// Fetches the files a few at a time, and gives up at the first that keeps failing.
+    void download(const std::vector<std::string>& names, Progress progress, Done done);
+    void removeFile(const std::string& name);
+    void saveClientVersion();
+
+private:
+    struct Download {
+        std::deque<std::string> waiting;
+        size_t fetched = 0;
+        size_t total = 0;
+        Progress progress;
+        Done done;
+    };
+
+    void readSettings();
+    void markUnsure(const std::vector<std::string>& names);
+    void fetch(const std::string& name, int triesLeft, Done done);
+    void store(const std::string& name, const std::string& bytes);
+    void downloadNext();
+    void onDownloaded(bool fetched);
+
+    const pf::FileSystem& _files;
+    pf::Http& _http;
+    std::string _resourceUrl;
+    std::string _clientManifestName;
+    Manifest _server;
+    Manifest _client;
+    bool _clientChanged = false;
+    int _connections = 4;
+    int _tries = 3;
+    Download _download;
+};
+
+}  // namespace fw

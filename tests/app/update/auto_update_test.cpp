@@ -1,0 +1,146 @@
+#include "app/update/auto_update.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/update/resource_manager.h"
+#include "platform/base/error_log.h"
+#include "platform/io/archive.h"
+#include "platform/io/digest.h"
+#include "platform/io/http.h"
+#include "support/app/resource_site.h"
+
+namespace fw {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+/// One launch against the site, and what it showed.
+struct Launch : UpdateDisplay {
+    void showProgress(double, const std::string& text) override { texts.push_back(text); }
+    void showError(const std::string& text) override { error = text; }
+
+    std::vector<std::string> texts;
+    std::string error;
+    bool entered = false;
+    std::optional<bool> hadUpdated;
+};
+
+struct AutoUpdateTest : testing::Test {
+    AutoUpdateTest() {
+        pf::writeFileAtomically(root.path() + "pack/res/shipped.txt", "as shipped");
+        site.put("res/shipped.txt", "as shipped");
+        site.put("res/a.txt", "one");
+        site.put("res/图 b.txt", "two");
+        site.put("src/resourcemanager", R"({"connections": 1})");
+        site.put("res/ui/update_screen.json", "{}");
+        site.publish();
+    }
+
+    /// Runs an update to its end, or drops it like a killed process once it has shown `mostTexts` texts.
+    Launch launch(size_t mostTexts = 1000) {
+        Launch launch;
+        const auto http = pf::makeHttp();
+        ResourceManager manager(files, *http, site.url());
+        AutoUpdate update(files, manager, launch, [&] { launch.entered = true; });
+        update.start();
+        while (!launch.entered && launch.error.empty() && launch.texts.size() < mostTexts) {
+            http->poll();
+            usleep(200);
+        }
+        launch.hadUpdated = update.hadUpdated();
+        return launch;
+    }
+
+    void damage(const std::string& name, const std::string& bytes) const {
+        pf::writeFileAtomically(site.folder() + name, bytes);
+    }
+
+    pf::ErrorLog errors;
+    test::ResourceSite site;
+    pf::TemporaryFolder root;
+    pf::FileSystem files = pf::FileSystem::forPack(root.path() + "home", root.path() + "pack");
+};
+
+TEST_F(AutoUpdateTest, FetchesWhatDiffersThenNothingThenTheChanges) {
+    const Launch first = launch();
+    EXPECT_TRUE(first.entered);
+    EXPECT_EQ(first.hadUpdated, std::nullopt);
+    EXPECT_THAT(first.texts, ElementsAre("下载版本文件...", "更新客户端版本文件...", "更新资源管理器...",
+                                         "更新加载界面...", "下载资源 0/2", "下载资源 1/2", "下载资源 2/2"));
+    EXPECT_EQ(files.read("图 b.txt"), "two");
+    EXPECT_EQ(files.read("ui/update_screen.json"), "{}");
+    EXPECT_FALSE(files.readWritten("res/shipped.txt"));
+
+    const Launch second = launch();
+    EXPECT_TRUE(second.entered);
+    EXPECT_EQ(second.hadUpdated, false);
+    EXPECT_THAT(second.texts, ElementsAre());
+
+    site.put("res/shipped.txt", "patched");
+    site.drop("res/a.txt");
+    site.publish();
+    EXPECT_EQ(launch().hadUpdated, true);
+    EXPECT_EQ(files.read("shipped.txt"), "patched");
+    EXPECT_FALSE(files.exists("a.txt"));
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
+TEST_F(AutoUpdateTest, AnUpdateKilledAtAnyStepIsCompletedByTheNext) {
+    for (size_t step = 1; step <= 6; ++step) {
+        files = pf::FileSystem::forPack(root.path() + std::to_string(step), root.path() + "pack");
+        EXPECT_FALSE(launch(step).entered);
+        EXPECT_THAT(files.read("a.txt"), AnyOf(std::nullopt, "one"));
+        EXPECT_TRUE(launch().entered);
+        EXPECT_EQ(files.read("a.txt"), "one");
+        EXPECT_EQ(files.read("图 b.txt"), "two");
+    }
+}
+
+TEST_F(AutoUpdateTest, ADamagedFileStopsItsStepAndReplacesNothing) {
+    const std::pair<const char*, const char*> cases[] = {{"server_version.zip", "下载版本文件出错"},
+                                                         {"resourcemanager.zip", "更新资源管理器出错"},
+                                                         {"updateui.zip", "更新加载界面出错"},
+                                                         {"res/a.txt", "下载资源出错"}};
+    for (const auto& [name, text] : cases) {
+        damage(name, "garbled");
+        EXPECT_EQ(launch().error, text);
+        EXPECT_FALSE(files.readWritten(name));
+        site.publish();
+    }
+    EXPECT_TRUE(launch().entered);
+}
+
+TEST_F(AutoUpdateTest, AGarbledDigestStartsTheGameAndAMissingOneDoesNot) {
+    damage("src/server_version_md5", "<html>");
+    EXPECT_TRUE(launch().entered);
+    EXPECT_FALSE(files.exists("a.txt"));
+
+    std::remove((site.folder() + "src/server_version_md5").c_str());
+    EXPECT_EQ(launch().error, "网络环境不好，请查看网络");
+}
+
+TEST_F(AutoUpdateTest, AnArchiveThatReachesOutsideOrIsTooLargeIsRefusedWhole) {
+    const auto archiveWith = [&](const std::string& name, const std::string& mode) {
+        const std::string script = "import zipfile as z; a = z.ZipFile('" + root.path() + "evil.zip', 'w'); " +
+                                   "a.writestr('fine', 'x'); i = z.ZipInfo('" + name + "'); i.external_attr = " + mode +
+                                   " << 16; a.writestr(i, 'x'); a.close()";
+        EXPECT_EQ(std::system(("python3 -c \"" + script + "\"").c_str()), 0);
+        return pf::readFile(root.path() + "evil.zip").value();
+    };
+    for (const auto& evil : {archiveWith("../out", "0"), archiveWith("/out", "0"), archiveWith("link", "0o120777")}) {
+        damage("server_version.zip", evil);
+        damage("src/server_version_md5", formatDigestFile(pf::md5(evil)));
+        EXPECT_EQ(launch().error, "下载版本文件出错");
+        EXPECT_FALSE(files.exists("fine"));
+    }
+    const std::string twoBytes = archiveWith("other", "0");
+    EXPECT_EQ(pf::readArchive(twoBytes, 2).size(), 2u);
+    EXPECT_THROW(pf::readArchive(twoBytes, 1), pf::Error);
+}
+
+}  // namespace
+}  // namespace fw
