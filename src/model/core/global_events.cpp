@@ -1,0 +1,7 @@
+#include "model/core/global_events.h"
+
+namespace gm {
+
+constinit const GlobalEvents GLOBAL_EVENT;
+
+}  // namespace gm

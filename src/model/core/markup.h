@@ -1,0 +1,25 @@
+// Makes words that come from another player or the server literal, before they go into marked-up text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gm {
+
+/// The markup that the writer of a text may use. Links and tags are never allowed.
+struct AllowedMarkup {
+    bool faces = false;   ///< "#01"
+    bool colors = false;  ///< "#G" ... "#n"
+    bool breaks = false;  ///< "<br>" and line feeds; otherwise a line feed becomes a space
+};
+
+/// A word joiner (U+2060). After '#', '@' or '<' it takes that character's meaning away, in both markups.
+inline constexpr std::string_view MARKUP_GUARD = "\xE2\x81\xA0";
+
+/// The words with a guard after every character that could begin markup which is not allowed.
+std::string escapeMarkup(std::string_view words, AllowedMarkup allowed = {});
+
+/// Takes the guards out again. The rich-text field does this to each piece of text, after it has found the markup.
+std::string unescapeMarkup(std::string_view text);
+
+}  // namespace gm
