@@ -1,0 +1,95 @@
+#include "tables/config_data_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "framework/error.h"
+#include "platform/io/file_system.h"
+#include "tables/table.h"
+
+namespace tables {
+
+Cell AnyRow::operator[](std::string_view column) const {
+    const auto columns = _table->schema().columns;
+    return _table->cell(_index, std::ranges::find(columns, column, &Column::name) - columns.begin());
+}
+
+Cell AnyRow::at(int position) const {
+    return position >= 1 ? _table->cell(_index, position - 1) : Cell();
+}
+
+}  // namespace tables
+
+namespace fw {
+
+using namespace tables;
+
+namespace {
+
+Error missingTable(std::string_view name) {
+    return Error(fmt::format("ConfigDataManager【错误】配置表不存在或格式错误:{}.tsv", name));
+}
+
+}  // namespace
+
+ConfigDataManager::ConfigDataManager(const pf::FileSystem& files) : _files(files), _tables(allSchemas().size()) {}
+
+ConfigDataManager::~ConfigDataManager() = default;
+
+std::vector<AnyRow> ConfigDataManager::getConfig(std::string_view tableName, const std::vector<NamedKey>& keys,
+                                                 int count) {
+    const Schema* schema = findSchema(tableName);
+    if (!schema) throw missingTable(tableName);
+
+    std::vector<Criterion> criteria;
+    for (const NamedKey& key : keys) {
+        const auto column = std::ranges::find(schema->columns, key.column, &Column::name);
+        if (column != schema->columns.end()) criteria.push_back({column->offset, key.value});
+    }
+
+    Table& source = table(*schema);
+    std::vector<AnyRow> rows;
+    source.forEachMatch(criteria, [&](std::size_t index) {
+        rows.emplace_back(source, index);
+        return std::ssize(rows) < count;
+    });
+    return rows;
+}
+
+Table& ConfigDataManager::table(const Schema& schema) {
+    std::unique_ptr<Table>& slot = _tables[schema.index];
+    if (!slot) {
+        auto text = schema.registered ? _files.read(fmt::format("tables/{}.tsv", schema.name)) : std::nullopt;
+        if (!text) throw missingTable(schema.name);
+        slot = std::make_unique<Table>(schema, std::move(*text));
+    }
+    return *slot;
+}
+
+const void* ConfigDataManager::firstRow(const Schema& schema, Criteria criteria) {
+    Table& source = table(schema);
+    const void* row = nullptr;
+    source.forEachMatch(criteria, [&](std::size_t index) {
+        row = source.row(index);
+        return false;
+    });
+    return row;
+}
+
+const void* ConfigDataManager::requireRow(const Schema& schema, Criteria criteria) {
+    if (const void* row = firstRow(schema, criteria)) return row;
+    throw Error(fmt::format("{} has no row with {}", schema.name, table(schema).describe(criteria)));
+}
+
+std::vector<const void*> ConfigDataManager::everyRow(const Schema& schema, Criteria criteria) {
+    Table& source = table(schema);
+    std::vector<const void*> rows;
+    source.forEachMatch(criteria, [&](std::size_t index) {
+        rows.push_back(source.row(index));
+        return true;
+    });
+    return rows;
+}
+
+}  // namespace fw

@@ -1,0 +1,149 @@
+#include "tables/table.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "framework/error.h"
+#include "tables/cell_reader.h"
+
+namespace tables {
+namespace {
+
+constexpr std::string_view UNREADABLE = "ConfigDataManager【错误】无法解析配置表，格式可能出错：";
+
+/// Takes what stands before the first separator, and the separator, off `rest`.
+std::string_view takeField(std::string_view& rest, char separator) {
+    const std::string_view field = rest.substr(0, rest.find(separator));
+    rest.remove_prefix(std::min(rest.size(), field.size() + 1));
+    return field;
+}
+
+std::string_view takeLine(std::string_view& rest) {
+    std::string_view line = takeField(rest, '\n');
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+bool equal(const Key& a, const Key& b) {
+    if (a.kind != b.kind || a.kind == Key::Kind::None) return false;
+    return a.kind == Key::Kind::Number ? a.number == b.number : a.text == b.text;
+}
+
+/// The hashes of several columns are added, so the order of the criteria does not matter.
+std::uint64_t hashOf(const Key& key, std::size_t column) {
+    // Adding 0 makes -0 hash as 0.
+    std::uint64_t hash = key.kind == Key::Kind::Text ? std::hash<std::string_view>()(key.text)
+                                                     : std::bit_cast<std::uint64_t>(key.number + 0.0);
+    hash += column;
+    hash = (hash ^ (hash >> 32)) * 0x9e3779b97f4a7c15;
+    hash = (hash ^ (hash >> 32)) * 0x9e3779b97f4a7c15;
+    return hash >> 32;
+}
+
+}  // namespace
+
+Table::Table(const Schema& schema, std::string text)
+    : _schema(schema), _text(std::move(text)), _rows(nullptr, schema.destroyRows), _columnAtOffset(schema.rowSize) {
+    for (std::size_t column = 0; column < schema.columns.size(); ++column) {
+        _columnAtOffset[schema.columns[column].offset] = static_cast<std::uint8_t>(column);
+    }
+    std::string_view rest = _text;
+    checkHeader(takeLine(rest));
+    while (!rest.empty()) {
+        if (const auto line = takeLine(rest); !line.empty()) _lines.push_back(line);
+    }
+    _rows.reset(schema.makeRows(size()));
+    for (std::size_t row = 0; row < size(); ++row) parseRow(row);
+}
+
+void Table::checkHeader(std::string_view line) const {
+    const auto fault = [this](std::string_view column, std::string_view problem) {
+        return fw::Error(fmt::format("{}{}, column {}: {}", UNREADABLE, _schema.name, column, problem));
+    };
+    for (const Column& column : _schema.columns) {
+        if (takeField(line, '\t') != column.name) throw fault(column.name, "missing from its place in the first line");
+    }
+    if (!line.empty()) throw fault(takeField(line, '\t'), "the table has no such column");
+}
+
+void Table::parseRow(std::size_t index) {
+    CellReader reader(_lines[index]);
+    char* row = rowBytes(index);
+    for (const Column& column : _schema.columns) {
+        try {
+            column.codec->read(reader, row + column.offset);
+            if (reader.atEnd()) continue;
+            if (!reader.take('\t')) reader.fail("the end of the cell");
+            if (&column == &_schema.columns.back()) reader.fail("the end of the row");
+        } catch (const fw::Error& fault) {
+            throw fw::Error(fmt::format("{}{}, row {}, column {}: {}", UNREADABLE, _schema.name, index + 1, column.name,
+                                        fault.what()));
+        }
+    }
+}
+
+Cell Table::cell(std::size_t row, std::size_t column) const {
+    if (column >= _schema.columns.size()) return {};
+    std::string_view rest = _lines[row];
+    for (; column > 0; --column) takeField(rest, '\t');
+    return rest.empty() ? Cell() : Cell::parse(takeField(rest, '\t'));
+}
+
+Key Table::keyAt(std::size_t row, std::size_t column) const {
+    const Column& described = _schema.columns[column];
+    return described.codec->key(rowBytes(row) + described.offset);
+}
+
+Table::Query Table::prepare(std::span<const Criterion> criteria) {
+    ColumnSet columns = 0;
+    std::uint64_t hash = 0;
+    for (const Criterion& criterion : criteria) {
+        const std::size_t column = _columnAtOffset[criterion.offset];
+        const ColumnSet bit = ColumnSet{1} << column;
+        if (!(columns & bit)) hash += hashOf(criterion.value, column);
+        columns |= bit;
+    }
+    const Index& index = indexOf(columns);
+    return {&index, index.buckets[hash & (index.buckets.size() - 1)]};
+}
+
+const Table::Index& Table::indexOf(ColumnSet columns) {
+    for (const auto& index : _indices) {
+        if (index->columns == columns) return *index;
+    }
+    Index& index = *_indices.emplace_back(std::make_unique<Index>());
+    index.columns = columns;
+    index.buckets.assign(std::bit_ceil(2 * size()), NO_ROW);
+    index.next.resize(size());
+    // Backwards, so that each chain is in stored order.
+    for (std::size_t row = size(); row-- > 0;) {
+        std::uint64_t hash = 0;
+        for (ColumnSet rest = columns; rest != 0; rest &= rest - 1) {
+            const std::size_t column = std::countr_zero(rest);
+            hash += hashOf(keyAt(row, column), column);
+        }
+        std::uint32_t& bucket = index.buckets[hash & (index.buckets.size() - 1)];
+        index.next[row] = bucket;
+        bucket = static_cast<std::uint32_t>(row);
+    }
+    return index;
+}
+
+bool Table::matches(std::size_t row, std::span<const Criterion> criteria) const {
+    return std::ranges::all_of(criteria, [&](const Criterion& criterion) {
+        return equal(keyAt(row, _columnAtOffset[criterion.offset]), criterion.value);
+    });
+}
+
+std::string Table::describe(std::span<const Criterion> criteria) const {
+    std::string text;
+    for (const auto& [offset, value] : criteria) {
+        text += fmt::format("{}{} = ", text.empty() ? "" : ", ", _schema.columns[_columnAtOffset[offset]].name);
+        text += value.kind == Key::Kind::Text ? fmt::format("\"{}\"", value.text) : fmt::format("{}", value.number);
+    }
+    return text;
+}
+
+}  // namespace tables

@@ -1,0 +1,71 @@
+// One loaded table: its typed rows in stored order, and an index for each set of columns that it is asked by.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tables/cell.h"
+#include "tables/schema.h"
+
+namespace tables {
+
+class Table {
+public:
+    /// Parses a data file. Throws at the first fault, naming table, row and column.
+    Table(const Schema& schema, std::string text);
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const Schema& schema() const { return _schema; }
+    std::size_t size() const { return _lines.size(); }
+    const void* row(std::size_t index) const { return rowBytes(index); }
+    /// A copy of a cell, whatever its column's type; both indices count from 0.
+    Cell cell(std::size_t row, std::size_t column) const;
+
+    /// Calls `visit` with the index of each matching row, in stored order, for as long as it returns true.
+    template <class Visit>
+    void forEachMatch(std::span<const Criterion> criteria, Visit visit) {
+        const Query query = prepare(criteria);
+        for (std::uint32_t row = query.first; row != NO_ROW; row = query.index->next[row]) {
+            if (matches(row, criteria) && !visit(row)) return;
+        }
+    }
+
+    /// Says what the criteria ask for, as in `id = 5, star = 2`.
+    std::string describe(std::span<const Criterion> criteria) const;
+
+private:
+    static constexpr std::uint32_t NO_ROW = UINT32_MAX;
+    using ColumnSet = std::uint64_t;
+
+    /// Chains the rows whose cells in `columns` hash to the same bucket.
+    struct Index {
+        ColumnSet columns = 0;
+        std::vector<std::uint32_t> buckets;
+        std::vector<std::uint32_t> next;
+    };
+
+    struct Query {
+        const Index* index;
+        std::uint32_t first;
+    };
+
+    void checkHeader(std::string_view line) const;
+    void parseRow(std::size_t index);
+    char* rowBytes(std::size_t index) const { return static_cast<char*>(_rows.get()) + index * _schema.rowSize; }
+    Key keyAt(std::size_t row, std::size_t column) const;
+    Query prepare(std::span<const Criterion> criteria);
+    const Index& indexOf(ColumnSet columns);
+    bool matches(std::size_t row, std::span<const Criterion> criteria) const;
+
+    const Schema& _schema;
+    std::string _text;
+    std::vector<std::string_view> _lines;
+    std::unique_ptr<void, void (*)(void*)> _rows;
+    std::vector<std::uint8_t> _columnAtOffset;
+    std::vector<std::unique_ptr<Index>> _indices;
+};
+
+}  // namespace tables
