@@ -1,0 +1,79 @@
+// Background music and sound effects.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine.h"
+
+namespace pf {
+
+class Mixer;
+
+/// Names one playing of an effect.
+enum class SoundId : int {};
+
+/// Reached by `Engine::current().service<Audio>()`. Files are MP3 or WAV; a missing or broken one is reported.
+/// Without a window or a sound device all works, silently. All sound rests while the game is in the background.
+class Audio : public Service {
+public:
+    struct PlayedEffect {
+        SoundId id;
+        std::string file;
+        bool stopped = false;
+    };
+
+    explicit Audio(Engine& engine);
+    ~Audio() override;
+
+    /// Replaces the music that plays, from its beginning.
+    void playMusic(std::string_view file, bool loop = true);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    /// Started and neither paused, stopped nor over; the volume does not matter.
+    bool isMusicPlaying() const;
+    /// Empty when stopped.
+    const std::string& musicFile() const { return _musicFile; }
+    bool isMusicLooping() const { return _musicLoops; }
+    /// How often music was started.
+    int musicStarts() const { return _musicStarts; }
+
+    /// Plays it once; nothing for a missing or broken file.
+    std::optional<SoundId> playEffect(std::string_view file);
+    /// Does nothing for one that is over.
+    void stopEffect(SoundId id);
+    void stopAllEffects();
+    /// The latest effects, oldest first.
+    const std::deque<PlayedEffect>& playedEffects() const { return _played; }
+
+    /// From 0 to 1; both start at 1.
+    double musicVolume() const { return _musicVolume; }
+    double effectsVolume() const { return _effectsVolume; }
+    void setMusicVolume(double volume);
+    void setEffectsVolume(double volume);
+
+    void onBackground() override;
+    void onForeground() override;
+
+private:
+    std::string checkedSound(std::string_view file) const;
+    void applyPause();
+
+    Engine& _engine;
+    /// Null when silent.
+    std::unique_ptr<Mixer> _mixer;
+    std::string _musicFile;
+    std::deque<PlayedEffect> _played;
+    double _musicVolume = 1;
+    double _effectsVolume = 1;
+    int _musicStarts = 0;
+    int _lastSoundId = 0;
+    bool _musicLoops = false;
+    bool _musicPaused = false;
+    bool _inBackground = false;
+};
+
+}  // namespace pf
