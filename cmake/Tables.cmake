@@ -18,3 +18,4 @@ add_custom_command(
   COMMENT "Packing the tables and texts")
 add_custom_target(pack_tables DEPENDS ${PACK_DIR}/tables.stamp)
 add_dependencies(pack pack_tables)
+add_dependencies(practice pack_tables)

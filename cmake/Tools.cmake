@@ -32,4 +32,5 @@ add_game_library(pilot_driver SOURCES ${sources} LINKS platform)
 target_include_directories(pilot_driver PUBLIC tools)
 
 add_tool(practice_server practice tables Threads::Threads)
+include(cmake/PracticeFeatures.cmake)
 add_tool(pilot pilot_core app practice pilot_driver)

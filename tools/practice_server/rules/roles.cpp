@@ -1,0 +1,159 @@
+#include "practice_server/rules/roles.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "practice_server/core/world.h"
+#include "practice_server/rules/attributes.h"
+#include "practice_server/rules/heroes.h"
+#include "practice_server/rules/progress.h"
+#include "practice_server/rules/veteran.h"
+#include "protocol/p10.pb.h"
+#include "protocol/p12.pb.h"
+
+namespace practice {
+namespace {
+
+constexpr std::string_view DEMO_ACCOUNT = "demo";
+constexpr std::string_view DEMO_NAME = "星岚旅人";
+constexpr int DEMO_LEVEL = 60;
+
+constexpr std::array<std::string_view, 12> RESIDENT_NAMES{"青石小径", "晚风铃", "铁砧老陈", "白露未晞",
+                                                          "孤舟客",   "林间鹿", "赤焰行者", "月下弦",
+                                                          "北境守望", "云深处", "千山雪",   "苍穹之翼"};
+constexpr int WEAKEST_RESIDENT_LEVEL = 20;
+constexpr int LEVELS_BETWEEN_RESIDENTS = 4;
+
+constexpr int FIRST_SKILL = 10000101;
+constexpr int DEFAULT_PLACE = 2;
+constexpr int RACE_PLACE = 5;
+constexpr int STARTING_GOLD = 5000;
+constexpr int STARTING_CRYSTAL = 100;
+
+struct Residents {
+    std::vector<Player*> players;
+};
+
+Player& addRole(World& world, std::string_view account, std::string_view name, int sex) {
+    Player& player = world.addPlayer();
+    player.account = account;
+    player.name = name;
+    player.sex = sex;
+    player.purse = {{GOLD, STARTING_GOLD}, {BOUND_CRYSTAL, STARTING_CRYSTAL}};
+    player.self.skills = {{FIRST_SKILL}};
+    player.skillBar[0] = FIRST_SKILL;
+    player.lineUps.fill({{Id64{}, RACE_PLACE}});
+    player.lineUps[DEFAULT_LINE_UP] = {{Id64{}, DEFAULT_PLACE}};
+    return player;
+}
+
+Player& finishRole(Player& player) {
+    openWhatIsDue(player);
+    player.world.hooks.created(player);
+    return player;
+}
+
+Player& createVeteran(World& world) {
+    Player& player = addRole(world, DEMO_ACCOUNT, DEMO_NAME, 1);
+    player.isVeteran = true;
+    raiseTeam(player, DEMO_LEVEL, 0);
+    furnishVeteran(player);
+    return finishRole(player);
+}
+
+void writePurse(Player& player, p10::sc_10007& record) {
+    const auto amount = [&](Currency currency) { return static_cast<int>(player.purse[currency]); };
+    Id64::fromNumber(player.purse[GOLD]).writeTo(*record.mutable_copper());
+    Id64::fromNumber(player.purse[TRADE_GOLD]).writeTo(*record.mutable_tradegold());
+    record.set_diamond(amount(CRYSTAL));
+    record.set_bind_dm(amount(BOUND_CRYSTAL));
+    record.set_honor(amount(HONOUR));
+    record.set_skillpoint(amount(SKILL_POINTS));
+    record.set_guild_contribute(amount(GUILD_CONTRIBUTION));
+    record.set_soul(amount(SOUL));
+    record.set_yz_copper1(amount(CRUSADE_TOKEN_1));
+    record.set_yz_copper2(amount(CRUSADE_TOKEN_2));
+    record.set_yz_copper3(amount(CRUSADE_TOKEN_3));
+    record.set_yz_copper4(amount(CRUSADE_TOKEN_4));
+    record.set_adv_fragment(amount(ADVANCED_FRAGMENTS));
+    record.set_friendship(amount(KINDNESS));
+    record.set_luck_value(amount(LUCK));
+}
+
+void writeProtagonist(Player& player, p10::sc_10007& record) {
+    const Hero& self = player.self;
+    record.set_lev(self.level);
+    Id64::fromNumber(self.exp).writeTo(*record.mutable_exp());
+    record.set_star_lev(self.star);
+    record.set_quality(self.quality);
+    record.set_estimate(powerOf(player, self));
+    record.set_base_estimate(basePower(player, self));
+    record.set_team_estimate(teamPower(player));
+    attributesOf(player, self).writeTo(*record.mutable_attribute());
+    self.trained.writeTo(*record.mutable_train_attr());
+    self.unsavedTraining.writeTo(*record.mutable_train_result());
+    for (const Id64 bound : self.contracts) bound.writeTo(*record.add_contract());
+    for (const Skill& skill : self.skills) record.add_skill_list()->set_skill_id(skill.id);
+    for (const int skillId : player.skillBar) record.add_skill_bar()->set_skill_id(skillId);
+}
+
+p10::sc_10007 recordOf(Player& player) {
+    p10::sc_10007 record;
+    player.id.writeTo(*record.mutable_user_id());
+    record.set_nick_name(player.name);
+    record.set_sex(player.sex);
+    record.set_career(player.career);
+    record.set_server_now(player.world.now());
+    record.set_server_start(player.world.openedAt());
+    record.set_partner_limit(player.heroLimit);
+    record.set_enlarge_times(player.heroLimitPurchases);
+    writePurse(player, record);
+    writeProtagonist(player, record);
+    return record;
+}
+
+}  // namespace
+
+Player& createRole(World& world, const std::string& account, const std::string& name, int sex) {
+    return finishRole(addRole(world, account, name, sex));
+}
+
+Player* roleOf(World& world, const std::string& account) {
+    Player* player = world.findByAccount(account);
+    return !player && account == DEMO_ACCOUNT ? &createVeteran(world) : player;
+}
+
+bool isNameTaken(World& world, const std::string& name) {
+    return world.findByName(name) || name == DEMO_NAME ||
+           std::find(RESIDENT_NAMES.begin(), RESIDENT_NAMES.end(), name) != RESIDENT_NAMES.end();
+}
+
+const std::vector<Player*>& residents(World& world) {
+    std::vector<Player*>& players = world.state<Residents>().players;
+    if (!players.empty()) return players;
+    for (const std::string_view name : RESIDENT_NAMES) {
+        const int index = static_cast<int>(players.size());
+        players.push_back(&addRole(world, "", name, 1 + index % 2));
+        raiseTeam(*players.back(), WEAKEST_RESIDENT_LEVEL + index * LEVELS_BETWEEN_RESIDENTS, index + 1);
+        openWhatIsDue(*players.back());
+    }
+    return players;
+}
+
+void welcome(Player& player) {
+    player.send(recordOf(player));
+    p20::sc_12003 unlocks;
+    for (const int system : player.openSystems) unlocks.add_opened_list(system);
+    player.send(unlocks);
+    player.world.sendSignInPushes(player);
+    player.world.hooks.signedIn(player);
+}
+
+void beginDayIfNew(Player& player) {
+    const int today = player.world.dayNumber();
+    if (std::exchange(player.lastDay, today) == today) return;
+    player.dailyState.clear();
+    player.world.hooks.newDay(player);
+}
+
+}  // namespace practice
