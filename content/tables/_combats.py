@@ -1,0 +1,62 @@
+"""The battles against monsters: each with its background, its kind and the monsters of each wave."""
+
+from collections import namedtuple
+
+from _campaign import CAMPAIGN, CHAPTERS, STAGES, combat_ids
+
+NORMAL, TREASURE, FIVE_VERSUS, CRUSADE, ARENA, WORLD_BOSS, PVP, TEAM, APPLE, DARK = range(10)
+ONE_MOVE, TWO_MOVE, NO_MOVE = 1, 2, 3
+
+# `waves` lists the foes of each wave; slots count along the rows of the 3*3 formation, so 1, 4 and 7 are the front.
+Combat = namedtuple("Combat", "id background type stars interlude level waves strength", defaults=(1, (), 1))
+Foe = namedtuple("Foe", "slot kind boss", defaults=(False,))
+
+BOSS_SLOT = 5
+_SLOTS = (4, 2, 8, 1, 7)
+
+
+def wave(kinds, size, turn, boss=None):
+    """`size` foes, taken in turn from the kinds; a boss takes the place of the last."""
+    escort = size - 1 if boss else size
+    foes = [Foe(slot, kinds[(turn + index) % len(kinds)]) for index, slot in enumerate(_SLOTS[:escort])]
+    return foes + ([Foe(BOSS_SLOT, boss, True)] if boss else [])
+
+
+def _wave_size(level):
+    """As many as the player may field."""
+    return 1 + sum(level >= opens for opens in (2, 3, 12, 23))
+
+
+def _stage_combats():
+    for stage in STAGES:
+        chapter, size = stage.chapter, _wave_size(stage.level)
+        combats = combat_ids(stage)
+        for turn, combat_id in enumerate(combats, stage.place):
+            waves = [wave(chapter.foes, size, turn, stage.boss)]
+            if stage.boss and stage.type == CAMPAIGN and chapter is not CHAPTERS[0]:
+                waves.insert(0, wave(chapter.foes, size - 2, turn + 1))
+            if combat_id == 120107:  # the beast king has turned into the dragon
+                waves = [wave(chapter.foes, 1, turn, 605001)]
+            yield Combat(combat_id, chapter.background, NORMAL, bool(stage.boss), ONE_MOVE, stage.level, waves)
+
+
+def _abyss_combats():
+    """Five combats for each difficulty, in the order of t_hero_road_table."""
+    kinds, bosses = ("hound", "bat", "cultist", "golem", "priest"), ("alpha", "warlock", "colossus", "wyrm")
+    for index in range(40):
+        floor, elite, step = index // 10, index // 5 % 2, index % 5
+        background = 815040 if elite and step == 0 else 815041 + step
+        foes = wave(kinds, 5, step, bosses[floor] if step == 4 else None)
+        yield Combat(10001 + index, background, DARK, False, TWO_MOVE, 20 + 20 * floor, [foes], 1.2 if elite else 0.9)
+
+
+# The server picks the opponents of these.
+_OPEN = [Combat(1, 825037, WORLD_BOSS, False, ONE_MOVE, 50, [[Foe(BOSS_SLOT, 605001, True)]]),
+         Combat(2, 815033, ARENA, False, ONE_MOVE), Combat(3, 815033, ARENA, False, ONE_MOVE),
+         Combat(4, 815034, PVP, False, ONE_MOVE), Combat(5, 815001, APPLE, False, ONE_MOVE),
+         Combat(6, 815033, PVP, False, ONE_MOVE), Combat(7, 815034, NORMAL, True, ONE_MOVE),
+         Combat(8, 815049, TREASURE, False, ONE_MOVE), Combat(9, 815050, FIVE_VERSUS, False, ONE_MOVE),
+         Combat(10, 815047, NORMAL, False, TWO_MOVE), Combat(99, 815048, CRUSADE, False, TWO_MOVE),
+         Combat(1001, 815041, TEAM, False, NO_MOVE)]
+
+COMBATS = [*_OPEN, *_abyss_combats(), *_stage_combats()]
