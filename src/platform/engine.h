@@ -66,7 +66,7 @@ public:
 
     void setHooks(EngineHooks hooks);
 
-    /// The scene takes over at the end of the current or next step, and hears `NodeEvent::Entered` then or when the
+    /// The scene takes over at the start of the next step, and hears `NodeEvent::Entered` then or when the
     /// transition is over: never within this call. It also starts the first scene.
     void replaceScene(std::shared_ptr<Scene> scene, Transition transition = {});
     /// Null before the first one. During a transition it is the incoming scene.
@@ -74,7 +74,7 @@ public:
     /// While a scene waits to take over or a transition plays.
     bool isChangingScene() const;
 
-    /// One frame of logic: posted calls, actions, nodes' frame calls, services, the frame hook, the change of scene,
+    /// One frame of logic: the change of scene, posted calls, actions, nodes' frame calls, services, the frame hook,
     /// and the release of what was removed.
     void step(double dt = FRAME_SECONDS);
     FrameStats draw();

@@ -41,6 +41,7 @@ public:
     /// is reported and shown as U+FFFD. An empty text has no lines.
     std::vector<TextLine> wrap(std::string_view text, double fontSize, double maxWidth = 0);
     Size measure(std::string_view text, double fontSize, double maxWidth = 0);
+    Size measure(const std::vector<TextLine>& lines, double fontSize, double lineSpacing) const;
 
     /// Sizes are in pixels here; a positive `outline` grows the glyph by that much on every side.
     GlyphBitmap render(char32_t character, double pixelSize, double outline);

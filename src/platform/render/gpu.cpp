@@ -1,0 +1,230 @@
+#include "platform/render/gpu.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+
+#include "platform/base/error.h"
+#include "platform/render/texture.h"
+
+namespace pf {
+namespace {
+
+enum Attribute : GLuint { PLACE, COLOR, EFFECTS };
+
+constexpr const char* VERTEX_SHADER = R"(
+    attribute vec4 place;
+    attribute vec4 color;
+    attribute vec4 effects;
+    uniform vec2 screen;
+    varying vec2 uv;
+    varying vec4 tint;
+    varying vec3 look;
+    void main() {
+        gl_Position = vec4(place.xy / screen * 2.0 - 1.0, 0.0, 1.0);
+        uv = place.zw;
+        tint = vec4(color.rgb * color.a, color.a);
+        look = effects.xyz;
+    })";
+
+// With premultiplied colours, a pixel without alpha is added to what lies under it.
+constexpr const char* FRAGMENT_SHADER = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D pictures[8];
+    uniform float threshold;
+    varying vec2 uv;
+    varying vec4 tint;
+    varying vec3 look;
+    void main() {{
+        vec4 pixel = vec4(1.0);
+        {}
+        pixel *= tint;
+        {}
+        vec3 grey = vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)));
+        gl_FragColor = vec4(mix(pixel.rgb, grey, look.y), pixel.a * (1.0 - look.z));
+    }})";
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+/// A program samples only as many textures as its draw call has: a software renderer pays for each.
+GLuint makeProgram(size_t textureCount, bool testsAlpha) {
+    std::string sampling;
+    for (size_t i = 0; i < textureCount; ++i) {
+        sampling += fmt::format("if (abs(look.x - {}.0) < 0.5) pixel = texture2D(pictures[{}], uv);\n", i + 1, i);
+    }
+    const char* alphaTest = testsAlpha ? "if (pixel.a <= threshold) discard;" : "";
+
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+    attachShader(program, GL_FRAGMENT_SHADER, fmt::format(fmt::runtime(FRAGMENT_SHADER), sampling, alphaTest).c_str());
+    glBindAttribLocation(program, PLACE, "place");
+    glBindAttribLocation(program, COLOR, "color");
+    glBindAttribLocation(program, EFFECTS, "effects");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[512] = "";
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        throw Error(fmt::format("the graphics driver refused a shader: {}", log));
+    }
+
+    constexpr GLint UNITS[TEXTURES_PER_DRAW] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUseProgram(program);
+    glUniform1iv(glGetUniformLocation(program, "pictures"), static_cast<GLsizei>(textureCount), UNITS);
+    glUniform2f(glGetUniformLocation(program, "screen"), DESIGN_SIZE.width, DESIGN_SIZE.height);
+    return program;
+}
+
+void uploadQuadIndices() {
+    std::vector<GLushort> indices;
+    for (size_t quad = 0; quad < QUADS_PER_DRAW; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+}
+
+void describeAttribute(Attribute attribute, GLenum type, bool normalized, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, 4, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+void setEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+GLenum stencilOperation(Pipeline::Stencil mode) {
+    switch (mode) {
+        case Pipeline::Stencil::Raise: return GL_INCR;
+        case Pipeline::Stencil::Lower: return GL_DECR;
+        case Pipeline::Stencil::Reset: return GL_REPLACE;
+        case Pipeline::Stencil::Test: break;
+    }
+    return GL_KEEP;
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height,
+                       const std::uint8_t* pixels)
+    : _context(std::move(context)), _format(format == PixelFormat::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA), _width(width) {
+    glGenTextures(1, &_id);
+    bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(_format), width, height, 0, _format, GL_UNSIGNED_BYTE, pixels);
+}
+
+GpuTexture::~GpuTexture() {
+    if (!_context.expired()) glDeleteTextures(1, &_id);
+}
+
+void GpuTexture::bind() const {
+    glBindTexture(GL_TEXTURE_2D, _id);
+}
+
+void GpuTexture::replaceRows(int firstRow, int rowCount, const std::uint8_t* pixels) {
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, _format, GL_UNSIGNED_BYTE, pixels);
+}
+
+struct Gpu::Objects {
+    GLuint buffers[2] = {};
+    std::map<std::pair<size_t, bool>, GLuint> programs;
+
+    GLuint program(size_t textureCount, bool testsAlpha) {
+        GLuint& id = programs[{textureCount, testsAlpha}];
+        if (!id) id = makeProgram(textureCount, testsAlpha);
+        return id;
+    }
+};
+
+Gpu::Gpu() : _objects(std::make_shared<Objects>()) {
+    glGenBuffers(2, _objects->buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, _objects->buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
+    uploadQuadIndices();
+    describeAttribute(PLACE, GL_FLOAT, false, offsetof(Vertex, x));
+    describeAttribute(COLOR, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    describeAttribute(EFFECTS, GL_UNSIGNED_BYTE, false, offsetof(Vertex, effects));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    _objects->program(1, false);  // A driver that cannot draw should fail now, not in the first frame.
+}
+
+Gpu::~Gpu() {
+    for (const auto& [kind, program] : _objects->programs) glDeleteProgram(program);
+    glDeleteBuffers(2, _objects->buffers);
+}
+
+std::unique_ptr<GpuTexture> Gpu::makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels) {
+    return std::make_unique<GpuTexture>(_objects, format, width, height, pixels);
+}
+
+void Gpu::clear() {
+    glViewport(_viewport.x, _viewport.y, _viewport.width, _viewport.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Gpu::apply(const Pipeline& pipeline) {
+    const auto pixelX = [&](double x) { return std::lround(_viewport.x + x * _viewport.width / DESIGN_SIZE.width); };
+    const auto pixelY = [&](double y) { return std::lround(_viewport.y + y * _viewport.height / DESIGN_SIZE.height); };
+    const Rect& clip = pipeline.clip;
+    glScissor(pixelX(clip.x), pixelY(clip.y), pixelX(clip.right()) - pixelX(clip.x),
+              pixelY(clip.top()) - pixelY(clip.y));
+
+    const bool paints = pipeline.stencil == Pipeline::Stencil::Test;
+    setEnabled(GL_BLEND, pipeline.blends);
+    glColorMask(paints, paints, paints, false);
+    setEnabled(GL_STENCIL_TEST, !paints || pipeline.stencilLevel > 0);
+    glStencilFunc(pipeline.stencil == Pipeline::Stencil::Reset ? GL_LESS : GL_EQUAL, pipeline.stencilLevel, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, stencilOperation(pipeline.stencil));
+}
+
+void Gpu::draw(std::span<const Vertex> vertices, std::span<Texture* const> textures, const Pipeline& pipeline) {
+    apply(pipeline);
+    const bool testsAlpha = pipeline.alphaThreshold >= 0;
+    const GLuint program = _objects->program(textures.size(), testsAlpha);
+    glUseProgram(program);
+    if (testsAlpha) glUniform1f(glGetUniformLocation(program, "threshold"), pipeline.alphaThreshold);
+    for (size_t unit = 0; unit < textures.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        textures[unit]->upload(*this).bind();
+    }
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
+Pixels Gpu::read(const Rect& area) {
+    Pixels pixels{static_cast<int>(area.width), static_cast<int>(area.height)};
+    const size_t rowBytes = static_cast<size_t>(pixels.width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * pixels.height);
+    glReadPixels(area.x, area.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    pixels.rgba.resize(bottomUp.size());
+    for (int row = 0; row < pixels.height; ++row) {
+        std::copy_n(&bottomUp[row * rowBytes], rowBytes, &pixels.rgba[(pixels.height - 1 - row) * rowBytes]);
+    }
+    return pixels;
+}
+
+}  // namespace pf

@@ -1,0 +1,91 @@
+// The few things that the renderer asks of OpenGL ES 2.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/geometry/color.h"
+#include "platform/render/image.h"
+
+namespace pf {
+
+class Texture;
+
+inline constexpr size_t TEXTURES_PER_DRAW = 8;
+inline constexpr size_t QUADS_PER_DRAW = 16384;
+
+struct Vertex {
+    /// What differs between the quads of one draw call besides their colour.
+    struct Effects {
+        std::uint8_t texture;  ///< Counted from 1; 0 is plain white.
+        std::uint8_t grey;
+        std::uint8_t additive;
+        std::uint8_t unused;
+    };
+
+    float x, y;
+    float u, v;
+    Color color;
+    Effects effects;
+};
+
+/// What all the quads of one draw call share.
+struct Pipeline {
+    /// Drawing happens where the stencil holds `stencilLevel`. The other modes change the stencil and no colour:
+    /// they raise or lower it there, or bring every higher value back to that level.
+    enum class Stencil { Test, Raise, Lower, Reset };
+
+    Rect clip{{}, DESIGN_SIZE};
+    bool blends = true;
+    Stencil stencil = Stencil::Test;
+    int stencilLevel = 0;
+    double alphaThreshold = -1;
+};
+
+enum class PixelFormat { Rgba, GreyAlpha };
+
+class GpuTexture {
+public:
+    GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height, const std::uint8_t* pixels);
+    GpuTexture(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    void bind() const;
+    void replaceRows(int firstRow, int rowCount, const std::uint8_t* pixels);
+
+private:
+    std::weak_ptr<void> _context;
+    unsigned _id = 0;
+    unsigned _format;
+    int _width;
+};
+
+/// Needs a current context for its whole life.
+class Gpu {
+public:
+    /// Throws when a shader does not compile.
+    Gpu();
+    ~Gpu();
+
+    /// Where the design size lies in the window, in pixels from the bottom left.
+    const Rect& viewport() const { return _viewport; }
+    void setViewport(const Rect& pixels) { _viewport = pixels; }
+
+    std::unique_ptr<GpuTexture> makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels);
+    void clear();
+    /// Four vertices go round each quad.
+    void draw(std::span<const Vertex> vertices, std::span<Texture* const> textures, const Pipeline& pipeline);
+    /// Opaque pixels of a rectangle of the window.
+    Pixels read(const Rect& pixels);
+
+private:
+    struct Objects;
+
+    void apply(const Pipeline& pipeline);
+
+    std::shared_ptr<Objects> _objects;
+    Rect _viewport{{}, DESIGN_SIZE};
+};
+
+}  // namespace pf

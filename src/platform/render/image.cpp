@@ -1,0 +1,79 @@
+#include "platform/render/image.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/base/error.h"
+
+namespace pf {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int LONGEST_SIDE = 8192;
+
+std::uint32_t bigEndian(std::string_view bytes, size_t offset, size_t length) {
+    if (offset + length > bytes.size()) throw Error("the picture is cut short");
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, length)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+Size measurePng(std::string_view bytes) {
+    if (bytes.rfind("IEND") == bytes.npos) throw Error("the picture is cut short");
+    return {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+}
+
+Size measureJpeg(std::string_view bytes) {
+    if (bytes.rfind("\xFF\xD9") == bytes.npos) throw Error("the picture is cut short");
+    for (size_t at = 2;; at += 2 + bigEndian(bytes, at + 2, 2)) {
+        while (bigEndian(bytes, at, 2) == 0xFFFF) ++at;
+        const std::uint32_t marker = bigEndian(bytes, at, 2);
+        const bool startsFrame = marker >= 0xFFC0 && marker <= 0xFFC2;
+        if (startsFrame) return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+    }
+}
+
+Surface checked(SDL_Surface* surface) {
+    if (!surface) throw Error(SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+}  // namespace
+
+Size measureImage(std::string_view bytes) {
+    const bool isPng = bytes.starts_with("\x89PNG\r\n\x1A\n"sv);
+    if (!isPng && !bytes.starts_with("\xFF\xD8"sv)) throw Error("not a PNG or JPEG picture");
+    const Size size = isPng ? measurePng(bytes) : measureJpeg(bytes);
+    if (size.isEmpty() || size.width > LONGEST_SIDE || size.height > LONGEST_SIDE) {
+        throw Error("the picture is empty or too large");
+    }
+    return size;
+}
+
+Pixels decodeImage(std::string_view bytes) {
+    const Surface loaded = checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const Surface straight = checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Pixels pixels{straight->w, straight->h};
+    pixels.rgba.resize(static_cast<size_t>(pixels.width) * pixels.height * 4);
+    // This function takes only the ARGB layout, which like ours has its alpha in the last byte.
+    if (SDL_PremultiplyAlpha(pixels.width, pixels.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, pixels.rgba.data(), pixels.width * 4) != 0) {
+        throw Error(SDL_GetError());
+    }
+    return pixels;
+}
+
+void savePng(const Pixels& pixels, const std::string& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    const Surface surface =
+        checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                                   pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw Error("cannot write " + file + ": " + SDL_GetError());
+}
+
+}  // namespace pf

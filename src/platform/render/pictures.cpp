@@ -1,0 +1,103 @@
+#include "platform/render/pictures.h"
+
+#include "platform/base/error.h"
+#include "platform/io/file_system.h"
+#include "platform/render/sheet_file.h"
+#include "platform/render/texture.h"
+
+namespace pf {
+
+FramePtr Pictures::get(std::string_view name) {
+    FramePtr frame = find(name);
+    if (!frame && !_files.exists(name)) report("missing picture: " + std::string(name));
+    return frame;
+}
+
+FramePtr Pictures::find(std::string_view name) {
+    if (FramePtr frame = cached(name)) return frame;
+    if (const auto sheet = indexedSheetOf(name); sheet && loadSheet(*sheet)) {
+        if (FramePtr frame = cached(name)) return frame;
+    }
+    auto bytes = _files.read(name);
+    return bytes ? addFromBytes(std::string(name), std::move(*bytes)) : nullptr;
+}
+
+FramePtr Pictures::cached(std::string_view name) const {
+    const auto found = _frames.find(name);
+    return found == _frames.end() ? nullptr : found->second;
+}
+
+FramePtr Pictures::addFromBytes(const std::string& name, std::string bytes) {
+    std::shared_ptr<Texture> texture;
+    if (!guarded(name, [&] { texture = std::make_shared<Texture>(name, std::move(bytes)); })) return nullptr;
+    return _frames[name] = std::make_shared<SpriteFrame>(SpriteFrame{texture, {0, 1, 1, -1}, texture->size()});
+}
+
+std::optional<std::string> Pictures::indexedSheetOf(std::string_view frameName) {
+    if (!_index) _index = "\n" + _files.read("sheet_index.txt").value_or("") + "\n";
+    const std::string key = "\n" + std::string(frameName) + "\t";
+    const size_t line = _index->find(key);
+    if (line == std::string::npos) return std::nullopt;
+    const size_t start = line + key.size();
+    return _index->substr(start, _index->find('\n', start) - start);
+}
+
+bool Pictures::loadSheet(std::string_view file) {
+    if (const auto sheet = _sheets.find(file); sheet != _sheets.end() && sheet->second.complete) return true;
+    return guarded(file, [&] { readSheet(std::string(file)); });
+}
+
+void Pictures::readSheet(const std::string& file) {
+    const SheetFile source = parseSheet(_files.require(file));
+    auto texture = _sheets.contains(file) ? _sheets[file].texture.lock() : nullptr;
+    if (!texture) {
+        const std::string textureFile = file.substr(0, file.rfind('/') + 1) + source.textureFileName;
+        texture = std::make_shared<Texture>(textureFile, _files.require(textureFile));
+    }
+    const Rect bounds({}, texture->size());
+    for (const auto& frame : source.frames) {
+        if (!bounds.contains({frame.pixels.right(), frame.pixels.top()})) {
+            throw Error("frame " + frame.name + " lies outside the texture");
+        }
+    }
+
+    Sheet& sheet = _sheets[file] = {texture};
+    for (const auto& frame : source.frames) {
+        sheet.frameNames.push_back(frame.name);
+        const Size size = frame.pixels.size() * (1 / source.scale);
+        _frames.try_emplace(frame.name, std::make_shared<SpriteFrame>(
+                                            SpriteFrame{texture, texture->uvOf(frame.pixels), size, frame.insets}));
+    }
+}
+
+std::vector<std::string> Pictures::frameNames(std::string_view sheetFile) const {
+    const auto sheet = _sheets.find(sheetFile);
+    return sheet == _sheets.end() ? std::vector<std::string>() : sheet->second.frameNames;
+}
+
+void Pictures::unloadSheet(std::string_view file) {
+    for (const std::string& name : frameNames(file)) remove(name);
+}
+
+void Pictures::remove(std::string_view name) {
+    const auto found = _frames.find(name);
+    if (found == _frames.end() || _pinned.contains(name)) return;
+    for (auto& [file, sheet] : _sheets) {
+        if (sheet.texture.lock() == found->second->texture) sheet.complete = false;
+    }
+    _frames.erase(found);
+}
+
+bool Pictures::pin(std::string_view name) {
+    FramePtr frame = cached(name);
+    if (frame) _pinned.insert_or_assign(std::string(name), frame);
+    return frame != nullptr;
+}
+
+void Pictures::purgeUnused() {
+    std::erase_if(_frames, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(_sheets, [](const auto& entry) { return entry.second.texture.expired(); });
+    for (auto& [file, sheet] : _sheets) sheet.complete = false;
+}
+
+}  // namespace pf

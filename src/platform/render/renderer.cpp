@@ -1,0 +1,206 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/render/gpu.h"
+
+namespace pf {
+namespace {
+
+/// Screen points that go round a quad from its lower left corner.
+struct Corners {
+    Vec2 points[4];
+
+    Vec2 at(double across, double up) const {
+        return mix(mix(points[0], points[1], across), mix(points[3], points[2], across), up);
+    }
+
+    bool touches(const Rect& box) const {
+        const auto& [p, q, r, s] = points;
+        return std::max(std::max(p.x, q.x), std::max(r.x, s.x)) > box.x &&
+               std::min(std::min(p.x, q.x), std::min(r.x, s.x)) < box.right() &&
+               std::max(std::max(p.y, q.y), std::max(r.y, s.y)) > box.y &&
+               std::min(std::min(p.y, q.y), std::min(r.y, s.y)) < box.top();
+    }
+};
+
+Corners cornersOf(const Rect& rect, const Transform& transform) {
+    return {{transform.apply(rect.origin()), transform.apply(Vec2(rect.right(), rect.y)),
+             transform.apply(Vec2(rect.right(), rect.top())), transform.apply(Vec2(rect.x, rect.top()))}};
+}
+
+}  // namespace
+
+struct Renderer::Batcher {
+    Gpu* gpu = nullptr;
+    Pipeline pipeline;
+    std::vector<Vertex> vertices;  ///< Only grows; the first `used` wait to be drawn.
+    size_t used = 0;
+    std::vector<Texture*> textures;
+    const std::function<Vec2(Vec2)>* warp = nullptr;
+    double tileSize = 0;
+    FrameStats stats;
+
+    void flush() {
+        if (used == 0) return;
+        ++stats.drawCalls;
+        stats.quads += static_cast<int>(used / 4);
+        if (gpu) gpu->draw({vertices.data(), used}, textures, pipeline);
+        used = 0;
+        textures.clear();
+    }
+
+    void use(const Pipeline& next) {
+        flush();
+        pipeline = next;
+    }
+
+    std::uint8_t slotOf(Texture* texture) {
+        if (!texture) return 0;
+        for (size_t i = 0; i < textures.size(); ++i) {
+            if (textures[i] == texture) return static_cast<std::uint8_t>(i + 1);
+        }
+        if (textures.size() == TEXTURES_PER_DRAW) flush();
+        textures.push_back(texture);
+        return static_cast<std::uint8_t>(textures.size());
+    }
+
+    void add(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
+        const bool blends = state.blend != BlendMode::Disable;
+        const bool isClear = state.color.a == 0 && blends && pipeline.stencil == Pipeline::Stencil::Test;
+        if (isClear || !corners.touches(pipeline.clip)) return;
+        if (blends != pipeline.blends) {
+            flush();
+            pipeline.blends = blends;
+        }
+        warp ? addTiles(texture, uv, corners, state) : addQuad(texture, uv, corners, state);
+    }
+
+    void addQuad(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
+        if (used == QUADS_PER_DRAW * 4) flush();
+        const Vertex::Effects effects{slotOf(texture), state.grey, state.blend == BlendMode::Additive};
+        if (used == vertices.size()) vertices.resize(used + 1024);
+        const auto vertex = [&](Vec2 at, double u, double v) {
+            return Vertex{float(at.x), float(at.y), float(u), float(v), state.color, effects};
+        };
+        Vertex* next = &vertices[used];
+        next[0] = vertex(corners.points[0], uv.x, uv.y);
+        next[1] = vertex(corners.points[1], uv.right(), uv.y);
+        next[2] = vertex(corners.points[2], uv.right(), uv.top());
+        next[3] = vertex(corners.points[3], uv.x, uv.top());
+        used += 4;
+    }
+
+    void addTiles(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
+        const auto tilesTowards = [&](Vec2 corner) {
+            return std::clamp(std::ceil(corners.points[0].distanceTo(corner) / tileSize), 1.0, 128.0);
+        };
+        const double columns = tilesTowards(corners.points[1]);
+        const double rows = tilesTowards(corners.points[3]);
+        const auto warped = [&](int column, int row) { return (*warp)(corners.at(column / columns, row / rows)); };
+        const Size tileUv(uv.width / columns, uv.height / rows);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                addQuad(texture, {{uv.x + x * tileUv.width, uv.y + y * tileUv.height}, tileUv},
+                        {{warped(x, y), warped(x + 1, y), warped(x + 1, y + 1), warped(x, y + 1)}}, state);
+            }
+        }
+    }
+
+    /// Makes what follows change the stencil, within the clip of `base`.
+    void useStencil(Pipeline base, Pipeline::Stencil mode, int level, double alphaThreshold = -1) {
+        base.stencil = mode;
+        base.stencilLevel = level;
+        base.alphaThreshold = alphaThreshold;
+        use(base);
+    }
+
+    void coverScreen() { addQuad(nullptr, {}, cornersOf({{}, DESIGN_SIZE}, {}), {}); }
+};
+
+Renderer::Renderer(Gpu* gpu) : _batcher(std::make_unique<Batcher>()) {
+    _batcher->gpu = gpu;
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawState& state) {
+    _batcher->add(frame.texture.get(), frame.uv, cornersOf(rect, state.transform), state);
+}
+
+void Renderer::drawTexture(Texture& texture, const Rect& uv, const Rect& rect, const DrawState& state) {
+    _batcher->add(&texture, uv, cornersOf(rect, state.transform), state);
+}
+
+void Renderer::fillRect(const Rect& rect, const DrawState& state) {
+    _batcher->add(nullptr, {}, cornersOf(rect, state.transform), state);
+}
+
+void Renderer::fillQuad(const Vec2 (&corners)[4], const DrawState& state) {
+    Corners onScreen;
+    for (int i = 0; i < 4; ++i) onScreen.points[i] = state.transform.apply(corners[i]);
+    _batcher->add(nullptr, {}, onScreen, state);
+}
+
+void Renderer::drawClipped(const Rect& rect, const Transform& transform, const Drawing& content) {
+    const Pipeline outer = _batcher->pipeline;
+    Pipeline inner = outer;
+    inner.clip = outer.clip.intersection(transform.apply(rect));
+    if (inner.clip.isEmpty()) return;
+    _batcher->use(inner);
+    if (transform.isUpright()) {
+        content();
+    } else {
+        drawMasked([&] { fillRect(rect, {.transform = transform}); }, -1, false, content);
+    }
+    _batcher->use(outer);
+}
+
+void Renderer::drawMasked(const Drawing& mask, double alphaThreshold, bool inverted, const Drawing& content) {
+    using enum Pipeline::Stencil;
+    const Pipeline outer = _batcher->pipeline;
+    const int level = outer.stencilLevel;
+
+    // The pixels that may be drawn go one level up, and come back down afterwards.
+    if (inverted) {
+        _batcher->useStencil(outer, Raise, level);
+        _batcher->coverScreen();
+        _batcher->useStencil(outer, Lower, level + 1, alphaThreshold);
+    } else {
+        _batcher->useStencil(outer, Raise, level, alphaThreshold);
+    }
+    mask();
+    _batcher->useStencil(outer, Test, level + 1);
+    content();
+    _batcher->useStencil(outer, Reset, level);
+    _batcher->coverScreen();
+    _batcher->use(outer);
+}
+
+void Renderer::drawWarped(const std::function<Vec2(Vec2)>& warp, double tileSize, const Drawing& content) {
+    const auto* outerWarp = std::exchange(_batcher->warp, &warp);
+    const double outerTileSize = std::exchange(_batcher->tileSize, tileSize);
+    content();
+    _batcher->warp = outerWarp;
+    _batcher->tileSize = outerTileSize;
+}
+
+double Renderer::pixelsPerPoint() const {
+    return _batcher->gpu ? _batcher->gpu->viewport().height / DESIGN_SIZE.height : 1;
+}
+
+void Renderer::beginFrame() {
+    _batcher->stats = {};
+    _batcher->pipeline = {};
+    _batcher->warp = nullptr;
+    if (_batcher->gpu) _batcher->gpu->clear();
+}
+
+FrameStats Renderer::endFrame() {
+    _batcher->flush();
+    return _batcher->stats;
+}
+
+}  // namespace pf

@@ -1,0 +1,58 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/base/error.h"
+#include "platform/render/gpu.h"
+#include "platform/render/image.h"
+#include "platform/render/sprite_frame.h"
+
+namespace pf {
+
+SpriteFrame SpriteFrame::part(const Rect& rect) const {
+    const Vec2 perPoint(uv.width / size.width, uv.height / size.height);
+    return {texture,
+            {uv.x + rect.x * perPoint.x, uv.y + rect.y * perPoint.y, rect.width * perPoint.x, rect.height * perPoint.y},
+            rect.size()};
+}
+
+Texture::Texture(std::string name, std::string encoded)
+    : _name(std::move(name)), _encoded(std::move(encoded)), _size(measureImage(_encoded)) {}
+
+Texture::Texture(int width, int height) : _size(width, height), _page(static_cast<size_t>(width) * height * 2) {}
+
+Texture::~Texture() = default;
+
+Rect Texture::uvOf(const Rect& pixels) const {
+    return {pixels.x / _size.width, (pixels.y + pixels.height) / _size.height, pixels.width / _size.width,
+            -pixels.height / _size.height};
+}
+
+void Texture::paint(int x, int y, int width, std::span<const std::uint8_t> coverage) {
+    const int height = static_cast<int>(coverage.size()) / width;
+    const std::uint8_t* source = coverage.data();
+    for (int row = y; row < y + height; ++row) {
+        std::uint8_t* target = &_page[(row * static_cast<size_t>(_size.width) + x) * 2];
+        for (int column = 0; column < width; ++column, target += 2) target[0] = target[1] = *source++;
+    }
+    _changedFromRow = _changedToRow > 0 ? std::min(_changedFromRow, y) : y;
+    _changedToRow = std::max(_changedToRow, y + height);
+}
+
+const GpuTexture& Texture::upload(Gpu& gpu) {
+    const int width = static_cast<int>(_size.width);
+    if (!_uploaded && _page.empty()) {
+        Pixels pixels{1, 1, {0, 0, 0, 0}};
+        guarded(_name, [&] { pixels = decodeImage(std::exchange(_encoded, {})); });
+        _uploaded = gpu.makeTexture(PixelFormat::Rgba, pixels.width, pixels.height, pixels.rgba.data());
+    } else if (!_uploaded) {
+        _uploaded = gpu.makeTexture(PixelFormat::GreyAlpha, width, static_cast<int>(_size.height), _page.data());
+    } else if (_changedToRow > 0) {
+        _uploaded->replaceRows(_changedFromRow, _changedToRow - _changedFromRow, &_page[_changedFromRow * width * 2]);
+    }
+    _changedToRow = 0;
+    return *_uploaded;
+}
+
+}  // namespace pf

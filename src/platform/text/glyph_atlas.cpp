@@ -1,0 +1,53 @@
+#include "platform/text/glyph_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/texture.h"
+#include "platform/text/font.h"
+
+namespace pf {
+namespace {
+
+constexpr int PAGE_SIDE = 1024;
+constexpr int MOST_PAGES = 4;
+/// Empty pixels around each glyph, which let its edge fade out when it is scaled.
+constexpr int MARGIN = 1;
+
+}  // namespace
+
+const Glyph& GlyphAtlas::glyph(char32_t character, double pixelSize, double outline) {
+    const std::tuple key(character, std::lround(pixelSize * 8), std::lround(outline * 8));
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
+    Glyph stored = store(_font.render(character, pixelSize, outline));
+    return _glyphs[key] = std::move(stored);
+}
+
+Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
+    const int width = bitmap.width + 2 * MARGIN;
+    const int height = bitmap.height + 2 * MARGIN;
+    if (bitmap.coverage.empty() || std::max(width, height) > PAGE_SIDE) return {};
+    makeRoom(width, height);
+    _page->paint(_x + MARGIN, _rowTop + MARGIN, bitmap.width, bitmap.coverage);
+    const Rect pixels(_x, _rowTop, width, height);
+    _x += width;
+    _rowHeight = std::max(_rowHeight, height);
+    return {{_page, _page->uvOf(pixels), pixels.size()}, {bitmap.left - MARGIN, bitmap.top - bitmap.height - MARGIN}};
+}
+
+void GlyphAtlas::makeRoom(int width, int height) {
+    if (_x + width > PAGE_SIDE) {
+        _rowTop += _rowHeight;
+        _x = _rowHeight = 0;
+    }
+    if (_page && _rowTop + height <= PAGE_SIDE) return;
+    // Starting afresh bounds the memory: an old page lives only as long as some text still shows it.
+    if (++_pageCount > MOST_PAGES) {
+        _glyphs.clear();
+        _pageCount = 1;
+    }
+    _page = std::make_shared<Texture>(PAGE_SIDE, PAGE_SIDE);
+    _x = _rowTop = _rowHeight = 0;
+}
+
+}  // namespace pf
