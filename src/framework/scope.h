@@ -19,10 +19,13 @@ template <class F>
 struct WeakHandler {
     std::weak_ptr<const void> owner;
     mutable F handler;
+    bool holdsOwner = false;  ///< For the length of a call. Never for a scope, whose end must show at once.
 
     template <class... Args>
     void operator()(Args&&... arguments) const {
-        if (const auto held = owner.lock()) callHandler(handler, arguments...);
+        if (owner.expired()) return;
+        const auto held = holdsOwner ? owner.lock() : nullptr;
+        callHandler(handler, arguments...);
     }
 };
 
@@ -152,16 +155,17 @@ using BindList = Scope;
 /// The owner is a scope or any object that has `weak_from_this`, such as a node.
 template <class Owner, class Handler>
 auto makeHandle(Owner* owner, Handler handler) {
+    constexpr bool isScope = std::is_base_of_v<Scope, Owner>;
     std::weak_ptr<const void> lifetime;
-    if constexpr (requires { owner->lifetime(); }) {
+    if constexpr (isScope) {
         lifetime = owner->lifetime();
     } else {
         lifetime = owner->weak_from_this();
     }
     if constexpr (std::is_member_function_pointer_v<Handler>) {
-        return detail::WeakHandler<detail::BoundMethod<Owner, Handler>>{lifetime, {owner, handler}};
+        return detail::WeakHandler<detail::BoundMethod<Owner, Handler>>{lifetime, {owner, handler}, !isScope};
     } else {
-        return detail::WeakHandler<Handler>{lifetime, std::move(handler)};
+        return detail::WeakHandler<Handler>{lifetime, std::move(handler), !isScope};
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -41,7 +42,7 @@ public:
 
     /// Calls each callback once, in the order added; one that throws is reported and the rest still run.
     /// Callbacks may end subscriptions or destroy the list. Those added meanwhile wait for the next call.
-    void call(const void* arguments) const;
+    void call(const void* arguments, std::string_view where = "binding") const;
 
     void clear();
 

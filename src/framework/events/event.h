@@ -51,6 +51,7 @@ public:
 
     /// "PACK_EVENT.SELL_SINGLE"
     std::string name() const;
+    constexpr const char* shortName() const { return _name; }
 
 private:
     const EventTable* _table;

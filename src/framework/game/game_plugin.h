@@ -9,17 +9,11 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/framework.h"
 #include "framework/game/command_set.h"
-
-namespace pf {
-class Scene;
-}
+#include "platform/nodes/scene.h"
 
 namespace fw {
 
 class State;
-
-/// Puts the new state's scene on screen in place of the running one; left empty, the scene is replaced plainly.
-using Transition = std::function<void(std::shared_ptr<pf::Scene> scene, double seconds)>;
 
 class GamePlugin : public Plugin, public EventDispatcher {
 public:
@@ -46,7 +40,7 @@ public:
     const StateCreator* getStateCreator(const std::string& name) const;
 
     /// Makes a new state current at once and starts the switch to it. A name without a creator changes nothing.
-    void changeState(const std::string& name, Transition transition = {}, double time = 0, EventList eventList = {});
+    void changeState(const std::string& name, pf::Transition transition = {}, EventList eventList = {});
 
     /// Null before the first change of state.
     State* getCurrentState() const { return _currentState.get(); }

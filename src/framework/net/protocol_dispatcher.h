@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 #include "framework/binding/subscription.h"
@@ -13,7 +14,7 @@ class ProtocolDispatcher {
 public:
     /// Registers for the messages of `prototype`'s kind; `prototype` is that kind's default instance.
     Subscription registerListener(const Message& prototype, std::function<void(const Message&)> handler);
-    void removeAllListeners() { _kinds.clear(); }
+    void removeAllListeners();
 
     /// A message that nobody listens to is dropped without a word.
     void dispatchProtocol(int protocolId, const Message& message) const;
@@ -25,6 +26,7 @@ protected:
 private:
     struct Kind {
         const Message* prototype = nullptr;
+        std::string name;
         CallbackList listeners;
     };
 

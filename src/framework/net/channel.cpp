@@ -1,0 +1,76 @@
+#include "framework/net/channel.h"
+
+#include "framework/net/net_plugin.h"
+#include "framework/net/packer.h"
+#include "platform/io/tcp.h"
+
+namespace fw {
+
+SocketChannel::SocketChannel(int id, std::string ip, int port) : Channel(id), _ip(std::move(ip)), _port(port) {
+    if (_ip.empty() || _port <= 0 || _port > 65535) throw Error("fw.SocketChannel:ctor ip and port should not be nil");
+}
+
+SocketChannel::~SocketChannel() = default;
+
+void SocketChannel::finalize() {
+    disconnect();
+}
+
+void SocketChannel::connect() {
+    disconnect();
+    _splitter = std::make_shared<PacketSplitter>();
+    _connection = Runtime::current().network().connect(
+        _ip, static_cast<std::uint16_t>(_port),
+        {
+            .connected = [this] { tell(&SocketChannel::connectSuccess, address()); },
+            .connectFailed = [this](const std::string& reason) { endWith(&SocketChannel::connectFailure, reason); },
+            .received = [this](std::string_view bytes) { onBytes(bytes); },
+            .closed = [this] { endWith(&SocketChannel::closed, address()); },
+            .failed = [this](const std::string& reason) { endWith(&SocketChannel::error, reason); },
+        });
+    const bool again = std::exchange(_hasConnectedBefore, true);
+    tell(again ? &SocketChannel::reconnecting : &SocketChannel::connecting, address());
+}
+
+void SocketChannel::disconnect() {
+    _connection.reset();
+    _splitter.reset();
+}
+
+bool SocketChannel::connected() const {
+    return _connection && _connection->isConnected();
+}
+
+void SocketChannel::send(std::string_view packet) {
+    if (_connection) _connection->send(packet);
+}
+
+void SocketChannel::receive(std::string_view packet) {
+    NetPlugin::getInstance().receive(packet);
+}
+
+void SocketChannel::onBytes(std::string_view bytes) {
+    const auto splitter = _splitter;
+    splitter->append(bytes);
+    while (const auto packet = splitter->next()) {
+        guarded("channel", [&] { receive(*packet); });
+        // A handler that ended or replaced the connection has no use for the rest of the old stream.
+        if (splitter != _splitter) return;
+    }
+    if (splitter->isBroken()) endWith(&SocketChannel::error, "the server sent a packet shorter than its header");
+}
+
+void SocketChannel::tell(Callback callback, const std::string& content) {
+    guarded("channel", [&] { (this->*callback)(content); });
+}
+
+void SocketChannel::endWith(Callback callback, std::string content) {
+    disconnect();
+    tell(callback, content);
+}
+
+std::string SocketChannel::address() const {
+    return _ip + ':' + std::to_string(_port);
+}
+
+}  // namespace fw

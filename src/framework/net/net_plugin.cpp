@@ -1,0 +1,111 @@
+#include "framework/net/net_plugin.h"
+
+#include <fmt/core.h>
+#include <google/protobuf/message.h>
+
+#include <ctime>
+
+#include "framework/net/channel.h"
+#include "framework/net/packer.h"
+#include "framework/util/math.h"
+#include "platform/base/log.h"
+
+namespace fw {
+
+namespace {
+
+void reportUnreadable(std::string_view detail) {
+    report(fmt::format("[NetPlugin:receive] 发现无法解析的网络协议 ({})", detail));
+}
+
+}  // namespace
+
+NetPlugin& NetPlugin::getInstance() {
+    auto* plugin = dynamic_cast<NetPlugin*>(Framework::getInstance().getPlugin(PLUGIN_ID::PLUGIN_NET));
+    if (!plugin) throw Error("the net plugin is not registered");
+    return *plugin;
+}
+
+void NetPlugin::finalize() {
+    for (const auto& entry : _channels) entry.second->finalize();
+}
+
+void NetPlugin::registerChannel(std::shared_ptr<Channel> channel) {
+    if (!_channels.try_emplace(channel->id(), channel).second)
+        throw Error("fw.NetPlugin:registerChannel already exists");
+    channel->initialize();
+}
+
+void NetPlugin::unregisterChannel(int channelId) {
+    const auto entry = _channels.extract(channelId);
+    if (!entry) return;
+    Runtime::current().releaseLater(entry.mapped());
+    entry.mapped()->finalize();
+}
+
+Channel* NetPlugin::getChannel(int channelId) const {
+    const auto found = _channels.find(channelId);
+    return found == _channels.end() ? nullptr : found->second.get();
+}
+
+void NetPlugin::send(int channelId, int protocolId, const Message& message) {
+    sendBody(channelId, protocolId, message.SerializePartialAsString());
+}
+
+void NetPlugin::sendEmpty(int channelId, int protocolId) {
+    if (_catalogue.hasRequest && !_catalogue.hasRequest(protocolId)) {
+        throw Error(fmt::format("there is no request cs_{}", protocolId));
+    }
+    sendBody(channelId, protocolId, {});
+}
+
+void NetPlugin::sendBody(int channelId, int protocolId, std::string_view body) {
+    if (_printsTraffic) pf::log("NetPlugin:send", fmt::format("protocolId = {}", protocolId));
+    Channel* channel = getChannel(channelId);
+    if (!channel) return report(fmt::format("NetPlugin:send 异常 (no channel {} for {})", channelId, protocolId));
+    guarded("NetPlugin:send", [&] { channel->send(Packer::pack(protocolId, body)); });
+}
+
+void NetPlugin::receive(std::string_view buffer) {
+    if (_paused) {
+        _held.emplace_back(buffer);
+    } else if (_printsTraffic) {
+        handleAndPrintTime(buffer);
+    } else {
+        handle(buffer);
+    }
+}
+
+void NetPlugin::handle(std::string_view buffer) {
+    const auto packet = Packer::unpack(buffer);
+    if (!packet) return reportUnreadable("shorter than a header");
+    const Message* prototype = prototypeOf(packet->id);
+    if (!prototype) {
+        const bool declared = !_catalogue.hasServerMessage || _catalogue.hasServerMessage(packet->id);
+        if (!declared) reportUnreadable(fmt::format("unknown id {}", packet->id));
+        return;
+    }
+    const std::unique_ptr<Message> message(prototype->New());
+    if (!message->ParsePartialFromArray(packet->body.data(), static_cast<int>(packet->body.size()))) {
+        return reportUnreadable(fmt::format("the body of {} does not parse", packet->id));
+    }
+    dispatchProtocol(packet->id, *message);
+}
+
+void NetPlugin::handleAndPrintTime(std::string_view buffer) {
+    const std::clock_t start = std::clock();
+    handle(buffer);
+    const double milliseconds = round(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    _totalMilliseconds += milliseconds;
+    if (const auto packet = Packer::unpack(buffer)) {
+        pf::log("NetPlugin:receive", fmt::format("protocolId = {}, useTime: {}, totalTime: {}", packet->id,
+                                                 milliseconds, _totalMilliseconds));
+    }
+}
+
+void NetPlugin::resume() {
+    _paused = false;
+    for (const std::string& packet : std::exchange(_held, {})) receive(packet);
+}
+
+}  // namespace fw

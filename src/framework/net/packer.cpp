@@ -1,0 +1,66 @@
+#include "framework/net/packer.h"
+
+#include <fmt/core.h>
+#include <google/protobuf/message.h>
+
+#include "framework/error.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::size_t LENGTH_SIZE = 2;
+constexpr std::size_t ID_OFFSET = 3;
+constexpr int MAX_ID = 65535;
+
+void appendU16(std::string& bytes, std::size_t value) {
+    bytes += static_cast<char>(value >> 8);
+    bytes += static_cast<char>(value & 0xFF);
+}
+
+int readU16(std::string_view bytes, std::size_t offset) {
+    return static_cast<unsigned char>(bytes[offset]) << 8 | static_cast<unsigned char>(bytes[offset + 1]);
+}
+
+}  // namespace
+
+std::string Packer::pack(int id, const Message& message) {
+    return pack(id, message.SerializePartialAsString());
+}
+
+std::string Packer::pack(int id, std::string_view body) {
+    if (id < 0 || id > MAX_ID || body.size() > MAX_BODY_SIZE) {
+        throw Error(fmt::format("message {} with a body of {} bytes does not fit in a packet", id, body.size()));
+    }
+    std::string packet;
+    packet.reserve(HEADER_SIZE + body.size());
+    appendU16(packet, HEADER_SIZE - LENGTH_SIZE + body.size());
+    packet += '\0';
+    appendU16(packet, id);
+    packet += body;
+    return packet;
+}
+
+std::optional<Packet> Packer::unpack(std::string_view buffer) {
+    if (buffer.size() < HEADER_SIZE) return std::nullopt;
+    return Packet{readU16(buffer, ID_OFFSET), buffer.substr(HEADER_SIZE)};
+}
+
+void PacketSplitter::append(std::string_view bytes) {
+    if (_broken) return;
+    _bytes.erase(0, _consumed);
+    _consumed = 0;
+    _bytes += bytes;
+}
+
+std::optional<std::string_view> PacketSplitter::next() {
+    const std::string_view rest = std::string_view(_bytes).substr(_consumed);
+    if (rest.size() < LENGTH_SIZE) return std::nullopt;
+    const std::size_t size = LENGTH_SIZE + readU16(rest, 0);
+    if (size < Packer::HEADER_SIZE) _broken = true;
+    if (_broken || rest.size() < size) return std::nullopt;
+    _consumed += size;
+    return rest.substr(0, size);
+}
+
+}  // namespace fw

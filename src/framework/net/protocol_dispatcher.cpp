@@ -1,0 +1,36 @@
+#include "framework/net/protocol_dispatcher.h"
+
+#include <google/protobuf/message.h>
+
+#include "framework/error.h"
+
+namespace fw {
+
+Subscription ProtocolDispatcher::registerListener(const Message& prototype,
+                                                  std::function<void(const Message&)> handler) {
+    const std::string name = prototype.GetTypeName();
+    if (name.find(".sc_") == std::string::npos) throw Error(name + " is not a message that the server sends");
+    Kind& kind = _kinds[messageId(prototype)];
+    if (!kind.prototype) {
+        kind.prototype = &prototype;
+        kind.name = name;
+    }
+    return kind.listeners.add(
+        [handler = std::move(handler)](const void* message) { handler(*static_cast<const Message*>(message)); });
+}
+
+void ProtocolDispatcher::removeAllListeners() {
+    for (auto& entry : _kinds) entry.second.listeners.clear();
+}
+
+void ProtocolDispatcher::dispatchProtocol(int protocolId, const Message& message) const {
+    const auto found = _kinds.find(protocolId);
+    if (found != _kinds.end()) found->second.listeners.call(&message, found->second.name);
+}
+
+const Message* ProtocolDispatcher::prototypeOf(int protocolId) const {
+    const auto found = _kinds.find(protocolId);
+    return found == _kinds.end() ? nullptr : found->second.prototype;
+}
+
+}  // namespace fw
