@@ -1,0 +1,66 @@
+// Reads layout files and expands their templates, styles and repeats, until only the built-in kinds are left.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/layout/words.h"
+
+namespace pf::layout {
+
+/// An element of a built-in kind with every word that applies to it, the strongest last.
+struct Expansion {
+    std::string kind;
+    std::vector<Word> words;
+    std::vector<Expansion> children;
+};
+
+/// An element as it is written.
+struct Source {
+    Phrase phrase;
+    std::vector<Source> children;
+};
+
+/// A layout file, or the theme.
+struct Document {
+    Source root;
+    std::map<std::string, Source> templates;
+    std::map<std::string, std::vector<Word>> styles;  ///< By "kind.style"; a bare "kind" holds that kind's defaults.
+    std::map<std::string, std::string> colors;
+};
+
+/// Its functions throw pf::Error on a file that is missing or malformed.
+class Expander {
+public:
+    using Reader = std::function<std::string(const std::string& path)>;
+
+    explicit Expander(Reader reader) : _reader(std::move(reader)) {}
+
+    Expansion expand(const std::string& path);
+    const Document& theme();
+
+private:
+    using Values = std::map<std::string, std::string>;
+
+    /// Where an element is written: the file whose templates it sees, and the values of its `{name}`s.
+    struct Scope {
+        const Document* document;
+        Values values;
+        int depth;
+    };
+
+    const Document& document(const std::string& path);
+    void expandCopies(const Source& source, const Scope& scope, std::vector<Expansion>& into);
+    Expansion expandOne(const Source& source, const Scope& scope, const Values& arguments);
+    Expansion expandKind(const std::string& kind, const Scope& scope, const Values& arguments);
+    void applyStyle(const std::string& style, Expansion& element);
+
+    Reader _reader;
+    std::map<std::string, Document> _documents;
+    int _elementCount = 0;
+};
+
+}  // namespace pf::layout

@@ -1,0 +1,22 @@
+// Builds widget trees from layout files; docs/content.md describes their format.
+#pragma once
+
+#include "platform/widgets/widget.h"
+
+namespace pf {
+
+/// The root widget of a new tree, such as "ui/foo.json", with its bottom left at (0, 0). Each file is parsed once.
+/// Throws an Error that names the file when it is missing or malformed.
+WidgetPtr loadLayout(std::string_view path);
+
+/// Builds one element that is written in code, such as "button.blue #ok 'OK'", so that it has the theme's look.
+/// Each different text is parsed once and remembered: set what varies on the widget afterwards.
+WidgetPtr buildElement(std::string_view element);
+
+/// Null when the element is of another kind.
+template <class T>
+std::shared_ptr<T> buildElement(std::string_view element) {
+    return std::dynamic_pointer_cast<T>(buildElement(element));
+}
+
+}  // namespace pf
