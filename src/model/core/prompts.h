@@ -40,6 +40,8 @@ struct Confirm {
     bool checkBox = false;
     std::map<int, ButtonIcon> icons{};  ///< by button position
     Body body = Body::PLAIN;            ///< RICH scrolls and takes markup; EDIT offers `text` for editing
+    /// Never dropped: it waits for the open box to close, and then shows on the system layer, above everything.
+    bool urgent = false;
 };
 
 /// The layer that blocks input while the client waits. It stays up after `onTimeout`, until `closeBusy`.
