@@ -77,10 +77,15 @@ bool isExpansionWord(const std::string& key) {
 
 }  // namespace
 
-Expansion Expander::expand(const std::string& path) {
+Expansion Expander::expandFile(const std::string& path) {
     _elementCount = 0;
     const Document& layout = document(path);
     return expandOne(layout.root, {&layout, {}, 0}, {});
+}
+
+Expansion Expander::expandText(const std::string& element) {
+    _elementCount = 0;
+    return expandOne({parsePhrase(element), {}}, {&theme(), {}, 0}, {});
 }
 
 const Document& Expander::theme() {

@@ -39,7 +39,8 @@ public:
 
     explicit Expander(Reader reader) : _reader(std::move(reader)) {}
 
-    Expansion expand(const std::string& path);
+    Expansion expandFile(const std::string& path);
+    Expansion expandText(const std::string& element);
     const Document& theme();
 
 private:

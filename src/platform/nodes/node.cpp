@@ -186,7 +186,12 @@ NodePtr Node::childByTag(int tag) const {
 NodePtr Node::findPath(std::string_view path) const {
     const size_t slash = path.find('/');
     const NodePtr first = childByName(path.substr(0, slash));
-    return first && slash != path.npos ? first->findPath(path.substr(slash + 1)) : first;
+    if (first) return slash == path.npos ? first : first->findPath(path.substr(slash + 1));
+    // As in `path()`, a node without a name, such as a scroll view's content, is no step of a path.
+    for (const NodePtr& node : _children) {
+        if (NodePtr found = node->name().empty() ? node->findPath(path) : nullptr) return found;
+    }
+    return nullptr;
 }
 
 NodePtr Node::findDescendant(std::string_view name) const {

@@ -1,0 +1,45 @@
+#include "platform/layout/layout.h"
+
+#include <fmt/core.h>
+
+#include "platform/base/error.h"
+#include "platform/engine.h"
+#include "platform/io/file_system.h"
+#include "platform/layout/builder.h"
+#include "platform/layout/expander.h"
+
+namespace pf {
+namespace {
+
+/// Keeps what has been parsed, by path or by the element's own text.
+class Layouts : public Service {
+public:
+    explicit Layouts(Engine& engine)
+        : _expander([&engine](const std::string& path) { return engine.files().require(path); }) {}
+
+    WidgetPtr build(const std::string& key, layout::Expansion (layout::Expander::*expand)(const std::string&)) {
+        try {
+            const layout::Palette& palette = _expander.theme().colors;
+            if (!_elements.contains(key)) _elements.emplace(key, layout::interpret((_expander.*expand)(key), palette));
+            return layout::build(_elements.at(key), layout::parseColor("brown", palette));
+        } catch (const Error& error) {
+            throw Error(fmt::format("layout {}: {}", key, error.what()));
+        }
+    }
+
+private:
+    layout::Expander _expander;
+    std::map<std::string, layout::Element> _elements;
+};
+
+}  // namespace
+
+WidgetPtr loadLayout(std::string_view path) {
+    return Engine::current().service<Layouts>().build(std::string(path), &layout::Expander::expandFile);
+}
+
+WidgetPtr buildElement(std::string_view element) {
+    return Engine::current().service<Layouts>().build(std::string(element), &layout::Expander::expandText);
+}
+
+}  // namespace pf
