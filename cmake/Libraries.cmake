@@ -10,4 +10,4 @@ find_library(LAME mp3lame REQUIRED)
 
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl libzip libcrypto pugixml)
-pkg_check_modules(ART_LIBRARIES REQUIRED IMPORTED_TARGET cairo pangocairo libjpeg)
+pkg_check_modules(ART_LIBRARIES REQUIRED IMPORTED_TARGET cairo pangocairo libjpeg libpng)

@@ -1,0 +1,85 @@
+#include "atlas.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numeric>
+
+#include "encoding.h"
+#include "painters.h"
+
+namespace art {
+namespace {
+
+/// Around each picture, filled with copies of its edge so that filtering never picks up a neighbour.
+constexpr double BORDER = 1;
+
+void copyWithBorder(Canvas& atlas, const Canvas& picture, const Box& place) {
+    cairo_set_source_surface(atlas.cr(), picture.surface(), place.x, place.y);
+    cairo_pattern_set_extend(cairo_get_source(atlas.cr()), CAIRO_EXTEND_PAD);
+    cairo_fill(atlas.rect(place.inset(-BORDER)).cr());
+}
+
+std::string escaped(const std::string& text) {
+    std::string xml;
+    for (const char c : text) xml += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
+    return xml;
+}
+
+}  // namespace
+
+Atlas packAtlas(const std::vector<Canvas>& pictures) {
+    double area = 0, widest = 0;
+    for (const auto& picture : pictures) {
+        const Box cell = picture.box().inset(-BORDER);
+        area += cell.w * cell.h;
+        widest = std::max(widest, cell.w);
+    }
+    const double width = std::max(widest, std::ceil(std::sqrt(area) * 1.1));
+    std::vector<std::size_t> tallestFirst(pictures.size());
+    std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
+    std::ranges::stable_sort(tallestFirst, std::greater(), [&](std::size_t i) { return pictures[i].height(); });
+
+    std::vector<Box> places(pictures.size());
+    Point next;
+    double bottom = 0;
+    for (const std::size_t i : tallestFirst) {
+        const Box cell = pictures[i].box().inset(-BORDER);
+        if (next.x + cell.w > width) next = {0, bottom};
+        places[i] = pictures[i].box().moved(next.x + BORDER, next.y + BORDER);
+        next.x += cell.w;
+        bottom = std::max(bottom, next.y + cell.h);
+    }
+    Canvas atlas({width, bottom});
+    for (std::size_t i = 0; i < pictures.size(); ++i) copyWithBorder(atlas, pictures[i], places[i]);
+    return {atlas, places};
+}
+
+Files makeSheet(const std::string& path, const std::map<std::string, std::string>& frameLines) {
+    std::vector<Canvas> pictures;
+    for (const auto& [name, line] : frameLines) {
+        try {
+            pictures.push_back(paintPicture(line));
+        } catch (const RecipeError& error) {
+            throw RecipeError(name + ": " + error.what());
+        }
+    }
+    const Atlas atlas = packAtlas(pictures);
+    const auto texture = std::filesystem::path(path).replace_extension(".png");
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
+    auto place = atlas.places.begin();
+    for (const auto& [name, line] : frameLines) {
+        xml += fmt::format("<key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string></dict>\n",
+                           escaped(name), place->x, place->y, place->w, place->h);
+        ++place;
+    }
+    xml += fmt::format(
+        "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>{}</string></dict>\n</dict></plist>\n",
+        escaped(texture.filename()));
+    return {{path, xml}, {texture, encodePng(atlas.picture)}};
+}
+
+}  // namespace art

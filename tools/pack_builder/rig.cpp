@@ -1,0 +1,132 @@
+#include "rig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace art {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double FRAMES_PER_SECOND = 60;
+
+Json brief(double value) {
+    const double rounded = std::round(value * 1000) / 1000;
+    return rounded == std::floor(rounded) ? Json(static_cast<int>(rounded)) : Json(rounded);
+}
+
+Json pairOf(double first, double second) {
+    return Json::array({brief(first), brief(second)});
+}
+
+Json describeMovement(const Rig& rig, const Movement& movement) {
+    const double frames = std::max(1.0, std::round(movement.seconds * FRAMES_PER_SECOND));
+    Json tracks = Json::object();
+    for (const auto& track : movement.tracks) {
+        if (!rig.has(track.bone)) continue;
+        Json keys = Json::array();
+        for (const auto& key : track.keys) keys.push_back(pairOf(std::round(key.time * frames * 10) / 10, key.value));
+        tracks[track.bone][track.channel] = keys;
+    }
+    return {{"name", movement.names.front()},
+            {"aliases", std::vector(movement.names.begin() + 1, movement.names.end())},
+            {"frames", brief(frames)},
+            {"loop", movement.loops},
+            {"tracks", tracks}};
+}
+
+void drawCutout(Canvas& canvas, const Cutout& cutout) {
+    const Saved saved(canvas);
+    const Box box = cutout.picture.box();
+    cairo_scale(canvas.cr(), cutout.scale, -cutout.scale);
+    canvas.draw(cutout.picture, box.moved(-cutout.pivot.x * box.w, (cutout.pivot.y - 1) * box.h));
+}
+
+}  // namespace
+
+Cutout Cutout::painted(const Box& area, double density, const std::function<void(Canvas&)>& paint) {
+    Canvas canvas({area.w * density, area.h * density});
+    const Box pixels = canvas.box();
+    const Saved saved(canvas);
+    cairo_translate(canvas.cr(), -area.x * density, pixels.h + area.y * density);
+    cairo_scale(canvas.cr(), density, -density);
+    paint(canvas);
+    return {canvas, {-area.x * density / pixels.w, -area.y * density / pixels.h}, 1 / density};
+}
+
+Cutout Cutout::fitted(const Canvas& picture, double length, Point pivot) {
+    return {picture, pivot, length / std::max(picture.width(), picture.height())};
+}
+
+std::vector<Key> wave(double middle, double reach, double phase, int cycles) {
+    const int steps = 8 * cycles;
+    std::vector<Key> keys;
+    for (int i = 0; i <= steps; ++i)
+        keys.push_back({1.0 * i / steps, middle + reach * std::sin(2 * PI * (i / 8.0 + phase))});
+    return keys;
+}
+
+bool Rig::has(const std::string& bone) const {
+    return std::ranges::count(_bones, bone, &Bone::name) != 0;
+}
+
+Canvas Rig::packPictures() {
+    std::vector<Canvas> pictures;
+    for (const auto& bone : _bones) {
+        if (bone.cutout && _places.emplace(bone.cutout->picture.surface(), Box()).second)
+            pictures.push_back(bone.cutout->picture);
+    }
+    const Atlas atlas = packAtlas(pictures);
+    for (std::size_t i = 0; i < pictures.size(); ++i) _places[pictures[i].surface()] = atlas.places[i];
+    return atlas.picture;
+}
+
+std::string Rig::describe(const std::string& name, const std::string& picturePath, Size size,
+                          const std::vector<Movement>& movements) const {
+    Json file{{"name", name}, {"size", pairOf(size.w, size.h)}, {"bones", Json::array()}, {"movements", Json::array()}};
+    for (const auto& bone : _bones) {
+        Json entry{{"name", bone.name}};
+        if (!bone.parent.empty()) entry["parent"] = bone.parent;
+        if (bone.at.x != 0 || bone.at.y != 0) entry["at"] = pairOf(bone.at.x, bone.at.y);
+        if (bone.z != 0) entry["z"] = bone.z;
+        if (bone.turn != 0) entry["turn"] = brief(bone.turn);
+        if (bone.zoom.x != 1 || bone.zoom.y != 1) entry["zoom"] = pairOf(bone.zoom.x, bone.zoom.y);
+        if (bone.cutout) {
+            const Box place = _places.at(bone.cutout->picture.surface());
+            entry["picture"] = picturePath;
+            entry["rect"] = {brief(place.x), brief(place.y), brief(place.w), brief(place.h)};
+            entry["pivot"] = pairOf(bone.cutout->pivot.x, bone.cutout->pivot.y);
+            entry["scale"] = pairOf(bone.cutout->scale, bone.cutout->scale);
+        }
+        file["bones"].push_back(entry);
+    }
+    for (const auto& movement : movements) file["movements"].push_back(describeMovement(*this, movement));
+    return file.dump();
+}
+
+void Rig::draw(Canvas& canvas) const {
+    struct Placed {
+        const Bone* bone;
+        cairo_matrix_t matrix;
+    };
+    std::vector<Placed> placed;
+    cairo_matrix_t origin;
+    cairo_get_matrix(canvas.cr(), &origin);
+    for (const auto& bone : _bones) {
+        const auto above = std::ranges::find_if(placed, [&](const Placed& p) { return p.bone->name == bone.parent; });
+        cairo_matrix_t matrix = above == placed.end() ? origin : above->matrix;
+        cairo_matrix_translate(&matrix, bone.at.x, bone.at.y);
+        cairo_matrix_rotate(&matrix, -radians(bone.turn));
+        cairo_matrix_scale(&matrix, bone.zoom.x, bone.zoom.y);
+        placed.push_back({&bone, matrix});
+    }
+    std::ranges::stable_sort(placed, {}, [](const Placed& p) { return p.bone->z; });
+    const Saved saved(canvas);
+    for (const auto& [bone, matrix] : placed) {
+        cairo_set_matrix(canvas.cr(), &matrix);
+        if (bone->cutout) drawCutout(canvas, *bone->cutout);
+    }
+}
+
+}  // namespace art
