@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/base/error.h"
+#include "platform/render/driver_call.h"
 #include "platform/render/texture.h"
 
 namespace pf {
@@ -211,6 +212,7 @@ void Gpu::draw(std::span<const Vertex> vertices, std::span<Texture* const> textu
         glActiveTexture(GL_TEXTURE0 + unit);
         textures[unit]->upload(*this).bind();
     }
+    const DriverCall compilingOnFirstUse;
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
 }

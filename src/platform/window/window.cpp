@@ -9,6 +9,7 @@
 
 #include "platform/base/error.h"
 #include "platform/engine.h"
+#include "platform/render/driver_call.h"
 #include "platform/render/gpu.h"
 #include "platform/render/renderer.h"
 
@@ -125,6 +126,7 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>()) {
+    const DriverCall starting;
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // No loop would hear the quit event that they post.

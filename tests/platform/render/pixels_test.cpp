@@ -1,0 +1,158 @@
+// Draws through a real, offscreen GL context and reads the pixels back.
+#include <gmock/gmock.h>
+
+#include "platform/nodes/clip_node.h"
+#include "platform/nodes/digit_text.h"
+#include "platform/nodes/ripple_node.h"
+#include "platform/nodes/shapes.h"
+#include "platform/nodes/sprite.h"
+#include "platform/nodes/text.h"
+#include "platform/render/renderer.h"
+#include "platform/window/window.h"
+#include "support/engine_rig.h"
+
+namespace pf {
+namespace {
+
+using namespace colors;
+
+struct Offscreen {
+    Window window{{.offscreen = true}};
+};
+
+class PixelsTest : public testing::Test, public Offscreen, public test::EngineRig {
+protected:
+    PixelsTest() : EngineRig(&window) { writePicture("rgb.png", 30, 30, {Red, Green, Blue}); }
+
+    template <class T, class... Args>
+    static std::shared_ptr<T> put(Node& parent, Vec2 corner, Args... args) {
+        auto node = parent.add<T>(args...);
+        node->setAnchor(anchor::BottomLeft);
+        node->setPosition(corner);
+        return node;
+    }
+
+    void expectPixels(const std::vector<std::pair<Vec2, Color>>& expected) {
+        engine.draw();
+        for (const auto& [point, want] : expected) {
+            const Color got = window.pixelAt(point);
+            EXPECT_LE(std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b), 4)
+                << "at " << point.x << "," << point.y << ": " << +got.r << " " << +got.g << " " << +got.b;
+        }
+    }
+};
+
+TEST_F(PixelsTest, SpritesStretchFlipSliceRepeatAndUncover) {
+    put<Sprite>(*scene, {0, 0}, "rgb.png")->setFlippedX(true);
+    const auto sliced = put<Sprite>(*scene, {0, 100}, "rgb.png");
+    sliced->setNineSlice();
+    sliced->setSize({300, 50});
+    const auto repeated = put<Sprite>(*scene, {0, 200}, "rgb.png");
+    repeated->setFill(Sprite::Fill::Repeat);
+    repeated->setSize({95, 50});
+    repeated->setRepeatOffset({10, 0});
+    put<Sprite>(*scene, {0, 300}, "rgb.png")->setShownPart({0.5, 0, 0.5, 1});
+    put<DigitText>(*scene, {0, 400}, "290", "rgb.png", Size(10, 30));
+
+    expectPixels({{{5, 5}, Blue}, {{25, 5}, Red}});
+    expectPixels({{{5, 120}, Red}, {{40, 120}, Green}, {{260, 120}, Green}, {{295, 120}, Blue}});
+    expectPixels({{{5, 240}, Green}, {{85, 240}, Red}, {{97, 240}, Black}});
+    expectPixels({{{12, 305}, Black}, {{17, 305}, Green}, {{25, 305}, Blue}});
+    expectPixels({{{5, 405}, Blue}, {{15, 405}, Black}, {{25, 405}, Red}});
+}
+
+TEST_F(PixelsTest, BlendsGreysAndCascades) {
+    scene->add<ColorLayer>(Color(0, 0, 200));
+    writePicture("half.png", 10, 10, {Red.withAlpha(128)});
+    put<Sprite>(*scene, {0, 0}, "half.png");
+    put<Sprite>(*scene, {10, 0}, "half.png")->setBlendMode(BlendMode::Additive);
+    put<Sprite>(*scene, {20, 0}, "half.png")->setBlendMode(BlendMode::Disable);
+    expectPixels({{{5, 5}, {128, 0, 100}}, {{15, 5}, {128, 0, 200}}, {{25, 5}, {128, 0, 0}}});
+
+    const auto group = put<Node>(*scene, {100, 0});
+    put<ColorLayer>(*group, {0, 0}, Yellow, Size(10, 10));
+    group->setColor(Red);
+    group->setOpacity(128);
+    expectPixels({{{105, 5}, {128, 128, 100}}});
+    group->setCascadeOpacity(false);
+    group->setCascadeColor(true);
+    expectPixels({{{105, 5}, Red}});
+    group->setGrey(true);
+    expectPixels({{{105, 5}, {76, 76, 76}}});
+}
+
+TEST_F(PixelsTest, MoreTexturesThanOneCallHoldsKeepTheirPictures) {
+    std::vector<std::pair<Vec2, Color>> expected;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = std::to_string(i) + ".png";
+        writePicture(name, 10, 10, {{25 * i, 255 - 25 * i, 0}});
+        put<Sprite>(*scene, {10 * i, 0}, name);
+        expected.push_back({{10 * i + 5, 5}, {25 * i, 255 - 25 * i, 0}});
+    }
+    expectPixels(expected);
+    EXPECT_EQ(engine.draw().drawCalls, 2);
+}
+
+TEST_F(PixelsTest, ClipsUprightTurnedInvertedAndNested) {
+    const auto box = put<Node>(*scene, {300, 300});
+    box->setSize({200, 200});
+    box->setAnchor(anchor::Center);
+    box->setClipsChildren(true);
+    const auto disc = make<Shapes>();
+    disc->addDisc({100, 100}, 30, White);
+    put<ColorLayer>(*box->add<ClipNode>(disc, true), {-300, -300}, Red);
+    put<ColorLayer>(*scene, {295, 295}, Green, Size(10, 10));
+
+    expectPixels({{{390, 390}, Red}, {{420, 300}, Black}, {{320, 300}, Black}, {{300, 300}, Green}});
+    box->setRotation(45);
+    expectPixels({{{390, 390}, Black}, {{420, 300}, Red}, {{320, 300}, Black}, {{300, 300}, Green}});
+}
+
+TEST_F(PixelsTest, AlphaThresholdFollowsTheStencilsPixels) {
+    writePicture("mask.png", 40, 40, {Transparent, White});
+    const auto clip = put<ClipNode>(*scene, {20, 20}, make<Sprite>("mask.png"));
+    put<ColorLayer>(*clip, {-20, -20}, Red);
+    expectPixels({{{10, 10}, Red}, {{30, 10}, Red}, {{50, 10}, Black}});
+    clip->setAlphaThreshold(0);
+    expectPixels({{{10, 10}, Black}, {{30, 10}, Red}});
+}
+
+TEST_F(PixelsTest, TextShowsItsInkAndOutlineAlsoAfterTheAtlasStartedAfresh) {
+    scene->add<ColorLayer>(Blue);
+    put<Text>(*scene, {0, 0}, "■", TextStyle{.fontSize = 100, .color = Yellow, .outlineColor = Red, .outlineWidth = 30})
+        ->setX(50);
+    const std::vector<std::pair<Vec2, Color>> expected{{{95, 55}, Yellow}, {{45, 55}, Red}, {{200, 55}, Blue}};
+    expectPixels(expected);
+    const auto churn = put<Text>(*scene, {-5000, 0}, "一二三四五六七八九十星岚奇谭");
+    for (int size = 180; size < 200; ++size) {
+        churn->setFontSize(size);
+        engine.draw();
+    }
+    expectPixels(expected);
+}
+
+TEST_F(PixelsTest, RippleMovesThePictureAndLeavesItAsItWas) {
+    const auto water = scene->add<RippleNode>();
+    put<ColorLayer>(*water, {100, 100}, Red, Size(100, 100));
+    water->runAction(water->ripple(1, {.center = {150, 150}, .radius = 400, .waves = 1, .amplitude = 20}));
+    int framesOverTheEdge = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        run(0.1);
+        engine.draw();
+        framesOverTheEdge += window.pixelAt({204, 150}) == Red;
+    }
+    EXPECT_GT(framesOverTheEdge, 0);
+    expectPixels({{{199, 150}, Red}, {{200, 150}, Black}});
+}
+
+TEST_F(PixelsTest, CorruptPixelsAreReportedOnceWhenDrawn) {
+    std::string png = engine.files().require("rgb.png");
+    engine.files().write("corrupt.png", png.replace(png.find("IDAT") + 4, 8, "garbage!"));
+    put<Sprite>(*scene, {0, 0}, "corrupt.png");
+    engine.draw();
+    expectPixels({{{5, 5}, Black}});
+    EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("corrupt.png")));
+}
+
+}  // namespace
+}  // namespace pf
