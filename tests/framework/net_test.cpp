@@ -1,0 +1,149 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "framework/net/net_plugin.h"
+#include "framework/probes.h"
+#include "protocol/p14.pb.h"
+#include "support/plain_game.h"
+
+namespace test {
+namespace {
+
+using namespace std::string_literals;
+
+struct SaleCommand : fw::Command {
+    SaleCommand() : Command("Sale") {}
+    void initialize() override { addProtocolHandler(&SaleCommand::onSold); }
+    void onSold(const p14::sc_14003& answer) { results.push_back(answer.result()); }
+
+    std::vector<int> results;
+};
+
+std::string sold(int result) {
+    return fw::Packer::pack(14003, message<p14::sc_14003>("result: " + std::to_string(result)));
+}
+
+struct NetTest : RuntimeTest {
+    fw::NetPlugin& net = fw::NetPlugin::getInstance();
+    SaleCommand& command = fw::globalCommand<SaleCommand>();
+    PlainChannel& channel = static_cast<PlainChannel&>(*net.getChannel(fw::CHANNEL_ID::GAME_SERVER));
+};
+
+TEST(Packer, FramesBigEndianAndRefusesWhatDoesNotFit) {
+    EXPECT_EQ(fw::Packer::pack(22010, ""), "\x00\x03\x00\x55\xFA"s);
+    EXPECT_EQ(fw::Packer::pack(10013, std::string(65532, 'x')).substr(0, 6), "\xFF\xFF\x00\x27\x1Dx"s);
+    EXPECT_THROW(fw::Packer::pack(10013, std::string(65533, 'x')), fw::Error);
+    EXPECT_THROW(fw::Packer::pack(88001, ""), fw::Error);
+}
+
+TEST_F(NetTest, RequestsGoOutUnderTheirOwnIdsOrAreReported) {
+    command.send(message<p14::cs_14003>("num: 2"));
+    command.sendNoDataCmd(14011);
+    EXPECT_THROW(command.sendNoDataCmd(14999), fw::Error);
+
+    p14::cs_14002 huge;
+    for (int count = 0; count < 20000; ++count) huge.add_id_list()->set_low(count);
+    fw::send(huge);
+    expectReport("does not fit");
+    net.send(fw::CHANNEL_ID::RESOURCE_SERVER, 14011, p14::cs_14011());
+    expectReport("NetPlugin:send 异常 ");
+
+    EXPECT_THAT(sentIds(), ElementsAre(14003, 14011));
+    EXPECT_THAT(sentTexts<p14::cs_14003>(), ElementsAre("num: 2"));
+}
+
+TEST_F(NetTest, PacketsSplitOrJoinedAtAnyByteArriveWholeAndInOrder) {
+    const std::string stream = sold(1) + sold(300) + sold(2);
+    for (std::size_t piece = 1; piece <= stream.size(); ++piece) {
+        for (std::size_t start = 0; start < stream.size(); start += piece) pushBytes(stream.substr(start, piece));
+        EXPECT_THAT(std::exchange(command.results, {}), ElementsAre(1, 300, 2)) << piece;
+    }
+}
+
+TEST_F(NetTest, ABadPacketIsReportedAndTheNextIsHandled) {
+    pushBytes(fw::Packer::pack(14999, "") + fw::Packer::pack(14003, "\xFF\xFF") + fw::Packer::pack(14002, "") +
+              sold(1));
+    expectReport("unknown id 14999");
+    expectReport("14003 does not parse");
+    EXPECT_THAT(command.results, ElementsAre(1));
+}
+
+TEST_F(NetTest, ALengthBelowThreeEndsTheConnectionAndANewOneStartsClean) {
+    pushBytes(sold(1) + "\x00\x02"s + sold(2));
+    EXPECT_FALSE(channel.connected());
+    channel.connect();
+    step();
+    pushBytes(sold(3));
+    closeConnection();
+    EXPECT_THAT(command.results, ElementsAre(1, 3));
+    EXPECT_THAT(channel.history,
+                ElementsAre("connecting", "connectSuccess", "error", "reconnecting", "connectSuccess", "closed"));
+}
+
+TEST_F(NetTest, EachRegistrationCallsTheNewestHandlerUntilRemoved) {
+    Trace trace;
+    command.addProtocolHandler([&](const p14::sc_14003&) { trace.push_back("second"); });
+    command.addProtocolHandler<p14::sc_14003>([&] { trace.push_back("ignored"); }, true);
+    addProbeCommand().addProtocolHandler<p14::sc_14003>([&] { trace.push_back("other"); });
+    pushBytes(sold(1));
+    command.removeProtocolHandler(14003);
+    pushBytes(sold(1));
+    fw::GamePlugin::getInstance().removeCommand("Probe");
+    pushBytes(sold(1));
+    EXPECT_THAT(trace, ElementsAre("second", "second", "other", "other"));
+}
+
+TEST_F(NetTest, APauseDuringTheResumeKeepsTheRestInOrder) {
+    addProbeCommand().addProtocolHandler<p14::sc_14002>([&] { net.pause(); });
+    net.pause();
+    pushBytes(sold(1) + fw::Packer::pack(14002, "") + sold(2));
+    net.resume();
+    pushBytes(sold(3));
+    EXPECT_THAT(command.results, ElementsAre(1));
+    net.resume();
+    EXPECT_THAT(command.results, ElementsAre(1, 2, 3));
+}
+
+TEST_F(NetTest, AHandlerMayDropTheChannelThatCalledIt) {
+    addProbeCommand().addProtocolHandler<p14::sc_14003>([&] { net.unregisterChannel(fw::CHANNEL_ID::GAME_SERVER); });
+    pushBytes(sold(1) + sold(2));
+    step();
+    EXPECT_THAT(command.results, ElementsAre(1));
+}
+
+TEST_F(StrictTest, ACommandTalksOverARealSocket) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+
+    const auto network = pf::makeTcpNetwork();
+    TestRuntime game({.network = network.get()});
+    const auto waitFor = [&](const auto& condition) {
+        for (int tries = 0; tries < 5000 && !condition(); ++tries, usleep(1000)) game.step();
+        return condition();
+    };
+    const auto channel = std::make_shared<PlainChannel>("127.0.0.1", ntohs(address.sin_port));
+    fw::NetPlugin::getInstance().registerChannel(channel);
+    channel->connect();
+    ASSERT_TRUE(waitFor([&] { return channel->connected(); }));
+    const int server = accept(listener, nullptr, nullptr);
+
+    SaleCommand& command = fw::globalCommand<SaleCommand>();
+    command.send(message<p14::cs_14003>("num: 2"));
+    std::string request(7, '\0');
+    ASSERT_TRUE(waitFor([&] { return recv(server, request.data(), request.size(), MSG_PEEK | MSG_DONTWAIT) == 7; }));
+    EXPECT_EQ(request, "\x00\x05\x00\x36\xB3\x10\x02"s);
+
+    const std::string answer = sold(1);
+    ASSERT_EQ(write(server, answer.data(), answer.size()), std::ssize(answer));
+    EXPECT_TRUE(waitFor([&] { return command.results == std::vector{1}; }));
+    close(server);
+    close(listener);
+}
+
+}  // namespace
+}  // namespace test
