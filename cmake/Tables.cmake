@@ -19,3 +19,6 @@ add_custom_command(
 add_custom_target(pack_tables DEPENDS ${PACK_DIR}/tables.stamp)
 add_dependencies(pack pack_tables)
 add_dependencies(practice pack_tables)
+
+list(JOIN table_tool " " table_command)
+set_source_files_properties(tests/tables/sources_test.cpp PROPERTIES COMPILE_DEFINITIONS TABLE_TOOL="${table_command}")

@@ -113,7 +113,7 @@ def equipment_materials():
 def hero_materials():
     potions = [(302001, "微型经验药水", 1, 10), (302002, "小型经验药水", 2, 50), (302003, "中型经验药水", 3, 200),
                (302004, "大型经验药水", 4, 1000), (302005, "巨型经验药水", 5, 5000), (302007, "经验露珠", 2, 30),
-               (302009, "经验果实", 3, 500)]
+               (302009, "经验精华", 3, 500)]
     for template_id, name, quality, exp in potions:
         yield Item(template_id, name, quality, f"使用后英雄获得{exp}点经验。", CAMPAIGN, HERO_LIST, kind=EXP_ITEM,
                    price=exp, use_value=exp, use_need=[1, exp])
@@ -122,7 +122,7 @@ def hero_materials():
         yield Item(306000 + star, f"{word}星英雄徽章", 4, f"可兑换{word}星英雄。", DISMISSAL, EXCHANGE, price=0)
         yield Item(308000 + star, f"{word}星灵魂石", 4, f"可在祭坛召唤一次{word}星英雄。", ACTIVITIES, SUMMON, price=0)
     for star, word in enumerate("一二三四", 1):
-        yield Item(317000 + star, f"{word}星进化石", 1 + star, f"{word}星的主角和英雄进化时消耗。", CAMPAIGN_SHOP, HERO_LIST)
+        yield Item(317000 + star, f"{star}星进化石", 1 + star, f"{word}星的主角和英雄进化时消耗。", CAMPAIGN_SHOP, HERO_LIST)
     yield Item(316001, "升星之证", 3, "一星英雄升星时消耗。", FRIENDSHIP_SHOP, HERO_LIST)
     yield Item(316002, "勇者之证", 3, "授予勇者的信物，可以卖个好价钱。", FRIENDSHIP_SHOP, price=2000)
     for race in table("t_race_template_table")[1:8]:
@@ -156,6 +156,8 @@ def totem_elements():
 
 def sundries():
     yield Item(303006, "猎人勋章", 3, "通关的证明，可在关卡商店兑换进化石。", CAMPAIGN, 4011, price=0)
+    yield Item(800004, "果园护盾", 3, "在苹果园开启后，6小时内不会被抓捕。", GARDEN, price=0)
+    yield Item(800005, "水晶护盾", 4, "在苹果园开启后，6小时内不会被抓捕。", MALL, icon=800004, price=0)
     yield Item(315001, "小喇叭", 3, "在世界频道发言时消耗。", MALL)
     yield Item(315003, "英雄挑战卡", 4, "可增加一次英雄联盟的挑战次数。", MALL)
     for day, word in enumerate("一二三四五六七", 1):

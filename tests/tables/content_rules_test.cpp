@@ -1,0 +1,255 @@
+// The rules of the starter pack's tables that the schema cannot declare: references that depend on another cell or
+// lie inside a text, and rows that readers take for granted.
+#include <fmt/format.h>
+
+#include <set>
+
+#include "content_fixture.h"
+#include "tables/cost_list.h"
+#include "tables/t_arena_table.h"
+#include "tables/t_buff_template_table.h"
+#include "tables/t_burn_crusade_copy_table.h"
+#include "tables/t_chapter_template_table.h"
+#include "tables/t_combat_table.h"
+#include "tables/t_combine_skill_table.h"
+#include "tables/t_consume_gifts_table.h"
+#include "tables/t_drop_template_table.h"
+#include "tables/t_duplicate_template_table.h"
+#include "tables/t_equip_godcast_table.h"
+#include "tables/t_equip_strengthen_table.h"
+#include "tables/t_equip_suit_template_table.h"
+#include "tables/t_equip_template_table.h"
+#include "tables/t_equip_upgrade_table.h"
+#include "tables/t_game_helper_table.h"
+#include "tables/t_gemstone_template_table.h"
+#include "tables/t_gifts_daily_charge_table.h"
+#include "tables/t_guide_table.h"
+#include "tables/t_hero_road_table.h"
+#include "tables/t_hero_upgrade_table.h"
+#include "tables/t_hunter_hall_shop_table.h"
+#include "tables/t_item_props_table.h"
+#include "tables/t_item_resource_table.h"
+#include "tables/t_item_template_table.h"
+#include "tables/t_lang_cn_table.h"
+#include "tables/t_mall_items_table.h"
+#include "tables/t_map_layer_table.h"
+#include "tables/t_map_template_table.h"
+#include "tables/t_monster_battle_template_table.h"
+#include "tables/t_open_service_table.h"
+#include "tables/t_partner_growth_table.h"
+#include "tables/t_partner_lv_table.h"
+#include "tables/t_partner_lv_exp_table.h"
+#include "tables/t_partner_star_quality_attr_table.h"
+#include "tables/t_partner_template_table.h"
+#include "tables/t_shop_table.h"
+#include "tables/t_skill_template_table.h"
+#include "tables/t_system_open_template_table.h"
+#include "tables/t_task_table.h"
+#include "tables/t_underline_redirect_table.h"
+#include "tables/t_vip_function_table.h"
+#include "tables/t_vip_info_table.h"
+
+namespace tables {
+namespace {
+
+/// The number that follows each `opening` in a text.
+std::vector<int> numbersAfter(const std::string& text, const std::string& opening) {
+    std::vector<int> numbers;
+    for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+        numbers.push_back(std::stoi(text.substr(at + opening.size())));
+    }
+    return numbers;
+}
+
+TEST_F(ContentTest, TextNumbersAreUnique) {
+    std::set<int> seen;
+    for (const LangCn* row : data.all<LangCn>()) {
+        EXPECT_TRUE(row->unique_id == -1 || seen.insert(row->unique_id).second) << row->string_id;
+    }
+}
+
+TEST_F(ContentTest, EveryLinkHasATarget) {
+    const auto expectLinks = [&](const std::string& text, const std::string& opening) {
+        for (const int link : numbersAfter(text, opening)) {
+            expectRow(&UnderlineRedirect::id, fmt::format("1_{}", link), text);
+        }
+    };
+    for (const auto* page : data.all<GameHelper>()) {
+        for (const HelpSection& section : page->desc) expectLinks(section.content, "@1_");
+    }
+    for (const auto* resource : data.all<ItemResource>()) expectLinks(resource->resourece, "@1_");
+    for (const auto* day : data.all<OpenService>()) expectLinks(day->act_broad_cast, "@1_");
+    for (const auto* item : data.all<ItemProps>()) expectLinks(item->source, "{");
+    for (const auto* hero : data.all<PartnerTemplate>()) {
+        for (const std::string& source : hero->to_systems) expectLinks(source, "{");
+    }
+}
+
+TEST_F(ContentTest, ConditionsNameRowsThatExist) {
+    const auto expectKind = [&](const std::vector<Condition>& conditions, int kind, auto column, int owner) {
+        for (const Condition& condition : conditions) {
+            if (condition.kind == kind) expectRow(column, condition.value, owner);
+        }
+    };
+    const auto chapter = &ChapterTemplate::chapter_id;
+    const auto stage = &DuplicateTemplate::id;
+    for (const auto* row : data.all<SystemOpenTemplate>()) {
+        expectKind(row->openCondition, 2, stage, row->systemId);
+        expectKind(row->openCondition, 3, &Task::cfg_id, row->systemId);
+    }
+    for (const auto* row : data.all<ChapterTemplate>()) {
+        expectKind(row->open_condition, 5, chapter, row->chapter_id);
+        expectKind(row->open_condition, 6, &MapTemplate::map_id, row->chapter_id);
+    }
+    for (const auto* row : data.all<DuplicateTemplate>()) {
+        expectKind(row->open_condition, 2, stage, row->id);
+        expectKind(row->open_condition, 7, chapter, row->id);
+    }
+    for (const auto* row : data.all<Shop>()) {
+        expectKind(row->condition, 5, chapter, row->item_id);
+        expectKind(row->condition, 7, &BurnCrusadeCopy::cfg_copy_id, row->item_id);
+    }
+    for (const auto* row : data.all<MapTemplate>()) expectKind(row->conditions, 2, stage, row->map_id);
+    for (const auto* row : data.all<MallItems>()) expectKind(row->open_condition, 5, chapter, row->item_id);
+    for (const auto* row : data.all<HunterHallShop>()) expectKind(row->open_condition, 5, chapter, row->stage);
+}
+
+TEST_F(ContentTest, ChaptersLeadToStagesAndStagesToCombats) {
+    for (const auto* chapter : data.all<ChapterTemplate>()) {
+        for (const int id : chapter->dup_list) {
+            if (chapter->chapter_type == 1) {
+                expectRow(&HeroRoad::id, id, chapter->chapter_id);
+                continue;
+            }
+            const auto& stage = data.get(&DuplicateTemplate::id, id);
+            EXPECT_EQ(stage.dup_type, chapter->chapter_type) << id;
+            expectRow(&Combat::id, id, "its stage");
+            if (stage.box_drop != 0) expectRow(&DropTemplate::id, stage.box_drop, id);
+            if (stage.dup_type == 3) expectRow(&PartnerTemplate::portrait, stage.monster_id, id);
+        }
+    }
+}
+
+TEST_F(ContentTest, DropsHoldItemsOrHeroes) {
+    const auto exists = [&](int id) {
+        return data.find(&ItemTemplate::template_id, id) || data.find(&PartnerTemplate::id, id);
+    };
+    for (const auto* drop : data.all<DropTemplate>()) {
+        for (const auto& entry : drop->certain_drop) EXPECT_TRUE(exists(entry.template_id)) << drop->id;
+        for (const auto& entry : drop->extra_client_display) EXPECT_TRUE(exists(entry.template_id)) << drop->id;
+    }
+    for (const auto* tier : data.all<Arena>()) {
+        if (tier->drop_id != 0) EXPECT_GE(data.get(&DropTemplate::id, tier->drop_id).certain_drop.size(), 2u);
+    }
+}
+
+TEST_F(ContentTest, GiftsNameTheDropOfTheirContents) {
+    std::vector<int> gifts{800008};
+    for (const auto* gift : data.all<ConsumeGifts>()) gifts.push_back(gift->template_id);
+    for (const auto* gift : data.all<GiftsDailyCharge>()) gifts.push_back(gift->template_id);
+    for (const int gift : gifts) {
+        expectRow(&DropTemplate::id, data.get(&ItemProps::template_id, gift).use_quality.integer(), gift);
+    }
+}
+
+TEST_F(ContentTest, ItemsHaveTheRowsOfTheirCategory) {
+    for (const auto* item : data.all<ItemTemplate>()) {
+        const int id = item->template_id;
+        expectRow(&ItemProps::template_id, id, item->name);
+        if (item->category_id == 1) {
+            EXPECT_TRUE(data.find(&EquipTemplate::template_id, id, &EquipTemplate::base_quality, item->quality)) << id;
+        } else if (item->category_id != 3) {
+            expectRow(&GemstoneTemplate::template_id, id, item->name);
+        }
+    }
+}
+
+TEST_F(ContentTest, EquipmentCanBeRaisedToItsLimits) {
+    const auto expectCosts = [&](const std::string& costs) {
+        for (const ItemCount& cost : parseCostList(costs)) expectRow(&ItemTemplate::template_id, cost.item_id, costs);
+    };
+    const auto expectResult = [&](const auto* step) {
+        expectCosts(step->cost_item);
+        EXPECT_TRUE(
+            data.find(&EquipTemplate::template_id, step->new_equip_id, &EquipTemplate::base_quality, step->new_quality))
+            << step->new_equip_id;
+    };
+    for (const auto* step : data.all<EquipStrengthen>()) expectCosts(step->cost_item);
+    for (const auto* step : data.all<EquipUpgrade>()) expectResult(step);
+    for (const auto* step : data.all<EquipGodcast>()) expectResult(step);
+
+    for (const auto* piece : data.all<EquipTemplate>()) {
+        const int place = data.get(&ItemTemplate::template_id, piece->template_id).sub_category_id;
+        if (place > 6) continue;
+        EXPECT_TRUE(data.find(&EquipStrengthen::equip_place, place, &EquipStrengthen::strengthen_level,
+                              piece->max_strengthen_level + 1))
+            << piece->template_id;
+        EXPECT_THAT(data.get(&EquipSuitTemplate::suit_id, piece->suit_id).template_id_list,
+                    testing::HasSubstr(std::to_string(piece->template_id)));
+    }
+}
+
+TEST_F(ContentTest, HeroesHaveRowsForEveryStepTheyCanReach) {
+    const auto expectStep = [&](int hero, int star, int quality) {
+        using Growth = PartnerGrowth;
+        using Bonus = PartnerStarQualityAttr;
+        EXPECT_TRUE(data.find(&Growth::id, hero, &Growth::star, star, &Growth::quality, quality) &&
+                    data.find(&Bonus::partner_id, hero, &Bonus::star, star, &Bonus::quality, quality))
+            << hero << " at star " << star << ", quality " << quality;
+    };
+    for (const auto* hero : data.all<PartnerTemplate>()) expectStep(hero->id, hero->star, 1);
+    for (const auto* step : data.all<HeroUpgrade>()) {
+        if (step->req_user != 1) expectStep(step->req_user, step->to_star, step->to_quality);
+        for (const auto& need : step->req_user == 1 ? step->user_mat_list : step->partner_mat_list) {
+            if (need.at(0).name == "partner") continue;
+            for (const auto& pair : need[0].value) expectRow(&ItemTemplate::template_id, pair.at(0), step->req_user);
+        }
+    }
+    for (const auto* cap : data.all<PartnerLv>()) {
+        EXPECT_GE(std::ssize(data.where(&PartnerLvExp::star, cap->star)), cap->max_level) << "star " << cap->star;
+    }
+}
+
+TEST_F(ContentTest, SkillsAndBuffsFitTogether) {
+    for (const auto* skill : data.all<SkillTemplate>()) EXPECT_EQ(skill->id, skill->template_id * 100 + skill->level);
+    for (const auto* pair : data.all<CombineSkill>()) {
+        for (int level = 1; level <= 10; ++level) {
+            expectRow(&SkillTemplate::id, pair->skill_template_id * 100 + level, pair->partner_id);
+            expectRow(&SkillTemplate::id, pair->replace_templateId * 100 + level, pair->partner_id);
+        }
+    }
+    for (const auto* buff : data.where(&BuffTemplate::buff_type, "transform")) {
+        expectRow(&BuffTemplate::buff_id, buff->buff_value.at(1).integer(), buff->buff_id);
+    }
+    for (const auto* buff : data.where(&BuffTemplate::buff_type, "summon")) {
+        for (const Cell& slot : buff->buff_value.items()) {
+            expectRow(&MonsterBattleTemplate::id, std::stoi(slot.text()), buff->buff_id);
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryMapIsAsWideAsItsFrontLayer) {
+    for (const auto* map : data.all<MapTemplate>()) {
+        const auto layers = data.where(&MapLayer::cfg_path_id, map->path_id);
+        EXPECT_EQ(layers.at(0)->cfg_layer_num, std::ssize(layers)) << map->map_id;
+        EXPECT_EQ(layers.at(0)->cfg_layer_width, map->map_width) << map->map_id;
+    }
+}
+
+TEST_F(ContentTest, EveryGuideStepHasItsNext) {
+    for (const auto* step : data.all<Guide>()) {
+        if (step->cfg_next_step_id == 0) continue;
+        EXPECT_TRUE(data.find(&Guide::cfg_guide_id, step->cfg_guide_id, &Guide::cfg_step_id, step->cfg_next_step_id))
+            << step->cfg_guide_id;
+    }
+}
+
+TEST_F(ContentTest, NoVipLevelLosesAPrivilege) {
+    for (const auto* row : data.all<VipFunction>()) {
+        if (!data.find(&VipInfo::vip_lv, row->vip_lv + 1)) continue;
+        EXPECT_TRUE(data.find(&VipFunction::fun_id, row->fun_id, &VipFunction::vip_lv, row->vip_lv + 1)) << row->fun_id;
+    }
+}
+
+}  // namespace
+}  // namespace tables

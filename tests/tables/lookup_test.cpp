@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "framework/error.h"
+#include "platform/io/file_system.h"
+#include "tables/cost_list.h"
+#include "tables/t_arena_score_table.h"
+#include "tables/t_discount_config_table.h"
+#include "tables/t_equip_suit_template_table.h"
+#include "tables/t_exp_template_table.h"
+#include "tables/t_partner_lv_table.h"
+#include "tables/t_underline_redirect_table.h"
+
+namespace tables {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+template <class Matcher>
+auto failsWith(Matcher message) {
+    return testing::ThrowsMessage<fw::Error>(message);
+}
+
+class LookupTest : public testing::Test {
+protected:
+    /// Writes a data file under the schema's own header; "|" stands for a tab.
+    template <class Row>
+    void write(const std::string& rows) {
+        std::string header;
+        for (const Column& column : Row::SCHEMA.columns) header.append(header.empty() ? "" : "|").append(column.name);
+        writeFile(Row::SCHEMA, header + "\n" + rows);
+    }
+
+    void writeFile(const Schema& schema, std::string text) {
+        std::ranges::replace(text, '|', '\t');
+        ASSERT_TRUE(files.write("tables/" + std::string(schema.name) + ".tsv", text));
+    }
+
+    static std::vector<int> caps(const Rows<PartnerLv>& rows) {
+        std::vector<int> values;
+        for (const PartnerLv* row : rows) values.push_back(row->max_level);
+        return values;
+    }
+
+    pf::TemporaryFolder folder;
+    pf::FileSystem files{folder.path(), {folder.path()}};
+    fw::ConfigDataManager data{files};
+};
+
+TEST_F(LookupTest, FindsRowsInStoredOrder) {
+    write<PartnerLv>("2|1|30\n1|2|20\n2|2|40\n2|1|50\n");
+
+    EXPECT_THAT(caps(data.all<PartnerLv>()), ElementsAre(30, 20, 40, 50));
+    EXPECT_THAT(caps(data.where(&PartnerLv::star, 2)), ElementsAre(30, 40, 50));
+    EXPECT_THAT(caps(data.where(&PartnerLv::star, 2, &PartnerLv::quality, 1)), ElementsAre(30, 50));
+    EXPECT_THAT(caps(data.where(&PartnerLv::quality, 1u, &PartnerLv::star, 2.0)), ElementsAre(30, 50));
+    EXPECT_THAT(data.where(&PartnerLv::star, 1, &PartnerLv::star, 2), IsEmpty());
+    EXPECT_EQ(data.get(&PartnerLv::star, 2).max_level, 30);
+    EXPECT_EQ(data.find(&PartnerLv::star, 2.5), nullptr);
+    EXPECT_THAT([&] { data.get(&PartnerLv::star, 1, &PartnerLv::quality, 1); },
+                failsWith("t_partner_lv_table has no row with star = 1, quality = 1"));
+}
+
+TEST_F(LookupTest, KeysThatShareABucketAreToldApart) {
+    std::string rows;
+    for (int i = 0; i < 1000; ++i) rows += std::to_string(i) + "|" + std::to_string(i % 7) + "|0\n";
+    write<PartnerLv>(rows);
+
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(data.where(&PartnerLv::star, i).size(), i < 1000 ? 1u : 0u) << i;
+    EXPECT_EQ(data.where(&PartnerLv::quality, 6).size(), 142u);
+}
+
+TEST_F(LookupTest, ChangingAResultDoesNotChangeTheNext) {
+    write<PartnerLv>("1|1|20\n1|2|30\n");
+    auto rows = data.where(&PartnerLv::star, 1);
+    std::ranges::reverse(rows);
+    rows.push_back(rows.front());
+
+    EXPECT_THAT(caps(data.where(&PartnerLv::star, 1)), ElementsAre(20, 30));
+}
+
+TEST_F(LookupTest, GetConfigReadsByNameAndPosition) {
+    write<PartnerLv>("1|10|0\n2|20|0\n3|20|0\n");
+    const std::string_view name = "t_partner_lv_table";
+
+    const auto first = data.getConfig(name, {{"quality", 20}});
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["star"].integer(), 2);
+    EXPECT_EQ(first[0].at(2).integer(), 20);
+    EXPECT_TRUE(first[0]["lvl"].isAbsent() && first[0].at(0).isAbsent() && first[0].at(4).isAbsent());
+    EXPECT_EQ(data.getConfig(name, {{"quality", 20}}, 999).size(), 2u);
+    EXPECT_EQ(data.getConfig(name, {{"quality", 20}}, 0).size(), 1u);
+    EXPECT_EQ(data.getConfig(name, {{"lvl", 20}}, EVERY_ROW).size(), 3u);
+    EXPECT_EQ(data.getConfig(name).at(0)["star"].integer(), 1);
+    EXPECT_THAT(data.getConfig(name, {{"quality", "20"}}), IsEmpty());
+}
+
+TEST_F(LookupTest, ReadsEveryKindOfCell) {
+    write<DiscountConfig>("7|0|999|[]|[[_,0.5]]|\"a\\\"\\t\\n\\\\五\"\r\n");
+    write<EquipSuitTemplate>(R"(1001|2|""|""|{hp:["+",120],pdef:["*",-4]})");
+    write<ExpTemplate>("1|0|0|0|0|0|0\n2|0|0|0|0|0|0|_\n3|0|0|0|0|0|0|[4,5]\n");
+    write<UnderlineRedirect>(R"("1_1"|"A"|[0,[2002,2904],{a:"7"}]|0|0|0)"
+                             "\n"
+                             R"("1_2"|"B"|"skill"|0|0|0)");
+
+    const auto& discount = data.get(&DiscountConfig::id, 7);
+    EXPECT_EQ(discount.discount.at(0).value, 0.5);
+    EXPECT_EQ(discount.desc, "a\"\t\n\\五");
+    EXPECT_TRUE(data.getConfig("t_discount_config_table").at(0)["discount"].at(1).at(1).isAbsent());
+
+    const auto& bonus = data.get(&EquipSuitTemplate::suit_id, 1001).attribute_client.at(1);
+    EXPECT_EQ(std::tie(bonus.name, bonus.value.op, bonus.value.amount), std::tuple("pdef", "*", -4));
+
+    EXPECT_FALSE(data.get(&ExpTemplate::level, 1).function_open_icon);
+    EXPECT_FALSE(data.get(&ExpTemplate::level, 2).function_open_icon);
+    EXPECT_THAT(data.get(&ExpTemplate::level, 3).function_open_icon, testing::Optional(ElementsAre(4, 5)));
+
+    const Cell& options = data.get(&UnderlineRedirect::id, "1_1").options;
+    EXPECT_EQ(options.at(2).at(2).integer(), 2904);
+    EXPECT_EQ(options.at(3).member("a").number(), 7);
+    EXPECT_TRUE(options.at(4).isAbsent() && options.member("a").isAbsent());
+    EXPECT_THROW(options.number(), fw::Error);
+    EXPECT_EQ(data.get(&UnderlineRedirect::options, "skill").open_panel_name, "B");
+}
+
+TEST_F(LookupTest, AMissingOrUnregisteredTableIsAnError) {
+    write<ArenaScore>("1|2|920002\n");
+    for (const std::string name : {"t_arena_score_table", "t_no_such_table", "t_arena_table"}) {
+        EXPECT_THAT([&] { data.getConfig(name); },
+                    failsWith("ConfigDataManager【错误】配置表不存在或格式错误:" + name + ".tsv"));
+    }
+    EXPECT_THROW(data.all<ArenaScore>(), fw::Error);
+}
+
+TEST_F(LookupTest, ABadRowIsReportedWithTableRowAndColumn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(1|2)", "max_lv"},
+        {R"(1|"2"|3|[]|[]|"")", "min_lv"},
+        {R"(1|2.5|3|[]|[]|"")", "min_lv"},
+        {R"(1|2x|3|[]|[]|"")", "min_lv"},
+        {R"(99999999999|2|3|[]|[]|"")", "id"},
+        {R"(1|2|3|[[_,1]|[]|"")", "condition"},
+        {R"(1|2|3|[]|[[_]]|"")", "discount"},
+        {R"(1|2|3|[]|[[_,nan]]|"")", "discount"},
+        {R"(1|2|3|[]|[]|"open)", "desc"},
+        {R"(1|2|3|[]|[]|"\)", "desc"},
+        {R"(1|2|3|[]|[]|""|7)", "desc"},
+    };
+    for (const auto& [row, column] : cases) {
+        write<DiscountConfig>("1|2|3|[]|[]|\"\"\n" + row);
+        EXPECT_THAT([&] { data.all<DiscountConfig>(); },
+                    failsWith(HasSubstr("t_discount_config_table, row 2, column " + column + ":")))
+            << row;
+    }
+}
+
+TEST_F(LookupTest, AMissingColumnIsReported) {
+    writeFile(PartnerLv::SCHEMA, "star|max_level\n1|20\n");
+    EXPECT_THAT([&] { data.all<PartnerLv>(); },
+                failsWith(AllOf(HasSubstr("无法解析配置表"), HasSubstr("t_partner_lv_table, column quality"))));
+}
+
+TEST(CellTest, EndlessNestingIsRefused) { EXPECT_THROW(Cell::parse(std::string(1'000'000, '[')), fw::Error); }
+
+TEST(CostListTest, ReadsBracesAndBrackets) {
+    EXPECT_THAT(parseCostList("{}"), IsEmpty());
+    for (const char* text : {"{{301001,1},{321101,100}}", "[[301001, 1], [321101, 100]]"}) {
+        EXPECT_THAT(parseCostList(text), ElementsAre(testing::FieldsAre(301001, 1), testing::FieldsAre(321101, 100)));
+    }
+    for (const char* text : {"", "7", "{{1}}", "{{1,2}"}) EXPECT_THROW(parseCostList(text), fw::Error) << text;
+}
+
+}  // namespace
+}  // namespace tables
