@@ -57,6 +57,7 @@ _OPEN = [Combat(1, 825037, WORLD_BOSS, False, ONE_MOVE, 50, [[Foe(BOSS_SLOT, 605
          Combat(6, 815033, PVP, False, ONE_MOVE), Combat(7, 815034, NORMAL, True, ONE_MOVE),
          Combat(8, 815049, TREASURE, False, ONE_MOVE), Combat(9, 815050, FIVE_VERSUS, False, ONE_MOVE),
          Combat(10, 815047, NORMAL, False, TWO_MOVE), Combat(99, 815048, CRUSADE, False, TWO_MOVE),
-         Combat(1001, 815041, TEAM, False, NO_MOVE)]
+         Combat(1001, 815041, TEAM, False, NO_MOVE),
+         Combat(16001, 815042, TEAM, False, NO_MOVE), Combat(16002, 815043, TEAM, False, NO_MOVE)]
 
 COMBATS = [*_OPEN, *_abyss_combats(), *_stage_combats()]
