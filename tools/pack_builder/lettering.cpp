@@ -71,6 +71,7 @@ double wordMargin(const Layer& layer, double fontSize) {
 }
 
 Size measureWord(const Layer& layer) {
+    if (layer.size) return *layer.size;
     const double fontSize = layer.number("font", 28), margin = wordMargin(layer, fontSize);
     const Box ink = Setting(layer.text, WORD_FONT, fontSize).ink();
     return {std::ceil(ink.w + 2 * margin + 2), std::ceil(std::max(ink.h, fontSize * 0.9) + 2 * margin + 2)};

@@ -15,7 +15,7 @@ struct Painter {
     Size defaultSize;
     /// The share of the picture that it takes as a later layer without a size.
     double share = 1;
-    /// For painters whose default size depends on the layer.
+    /// For painters whose size depends on the layer.
     Size (*measure)(const Layer&) = nullptr;
 };
 

@@ -17,7 +17,7 @@ const Painter& painterOf(const Layer& layer) {
 
 Size ownSize(const Layer& layer) {
     const Painter& painter = painterOf(layer);
-    if (layer.painter == "digits" || (!layer.size && painter.measure != nullptr)) return painter.measure(layer);
+    if (painter.measure != nullptr) return painter.measure(layer);
     return layer.size.value_or(painter.defaultSize);
 }
 

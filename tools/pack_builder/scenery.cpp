@@ -396,7 +396,15 @@ void scenery(Canvas& canvas, const Layer& layer) {
     if (layer.color) canvas.tint(layer.color->faded(0.25));
 }
 
-constexpr Painter PAINTERS[] = {{"scenery", scenery, {1136, 640}}};
+/// With `slice`, the size given is that of the whole layer.
+Size measureScenery(const Layer& layer) {
+    const Size size = layer.size.value_or(Size{1136, FULL_HEIGHT});
+    if (!layer.has("slice")) return size;
+    const double left = size.w - (layer.number("slice", 1) - 1) * SLICE_WIDTH;
+    return {left > 0 ? std::min(left, SLICE_WIDTH) : SLICE_WIDTH, size.h};
+}
+
+constexpr Painter PAINTERS[] = {{"scenery", scenery, {}, 1, measureScenery}};
 
 }  // namespace
 

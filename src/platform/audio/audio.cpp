@@ -1,0 +1,123 @@
+#include "platform/audio/audio.h"
+
+#include <algorithm>
+
+#include "platform/audio/mixer.h"
+#include "platform/base/error.h"
+#include "platform/io/file_system.h"
+
+namespace pf {
+namespace {
+
+constexpr std::size_t REMEMBERED_EFFECTS = 256;
+/// A WAV header; no MP3 frame that holds sound is shorter.
+constexpr std::size_t SHORTEST_SOUND = 44;
+
+/// All that can be told without a decoder.
+bool looksLikeSound(std::string_view bytes) {
+    if (bytes.size() < SHORTEST_SOUND) return false;
+    const bool startsWithMp3Frame = bytes[0] == '\xff' && (bytes[1] & 0xe0) == 0xe0;
+    return startsWithMp3Frame || bytes.starts_with("ID3") ||
+           (bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE");
+}
+
+double toVolume(double value) {
+    return value > 0 ? std::min(value, 1.0) : 0;
+}
+
+}  // namespace
+
+Audio::Audio(Engine& engine) : _engine(engine), _mixer(engine.window() ? Mixer::open() : nullptr) {
+    setMusicVolume(1);
+}
+
+Audio::~Audio() = default;
+
+std::string Audio::checkedSound(std::string_view file) const {
+    std::string bytes = _engine.files().require(file);
+    if (!looksLikeSound(bytes)) throw Error("it is neither MP3 nor WAV");
+    return bytes;
+}
+
+void Audio::playMusic(std::string_view file, bool loop) {
+    std::string name(file);
+    stopMusic();
+    guarded("music " + name, [&] {
+        std::string bytes = checkedSound(name);
+        if (_mixer) _mixer->playMusic(std::move(bytes), loop);
+        _musicFile = std::move(name);
+        _musicLoops = loop;
+        ++_musicStarts;
+        applyPause();
+    });
+}
+
+void Audio::stopMusic() {
+    if (_mixer) _mixer->stopMusic();
+    _musicFile.clear();
+    _musicPaused = false;
+}
+
+void Audio::pauseMusic() {
+    _musicPaused = true;
+    applyPause();
+}
+
+void Audio::resumeMusic() {
+    _musicPaused = false;
+    applyPause();
+}
+
+bool Audio::isMusicPlaying() const {
+    return !_musicFile.empty() && !_musicPaused && (!_mixer || _mixer->hasMusic());
+}
+
+std::optional<SoundId> Audio::playEffect(std::string_view file) {
+    const std::string name(file);
+    const int id = ++_lastSoundId;
+    const bool played = guarded("sound " + name, [&] {
+        const std::string bytes = checkedSound(name);
+        if (_mixer && !_inBackground) _mixer->playEffect(name, bytes, id);
+    });
+    if (!played) return std::nullopt;
+    if (_played.size() == REMEMBERED_EFFECTS) _played.pop_front();
+    _played.push_back({SoundId{id}, name});
+    return SoundId{id};
+}
+
+void Audio::stopEffect(SoundId id) {
+    const auto effect = std::ranges::find(_played, id, &PlayedEffect::id);
+    if (effect == _played.end()) return;
+    effect->stopped = true;
+    if (_mixer) _mixer->stopEffect(static_cast<int>(id));
+}
+
+void Audio::stopAllEffects() {
+    for (const auto& effect : _played) stopEffect(effect.id);
+}
+
+void Audio::setMusicVolume(double volume) {
+    _musicVolume = toVolume(volume);
+    if (_mixer) _mixer->setVolumes(_musicVolume, _effectsVolume);
+}
+
+void Audio::setEffectsVolume(double volume) {
+    _effectsVolume = toVolume(volume);
+    if (_mixer) _mixer->setVolumes(_musicVolume, _effectsVolume);
+}
+
+void Audio::onBackground() {
+    _inBackground = true;
+    applyPause();
+}
+
+void Audio::onForeground() {
+    _inBackground = false;
+    applyPause();
+}
+
+void Audio::applyPause() {
+    if (_mixer) _mixer->setPaused(_musicPaused || _inBackground, _inBackground);
+}
+
+}  // namespace pf

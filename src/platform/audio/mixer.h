@@ -1,0 +1,33 @@
+// The sound device, behind `Audio`.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace pf {
+
+class Mixer {
+public:
+    /// Null when there is no sound device.
+    static std::unique_ptr<Mixer> open();
+    ~Mixer();
+
+    /// Both throw when the bytes cannot be decoded. An effect is decoded once for each `file`.
+    void playMusic(std::string bytes, bool loop);
+    void playEffect(const std::string& file, const std::string& bytes, int id);
+
+    void stopMusic();
+    void stopEffect(int id);
+    void setPaused(bool music, bool effects);
+    void setVolumes(double music, double effects);
+    /// True while it is paused too.
+    bool hasMusic() const;
+
+private:
+    Mixer();
+
+    struct Sounds;
+    std::unique_ptr<Sounds> _sounds;
+};
+
+}  // namespace pf
