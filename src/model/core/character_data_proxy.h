@@ -62,6 +62,9 @@ public:
 
     CharacterVO& getUserCharacterVO() { return _player; }
 
+    /// Takes the sign-in answer: fills the record, sets the server clock, and selects the player's local cache.
+    void signIn(const p10::sc_10007& answer);
+
     /// Activity screens set it on entry and reset it when they are left.
     fw::Property<STATE_TYPE> actState;
     /// Once for each level that a resource push passes, in rising order.
@@ -71,8 +74,6 @@ public:
     bool getOtherCharacterVisible() const { return _othersVisible; }
     void setOtherCharacterVisible(bool visible);
     void setOtherCharacterVisibleUnwrite(bool visible) { _othersVisible = visible; }
-    /// Applies the remembered choice, after sign-in.
-    void restoreOtherCharacterVisible();
 
     /// Recharged and bound crystals together.
     std::int64_t getDiamondCount() const;

@@ -102,6 +102,17 @@ inline constexpr int GM_LEVEL = 36;
 inline constexpr int ENLARGE_TIMES = 37;
 }  // namespace RESOURCE
 
+/// The stores of the universal shop.
+namespace STORETYPE {
+inline constexpr int CRYSTAL = 1;
+inline constexpr int CAMPAIGN = 2;
+inline constexpr int ALTAR = 3;
+inline constexpr int BURN = 4;
+inline constexpr int APPLE = 5;
+inline constexpr int FRIENDSHIP = 6;
+inline constexpr int GROUP = 7;  ///< the guild's
+}  // namespace STORETYPE
+
 /// The mall's two gold packs.
 namespace GOLD_PACK {
 inline constexpr int BOUND = 420001;

@@ -16,7 +16,7 @@ bool enableOpenView(std::string_view viewName);
 void openViewByName(std::string_view viewName, const ViewOptions& options = {});
 
 /// By the alias that an NPC or a task carries; the parameter reaches only the campaign and the dark abyss.
-/// False when the request was refused or the alias is unknown.
+/// False when nothing came of it: refused, unknown, or open already.
 bool openViewByNameInCondition(std::string_view alias, std::optional<int> parameter = {});
 
 /// Goes to an activity: walks to its NPC, opens its screen or enters its map.

@@ -7,6 +7,10 @@
 #include <variant>
 #include <vector>
 
+namespace tables {
+class Cell;
+}
+
 namespace gm {
 
 /// Nothing, a whole number, a text, or a list of whole numbers.
@@ -18,6 +22,10 @@ public:
     ViewOptions() = default;
     ViewOptions(std::initializer_list<ViewOption> values) : _values(values) {}
     explicit ViewOptions(std::vector<ViewOption> values) : _values(std::move(values)) {}
+
+    /// From a table's cell: a list gives its items, any other cell one option.
+    static ViewOptions from(const tables::Cell& cell);
+    static ViewOptions from(const std::vector<tables::Cell>& cells);
 
     ViewOption at(int position) const;
     /// The number there, also when it is written as a text.
