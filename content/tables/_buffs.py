@@ -4,8 +4,8 @@ from dataclasses import dataclass
 
 LEVELS = range(1, 11)
 
-ON_ATTACK, ON_HIT, ON_MANY_TARGETS, ON_LOW_HP = "begin_fight_rate", "be_attack_rate", "begin_fight_count", "begin_fight_hp"
-ON_ENTER, ON_DEATH, ON_ROUND = "enter_scene", "on_die", "change_round"
+ON_ATTACK, ON_MANY_TARGETS, ON_LOW_HP = "begin_fight_rate", "begin_fight_count", "begin_fight_hp"
+ON_HIT, ON_ENTER, ON_DEATH, ON_ROUND = "be_attack_rate", "enter_scene", "on_die", "change_round"
 OWNER, TARGET = "fighter", "be_attacker"
 WHOLE_BATTLE = 999
 

@@ -27,6 +27,12 @@ def _wave_size(level):
     return 1 + sum(level >= opens for opens in (2, 3, 12, 23))
 
 
+_SCRIPTED = {
+    20101: [wave(("boar", "wolf"), 3, 0)],  # has to last for the three rounds of its tutorial
+    120107: [wave((602002,), 3, 0, 605001)],  # the beast king has turned into the dragon
+}
+
+
 def _stage_combats():
     for stage in STAGES:
         chapter, size = stage.chapter, _wave_size(stage.level)
@@ -35,8 +41,7 @@ def _stage_combats():
             waves = [wave(chapter.foes, size, turn, stage.boss)]
             if stage.boss and stage.type == CAMPAIGN and chapter is not CHAPTERS[0]:
                 waves.insert(0, wave(chapter.foes, size - 2, turn + 1))
-            if combat_id == 120107:  # the beast king has turned into the dragon
-                waves = [wave(chapter.foes, 1, turn, 605001)]
+            waves = _SCRIPTED.get(combat_id, waves)
             yield Combat(combat_id, chapter.background, NORMAL, bool(stage.boss), ONE_MOVE, stage.level, waves)
 
 

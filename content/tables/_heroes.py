@@ -16,7 +16,8 @@ REACH = {
 }
 
 # `skills` is the first four digits of the hero's skill templates; `buff` and `talent` are keys of _buffs.py.
-Hero = namedtuple("Hero", "id name model race style sex skills attack_script art_name art_script reach buff talent star")
+Hero = namedtuple("Hero",
+                  "id name model race style sex skills attack_script art_name art_script reach buff talent star")
 
 _BY_STAR = {
     1: [

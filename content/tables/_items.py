@@ -59,8 +59,8 @@ def currencies():
         (2, "水晶", 5, CURRENCY, "充值获得的珍贵货币。", RECHARGE),
         (3, "绑定水晶", 4, CURRENCY, "可以代替水晶购买大部分商品。", ACTIVITIES),
         (4, "经验", 2, RESOURCE, "积累经验可以提升主角等级。", CAMPAIGN),
-        (6, "体力", 2, RESOURCE, "冒险者的精力。", NOWHERE),
-        (7, "竞技积分", 4, RESOURCE, "在竞技场中获胜的证明。", ARENA),
+        (6, "竞技积分", 4, RESOURCE, "在竞技场中获胜的证明。", ARENA),
+        (7, "体力", 2, RESOURCE, "冒险者的精力，随时间恢复。", NOWHERE),
         (8, "荣誉", 4, RESOURCE, "冒险者在大陆上的名望。", ARENA),
         (9, "技能点", 4, RESOURCE, "用于提升主角技能，升级与进化时获得。", NOWHERE),
         (10, "战功", 4, RESOURCE, "在战场上立下的功勋。", ACTIVITIES),
@@ -123,7 +123,7 @@ def hero_materials():
         yield Item(308000 + star, f"{word}星灵魂石", 4, f"可在祭坛召唤一次{word}星英雄。", ACTIVITIES, SUMMON, price=0)
     for star, word in enumerate("一二三四", 1):
         yield Item(317000 + star, f"{star}星进化石", 1 + star, f"{word}星的主角和英雄进化时消耗。", CAMPAIGN_SHOP, HERO_LIST)
-    yield Item(316001, "升星之证", 3, "一星英雄升星时消耗。", FRIENDSHIP_SHOP, HERO_LIST)
+    yield Item(316001, "升星纹章", 3, "一星英雄升星时消耗。", FRIENDSHIP_SHOP, HERO_LIST)
     yield Item(316002, "勇者之证", 3, "授予勇者的信物，可以卖个好价钱。", FRIENDSHIP_SHOP, price=2000)
     for race in table("t_race_template_table")[1:8]:
         number, name = race["cfg_race"], race["cfg_racename"]

@@ -27,8 +27,10 @@ KINDS = {
     "wyrm": Kind("深渊魔龙", 900100, MAGIC, DRAGON, [50000901, 30001701, 30002201], 0),
 }
 
-# The attack of an ordinary monster by level. It follows a team that evolves as soon as it may and wears no equipment.
-ATTACK_BY_LEVEL = {1: 85, 6: 150, 10: 260, 20: 560, 30: 900, 40: 1400, 50: 2100, 60: 3050, 70: 4000, 80: 5400, 100: 8200}
+# The attack of an ordinary monster by level. It follows a team that evolves as soon as it may and wears no equipment,
+# and so jumps where the team gains a star.
+ATTACK_BY_LEVEL = {1: 85, 6: 150, 10: 300, 20: 560, 30: 860, 39: 1230, 40: 1650, 49: 2250, 50: 2650, 59: 3350,
+                   60: 4300, 66: 4500, 70: 5550, 79: 6000, 80: 7000, 89: 8200, 90: 9600, 100: 12500}
 # The weights of attack, life and defence.
 _STYLES = {PHYSICAL: (1, 0.8, 0.8), MAGIC: (1.05, 0.7, 0.7), DEFENDER: (0.9, 1.1, 0.95), SUPPORT: (0.9, 0.8, 0.8)}
 BOSS_ATTACK, BOSS_LIFE = 1.12, 2.2

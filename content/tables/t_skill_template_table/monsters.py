@@ -14,7 +14,8 @@ ATTACKS = [(30000001, "挥砍", 800000, PHYSICAL), (30000101, "撞击", 800002, 
            (50000901, "吐息", 821202, MAGIC)]
 # Id, name, script, reach, attack type, damage and buff.
 SPECIALS = [(30001001, "火雨", 800502, "all", MAGIC, 60, None), (30001101, "龙光", 800503, "three", MAGIC, 95, None),
-            (30001201, "连环俯冲", 840401, "three", PHYSICAL, 90, None), (30001301, "毒针", 840102, "two", PHYSICAL, 100, "poison"),
+            (30001201, "连环俯冲", 840401, "three", PHYSICAL, 90, None),
+            (30001301, "毒针", 840102, "two", PHYSICAL, 100, "poison"),
             (30001401, "地震", 900000, "all", PHYSICAL, 60, None), (30001501, "黑暗祷言", 820202, "allies", MAGIC, 0, "rain"),
             (30001601, "灭世之焰", 820902, "all", MAGIC, 90, "burn"), (30001701, "烈焰吐息", 821402, "all", MAGIC, 80, None),
             (30001801, "星坠", 800900, "three", MAGIC, 100, None)]

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "model/core/world_status.h"
+
 namespace gm::Fight::Config {
 
 // Sides. The two real ones are also the sign of a side's x offsets; the other two only select unit lists.
@@ -72,14 +74,8 @@ constexpr std::optional<SlotOffset> unitPose(Style style, int side, int row, int
     return SlotOffset{side == SIDE_LEFT ? left.x : -left.x, left.y};
 }
 
-enum class BattleState {
-    STATE_UNKNOW,    // no battle has started since launch
-    STATE_PRELAOD,   // the set-up was taken and resources are loading; messages wait
-    STATE_FIGHTING,  // units are on the field
-    STATE_RESULT,    // the result screen is shown
-    STATE_END,       // the result screen was closed, or the battle was escaped
-};
-using enum BattleState;
+// The five states of a battle are declared with the world status, where other features watch them.
+using enum gm::BattleState;
 
 enum class ControlType {
     CONTROL_TYPE_MINUAL,     // the client computes the battle
