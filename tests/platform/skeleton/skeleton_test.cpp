@@ -1,0 +1,167 @@
+#include "platform/skeleton/skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/render/renderer.h"
+#include "platform/skeleton/skeletons.h"
+#include "platform/window/window.h"
+#include "support/engine_rig.h"
+
+namespace pf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A red square on an arm that reaches 100 to the right.
+const std::string ARM = R"({"name": "arm", "size": [120, 20],
+  "bones": [{"name": "root"},
+            {"name": "hand", "parent": "root", "at": [100, 0], "picture": "parts.png", "rect": [0, 0, 20, 20]}],
+  "movements": [{"name": "swing", "aliases": ["attack1"], "frames": 60, "events": [[30, "hit"], [0, "begin"]],
+                 "tracks": {"root": {"turn": [[0, 0], [60, 180]]}}},
+                {"name": "stand", "frames": 30, "loop": true, "tracks": {"hand": {"alpha": [[0, 1], [20, 0]]}}}]})";
+
+std::string armWith(const std::string& from, const std::string& to) {
+    return std::string(ARM).replace(ARM.find(from), from.size(), to);
+}
+
+struct SkeletonRig : test::EngineRig {
+    explicit SkeletonRig(Window* window = nullptr) : EngineRig(window) {
+        writePicture("parts.png", 40, 20, {colors::Red, colors::Blue});
+        engine.files().write("arm.json", ARM);
+    }
+
+    std::shared_ptr<Skeleton> show(const std::string& file = "arm.json") {
+        auto skeleton = scene->add<Skeleton>(file);
+        skeleton->setMovementHandler([this](MovementEvent event, const std::string& name) {
+            heard.push_back((event == MovementEvent::Complete ? "end " : "loop ") + name);
+        });
+        skeleton->setFrameHandler([this](const std::string& event) { heard.push_back(event); });
+        return skeleton;
+    }
+
+    std::vector<std::string> heard;
+};
+
+struct SkeletonTest : testing::Test, SkeletonRig {
+    void TearDown() override { EXPECT_THAT(errors.take(), IsEmpty()); }
+};
+
+TEST_F(SkeletonTest, AMovementTurnsItsBonesAndEndsOnce) {
+    const auto arm = show();
+    arm->play("attack1");
+    run(0.5);
+    EXPECT_NEAR(arm->poseBox().x, -10, 1e-3);
+    EXPECT_NEAR(arm->poseBox().y, -110, 1e-3);
+    run(0.5 - FRAME_SECONDS);
+    EXPECT_THAT(heard, ElementsAre("begin", "hit"));
+    engine.step();
+    EXPECT_FALSE(arm->isPlaying());
+    run(2);
+    EXPECT_THAT(heard, ElementsAre("begin", "hit", "end attack1"));
+    EXPECT_NEAR(arm->poseBox().x, -110, 1e-3);
+}
+
+TEST_F(SkeletonTest, TheCallerMayOverrideLoopingAndSpeed) {
+    const auto arm = show();
+    arm->playIndex(1);
+    run(1);
+    arm->play("stand", Skeleton::PLAY_ONCE);
+    run(1);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("loop stand", "loop stand", "end stand"));
+
+    arm->setSpeed(2);
+    arm->play("swing", Skeleton::LOOP_FOREVER);
+    run(0.6);
+    EXPECT_THAT(heard, ElementsAre("begin", "hit", "loop swing", "begin"));
+}
+
+TEST_F(SkeletonTest, PausingHoldsTheFrameAndACloneGoesOnUnheard) {
+    const auto arm = show();
+    arm->play("swing");
+    arm->gotoAndPause(40);
+    run(1);
+    EXPECT_EQ(arm->currentFrame(), 40);
+
+    const auto copy = arm->cloneAs<Skeleton>();
+    scene->addChild(copy);
+    copy->resume();
+    run(1);
+    EXPECT_EQ(copy->currentFrame(), 60);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(SkeletonTest, HandlersMayPlayOnOrRemoveTheNode) {
+    std::weak_ptr<Skeleton> arm = show();
+    arm.lock()->setFrameHandler([&](const std::string&) { arm.lock()->play("stand", Skeleton::PLAY_ONCE); });
+    arm.lock()->setMovementHandler([&](MovementEvent, const std::string& name) {
+        arm.lock()->setMovementHandler({});
+        arm.lock()->removeFromParent();
+        heard.push_back(name);
+    });
+    arm.lock()->play("swing");
+    engine.step(5);
+    EXPECT_THAT(heard, IsEmpty());
+    run(1);
+    EXPECT_THAT(heard, ElementsAre("stand"));
+    EXPECT_TRUE(arm.expired());
+}
+
+TEST_F(SkeletonTest, WhatCannotBePlayedIsReportedAndStillEnds) {
+    show()->play("fly", Skeleton::LOOP_FOREVER);
+    show("none.json")->play("stand");
+    EXPECT_THAT(errors.take(), testing::UnorderedElementsAre(HasSubstr("\"fly\""), HasSubstr("none.json")));
+    run(1);
+    EXPECT_THAT(heard, ElementsAre("end fly", "end stand"));
+}
+
+TEST_F(SkeletonTest, ABrokenFileIsReportedByName) {
+    for (const std::string& text :
+         {std::string(), std::string("[]"), ARM.substr(0, 150), armWith(R"("parent": "root")", R"("parent": "hand")"),
+          armWith("[0, 0, 20, 20]", "[30, 0, 20, 20]"), armWith("[100, 0]", "[1e300, 0]"), armWith("[100, 0]", "7"),
+          armWith(R"("frames": 60)", R"("frames": 0)"), armWith(R"({"root": {)", R"({"tail": {)"),
+          armWith("[[0, 0], [60, 180]]", "[[60, 0], [0, 180]]")}) {
+        engine.files().write("bad.json", text);
+        EXPECT_FALSE(show("bad.json")->isLoaded()) << text;
+        EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("bad.json"))) << text;
+    }
+    EXPECT_EQ(engine.draw().quads, 0);
+}
+
+TEST_F(SkeletonTest, LoadingLaterTakesAFrameForEachNewFile) {
+    engine.files().write("leg.json", armWith(R"("arm")", R"("leg")"));
+    auto& store = engine.service<Skeletons>();
+    for (const std::string file : {"arm.json", "arm.json", "leg.json"}) {
+        store.loadLater(file, [this, file](double) { heard.push_back(file); });
+    }
+    EXPECT_EQ(store.named("arm"), nullptr);
+    engine.step();
+    EXPECT_THAT(heard, ElementsAre("arm.json"));
+    engine.step();
+    EXPECT_THAT(heard, ElementsAre("arm.json", "arm.json", "leg.json"));
+
+    const auto leg = make<Skeleton>(store.named("leg"));
+    store.purgeUnused();
+    EXPECT_FALSE(store.isLoaded("arm.json"));
+    EXPECT_TRUE(store.isLoaded("leg.json"));
+}
+
+TEST(SkeletonPixelsTest, ItIsDrawnMirroredTintedAndFaded) {
+    Window window({.offscreen = true});
+    SkeletonRig rig(&window);
+    const auto arm = rig.show();
+    arm->setPosition(300, 300);
+    arm->setScaleX(-1);
+    arm->setColor({128, 255, 255});
+    rig.engine.draw();
+    EXPECT_EQ(window.pixelAt({200, 300}), Color(128, 0, 0));
+
+    arm->play("stand");
+    arm->gotoAndPause(10);
+    rig.engine.draw();
+    EXPECT_NEAR(window.pixelAt({200, 300}).r, 64, 1);
+}
+
+}  // namespace
+}  // namespace pf
