@@ -150,8 +150,8 @@ void applyWord(Element& element, const Word& word, const Palette& palette) {
     } else if (key == "touch" || key == "notouch") {
         element.touch = key == "touch";
     } else if (key == "slice") {
-        element.slice = true;
-        element.insets = value.empty() ? std::nullopt : std::optional(parseInsets(value));
+        element.slice = value != "no";
+        element.insets = value.empty() || !element.slice ? std::nullopt : std::optional(parseInsets(value));
     } else if (key == "cell") {
         const Vec2 cell = parsePair(value, 'x');
         element.cell = {cell.x, cell.y};

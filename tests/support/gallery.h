@@ -1,0 +1,19 @@
+// Pictures for people to look at: an offscreen window, and the folder build/gallery that its frames are saved to.
+#pragma once
+
+#include <string>
+
+#include "platform/window/window.h"
+
+namespace test {
+
+/// Derive from it before the fixture that takes `&window`, so that the window outlives the engine.
+struct GalleryWindow {
+    pf::Window window{{.offscreen = true}};
+};
+
+/// Draws a frame of the current engine, which must have a window, and saves it as build/gallery/`name`.png.
+/// Answers the file's full path.
+std::string saveToGallery(const std::string& name);
+
+}  // namespace test
