@@ -1,0 +1,70 @@
+// Players' heads: the pictures that they uploaded, or else their career and sex.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "framework/binding/property.h"
+#include "framework/runtime.h"
+#include "protocol/id64.h"
+
+namespace gm {
+
+/// What picks a protagonist's head picture.
+struct CareerSex {
+    int career = 0;
+    int sex = 0;
+
+    bool operator==(const CareerSex&) const = default;
+};
+
+inline constexpr char DEFAULT_HEAD[] = "head_800000.png";
+
+/// The frame of that protagonist's head; the default head when the table has none.
+std::string headPictureOf(CareerSex who);
+
+}  // namespace gm
+
+namespace fw {
+
+/// The chat command stores the server's answers here.
+class HeadPlugin : public Singleton<HeadPlugin> {
+public:
+    /// The file of an uploaded picture, or the career and sex of a player who has none.
+    using Head = std::variant<std::string, gm::CareerSex>;
+
+    static constexpr std::size_t MAX_PICTURE_BYTES = 64 * 1024;
+    static constexpr int MAX_PICTURE_SIDE = 512;
+
+    /// Absent while nothing is known. The player's own career and sex are always known.
+    std::optional<Head> checkHead(gm::Id64 userId) const;
+    /// The picture to show for a player now, as `setPicture` takes it; the default head while nothing is known.
+    std::string pictureOf(gm::Id64 userId) const;
+    std::string getMyHeadTexture() const;
+
+    /// Asks the server, once a run for each player.
+    void requestHead(gm::Id64 userId);
+
+    /// Each sets `updatedId` and announces `userHead`. A picture wins over career and sex until it is deleted.
+    /// `saveHead` refuses what is no PNG or JPEG within the limits above, and then announces nothing.
+    bool saveHead(gm::Id64 userId, std::string_view bytes);
+    void saveCareerSex(gm::Id64 userId, int career, int sex);
+    void delHead(gm::Id64 userId);
+
+    gm::Id64 updatedId;
+    Signal<> userHead;
+    /// The chat command announces it when the server has taken the player's own picture.
+    Signal<> myHead;
+
+private:
+    void announce(gm::Id64 userId);
+
+    std::set<gm::Id64> _asked;
+    std::set<gm::Id64> _pictures;
+    std::map<gm::Id64, gm::CareerSex> _careers;
+};
+
+}  // namespace fw

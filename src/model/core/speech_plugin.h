@@ -1,0 +1,77 @@
+// Voice messages: recording through the Android shell, the layout of the voice files, and timed playback.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "framework/runtime.h"
+#include "framework/scope.h"
+
+namespace pf {
+enum class SoundId : int;
+}
+
+namespace fw {
+
+/// `fileName` is always a message name. Recording and playing do nothing outside Android.
+class SpeechPlugin : public Singleton<SpeechPlugin> {
+public:
+    using Callback = std::function<void()>;
+    /// Gets the recognised text and the length in whole seconds.
+    using RecordCallback = std::function<void(const std::string& text, int seconds)>;
+
+    static constexpr char EXTEND[] = ".amr";
+
+    struct HashedName {
+        std::string relativePath;  ///< "Server1002/463/abc"
+        std::string bucketFolder;  ///< "Server1002/463/"
+    };
+    static HashedName convertToHashFileName(const std::string& fileName);
+
+    /// Ends in a slash. While it is empty, the files lie in the game's writable folder.
+    const std::string& storagePath() const { return _storagePath; }
+    void initStoragePath();
+    /// Where the voice file of a relative path lies.
+    std::string fullPathOf(std::string_view relativePath) const;
+
+    /// Without `onVolume` the input level goes to `inputLevel`.
+    void startRecord(RecordCallback onResult, const std::string& fileName, std::function<void(int)> onVolume = {});
+    void stopRecord();
+    void cancelRecord();
+    /// The chat's record overlay follows these two: it shows while `recording` is true.
+    Property<bool> recording;
+    Signal<int> inputLevel;
+
+    /// Plays for `recordTime` seconds, with music and battle sounds muted. Ends the playback before it.
+    void startTalk(const std::string& fileName, double recordTime, Callback onComplete = {});
+
+    std::optional<std::string> getRecordFileBinary(const std::string& fileName) const;
+    /// Tells the player when it fails. Makes no folder.
+    bool writeRecordFileBinary(const std::string& fileName, std::string_view bytes) const;
+    bool isRecordFileExist(const std::string& fileName) const;
+    void createSpeechFolder(const std::string& fileName) const;
+
+    /// Keeps a playback's callback while its file is fetched. Taking it forgets it; it is empty when there is none.
+    void cacheCallback(const std::string& fileName, Callback callback);
+    Callback getCacheCallback(const std::string& fileName);
+
+private:
+    std::optional<std::string> fileOf(const std::string& fileName) const;
+    void endRecord(const std::string& shellMethod);
+    void finishPlayback();
+    void updateMutes();
+
+    std::string _storagePath;
+    std::map<std::string, Callback> _cacheCbList;
+    std::int64_t _startRecordTime = 0;
+    int _recordTime = 0;
+    bool _playing = false;
+    std::optional<pf::SoundId> _currPlayRecordID;
+    Callback _finishCb;
+    Scope _scope;
+    Timer _playTimer;
+};
+
+}  // namespace fw
