@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/core/world_status.h"
+#include "model/core/battle_kinds.h"
 
 namespace gm::Fight::Config {
 
@@ -74,26 +74,11 @@ constexpr std::optional<SlotOffset> unitPose(Style style, int side, int row, int
     return SlotOffset{side == SIDE_LEFT ? left.x : -left.x, left.y};
 }
 
-// The five states of a battle are declared with the world status, where other features watch them.
-using enum gm::BattleState;
-
 enum class ControlType {
     CONTROL_TYPE_MINUAL,     // the client computes the battle
     CONTROL_TYPE_AUTO_PLAY,  // the client replays the round log of the set-up
 };
 using enum ControlType;
-
-// The `type` column of t_combat_table. TEAM, DARK, TREASURE and PVP are controlled by the server.
-inline constexpr int SCENE_TYPE_NORMAL_BATTLE = 0;
-inline constexpr int SCENE_TYPE_TREASURE = 1;
-inline constexpr int SCENE_TYPE_5VE = 2;
-inline constexpr int SCENE_TYPE_RSYZ = 3;
-inline constexpr int SCENE_TYPE_ARENA = 4;
-inline constexpr int SCENE_TYPE_WORLD_BOSS = 5;
-inline constexpr int SCENE_TYPE_PVP = 6;
-inline constexpr int SCENE_TYPE_TEAM = 7;
-inline constexpr int SCENE_TYPE_APPLE = 8;
-inline constexpr int SCENE_TYPE_DARK = 9;
 
 // The `interlude_type` column of t_combat_table; with any other value no unit walks in.
 inline constexpr int INTERLUDE_TYPE_ONE_MOVE = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/binding/property.h"
+#include "model/core/battle_kinds.h"
 
 namespace gm {
 
@@ -25,8 +26,6 @@ inline constexpr int MYSTICAL_TRADER = 13;
 }  // namespace NPC_ID
 
 enum class SceneStatus { MAP, BATTLE, STORY };
-
-enum class BattleState { STATE_UNKNOW, STATE_PRELAOD, STATE_FIGHTING, STATE_RESULT, STATE_END };
 
 /// The battle that runs, or else the last one. Set before `inBattle` announces the change.
 struct BattleSummary {
