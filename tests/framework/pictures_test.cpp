@@ -1,0 +1,54 @@
+#include "platform/render/pictures.h"
+
+#include "framework/game/loading_scene.h"
+#include "framework/probes.h"
+#include "framework/sprite_frame_cache.h"
+#include "platform/engine.h"
+#include "support/gallery.h"
+
+namespace test {
+namespace {
+
+struct PicturesTest : RuntimeTest {
+    pf::Pictures& pictures = runtime().engine().pictures();
+};
+
+TEST_F(PicturesTest, TheSharedSheetsLoadOneByOneAndSurviveAPurge) {
+    constexpr auto GOLD_ICON = "1.png";
+    fw::SpriteFrameCache::getInstance().init();
+    step(1);
+    EXPECT_EQ(pictures.cached(GOLD_ICON), nullptr);
+    step(2);
+    fw::purgeAllUnusedDatas();
+    EXPECT_NE(pictures.cached(GOLD_ICON), nullptr);
+}
+
+TEST_F(PicturesTest, APurgeWaitsForTheBareMainScreenAndHappensOnce) {
+    const auto survivesClosing = [this](const char* viewName) {
+        const std::weak_ptr picture = pictures.get("ui/clipmask.png");
+        fw::getViewByName(viewName)->closeView();
+        step(0.1);
+        return !picture.expired();
+    };
+    for (const char* name : {"MainView", "GuideView", "A", "B"}) fw::addView<ProbeView>(name);
+    fw::State::enableCallGc();
+    EXPECT_TRUE(survivesClosing("B"));
+    EXPECT_FALSE(survivesClosing("A"));
+    EXPECT_TRUE(survivesClosing("GuideView"));
+}
+
+struct LoadingSceneTest : GalleryWindow, RuntimeTest {
+    LoadingSceneTest() : RuntimeTest({.window = &window}) {}
+};
+
+TEST_F(LoadingSceneTest, ShowsTheWholePercentLoaded) {
+    const auto state = std::make_shared<ProbeState>();
+    state->preload = {.files = {"ui/clipmask.png", "a.png", "b.png"}};
+    changeTo(state);
+    step(2.0 / pf::FRAMES_PER_SECOND);
+    EXPECT_THAT(texts(), ElementsAre("Loading: 66%"));
+    saveToGallery("loading_scene");
+}
+
+}  // namespace
+}  // namespace test
