@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/update/resource_manager.h"
+#include "app/update/resource_fetcher.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/io/file_system.h"
@@ -27,7 +27,7 @@ constexpr double STEP_PERCENT = 1;
 
 }  // namespace
 
-AutoUpdate::AutoUpdate(const pf::FileSystem& files, ResourceManager& resManager, UpdateDisplay& updateUI,
+AutoUpdate::AutoUpdate(const pf::FileSystem& files, ResourceFetcher& resManager, UpdateDisplay& updateUI,
                        std::function<void()> enterMain)
     : _files(files), _resManager(resManager), _updateUI(updateUI), _enterMain(std::move(enterMain)) {}
 

@@ -13,7 +13,7 @@ class FileSystem;
 
 namespace fw {
 
-class ResourceManager;
+class ResourceFetcher;
 
 /// What the update shows while it runs.
 class UpdateDisplay {
@@ -28,7 +28,7 @@ public:
 class AutoUpdate {
 public:
     /// `enterMain` is called at most once, from inside Http::poll.
-    AutoUpdate(const pf::FileSystem& files, ResourceManager& resManager, UpdateDisplay& updateUI,
+    AutoUpdate(const pf::FileSystem& files, ResourceFetcher& resManager, UpdateDisplay& updateUI,
                std::function<void()> enterMain);
 
     void start();
@@ -48,7 +48,7 @@ private:
     void removeUnlistedFiles();
 
     const pf::FileSystem& _files;
-    ResourceManager& _resManager;
+    ResourceFetcher& _resManager;
     UpdateDisplay& _updateUI;
     std::function<void()> _enterMain;
     std::optional<bool> _hadUpdated;

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "app/update/resource_manager.h"
+#include "app/update/resource_fetcher.h"
 #include "platform/base/error_log.h"
 #include "platform/io/archive.h"
 #include "platform/io/digest.h"
@@ -44,7 +44,7 @@ struct AutoUpdateTest : testing::Test {
     Launch launch(size_t mostTexts = 1000) {
         Launch launch;
         const auto http = pf::makeHttp();
-        ResourceManager manager(files, *http, site.url());
+        ResourceFetcher manager(files, *http, site.url());
         AutoUpdate update(files, manager, launch, [&] { launch.entered = true; });
         update.start();
         while (!launch.entered && launch.error.empty() && launch.texts.size() < mostTexts) {

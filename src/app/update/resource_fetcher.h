@@ -15,14 +15,14 @@ class Http;
 
 namespace fw {
 
-class ResourceManager {
+class ResourceFetcher {
 public:
     using Done = std::function<void(bool fetched)>;
     using Progress = std::function<void(size_t fetched, size_t total)>;
 
-    ResourceManager(const pf::FileSystem& files, pf::Http& http, std::string resourceUrl);
+    ResourceFetcher(const pf::FileSystem& files, pf::Http& http, std::string resourceUrl);
     /// Drops the fetches in progress together with their callbacks.
-    ~ResourceManager();
+    ~ResourceFetcher();
 
     /// Takes the server's manifest, and reads the client's and the manager's own settings.
     void init(std::string clientManifestName, Manifest serverManifest);

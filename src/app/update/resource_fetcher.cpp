@@ -1,4 +1,4 @@
-#include "app/update/resource_manager.h"
+#include "app/update/resource_fetcher.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -24,16 +24,16 @@ bool isTopLevelArchive(const std::string& name) {
 
 }  // namespace
 
-ResourceManager::ResourceManager(const pf::FileSystem& files, pf::Http& http, std::string resourceUrl)
+ResourceFetcher::ResourceFetcher(const pf::FileSystem& files, pf::Http& http, std::string resourceUrl)
     : _files(files), _http(http), _resourceUrl(std::move(resourceUrl)) {
     if (!_resourceUrl.ends_with('/')) _resourceUrl += '/';
 }
 
-ResourceManager::~ResourceManager() {
+ResourceFetcher::~ResourceFetcher() {
     _http.cancelAll();
 }
 
-void ResourceManager::init(std::string clientManifestName, Manifest serverManifest) {
+void ResourceFetcher::init(std::string clientManifestName, Manifest serverManifest) {
     saveClientVersion();
     _clientManifestName = std::move(clientManifestName);
     _server = std::move(serverManifest);
@@ -45,13 +45,13 @@ void ResourceManager::init(std::string clientManifestName, Manifest serverManife
     pf::guarded(SETTINGS_FILE, [&] { readSettings(); });
 }
 
-void ResourceManager::readSettings() {
+void ResourceFetcher::readSettings() {
     const auto settings = nlohmann::json::parse(_files.read(SETTINGS_FILE).value_or("{}"));
     _connections = std::clamp(settings.value("connections", _connections), 1, 16);
     _tries = std::clamp(settings.value("tries", _tries), 1, 10);
 }
 
-bool ResourceManager::checkFile(const std::string& name) {
+bool ResourceFetcher::checkFile(const std::string& name) {
     const auto listed = _server.find(name);
     if (listed == _server.end()) return false;
     const auto known = _client.find(name);
@@ -64,36 +64,36 @@ bool ResourceManager::checkFile(const std::string& name) {
     return true;
 }
 
-void ResourceManager::getResource(const std::string& name, Done done) {
+void ResourceFetcher::getResource(const std::string& name, Done done) {
     if (_client.contains(name)) markUnsure({name});
     fetch(name, 1, std::move(done));
 }
 
-void ResourceManager::download(const std::vector<std::string>& names, Progress progress, Done done) {
+void ResourceFetcher::download(const std::vector<std::string>& names, Progress progress, Done done) {
     markUnsure(names);
     _download = {{names.begin(), names.end()}, 0, names.size(), std::move(progress), std::move(done)};
     if (names.empty()) return _download.done(true);
     for (int i = 0; i < _connections; ++i) downloadNext();
 }
 
-void ResourceManager::removeFile(const std::string& name) {
+void ResourceFetcher::removeFile(const std::string& name) {
     if (!_files.remove(name)) return pf::report("cannot delete " + name);
     _client.erase(name);
     _clientChanged = true;
 }
 
-void ResourceManager::saveClientVersion() {
+void ResourceFetcher::saveClientVersion() {
     if (!std::exchange(_clientChanged, false) || _clientManifestName.empty()) return;
     if (!_files.write(_clientManifestName, formatManifest(_client))) pf::report("cannot write " + _clientManifestName);
 }
 
-void ResourceManager::markUnsure(const std::vector<std::string>& names) {
+void ResourceFetcher::markUnsure(const std::vector<std::string>& names) {
     for (const auto& name : names) _client[name] = UNSURE;
     _clientChanged = true;
     saveClientVersion();
 }
 
-void ResourceManager::fetch(const std::string& name, int triesLeft, Done done) {
+void ResourceFetcher::fetch(const std::string& name, int triesLeft, Done done) {
     _http.get(_resourceUrl + pf::escapeUrlPath(name), [=, this](const pf::HttpResponse& response) {
         try {
             if (!response.ok) throw pf::Error(response.failure);
@@ -106,7 +106,7 @@ void ResourceManager::fetch(const std::string& name, int triesLeft, Done done) {
     });
 }
 
-void ResourceManager::store(const std::string& name, const std::string& bytes) {
+void ResourceFetcher::store(const std::string& name, const std::string& bytes) {
     const auto listed = _server.find(name);
     if (listed != _server.end() && pf::md5(bytes) != listed->second) throw pf::Error("its digest does not match");
     // The archive itself is written last, so that it counts as current only once all of it is unpacked.
@@ -121,13 +121,13 @@ void ResourceManager::store(const std::string& name, const std::string& bytes) {
     _clientChanged = true;
 }
 
-void ResourceManager::downloadNext() {
+void ResourceFetcher::downloadNext() {
     if (_download.waiting.empty()) return;
     fetch(_download.waiting.front(), _tries, [this](bool fetched) { onDownloaded(fetched); });
     _download.waiting.pop_front();
 }
 
-void ResourceManager::onDownloaded(bool fetched) {
+void ResourceFetcher::onDownloaded(bool fetched) {
     if (fetched) {
         _download.progress(++_download.fetched, _download.total);
         if (_download.fetched < _download.total) return downloadNext();

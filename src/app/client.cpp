@@ -1,0 +1,49 @@
+#include "app/client.h"
+
+#include "app/bootstrap.h"
+#include "app/launch_config.h"
+#include "app/update/launcher.h"
+#include "framework/framework.h"
+#include "platform/engine.h"
+#include "platform/io/file_system.h"
+
+namespace gm {
+
+Client::Client(const fw::Host& host, ClientOptions options) : _host(host), _options(std::move(options)) {
+    launch();
+}
+
+Client::~Client() {
+    shutDown();
+}
+
+void Client::betweenFrames() {
+    if (_runtime->restartRequested()) {
+        _runtime->get<fw::Framework>().willReload();
+        shutDown();
+        launch();
+    }
+    if (_launcher && _launcher->poll()) {
+        _launcher.reset();
+        Bootstrap::enterMain();
+    }
+}
+
+void Client::launch() {
+    auto files = pf::FileSystem::forPack(_options.writableFolder);
+    if (!_options.settingsFolder.empty()) files.addSearchPath(_options.settingsFolder, true);
+    _runtime = std::make_unique<fw::Runtime>(_host, std::make_unique<pf::Engine>(std::move(files), _options.window));
+    const std::string url = readResourceUrl(_runtime->files());
+    if (url.empty()) {
+        Bootstrap::enterMain();
+    } else {
+        _launcher = std::make_unique<Launcher>(url);
+    }
+}
+
+void Client::shutDown() {
+    _launcher.reset();
+    _runtime.reset();
+}
+
+}  // namespace gm

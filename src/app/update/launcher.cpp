@@ -1,0 +1,56 @@
+#include "app/update/launcher.h"
+
+#include <chrono>
+#include <thread>
+
+#include "framework/runtime.h"
+#include "platform/engine.h"
+#include "platform/io/http.h"
+#include "platform/layout/layout.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/loading_bar.h"
+
+namespace gm {
+namespace {
+
+/// Nothing else runs during the update, so the downloads get most of each frame.
+constexpr std::chrono::milliseconds FRAME_SHARE{20};
+
+}  // namespace
+
+Launcher::Launcher(const std::string& resourceUrl)
+    : _http(pf::makeHttp()),
+      _resources(fw::Runtime::current().files(), *_http, resourceUrl),
+      _update(fw::Runtime::current().files(), _resources, *this, [this] { _finished = true; }),
+      _screen(pf::loadLayout("ui/update_screen.json")) {
+    _screen->child<pf::Widget>("retry")->setOnTap([] { fw::Runtime::current().requestRestart(); });
+    const auto scene = pf::make<pf::Scene>();
+    scene->addChild(_screen);
+    pf::Engine::current().replaceScene(scene);
+    _update.start();
+}
+
+Launcher::~Launcher() = default;
+
+bool Launcher::poll() {
+    const auto end = std::chrono::steady_clock::now() + FRAME_SHARE;
+    while (!_finished && !_failed && std::chrono::steady_clock::now() < end) {
+        _http->poll();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return _finished;
+}
+
+void Launcher::showProgress(double percent, const std::string& text) {
+    _screen->child<pf::LoadingBar>("progress")->setPercent(percent);
+    _screen->child<pf::Label>("status")->setText(text);
+}
+
+void Launcher::showError(const std::string& text) {
+    _failed = true;
+    _screen->child<pf::Label>("status")->setText(text);
+    _screen->child("progress")->setVisible(false);
+    _screen->child("retry")->setVisible(true);
+}
+
+}  // namespace gm

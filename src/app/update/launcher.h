@@ -1,0 +1,37 @@
+// Runs the resource update behind its screen, before any of the game is loaded.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/update/auto_update.h"
+#include "app/update/resource_fetcher.h"
+
+namespace pf {
+class Widget;
+}
+
+namespace gm {
+
+class Launcher : private fw::UpdateDisplay {
+public:
+    /// Shows the update screen in the current runtime and starts the update.
+    explicit Launcher(const std::string& resourceUrl);
+    ~Launcher() override;
+
+    /// Moves the downloads on; true once the game may start.
+    bool poll();
+
+private:
+    void showProgress(double percent, const std::string& text) override;
+    void showError(const std::string& text) override;
+
+    std::unique_ptr<pf::Http> _http;
+    fw::ResourceFetcher _resources;
+    fw::AutoUpdate _update;
+    std::shared_ptr<pf::Widget> _screen;
+    bool _finished = false;
+    bool _failed = false;
+};
+
+}  // namespace gm
