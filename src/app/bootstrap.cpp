@@ -3,6 +3,7 @@
 #include "app/login/login_state.h"
 #include "framework/game/game_plugin.h"
 #include "framework/net/net_plugin.h"
+#include "framework/sprite_frame_cache.h"
 #include "model/core/character_command.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/constants.h"
@@ -29,6 +30,7 @@ void addGlobalCommands() {
 void enterMain() {
     registerPlugins();
     fw::Framework::getInstance().didFinishLaunching();
+    fw::SpriteFrameCache::getInstance().init();
     fw::GamePlugin::getInstance().changeState(STATE_NAME::STATE_LOGIN);
 }
 

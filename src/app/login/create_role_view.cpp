@@ -27,6 +27,11 @@ std::string randomName(int sex) {
     return attribute + randomPart(firstPool + 1);
 }
 
+void showChosen(pf::Widget& card, bool chosen) {
+    card.child("chosen")->setVisible(chosen);
+    card.setOpacity(chosen ? 255 : 130);
+}
+
 }  // namespace
 
 void CreateRoleView::initialize() {
@@ -44,8 +49,8 @@ void CreateRoleView::initialize() {
 void CreateRoleView::selectSex(int sex) {
     if (sex == _sex) return;
     _sex = sex;
-    child("male/chosen")->setVisible(sex == SEX::MALE);
-    child("female/chosen")->setVisible(sex == SEX::FEMALE);
+    showChosen(*child("male"), sex == SEX::MALE);
+    showChosen(*child("female"), sex == SEX::FEMALE);
     // A name that the player typed stays.
     if (_nickName->text() == _rolledName) rollName();
 }
