@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace art {
@@ -14,6 +15,24 @@ void blurRun(float* values, int count, int step, int radius, std::vector<float>&
         const float sum = sums[std::min(count, i + radius + 1)] - sums[std::max(0, i - radius)];
         values[i * step] = sum / static_cast<float>(2 * radius + 1);
     }
+}
+
+/// Pushes a pixel away from the mean of its neighbours, but never beyond them, which would leave a halo.
+std::uint32_t sharpened(std::uint32_t pixel, const std::array<std::uint32_t, 4>& neighbours) {
+    std::uint32_t result = 0;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const int value = static_cast<int>(pixel >> shift & 255);
+        int sum = 0, low = value, high = value;
+        for (const std::uint32_t neighbour : neighbours) {
+            const int other = static_cast<int>(neighbour >> shift & 255);
+            sum += other;
+            low = std::min(low, other);
+            high = std::max(high, other);
+        }
+        const auto channel = static_cast<std::uint32_t>(std::clamp(value + 4 * value - sum, low, high));
+        result |= (shift == 24 ? channel : std::min(channel, result >> 24)) << shift;
+    }
+    return result;
 }
 
 void paintWith(const Canvas& canvas, cairo_operator_t mode, const Paint& paint) {
@@ -191,6 +210,14 @@ void Canvas::fadeBy(const Paint& paint) {
     paintWith(*this, CAIRO_OPERATOR_DEST_IN, paint);
 }
 
+void Canvas::dye(Color color) {
+    const Canvas shape = silhouette(BLACK, 0);
+    const Saved saved(*this);
+    cairo_set_operator(cr(), CAIRO_OPERATOR_HSL_HUE);
+    cairo_set_source(cr(), Paint(color).get());
+    cairo_mask_surface(cr(), shape.surface(), 0, 0);
+}
+
 void Canvas::desaturate() {
     std::transform(pixels(), pixels() + width() * height(), pixels(), [](std::uint32_t pixel) {
         const std::uint32_t grey = ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) >> 8;
@@ -228,6 +255,25 @@ Canvas Canvas::outlined(Color color, double width) const {
         result.draw(shape, box().moved(margin + width * std::cos(angle), margin + width * std::sin(angle)));
     }
     result.draw(*this, box().moved(margin, margin));
+    return result;
+}
+
+Canvas Canvas::enlarged(int factor) const {
+    if (factor <= 1) return *this;
+    const Size size{box().w * factor, box().h * factor};
+    Canvas soft(size), result(size);
+    soft.draw(*this, soft.box());
+    const int w = soft.width(), h = soft.height();
+    const std::uint32_t* source = soft.pixels();
+    std::uint32_t* target = result.pixels();
+    const auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? 0 : source[y * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            *target++ =
+                sharpened(at(x, y), {at(x - factor, y), at(x + factor, y), at(x, y - factor), at(x, y + factor)});
+        }
+    }
+    cairo_surface_mark_dirty(result.surface());
     return result;
 }
 

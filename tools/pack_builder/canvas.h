@@ -91,10 +91,14 @@ public:
     /// Keeps of every pixel as much as the paint is opaque there.
     void fadeBy(const Paint& paint);
     void desaturate();
+    /// Gives every coloured pixel that hue, keeping its light and shade.
+    void dye(Color color);
 
     /// The shape of the picture in one colour, blurred.
     Canvas silhouette(Color color, int blur) const;
     Canvas outlined(Color color, double width) const;
+    /// Larger by a whole factor, with edges kept crisp.
+    Canvas enlarged(int factor) const;
     Canvas trimmed() const;
     Canvas mirrored() const;
 

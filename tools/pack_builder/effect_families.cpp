@@ -53,7 +53,9 @@ void fadeWhole(Stage& stage) {
 
 Cutout subjectOf(const Stage& stage, double length, Point pivot = {0.5, 0.5}) {
     const std::string& text = stage.layer.text;
-    return Cutout::fitted(isEmoji(text) ? emojiPicture(text) : wordPicture(text, 72, stage.color), length, pivot);
+    return Cutout::fitted(isEmoji(text) ? emojiPicture(stage.layer, stage.layer.size.value_or(Size()).least())
+                                        : wordPicture(text, 72, stage.color),
+                          length, pivot);
 }
 
 void slash(Stage& stage) {

@@ -104,7 +104,7 @@ void paintWing(Canvas& canvas, Color color) {
 }  // namespace
 
 void addFigureBones(Rig& rig, const Layer& layer, double density) {
-    const Dress dress{layer.colorOr(rgb(0x8c5a30)), layer.colorOption("skin", rgb(0xf7cfa2)), layer.has("robe"),
+    const Dress dress{layer.colorOr(rgb(0x8c5a30)), layer.colorOption("skin", rgb(0xf9dbb8)), layer.has("robe"),
                       layer.has("armor")};
     const Cutout leg = Cutout::painted({-9, -27, 23, 33}, density, [&](Canvas& c) { paintLeg(c, dress); });
     const Cutout arm = Cutout::painted({-11, -28, 22, 37}, density, [&](Canvas& c) { paintArm(c, dress); });
@@ -125,7 +125,7 @@ void addFigureBones(Rig& rig, const Layer& layer, double density) {
                  })});
     }
     rig.add({"free_arm", "body", {-15, 31}, 3, arm, 20});
-    const Canvas head = modelEmoji(layer);
+    const Canvas head = modelEmoji(layer, 70 * density);
     rig.add({"head", "body", {1, 36}, 4, Cutout::fitted(head, 70, {0.5, 0.05})});
     if (layer.has("hat")) {
         rig.add({"hat",

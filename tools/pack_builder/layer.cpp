@@ -15,9 +15,9 @@ constexpr std::string_view FLAGS[] = {"flip",  "grey",   "dim",    "lit",   "sha
                                       "far",   "near",   "loop",   "once",  "robe",     "armor",   "sword",  "axe",
                                       "bow",   "dagger", "hammer", "spear", "staff",    "gun"};
 
-constexpr std::string_view OPTIONS[] = {"at",    "turn", "alpha", "radius", "edge",  "width",  "to",
-                                        "font",  "hold", "cape",  "wings",  "skin",  "hat",    "time",
-                                        "moves", "seed", "pitch", "slice",  "model", "horizon"};
+constexpr std::string_view OPTIONS[] = {"at",    "turn", "alpha", "radius", "edge",  "width",   "to",
+                                        "font",  "hold", "cape",  "wings",  "skin",  "hat",     "time",
+                                        "moves", "seed", "pitch", "slice",  "model", "horizon", "hue"};
 
 struct Word {
     std::string text;

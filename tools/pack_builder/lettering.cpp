@@ -10,6 +10,7 @@ namespace art {
 namespace {
 
 constexpr double EMOJI_FONT_SIZE = 109;  // the one size that the font holds
+constexpr double LARGEST_PLAIN_EMOJI = 150;
 constexpr double TRIAL_FONT_SIZE = 64;
 constexpr Color WORD_COLOR = rgb(0xffdf7a);
 constexpr const char* WORD_FONT = "WenQuanYi Micro Hei";
@@ -148,7 +149,7 @@ void digits(Canvas& canvas, const Layer& layer) {
 }
 
 void emoji(Canvas& canvas, const Layer& layer) {
-    Canvas picture = emojiPicture(layer.text);
+    Canvas picture = emojiPicture(layer, canvas.box().least());
     if (layer.color && !layer.has("glowing")) picture.tint(layer.color->faded(layer.has("plain") ? 1 : 0.5));
     canvas.drawFitted(picture, canvas.box().inset(canvas.box().least() > 24 ? 1 : 0));
 }
@@ -161,7 +162,7 @@ void icon(Canvas& canvas, const Layer& layer) {
                               {{0, color.lighter(0.4)}, {0.55, color.darker(0.2)}, {1, color.darker(0.66)}}));
     Canvas subject({box.w, box.h});
     subject.drawFitted(
-        isEmoji(layer.text) ? emojiPicture(layer.text) : wordPicture(layer.text, box.h * 0.7, WORD_COLOR),
+        isEmoji(layer.text) ? emojiPicture(layer, box.least()) : wordPicture(layer.text, box.h * 0.7, WORD_COLOR),
         box.inset(box.least() * (layer.has("round") ? 0.18 : 0.13)));
     canvas.draw(subject.silhouette(BLACK.faded(0.6), 1 + canvas.width() / 64), box.moved(0, box.h / 32));
     canvas.draw(subject, box);
@@ -180,6 +181,12 @@ Canvas emojiPicture(const std::string& emoji) {
     Canvas canvas({ink.w, ink.h});
     setting.show(canvas, {-ink.x, -ink.y});
     return canvas.trimmed();
+}
+
+Canvas emojiPicture(const Layer& layer, double pixels) {
+    Canvas picture = emojiPicture(layer.text);
+    if (layer.has("hue")) picture.dye(layer.colorOption("hue", WHITE));
+    return picture.enlarged(std::min(4, static_cast<int>(std::ceil(pixels / LARGEST_PLAIN_EMOJI))));
 }
 
 Canvas wordPicture(const std::string& text, double fontSize, Color color) {

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* SEPARATE_PARTS[] = {"idle",      "prepare", "watch",   "mine",   "attack",
                                           "attack4_2", "attack7", "attack8", "attack9"};
 constexpr double FLYING_HEIGHT = 22;
+constexpr double LARGE_MODEL_HEIGHT = 180;
 
 double heightOf(const Layer& layer) {
     return layer.size ? layer.size->h : MODEL_HEIGHT;
@@ -30,9 +31,9 @@ std::string withSkinTone(const std::string& emoji) {
     return emojiPicture(toned).width() <= WIDEST_GLYPH ? toned : emoji;
 }
 
-void addCreatureBones(Rig& rig, const Layer& layer) {
+void addCreatureBones(Rig& rig, const Layer& layer, double density) {
     const double lift = layer.painter == "flyer" ? FLYING_HEIGHT : 0;
-    const Canvas emoji = modelEmoji(layer);
+    const Canvas emoji = modelEmoji(layer, MODEL_HEIGHT * density);
     const double tall = std::min(MODEL_HEIGHT - lift, 1.25 * MODEL_HEIGHT * emoji.height() / emoji.width());
     rig.add({"body", "root", {0, lift}, 0, Cutout{emoji, {0.5, 0.02}, tall / emoji.height()}});
     if (layer.color) {
@@ -45,14 +46,15 @@ void addCreatureBones(Rig& rig, const Layer& layer) {
     }
 }
 
-Rig modelRig(const Layer& layer) {
+/// `density` is pixels to a point of the design.
+Rig modelRig(const Layer& layer, double density) {
     const double zoom = heightOf(layer) / MODEL_HEIGHT;
     Rig rig;
     rig.add({.name = "root", .zoom = {zoom, zoom}});
     if (layer.painter == "figure")
-        addFigureBones(rig, layer, 2);
+        addFigureBones(rig, layer, density);
     else if (layer.painter == "beast" || layer.painter == "flyer" || layer.painter == "thing")
-        addCreatureBones(rig, layer);
+        addCreatureBones(rig, layer, density);
     else
         throw RecipeError("there is no kind of model \"" + layer.painter + "\"");
     return rig;
@@ -72,11 +74,15 @@ void drawModel(Canvas& canvas, const Layer& model, const Box& view) {
     cairo_translate(canvas.cr(), canvas.box().w / 2, canvas.box().h / 2);
     cairo_scale(canvas.cr(), scale, -scale);
     cairo_translate(canvas.cr(), -view.center().x, -view.center().y);
-    modelRig(model).draw(canvas);
+    modelRig(model, std::max(2.0, scale)).draw(canvas);
 }
 
 void face(Canvas& canvas, const Layer& layer) {
-    const Layer model = portrayedModel(layer);
+    Layer model = portrayedModel(layer);
+    // Only the tip of a weapon would show.
+    std::erase_if(model.flags,
+                  [](const std::string& flag) { return flag != "robe" && flag != "armor" && flag != "flip"; });
+    model.options.erase("hold");
     const Box box = canvas.box();
     if (!layer.has("plain")) {
         const Color color = layer.colorOr(model.colorOr(rgb(0x5f7a58))).mixed(rgb(0x55607a), 0.3);
@@ -85,16 +91,17 @@ void face(Canvas& canvas, const Layer& layer) {
                                   {{0, color.lighter(0.55)}, {1, color.darker(0.5)}}));
         cairo_clip(canvas.cr());
     }
-    if (model.painter != "figure") return canvas.drawFitted(modelEmoji(model), box.inset(box.least() * 0.09));
+    if (model.painter != "figure")
+        return canvas.drawFitted(modelEmoji(model, box.least()), box.inset(box.least() * 0.09));
     drawModel(canvas, model, model.has("hat") ? Box{-48, 50, 100, 100} : Box{-42, 48, 88, 88});
 }
 
 void standee(Canvas& canvas, const Layer& layer) {
     const Layer model = portrayedModel(layer);
     const double top = model.has("hat") ? 158 : 136;
-    if (model.painter != "figure") return canvas.drawFitted(modelEmoji(model), canvas.box());
-    if (!layer.has("bust")) return drawModel(canvas, model, {-64, -4, 134, top + 4});
-    drawModel(canvas, model, {-54, 24, 116, top - 24});
+    if (model.painter != "figure") return canvas.drawFitted(modelEmoji(model, canvas.box().least()), canvas.box());
+    if (!layer.has("bust")) return drawModel(canvas, model, {-68, -4, 148, top + 4});
+    drawModel(canvas, model, {-64, 24, 144, top - 24});
     canvas.fadeBy(Paint::vertical(canvas.box(), {{0.88, BLACK}, {1, BLACK.faded(0)}}));
 }
 
@@ -102,8 +109,10 @@ constexpr Painter PAINTERS[] = {{"face", face, {80, 80}, 0.88}, {"standee", stan
 
 }  // namespace
 
-Canvas modelEmoji(const Layer& layer) {
-    const Canvas emoji = emojiPicture(withSkinTone(layer.text)).outlined(INK, 2);
+Canvas modelEmoji(Layer layer, double pixels) {
+    layer.text = withSkinTone(layer.text);
+    const Canvas plain = emojiPicture(layer, pixels);
+    const Canvas emoji = plain.outlined(INK, std::max(plain.width(), plain.height()) / 60.0);
     // The font's animals look to the left.
     const bool isAnimal = layer.painter == "beast" || layer.painter == "flyer";
     return isAnimal != layer.has("flip") ? emoji.mirrored() : emoji;
@@ -113,7 +122,7 @@ Files makeModel(const std::string& folder, const std::string& line) {
     const Layer layer = parseLine(line).front();
     const std::string id = std::filesystem::path(folder).filename();
     const std::string picture = fmt::format("{}/{}.png", folder, id);
-    Rig rig = modelRig(layer);
+    Rig rig = modelRig(layer, heightOf(layer) > LARGE_MODEL_HEIGHT ? 3 : 2);
     Files files{{picture, encodePng(rig.packPictures())}};
     const auto addPart = [&](const std::string& key, const std::vector<Movement>& movements) {
         const std::string name = id + "_" + key;

@@ -16,7 +16,7 @@ void addFigureBones(Rig& rig, const Layer& layer, double density);
 /// What the figure holds, with the grip at the bone; nothing for empty hands.
 std::optional<Cutout> weaponOf(const Layer& layer, double density);
 /// The model's emoji, facing right, with the dark edge that all parts have.
-Canvas modelEmoji(const Layer& layer);
+Canvas modelEmoji(Layer layer, double pixels);
 
 std::vector<Movement> modelMovements(const Layer& layer);
 

@@ -54,7 +54,7 @@ std::vector<Track> attacking(const Layer& layer) {
                 {"body", "turn", strike(3, -7)}};
     }
     return {{"root", "x", strike(-12, 26)},        {"body", "turn", strike(-13, 16)},
-            {"arm", "turn", strike(-95, 14)},      {"weapon", "turn", strike(12, 62)},
+            {"arm", "turn", strike(-88, 14)},      {"weapon", "turn", strike(62, 62)},
             {"free_arm", "turn", strike(-25, 45)}, {"left_leg", "turn", strike(-8, 30)},
             {"right_leg", "turn", strike(8, -28)}, {"cape", "turn", strike(-6, 24)}};
 }
@@ -109,7 +109,7 @@ std::vector<Movement> modelMovements(const Layer& layer) {
         {{"mine"},
          0.9,
          true,
-         {{"arm", "turn", strike(-90, 20)}, {"weapon", "turn", strike(10, 60)}, {"body", "turn", strike(-8, 16)}}},
+         {{"arm", "turn", strike(-90, 20)}, {"weapon", "turn", strike(60, 60)}, {"body", "turn", strike(-8, 16)}}},
     };
 }
 

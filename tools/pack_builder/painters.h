@@ -29,6 +29,8 @@ Canvas paintPicture(const std::string& line);
 
 /// An emoji at the font's own size, about 128 pixels, cut to its ink.
 Canvas emojiPicture(const std::string& emoji);
+/// The layer's emoji in its `hue`, fine enough to be shown that many pixels across.
+Canvas emojiPicture(const Layer& layer, double pixels);
 /// Outlined display lettering, cut to its ink.
 Canvas wordPicture(const std::string& text, double fontSize, Color color);
 bool isEmoji(const std::string& text);

@@ -13,6 +13,8 @@ using namespace landmarks;
 
 constexpr double SLICE_WIDTH = 1024;
 constexpr double FULL_HEIGHT = 640;
+/// How much of a sky layer shows above the layers in front of it.
+constexpr double SKY_LAYER_ROOM = 210;
 
 enum class Air { Day, Night, Indoors };
 
@@ -179,14 +181,14 @@ public:
     Landscape(Canvas& canvas, const Theme& theme, const Box& view, std::uint64_t seed)
         : _canvas(canvas), _theme(theme), _view(view), _seed(seed) {}
 
-    void sky(double horizon) {
+    /// Mountains, sun and clouds keep within `room` above the horizon.
+    void sky(double horizon, double room) {
         const Color haze = rgb(_theme.haze), zenith = rgb(_theme.zenith);
         _canvas.rect(_view).fill(
-            Paint::linear({0, horizon}, {0, _view.h}, {{0, haze}, {0.25, haze.mixed(zenith, 0.2)}, {1, zenith}}));
+            Paint::linear({0, horizon}, {0, _view.h}, {{0, haze}, {0.2, haze.mixed(zenith, 0.25)}, {0.85, zenith}}));
         if (_theme.air != Air::Day) stars(horizon);
-        if (_theme.air != Air::Indoors) sunAndClouds(horizon);
+        if (_theme.air != Air::Indoors) sunAndClouds(horizon, room);
         if (_theme.name == "sea") return;
-        const double room = _view.h - horizon;
         ridge(1, horizon + room * 0.42, room * 0.3, 210, true, rgb(_theme.hills).mixed(zenith, 0.3).mixed(haze, 0.5));
         ridge(2, horizon + room * 0.26, room * 0.2, 160, true, rgb(_theme.hills).mixed(zenith, 0.15).mixed(haze, 0.32));
         if (_theme.air == Air::Indoors) stalactites();
@@ -208,6 +210,10 @@ public:
             _canvas.draw(distant, distant.box());
         }
         ridge(5, horizon + 16, 7, 190, false, color.mixed(rgb(_theme.ground), 0.45));
+        for (int field = 1; field <= 3; ++field) {
+            const Color shade = color.mixed(rgb(_theme.ground), 0.45 + 0.13 * field).darker(field % 2 == 0 ? 0 : 0.08);
+            ridge(12 + field, horizon + 10 - 38 * field, 15, 280, false, shade);
+        }
     }
 
     void ground(double horizon) {
@@ -288,8 +294,7 @@ private:
         });
     }
 
-    void sunAndClouds(double horizon) {
-        const double room = _view.h - horizon;
+    void sunAndClouds(double horizon, double room) {
         const Point sun{diceOf(21, 0).between(640, 940), horizon + room * 0.76};
         const Color light = rgb(_theme.haze).lighter(0.8);
         _canvas.glow({sun.x - 190, sun.y - 190, 380, 380}, light.faded(0.5));
@@ -390,7 +395,8 @@ void scenery(Canvas& canvas, const Layer& layer) {
     cairo_scale(canvas.cr(), scale, -scale);
     cairo_translate(canvas.cr(), -view.x, 0);
     Landscape landscape(canvas, *theme, view, hashOf(name + layer.option("seed")));
-    if (whole || layer.has("sky")) landscape.sky(horizon);
+    if (whole) landscape.sky(horizon, view.h - horizon);
+    if (layer.has("sky")) landscape.sky(layer.number("horizon", 0), std::min(view.h, SKY_LAYER_ROOM));
     if (whole || layer.has("far")) landscape.hills(horizon);
     if (whole || layer.has("near")) landscape.ground(horizon);
     if (layer.color) canvas.tint(layer.color->faded(0.25));
