@@ -212,10 +212,11 @@ void Canvas::fadeBy(const Paint& paint) {
 
 void Canvas::dye(Color color) {
     const Canvas shape = silhouette(BLACK, 0);
+    paintWith(*this, CAIRO_OPERATOR_HSL_HUE, color);
+    // That filled the empty parts too.
     const Saved saved(*this);
-    cairo_set_operator(cr(), CAIRO_OPERATOR_HSL_HUE);
-    cairo_set_source(cr(), Paint(color).get());
-    cairo_mask_surface(cr(), shape.surface(), 0, 0);
+    cairo_set_operator(cr(), CAIRO_OPERATOR_DEST_IN);
+    draw(shape, box());
 }
 
 void Canvas::desaturate() {
