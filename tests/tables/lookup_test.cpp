@@ -2,6 +2,7 @@
 
 #include "framework/error.h"
 #include "platform/io/file_system.h"
+#include "support/runtime_test.h"
 #include "tables/cost_list.h"
 #include "tables/t_arena_score_table.h"
 #include "tables/t_discount_config_table.h"
@@ -162,7 +163,19 @@ TEST_F(LookupTest, AMissingColumnIsReported) {
                 failsWith(AllOf(HasSubstr("无法解析配置表"), HasSubstr("t_partner_lv_table, column quality"))));
 }
 
-TEST(CellTest, EndlessNestingIsRefused) { EXPECT_THROW(Cell::parse(std::string(1'000'000, '[')), fw::Error); }
+using RuntimeLookupTest = test::RuntimeTest;
+
+TEST_F(RuntimeLookupTest, TheShortFormsShareTheRowsOfThePack) {
+    const PartnerLv& row = tables::get(&PartnerLv::star, 2, &PartnerLv::quality, 1);
+    EXPECT_EQ(row.max_level, 30);
+    EXPECT_EQ(tables::find(&PartnerLv::star, 2), &row);
+    EXPECT_EQ(tables::where(&PartnerLv::quality, 1).at(1), &row);
+    EXPECT_EQ(tables::all<PartnerLv>().at(5), &row);
+}
+
+TEST(CellTest, EndlessNestingIsRefused) {
+    EXPECT_THROW(Cell::parse(std::string(1'000'000, '[')), fw::Error);
+}
 
 TEST(CostListTest, ReadsBracesAndBrackets) {
     EXPECT_THAT(parseCostList("{}"), IsEmpty());
