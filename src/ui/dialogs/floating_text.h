@@ -1,0 +1,29 @@
+// Toasts: a message pops up, holds, then rises and fades. They are not queued. A plain one is `prompts().toast`.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/nodes/node.h"
+
+namespace gm::Common::FloatingText {
+
+struct Options {
+    pf::NodePtr parent{};                     ///< Without one: the float layer, or the top layer of a battle.
+    std::optional<pf::Vec2> startPosition{};  ///< Without one: the parent's middle, at 68% of its height.
+    int styleID = 4;                          ///< For `runText` only.
+    int order = 0;                            ///< The z-order of a text and its plate.
+};
+
+/// An empty text shows nothing. `runTextWithColor` takes rich-text markup.
+void runText(std::string_view text, const Options& options = {});
+void runTextWithColor(std::string_view text, const Options& options = {});
+
+/// Floats a node that has no parent yet, without a plate; by default on the float layer, even in a battle.
+void runNode(const pf::NodePtr& node, const Options& options = {});
+/// The listed descendants fade out a little ahead of the node.
+void runNodeWithSubNodes(const pf::NodePtr& parentNode, const std::vector<pf::NodePtr>& subNodes,
+                         const Options& options = {});
+
+}  // namespace gm::Common::FloatingText
