@@ -129,7 +129,7 @@ inline constexpr ByStyle<SlotSize> POS_SIZE{{110, 82}, {110, 70}};
 // Seconds.
 inline constexpr int HANDLE_EXPR_TIME = 15;  // after this a unit's play handle no longer counts as playing
 inline constexpr int CHOICE_SKILL_CD_MANUAL = 10;
-inline constexpr int CHOICE_SKILL_CD_AUTO = 1;
+inline constexpr int CHOICE_SKILL_CD_AUTO = 2;
 inline constexpr int PLAY_SKILL_CD_TIME = 8;
 inline constexpr int SKILL_SYNC_TIME = 2;
 

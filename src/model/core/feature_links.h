@@ -47,6 +47,8 @@ struct FeatureLinks {
 
     // Tasks, activities and marriage.
     std::function<bool(int taskId)> isTaskFinished;
+    /// 0 while the player has none.
+    std::function<int()> mainTaskId = [] { return 0; };
     std::function<std::optional<int>()> worldBossId;
     std::function<DivorceState()> divorceState;
 };

@@ -1,0 +1,76 @@
+// The four kinds of unit that stand on the formation grids. `UnitList::createUnit` makes them.
+#pragma once
+
+#include "battle/rules/fight_unit.h"
+
+namespace gm::FightUnit {
+
+/// The skill and targets that the player has aimed by hand. The battle screen fills it and draws its marks.
+struct ManualChoice {
+    SkillPtr manualSkill;
+    Units manualTargets;
+    /// The choice has been used or dropped.
+    fw::Signal<> cleared;
+
+    void clear();
+};
+
+class GridUnit : public FightUnitBase {
+public:
+    /// Puts the unit on the field; with `disableInterlude` right on its slot.
+    virtual void initialize(bool disableInterlude) { enterField(disableInterlude, FuryBar::SINGLE); }
+
+protected:
+    using FightUnitBase::FightUnitBase;
+};
+
+/// The unit that this client's player commands.
+class FightUnitPlayer : public GridUnit {
+public:
+    FightUnitPlayer(Battlefield& field, const p13::BattleUnit& detail);
+
+    FightVo::FightUnitPlayerVo& vo() const { return static_cast<FightVo::FightUnitPlayerVo&>(FightUnitBase::vo()); }
+
+    ManualChoice manualChoice;
+    /// A skill and its targets are chosen, and the drag has ended.
+    bool manualReady() const;
+    void clearChoice();
+
+    bool enableFight() const override;
+    SkillPtr fightSkill() override;
+    Units customTarget() const override { return manualChoice.manualTargets; }
+    void useSkill(const FightData::SkillUse& use) override;
+    void finalize() override;
+
+private:
+    bool choosesByItself() const;
+};
+
+/// Another player.
+class FightUnitUser : public GridUnit {
+public:
+    FightUnitUser(Battlefield& field, const p13::BattleUnit& detail);
+};
+
+/// A hero. Its attacks earn its player fury.
+class FightUnitFriend : public GridUnit {
+public:
+    FightUnitFriend(Battlefield& field, const p13::BattleUnit& detail);
+
+    void initialize(bool disableInterlude) override { enterField(disableInterlude, FuryBar::DOUBLE); }
+    /// Null when its side has no player.
+    UnitPtr myOwner() const;
+    void useSkill(const FightData::SkillUse& use) override;
+};
+
+class FightUnitMonster : public GridUnit {
+public:
+    FightUnitMonster(Battlefield& field, const p13::BattleUnit& detail);
+
+    void initialize(bool disableInterlude) override;
+
+private:
+    void playBossEffect();
+};
+
+}  // namespace gm::FightUnit
