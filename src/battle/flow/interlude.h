@@ -18,8 +18,8 @@ public:
     /// Walks every living unit to its slot, and the camera with them.
     void move(const Battlefield& field);
 
-    /// The scene point on which the camera centres for that wave, or the current one. It answers outside a battle too.
-    static pf::Vec2 getCenterPos(std::optional<int> wave = {}, bool inPreview = false);
+    /// The scene point on which the camera centres for that wave, or the current one.
+    static pf::Vec2 getCenterPos(const Battlefield& field, std::optional<int> wave = {});
 };
 
 }  // namespace gm::FightPlugin

@@ -1,28 +1,30 @@
-// What the rules ask of the timeline. The game plays effect scripts; a test may install something quicker.
+// Turns skill uses and buffs into timelines.
 #pragma once
 
 #include "battle/rules/skill_use.h"
+#include "battle/timeline/node_ptr.h"
+#include "framework/runtime.h"
 
 namespace gm {
 
-/// Model names and effect ids, repeats included.
-struct PlayResources {
-    std::vector<std::string> armature;
-    std::vector<std::string> effect;
-};
-
-class BattlePlays {
+/// The game plays the effect scripts; a test may install trees of its own.
+class BattlePlays : public fw::Singleton<BattlePlays> {
 public:
     virtual ~BattlePlays() = default;
 
-    /// A handle for that use with its tree built, not yet played.
-    virtual PlayHandlePtr prepareSkill(FightData::SkillUse use) = 0;
-    /// Starts a buff's visual, which runs until its handle is interrupted. May give null.
-    virtual PlayHandlePtr playBuffVisual(const std::string& effect, UnitPtr effector, Units summoned) = 0;
-    virtual void collectResources(const FightVo::FightUnitBaseVo& unit, const FightVo::FightUnitSkillVo& skill,
-                                  PlayResources& pathList) = 0;
-};
+    /// `handle` is null while preloading.
+    virtual ActionNode::NodePtr skillTree(const FightVo::FightUnitBaseVo& unit, const FightVo::FightUnitSkillVo& skill,
+                                          const FightData::FightHandle* handle);
+    /// May give null.
+    virtual ActionNode::NodePtr buffTree(const std::string& effect, const FightData::FightHandle& handle);
 
-BattlePlays& battlePlays();
+    /// Gives the attacker a new handle for that use, with its tree built.
+    std::shared_ptr<FightData::FightHandle> prepareSkill(const FightData::SkillUse& use);
+    /// Hands over the use's results and plays.
+    static void playSkill(FightData::FightHandle& handle, const FightData::SkillUse& use);
+    /// The visual runs until its handle is interrupted.
+    std::shared_ptr<FightData::FightHandle> playBuffVisual(const std::string& effect, UnitPtr effector,
+                                                           const Units& summoned);
+};
 
 }  // namespace gm

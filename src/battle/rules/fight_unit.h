@@ -3,36 +3,36 @@
 
 #include "battle/rules/skill_use.h"
 #include "battle/rules/unit_vo.h"
+#include "battle/timeline/actor.h"
 #include "framework/scope.h"
 
 namespace gm::FightUnit {
 
-/// Made by `std::make_shared`. Figures that only act in a timeline (temporary, preview and story units) derive from it
-/// too: they have a role but no record, and never fight.
-class FightUnitBase : public fw::Scope, public std::enable_shared_from_this<FightUnitBase> {
+/// The kinds are in unit_kinds.h.
+class FightUnitBase : public Actor, public fw::Scope, public std::enable_shared_from_this<FightUnitBase> {
 public:
-    ~FightUnitBase() override;
-
+    /// Puts the unit on the field; with `disableInterlude` right on its slot.
+    virtual void initialize(bool disableInterlude) { enterField(disableInterlude, FuryBar::SINGLE); }
     /// Ends its buffs, its play and its role. The record stays. Only the first call does anything.
-    virtual void finalize();
-    bool hasFinal() const { return _hasFinal; }
+    void finalize() override;
+    bool hasFinal() const override { return hasEnded(); }
 
-    bool hasVo() const { return _vo != nullptr; }
-    /// These two throw for a figure without a record.
-    FightVo::FightUnitBaseVo& vo() const;
-    Battlefield& field() const;
+    FightVo::FightUnitBaseVo& vo() const { return *_vo; }
+    Battlefield& field() const { return _field; }
     /// Null after `finalize`.
-    const std::shared_ptr<Role::RoleBase>& role() const { return _role; }
+    Role::RoleBase* role() const override { return _role.get(); }
 
     // Its place and look.
 
-    virtual int side() const;
-    int reverseSide() const;
+    int side() const override { return _vo->side; }
+    int reverseSide() const override { return -side(); }
     /// Its slot in the scene, as far right as the walk-in has carried the field.
-    virtual pf::Vec2 birthPos() const;
-    virtual int defaultZOrder() const;
-    /// Scales the model for the row, or else for the row at whose height it stands.
-    virtual void resetOftScale(std::optional<int> row = {});
+    pf::Vec2 birthPos() const override;
+    int defaultZOrder() const override;
+    void resetOftScale() override;
+    std::string ownModelId() const override { return _vo->templateId; }
+    int portraitId() const override { return static_cast<int>(_vo->protoId.low); }
+    std::optional<Slot> slot() const override { return Slot{_vo->row, _vo->col}; }
     bool visible() const;
     void setVisible(bool visible);
 
@@ -53,22 +53,22 @@ public:
     virtual Units customTarget() const { return {}; }
     /// Id 0 is the escape; null when it has no such skill.
     SkillPtr getSkillById(int skillId) const;
-    /// The partners of a combined skill, as "U1", "U2"...
-    NamedUnits getExtHandleUnit(const FightVo::FightUnitSkillVo& skill) const;
+    /// One entry for each partner that a combined skill needs; null for one that is missing.
+    Units unionSkillFriends(const FightVo::FightUnitSkillVo& skill) const;
 
     /// The round in which it was last offered a turn. Write it through `setMyTryRound`.
     fw::Property<int> myTryRound;
     void setMyTryRound(int round);
 
     /// Its latest attack.
-    PlayHandlePtr handle;
+    std::shared_ptr<FightData::FightHandle> handle;
     bool playingEffect() const;
 
     // Striking and being struck.
 
-    virtual void useSkill(const FightData::SkillUse& use);
+    void beginSkill(FightData::FightHandle& play) override;
     /// Applies its result of that use, the first time only, and answers the hp change to show.
-    double beAttack(FightData::SkillUse& use);
+    double beAttack(FightData::FightHandle& play) override;
     /// To full hp unless told otherwise.
     void relive(std::optional<double> reliveHp = {});
     void resetExtAttr() { vo().baseAttr.dizzmmTriggered = false; }
@@ -83,20 +83,17 @@ public:
     bool haveTypeBuff(std::string_view buffType) const;
 
 protected:
-    /// A figure without a record.
-    explicit FightUnitBase(std::shared_ptr<Role::RoleBase> role);
+    enum class FuryBar { NONE, SINGLE, DOUBLE };
+
     FightUnitBase(Battlefield& field, std::unique_ptr<FightVo::FightUnitBaseVo> vo);
 
-    enum class FuryBar { NONE, SINGLE, DOUBLE };
     /// Makes the role, on its slot or where its walk-in starts, and ties it to the record.
     void enterField(bool disableInterlude, FuryBar furyBar);
-    void scaleForRow(Fight::Config::Style style, std::optional<int> row);
+    virtual void useSkill(const FightData::FightHandle& play);
 
 private:
     bool enableInterlued() const;
     bool skillIsEnableFight(const FightVo::FightUnitSkillVo& skill);
-    /// One entry for each partner that the skill needs; null for one that is missing.
-    Units unionSkillFriends(const FightVo::FightUnitSkillVo& skill) const;
     void onHpChanged(double curHp);
     void onRoundChanged();
     void removeAllBuff();
@@ -104,12 +101,11 @@ private:
     void showDeath();
     void showRevival();
 
-    Battlefield* _field = nullptr;
+    Battlefield& _field;
     std::unique_ptr<FightVo::FightUnitBaseVo> _vo;
     std::shared_ptr<Role::RoleBase> _role;
     std::vector<BuffPtr> _buffList;
     std::function<void()> _stopDeathFade;
-    bool _hasFinal = false;
 };
 
 }  // namespace gm::FightUnit

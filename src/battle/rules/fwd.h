@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace p13 {
@@ -30,7 +29,7 @@ struct FightCaculateVo;
 
 namespace FightData {
 class FightSceneVo;
-class PlayHandle;
+class FightHandle;
 struct SkillUse;
 }  // namespace FightData
 
@@ -47,11 +46,9 @@ using UnitPtr = std::shared_ptr<FightUnit::FightUnitBase>;
 using SkillPtr = std::shared_ptr<FightVo::FightUnitSkillVo>;
 using BuffVoPtr = std::shared_ptr<FightVo::FightUnitBuffVo>;
 using BuffPtr = std::shared_ptr<FightBuffer::BufferBase>;
-using PlayHandlePtr = std::shared_ptr<FightData::PlayHandle>;
 
 /// In order. A list of targets may hold one unit several times.
 using Units = std::vector<UnitPtr>;
-using NamedUnits = std::map<std::string, UnitPtr, std::less<>>;
 /// One side's units by row, then by column. A row exists once a unit has stood in it; the dead keep their slots.
 using UnitGrid = std::map<int, std::map<int, UnitPtr>>;
 

@@ -1,7 +1,6 @@
 // One use of a skill as the rules see it: who strikes whom, and what each hit does.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "battle/rules/fwd.h"
@@ -35,34 +34,15 @@ namespace gm::FightData {
 struct SkillUse {
     UnitPtr fightUnit{};
     Units beAttackUnitList{};
-    /// Further units lent to the script, such as the partners "U1", "U2" of a combined skill.
-    NamedUnits mapUnitList{};
     SkillPtr skillVo{};
-    std::map<const FightUnit::FightUnitBase*, FightVo::FightCaculateVo> caculateList{};
+    /// One result for each different attacked unit.
+    std::map<const FightUnit::FightUnitBase*, std::shared_ptr<FightVo::FightCaculateVo>> caculateList{};
 
-    /// Null when the unit has no result.
-    FightVo::FightCaculateVo* resultOf(const FightUnit::FightUnitBase& unit);
-    const FightVo::FightCaculateVo* resultOf(const FightUnit::FightUnitBase& unit) const;
-};
-
-/// What the rules need of something that plays. The timeline's `FightHandle` is one.
-class PlayHandle : public SkillUse {
-public:
-    PlayHandle();
-    virtual ~PlayHandle() = default;
-
-    /// Calls `beginSkillUse`, then runs the tree.
-    virtual void play() = 0;
-    virtual void interrupt() = 0;
-    /// There is a tree, and it has not ended.
-    virtual bool isPlaying() const = 0;
-
-    /// The wall clock at construction, in whole seconds.
-    std::int64_t createTime;
-
-protected:
-    /// The attacker, if there is one, pays for the skill, and the units before it count as having had their turn.
-    void beginSkillUse();
+    /// Null when the unit has none.
+    FightVo::FightCaculateVo* resultOf(const FightUnit::FightUnitBase& unit) const {
+        const auto found = caculateList.find(&unit);
+        return found == caculateList.end() ? nullptr : found->second.get();
+    }
 };
 
 }  // namespace gm::FightData

@@ -17,9 +17,7 @@ Units getBeAttackersByRule(FightUnit::FightUnitBase& fighter, const FightVo::Tar
 
 namespace gm::FightPlugin::LocateBeAttackerManual {
 
-/// The targets around a slot of that grid. Only a "cross" can be aimed at a slot that is empty; a dead unit counts as
-/// picked unless `pickUnit` is false.
-Units getBeAttackers(const UnitGrid& grid, int row, int col, const FightVo::FightUnitSkillVo& skill,
-                     bool pickUnit = true);
+/// The targets around a slot of that grid. Only a "cross" can be aimed at a slot that is empty.
+Units getBeAttackers(const UnitGrid& grid, int row, int col, const FightVo::FightUnitSkillVo& skill);
 
 }  // namespace gm::FightPlugin::LocateBeAttackerManual

@@ -15,17 +15,8 @@ struct ManualChoice {
     void clear();
 };
 
-class GridUnit : public FightUnitBase {
-public:
-    /// Puts the unit on the field; with `disableInterlude` right on its slot.
-    virtual void initialize(bool disableInterlude) { enterField(disableInterlude, FuryBar::SINGLE); }
-
-protected:
-    using FightUnitBase::FightUnitBase;
-};
-
 /// The unit that this client's player commands.
-class FightUnitPlayer : public GridUnit {
+class FightUnitPlayer : public FightUnitBase {
 public:
     FightUnitPlayer(Battlefield& field, const p13::BattleUnit& detail);
 
@@ -39,31 +30,33 @@ public:
     bool enableFight() const override;
     SkillPtr fightSkill() override;
     Units customTarget() const override { return manualChoice.manualTargets; }
-    void useSkill(const FightData::SkillUse& use) override;
     void finalize() override;
 
 private:
+    void useSkill(const FightData::FightHandle& play) override;
     bool choosesByItself() const;
 };
 
 /// Another player.
-class FightUnitUser : public GridUnit {
+class FightUnitUser : public FightUnitBase {
 public:
     FightUnitUser(Battlefield& field, const p13::BattleUnit& detail);
 };
 
 /// A hero. Its attacks earn its player fury.
-class FightUnitFriend : public GridUnit {
+class FightUnitFriend : public FightUnitBase {
 public:
     FightUnitFriend(Battlefield& field, const p13::BattleUnit& detail);
 
     void initialize(bool disableInterlude) override { enterField(disableInterlude, FuryBar::DOUBLE); }
     /// Null when its side has no player.
     UnitPtr myOwner() const;
-    void useSkill(const FightData::SkillUse& use) override;
+
+private:
+    void useSkill(const FightData::FightHandle& play) override;
 };
 
-class FightUnitMonster : public GridUnit {
+class FightUnitMonster : public FightUnitBase {
 public:
     FightUnitMonster(Battlefield& field, const p13::BattleUnit& detail);
 

@@ -128,10 +128,3 @@ public:
 };
 
 }  // namespace gm::FightVo
-
-namespace gm::Fight {
-
-/// The screen's centre plus the slot's offset; nothing for a slot outside the grid.
-std::optional<pf::Vec2> slotPosition(Config::Style style, int side, int row, int col);
-
-}  // namespace gm::Fight
