@@ -1,0 +1,39 @@
+// The screens of the forge.
+#pragma once
+
+#include "model/core/route.h"
+#include "protocol/id64.h"
+
+namespace tables {
+struct ItemTemplate;
+}
+
+namespace gm {
+
+struct EquipMainArgs {
+    int tabIndex = 2;              ///< 1 to 5; 2 strengthens
+    std::optional<Id64> heroId{};  ///< the player when absent
+
+    static EquipMainArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(2)}; }
+};
+
+/// Someone who might wear a new piece.
+struct EquipCandidate {
+    Id64 heroId{};     ///< zero is the player
+    int heroType = 1;  ///< the template's style
+    std::string heroName{};
+    int fighting = 0;  ///< of what is worn in that slot now
+};
+
+struct GetEquipTipArgs {
+    Id64 equipId{};
+    const tables::ItemTemplate* equipTempInfo = nullptr;
+    std::vector<EquipCandidate> heroEquipInfos{};
+    int equipType = 0;  ///< the slot
+    int equipFighting = 0;
+};
+
+inline constexpr Route<EquipMainArgs> EQUIP_MAIN_VIEW{"EquipMainView"};
+inline constexpr Route<GetEquipTipArgs> GET_EQUIP_TIP_VIEW{"GetEquipTipView"};
+
+}  // namespace gm

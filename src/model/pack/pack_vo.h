@@ -1,0 +1,49 @@
+// The bag's records: its items by category in display order, and the counts of its cells.
+#pragma once
+
+#include "model/pack/item_vo.h"
+
+namespace gm::Pack {
+
+inline constexpr int TOTAL_PACK_GRID = 120;
+
+/// Items by id, with their ids in display order.
+struct ItemShelf {
+    ItemMap items{};
+    std::vector<Id64> keys{};
+
+    void add(const ItemPtr& item);
+    void remove(Id64 id);
+    void sort();
+    /// The items in the order of `keys`.
+    ItemList list() const;
+};
+
+struct PackVO {
+    ItemShelf all{};
+    /// The five kinds of CATEGORY; an item of any other is only in `all`.
+    std::map<int, ItemShelf> byCategory{{CATEGORY::EQUIPMENT, {}},
+                                        {CATEGORY::GEM, {}},
+                                        {CATEGORY::PROP, {}},
+                                        {CATEGORY::MOON_STONE, {}},
+                                        {CATEGORY::AOYI_STONE, {}}};
+    std::vector<Id64> saleItem{};  ///< chosen for a batch sale, in the order chosen
+};
+
+enum class GridState { OPEN = 1, OPENABLE, OPENS_AT_LEVEL, LOCKED };
+
+struct GridVO {
+    int gridTotal = TOTAL_PACK_GRID;
+    int openGridNum = 0;
+    int activeGridNum = 0;     ///< cells that the player's level opens now, free
+    int countDownGridNum = 0;  ///< 0 or 1: the cell that opens at `nextNeedLevel`
+    int lockedGridNum = 0;
+    int nextNeedLevel = 0;
+    int ybOpenNum = 0;       ///< cells bought so far
+    int openGridOrigin = 0;  ///< the open count before the latest update
+
+    /// Cells count from 1.
+    GridState stateOf(int cell) const;
+};
+
+}  // namespace gm::Pack
