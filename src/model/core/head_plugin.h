@@ -39,9 +39,10 @@ public:
     static constexpr std::size_t MAX_PICTURE_BYTES = 64 * 1024;
     static constexpr int MAX_PICTURE_SIDE = 512;
 
-    /// Absent while nothing is known. The player's own career and sex are always known.
+    /// Absent while nothing is known.
     std::optional<Head> checkHead(gm::Id64 userId) const;
-    /// The picture to show for a player now, as `setPicture` takes it; the default head while nothing is known.
+    /// The picture to show for a player now, as `setPicture` takes it. While nothing is known it is the default head,
+    /// or for the player the head of their career.
     std::string pictureOf(gm::Id64 userId) const;
     std::string getMyHeadTexture() const;
 

@@ -33,8 +33,6 @@ public:
     /// Ends in a slash. While it is empty, the files lie in the game's writable folder.
     const std::string& storagePath() const { return _storagePath; }
     void initStoragePath();
-    /// Where the voice file of a relative path lies.
-    std::string fullPathOf(std::string_view relativePath) const;
 
     /// Without `onVolume` the input level goes to `inputLevel`.
     void startRecord(RecordCallback onResult, const std::string& fileName, std::function<void(int)> onVolume = {});

@@ -9,6 +9,7 @@
 namespace gm::Util {
 
 class UIHeroTypeIcon;
+class UIStar;
 
 /// The head is chosen once: another hero is another icon. Write `setGray` last, since later badges are not grey.
 class UIHeroIcon : public UIItemIcon {
@@ -54,9 +55,9 @@ private:
     std::optional<int> _templateId;
     int _star = 0;
     bool _gray = false;
-    ImagePtr _head, _onFightMark, _cheerMark, _contractMark, _recommendMark, _lockMark, _raceBadge, _noticeMark;
+    ImagePtr _head, _onFightMark, _cheerMark, _contractMark, _recommendMark, _lockMark, _raceBadge;
     LabelPtr _plateText, _nameText;
-    pf::NodePtr _starRow;
+    std::shared_ptr<UIStar> _starRow;
     std::shared_ptr<UIHeroTypeIcon> _typeBadge;
 };
 

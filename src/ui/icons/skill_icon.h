@@ -28,8 +28,8 @@ public:
     const tables::SkillTemplate* info() const { return _info; }
 
     /// Shows the cell, with a new picture that has no touch handler.
-    int iconId() const { return _iconId; }
-    void setIconId(int iconId);
+    const std::string& iconId() const { return _iconId; }
+    void setIconId(const std::string& iconId);
     /// Null, and a zero size, before the first icon id.
     const ImagePtr& icon() const { return _icon; }
     pf::Size iconSize() const;
@@ -66,7 +66,7 @@ public:
 
 protected:
     void initialize() override;
-    virtual ImagePtr addIcon(int iconId);
+    virtual ImagePtr addIcon(const std::string& iconId);
     virtual void showLevel(const std::string& text);
     virtual void showGray();
     virtual pf::Vec2 upgradeFlagPosition() const { return {-25, 30}; }
@@ -78,7 +78,7 @@ private:
     bool _showBg;
     int _skillId = -1;
     const tables::SkillTemplate* _info = nullptr;
-    int _iconId = 0;
+    std::string _iconId;
     int _iconType = 0;
     int _level = -1;
     bool _gray = false;

@@ -24,7 +24,7 @@ public:
 
 protected:
     void initialize() override;
-    ImagePtr addIcon(int iconId) override;
+    ImagePtr addIcon(const std::string& iconId) override;
     void showLevel(const std::string& text) override;
     void showGray() override;
     pf::Vec2 upgradeFlagPosition() const override { return {0, 40}; }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "framework/scope.h"
@@ -46,7 +47,7 @@ private:
         int index = 0;
         pf::NodePtr ui;
         int step = 0;
-        int pauseStep = 0;
+        std::optional<int> pauseStep;  ///< None once its page has been left.
         State state = State::STATE_RUNING;
     };
 

@@ -11,15 +11,15 @@ namespace pf {
 class Label;
 class Node;
 }  // namespace pf
-namespace gm::Util {
-class UISimpleSkinProgressBar;
+namespace gm::Common {
+class ProgressBar;
 }
 
 namespace gm::Fight {
 
 class QueuePool {
 public:
-    using Bar = std::shared_ptr<Util::UISimpleSkinProgressBar>;
+    using Bar = std::shared_ptr<Common::ProgressBar>;
 
     /// `fullCallBack` hears after every step whether the bar is full.
     explicit QueuePool(Bar progressBar, bool negativeEnable = false, std::function<void(bool full)> fullCallBack = {});
@@ -37,6 +37,7 @@ public:
     virtual double getCurrentViewPercent();
 
     void setVisible(bool visible);
+    /// Stops playing steps. The skin goes with its parent.
     void dispose();
 
 protected:

@@ -1,0 +1,98 @@
+#include "ui/icons/award_preview.h"
+
+#include <utility>
+
+#include "framework/game/state.h"
+#include "framework/util/math.h"
+#include "model/core/character_data_proxy.h"
+#include "model/core/util.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "tables/t_duplicate_exp_table.h"
+#include "ui/icons/item_icon.h"
+#include "ui/ui_style.h"
+
+namespace gm::HeroRoad::SuperAwardPreview {
+namespace {
+
+constexpr double BG_WIDTH = 400;
+constexpr double BASE_HEIGHT = 92;
+constexpr double CELL_SIZE = 78;
+constexpr double CELL_GAP = 5;
+constexpr double CELL_STEP = CELL_SIZE + CELL_GAP;
+constexpr int MAX_CELL_NUM_PER_ROW = 4;
+constexpr int EXPERIENCE_ITEM = 4;
+constexpr int TITLE_STYLE = 4;
+
+struct Shown : fw::Singleton<Shown> {
+    std::weak_ptr<pf::Node> layer;
+};
+
+std::int64_t shownCount(const Award& award) {
+    if (award.templateId != EXPERIENCE_ITEM) return award.count;
+    const auto* row = tables::find(&tables::DuplicateExp::level, Util::getCharacterLevel());
+    return row ? fw::toInt64(fw::getDataProxy<Character::CharacterDataProxy>().getWorldLevelExp(row->exp)) : 0;
+}
+
+void addTitle(pf::Node& background, const std::string& title) {
+    const auto label = background.add<pf::Label>(title);
+    Common::UIStyle::apply(*label, TITLE_STYLE);
+    label->setAnchor(pf::anchor::Left);
+    label->setPosition(15, background.height() - 30);
+}
+
+void addCells(pf::Node& background, const std::vector<Award>& awards, int rows) {
+    const int count = static_cast<int>(awards.size());
+    const double firstX = count < MAX_CELL_NUM_PER_ROW ? (BG_WIDTH - CELL_STEP * count + CELL_SIZE) / 2 : 75;
+    for (int i = 0; i < count; ++i) {
+        const int column = i % MAX_CELL_NUM_PER_ROW;
+        const int row = i / MAX_CELL_NUM_PER_ROW;
+        const auto icon = background.add<Util::UIItemIcon>();
+        icon->setItemId(awards[i].templateId);
+        icon->setHasTip(true);
+        icon->setCount(shownCount(awards[i]));
+        icon->setPosition(firstX + CELL_STEP * column, CELL_STEP * (rows - row) - 18);
+    }
+}
+
+/// The popup's top left corner, on the first side of the anchor that has room.
+pf::Vec2 rangePosition(const pf::Node& anchor, double height) {
+    const auto [x, y] = anchor.worldPosition();
+    const auto [halfWidth, halfHeight] = anchor.size().center();
+    const bool roomRight = pf::DESIGN_SIZE.width - x - halfWidth > BG_WIDTH;
+    const bool roomLeft = x - halfWidth > BG_WIDTH;
+    const bool roomAbove = pf::DESIGN_SIZE.height - y - halfHeight > height;
+    const bool roomBelow = y - halfHeight > height;
+
+    if (roomRight && roomAbove) return {x, y + height + halfHeight};
+    if (roomRight && roomBelow) return {x + halfWidth, y};
+    if (roomLeft) return {x - BG_WIDTH - halfWidth, roomAbove ? y + height : y};
+    return {x, y - halfHeight};
+}
+
+}  // namespace
+
+void show(const std::string& title, const std::vector<Award>& awards, const pf::Node& anchor) {
+    hide();
+    const auto layer = pf::make<pf::TouchLayer>();
+    layer->setOnTap(hide);
+
+    const int rows = (static_cast<int>(awards.size()) + MAX_CELL_NUM_PER_ROW - 1) / MAX_CELL_NUM_PER_ROW;
+    const auto background = layer->add<pf::Image>("tipsdiban.png");
+    background->setName("award_preview");
+    background->setNineSlice();
+    background->setSize({BG_WIDTH, BASE_HEIGHT + CELL_SIZE * rows});
+    background->setAnchor(pf::anchor::TopLeft);
+    background->setPosition(rangePosition(anchor, background->height()));
+    addTitle(*background, title);
+    addCells(*background, awards, rows);
+
+    fw::currentState().addToLayer(fw::Layer::Popup, layer);
+    Shown::getInstance().layer = layer;
+}
+
+void hide() {
+    if (const auto layer = std::exchange(Shown::getInstance().layer, {}).lock()) layer->removeFromParent();
+}
+
+}  // namespace gm::HeroRoad::SuperAwardPreview
