@@ -69,6 +69,8 @@ public:
 
     /// Puts a name at the bottom of the view order, for something on screen that is not a view.
     std::shared_ptr<View> appendEntry(std::string name);
+    /// The same for an entry that answers the guide. It is only listed: never initialized, and never closed.
+    void appendEntry(std::shared_ptr<View> entry) { _viewsOrder.push_back(std::move(entry)); }
     void removeEntry(const std::shared_ptr<View>& entry);
 
     /// Hides what lies under a full-screen view, and shows the rest.

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "protocol/id64.h"
 
@@ -23,8 +22,6 @@ struct LinkHandlers {
     // HERO. Each replaces its open view.
     std::function<void(Id64 playerId)> showHeroesOfPlayer{};
     std::function<void(int templateId, int quality)> showHeroTemplate{};
-    // ITEM. Without buttons, the item's category chooses them.
-    std::function<void(int templateId, const std::vector<int>& buttons)> showItem{};
 };
 
 LinkHandlers& linkHandlers();

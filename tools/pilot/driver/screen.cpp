@@ -55,7 +55,15 @@ std::vector<Seen> survey(const Node* root) {
     return seen;
 }
 
+bool speaksForChildren(const Node* node) {
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    return widget && widget->speaksForChildren();
+}
+
 bool isOnScreen(const Node& node) {
+    if (node.size().isEmpty() && speaksForChildren(&node)) {
+        return std::ranges::any_of(node.children(), [](const NodePtr& piece) { return isOnScreen(*piece); });
+    }
     return node.size().isEmpty() ? SCREEN.contains(node.worldPosition()) && !node.isClippedAt(node.worldPosition())
                                  : !visibleBox(node).isEmpty();
 }
@@ -137,7 +145,9 @@ bool showsText(std::string_view words, const Node* root) {
 NodePtr findOnScreen(std::string_view what, const Node* root) {
     const auto all = survey(root);
     const auto found = std::find_if(all.rbegin(), all.rend(), [&](const Seen& seen) {
-        return !what.empty() && (seen.text == what || pathEndsIn(*seen.node, what)) && isOnScreen(*seen.node);
+        // A piece of a rich text, such as a link, is found by its own words.
+        const std::string words = speaksForChildren(seen.node->parent()) ? ownText(*seen.node) : seen.text;
+        return !what.empty() && (words == what || pathEndsIn(*seen.node, what)) && isOnScreen(*seen.node);
     });
     return found == all.rend() ? nullptr : found->node;
 }

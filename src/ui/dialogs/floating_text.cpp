@@ -1,0 +1,88 @@
+#include "ui/dialogs/floating_text.h"
+
+#include "framework/game/state.h"
+#include "platform/actions/actions.h"
+#include "ui/popup_layers.h"
+#include "ui/text/label_helpers.h"
+#include "ui/text/rich_text_field.h"
+#include "ui/ui_factory.h"
+
+namespace gm::Common::FloatingText {
+namespace {
+
+constexpr double POP_TIME = 0.18;
+constexpr double SETTLE_TIME = 0.06;
+constexpr double HOLD_TIME = 0.5;
+constexpr double RISE_TIME = 0.68;
+constexpr double RISE = 68;
+constexpr double START_SCALE = 0.6;
+constexpr double RICH_FONT_SIZE = 22;
+
+struct Place {
+    pf::NodePtr parent;
+    pf::Vec2 position;
+};
+
+Place placeOf(const Options& options) {
+    const pf::NodePtr parent = options.parent ? options.parent : popupParent(fw::Layer::Float);
+    return {parent, options.startPosition.value_or(pf::Vec2(parent->width() * 0.5, parent->height() * 0.68))};
+}
+
+pf::Action riseAndGo() {
+    return pf::sequence(pf::spawn(pf::moveBy(RISE_TIME, {0, RISE}), pf::fadeOut(RISE_TIME)), pf::removeSelf());
+}
+
+void popUp(const pf::NodePtr& node, const Place& place, int order) {
+    const auto easeOut = [](const pf::Action& action) { return pf::ease(pf::Ease::Out, action, 2.5); };
+    node->setScale(START_SCALE);
+    node->setOpacity(128);
+    node->setPosition(place.position);
+    node->runAction(pf::sequence(pf::spawn(easeOut(pf::scaleTo(POP_TIME, 1.1)), easeOut(pf::fadeIn(POP_TIME))),
+                                 easeOut(pf::scaleTo(SETTLE_TIME, 1)), pf::delay(HOLD_TIME), riseAndGo()));
+    place.parent->addChild(node, order);
+}
+
+/// As wide as `width` and a share of the picture's own width.
+pf::NodePtr addPlate(const Place& place, double width, double share, int order) {
+    auto plate = UiFactory::createImage("huihediban.png", {.x = place.position.x, .y = place.position.y});
+    if (plate->width() > 0) plate->setScaleX(width / plate->width() + share);
+    plate->runAction(pf::sequence(pf::delay(POP_TIME + SETTLE_TIME + HOLD_TIME), riseAndGo()));
+    place.parent->addChild(plate, order);
+    return plate;
+}
+
+}  // namespace
+
+void runText(std::string_view text, const Options& options) {
+    if (text.empty()) return;
+    const Place place = placeOf(options);
+    const auto label = Util::labelWithStyleID(text, options.styleID);
+    addPlate(place, label->width() * START_SCALE * 3 / 2, 0.2, options.order);
+    popUp(label, place, options.order);
+}
+
+void runTextWithColor(std::string_view text, const Options& options) {
+    if (text.empty()) return;
+    const pf::Size words = RichTextField::getWordSize(text, RICH_FONT_SIZE);
+    const auto plate = addPlate(placeOf(options), words.width, 0.12, options.order);
+    const auto field = plate->add<RichTextField>();
+    field->setText(text, RichTextField::DEF_WIDTH, RICH_FONT_SIZE);
+    field->setScaleX(1 / plate->scaleX());
+    field->setPosition((plate->width() - field->usedWidth() * field->scaleX()) / 2,
+                       plate->height() / 2 + words.height / 2 + 6);
+}
+
+void runNode(const pf::NodePtr& node, const Options& options) {
+    const pf::NodePtr parent = options.parent ? options.parent : fw::currentState().getLayer(fw::Layer::Float);
+    popUp(node, placeOf({parent, options.startPosition}), 0);
+}
+
+void runNodeWithSubNodes(const pf::NodePtr& parentNode, const std::vector<pf::NodePtr>& subNodes,
+                         const Options& options) {
+    for (const pf::NodePtr& node : subNodes) {
+        if (node) node->runAction(pf::sequence(pf::delay(RISE_TIME), pf::fadeOut(RISE_TIME)));
+    }
+    popUp(parentNode, placeOf(options), 0);
+}
+
+}  // namespace gm::Common::FloatingText

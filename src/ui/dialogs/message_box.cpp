@@ -1,0 +1,226 @@
+#include "ui/dialogs/message_box.h"
+
+#include <array>
+#include <deque>
+
+#include "framework/game/state.h"
+#include "framework/runtime.h"
+#include "framework/view.h"
+#include "model/core/audio_manager.h"
+#include "model/core/markup.h"
+#include "platform/nodes/scene.h"
+#include "platform/widgets/check_box.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/node_helpers.h"
+#include "ui/popup_layers.h"
+#include "ui/text/rich_text_field.h"
+#include "ui/ui_factory.h"
+
+namespace gm::Common {
+namespace {
+
+constexpr std::size_t MOST_BUTTONS = 4;
+constexpr std::array<std::array<std::string_view, MOST_BUTTONS>, MOST_BUTTONS> BUTTON_ROWS{{
+    {"btn_ok"},
+    {"btn_ok", "btn_cancel"},
+    {"btn_left", "btn_mid", "btn_right"},
+    {"btn_1", "btn_2", "btn_3", "btn_4"},
+}};
+constexpr double SINGLE_BUTTON_SHIFT = 107;
+constexpr double DROP_WITHOUT_CHECK_BOX = 25;
+constexpr double RICH_WIDTH = 430;
+constexpr double RICH_FONT_SIZE = 18;
+constexpr int TOP_Z_ORDER = 999;
+
+std::string_view iconPicture(ButtonIcon icon) {
+    if (icon == ButtonIcon::GOLD) return "jinbi.png";
+    return icon == ButtonIcon::CRYSTAL ? "shuijing.png" : "bangdingshuijing.png";
+}
+
+/// Only listed among the state's views, never opened as one: nothing but the player's tap closes it.
+class Box : public fw::View {
+public:
+    explicit Box(Confirm request) : View(std::string(MessageBox::NAME)), _request(std::move(request)) {}
+
+    void open(pf::Node& parent, int zOrder) {
+        widgetFromJsonFile("ui/new_messagebox.json");
+        setModal(true);
+        _container = child("container");
+        _fg = child("container/fg");
+        child("container/titleBg")->setVisible(!_request.title.empty());
+        _fg->child<pf::Label>("lbl_title")->setText(_request.title);
+        _checkBox = _fg->child<pf::CheckBox>("remind_layer");
+        _checkBox->setVisible(_request.checkBox);
+        showBody();
+        for (int position = 1; position <= buttonCount(); ++position) activateButton(position);
+        onTap("panel_translucent", &Box::onBackdrop);
+
+        parent.addChild(getLayer(), zOrder);
+        fw::currentState().appendEntry(shared_from_this());
+        every(0, &Box::unlistWhenOrphaned);
+        Util::runPopupAnimation(_container, makeHandle([this] { _opening = false; }));
+    }
+
+    /// A box whose parent has gone, as a battle's layers do, must not keep all later boxes from opening.
+    void unlistWhenOrphaned() {
+        if (!getLayer()->isInside(*fw::currentState().getScene())) unlist();
+    }
+
+    void setVisible(bool) override {}
+
+    Targets getGuideTargetByChildIndex(const GuideInfo& info) override {
+        return getTargetListByIndexList(info, {_fg->child<pf::Widget>("btn_ok")});
+    }
+
+private:
+    int buttonCount() const { return static_cast<int>(_request.buttons.size()); }
+
+    void showBody() {
+        const auto label = _fg->child<pf::Label>("lbl_text");
+        const auto scroll = _fg->child<pf::ScrollView>("body_scroll");
+        label->setVisible(_request.body == Confirm::Body::PLAIN);
+        switch (_request.body) {
+            case Confirm::Body::PLAIN: return showPlainBody(label, *scroll);
+            case Confirm::Body::RICH: return showRichBody(*scroll);
+            case Confirm::Body::EDIT:
+                _input = _fg->child<pf::EditBox>("body_input");
+                _input->setVisible(true);
+                _input->setText(_request.text);
+        }
+    }
+
+    void showPlainBody(const std::shared_ptr<pf::Label>& label, pf::ScrollView& scroll) {
+        label->setText(unescapeMarkup(_request.text));
+        if (label->textSize().height <= label->height()) return;
+        label->removeFromParent();
+        label->setArea({label->width(), 0});
+        label->setAlignment(pf::HAlign::Left);
+        label->setAnchor({0, 1});
+        putInScroll(scroll, label, label->size());
+    }
+
+    void showRichBody(pf::ScrollView& scroll) {
+        _richText = pf::make<RichTextField>();
+        _richText->setText(_request.text, RICH_WIDTH, RICH_FONT_SIZE, LCColor::BROWN);
+        putInScroll(scroll, _richText, _richText->getSize());
+    }
+
+    static void putInScroll(pf::ScrollView& scroll, const pf::NodePtr& text, pf::Size size) {
+        scroll.setVisible(true);
+        scroll.setContentSize({scroll.width(), size.height});
+        scroll.addChild(text);
+        text->setPosition((scroll.width() - size.width) / 2, scroll.contentSize().height);
+    }
+
+    void activateButton(int position) {
+        const auto button = _fg->child<pf::Button>(BUTTON_ROWS[buttonCount() - 1][position - 1]);
+        const std::string& caption = _request.buttons[position - 1];
+        button->setVisible(true);
+        if (buttonCount() > 2) {
+            button->setTitle(caption);
+        } else {
+            button->child<pf::Image>("text")->setPicture(caption + ".png");
+            if (position == 1 && caption != BUTTON::OK) button->setPicture("anniu_lan.png");
+        }
+        if (const auto icon = _request.icons.find(position); icon != _request.icons.end()) {
+            const auto image = button->add<pf::Image>(iconPicture(icon->second));
+            image->setPosition(image->width() / 2, button->height() / 2);
+        }
+        if (buttonCount() == 1) button->setX(button->x() + SINGLE_BUTTON_SHIFT);
+        if (!_request.checkBox) button->setY(button->y() - DROP_WITHOUT_CHECK_BOX);
+        onTap(button, [this, position] { onButton(position); });
+    }
+
+    void onButton(int position) {
+        if (_opening || _closing) return;
+        AudioManager::getInstance().playEffectWithName("effect_button_click");
+        close(position, _input ? _input->text() : _richText ? _richText->getText() : _request.text);
+    }
+
+    void onBackdrop() {
+        if (_closing) return;
+        close(buttonCount(), _request.body == Confirm::Body::PLAIN ? std::optional(_request.text) : std::nullopt);
+    }
+
+    void close(int button, std::optional<std::string> context) {
+        _closing = true;
+        const Answer answer{button, _checkBox->isSelected(), std::move(context)};
+        Util::runPopupReverseAnimation(_container, makeHandle([this, answer] {
+                                           unlist();
+                                           if (_request.onClose) _request.onClose(answer);
+                                       }));
+    }
+
+    void unlist() {
+        fw::Runtime::current().releaseLater(shared_from_this());
+        fw::currentState().removeEntry(shared_from_this());
+        getLayer()->removeFromParent();
+        endScope();
+    }
+
+    Confirm _request;
+    pf::WidgetPtr _container;
+    pf::WidgetPtr _fg;
+    std::shared_ptr<pf::CheckBox> _checkBox;
+    std::shared_ptr<pf::EditBox> _input;
+    RichTextPtr _richText;
+    bool _opening = true;
+    bool _closing = false;
+};
+
+/// The urgent boxes that wait for their turn.
+struct Desk : fw::Singleton<Desk> {
+    void enqueue(Confirm box) {
+        waiting.push_back(std::move(box));
+        serve();
+    }
+
+    void serve() {
+        watch.resetScope();
+        if (!MessageBox::getLayer()) {
+            const auto box = std::make_shared<Box>(std::move(waiting.front()));
+            waiting.pop_front();
+            box->open(*fw::currentState().getLayer(fw::Layer::System), TOP_Z_ORDER);
+        }
+        if (!waiting.empty()) watch.after(0, [this] { serve(); });
+    }
+
+    bool suppressed = false;
+    std::deque<Confirm> waiting;
+    fw::Scope watch;
+};
+
+}  // namespace
+
+void MessageBox::show(Confirm box, const pf::NodePtr& parent) {
+    if (Desk::getInstance().suppressed || (!box.urgent && getLayer()) || box.buttons.empty()) return;
+    if (box.buttons.size() > MOST_BUTTONS) {
+        throw fw::Error("bad argument to MessageBox.show ( expected four buttons mostly )");
+    }
+    if (box.urgent) return Desk::getInstance().enqueue(std::move(box));
+    const bool inBattle = fw::currentState().battleState;
+    const pf::NodePtr layer = parent && !inBattle ? parent : popupParent(fw::Layer::Popup);
+    std::make_shared<Box>(std::move(box))->open(*layer, inBattle ? TOP_Z_ORDER : 0);
+}
+
+pf::NodePtr MessageBox::getLayer() {
+    const auto box = std::dynamic_pointer_cast<Box>(fw::getViewByName(NAME));
+    if (box) box->unlistWhenOrphaned();
+    return box && !box->hasEnded() ? box->getLayer() : nullptr;
+}
+
+void MessageBox::setSuppressed(bool suppressed) {
+    Desk::getInstance().suppressed = suppressed;
+}
+
+void EditBox::show(Confirm box, const pf::NodePtr& parent) {
+    box.body = Confirm::Body::EDIT;
+    MessageBox::show(std::move(box), parent);
+}
+
+void TipBox::show(Confirm box, const pf::NodePtr& parent) {
+    box.body = Confirm::Body::RICH;
+    MessageBox::show(std::move(box), parent);
+}
+
+}  // namespace gm::Common

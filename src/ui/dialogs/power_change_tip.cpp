@@ -1,0 +1,140 @@
+#include "ui/dialogs/power_change_tip.h"
+
+#include <deque>
+
+#include "framework/game/state.h"
+#include "framework/runtime.h"
+#include "framework/scope.h"
+#include "framework/tween.h"
+#include "model/core/texts.h"
+#include "model/core/util.h"
+#include "platform/nodes/scene.h"
+#include "platform/widgets/digit_label.h"
+#include "platform/widgets/image.h"
+#include "ui/pools/image_pools.h"
+#include "ui/popup_layers.h"
+
+namespace gm::Common::EstumateChangeTip {
+namespace {
+
+constexpr pf::Vec2 ORIGIN{pf::DESIGN_SIZE.width / 2, pf::DESIGN_SIZE.height / 5};
+constexpr pf::Vec2 LOWER_RIGHT{1, 0};
+constexpr double STEP_TIME = 0.2;
+constexpr double DIGIT_WIDTH = 33;
+constexpr double TOTAL_SCALE = 0.4;
+constexpr double CHANGE_SCALE = 0.3;
+
+struct Entry {
+    int total;
+    int add;
+};
+
+std::shared_ptr<pf::DigitLabel> digitsOf(int value, bool rise) {
+    return fw::ImageNumPool::getImage(rise ? fw::ImageNumPool::PATH_GREEN : fw::ImageNumPool::PATH_BLUE, value);
+}
+
+double widthOf(std::int64_t number, double scale) {
+    return static_cast<double>(std::to_string(number).size()) * DIGIT_WIDTH * scale;
+}
+
+void put(pf::Node& layer, const pf::NodePtr& node, pf::Vec2 offset, pf::Vec2 anchor, double scale) {
+    node->setPosition(ORIGIN + offset);
+    node->setAnchor(anchor);
+    node->setScale(scale);
+    layer.addChild(node);
+}
+
+/// Gives a display's pictures back to their pools, and removes it.
+void dismantle(pf::Node& layer) {
+    for (const pf::NodePtr& child : std::vector(layer.children())) {
+        if (const auto digits = std::dynamic_pointer_cast<pf::DigitLabel>(child)) fw::ImageNumPool::freeImage(digits);
+        if (const auto image = std::dynamic_pointer_cast<pf::Image>(child)) fw::ImagePool::freeImage(image);
+    }
+    layer.removeFromParent();
+}
+
+/// The node, unless it has gone with its battle or state.
+pf::NodePtr onStage(const std::weak_ptr<pf::Node>& held) {
+    auto node = held.lock();
+    return node && node->isInside(*fw::currentState().getScene()) ? node : nullptr;
+}
+
+class Tips : public fw::Scope, public fw::Singleton<Tips> {
+public:
+    void pushDataToWaitList(Entry entry, const pf::NodePtr& parent) {
+        _parent = parent;
+        _queue.push_back(entry);
+        if (!std::exchange(_popping, true)) _popTimer = every(STEP_TIME, &Tips::popDataAndShow);
+    }
+
+private:
+    void popDataAndShow() {
+        if (_queue.empty()) {
+            _popping = false;
+            return _popTimer.remove();
+        }
+        const Entry entry = _queue.front();
+        _queue.pop_front();
+        pf::NodePtr parent = onStage(_parent);
+        if (!parent) parent = popupParent(fw::Layer::Float);
+        createTotalUi(entry, *parent);
+        createAddNumUi(entry, *parent);
+    }
+
+    void createTotalUi(const Entry& entry, pf::Node& parent) {
+        pf::NodePtr layer = onStage(_totalLayer);
+        if (layer) {
+            fw::ImageNumPool::freeImage(_totalDigits.lock());
+        } else {
+            _totalLayer = layer = parent.add();
+            put(*layer, fw::ImagePool::getImage("txt_fight.png"), {-5, 0}, LOWER_RIGHT, 1.2);
+            fw::Tween::to(layer, STEP_TIME, {.y = 50, .ease = pf::Ease::BackOut});
+        }
+        const auto digits = digitsOf(entry.total, entry.add > 0);
+        put(*layer, digits, {5, 5}, pf::anchor::BottomLeft, TOTAL_SCALE);
+        _totalDigits = digits;
+    }
+
+    void createAddNumUi(const Entry& entry, pf::Node& parent) {
+        const bool rise = entry.add > 0;
+        const double right = widthOf(entry.total, TOTAL_SCALE);
+        const double changeWidth = widthOf(std::abs(std::int64_t{entry.add}), CHANGE_SCALE);
+        const auto layer = parent.add();
+        put(*layer, digitsOf(entry.add, rise), {right + 5, 80}, LOWER_RIGHT, CHANGE_SCALE);
+        put(*layer, fw::ImagePool::getImage(rise ? "up.png" : "down.png"), {right - changeWidth, 80}, LOWER_RIGHT, 0.6);
+        layer->setVisible(false);
+        layer->setY(rise ? 0 : -50);
+        layer->runAction(pf::sequence(pf::delay(0.5), pf::show(), pf::moveBy(STEP_TIME, {0, rise ? 20 : -20}),
+                                      pf::delay(0.4), pf::fadeOut(0.1),
+                                      pf::callWithNode(makeHandle(&Tips::endChange))));
+        _lastChange = layer;
+    }
+
+    void endChange(pf::Node& layer) {
+        if (_lastChange.lock().get() == &layer) {
+            if (const auto total = std::exchange(_totalLayer, {}).lock()) dismantle(*total);
+        }
+        dismantle(layer);
+    }
+
+    std::deque<Entry> _queue;
+    fw::Timer _popTimer;
+    bool _popping = false;
+    std::weak_ptr<pf::Node> _parent;
+    std::weak_ptr<pf::Node> _totalLayer;
+    std::weak_ptr<pf::DigitLabel> _totalDigits;
+    std::weak_ptr<pf::Node> _lastChange;
+};
+
+}  // namespace
+
+int openLevel() {
+    return Util::numberWithStringID("TEXT_ESTUMATE_CHANGE_TIPS_LVL");
+}
+
+void show(int total, int add, const pf::NodePtr& parent) {
+    if (add == 0 || Util::getCharacterLevel() < openLevel()) return;
+    Tips::getInstance().pushDataToWaitList({total, add}, parent ? parent : popupParent(fw::Layer::Float));
+}
+
+}  // namespace gm::Common::EstumateChangeTip

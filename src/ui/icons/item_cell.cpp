@@ -1,0 +1,17 @@
+// The factory's item cell. It stands apart so that the icons can use the rest of the factory.
+#include "ui/icons/item_icon.h"
+#include "ui/ui_factory.h"
+
+namespace gm::UiFactory {
+
+std::shared_ptr<Util::UIItemIcon> createItemCellWithCountAndLvl(int itemId, int level, std::int64_t count, bool showBg,
+                                                                bool showTip) {
+    auto icon = pf::make<Util::UIItemIcon>(showBg);
+    icon->setItemId(itemId);
+    icon->setLevel(level);
+    icon->setCount(count);
+    icon->setHasTip(showTip);
+    return icon;
+}
+
+}  // namespace gm::UiFactory

@@ -1,0 +1,48 @@
+// Sets pieces of text and pictures side by side in lines of one width, and stacks the lines.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/widgets/label.h"
+
+namespace gm {
+
+class TextFlow {
+public:
+    struct Picture {
+        pf::NodePtr node;
+        pf::Size room;    ///< What it takes of the line.
+        pf::Vec2 offset;  ///< Of its anchor from the bottom left of that room.
+    };
+
+    explicit TextFlow(double lineWidth) : _lineWidth(lineWidth) {}
+
+    /// Cuts at any character, and answers one label for each line that the text touches. A character that is wider
+    /// than the line gets a line of its own.
+    std::vector<std::shared_ptr<pf::Label>> addText(std::string_view text, const pf::TextStyle& style);
+    void addPicture(const Picture& picture);
+    void newLine(double leastHeight = 0) { _lines.push_back({.height = leastHeight}); }
+
+    /// Hangs the lines below the parent's origin, each under a gap of `leading`, and answers the height of all of
+    /// them. With a positive `shownLines`, only that many are added to the parent.
+    double hangOn(pf::Node& parent, double leading, int shownLines = 0) const;
+
+    int lineCount() const { return static_cast<int>(_lines.size()); }
+    double usedWidth() const;
+
+private:
+    struct Line {
+        double height = 0;
+        double hOffset = 0;
+        std::vector<pf::NodePtr> elements{};
+    };
+
+    bool fits(double width) const;
+    void place(pf::NodePtr node, pf::Size room, pf::Vec2 offset);
+
+    double _lineWidth;
+    std::vector<Line> _lines{1};
+};
+
+}  // namespace gm
