@@ -1,0 +1,22 @@
+// What the dungeons ask about the player's team. The team's proxy fills the entries in its `initialize`.
+#pragma once
+
+#include <functional>
+
+#include "framework/runtime.h"
+
+namespace gm {
+
+struct TeamLinks {
+    std::function<bool()> hasTeam = [] { return false; };
+    /// False without a team.
+    std::function<bool()> isLeader = [] { return false; };
+    /// Members and mirrors, less those on temporary leave; 0 without a team.
+    std::function<int()> presentCount = [] { return 0; };
+};
+
+inline TeamLinks& teamLinks() {
+    return fw::Runtime::current().get<TeamLinks>();
+}
+
+}  // namespace gm
