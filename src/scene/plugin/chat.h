@@ -6,6 +6,7 @@
 
 #include "framework/scope.h"
 #include "platform/nodes/node.h"
+#include "ui/ui_style.h"
 
 namespace pf {
 class Image;
@@ -33,7 +34,7 @@ public:
 
     // Both hold from the next message on.
     double interval = 4;
-    pf::Color textColor = pf::colors::Black;
+    int textColor = LCColor::BLACK;
 
 private:
     void popBubble(pf::Node& layer);

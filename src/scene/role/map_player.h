@@ -80,7 +80,6 @@ class RoleUser : public MapPlayer {
 public:
     explicit RoleUser(std::shared_ptr<CharacterVO> record);
 
-    void setVisible(bool visible) override;
     void move(double x, double y);
     /// Walks back to where the server last saw the player.
     void synMove();

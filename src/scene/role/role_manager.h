@@ -14,6 +14,7 @@
 #include "protocol/id64.h"
 
 namespace p11 {
+class MapMonster;
 class MapUser;
 class sc_11002;
 class sc_11010;
@@ -121,6 +122,8 @@ private:
     MapPlayer* findPlayer(Id64 userId) const;
     RoleNpc& placeNpc(const tables::MapNpc& info, int i);
     void findPathAcrossMaps(int npcId, Callback callBack);
+    void addMonster(const p11::MapMonster& entry);
+    void dropMonster(int monsterId);
 
     SceneManager& _scene;
     pf::NodePtr _layer;

@@ -84,6 +84,7 @@ private:
 
     DropConf _conf;
     pf::NodePtr _layer;
+    pf::Node* _holder = nullptr;
     std::int64_t _deadline;
     bool _ending = false;
 };

@@ -80,7 +80,8 @@ void PlayerTest::endBattle(bool won) {
     fw::currentState().excuteFightCBList();
 }
 
-ModelTest::ModelTest() : shown(runtime().install<gm::Prompts, RecordingPrompts>()) {
+ModelTest::ModelTest(const RuntimeOptions& options)
+    : PlayerTest(options), shown(runtime().install<gm::Prompts, RecordingPrompts>()) {
     gm::screens().setFallback([this](std::string_view viewName, const std::any& arguments) {
         _openings.push_back({std::string(viewName), arguments});
         gm::Util::addView(std::make_shared<fw::View>(std::string(viewName)));

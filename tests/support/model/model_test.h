@@ -35,7 +35,7 @@ public:
 /// Also records prompts and routes. A route without a screen opens an empty view of its name.
 class ModelTest : public PlayerTest {
 public:
-    ModelTest();
+    explicit ModelTest(const RuntimeOptions& options = {});
 
     /// What the player was told: `shown.toasts`, `shown.boxText()`, `shown.answer(1)`.
     RecordingPrompts& shown;
