@@ -23,7 +23,7 @@ void GuidePauses::setGuideOpen(bool open) {
 }
 
 void GuidePauses::enableTaskScripts(bool enable) {
-    _taskScriptCount += enable ? -1 : 1;
+    _taskScriptCount = std::max(0, _taskScriptCount + (enable ? -1 : 1));
     taskScriptsEnabled.notify(enable);
 }
 

@@ -18,7 +18,7 @@ public:
     /// After each counted call, for the open guide.
     fw::Signal<bool /*enable*/, bool /*isPop*/> guideEnabled;
 
-    /// Has no floor: a resume without a pause cancels the next pause.
+    /// Never below 0: a resume without a pause, as after an escape from battle, changes nothing.
     void enableTaskScripts(bool enable);
     int taskScriptCount() const { return _taskScriptCount; }
     /// After each call, for the script runner.

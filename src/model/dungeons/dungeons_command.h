@@ -20,6 +20,7 @@ class sc_16012;
 class sc_16014;
 class sc_16017;
 class sc_16022;
+class SweepInfo;
 }  // namespace p16
 
 namespace p28 {
@@ -83,7 +84,8 @@ private:
     void endSweep(int levelId);
     void catchUp(int levelId);
     void finishRun(const p16::sc_16005& answer);
-    void announceRun(int dungeonType, bool isLast);
+    void announceSweepEnd(int dungeonType);
+    void resumeSweep(const p16::SweepInfo& sweep);
 
     // The burning crusade and the stores.
     void addCrusadeHandlers();

@@ -41,8 +41,8 @@ private:
     void onProto43015();
     void onProto43016(const p43::sc_43016& answer);
 
-    template <class Answer>
-    bool takeCombat(const Answer& answer);
+    template <class Message>
+    bool takeCombat(const Message& answer);
     void enterWalk();
     void exitStoryCallBack(bool initiative);
 

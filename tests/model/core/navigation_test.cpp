@@ -161,7 +161,7 @@ TEST_F(Navigation, OnlyAnOpenGuideCountsPauses) {
     pauses.enableAll(true);
     pauses.enableAll(false);
     EXPECT_EQ(pauses.guideCount(), 1);
-    EXPECT_EQ(pauses.taskScriptCount(), 0);
+    EXPECT_EQ(pauses.taskScriptCount(), 1);
 }
 
 }  // namespace
