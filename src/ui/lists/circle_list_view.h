@@ -113,7 +113,7 @@ private:
     void build();
     void dropItems();
     void storeCount();
-    void wait(double seconds, void (CircleListView::*step)());
+    void onCreationTick();
     void createNextItem();
     void finishCreation();
     Item makeItem(int index);
@@ -138,6 +138,7 @@ private:
     int _showIndex = 1;
     int _step = 0;  ///< The data index to make a widget for next, or `CREATED`.
     fw::Timer _timer;
+    bool _finishing = false;
     HeldCalls _held;
     pf::Handler<void(int)> _selectionListener;
     pf::Handler<void(CircleListView&, pf::ScrollEvent)> _scrollCallback;
