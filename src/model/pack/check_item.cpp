@@ -6,9 +6,6 @@
 #include "model/core/constants.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/pack/pack_data_proxy.h"
-#include "platform/base/log.h"
-#include "platform/engine.h"
-#include "platform/render/pictures.h"
 #include "tables/t_equip_strengthen_table.h"
 #include "tables/t_equip_template_table.h"
 #include "tables/t_gemstone_template_table.h"
@@ -69,19 +66,6 @@ std::string checkDescribe(int id) {
 
 std::optional<int> checkQuality(int id) {
     return cellOf(id, &ItemTemplate::quality);
-}
-
-std::string checkTexture(int id) {
-    const ItemTemplate* row = findTemplate(id);
-    return row ? getTextureById(row->icon) : "";
-}
-
-std::string getTextureById(const std::string& iconId) {
-    for (const char* extension : {".jpg", ".png"}) {
-        if (pf::Engine::current().pictures().find(iconId + extension)) return iconId + extension;
-    }
-    pf::log("CheckItem", "************【ERROR】************：" + iconId + ".png找不到！！！");
-    return "1.png";
 }
 
 std::optional<int> checkExtraIcon(int id) {

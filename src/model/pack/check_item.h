@@ -29,10 +29,7 @@ std::string checkName(int id);
 std::string checkDescribe(int id);
 std::optional<int> checkQuality(int id);
 
-/// The name of the icon's picture.
-std::string checkTexture(int id);
-/// The ".jpg" or else the ".png" of an icon id; the gold icon stands in for a missing one.
-std::string getTextureById(const std::string& iconId);
+// Its icon's picture is found by "ui/icons/item_picture.h".
 std::optional<int> checkExtraIcon(int id);
 /// The model of a fashion, or the effect of a ring.
 std::optional<int> checkEquipModule(int id);

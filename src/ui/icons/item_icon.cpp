@@ -11,6 +11,7 @@
 #include "model/pack/check_item.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "ui/icons/item_picture.h"
 #include "ui/models/effect.h"
 #include "ui/tips/item_info_box.h"
 

@@ -1,0 +1,22 @@
+// The screens of summoning and the hero exchange.
+#pragma once
+
+#include <functional>
+
+#include "model/core/route.h"
+#include "model/hotel/summon.h"
+
+namespace gm {
+
+struct HotelArgs {
+    std::optional<int> star{};              ///< the highest open one when absent
+    std::function<void()> closeCallback{};  ///< after the back button
+
+    /// The first option names a tab, of which the screen has only one.
+    static HotelArgs fromOptions(const ViewOptions& options) { return {options.number(2)}; }
+};
+
+inline constexpr Route<HotelArgs> HOTEL_MAIN_VIEW{"HotelMainView"};
+inline constexpr Route<SummonResult> EXTRACT_AWARD_VIEW{"ExtractAwardView"};
+
+}  // namespace gm
