@@ -1,9 +1,9 @@
 #include "ui/dialogs/floating_text.h"
 
 #include "framework/game/state.h"
+#include "model/core/markup.h"
 #include "platform/actions/actions.h"
 #include "ui/popup_layers.h"
-#include "ui/text/label_helpers.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
 
@@ -56,7 +56,9 @@ pf::NodePtr addPlate(const Place& place, double width, double share, int order) 
 void runText(std::string_view text, const Options& options) {
     if (text.empty()) return;
     const Place place = placeOf(options);
-    const auto label = Util::labelWithStyleID(text, options.styleID);
+    // Texts arrive with their parameters filled in, and a "<" in a name must not be taken for a tag.
+    const auto label = UiFactory::createUiText(unescapeMarkup(text));
+    UIStyle::apply(*label, options.styleID);
     addPlate(place, label->width() * START_SCALE * 3 / 2, 0.2, options.order);
     popUp(label, place, options.order);
 }

@@ -16,7 +16,7 @@ struct Options {
     int order = 0;                            ///< The z-order of a text and its plate.
 };
 
-/// An empty text shows nothing. `runTextWithColor` takes rich-text markup.
+/// An empty text shows nothing. `runText` shows it as typed; `runTextWithColor` takes rich-text markup.
 void runText(std::string_view text, const Options& options = {});
 void runTextWithColor(std::string_view text, const Options& options = {});
 

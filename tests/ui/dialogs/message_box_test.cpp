@@ -1,0 +1,138 @@
+#include "ui/dialogs/message_box.h"
+
+#include <fmt/core.h>
+
+#include "framework/game/state.h"
+#include "framework/util/strings.h"
+#include "framework/view.h"
+#include "model/core/view_lists.h"
+#include "pilot/driver/hand.h"
+#include "platform/widgets/scroll_view.h"
+#include "support/ui/ui_test.h"
+#include "ui/popup_layers.h"
+
+namespace gm::Common {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MessageBoxes : public test::UiTest {
+protected:
+    void show(Confirm box) {
+        box.onClose = [this](const Answer& answer) {
+            answers.push_back(
+                fmt::format("{}{} {}", answer.button, answer.ticked ? "v" : "", answer.context.value_or("-")));
+        };
+        prompts().confirm(std::move(box));
+    }
+    void tapBackdrop() {
+        pilot::tapAt({20, 20});
+        step(0.3);
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(MessageBoxes, AnswersOnceAndIgnoresTapsWhileItPops) {
+    show({.text = "a"});
+    step(0.15);
+    tap("btn_cancel");
+    step(0.3);
+    EXPECT_THAT(viewNames(), ElementsAre("MessageBox"));
+    tap("btn_ok");
+    tap("btn_cancel");
+    show({.text = "dropped"});
+    EXPECT_THAT(answers, IsEmpty());
+    step(1);
+    EXPECT_THAT(answers, ElementsAre("1 a"));
+    EXPECT_THAT(viewNames(), IsEmpty());
+    EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(MessageBoxes, ReportsPositionsAndTheTick) {
+    show({.text = "a", .checkBox = true});
+    step(0.3);
+    tap("不再提示");
+    answerBox(1);
+    show({.text = "b", .buttons = {"一", "二", "三"}});
+    tapBackdrop();
+    show({.text = "c", .buttons = {"一", "二", "三", "四"}});
+    answerBox(3);
+    EXPECT_THAT(answers, ElementsAre("1v a", "3 b", "3 c"));
+}
+
+TEST_F(MessageBoxes, RefusesBadButtonsAndStaysAwayWhenSuppressed) {
+    show({.buttons = {}});
+    EXPECT_THROW(show({.buttons = {"1", "2", "3", "4", "5"}}), fw::Error);
+    MessageBox::setSuppressed(true);
+    prompts().queryRecharge();
+    EXPECT_FALSE(isBoxOpen());
+}
+
+TEST_F(MessageBoxes, ACallbackMayOpenTheNextBox) {
+    prompts().alert("first", [this] { show({.text = "second"}); });
+    answerBox(1);
+    answerBox(2);
+    EXPECT_THAT(answers, ElementsAre("2 second"));
+}
+
+TEST_F(MessageBoxes, AnUrgentBoxWaitsAndThenShowsOverTheBusyLayer) {
+    show({.text = "plain"});
+    show({.text = "urgent", .urgent = true});
+    answerBox(1);
+    prompts().showBusy({});
+    answerBox(2);
+    EXPECT_THAT(answers, ElementsAre("1 plain", "2 urgent"));
+}
+
+TEST_F(MessageBoxes, SurvivesSweepsAndLetsTheGuidePressOk) {
+    show({.text = "a"});
+    step(0.3);
+    GlobalViewCtl::closeMainStateViewList();
+    fw::getViewByName("MessageBox")->getGuideTargetByChildIndex({{1}}).at(0)->activate();
+    step(0.3);
+    EXPECT_THAT(answers, ElementsAre("1 a"));
+}
+
+TEST_F(MessageBoxes, OneThatWentWithItsBattleDoesNotBlockTheNext) {
+    beginBattle();
+    MessageBox::show({.text = "lost"}, stage().shared());
+    EXPECT_EQ(MessageBox::getLayer()->parent(), getFightLayerByName(FIGHT_TOP_LAYER).get());
+    endBattle();
+    removeFightLayers();
+    step();
+    EXPECT_THAT(viewNames(), IsEmpty());
+    show({.text = "next"});
+    answerBox(1);
+    EXPECT_THAT(answers, ElementsAre("1 next"));
+}
+
+TEST_F(MessageBoxes, BodiesComeBackOnlyFromAButton) {
+    show({.text = "旧", .body = Confirm::Body::EDIT});
+    step(0.3);
+    tap("body_input");
+    pilot::type("新");
+    answerBox(1);
+    show({.text = "旧", .body = Confirm::Body::EDIT});
+    tapBackdrop();
+    show({.text = "#G绿#n", .body = Confirm::Body::RICH});
+    answerBox(1);
+    EXPECT_THAT(answers, ElementsAre("1 旧新", "2 -", "1 <font color = 3>绿</font>"));
+}
+
+TEST_F(MessageBoxes, LongBodiesScrollFromTheirTop) {
+    for (const auto body : {Confirm::Body::PLAIN, Confirm::Body::RICH}) {
+        show({.text = fw::repeats("很长的一行\n", 20), .body = body});
+        step(0.3);
+        const auto scroll = MessageBox::getLayer()->findDescendant("body_scroll")->shared<pf::ScrollView>();
+        EXPECT_EQ(scroll->scrollOffset().y, 0);
+        pilot::drag({568, 300}, {568, 400}, [this] { step(); });
+        EXPECT_GT(scroll->scrollOffset().y, 50);
+        EXPECT_TRUE(showsText("很长的一行"));
+        answerBox(1);
+    }
+}
+
+}  // namespace
+}  // namespace gm::Common

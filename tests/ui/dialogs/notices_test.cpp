@@ -1,0 +1,123 @@
+#include "framework/game/state.h"
+#include "model/core/markup.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/button.h"
+#include "support/ui/ui_test.h"
+#include "ui/dialogs/floating_text.h"
+#include "ui/dialogs/freezing_view.h"
+#include "ui/dialogs/upgrade_tip.h"
+#include "ui/popup_layers.h"
+
+namespace gm::Common {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Notices : public test::UiTest {
+protected:
+    pf::Node& layer(fw::Layer which = fw::Layer::Float) { return *fw::currentState().getLayer(which); }
+};
+
+TEST_F(Notices, AToastHoldsThenRisesWithItsPlateAndGoes) {
+    prompts().toast("");
+    prompts().toastWithColor("");
+    EXPECT_THAT(layer().children(), IsEmpty());
+    prompts().toast("a<b 已加入");
+    step(0.7);
+    const auto label = pilot::findOnScreen("a<b 已加入");
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->y(), 435.2, 0.01);
+    EXPECT_EQ(label->scale(), 1);
+    step(0.5);
+    EXPECT_GT(label->y(), 470);
+    EXPECT_NEAR(layer().children().front()->y(), label->y(), 0.01);
+    step(0.3);
+    EXPECT_THAT(layer().children(), IsEmpty());
+}
+
+TEST_F(Notices, AToastShowsAngleBracketsInAName) {
+    prompts().toast("<甲>和<乙>已加入");
+    EXPECT_THAT(texts(), ElementsAre("<甲>和<乙>已加入"));
+}
+
+TEST_F(Notices, InABattleOnlyBareNodesFloatOnTheFloatLayer) {
+    beginBattle();
+    prompts().toastWithColor("#G胜利#n");
+    prompts().gainedItem(1, 5);
+    FloatingText::runNode(pf::make<pf::Label>("技能"));
+    EXPECT_THAT(pilot::visibleTexts(getFightLayerByName(FIGHT_TOP_LAYER).get()), ElementsAre("胜利", "获得金币x5"));
+    EXPECT_THAT(pilot::visibleTexts(&layer()), ElementsAre("技能"));
+}
+
+TEST_F(Notices, TheBusyLayerBlocksAtOnceDimsLaterAndOutlastsItsTimeout) {
+    int taps = 0;
+    const auto button = stage().add<pf::Label>("按钮");
+    button->setPosition(100, 100);
+    button->setOnTap([&] { ++taps; });
+    std::string timeouts;
+    prompts().showBusy({.onTimeout = [&] { timeouts += "a"; }});
+    tap("按钮");
+    step(3);
+    prompts().showBusy({.onTimeout = [&] { timeouts += "b"; }});
+    ASSERT_EQ(layer(fw::Layer::System).children().size(), 1);
+    const auto overlay = layer(fw::Layer::System).children().front();
+    step(0.1);
+    EXPECT_THAT(overlay->children(), IsEmpty());
+    step(5);
+    EXPECT_GT(overlay->children().back()->rotation(), 0);
+    EXPECT_EQ(timeouts, "");
+    step(0.2);
+    EXPECT_EQ(timeouts, "b");
+    tap("按钮");
+    prompts().closeBusy();
+    tap("按钮");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Notices, AViewsBusyLayerGivesUpByItself) {
+    FreezingView::openViewShowFreezing();
+    step(3.9);
+    EXPECT_TRUE(FreezingView::isShown());
+    step(0.2);
+    EXPECT_FALSE(FreezingView::isShown());
+}
+
+TEST_F(Notices, PowerChangesQueueAndShareOneTotal) {
+    prompts().powerChange(900, 0);
+    player().level = 2;
+    prompts().powerChange(900, 5);
+    player().level = 3;
+    prompts().powerChange(1100, 100);
+    prompts().powerChange(1070, -30);
+    step(0.3);
+    EXPECT_THAT(texts(), ElementsAre("1100"));
+    step(0.8);
+    EXPECT_THAT(texts(), ElementsAre("1070", "100", "-30"));
+    step(0.4);
+    EXPECT_THAT(texts(), ElementsAre("1070", "-30"));
+    step(0.3);
+    EXPECT_THAT(layer().children(), IsEmpty());
+}
+
+TEST_F(Notices, PowerChangesOutliveTheirBattle) {
+    beginBattle();
+    prompts().powerChange(1100, 100);
+    prompts().powerChange(1200, 100);
+    step(0.3);
+    endBattle();
+    removeFightLayers();
+    step(0.2);
+    EXPECT_THAT(pilot::visibleTexts(&layer()), ElementsAre("1200"));
+}
+
+TEST_F(Notices, TheUpgradeTipRemovesItself) {
+    const auto tip = stage().add<Util::UIUpgradeTip>("可升级");
+    step(4.9);
+    EXPECT_TRUE(tip->parent());
+    step(0.2);
+    EXPECT_FALSE(tip->parent());
+}
+
+}  // namespace
+}  // namespace gm::Common

@@ -1,0 +1,92 @@
+#include "pilot/driver/hand.h"
+#include "support/ui/ui_test.h"
+#include "ui/text/label_helpers.h"
+#include "ui/text/rich_text_field.h"
+#include "ui/ui_factory.h"
+
+namespace gm {
+namespace {
+
+using namespace Common;
+using Labels = test::UiTest;
+
+TEST(Styles, FallBackOutsideTheirTables) {
+    EXPECT_FALSE(UIStyle::fontColor(0));
+    EXPECT_FALSE(UIStyle::fontColor(21));
+    EXPECT_EQ(UIStyle::qualityColor("golden"), pf::Color(255, 78, 0));
+    EXPECT_EQ(UIStyle::qualityColor("Green"), pf::colors::White);
+    EXPECT_EQ(UIStyle::qualityColor(8), pf::colors::White);
+    EXPECT_EQ(UIStyle::fromID(14).outlineColor, pf::Color(123, 10, 0));
+    EXPECT_EQ(UIStyle::fromID(26).fontColor, pf::Color(101, 101, 101));
+    EXPECT_EQ(UIStyle::fromID(27), UIStyle::Style{.fontColor = pf::colors::White});
+    EXPECT_EQ(UIStyle::getColorStr(3), R"(<fontcolor="#00aeff">)");
+    EXPECT_EQ(UIStyle::getColorStr(7), R"(<fontcolor="#60391c">)");
+}
+
+TEST_F(Labels, MarkupWinsOverConfigOverStyle) {
+    const FontConfig blue{.fontColor = pf::colors::Blue};
+    EXPECT_EQ(Util::labelWithStyleID("a", 9)->textColor(), pf::colors::Red);
+    EXPECT_EQ(Util::labelWithStyleID("a", nullptr, 9, blue)->textColor(), pf::colors::Blue);
+    const auto label = Util::labelWithStyleID(R"(<fontColor="green">a<>b)", nullptr, 16, blue);
+    EXPECT_EQ(label->textColor(), pf::colors::Green);
+    EXPECT_EQ(label->fontSize(), 16);
+    EXPECT_EQ(label->text(), "a");
+}
+
+TEST_F(Labels, AReplacementSitsWhereTheLayoutsLabelSat) {
+    const auto old = stage().add<pf::Label>("old");
+    old->setArea({120, 40});
+    old->setAnchor({0, 1});
+    old->setPosition(30, 300);
+    old->setAlignment(pf::HAlign::Right);
+    const auto label = Util::replaceLabel(*old, 2, "new", false);
+    EXPECT_EQ(label->worldBox(), old->worldBox());
+    EXPECT_EQ(label->style().hAlign, pf::HAlign::Right);
+    EXPECT_THAT(texts(), testing::ElementsAre("new"));
+    EXPECT_TRUE(old->parent());
+    Util::replaceLabel(*old);
+    EXPECT_FALSE(old->parent());
+}
+
+TEST_F(Labels, AStyledTextWrapsEveryRunInsideItsBox) {
+    const auto text = Util::richtextFromText(R"(一二<fontColor="red">三四<>)", 60, {}, 20);
+    std::vector<int> tags;
+    for (const auto& piece : text->children()) {
+        tags.push_back(piece->tag());
+        EXPECT_EQ(piece->boundingBox().intersection(pf::Rect({}, text->size())), piece->boundingBox());
+    }
+    EXPECT_THAT(tags, testing::ElementsAre(1, 2, 2));
+    EXPECT_EQ(text->children().back()->position(), pf::Vec2());
+}
+
+TEST_F(Labels, TheHeightEstimateSkipsBlankLines) {
+    for (const auto& [text, height] : {std::pair{"", 23}, {"abc", 46}, {"a\n\nb", 69}}) {
+        EXPECT_EQ(LabelFactory::createLabel({.text = text, .fontSize = 20, .maxLineWidth = 100})->height(), height);
+    }
+}
+
+TEST_F(Labels, MarksAndUnderlinesNeverDouble) {
+    const auto label = UiFactory::createUiText("背包");
+    EXPECT_TRUE(UiFactory::handleNoticeWidget(label, true));
+    EXPECT_FALSE(UiFactory::handleNoticeWidget(label, true));
+    UiFactory::addUnderLineToLabel(*label);
+    UiFactory::addUnderLineToLabel(*label);
+    EXPECT_EQ(label->children().size(), 2);
+    UiFactory::handleNoticeWidget(label, false);
+    UiFactory::removeUnderLineToLabel(*label);
+    EXPECT_TRUE(label->children().empty());
+}
+
+TEST_F(Labels, AnUnderlinedTextStaysOnOneLineAndAnswersTaps) {
+    int taps = 0;
+    const auto field = UiFactory::createUnderLineText(
+        "go", {.pos = {100, 100}}, [&] { ++taps; }, "Let's ", " now");
+    stage().addChild(field);
+    tap("go");
+    tap(" now");
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(field->getLineNum(), 1);
+}
+
+}  // namespace
+}  // namespace gm

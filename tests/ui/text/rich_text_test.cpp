@@ -1,0 +1,142 @@
+#include "framework/util/strings.h"
+#include "model/core/markup.h"
+#include "pilot/driver/hand.h"
+#include "platform/widgets/label.h"
+#include "support/ui/ui_test.h"
+#include "ui/pools/rich_text_pool.h"
+#include "ui/text/rich_text_field.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+
+class RichText : public test::UiTest {
+protected:
+    RichText() { field->setPosition(100, 500); }
+
+    std::vector<std::string> pieces() const {
+        std::vector<std::string> all;
+        for (const auto& child : field->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(child);
+            all.push_back(label ? label->text() : "(picture)");
+        }
+        return all;
+    }
+    pf::Label& piece(int index) const { return dynamic_cast<pf::Label&>(*field->children().at(index)); }
+
+    RichTextPtr field = stage().add<RichTextField>();
+};
+
+TEST_F(RichText, RewritesEscapesToTags) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\n#Gb#n#H", "a<br><font color = 3>b</font><font color = 10>"},
+        {"@U@@@@go@e", "<underline color =  width =  id =>go</underline>"},
+        {"@U@3@1@1_2@exit@e", "<underline color = 3 width = 1 id =1_2>exit</underline>"},
+        {"@U@3@1@ @go@e", "<underline color = 3 width = 1>go</underline>"},
+        {"@U@x@1@2@go@e", "@U@x@1@2@go</underline>"},
+        {"@e@U@1@1@2@go", "</underline>@U@1@1@2@go"},
+        {"# #g#", "# #g#"},
+    };
+    for (const auto& [content, rewritten] : cases) {
+        field->setText(content);
+        EXPECT_EQ(field->getText(), rewritten);
+    }
+}
+
+TEST_F(RichText, ShowsBrokenMarkupAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"#Ropen", "<font color = 2>open"},
+        {"shut#n", "shut</font>"},
+        {"#Ra#Gb#nc#n", "a<font color = 3>bc</font>"},
+        {"a<BRoken tag>b<br", "a\nb<br"},
+        {"#00#24#25#27#28#31#2", "#31#2"},
+        {"#Ga\nb#n", "a\nb"},
+        {"< font color=99999999999999999999>x</ font >", "x"},
+        {"a\xFF\xE4z", "a\uFFFD\uFFFDz"},
+    };
+    for (const auto& [content, shown] : cases) {
+        field->setText(content);
+        EXPECT_EQ(field->shownText(), shown);
+    }
+}
+
+TEST_F(RichText, SurvivesAbsurdInput) {
+    for (const char* unit : {"<font>", "<br", "@U@1@1@", "</", "<underline "}) {
+        field->setText(fw::repeats(unit, 3000));
+        EXPECT_EQ(field->shownText(), fw::repeats(unit, 3000));
+    }
+    field->setText("一二三", 0);
+    EXPECT_THAT(pieces(), ElementsAre("一", "二", "三"));
+}
+
+TEST_F(RichText, ColoursSpansAndFallsBackToTheBase) {
+    field->setText("a#Rb#n<font>c</font><font color = 40>d</font>", 960, 24, LCColor::YELLOW);
+    EXPECT_EQ(piece(0).textColor(), pf::Color(255, 240, 0));
+    EXPECT_EQ(piece(1).textColor(), pf::Color(255, 0, 0));
+    EXPECT_EQ(piece(2).textColor(), pf::Color(255, 240, 0));
+    EXPECT_EQ(piece(3).textColor(), pf::Color(96, 57, 28));
+}
+
+TEST_F(RichText, WrapsByCharacterAndStacksLinesDownwards) {
+    field->setText("一二#G三四#n五六#R七#n", 60, 20, LCColor::WHITE, 2, 4);
+    const double line = piece(0).height() + 4;
+    EXPECT_THAT(pieces(), ElementsAre("一二", "三", "四", "五六"));
+    EXPECT_EQ(piece(1).position(), pf::Vec2(40, -line));
+    EXPECT_EQ(piece(2).position(), pf::Vec2(0, -2 * line));
+    EXPECT_EQ(field->getLineNum(), 3);
+    EXPECT_EQ(field->getSize(), pf::Size(60, 3 * line));
+    EXPECT_THAT(texts(), ElementsAre("一二三四五六"));
+
+    field->setText("");
+    EXPECT_EQ(field->getSize().height, 8);
+    field->setText("\n");
+    EXPECT_EQ(field->getSize().height, 8 + 25 + 8);
+}
+
+TEST_F(RichText, PlacesFacesInTheLine) {
+    field->setText("一#05二#06", 80, 20);
+    ASSERT_THAT(pieces(), ElementsAre("一", "(picture)", "二", "(picture)"));
+    EXPECT_EQ(field->children()[1]->position(), pf::Vec2(35, piece(0).y() + 10));
+    EXPECT_EQ(piece(2).x(), 45);
+    EXPECT_EQ(field->children()[3]->x(), 15);
+}
+
+TEST_F(RichText, AWrappedLinkWorksOnEveryLineUntilSwitchedOffOrReplaced) {
+    int walks = 0;
+    world().actions.findPathToNpc = [&](int, auto) { ++walks; };
+    field->setText("去@U@3@2@6_5@竞技场@e<underline width = 0>id=6_5</underline>", 72);
+    EXPECT_EQ(piece(2).children().size(), 1);
+    EXPECT_TRUE(piece(3).children().empty());
+    for (const auto& child : field->children()) pilot::tap(*child);
+    EXPECT_EQ(walks, 2);
+
+    field->setUnderLineTouchEnable(false);
+    tap("场");
+    std::vector<pf::TouchPhase> heard;
+    field->setRichTextTouchEnable(true, [&](auto&, const pf::Touch& touch, auto&) { heard.push_back(touch.phase); });
+    tap("场");
+    EXPECT_THAT(heard, ElementsAre(pf::TouchPhase::Began, pf::TouchPhase::Ended));
+    EXPECT_EQ(walks, 2);
+}
+
+TEST_F(RichText, AnotherPlayersWordsMakeNoLinks) {
+    const std::string links = "@U@3@2@7_evil@x@e<underline id=7_evil>y</underline>#01";
+    field->setPlayerText("#R红#n\n" + links);
+    EXPECT_THAT(pieces(), ElementsAre("红", links));
+    field->setText("#G" + escapeMarkup("#n@e<br>") + "#n");
+    EXPECT_THAT(pieces(), ElementsAre("#n@e<br>"));
+}
+
+TEST_F(RichText, ThePoolReusesAFieldForTheSameTextWithItsOldLayout) {
+    const auto first = fw::RichTextPool::getLabel("你好", 100);
+    first->setPosition(5, 5);
+    fw::RichTextPool::freeLabel(first);
+    EXPECT_NE(fw::RichTextPool::getLabel("再见"), first);
+    EXPECT_EQ(fw::RichTextPool::getLabel("你好", 300), first);
+    EXPECT_EQ(first->getSize().width, 100);
+    EXPECT_EQ(first->position(), pf::Vec2());
+}
+
+}  // namespace
+}  // namespace gm
