@@ -58,6 +58,7 @@ inline constexpr Route<HuntersHallMapArgs> HUNTERS_HALL_MAP{"HuntersHallMap"};
 inline constexpr Route<StageArgs> HUNTERS_HALL_FIGHT_VIEW{"HuntersHallFightView"};
 inline constexpr Route<SweepingArgs> HUNTER_SWEEPING_VIEW{"HunterSweepingView"};
 inline constexpr Route<SweepAwardArgs> HUNTER_SWEEP_AWARD_VIEW{"HunterSweepAwardView"};
+inline constexpr Route<> HERO_ALLIANCE_SWEEP_AWARD_VIEW{"HeroAllianceSweepAwardView"};
 inline constexpr Route<AwardConfirmArgs> AWARD_CONFIRM_PANEL{"HuntersHall.AwardConfirmPanel"};
 inline constexpr Route<TurnRewardArgs> TURN_REWARD_VIEW{"TurnRewardView"};
 

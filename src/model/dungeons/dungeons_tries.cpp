@@ -13,6 +13,7 @@
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
+#include "model/pack/pack_data_proxy.h"
 #include "protocol/p16.pb.h"
 #include "tables/t_vip_function_table.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int FREE_ALLIANCE_TRIES = 10;
 constexpr int VIP_ALLIANCE_PURCHASES = 21;
-constexpr int HERO_CHALLENGE_CARD = 315003;
 constexpr int CRYSTALS_FOR_A_TRY = 20;
 
 void mergeItems(Items& merged, const Items& more) {
@@ -49,7 +49,7 @@ void offerHigherVip() {
 
 /// False when there is no card to offer.
 bool offerChallengeCard(bool showLack) {
-    if (showLack || featureLinks().itemAmount(HERO_CHALLENGE_CARD) < 1) return false;
+    if (showLack || featureLinks().itemAmount(Pack::HERO_CHALLENGE_CARD) < 1) return false;
     prompts().ask("消耗1张英雄挑战卡增加1次挑战数次，你确定吗？", sendPurchase);
     return true;
 }

@@ -161,7 +161,7 @@ void DungeonsCommand::finishRun(const p16::sc_16005& answer) {
 
 void DungeonsCommand::announceSweepEnd(int dungeonType) {
     if (dungeonType == DUNGEON_TYPE::ALLIANCE) {
-        openView("HeroAllianceSweepAwardView");
+        HERO_ALLIANCE_SWEEP_AWARD_VIEW.open();
     } else if (dungeonType == DUNGEON_TYPE::CAMPAIGN) {
         // The first opens the award view, which fills itself on the second.
         sendStateEvent(STATE_EVENT.RESPONSE_SWEEP_DONE_ALL);
