@@ -90,6 +90,7 @@ private:
     void openNextRound();
     void applyEnterSceneBuffs();
     void dropControl();
+    void renewControl();
     void freeField();
 
     Fight::FightCommand* _net;

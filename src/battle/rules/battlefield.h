@@ -53,6 +53,8 @@ public:
     bool allEffectPlayEnd() const;
     /// Everyone who can act has acted. Finding so marks every unit as having been offered its turn.
     bool thisRoundFinished();
+    /// Those who have not acted lose their turn.
+    void closeRound();
     bool thisRoundMyWin() const;
     bool thisRoundMyLose() const;
 
@@ -62,8 +64,8 @@ protected:
     Battlefield();
     ~Battlefield();
 
-    /// Makes the record, an empty unit list and the star rating.
-    void setUp(const p13::sc_13001& msg);
+    /// Takes the record, and makes an empty unit list and the star rating.
+    void setUp(std::shared_ptr<FightData::FightSceneVo> record);
     void dropLog();
 
     std::shared_ptr<BattleStory> _story;

@@ -98,6 +98,8 @@ private:
     void onRoundChanged();
     void removeAllBuff();
     double takeHit(const FightVo::FightCaculateVo& result);
+    void bindRole(FuryBar furyBar);
+    void leaveField();
     void showDeath();
     void showRevival();
 
@@ -107,5 +109,8 @@ private:
     std::vector<BuffPtr> _buffList;
     std::function<void()> _stopDeathFade;
 };
+
+/// Null for a figure that only acts in a timeline.
+FightUnitBase* asFightUnit(Actor* actor);
 
 }  // namespace gm::FightUnit

@@ -74,6 +74,8 @@ public:
     bool inArenaReplayMode() const;
     /// How far the walk-in has carried the field to the right by that wave.
     double waveShift(int wave) const;
+    /// The camp on whose side a unit of that camp stands.
+    int shownCamp(int camp) const;
 
     int totalWave;
     fw::Property<int> curWave;
@@ -100,6 +102,9 @@ public:
     AwardItems awardItems;
 
 private:
+    /// Keeps a round from the server clear of overflow.
+    static constexpr int ROUND_CEILING = 1000000;
+
     std::optional<int> _result;
 };
 

@@ -11,7 +11,7 @@ class UnitList {
 public:
     explicit UnitList(Battlefield& field) : _field(field) {}
 
-    /// Null, after a report, for an unknown type or a slot that is taken.
+    /// Null, after a report, for an entry that names what the tables lack, or whose slot is taken.
     UnitPtr createUnit(p13::BattleUnit detail, bool disableInterlude = false);
     /// Takes the place of whoever stands on its slot, and stays hidden until its visual shows it.
     UnitPtr createSummonUnit(const p13::BattleUnit& detail);
@@ -24,9 +24,11 @@ public:
 
     const Units& all() const { return _all; }
     const Units& order() const { return _order; }
+    /// The unit that acted last in this round, or null.
+    UnitPtr lastFighter() const;
     const UnitGrid& getSideUnitList(int side) const;
 
-    /// The own player on the left side, else another player there, else null.
+    /// The own player on the left side, else another player there. Null until the first `sort`.
     fw::Property<UnitPtr> playerUnit;
 
     // Each gives null when there is no such unit.
@@ -37,9 +39,8 @@ public:
 
 private:
     UnitGrid& gridOf(int side);
-    int shownCamp(int camp) const;
-    void drop(const UnitPtr& unit);
-    UnitPtr lastFighter() const;
+    void drop(UnitPtr unit);
+
     void findPlayerUnit();
 
     Battlefield& _field;

@@ -35,7 +35,7 @@ struct BeastInfo {
 
 /// A buff that the server reports on a unit.
 struct TeamBuff {
-    int id = 0;
+    BuffVoPtr buff;
     int targetRound = 0;
 };
 
@@ -43,7 +43,7 @@ class FightUnitBaseVo {
 public:
     static constexpr int PLAYER_RACE = 9;
 
-    /// Throws for an unknown hero, monster, skill or buff.
+    /// Throws for an unknown type, hero, monster, skill, buff or slot.
     FightUnitBaseVo(const p13::BattleUnit& detail, Fight::Config::Style formation);
     virtual ~FightUnitBaseVo() = default;
 

@@ -1,0 +1,117 @@
+#include "battle/flow/preload.h"
+
+#include <set>
+
+#include "battle/rules/battle_plays.h"
+#include "battle/rules/battlefield.h"
+#include "framework/util/math.h"
+#include "protocol/p13.pb.h"
+#include "ui/models/effect.h"
+
+namespace gm::FightPlugin {
+
+using Plugin::Armature;
+
+namespace {
+
+constexpr double INTERVAL = 0.01;
+constexpr std::size_t AFTERIMAGES = 12;
+constexpr double ALMOST_DONE = 99;
+
+double shareOf(double total, std::size_t count) {
+    return count == 0 ? 0 : total / static_cast<double>(count);
+}
+
+void append(std::vector<std::string>& list, const std::vector<std::string>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+std::shared_ptr<Armature> loadModel(const std::string& modelId, std::string_view action) {
+    auto model = Armature::create();
+    model->setName(modelId);
+    model->playAction(action);
+    return model;
+}
+
+}  // namespace
+
+Preload::Preload(Battlefield& field, std::function<void()> endCb) : _field(field), _endCb(std::move(endCb)) {
+    field.vo().setPreloadPercent(5);
+    const auto setUp = field.vo().msg;
+    const auto count = static_cast<std::size_t>(setUp->unit_list_size());
+    const auto createUnit = [this, setUp, count](std::size_t i) {
+        _field.plugUnitList().createUnit(setUp->unit_list(static_cast<int>(i)));
+        addPercent(shareOf(20, count));
+    };
+    runStep(count, createUnit, &Preload::collectResources);
+}
+
+void Preload::finalize() {
+    endScope();
+    releaseLoaded();
+}
+
+void Preload::runStep(std::size_t count, std::function<void(std::size_t)> each, void (Preload::*next)()) {
+    const auto tick = [this, each = std::move(each), next](const fw::Tick& firing) {
+        if (firing.left > 0) return each(static_cast<std::size_t>(firing.times - 1));
+        releaseLoaded();
+        (this->*next)();
+    };
+    every(INTERVAL, tick, static_cast<int>(count) + 1);
+}
+
+void Preload::addPercent(double amount) {
+    auto& battle = _field.vo();
+    battle.setPreloadPercent(std::min(battle.preloadPercent() + amount, ALMOST_DONE));
+}
+
+// All copies of a step are alive at once, so a name that is listed twice leaves two copies in the pool.
+void Preload::releaseLoaded() {
+    for (const auto& component : std::exchange(_loaded, {})) component->finalize(false);
+}
+
+void Preload::collectResources() {
+    _field.plugUnitList().sort();
+    std::set<int> met;
+    for (const auto& unit : _field.allUnits()) {
+        for (const auto& skill : unit->vo().skillList) {
+            if (skill->isPassive || !met.insert(skill->id).second) continue;
+            fw::guarded("battle preload", [&] {
+                const auto needed =
+                    ActionNode::resourcesOf(BattlePlays::getInstance().skillTree(unit->vo(), *skill, nullptr));
+                append(_pathList.armature, needed.armature);
+                append(_pathList.effect, needed.effect);
+            });
+        }
+    }
+    if (const auto player = _field.playerUnit()) {
+        append(_pathList.armature, std::vector(AFTERIMAGES, player->vo().templateId));
+        loadModel(player->vo().templateId, Armature::ACT_ATTACK)->finalize(false);
+    }
+    addPercent(5);
+    loadModels();
+}
+
+void Preload::loadModels() {
+    const auto load = [this](std::size_t i) {
+        _loaded.push_back(loadModel(_pathList.armature[i], Armature::ACT_STAND));
+        addPercent(shareOf(10, _pathList.armature.size()));
+    };
+    runStep(_pathList.armature.size(), load, &Preload::loadEffects);
+}
+
+void Preload::loadEffects() {
+    const double increase = fw::round(shareOf(ALMOST_DONE - _field.vo().preloadPercent(), _pathList.effect.size()));
+    const auto load = [this, increase](std::size_t i) {
+        _loaded.push_back(Plugin::Effect::create(_pathList.effect[i]));
+        addPercent(increase);
+    };
+    runStep(_pathList.effect.size(), load, &Preload::finish);
+}
+
+void Preload::finish() {
+    _field.vo().setPreloadPercent(100);
+    _endCb();
+}
+
+}  // namespace gm::FightPlugin

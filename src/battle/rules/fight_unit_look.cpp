@@ -1,0 +1,113 @@
+// The side of a fight unit that shows: its role, its bars, its death and its revival.
+#include "battle/rules/battlefield.h"
+#include "battle/rules/formation.h"
+#include "framework/util/math.h"
+#include "platform/actions/actions.h"
+#include "platform/skeleton/skeleton.h"
+#include "scene/plugin/attr_bar.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/battle_roles.h"
+#include "ui/models/effect.h"
+#include "ui/ui_style.h"
+
+namespace gm::FightUnit {
+
+using namespace Fight::Config;
+using Plugin::Armature;
+
+namespace {
+
+constexpr double DEATH_FADE_TIME = 0.8;
+constexpr char REVIVAL_EFFECT[] = "50004";
+constexpr int REVIVAL_DEPTH = 101;
+
+}  // namespace
+
+void FightUnitBase::enterField(bool disableInterlude, FuryBar furyBar) {
+    pf::Vec2 start = birthPos();
+    if (!disableInterlude && enableInterlued()) start.x += side() * INTERLUDE_OFFSET;
+    _role = std::make_shared<Role::RoleFightDemo>(_vo->templateId, start, furyBar != FuryBar::NONE);
+
+    bindRole(furyBar);
+    bind(_vo->curHp, &FightUnitBase::onHpChanged);
+    bind(_field.vo().curRound, &FightUnitBase::onRoundChanged, fw::CallNow::No);
+    _vo->curRound = _field.vo().curRound();
+
+    _role->plugNick->setName(_vo->name);
+    _role->plugNick->setColor(Common::UIStyle::qualityColor(_vo->quality));
+    _role->ui()->setZOrder(defaultZOrder());
+    if (side() == SIDE_RIGHT) _role->plugArmature->setFaceDict(SIDE_LEFT);
+    Fight::scaleForRow(*_role, _field.vo().style(), _vo->row);
+}
+
+void FightUnitBase::bindRole(FuryBar furyBar) {
+    auto& bar = *_role->plugAttrBar;
+    bar.setStyle(_vo->style);
+    bind(_vo->maxHp, [&bar](double hp) { bar.setMaxHp(hp); });
+    bind(_vo->curHp, [&bar](double hp) { bar.setCurHp(hp); });
+    if (furyBar == FuryBar::NONE) return;
+    if (furyBar == FuryBar::DOUBLE) bar.useDoubleFuryProgress();
+    bind(_vo->maxFury, [&bar](double fury) { bar.setMaxFury(fury); });
+    bind(_vo->curFury, [&bar](double fury) { bar.setCurFury(fury); });
+}
+
+void FightUnitBase::leaveField() {
+    // The model goes back to a pool, and must not fade on its next owner.
+    if (_stopDeathFade) _stopDeathFade();
+    if (const auto leaving = std::exchange(_role, nullptr)) leaving->finalize();
+}
+
+bool FightUnitBase::enableInterlued() const {
+    const int kind = _field.vo().interludeType;
+    return kind == INTERLUDE_TYPE_TWO_MOVE || (kind == INTERLUDE_TYPE_ONE_MOVE && side() == SIDE_RIGHT);
+}
+
+pf::Vec2 FightUnitBase::birthPos() const {
+    return _vo->birthPos + pf::Vec2(_field.vo().waveShift(_field.vo().curWave), 0);
+}
+
+int FightUnitBase::defaultZOrder() const {
+    const double y = _role ? _role->y() : _vo->birthPos.y;
+    return UNIT_ZORDER_BASE - fw::toInt(y) + (side() == SIDE_RIGHT ? _vo->col : 0);
+}
+
+void FightUnitBase::resetOftScale() {
+    if (_role) Fight::scaleForRow(*_role, _field.vo().style());
+}
+
+bool FightUnitBase::visible() const {
+    return _role && _role->visible();
+}
+
+void FightUnitBase::setVisible(bool visible) {
+    if (_role) _role->setVisible(visible);
+}
+
+void FightUnitBase::showDeath() {
+    auto& model = *_role->plugArmature;
+    model.playAction(Armature::ACT_SUFFER);
+    model.lock = true;
+    if (!model.armature()) return setVisible(false);
+
+    const auto hide = makeHandle([this] { setVisible(false); });
+    const auto fade = model.armature()->runAction(pf::sequence(pf::fadeOut(DEATH_FADE_TIME), pf::call(hide)));
+    _stopDeathFade = [fade] { fade.stop(); };
+}
+
+void FightUnitBase::showRevival() {
+    if (_stopDeathFade) _stopDeathFade();
+    auto& model = *_role->plugArmature;
+    model.lock = false;
+    model.playAction(Armature::ACT_STAND);
+    if (model.armature()) model.armature()->setOpacity(255);
+    setVisible(true);
+
+    const auto glow = _role->createPlugEffect(REVIVAL_DEPTH);
+    glow->setEffectId(REVIVAL_EFFECT);
+    glow->setPosition(0, 100);
+    glow->play(Armature::PLAY_ONCE, makeHandle([this, ended = std::weak_ptr(glow)] {
+                   if (const auto effect = ended.lock()) _role->freePlugEffect(effect);
+               }));
+}
+
+}  // namespace gm::FightUnit

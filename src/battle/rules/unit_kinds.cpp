@@ -1,0 +1,122 @@
+#include "battle/rules/unit_kinds.h"
+
+#include "battle/rules/battle_events.h"
+#include "battle/rules/battlefield.h"
+#include "battle/timeline/fight_handle.h"
+#include "model/core/text_format.h"
+#include "scene/plugin/chat.h"
+#include "scene/role/role_base.h"
+#include "ui/models/effect.h"
+
+namespace gm::FightUnit {
+
+using namespace Fight::Config;
+using FightData::FightHandle;
+using FightVo::FightUnitBaseVo;
+
+namespace {
+
+constexpr double SPEED_AMONG_PLAYERS = 999999;
+constexpr double FURY_FOR_OWNER = 2;
+
+template <class Vo = FightUnitBaseVo>
+std::unique_ptr<FightUnitBaseVo> recordOf(const Battlefield& field, const p13::BattleUnit& detail) {
+    return std::make_unique<Vo>(detail, field.vo().style());
+}
+
+}  // namespace
+
+void ManualChoice::clear() {
+    manualSkill = nullptr;
+    manualTargets.clear();
+    cleared.notify();
+}
+
+FightUnitPlayer::FightUnitPlayer(Battlefield& field, const p13::BattleUnit& detail)
+    : FightUnitBase(field, recordOf<FightVo::FightUnitPlayerVo>(field, detail)) {
+    if (field.vo().sceneType == SCENE_TYPE_5VE) vo().baseAttr.order = SPEED_AMONG_PLAYERS;
+}
+
+bool FightUnitPlayer::manualReady() const {
+    return manualChoice.manualSkill && !manualChoice.manualTargets.empty() && !field().vo().inManualTargetState();
+}
+
+bool FightUnitPlayer::choosesByItself() const {
+    return vo().autoFight() || inSilence() || worldStatus().trusteeship() > 0;
+}
+
+bool FightUnitPlayer::enableFight() const {
+    return canAct() && (choosesByItself() || vo().autoTimeUp() || manualReady() || vo().selectSkill());
+}
+
+SkillPtr FightUnitPlayer::fightSkill() {
+    if (choosesByItself()) return FightUnitBase::fightSkill();
+    if (manualReady()) return manualChoice.manualSkill;
+    if (vo().selectSkill()) return vo().selectSkill;
+    if (!vo().autoTimeUp()) return nullptr;
+    const auto& skills = vo().skillList;
+    const auto cheapest = std::find_if(skills.rbegin(), skills.rend(), [](auto& skill) { return !skill->isPassive; });
+    return cheapest == skills.rend() ? nullptr : *cheapest;
+}
+
+void FightUnitPlayer::clearChoice() {
+    manualChoice.clear();
+    vo().selectSkill = SkillPtr();
+    vo().autoTimeUp = false;
+}
+
+void FightUnitPlayer::useSkill(const FightHandle& play) {
+    FightUnitBase::useSkill(play);
+    clearChoice();
+    sendStateEvent(Fight::EVENT.FIGHT_USE_SKILL, play.skillVo);
+}
+
+void FightUnitPlayer::finalize() {
+    if (hasFinal()) return;
+    manualChoice.clear();
+    FightUnitBase::finalize();
+}
+
+FightUnitUser::FightUnitUser(Battlefield& field, const p13::BattleUnit& detail)
+    : FightUnitBase(field, recordOf(field, detail)) {}
+
+FightUnitFriend::FightUnitFriend(Battlefield& field, const p13::BattleUnit& detail)
+    : FightUnitBase(field, recordOf(field, detail)) {}
+
+UnitPtr FightUnitFriend::myOwner() const {
+    if (const auto player = field().playerUnit(); player && player->side() == side()) return player;
+    for (const auto& unit : FightPlugin::unitsOf(field().getSideUnitList(side()))) {
+        if (unit->vo().type == UNIT_TYPE_PLAYER) return unit;
+    }
+    return nullptr;
+}
+
+void FightUnitFriend::useSkill(const FightHandle& play) {
+    FightUnitBase::useSkill(play);
+    if (field().vo().serverControl()) return;
+    if (const auto owner = myOwner()) owner->vo().setCurFury(owner->vo().curFury() + FURY_FOR_OWNER);
+}
+
+FightUnitMonster::FightUnitMonster(Battlefield& field, const p13::BattleUnit& detail)
+    : FightUnitBase(field, recordOf(field, detail)) {}
+
+void FightUnitMonster::initialize(bool disableInterlude) {
+    enterField(disableInterlude, vo().maxFury() != 0 ? FuryBar::SINGLE : FuryBar::NONE);
+    if (!vo().isBoss) return;
+    field().bossUnit = shared_from_this();
+    playBossEffect();
+}
+
+void FightUnitMonster::playBossEffect() {
+    const auto ring = role()->createPlugEffect(1);
+    ring->setEffectId("814022_a");
+    ring->play(Plugin::Armature::LOOP_FOREVER);
+    role()->scaleTo(1.2);
+
+    const auto& battle = field().vo();
+    if (battle.sceneType != SCENE_TYPE_RSYZ || battle.curWave() >= battle.totalWave) return;
+    const auto dare = formatText("3回合内战胜我可跳至第%d波", {std::int64_t{battle.curWave()} + 3});
+    after(2, [this, dare] { role()->plugChat->setMsg(dare); });
+}
+
+}  // namespace gm::FightUnit

@@ -1,0 +1,148 @@
+#include "practice_server/rules/teams.h"
+
+#include <algorithm>
+
+#include "battle/rules/fight_config.h"
+#include "practice_server/core/world.h"
+#include "practice_server/rules/attributes.h"
+#include "practice_server/rules/heroes.h"
+#include "tables/t_combine_skill_table.h"
+#include "tables/t_monster_battle_template_table.h"
+#include "tables/t_partner_growth_table.h"
+#include "tables/t_partner_template_table.h"
+
+namespace practice {
+namespace {
+
+using namespace gm::Fight::Config;
+using Monster = tables::MonsterBattleTemplate;
+
+constexpr int PROTAGONIST_FURY = 10;
+constexpr int PROTAGONIST_MAX_FURY = 40;
+constexpr int HERO_MAX_FURY = 20;
+
+void addSkill(p13::BattleUnit& unit, int skillId, int index = 0) {
+    auto& skill = *unit.add_skill_list();
+    skill.set_skill_id(skillId);
+    skill.set_skill_index(index);
+}
+
+void writeProtagonist(const Player& player, p13::BattleUnit& unit) {
+    unit.set_type(UNIT_TYPE_PLAYER);
+    player.id.writeTo(*unit.mutable_proto_id());
+    unit.mutable_pc_info()->set_nick_name(player.name);
+    unit.mutable_pc_info()->set_career(player.career);
+    unit.mutable_pc_info()->set_sex(player.sex);
+    unit.set_cur_fury(PROTAGONIST_FURY);
+    unit.set_total_fury(PROTAGONIST_MAX_FURY);
+    int index = 0;
+    for (const int skillId : player.skillBar) {
+        ++index;
+        if (skillId != 0) addSkill(unit, skillId, index);
+    }
+}
+
+void writeHero(World& world, const Hero& hero, p13::BattleUnit& unit) {
+    using Growth = tables::PartnerGrowth;
+    unit.set_type(UNIT_TYPE_FRIEND);
+    Id64::fromNumber(hero.templateId).writeTo(*unit.mutable_proto_id());
+    hero.id.writeTo(*unit.mutable_hero_id());
+    unit.set_attack_type(world.data.get(&tables::PartnerTemplate::id, hero.templateId).attack_type);
+    unit.set_total_fury(HERO_MAX_FURY);
+    unit.set_cur_fury(
+        world.data.get(&Growth::id, hero.templateId, &Growth::star, hero.star, &Growth::quality, hero.quality).fury);
+
+    for (const Skill& skill : hero.skills) {
+        addSkill(unit, skill.id);
+        const auto* combined = world.data.find(&tables::CombineSkill::replace_templateId, skill.templateId());
+        if (combined) addSkill(unit, combined->skill_template_id * 100 + skill.level());
+    }
+}
+
+void place(Team& team, p13::BattleUnit unit, int row, int column) {
+    unit.set_line(row);
+    unit.set_column(column);
+    team.push_back(std::move(unit));
+}
+
+}  // namespace
+
+p13::BattleUnit fighterUnit(Player& player, const Hero& fighter) {
+    p13::BattleUnit unit;
+    attributesOf(player, fighter).writeTo(*unit.mutable_attr());
+    unit.set_cur_hp(unit.attr().hp());
+    unit.set_lvl(fighter.level);
+    unit.mutable_pc_info()->set_star(fighter.star);
+    unit.mutable_pc_info()->set_quality(fighter.quality);
+    if (fighter.isProtagonist()) {
+        writeProtagonist(player, unit);
+    } else {
+        writeHero(player.world, fighter, unit);
+    }
+    return unit;
+}
+
+p13::BattleUnit monsterUnit(World& world, int monsterId) {
+    const Monster& row = world.data.get(&Monster::id, monsterId);
+    p13::BattleUnit unit;
+    unit.set_type(UNIT_TYPE_MONSTER);
+    Id64::fromNumber(monsterId).writeTo(*unit.mutable_proto_id());
+    Attributes{row.patk, row.matk, row.pdef, row.mdef, row.hp, row.cri, row.recri, row.block, row.reblock, row.speed}
+        .writeTo(*unit.mutable_attr());
+    unit.set_cur_hp(row.hp);
+    unit.set_lvl(row.level);
+    unit.set_attack_type(row.attack_type);
+    unit.set_total_fury(row.max_fury);
+    unit.set_cur_fury(row.init_fury);
+    unit.mutable_pc_info()->set_quality(row.quality);
+    for (const int skillId : row.skills) addSkill(unit, skillId);
+    return unit;
+}
+
+void join(Team& team, p13::BattleUnit unit) {
+    for (const int size : {3, 4}) {
+        for (int column = 1; column <= size; ++column) {
+            for (const int row : {2, 1, 3, size}) {
+                const auto isThere = [&](const auto& each) { return each.line() == row && each.column() == column; };
+                if (std::none_of(team.begin(), team.end(), isThere)) return place(team, std::move(unit), row, column);
+            }
+        }
+    }
+}
+
+Team teamOf(Player& player, int lineUp) {
+    Team team;
+    for (const Placement& placement : player.lineUps.at(lineUp)) {
+        if (const Hero* fighter = findFighter(player, placement.heroId)) {
+            place(team, fighterUnit(player, *fighter), (placement.place - 1) % 4 + 1, (placement.place - 1) / 4 + 1);
+        }
+    }
+    return team;
+}
+
+std::vector<Team> wavesOf(World& world, int combatId) {
+    std::vector<Team> waves;
+    for (int wave = 1; wave <= 9; ++wave) {
+        Team team;
+        for (int slot = 0; slot < 9; ++slot) {
+            const int monsterId = 100 * combatId + 10 * wave + slot + 1;
+            if (!world.data.find(&Monster::id, monsterId)) continue;
+            place(team, monsterUnit(world, monsterId), slot / 3 + 1, slot % 3 + 1);
+        }
+        if (team.empty()) break;
+        waves.push_back(std::move(team));
+    }
+    return waves;
+}
+
+Team monstersOfLevel(World& world, int level, int count, bool boss) {
+    const int firstId = 5000000 + 100 * std::clamp(level / 5 * 5, 5, 100);
+    Team team;
+    for (int left = std::min(count, 9); left > 0; --left) {
+        const int kind = boss && left == 1 ? world.random.between(12, 15) : world.random.between(1, 11);
+        join(team, monsterUnit(world, firstId + kind));
+    }
+    return team;
+}
+
+}  // namespace practice

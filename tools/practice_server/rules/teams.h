@@ -1,0 +1,27 @@
+// The units that stand on one side of a battle: a player's line-up, or monsters of the combat tables.
+#pragma once
+
+#include <vector>
+
+#include "practice_server/core/player.h"
+#include "protocol/p13.pb.h"
+
+namespace practice {
+
+/// Ids and camps are given when the battle starts.
+using Team = std::vector<p13::BattleUnit>;
+
+/// A hero or the protagonist at full health, not yet placed.
+p13::BattleUnit fighterUnit(Player& player, const Hero& fighter);
+/// Throws when the table has no such monster.
+p13::BattleUnit monsterUnit(World& world, int monsterId);
+/// Puts the unit on the first free slot: the front first, the fourth row and column last.
+void join(Team& team, p13::BattleUnit unit);
+
+Team teamOf(Player& player, int lineUp = 0);
+/// The waves that the tables hold for a stage, an abyss combat or the world boss; none for other combats.
+std::vector<Team> wavesOf(World& world, int combatId);
+/// That many monsters, up to nine, of about that level; with `boss` the last is one.
+Team monstersOfLevel(World& world, int level, int count, bool boss = false);
+
+}  // namespace practice
