@@ -11,6 +11,7 @@
 #include "model/core/system_data_proxy.h"
 #include "model/game_server/game_server_command.h"
 #include "protocol/catalogue.h"
+#include "ui/toolkit_prompts.h"
 
 namespace gm::Bootstrap {
 namespace {
@@ -46,6 +47,7 @@ void registerGame() {
 }
 
 void fillPorts() {
+    fw::Runtime::current().install<Prompts, ToolkitPrompts>();
     using Catalogue::Direction;
     fw::NetPlugin::getInstance().setCatalogue({[](int id) { return Catalogue::contains(Direction::ToServer, id); },
                                                [](int id) { return Catalogue::contains(Direction::ToClient, id); }});
