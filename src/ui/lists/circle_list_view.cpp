@@ -261,8 +261,7 @@ void CircleListView::followScroll() {
     const double leading = std::floor(-contentPosition().x / _itemSpaceWidth + 1e-9) + 1;
     const int target = std::clamp(fw::toInt(leading), 1, lastShowIndex(_itemNumber));
     const int distance = target - _showIndex;
-    if (std::abs(distance) >= std::ssize(_itemList)) {
-        if (!isInited()) return;
+    if (isInited() && std::abs(distance) >= std::ssize(_itemList)) {
         shiftWindow(target, _itemNumber);
         refresh();
         return;

@@ -8,15 +8,14 @@ namespace gm::Common {
 /// It allows as many sweeps as the stage does, and as the challenges and the bag's challenge cards together pay for.
 class WipeNumberPicker : public PickerDialog {
 public:
-    /// `leftTime`: the sweeps that the stage still allows. `allianceTimes`: the dungeons' `getAllianceTimes()`.
-    WipeNumberPicker(int leftTime, int allianceTimes) : _leftTime(leftTime), _allianceTimes(allianceTimes) {}
+    /// `leftTime`: the sweeps that the stage still allows.
+    explicit WipeNumberPicker(int leftTime) : _leftTime(leftTime) {}
 
 protected:
     void initialize() override;
 
 private:
     int _leftTime;
-    int _allianceTimes;
 };
 
 }  // namespace gm::Common

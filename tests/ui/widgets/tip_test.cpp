@@ -1,0 +1,71 @@
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/panel.h"
+#include "support/ui/ui_test.h"
+#include "ui/tips/item_info_box.h"
+#include "ui/tips/simple_tip.h"
+#include "ui/tips/string_tip.h"
+
+namespace gm::Common {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Tips : test::UiTest {
+    Tips() {
+        cell->setAnchor(pf::anchor::Center);
+        cell->setPosition(100, 100);
+        cell->setOnTap([] { ADD_FAILURE() << "the tap that closes a tip goes no further"; });
+    }
+
+    pf::WidgetPtr cell = stage().add<pf::Panel>(pf::Size(80, 80));
+};
+
+TEST_F(Tips, ItemBoxTakesTheSideThatHasRoom) {
+    const double height = ItemInfoBox::create(1)->height();
+    const std::pair<pf::Vec2, pf::Vec2> CORNERS[] = {{{100, 100}, {100, 140 + height}},
+                                                     {{100, 560}, {140, 560}},
+                                                     {{1000, 100}, {540, 100 + height}},
+                                                     {{1000, 560}, {540, 560}}};
+    for (const auto& [place, corner] : CORNERS) {
+        cell->setPosition(place);
+        EXPECT_EQ(ItemInfoBox::create(1, cell.get())->position(), corner);
+    }
+}
+
+TEST_F(Tips, ItemBoxClosesAtTheNextTap) {
+    ItemInfoBox::newpopup(std::nullopt, cell.get());
+    EXPECT_THAT(texts(), IsEmpty());
+    ItemInfoBox::newpopup(1, cell.get());
+    EXPECT_TRUE(showsText("金币"));
+    pilot::tap(*cell);
+    EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Tips, ANewStringTipReplacesTheOldWithoutItsCallback) {
+    std::string closed;
+    StringTip::show(*cell, {.content = "甲", .hideCallback = [&] { closed += "甲"; }});
+    StringTip::show(*cell, {.title = "题", .content = "#G乙#n", .hideCallback = [&] { closed += "乙"; }});
+    EXPECT_THAT(texts(), ElementsAre("题", "乙"));
+    pilot::tap(*cell);
+    EXPECT_EQ(closed, "乙");
+    EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Tips, ASimpleTipIgnoresAnotherUntilItOrItsParentHasGone) {
+    Util::UISimpleTip::show("甲", {0, 80}, cell.get());
+    Util::UISimpleTip::show("乙");
+    EXPECT_THAT(texts(), ElementsAre("甲"));
+    std::exchange(cell, nullptr)->removeFromParent();
+    step();
+
+    Util::UISimpleTip::show("在屏幕的角落里", {1130, 5});
+    EXPECT_THAT(texts(), ElementsAre("在屏幕的角落里"));
+    EXPECT_THAT(pilot::auditLayout(), IsEmpty());
+    pilot::tapAt({10, 10});
+    EXPECT_THAT(texts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace gm::Common
