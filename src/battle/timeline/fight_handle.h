@@ -69,6 +69,7 @@ public:
     int audioCount = 0;
 
 private:
+    void start(bool handlesEnd);
     void _onPlayEnd();
 };
 

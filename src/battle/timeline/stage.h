@@ -14,6 +14,8 @@ struct StageLinks {
     std::function<void(pf::NodePtr node)> addToTopLayer{};
     /// Creates a summon buff on the battle's player unit and plays its visual.
     std::function<void(int buffId)> summon{};
+    /// Whether a stage has story scenes; the story preview asks.
+    std::function<bool(int stageId)> hasStory{};
 };
 
 StageLinks& stageLinks();
