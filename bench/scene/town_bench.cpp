@@ -1,0 +1,52 @@
+// A town with 50 players who walk within view: the CPU's share of a frame, before drawing and with batching.
+#include <benchmark/benchmark.h>
+
+#include "framework/util/math.h"
+#include "model/core/character_vo.h"
+#include "model/core/loading_route.h"
+#include "model/core/screen_registry.h"
+#include "platform/engine.h"
+#include "platform/render/renderer.h"
+#include "scene/role/map_player.h"
+#include "support/scene/scene_test.h"
+
+namespace gm {
+namespace {
+
+constexpr int LEFT = 1400;
+constexpr int RIGHT = 2400;
+
+void keepEveryoneWalking(Role::RoleManager& roles) {
+    for (const auto& [id, user] : roles.userList()) {
+        if (!user->moving()) roles.otherCharacterMove(id, fw::random(LEFT, RIGHT));
+    }
+}
+
+void CrowdedTown(benchmark::State& state, bool draws) {
+    test::TestRuntime game;
+    screens().add(LOADING_VIEW, [](const LoadingArgs&) {});
+    CharacterVO& player = Util::getCharacterVO();
+    player.level = 60;
+    player.career = 4;
+    player.sex = 1;
+    const test::SceneDriver driver;
+    auto& scene = SceneManager::getInstance();
+    scene.addBackground(test::SceneTest::TOWN, (LEFT + RIGHT) / 2.0);
+    test::SceneDriver::addCrowd(50, LEFT, RIGHT);
+    game.step(5);
+
+    for (auto _ : state) {
+        keepEveryoneWalking(scene.roleManager);
+        game.step();
+        if (draws) pf::Engine::current().draw();
+    }
+    const pf::FrameStats stats = pf::Engine::current().draw();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["quads"] = stats.quads;
+    state.counters["in_view"] = static_cast<double>(scene.roleManager.getUsersByArea(LEFT, RIGHT).size());
+}
+BENCHMARK_CAPTURE(CrowdedTown, BeforeDrawing, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CrowdedTown, WithBatching, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,235 @@
+#include "model/core/character_data_proxy.h"
+#include "model/core/constants.h"
+#include "model/core/feature_links.h"
+#include "model/core/global_events.h"
+#include "model/core/main_state_events.h"
+#include "model/core/map_links.h"
+#include "pilot/driver/hand.h"
+#include "protocol/p11.pb.h"
+#include "scene/plugin/icon.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/map_player.h"
+#include "scene/role/role_monster.h"
+#include "scene/role/role_npc.h"
+#include "support/scene/scene_test.h"
+#include "ui/models/effect.h"
+#include "ui/ui_factory.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Id64 OTHER{1, 1};
+constexpr int GUILD_NPC = 7;
+constexpr int MARRIAGE_NPC = 11;
+
+struct MapRoles : test::SceneTest {
+    static Character::CharacterDataProxy& character() { return fw::getDataProxy<Character::CharacterDataProxy>(); }
+    static void tapBody(const Role::RoleBase& role) { pilot::tapAt(role.ui()->toWorld({0, 60})); }
+
+    Role::RoleUser& meet(const std::string& fields) {
+        roles().updateUserList(test::message<p11::sc_11002>(
+            "user_list { user_id { high: 1 low: 1 } nick_name: '阿青' sex: 2 career: 4 " + fields + " }"));
+        step(0.1);
+        return *roles().userList().at(OTHER);
+    }
+    void placeMonsters(const std::string& list) { roles().updateMonsterList(test::message<p11::sc_11010>(list)); }
+};
+
+TEST_F(MapRoles, PlayersAppearOnceAndNotAfterTheyHaveLeft) {
+    enterMap();
+    test::SceneDriver::addCrowd(3, 100, 300);
+    test::SceneDriver::addCrowd(3, 100, 300);
+    roles().removeUser({{1, 3}});
+    step(0.2);
+    EXPECT_EQ(roles().userList().size(), 2u);
+    EXPECT_EQ(roles().getUsersByArea(200, 900).size(), 1u);
+
+    roles().removeUser({OTHER, {9, 9}});
+    EXPECT_FALSE(showsText("旅人1"));
+    EXPECT_TRUE(showsText("旅人2"));
+
+    roles().updateUserList(
+        test::message<p11::sc_11002>("user_list { user_id { high: 0 low: 1001 } pos_x: 2048 status: 1 }"));
+    EXPECT_EQ(scene().curPositionX(), -1480);
+    EXPECT_EQ(me().battleEffect->position().y, me().plugArmature->height() + 20);
+}
+
+TEST_F(MapRoles, AnIdlePlayerWandersAndComesBackToSpeak) {
+    enterMap();
+    auto& user = meet("pos_x: 400");
+    step(11);
+    EXPECT_NE(user.x(), 400);
+
+    roles().addChatMsg(OTHER, "大家好");
+    EXPECT_EQ(user.plugArmature->actionName(), "move");
+    roles().otherCharacterMove(OTHER, 450);
+    for (int i = 0; i < 600 && user.moving(); ++i) step();
+    EXPECT_EQ(user.x(), 450);
+    roles().addChatMsg(OTHER, "回来了");
+    EXPECT_TRUE(showsText("回来了"));
+}
+
+TEST_F(MapRoles, HiddenPlayersStayHiddenAndStill) {
+    enterMap();
+    character().setOtherCharacterVisible(false);
+    auto& user = meet("pos_x: 400");
+    step(11);
+    EXPECT_FALSE(user.visible());
+    EXPECT_EQ(user.x(), 400);
+
+    character().setOtherCharacterVisible(true);
+    scene().hideOrShowUser();
+    EXPECT_TRUE(user.visible());
+}
+
+TEST_F(MapRoles, MiningStopsTheWalkAndOnlyALeaderIsFullSize) {
+    enterMap(SceneManager::MINE_WARFARE_MAPID);
+    clickGround(1500);
+    roles().updatePlayerStatus(player().id, 0b100101);
+    EXPECT_FALSE(me().moving());
+    EXPECT_EQ(me().plugArmature->actionName(), "mine");
+    EXPECT_EQ(me().plugArmature->opacity(), 127);
+    EXPECT_DOUBLE_EQ(me().collectEffect->position().y, 0.8 * me().plugArmature->height() + 20);
+    EXPECT_FALSE(roles().layer()->childByName("click_marker"));
+
+    roles().updatePlayerStatus(player().id, 0b011010);
+    EXPECT_EQ(me().plugArmature->actionName(), "stand");
+    EXPECT_EQ(me().plugArmature->scale(), 1);
+    EXPECT_TRUE(me().inspireEffect && me().leaderEffect && me().protectEffect && !me().battleEffect);
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.PLAYER_STATUS_CHANGE_EVENT), 2);
+}
+
+TEST_F(MapRoles, OnlyAFoeOfTheGuildBattleCanBeWalkedUpTo) {
+    mapLinks().judgeFriendSide = [](int guildId) { return guildId == 5; };
+    enterMap(SceneManager::UNION_BATTLE_MAPID);
+    tapBody(meet("pos_x: 900 guild: 5"));
+    EXPECT_FALSE(me().moving());
+
+    roles().removeUser({OTHER});
+    auto& foe = meet("pos_x: 900 guild: 6");
+    EXPECT_EQ(foe.plugNick->color(), pf::colors::Red);
+    tapBody(foe);
+    step(3);
+    ASSERT_EQ(eventCount(MAIN_STATE_EVENT.MOVE_TO_PLAYER_END), 1);
+    EXPECT_EQ(events(MAIN_STATE_EVENT.MOVE_TO_PLAYER_END)[0].x, me().x());
+    EXPECT_NEAR(me().x(), 900, 20);
+}
+
+TEST_F(MapRoles, ATappedNpcOpensItsFeatureOnArrivalUnlessTheMapIsLocked) {
+    openSystems({SYSTEM_ID::CAMPAIGN});
+    enterMap(TOWN, 1600);
+    takeOpenings();
+    step(2);
+    const auto guide = roles().getNpcById(NPC_ID::TRANSFER);
+    scene().setMapCanMove(false);
+    tapBody(*guide);
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.MAP_UNABLE_MOVE_CLICK_EVENT), 1);
+    EXPECT_FALSE(me().moving());
+
+    scene().setMapCanMove(true);
+    tap("npc_3/icon");
+    EXPECT_THAT(takeOpenings(), IsEmpty());
+    step(3);
+    EXPECT_NEAR(me().x(), guide->x(), 40);
+    EXPECT_THAT(takeOpenings(), ElementsAre(HasSubstr("Hunters")));
+}
+
+TEST_F(MapRoles, NpcsShowWithTheLevelAndTheTraderWhilePresent) {
+    enterMap();
+    step();
+    const auto arena = roles().getNpcById(NPC_ID::ARENA);
+    const auto trader = roles().getNpcById(NPC_ID::MYSTICAL_TRADER);
+    EXPECT_FALSE(arena->visible() || trader->visible());
+    tapBody(*arena);
+    EXPECT_FALSE(me().moving());
+
+    character().levelReached.notify(25);
+    world().mysticalTraderPresent = true;
+    step();
+    EXPECT_TRUE(arena->visible() && trader->visible());
+    EXPECT_FALSE(roles().getNpcById(GUILD_NPC)->visible()) << "it is off the screen";
+}
+
+TEST_F(MapRoles, AnNpcCarriesItsMarkWhileAnyReasonHolds) {
+    mapLinks().notices.unionWork = true;
+    enterMap();
+    const auto marked = [this] {
+        return roles().getNpcById(GUILD_NPC)->plugIcon->ui()->childByName(UiFactory::NOTICE_WIDGET_NAME) != nullptr;
+    };
+    EXPECT_TRUE(marked());
+    mapLinks().notices.unionTrial = true;
+    mapLinks().notices.unionWork = false;
+    EXPECT_TRUE(marked());
+    mapLinks().notices.unionTrial = false;
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(MapRoles, TheWayToAnNpcLeadsThroughTheTransferToItsTown) {
+    enterMap(TOWN, 1900);
+    featureLinks().chapterNameOfStage = [](int) { return "远航"; };
+    world().findPathToNpc(MARRIAGE_NPC);
+    world().findPathToNpc(77);
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("通关战役远航开启碧波港！", "NPC 不存在,id:77"));
+
+    player().level = 60;
+    featureLinks().isStagePassed = [](int) { return true; };
+    int arrivals = 0;
+    world().findPathToNpc(MARRIAGE_NPC, [&] { ++arrivals; });
+    step(3);
+    EXPECT_EQ(sentIds().back(), 11013);
+
+    enterMap(710002, 600);
+    step(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(me().ui()->position(), roles().getNpcById(MARRIAGE_NPC)->place() - pf::Vec2(40, 40));
+    EXPECT_FALSE(scene().transferCallBack);
+}
+
+TEST_F(MapRoles, TheHuntGoesForTheNearestFreeMonsterAndTheDeadStayAway) {
+    enterMap(SceneManager::WORLDBOSS_MAPID, 120);
+    character().actState = Character::STATE_TYPE::UNION_BOSS;
+    std::vector<int> fought;
+    const auto guild = mapLinks().unionBossFight.observe([&](int id) { fought.push_back(id); });
+    const std::string list = R"(monster_list { monster_id: 1 template_id: 1 pos_x: 100 pos_y: 200 status: 1 }
+                                monster_list { monster_id: 2 template_id: 2 pos_x: 400 pos_y: 200 }
+                                monster_list { monster_id: 3 template_id: 18 pos_x: 900 pos_y: 200 })";
+    placeMonsters(list);
+    EXPECT_TRUE(roles().getMonsterById(1)->plugEffect);
+    EXPECT_EQ(mapLinks().passStageNpc(), 3);
+    EXPECT_TRUE(scene().aotuFightMonster());
+    step(3);
+    EXPECT_THAT(fought, ElementsAre(2));
+
+    roles().removeMonster({2, 3});
+    placeMonsters(list + "monster_list { monster_id: 4 template_id: 999 }");
+    expectReport("no monster template 999");
+    EXPECT_FALSE(scene().aotuFightMonster());
+    EXPECT_FALSE(mapLinks().passStageNpc());
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.COMMAND_ADD_MONSTER_COMPLETE), 2);
+
+    roles().updateMonsterStatus(1, 0);
+    EXPECT_FALSE(roles().getMonsterById(1)->plugEffect);
+    EXPECT_TRUE(scene().aotuFightMonster());
+}
+
+TEST_F(MapRoles, ATappedMonsterStartsTheFightOfTheActivity) {
+    using enum Character::STATE_TYPE;
+    enterMap(SceneManager::MINE_WARFARE_MAPID, 400);
+    me().ui()->setY(200);
+    featureLinks().worldBossId = [] { return 12; };
+    placeMonsters("monster_list { monster_id: 8 template_id: 1001 pos_x: 450 pos_y: 200 }");
+    for (const auto activity : {NONE, WORLD_BOSS, MINE_WARFARE, UNION_BATTLE}) {
+        character().actState = activity;
+        tapBody(*roles().getMonsterById(8));
+    }
+    EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_START_BATTLE), ElementsAre(12));
+    EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_COLLECT), ElementsAre(8));
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.MOVE_TO_PLAYER_END), 1);
+}
+
+}  // namespace
+}  // namespace gm
