@@ -11,6 +11,7 @@
 #include "app/client.h"
 #include "app/launch_config.h"
 #include "framework/game/game_plugin.h"
+#include "framework/util/strings.h"
 #include "framework/view.h"
 #include "model/core/constants.h"
 #include "model/core/view_controller.h"
@@ -130,8 +131,11 @@ bool Pilot::stepUntil(const std::function<bool()>& condition, double seconds) {
     return condition();
 }
 
-void Pilot::open(std::string_view viewName) {
-    gm::GlobalViewCtl::openViewByName(std::string(viewName));
+void Pilot::open(std::string_view nameAndOptions) {
+    const std::vector<std::string> words = fw::split(nameAndOptions, " ");
+    const std::string& viewName = words.front();
+    gm::GlobalViewCtl::openViewByName(viewName,
+                                      gm::ViewOptions(std::vector<gm::ViewOption>(words.begin() + 1, words.end())));
     if (!stepUntil([&] { return isOpen(viewName); }, 2)) throw pf::Error(fmt::format("{} did not open", viewName));
 }
 

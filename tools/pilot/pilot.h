@@ -45,8 +45,8 @@ public:
     /// another process, game time passes no faster than real time.
     bool stepUntil(const std::function<bool()>& condition, double seconds = 30);
 
-    /// Opens a screen by view name, through the view controller.
-    void open(std::string_view viewName);
+    /// Opens a screen by view name, through the view controller. Words after the name are its options.
+    void open(std::string_view nameAndOptions);
     /// The open views, newest first.
     std::vector<std::string> views() const;
     bool isOpen(std::string_view viewName) const;
