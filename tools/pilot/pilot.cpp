@@ -14,6 +14,7 @@
 #include "framework/util/strings.h"
 #include "framework/view.h"
 #include "model/core/constants.h"
+#include "model/core/screen_registry.h"
 #include "model/core/view_controller.h"
 #include "model/core/world_status.h"
 #include "pilot/driver/hand.h"
@@ -134,8 +135,14 @@ bool Pilot::stepUntil(const std::function<bool()>& condition, double seconds) {
 void Pilot::open(std::string_view nameAndOptions) {
     const std::vector<std::string> words = fw::split(nameAndOptions, " ");
     const std::string& viewName = words.front();
-    gm::GlobalViewCtl::openViewByName(viewName,
-                                      gm::ViewOptions(std::vector<gm::ViewOption>(words.begin() + 1, words.end())));
+    const gm::ViewOptions options(std::vector<gm::ViewOption>(words.begin() + 1, words.end()));
+    using namespace gm::GlobalViewCtl;
+    // The controller knows only the screens that tables and links may name.
+    if (gm::screens().has(viewName) && !isMappedView(viewName)) {
+        gm::openView(viewName, options);
+    } else {
+        openViewByName(viewName, options);
+    }
     if (!stepUntil([&] { return isOpen(viewName); }, 2)) throw pf::Error(fmt::format("{} did not open", viewName));
 }
 

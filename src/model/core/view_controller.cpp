@@ -192,6 +192,10 @@ void openViewByName(std::string_view viewName, const ViewOptions& options) {
         pf::log("GlobalViewCtl", "找不到响应的View,配置表错误或程序无相应映射 >>>>> " + std::string(viewName));
 }
 
+bool isMappedView(std::string_view viewName) {
+    return isListed(VIEW_MAP, viewName);
+}
+
 bool openViewByNameInCondition(std::string_view alias, std::optional<int> parameter) {
     if (!passesBattleCheck(alias)) return false;
     const auto gated = findGatedAlias(alias, parameter ? ViewOption(*parameter) : ViewOption());

@@ -14,6 +14,8 @@ bool enableOpenView(std::string_view viewName);
 
 /// By view name. The first three options reach the screen's route.
 void openViewByName(std::string_view viewName, const ViewOptions& options = {});
+/// Whether tables and links may name that screen.
+bool isMappedView(std::string_view viewName);
 
 /// By the alias that an NPC or a task carries; the parameter reaches only the campaign and the dark abyss.
 /// False when nothing came of it: refused, unknown, or open already.
