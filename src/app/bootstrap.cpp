@@ -11,7 +11,7 @@
 #include "model/core/system_data_proxy.h"
 #include "model/game_server/game_server_command.h"
 #include "protocol/catalogue.h"
-#include "screens/battle_preview/battle_preview_screens.h"
+#include "screens/screens.h"
 #include "ui/toolkit_prompts.h"
 
 namespace gm::Bootstrap {
@@ -42,7 +42,7 @@ void registerPlugins() {
 
 void registerGame() {
     fillPorts();
-    BattlePreview::registerScreens();
+    registerScreens();
     registerStates();
     registerDataProxys();
     registerGlobalCommands();

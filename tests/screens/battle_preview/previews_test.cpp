@@ -5,14 +5,14 @@
 #include "model/core/prompts.h"
 #include "pilot/driver/hand.h"
 #include "scene/overlay.h"
-#include "screens/battle_preview/battle_preview_screens.h"
+#include "screens/screens.h"
 #include "support/ui/ui_test.h"
 
 namespace gm {
 namespace {
 
 struct BattlePreviews : test::UiGalleryTest {
-    BattlePreviews() { BattlePreview::registerScreens(); }
+    BattlePreviews() { registerScreens(); }
 };
 
 TEST_F(BattlePreviews, TheEffectBrowserShowsItsGridAndPansSideways) {

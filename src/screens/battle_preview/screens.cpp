@@ -1,14 +1,14 @@
-#include "screens/battle_preview/battle_preview_screens.h"
-
+// Fills the routes of the developers' previews.
 #include "model/core/screen_registry.h"
 #include "screens/battle_preview/effect_browser_view.h"
 #include "screens/battle_preview/fury_demo_view.h"
 #include "screens/battle_preview/skill_preview_view.h"
 #include "screens/battle_preview/story_preview.h"
 
-namespace gm::BattlePreview {
+namespace gm {
 
-void registerScreens() {
+void registerBattlePreviewScreens() {
+    using namespace BattlePreview;
     screens().add<EffectBrowserView>(EFFECT_BROWSER_VIEW);
     screens().add<SkillPreviewView>(SKILL_PREVIEW_VIEW);
     screens().add<FuryDemoView>(FURY_DEMO_VIEW);
@@ -19,4 +19,4 @@ void registerScreens() {
     });
 }
 
-}  // namespace gm::BattlePreview
+}  // namespace gm

@@ -1,0 +1,23 @@
+#include "gallery/entry.h"
+#include "model/battle_preview/battle_preview_routes.h"
+
+namespace gm {
+
+GALLERY(EFFECT_BROWSER_VIEW) {
+    EFFECT_BROWSER_VIEW.open();
+}
+
+GALLERY(SKILL_PREVIEW_VIEW) {
+    SKILL_PREVIEW_VIEW.open();
+}
+
+GALLERY(FURY_DEMO_VIEW) {
+    FURY_DEMO_VIEW.open();
+}
+
+GALLERY(STORY_PREVIEW_VIEW) {
+    STORY_PREVIEW_VIEW.open();
+    closes = false;
+}
+
+}  // namespace gm

@@ -1,0 +1,169 @@
+#include "gallery/entry.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "framework/command.h"
+#include "framework/game/state.h"
+#include "framework/net/net_plugin.h"
+#include "framework/util/lists.h"
+#include "framework/view.h"
+#include "model/core/screen_registry.h"
+#include "platform/widgets/widget.h"
+#include "support/gallery.h"
+
+namespace test {
+namespace {
+
+using Names = std::vector<std::string>;
+using WeakNodes = std::vector<std::weak_ptr<pf::Node>>;
+using testing::IsEmpty;
+
+/// Long enough for a toast or a closing animation to end.
+constexpr double CLOSING_SECONDS = 6;
+
+/// What the state holds at one moment, so that what came since can be told.
+class Holdings {
+public:
+    Holdings() : _views(fw::openViews()), _commands(fw::currentState().commands().all()), _nodes(layerChildren()) {}
+
+    std::vector<std::shared_ptr<fw::View>> newViews() const { return added(fw::openViews(), _views); }
+
+    Names additions() const {
+        Names names;
+        for (const auto& view : newViews()) names.push_back("the view " + view->name());
+        for (const auto& command : added(fw::currentState().commands().all(), _commands)) {
+            names.push_back("the command " + command->name());
+        }
+        for (const auto& node : added(layerChildren(), _nodes)) names.push_back("the node '" + node->path() + "'");
+        return names;
+    }
+
+private:
+    template <class T>
+    static std::vector<T> added(std::vector<T> now, const std::vector<T>& before) {
+        std::erase_if(now, [&](const T& each) { return fw::contains(before, each); });
+        return now;
+    }
+
+    static std::vector<pf::NodePtr> layerChildren() {
+        std::vector<pf::NodePtr> nodes;
+        for (const auto layer : {fw::Layer::Game, fw::Layer::Front, fw::Layer::Popup, fw::Layer::Float}) {
+            for (const pf::NodePtr& node : fw::currentState().getLayer(layer)->children()) {
+                if (!node->children().empty()) nodes.push_back(node);
+            }
+        }
+        return nodes;
+    }
+
+    std::vector<std::shared_ptr<fw::View>> _views;
+    std::vector<std::shared_ptr<fw::Command>> _commands;
+    std::vector<pf::NodePtr> _nodes;
+};
+
+/// The nodes that carry a timer, binding or handler. Plain ones may go on living in a pool.
+void collectActiveNodes(const pf::NodePtr& node, WeakNodes& nodes) {
+    const auto* widget = dynamic_cast<const pf::Widget*>(node.get());
+    if (dynamic_cast<const fw::Scope*>(node.get()) || (widget && widget->hasTapHandler())) nodes.push_back(node);
+    for (const pf::NodePtr& child : node->children()) collectActiveNodes(child, nodes);
+}
+
+/// Closes the views, and remembers what has to end with them. A view's own timers, bindings and handlers end with it.
+class Closing {
+public:
+    explicit Closing(const std::vector<std::shared_ptr<fw::View>>& views) : _views(views.begin(), views.end()) {
+        for (const auto& view : views) {
+            if (!view->getLayer()) continue;
+            _nodes.push_back(view->getLayer());
+            collectActiveNodes(view->getLayer(), _nodes);
+        }
+        for (const auto& view : views) view->closeView();
+    }
+
+    Names survivors() const {
+        Names names;
+        for (const auto& view : _views) {
+            if (const auto held = view.lock()) names.push_back("the closed view " + held->name());
+        }
+        for (const auto& node : _nodes) {
+            if (const auto held = node.lock()) names.push_back("the removed node '" + held->path() + "'");
+        }
+        return names;
+    }
+
+private:
+    std::vector<std::weak_ptr<fw::View>> _views;
+    WeakNodes _nodes;
+};
+
+Names layoutFaults(const Holdings& before, const std::string& viewName) {
+    auto views = before.newViews();
+    if (const auto own = fw::getViewByName(viewName); own && !fw::contains(views, own)) views.push_back(own);
+    Names faults;
+    for (const auto& view : views) {
+        if (!view->getLayer()) continue;
+        for (std::string& fault : pilot::auditLayout(view->getLayer().get())) faults.push_back(std::move(fault));
+    }
+    return faults;
+}
+
+struct Gallery : Journey {};
+
+TEST_F(Gallery, HasAnEntryForEveryScreen) {
+    Names missing = gm::screens().viewNames();
+    const auto enrolled = GalleryEntry::enrolledViews();
+    std::erase_if(missing, [&](const std::string& name) { return enrolled.contains(name); });
+    EXPECT_EQ(fmt::format("{}", fmt::join(missing, ", ")), "");
+}
+
+}  // namespace
+
+GalleryEntry::GalleryEntry() : Journey({.draws = true}) {}
+
+// The view name travels as the test's value parameter, which makes GoogleTest's own list the only one.
+bool GalleryEntry::enrol(const char* file, int line, const Subject& subject, GalleryEntry* (*make)()) {
+    const std::string feature = std::filesystem::path(file).stem();
+    testing::RegisterTest(feature.c_str(), subject.pictureName().c_str(), nullptr, subject.view.c_str(), file, line,
+                          [subject, make] {
+                              GalleryEntry* entry = make();
+                              entry->_subject = subject;
+                              return entry;
+                          });
+    return true;
+}
+
+std::set<std::string> GalleryEntry::enrolledViews() {
+    std::set<std::string> views;
+    const auto& program = *testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < program.total_test_suite_count(); ++suite) {
+        const auto& tests = *program.GetTestSuite(suite);
+        for (int test = 0; test < tests.total_test_count(); ++test) {
+            if (const char* view = tests.GetTestInfo(test)->value_param()) views.insert(view);
+        }
+    }
+    return views;
+}
+
+void GalleryEntry::TestBody() {
+    signIn("demo");
+    step(1);
+    const Holdings before;
+    show();
+    step(settleSeconds);
+    saveToGallery(_subject.pictureName());
+    EXPECT_THAT(layoutFaults(before, _subject.view), IsEmpty());
+    if (!closes) return;
+
+    ASSERT_THAT(views(), testing::Contains(_subject.view));
+    const Closing closing(before.newViews());
+    stepUntil([&] { return closing.survivors().empty() && before.additions().empty(); }, CLOSING_SECONDS);
+    EXPECT_THAT(closing.survivors(), IsEmpty()) << "still held after closing";
+    EXPECT_THAT(before.additions(), IsEmpty()) << "left behind after closing";
+}
+
+void GalleryEntry::deliver(const fw::Message& message) {
+    fw::NetPlugin::getInstance().dispatchProtocol(fw::messageId(message), message);
+}
+
+}  // namespace test

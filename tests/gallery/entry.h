@@ -1,0 +1,72 @@
+// The gallery: every screen is opened with data in the real client, checked, and saved as build/gallery/<view>.png.
+//
+//     GALLERY(Pack::PACK_VIEW) { Pack::PACK_VIEW.open(); }   // a route, or a view name in quotes
+//     GALLERY(Pack::PACK_VIEW, "selling") { ... }            // a further picture, <view>.selling.png
+//
+// An entry starts signed in as "demo" on the practice server, and ends with its screen open. The entries of
+// tests/gallery/pack.cpp run by themselves with `./check gallery 'pack.*'`.
+#pragma once
+
+#include <set>
+
+#include "model/core/route.h"
+#include "support/app/journey.h"
+
+namespace test {
+
+class GalleryEntry : public Journey {
+public:
+    struct Subject {
+        Subject(std::string_view view, std::string_view variant = {}) : view(view), variant(variant) {}
+        template <class Args>
+        Subject(const gm::Route<Args>& route, std::string_view variant = {}) : Subject(route.name, variant) {}
+
+        std::string pictureName() const { return variant.empty() ? view : view + "." + variant; }
+
+        std::string view;
+        std::string variant;
+    };
+
+    static bool enrol(const char* file, int line, const Subject& subject, GalleryEntry* (*make)());
+    /// The view names that have an entry.
+    static std::set<std::string> enrolledViews();
+
+protected:
+    GalleryEntry();
+
+    /// Brings the screen up, by its route or by taps.
+    virtual void show() = 0;
+
+    /// Hands the client a message as if the server had sent it: `push<p14::sc_14003>("result: 1")`.
+    template <class M>
+    void push(const std::string& text = {}) {
+        deliver(message<M>(text));
+    }
+
+    /// Game time between the end of the entry and the picture, for answers, rows and animations.
+    double settleSeconds = 1.5;
+    /// Off for what is not a view, or cannot be closed by itself, as in a battle. It is still pictured and audited.
+    bool closes = true;
+
+private:
+    void TestBody() final;
+    void deliver(const fw::Message& message);
+
+    Subject _subject{""};
+};
+
+}  // namespace test
+
+#define GALLERY_JOIN(first, second) first##second
+#define GALLERY_CLASS(line) GALLERY_JOIN(GalleryEntryAt, line)
+#define GALLERY_ENTRY(Class, ...)                                                                     \
+    namespace {                                                                                       \
+    struct Class : ::test::GalleryEntry {                                                             \
+        void show() override;                                                                         \
+        static const bool enrolled;                                                                   \
+    };                                                                                                \
+    [[maybe_unused]] const bool Class::enrolled =                                                     \
+        enrol(__FILE__, __LINE__, Subject(__VA_ARGS__), []() -> GalleryEntry* { return new Class; }); \
+    }                                                                                                 \
+    void Class::show()
+#define GALLERY(...) GALLERY_ENTRY(GALLERY_CLASS(__LINE__), __VA_ARGS__)
