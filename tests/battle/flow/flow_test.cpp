@@ -1,0 +1,271 @@
+#include "battle/flow/battle_presenter.h"
+#include "battle/rules/battle_events.h"
+#include "battle/rules/buff_manager.h"
+#include "framework/game/state.h"
+#include "model/core/global_events.h"
+#include "protocol/p31.pb.h"
+#include "scene/role/role_base.h"
+#include "support/battle/battle_test.h"
+
+namespace test {
+namespace {
+
+using namespace gm::Fight::Config;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::string WEAK = "cur_hp: 1";
+const std::string GIFT = "win_item { item_id { high: 0 low: 1 } count: 5 }";
+
+struct Screens : gm::BattlePresenter {
+    struct Gift : gm::BossGiftShow {
+        explicit Gift(Screens& screens) : calls(screens.calls) {}
+        void showStartEffect() override { calls.push_back("border"); }
+        void showBox() override { calls.push_back("box"); }
+        void showGift() override { calls.push_back("chest"); }
+        std::vector<std::string>& calls;
+    };
+
+    void finalizeView() override { calls.push_back("finalizeView"); }
+    void initFightViewList() override { calls.push_back("panels"); }
+    void notifyBattleExit() override { calls.push_back("exit"); }
+    void showResultView(const gm::FightData::BattleEnd& end) override {
+        calls.push_back(end.escape ? "escape" : "result");
+        BattlePresenter::showResultView(end);
+    }
+    std::shared_ptr<gm::BossGiftShow> createBossGift(const gm::FightData::AwardItems&,
+                                                     std::function<void()> onSeen) override {
+        closeChest = std::move(onSeen);
+        return std::make_shared<Gift>(*this);
+    }
+
+    std::vector<std::string> calls;
+    std::function<void()> closeChest;
+};
+
+struct Stories : gm::BattleStories {
+    struct Story : gm::BattleStory {
+        bool lock() const override { return playing; }
+        bool endBattle(bool) override { return playing = true; }
+        gm::Units chooseTargets(const gm::FightUnit::FightUnitBase&, int, const gm::UnitGrid&,
+                                const gm::UnitGrid& enemies) override {
+            return {gm::FightPlugin::unitAt(enemies, 3, 3)};
+        }
+        bool playing = true;
+    };
+
+    std::shared_ptr<gm::BattleStory> createStory() override { return story; }
+    std::shared_ptr<Story> story = std::make_shared<Story>();
+};
+
+class Flow : public BattleTest {
+protected:
+    template <class Wave = p13::sc_13004>
+    void pushWave(int number, const p13::BattleUnit& enemy, const std::string& more = {}) {
+        push<Wave>("wave: " + std::to_string(number) + " unit_list { " + enemy.ShortDebugString() + " } " + more);
+    }
+    void runUntilCalled(const std::string& call) {
+        runUntil([&] { return screens.calls.back() == call; });
+    }
+    auto exits() { return events(gm::GLOBAL_EVENT.BATTLE_EXIT_NOTIFY); }
+
+    /// "round: attacker attacker ..." for each round.
+    static std::vector<std::string> turnsOf(const p13::cs_13002& result) {
+        std::vector<std::string> rounds;
+        for (const auto& round : result.round_info()) {
+            rounds.push_back(std::to_string(round.round()) + ":");
+            for (int i = 1; i < round.action_list_size(); ++i) {
+                rounds.back() += " " + std::to_string(round.action_list(i).detail_list(0).id());
+            }
+        }
+        return rounds;
+    }
+
+    Screens& screens = runtime().install<gm::BattlePresenter, Screens>();
+};
+
+TEST_F(Flow, RunsTwoWavesFromSetUpToResult) {
+    std::vector<gm::BattleState> states;
+    const auto watching = world().inBattle.observe([&](gm::BattleState state) { states.push_back(state); });
+    enter({ownPlayer(), hero(2, 1, 1), monster(11, 2, 1, "cur_hp: 250 attr { speed: 200 }")},
+          "id: 10 wave_cnt: 2 star_eval { round: 0 star: 3 }");
+    EXPECT_EQ(battle().preloadPercent(), 100);
+    EXPECT_TRUE(world().isBattleShown());
+    bool ranAfterwards = false;
+    world().runWhenIdle([&] { ranAfterwards = scene().state() == gm::SceneStatus::MAP; });
+
+    const auto first = fightWave();
+    EXPECT_EQ(first.result(), 1);
+    EXPECT_EQ(first.star(), 3);
+    EXPECT_FALSE(first.has_cur_wave());
+    EXPECT_THAT(turnsOf(first), ElementsAre("1: 1 11 2", "2: 1"));
+    EXPECT_EQ(first.round_info(0).action_list(0).ShortDebugString(),
+              "detail_list { action: 5 id: 1 para1: 110002 para2: 1 }");
+    EXPECT_EQ(unit(1).vo().curFury(), 4 + 6 + 2 + 4 + 6);
+
+    pushWave(2, monster(12, 1, 1, WEAK));
+    EXPECT_THAT(turnsOf(fightWave()), ElementsAre("3: 1"));
+    EXPECT_EQ(unit(2).role()->x(), 568 - 126 + INTERLUDE_OFFSET);
+    EXPECT_EQ(manager().getUnitPos(1, 1, SIDE_LEFT).x, unit(2).role()->x());
+
+    push<p13::sc_13003>("result: 1 star: 2 items { item_id { high: 0 low: 1 } count: 70 }");
+    EXPECT_THAT(states, ElementsAre(STATE_PRELAOD, STATE_FIGHTING, STATE_RESULT, STATE_END));
+    EXPECT_THAT(screens.calls, ElementsAre("finalizeView", "panels", "exit", "result"));
+    EXPECT_THAT(exits(), ElementsAre(true));
+    EXPECT_TRUE(ranAfterwards && world().battle->myWin);
+    EXPECT_EQ(battle().curStar(), 2);
+    EXPECT_EQ(battle().awardItems.at(0).count, 70);
+}
+
+TEST_F(Flow, WaitsForThePlayersChoiceAndStrikesWhomItAimedAt) {
+    enter({ownPlayer(), monster(11, 2, 1), monster(12, 2, 3)});
+    step(5);
+    EXPECT_EQ(hpOf(1) + hpOf(11), 2000);
+
+    auto& aim = manager().ownPlayerUnit()->manualChoice;
+    battle().inManualTargetState = true;
+    aim.manualSkill = unit(1).vo().skillList[0];
+    aim.manualTargets = {unit(12).shared_from_this()};
+    step(1);
+    EXPECT_EQ(hpOf(12), 1000);
+    battle().inManualTargetState = false;
+    step(5);
+    EXPECT_LT(hpOf(12), 1000);
+    EXPECT_EQ(hpOf(11), 1000);
+    EXPECT_EQ(battle().curRound(), 2);
+    EXPECT_EQ(eventCount(gm::Fight::EVENT.FIGHT_USE_SKILL), 1);
+}
+
+TEST_F(Flow, ComradesOfOneSpeedOverlapAndOthersWait) {
+    enter({ownPlayer(), hero(2, 1, 1), hero(3, 3, 1), monster(11, 2, 1)});
+    choices().autoFight = true;
+    for (const auto& [id, before, overlaps] : {std::tuple(2, 1, false), {3, 2, true}, {11, 3, false}}) {
+        runUntil([&, id = id] { return unit(id).playingEffect(); });
+        EXPECT_EQ(unit(before).playingEffect(), overlaps) << id;
+    }
+}
+
+TEST_F(Flow, NeitherAStunnedUnitNorOneWithoutASkillHoldsTheRound) {
+    enter({ownPlayer(), hero(2, 1, 1), monster(11, 2, 1, "cur_hp: 150")});
+    runToFirstTurn();
+    gm::FightBuffer::BuffManager::applyBuff(unit(11), unit(11), buffVo("dizz"));
+    unit(2).vo().skillList.clear();
+    EXPECT_THAT(turnsOf(fightWave()), ElementsAre("1: 1", "2: 1"));
+}
+
+TEST_F(Flow, IsLostAfterRoundThirtyOrWhenTheServerSaysSo) {
+    enter({ownPlayer(), monster(11, 2, 1)}, "start_round: 29");
+    EXPECT_EQ(fightWave().result(), 2);
+    EXPECT_EQ(battle().curRound(), 31);
+
+    enter({ownPlayer(), monster(11, 2, 1)});
+    push<p13::sc_13012>("");
+    EXPECT_EQ(fightWave().result(), 2);
+}
+
+TEST_F(Flow, AStoryHoldsTheBattleChoosesTargetsAndDelaysTheResult) {
+    auto& story = *runtime().install<gm::BattleStories, Stories>().story;
+    enter({ownPlayer(), monster(11, 2, 1), monster(12, 3, 3)});
+    choices().autoFight = true;
+    step(4);
+    EXPECT_EQ(hpOf(12), 1000);
+    story.playing = false;
+    runUntil([&] { return hpOf(12) < 1000; });
+
+    push<p13::sc_13003>("result: 2");
+    step(7);
+    EXPECT_THAT(exits(), IsEmpty());
+    story.playing = false;
+    runUntilCalled("result");
+}
+
+TEST_F(Flow, ANewSetUpInheritsNothing) {
+    push(battleSetUp({ownPlayer(), monster(11, 2, 1), monster(12, 1, 1)}));
+    step(0.1);
+    const auto leftover = manager().allUnits().at(0);
+    push<p13::sc_13003>("result: 1");
+    enter({ownPlayer(), monster(21, 2, 1)});
+    step(8);
+    EXPECT_TRUE(leftover->hasFinal());
+    EXPECT_EQ(manager().allUnits().size(), 2u);
+    EXPECT_THAT(screens.calls, ElementsAre("finalizeView", "finalizeView", "panels"));
+
+    manager().setTrusteeship(3);
+    EXPECT_TRUE(manager().plugControl().escape());
+    EXPECT_THAT(sentIds(), ElementsAre(13013));
+    EXPECT_THAT(shown.toasts, ElementsAre("逃跑成功"));
+    EXPECT_EQ(scene().state(), gm::SceneStatus::MAP);
+    EXPECT_EQ(world().trusteeship(), 0);
+    EXPECT_FALSE(manager().plugControl().escape());
+}
+
+TEST_F(Flow, BadSetUpsAndWavesAreReportedAndThePlayerGetsBack) {
+    const auto withEnemy = [](const std::string& more) { return battleSetUp({ownPlayer(), monster(11, 2, 1, more)}); };
+    const std::vector setUps{withEnemy("proto_id { low: 5 }"),
+                             withEnemy("skill_list { skill_id: 5 }"),
+                             withEnemy("alone_buff_list: 5"),
+                             withEnemy("buff_list { id: 5 }"),
+                             withEnemy("type: 9"),
+                             withEnemy("line: 7"),
+                             battleSetUp({monster(11, 2, 1)}),
+                             battleSetUp({ownPlayer()}, "id: -4")};
+    for (const auto& setUp : setUps) {
+        push(setUp);
+        expectReport("battle set-up");
+        EXPECT_FALSE(world().isBattleShown());
+    }
+    EXPECT_EQ(exits(), std::vector(setUps.size(), false));
+    EXPECT_EQ(sentIds(), std::vector(setUps.size(), 13013));
+
+    enter(withEnemy(WEAK));
+    fightWave();
+    pushWave(2, monster(12, 1, 1, "skill_list { skill_id: 5 }"));
+    expectReport("battle wave");
+    EXPECT_EQ(scene().state(), gm::SceneStatus::MAP);
+}
+
+TEST_F(Flow, ABossGiftIsShownBeforeTheResultGoesOutAndFleeingSendsNone) {
+    enter({ownPlayer(), bossMonster(11, 2, 1, WEAK)}, GIFT);
+    manager().setTrusteeship(1);
+    runUntilCalled("box");
+    EXPECT_THAT(sentIds(), IsEmpty());
+    screens.closeChest();
+    screens.closeChest();
+    EXPECT_THAT(sentIds(), ElementsAre(13002));
+    EXPECT_EQ(lastSent<p13::cs_13002>().round_info_size(), 1);
+    EXPECT_EQ(manager().specialEvent()->name(), "FightSpecialEvent.Def");
+
+    pushWave(2, bossMonster(12, 2, 1), GIFT);
+    manager().plugControl().escape();
+    EXPECT_THAT(sentIds(), ElementsAre(13002, 13013));
+}
+
+TEST_F(Flow, AnExtraBossWaveRevivesTheTeamAndReportsOnce) {
+    enter({ownPlayer("cur_hp: 400"), hero(2, 1, 1, "cur_hp: 0"), monster(11, 2, 1, WEAK)});
+    fightWave();
+    manager().setTrusteeship(1);
+    pushWave<p13::sc_13010>(2, bossMonster(12, 2, 1, WEAK), GIFT);
+    EXPECT_EQ(hpOf(1) + hpOf(2), 2000);
+    EXPECT_THAT(screens.calls, Contains("border"));
+    runUntilCalled("chest");
+    EXPECT_THAT(sentIds(), Not(Contains(13011)));
+    screens.closeChest();
+
+    pushWave<p13::sc_13010>(3, bossMonster(13, 2, 1));
+    manager().plugControl().escape();
+    EXPECT_THAT(sentTexts<p13::cs_13011>(), ElementsAre("result: 1", "result: 2"));
+}
+
+TEST_F(Flow, TellsOfPurchases) {
+    std::vector<int> left;
+    const auto watching = manager().buyedShopItem.observe([&](auto& offer) { left.push_back(offer.restrictCount); });
+    for (const char* result : {"0", "1", "2", "3"})
+        push<p31::sc_31013>(std::string("item { restrict_count: 4 } result: ") + result);
+    EXPECT_THAT(left, ElementsAre(4));
+    EXPECT_THAT(shown.toasts, ElementsAre("购买次数不足", "币种不足"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,158 @@
+#include "battle/flow/top_unit.h"
+#include "battle/rules/target_rules.h"
+#include "rules_fixture.h"
+#include "scene/role/role_base.h"
+
+namespace test {
+namespace {
+
+using namespace gm::FightPlugin;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Ids = std::vector<int>;
+using Units = RulesTest;
+
+TEST_F(Units, RecordsKeepHpAndFuryInRange) {
+    stand({ownPlayer("cur_fury: 80 total_fury: 50 mirror_image: 1"), bossMonster(11, 2, 1)});
+    auto& vo = unit(1).vo();
+    EXPECT_EQ(vo.name, "小岚(镜像)");
+    EXPECT_EQ(vo.curFury(), 50);
+    EXPECT_EQ(manager().bossUnit(), held(11));
+
+    vo.setCurHp(299.5);
+    vo.setMaxHp(1200);
+    EXPECT_EQ(vo.curHp(), 500);
+    vo.setMaxHp(400);
+    EXPECT_EQ(vo.curHp(), 1);
+    vo.setCurFury(30);
+    vo.setMaxFury(120);
+    EXPECT_EQ(vo.curFury(), 120);
+}
+
+TEST_F(Units, ActByPlayerSpeedCampRowAndColumn) {
+    stand({monster(11, 1, 2), monster(12, 2, 1), monster(13, 1, 1), hero(2, 3, 1),
+           monster(14, 3, 3, "attr { speed: 101 }"), ownPlayer("attr { speed: 1 }")});
+    EXPECT_THAT(idsOf(manager().actingOrder()), ElementsAre(1, 14, 2, 13, 11, 12));
+}
+
+TEST_F(Units, InPvpTheOwnPlayerStandsLeftAndTheFirstCampStillActsFirst) {
+    stand({ownPlayer("id: 9 proto_id { low: 77 }"), hero(8, 1, 1), ownPlayer("camp: 2"), hero(2, 1, 1, "camp: 2")},
+          "id: 4");
+    EXPECT_EQ(unit(1).side(), SIDE_LEFT);
+    EXPECT_EQ(manager().ownPlayerUnit(), held(1));
+    EXPECT_THAT(idsOf(manager().actingOrder()), ElementsAre(1, 8, 9, 2));
+    put(2, "summon", R"(["110001_3_3"])");
+    EXPECT_EQ(unit(100001).side(), SIDE_LEFT);
+}
+
+TEST_F(Units, InTheAppleGardenTheClientCommandsTheHelper) {
+    stand({ownPlayer("proto_id { low: 77 }"), monster(11, 1, 1)}, "id: 5");
+    EXPECT_EQ(manager().ownPlayerUnit(), held(1));
+    EXPECT_TRUE(manager().isUnderMyControl());
+}
+
+TEST_F(Units, ChooseTheDearestSkillThatTheyMayUse) {
+    constexpr int DEAR = 10000301;
+    stand({ownPlayer("cur_fury: 16 skill_list { skill_id: 10000301 }"), hero(2, 1, 1), monster(11, 2, 1)});
+    EXPECT_FALSE(unit(1).enableFight());
+    choices().autoTimeUp = true;
+    EXPECT_EQ(unit(1).fightSkill()->id, PLAYER_ATTACK);
+    choices().autoFight = true;
+    EXPECT_EQ(unit(1).fightSkill()->id, DEAR);
+
+    const auto silence = put(1, "slience");
+    EXPECT_EQ(unit(1).fightSkill()->id, PLAYER_ATTACK);
+    silence->finalize();
+    skillOf(1).setCd(1);
+    EXPECT_EQ(unit(1).fightSkill()->id, PLAYER_ATTACK);
+    nextRound();
+    skillOf(1).unionFriendIds = {601001};
+    EXPECT_EQ(unit(1).fightSkill()->id, DEAR);
+    unit(2).vo().setCurHp(0);
+    EXPECT_EQ(unit(1).fightSkill()->id, PLAYER_ATTACK);
+}
+
+TEST_F(Units, StarsFallWithRoundsOrWithDeaths) {
+    const auto rating = [&] { return std::pair(battle().curStar(), battle().limitRound); };
+    const BattleUnits units{ownPlayer(), hero(2, 1, 1), hero(3, 3, 1), monster(11, 2, 1)};
+    stand(units, "star_eval { round: 10 star: 1 } star_eval { round: 5 star: 2 } star_eval { round: 0 star: 3 }");
+    for (const auto& [round, stars, limit] : {std::tuple(0, 3, 5), {5, 3, 5}, {6, 2, 10}, {10, 2, 10}, {11, 1, 30}}) {
+        battle().setCurRound(round);
+        manager().plugStar().flush();
+        EXPECT_EQ(rating(), std::pair(stars, limit)) << round;
+    }
+
+    stand(units,
+          "star_type: 2 star_eval { round: 2 star: 1 } star_eval { round: 1 star: 2 } star_eval { round: 0 star: 3 }");
+    for (const auto& [dying, stars, limit] : {std::tuple(11, 3, 1), {2, 3, 1}, {3, 2, 2}, {1, 1, 30}}) {
+        unit(dying).vo().setCurHp(0);
+        EXPECT_EQ(rating(), std::pair(stars, limit)) << dying;
+    }
+}
+
+TEST_F(Units, AHighlightLiftsAUnitUntilItEnds) {
+    standSmall();
+    const int usual = unit(11).role()->ui()->zOrder();
+    TopUnit highlight({{SIDE_RIGHT, 2, 1}, {SIDE_RIGHT, 3, 3}});
+    EXPECT_EQ(unit(11).role()->ui()->zOrder(), 9100);
+    highlight.finalize();
+    EXPECT_EQ(unit(11).role()->ui()->zOrder(), usual);
+}
+
+/// An enemy's id is its row and column. 21 is dead.
+class Targets : public RulesTest {
+protected:
+    Targets() {
+        stand({ownPlayer("line: 1"), hero(2, 1, 2, "cur_hp: 500"), hero(3, 3, 1, "cur_hp: 200"), monster(12, 1, 2),
+               monster(13, 1, 3, "cur_hp: 10"), monster(21, 2, 1, "cur_hp: 0"), monster(22, 2, 2, "cur_hp: 20"),
+               monster(31, 3, 1), monster(32, 3, 2)});
+    }
+
+    Ids by(const std::string& rule, int count, int limit = 1, int fighter = 1) {
+        return idsOf(LocateBeAttacker::getBeAttackersByRule(unit(fighter), {rule, count, limit}));
+    }
+
+    Ids aimed(const std::string& rule, int count, int row, int col, int limit = 1) {
+        static_cast<gm::FightVo::TargetRule&>(skillOf(1)) = {rule, count, limit};
+        return idsOf(
+            LocateBeAttackerManual::getBeAttackers(manager().getSideUnitList(SIDE_RIGHT), row, col, skillOf(1)));
+    }
+};
+
+TEST_F(Targets, FollowTheirRules) {
+    EXPECT_EQ(by("col_1324", 2), (Ids{31, 13}));
+    EXPECT_EQ(by("col_1234", 0), (Ids{31}));
+    EXPECT_EQ(by("col_limit_4123", 3), (Ids{31}));
+    EXPECT_EQ(by("col_limit_1234", 3, 0), (Ids{31, 31, 31}));
+    EXPECT_THAT(by("col_limit_2134", 9), UnorderedElementsAre(12, 22, 32));
+    EXPECT_EQ(by("cross", 1), (Ids{31, 32}));
+    EXPECT_EQ(by("cross", 1, 0), (Ids{31, 32, 31, 31, 31}));
+    EXPECT_EQ(by("row_same", 3), (Ids{12, 13}));
+    EXPECT_EQ(by("row_same", 3, 1, 22), (Ids{1, 2}));
+    EXPECT_THAT(by("random_enemy", 9), UnorderedElementsAre(12, 13, 22, 31, 32));
+    EXPECT_EQ(by("random_self", 3).back(), 1);
+    EXPECT_EQ(by("hp_per_low", 2), (Ids{3, 2}));
+    EXPECT_EQ(by("hp_low_enemy", 2), (Ids{13, 22}));
+    EXPECT_EQ(by("self", 3, 0, 21), (Ids{21}));
+    EXPECT_EQ(by("other", 9), (Ids{2}));  // Nobody has stood in row 2, which ends the walk.
+    EXPECT_THAT(by("col_123", 1), IsEmpty());
+
+    std::set<std::size_t> sizes;
+    for (int i = 0; i < 50; ++i) sizes.insert(by("random_enemy", -3).size());
+    EXPECT_THAT(sizes, ElementsAre(1, 2, 3));
+}
+
+TEST_F(Targets, GatherAroundTheUnitThatIsAimedAt) {
+    EXPECT_EQ(aimed("col_1234", 3, 3, 2), (Ids{32, 12, 22}));
+    EXPECT_EQ(aimed("row_same", 3, 1, 3), (Ids{13, 12}));
+    EXPECT_EQ(aimed("random_enemy", 3, 2, 2), (Ids{22}));
+    EXPECT_EQ(aimed("cross", 1, 2, 2), (Ids{22, 12, 32}));
+    EXPECT_EQ(aimed("cross", 1, 2, 3, 0), (Ids{13, 22, 13, 13, 13}));
+    EXPECT_THAT(aimed("col_1234", 1, 2, 1), IsEmpty());
+    EXPECT_THAT(aimed("col_1234", 3, 1, 1), IsEmpty());
+    EXPECT_THAT(aimed("hp_low_enemy", 1, 2, 2), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
