@@ -1,33 +1,43 @@
 #include "app/bootstrap.h"
 
+#include "app/game_view_hooks.h"
 #include "app/login/login_state.h"
+#include "app/town/main_state.h"
+#include "battle/flow/fight_manager.h"
 #include "framework/game/game_plugin.h"
 #include "framework/net/net_plugin.h"
 #include "framework/sprite_frame_cache.h"
+#include "model/armory/armory_data_proxy.h"
+#include "model/compound/compound_data_proxy.h"
 #include "model/core/character_command.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/constants.h"
 #include "model/core/game_server_data_proxy.h"
 #include "model/core/system_data_proxy.h"
+#include "model/dungeons/dungeons_command.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/equipment/equipment_command.h"
+#include "model/equipment/equipment_data_proxy.h"
 #include "model/game_server/game_server_command.h"
+#include "model/hero/hero_data_proxy.h"
+#include "model/hero/heros_command.h"
+#include "model/hero_road/hero_road_command.h"
+#include "model/hero_road/hero_road_data_proxy.h"
+#include "model/hotel/hotel_data_proxy.h"
+#include "model/moon/moon_data_proxy.h"
+#include "model/pack/pack_data_proxy.h"
+#include "model/pack/pack_global_command.h"
+#include "model/star/star_commands.h"
+#include "model/star/star_map_data_proxy.h"
+#include "model/target/target_data_proxy.h"
+#include "model/task/task_data_proxy.h"
+#include "model/totem/totem_command.h"
+#include "model/totem/totem_data_proxy.h"
 #include "protocol/catalogue.h"
 #include "screens/screens.h"
 #include "ui/toolkit_prompts.h"
 
 namespace gm::Bootstrap {
-namespace {
-
-template <class... Proxies>
-void addDataProxies() {
-    (fw::getDataProxy<Proxies>(), ...);
-}
-
-template <class... Commands>
-void addGlobalCommands() {
-    (fw::globalCommand<Commands>(), ...);
-}
-
-}  // namespace
 
 void enterMain() {
     registerPlugins();
@@ -50,6 +60,7 @@ void registerGame() {
 
 void fillPorts() {
     fw::Runtime::current().install<Prompts, ToolkitPrompts>();
+    fw::Runtime::current().install<fw::ViewHooks, GameViewHooks>();
     using Catalogue::Direction;
     fw::NetPlugin::getInstance().setCatalogue({[](int id) { return Catalogue::contains(Direction::ToServer, id); },
                                                [](int id) { return Catalogue::contains(Direction::ToClient, id); }});
@@ -58,14 +69,39 @@ void fillPorts() {
 void registerStates() {
     auto& game = fw::GamePlugin::getInstance();
     game.registerState(STATE_NAME::STATE_LOGIN, [] { return std::make_shared<LoginState>(); });
+    game.registerState(STATE_NAME::STATE_MAIN, [] { return std::make_shared<Main::MainState>(); });
 }
 
 void registerDataProxys() {
-    addDataProxies<GameServer::GameServerDataProxy, Character::CharacterDataProxy, System::SystemDataProxy>();
+    fw::getDataProxy<GameServer::GameServerDataProxy>();
+    fw::getDataProxy<Pack::PackDataProxy>();
+    fw::getDataProxy<Dungeons::DungeonsDataProxy>();
+    fw::getDataProxy<HeroRoadDataProxy>();
+    fw::getDataProxy<Star::StarMapDataProxy>();
+    fw::getDataProxy<Character::CharacterDataProxy>();
+    fw::getDataProxy<Hero::HeroDataProxy>();
+    fw::getDataProxy<Equipment::EquipmentDataProxy>();
+    fw::getDataProxy<System::SystemDataProxy>();
+    fw::getDataProxy<Compound::DataProxy>();
+    fw::getDataProxy<Totem::TotemDataProxy>();
+    fw::getDataProxy<Moon::DataProxy>();
+    fw::getDataProxy<Task::TaskDataProxy>();
+    fw::getDataProxy<HotelDataProxy>();
+    fw::getDataProxy<Armory::ArmoryDataProxy>();
+    fw::getDataProxy<TargetDataProxy>();
 }
 
 void registerGlobalCommands() {
-    addGlobalCommands<GameServer::GameServerCommand, Character::CharacterCommand>();
+    fw::globalCommand<GameServer::GameServerCommand>();
+    fw::globalCommand<Character::CharacterCommand>();
+    FightManager::getInstance();
+    fw::globalCommand<Dungeons::DungeonsCommand>();
+    fw::globalCommand<HeroRoadCommand>();
+    fw::globalCommand<Pack::PackGlobalCommand>();
+    fw::globalCommand<Heros::HerosCommand>();
+    fw::globalCommand<Star::StarMapCommand>();
+    fw::globalCommand<Equipment::EquipmentCommand>();
+    fw::globalCommand<Totem::TotemCommand>();
 }
 
 }  // namespace gm::Bootstrap

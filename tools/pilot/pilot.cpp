@@ -14,6 +14,7 @@
 #include "framework/util/strings.h"
 #include "framework/view.h"
 #include "model/core/constants.h"
+#include "model/core/loading_route.h"
 #include "model/core/screen_registry.h"
 #include "model/core/view_controller.h"
 #include "model/core/world_status.h"
@@ -54,7 +55,7 @@ void writeSettings(const std::string& folder, const std::string& server, const s
 
 bool mapShows() {
     return fw::GamePlugin::getInstance().currentStateName() == gm::STATE_NAME::STATE_MAIN &&
-           !pf::Engine::current().isChangingScene() && gm::worldStatus().mapId.get() != 0;
+           !pf::Engine::current().isChangingScene() && gm::worldStatus().mapId.get() != 0 && !gm::LOADING_VIEW.isOpen();
 }
 
 }  // namespace

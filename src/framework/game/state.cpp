@@ -155,6 +155,7 @@ void State::removeAllViews() {
 }
 
 std::shared_ptr<View> State::getViewByName(std::string_view viewName) const {
+    if (viewName == "SceneView") viewName = SCENE_VIEW_NAME;  // the short name that guides use
     for (const auto& view : _viewsOrder) {
         if (view->name() == viewName) return view;
     }

@@ -54,6 +54,7 @@ struct MainStateEvents : fw::EventTable {
     Key<MapPoint> MOVE_TO_PLAYER_END{this, "MOVE_TO_PLAYER_END"};
     Key<MoveSync> VIEW_MOVE_SYNC{this, "VIEW_MOVE_SYNC"};
     Key<> PLAYER_MOVE{this, "PLAYER_MOVE"};
+    Key<MapPoint> SELF_MOVE_COMPLETE{this, "SELF_MOVE_COMPLETE"};  ///< where the walk ended
     Key<> PLAYER_STATUS_CHANGE_EVENT{this, "PLAYER_STATUS_CHANGE_EVENT"};
 
     // Monsters and other players.

@@ -102,6 +102,7 @@ void answerProgress(World& world) {
     answerEmpty<p32::cs_32010, p32::sc_32010>(world);
     answerEmpty<p32::cs_32020, p32::sc_32020>(world);
     answerEmpty<p17::cs_17102, p17::sc_17102>(world);
+    answer<p14::cs_14027, p14::sc_14027>(world, [](auto&, auto&, auto& forge) { forge.set_cur_times(10); });
 }
 
 void answerActivities(World& world) {

@@ -1,0 +1,17 @@
+// What the game does around every view: the freezing layer, the view triggers and the backdrop's exceptions.
+#pragma once
+
+#include "framework/views/view_hooks.h"
+
+namespace gm {
+
+class GameViewHooks : public fw::ViewHooks {
+public:
+    void willInitialize(fw::View& view) override;
+    void didOpen(fw::View& view) override;
+    void didClose(fw::View& view) override;
+    bool closesOnBackdrop(const fw::View& view) override;
+    int characterLevel() override;
+};
+
+}  // namespace gm

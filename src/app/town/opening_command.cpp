@@ -1,0 +1,52 @@
+#include "app/town/opening_command.h"
+
+#include "model/core/global_events.h"
+#include "model/hero/hero_events.h"
+#include "model/hotel/hotel_data_proxy.h"
+#include "model/target/target_data_proxy.h"
+#include "model/task/task_command.h"
+#include "model/task/task_data_proxy.h"
+
+namespace gm::Main {
+namespace {
+
+void askForHeroes() {
+    sendGlobalEvent(HEROS_EVENT.INITIALIZE);
+    sendGlobalEvent(GLOBAL_EVENT.STARMAP_GET_MATRIX_INFO);
+    sendGlobalEvent(GLOBAL_EVENT.CHARACTER_REQUEST_FRAGMENT);
+    sendGlobalEvent(GLOBAL_EVENT.WORLD_EXP_INFO);
+    sendGlobalEvent(GLOBAL_EVENT.ASK_EQUIP_STRENGTHEN_TIME);
+    fw::getDataProxy<HotelDataProxy>().askFreeTimes();
+}
+
+void askForProgress() {
+    TaskCommand::sendTaskInfoReq();
+    fw::getDataProxy<Task::TaskDataProxy>().sendProto();
+    fw::getDataProxy<TargetDataProxy>().reqInitInfo();
+}
+
+void askForActivities() {
+    sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INIT);
+    sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_TREASURE_INFO);
+    sendGlobalEvent(GLOBAL_EVENT.REQ_RETRIEVE_EXP_INFO);
+}
+
+void askForSociety() {
+    sendGlobalEvent(GLOBAL_EVENT.CHITCHAT_GET_OFF_LINE_MSG);
+    sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_BLACK_LIST);
+    sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_INVITE_LIST);
+}
+
+}  // namespace
+
+void OpeningCommand::initialize() {
+    // Events are held while the state changes; timers are not.
+    after(0, [] {
+        askForHeroes();
+        askForProgress();
+        askForActivities();
+        askForSociety();
+    });
+}
+
+}  // namespace gm::Main
