@@ -8,7 +8,7 @@ execute_process(COMMAND ${table_tool} generate ${CMAKE_BINARY_DIR}/generated/tab
 target_sources(tables PRIVATE ${CMAKE_BINARY_DIR}/generated/tables/registry.cpp)
 
 # The list changes when a source is removed, which no time stamp would show.
-file(GLOB_RECURSE table_sources CONFIGURE_DEPENDS content/tables/* content/texts/*)
+file(GLOB_RECURSE table_sources CONFIGURE_DEPENDS content/tables/* content/stages/* content/texts/*)
 file(CONFIGURE OUTPUT table_sources.txt CONTENT "${table_sources}")
 add_custom_command(
   OUTPUT ${PACK_DIR}/tables.stamp

@@ -1,0 +1,22 @@
+// The explicit list of the chapters' script files: a static library would drop one that registered itself.
+#include "story/world_story_effect.h"
+
+namespace gm::Script {
+
+// The first half of the campaign.
+void addPrologue(WorldStoryEffect& stages);
+
+static void addFirstHalf(WorldStoryEffect& stages) {
+    addPrologue(stages);
+}
+
+// The second half.
+
+static void addSecondHalf([[maybe_unused]] WorldStoryEffect& stages) {}
+
+void addAllStages(WorldStoryEffect& stages) {
+    addFirstHalf(stages);
+    addSecondHalf(stages);
+}
+
+}  // namespace gm::Script
