@@ -1,5 +1,6 @@
 #include "app/town/main_state.h"
 
+#include "app/town/main_view.h"
 #include "app/town/map_command.h"
 #include "app/town/opening_command.h"
 #include "app/town/scene_view.h"
@@ -19,7 +20,7 @@ void MainState::update(double dt) {
 }
 
 fw::State::Views MainState::listViews() {
-    return {std::make_shared<SceneView>()};
+    return {std::make_shared<SceneView>(), std::make_shared<MainView>()};
 }
 
 fw::State::Commands MainState::listCommands() {

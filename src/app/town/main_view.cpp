@@ -1,0 +1,112 @@
+#include "app/town/main_view.h"
+
+#include "app/town/hud/equip_offers.h"
+#include "app/town/hud/feature_buttons.h"
+#include "app/town/hud/player_plate.h"
+#include "app/town/hud/purse.h"
+#include "app/town/hud/task_tracker.h"
+#include "app/town/town_chooser_view.h"
+#include "model/core/character_data_proxy.h"
+#include "model/core/town_links.h"
+#include "model/core/world_status.h"
+#include "tables/t_map_template_table.h"
+
+namespace gm::Main {
+namespace {
+
+using Character::STATE_TYPE;
+
+const fw::Property<STATE_TYPE>& actState() {
+    return fw::getDataProxy<Character::CharacterDataProxy>().actState;
+}
+
+/// The guild's maps leave the bottom of the screen to the button bar; the other activities fill it themselves.
+bool keepsButtonBar(STATE_TYPE activity) {
+    return activity == STATE_TYPE::UNION_BOSS || activity == STATE_TYPE::UNION_BATTLE;
+}
+
+void extendButtonBar() {
+    MainButtonBar::getInstance().isExtend = true;
+}
+
+}  // namespace
+
+MainView::MainView() : View(std::string(fw::MAIN_VIEW_NAME)) {}
+
+MainView::~MainView() = default;
+
+template <class Part>
+Part& MainView::addPart(const pf::WidgetPtr& root) {
+    _parts.push_back(std::make_unique<Part>(root));
+    _parts.back()->initialize();
+    return static_cast<Part&>(*_parts.back());
+}
+
+void MainView::initialize() {
+    loadLayout("ui/main_view.json");
+    addPart<PlayerPlate>(child("town/player"));
+    addPart<Purse>(child("town/purse"));
+    addPart<TaskTracker>(child("town/tasks"));
+    addPart<EquipOffers>(child("town"));
+    _buttons = &addPart<FeatureButtons>(widget());
+    onTap("town/towns", [] { fw::addView<TownChooserView>(); });
+
+    bind(worldStatus().mapId, &MainView::showTownName);
+    bind(worldStatus().sceneStatus, &MainView::updateShown);
+    bind(getState()->battleState, &MainView::updateShown);
+    bind(actState(), [this](STATE_TYPE activity) {
+        MainButtonBar::getInstance().isExtend = !keepsButtonBar(activity);
+        updateShown();
+    });
+}
+
+void MainView::finalize() {
+    for (const auto& part : _parts) part->stopListening();
+}
+
+void MainView::setVisible(bool isShow) {
+    View::setVisible(isShow);
+    if (isShow && _buttons && !getState()->isFinalized()) _buttons->refresh();
+}
+
+void MainView::showTownName() {
+    const auto* map = tables::find(&tables::MapTemplate::map_id, worldStatus().mapId());
+    child<pf::Label>("town/towns/name")->setText(map ? map->name : "");
+}
+
+void MainView::updateShown() {
+    const bool onMap = worldStatus().sceneStatus() == SceneStatus::MAP && !getState()->battleState();
+    const bool inTown = actState()() == STATE_TYPE::NONE;
+    widget()->setVisible(onMap && _hideRequests == 0);
+    child("town")->setVisible(inTown);
+    child("bar")->setVisible(inTown || keepsButtonBar(actState()()));
+}
+
+fw::View::Targets MainView::getGuideTargetByChildIndex(const GuideInfo& info) {
+    extendButtonBar();
+    const auto button = [this](std::string_view name) { return _buttons->button(name); };
+    return getTargetListByIndexList(
+        info,
+        {button("hero"), child("town/tasks/main_task"), button("line_up"), button("forge"), button("bag"),
+         button("armory"), button("gifts"), button("activities"), button("handbook"), child("town/tasks/target"),
+         child("town/tasks/branch_task"), button("compound"), button("friends"), button("guild"), button("team")});
+}
+
+fw::View::TipTargets MainView::getSystemOpenGuideTargets() {
+    extendButtonBar();
+    return {{1, _buttons->button("hero")}, {4, _buttons->button("forge")}};
+}
+
+pf::WidgetPtr MainView::getSystemOpenViewTarget(int index) {
+    static constexpr std::pair<int, std::string_view> BUTTONS[] = {
+        {11, "hero"}, {15, "guild"}, {17, "armory"}, {19, "team"}};
+    for (const auto& [iconIndex, name] : BUTTONS) {
+        if (iconIndex != index) continue;
+        extendButtonBar();
+        _buttons->refresh();
+        return _buttons->button(name);
+    }
+    return nullptr;
+}
+
+}  // namespace gm::Main

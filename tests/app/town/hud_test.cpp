@@ -1,0 +1,147 @@
+#include "app/town/hud/feature_entries.h"
+#include "app/town/main_view.h"
+#include "framework/game/state.h"
+#include "model/core/character_data_proxy.h"
+#include "model/core/global_events.h"
+#include "model/core/main_state_events.h"
+#include "model/core/screen_registry.h"
+#include "model/core/system_data_proxy.h"
+#include "model/core/town_links.h"
+#include "model/equipment/equipment_routes.h"
+#include "pilot/driver/screen.h"
+#include "protocol/p11.pb.h"
+#include "protocol/p14.pb.h"
+#include "protocol/p32.pb.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using namespace testing;
+
+struct Hud : test::TownTest {
+    /// From now on no screen opens; its name is noted instead.
+    void recordOpenings() {
+        runtime().install<ScreenRegistry>().setFallback(
+            [this](std::string_view name, const std::any&) { openings.emplace_back(name); });
+    }
+    static bool shows(std::string_view what) { return pilot::findOnScreen(what) != nullptr; }
+
+    std::vector<std::string> openings;
+    Main::MainView& hud = *fw::findView<Main::MainView>();
+};
+
+TEST_F(Hud, FollowsThePlayersRecord) {
+    player().level = 42;
+    player().teamEstimate = 31415;
+    player().gold = 12'340'000;
+    player().tradeGold = 10'000;
+    player().rechargingDiamond = 77;
+    player().boundDiamond = 88;
+    player().exp = 1'000'000'000'000;
+    EXPECT_THAT(texts(), IsSupersetOf({"小岚", "42", "31415", "1235万", "77", "88", "100%", "晨风镇"}));
+}
+
+TEST_F(Hud, ButtonsAppearAsTheyUnlockAndLeaveNoGap) {
+    EXPECT_FALSE(shows("英雄"));
+    openSystems({SYSTEM_ID::HERO, SYSTEM_ID::UNION});
+    fw::getDataProxy<System::SystemDataProxy>().notifySystemOpen();
+    EXPECT_FALSE(shows("锻造"));
+    EXPECT_EQ(hud.getSystemOpenViewTarget(11)->worldPosition().x - hud.getSystemOpenViewTarget(15)->worldPosition().x,
+              80);
+
+    // The announcement of a feature hides its button until the icon has landed.
+    hud.getSystemOpenViewTarget(15)->setVisible(false);
+    step(1.1);
+    EXPECT_FALSE(shows("公会"));
+}
+
+TEST_F(Hud, EveryButtonOpensItsScreen) {
+    signIn("lev: 60");
+    openAllSystems();
+    recordOpenings();
+    for (const Main::FeatureEntry& entry : Main::featureEntries()) {
+        if (entry.isOffered && !entry.isOffered()) continue;
+        openings.clear();
+        tap("slot/" + std::string(entry.name));
+        EXPECT_THAT(openings, SizeIs(1)) << entry.name;
+    }
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.PLAYER_MOVE), 0);
+    EXPECT_THAT(pilot::auditLayout(hud.getLayer().get()), IsEmpty());
+}
+
+TEST_F(Hud, MarksAndTheLevelRaceFollowTheirEvents) {
+    openAllSystems();
+    sendStateEvent(GLOBAL_EVENT.ACTIVITY_NOTICE_MAIN_VIEW, true);
+    EXPECT_TRUE(shows("activities/mark"));
+    sendStateEvent(GLOBAL_EVENT.ACTIVITY_NOTICE_MAIN_VIEW, false);
+    EXPECT_FALSE(shows("activities/mark"));
+
+    sendStateEvent(MAIN_STATE_EVENT.LEVEL_PK_VISIBLE, LevelPkVisible{true, Util::getServerTime() + 2});
+    EXPECT_TRUE(showsText("00:00:02"));
+    step(3);
+    EXPECT_FALSE(shows("level_race"));
+}
+
+TEST_F(Hud, TheGuideFindsItsTargetsEvenInAFoldedBar) {
+    openAllSystems();
+    tap("toggle");
+    EXPECT_FALSE(shows("锻造"));
+    EXPECT_FALSE(MainButtonBar::getInstance().isExtend());
+    const auto targets = hud.getGuideTargetByChildIndex({{4, 2}});
+    ASSERT_THAT(targets, SizeIs(2));
+    EXPECT_EQ(targets[0], hud.getSystemOpenGuideTargets().at(4));
+    EXPECT_TRUE(targets[0]->isShown());
+    EXPECT_EQ(targets[1]->name(), "main_task");
+}
+
+TEST_F(Hud, GivesWayToBattlesStoriesAndActivityMaps) {
+    openAllSystems();
+    fw::currentState().battleState = true;
+    EXPECT_FALSE(shows("towns") || shows("toggle"));
+    fw::currentState().battleState = false;
+    world().sceneStatus = SceneStatus::STORY;
+    EXPECT_FALSE(shows("towns") || shows("toggle"));
+    world().sceneStatus = SceneStatus::MAP;
+
+    auto& activity = fw::getDataProxy<Character::CharacterDataProxy>().actState;
+    activity = Character::STATE_TYPE::WORLD_BOSS;
+    EXPECT_FALSE(shows("towns") || shows("toggle"));
+    activity = Character::STATE_TYPE::UNION_BOSS;
+    EXPECT_TRUE(shows("toggle") && !shows("英雄") && !shows("towns"));
+    activity = Character::STATE_TYPE::NONE;
+    EXPECT_TRUE(shows("英雄") && shows("towns"));
+}
+
+TEST_F(Hud, TheMainTaskShowsItsProgressAndClaimsItsReward) {
+    openAllSystems();
+    push<p32::sc_32000>("task_list { type: 1 taskid: 999 times: 3 times_cm: 1 name: '低语' obj_des: '击退狼群' }");
+    EXPECT_THAT(texts(), IsSupersetOf({"低语", "击退狼群 1/3"}));
+    EXPECT_FALSE(shows("branch_task"));
+    push<p32::sc_32000>("task_list { type: 1 taskid: 999 times: 3 times_cm: 3 }");
+    clearSent();
+    tap("main_task");
+    EXPECT_THAT(sentTexts<p32::cs_32001>(), ElementsAre("taskid: 999"));
+}
+
+TEST_F(Hud, NewEquipmentIsOfferedOnceTheTownIsClear) {
+    recordOpenings();
+    push<p14::sc_14000>();
+    const auto panel = fw::addView<fw::View>("SomePanel");
+    push<p14::sc_14000>(
+        "item_lists { id { high: 0 low: 9 } template_id: 101002 amount: 1 quality: 1 bag_type: 1 is_exist: 1 }");
+    step(1.1);
+    EXPECT_THAT(openings, IsEmpty());
+    panel->closeView();
+    step(2.1);
+    EXPECT_THAT(openings, ElementsAre(GET_EQUIP_TIP_VIEW.name));
+}
+
+TEST_F(Hud, LockedTownsOfferNoWayThere) {
+    tap("towns");
+    EXPECT_TRUE(showsText("主角达到40级"));
+    EXPECT_FALSE(shows("前往"));
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,139 @@
+#include "framework/view.h"
+#include "model/core/loading_route.h"
+#include "model/core/main_state_events.h"
+#include "model/core/town_links.h"
+#include "model/core/util.h"
+#include "model/core/view_trigger.h"
+#include "pilot/driver/hand.h"
+#include "protocol/p11.pb.h"
+#include "protocol/p36.pb.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
+#include "support/app/town_test.h"
+#include "ui/dialogs/freezing_view.h"
+
+namespace gm {
+namespace {
+
+using namespace testing;
+
+struct Map : test::TownTest {
+    SceneManager& scene = SceneManager::getInstance();
+    Role::RolePlayer& figure() { return *scene.roleManager.player(); }
+};
+
+TEST_F(Map, EnteringTheGameAsksForThePlaceAndThenForWhatIsNotPushed) {
+    EXPECT_EQ(openingRequests.front(), 11007);
+    EXPECT_THAT(openingRequests, IsSupersetOf({11001, 36203, 17004, 19000, 17023, 10017, 17102, 32000, 32010, 32020}));
+    EXPECT_THAT(viewNames(), ElementsAre("MainView", "Main.SceneView"));
+}
+
+TEST_F(Map, AMapIsAnnouncedInBothScopesAndOnlyANewOneLoads) {
+    push<p11::sc_11008>("map_id: 710001 x: 2500");
+    EXPECT_EQ(figure().x(), 2500);
+    EXPECT_EQ(scene.curCenterX(), 2500);
+    EXPECT_FALSE(LOADING_VIEW.isOpen());
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.COMMAND_ENTER_NEW_MAP), 0);
+
+    push<p11::sc_11008>("map_id: 710002 x: 900");
+    EXPECT_TRUE(showsText("前往碧波港"));
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.COMMAND_ENTER_NEW_MAP), 1);
+    EXPECT_THAT(events(MAIN_STATE_EVENT.MAP_ENTER_COMPLETE), ElementsAre(710001, 710001, 710002, 710002));
+    EXPECT_THAT(sent<p11::cs_11001>(), SizeIs(2));
+
+    push<p11::sc_11008>("x: 5");
+    expectReport("named no map");
+    EXPECT_EQ(scene.mapId(), 710002);
+}
+
+TEST_F(Map, ATapWalksWithinTheBandAndIsReported) {
+    pilot::tapAt({368, 420});
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.PLAYER_MOVE), 1);
+    step(2.2);
+    EXPECT_EQ(figure().x(), START_X - 200);
+    EXPECT_EQ(figure().y(), world().canMoveHeight);
+    EXPECT_THAT(events(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE), ElementsAre(Field(&MapPoint::x, START_X - 200)));
+    EXPECT_THAT(sentTexts<p11::cs_11006>(), ElementsAre("map_id: 710001 x: 1300"));
+
+    scene.setMapCanMove(false);
+    pilot::tapAt({768, 150});
+    EXPECT_FALSE(figure().moving());
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.MAP_UNABLE_MOVE_CLICK_EVENT), 1);
+}
+
+TEST_F(Map, ADragLooksAroundUntilAWalkTakesTheCameraBack) {
+    pilot::drag({400, 150}, {700, 150}, [this] { step(); });
+    step(1);
+    EXPECT_NEAR(scene.curCenterX(), START_X - 300, 1);
+    EXPECT_EQ(figure().x(), START_X);
+
+    int arrivals = 0;
+    sendStateEvent(MAIN_STATE_EVENT.MOVE_TO_POS, MoveToPos{1900, 150, [&] { ++arrivals; }});
+    step(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_NEAR(scene.curCenterX(), 1900, 1);
+}
+
+TEST_F(Map, TheGuideCanDragThroughTheSceneViewsShortName) {
+    auto* ground = dynamic_cast<GroundTouches*>(fw::getViewByName("SceneView").get());
+    ASSERT_TRUE(ground);
+    ground->onTouchBegan(600, 150);
+    ground->onTouchMoved(500, 150);
+    EXPECT_NEAR(scene.curCenterX(), START_X + 100, 1);
+    // The guide passes no end on.
+    pilot::tapAt({700, 150});
+    EXPECT_FALSE(scene.onTouchMove);
+    EXPECT_TRUE(figure().moving());
+}
+
+TEST_F(Map, OtherPlayersComeChangeAndGo) {
+    const std::string who = "user_id { high: 0 low: 7 } ";
+    push<p11::sc_11002>("user_list { " + who + "nick_name: '旅人' sex: 1 career: 4 pos_x: 1400 }");
+    step(0.1);
+    const auto other = scene.roleManager.getUserById({0, 7});
+    ASSERT_TRUE(other);
+    push<p11::sc_11009>(who + "x: 1450");
+    push<p11::sc_11014>(who + "status: 1");
+    push<p11::sc_11015>(who + "model: 800601");
+    EXPECT_EQ(other->vo().currentPosX, 1450);
+    EXPECT_TRUE(other->battleEffect);
+    EXPECT_EQ(other->vo().modelId, 800601);
+    push<p11::sc_11003>("user_ids { high: 0 low: 7 }");
+    EXPECT_FALSE(showsText("旅人"));
+}
+
+TEST_F(Map, MonstersComeAndGo) {
+    push<p11::sc_11010>("monster_list { monster_id: 5 template_id: 18 pos_x: 1400 pos_y: 150 }");
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.COMMAND_MONSTER_LIST_UPDATE), 1);
+    EXPECT_TRUE(scene.roleManager.getUnFightMonster());
+    push<p11::sc_11012>("monster_id: 5 status: 1");
+    EXPECT_FALSE(scene.roleManager.getUnFightMonster());
+    push<p11::sc_11011>("monster_ids: 5");
+    EXPECT_THAT(scene.getMonsterList(), IsEmpty());
+}
+
+TEST_F(Map, TheTraderIsAskedForAgainWhenHisTimeIsUp) {
+    push<p36::sc_36203>("state: 1 end_time: " + std::to_string(Util::getServerTime() + 12));
+    EXPECT_TRUE(world().mysticalTraderPresent());
+    step(11);
+    EXPECT_THAT(sent<p36::cs_36203>(), IsEmpty());
+    step(2.5);
+    EXPECT_THAT(sent<p36::cs_36203>(), SizeIs(1));
+    push<p36::sc_36203>("state: 0 next_time: 77");
+    EXPECT_FALSE(world().mysticalTraderPresent());
+    EXPECT_EQ(world().mysticalTraderNextTime(), 77);
+}
+
+TEST_F(Map, AListedViewFreezesInputAndHoldsItsTriggersUntilItCloses) {
+    const auto view = fw::addView<fw::View>("EmailView");
+    EXPECT_TRUE(Common::FreezingView::isShown());
+    bool triggered = false;
+    ViewTrigger::getInstance().addTrigger("EmailView", [&] { triggered = true; });
+    step(1.5);
+    EXPECT_FALSE(triggered);
+    view->closeView();
+    EXPECT_TRUE(triggered);
+}
+
+}  // namespace
+}  // namespace gm

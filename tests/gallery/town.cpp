@@ -1,0 +1,17 @@
+#include "gallery/entry.h"
+#include "protocol/p32.pb.h"
+
+namespace gm {
+
+GALLERY("MainView") {
+    push<p32::sc_32000>(R"(
+        task_list { type: 1 taskid: 999 times: 3 times_cm: 1 name: "林中的低语" obj_des: "击退迷雾森林的狼群" }
+        task_list { type: 2 taskid: 1999 times: 1 times_cm: 1 name: "顺路的委托" })");
+    closes = false;
+}
+
+GALLERY("Main.TownChooserView") {
+    tap("towns");
+}
+
+}  // namespace gm
