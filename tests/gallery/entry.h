@@ -45,7 +45,7 @@ protected:
 
     /// Game time between the end of the entry and the picture, for answers, rows and animations.
     double settleSeconds = 1.5;
-    /// Off for what is not a view, or cannot be closed by itself, as in a battle. It is still pictured and audited.
+    /// Off for what is not a view, or cannot be closed by itself, as in a battle or under an open dialog.
     bool closes = true;
 
 private:

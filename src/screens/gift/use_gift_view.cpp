@@ -1,0 +1,40 @@
+#include "screens/gift/use_gift_view.h"
+
+#include <fmt/core.h>
+
+#include "model/pack/check_item.h"
+#include "model/pack/pack_data_proxy.h"
+#include "platform/widgets/label.h"
+#include "protocol/p14.pb.h"
+#include "ui/icons/item_icon.h"
+#include "ui/node_helpers.h"
+
+namespace gm::Gift {
+
+UseGiftView::UseGiftView(const Pack::GainTip& item)
+    : View(std::string(USE_GIFT_VIEW.name)), _templateId(item.templateId) {}
+
+void UseGiftView::initialize() {
+    loadLayout("ui/new_giftuse.json");
+    onTap("Panel/ButtonUse", &UseGiftView::useOne);
+    onTap("Panel/ButtonCancel", &UseGiftView::closeView);
+    child<pf::Label>("Panel/LabelDesc")
+        ->setText(fmt::format("您获得了“{}”，是否立即使用？", Pack::CheckItem::checkName(_templateId)));
+
+    const auto icon = Util::addCentred<Util::UIItemIcon>(*child("Panel/slot"));
+    icon->setItemId(_templateId);
+    icon->setCount(1);
+    icon->setHasTip(true);
+}
+
+void UseGiftView::useOne() {
+    const Pack::ItemList packs = fw::getDataProxy<Pack::PackDataProxy>().getItemByTemplateId(_templateId);
+    if (packs.empty()) return;
+    p14::cs_14004 request;
+    packs.front()->id.writeTo(*request.mutable_id());
+    request.set_num(1);
+    send(request);
+    closeView();
+}
+
+}  // namespace gm::Gift
