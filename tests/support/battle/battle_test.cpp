@@ -1,8 +1,10 @@
 #include "support/battle/battle_test.h"
 
+#include <algorithm>
+
 #include "battle/rules/battle_plays.h"
 #include "battle/timeline/fight_handle.h"
-#include "battle/timeline/script.h"
+#include "battle/timeline/moves.h"
 #include "model/core/loading_route.h"
 
 namespace test {
@@ -13,7 +15,7 @@ using namespace gm::Script;
 class QuickPlays : public gm::BattlePlays {
     Node skillTree(const gm::FightVo::FightUnitBaseVo&, const gm::FightVo::FightUnitSkillVo&,
                    const FightHandle*) override {
-        return spawn(at(0.2, hurt("t")), delay(0.5));
+        return spawn(at(0.2, eachTarget(9, [](const Key& target) { return hurt(target); })), delay(0.5));
     }
 
     Node buffTree(const std::string&, const FightHandle& handle) override {
@@ -54,8 +56,11 @@ void BattleTest::runToFirstTurn() {
 
 p13::cs_13002 BattleTest::fightWave(double frame) {
     if (manager().ownPlayerUnit()) choices().autoFight = true;
-    const auto before = sent<p13::cs_13002>().size();
-    runUntil([&] { return sent<p13::cs_13002>().size() > before; }, 3000, frame);
+    const auto results = [this] {
+        const auto ids = sentIds();
+        return std::count(ids.begin(), ids.end(), 13002);
+    };
+    runUntil([&, before = results()] { return results() > before; }, 3000, frame);
     return lastSent<p13::cs_13002>();
 }
 
