@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/core/context.h"
+#include "platform/nodes/sprite.h"
 #include "platform/widgets/image.h"
 #include "ui/gauges/progress_bar.h"
 #include "ui/models/effect.h"
@@ -32,7 +33,7 @@ AttrBar::AttrBar(bool showFury) : _layer(pf::make()) {
 }
 
 AttrBar::Bar AttrBar::addBar(const char* name, const char* picture, double y, std::function<void(bool)> onStep) {
-    const auto skin = _layer->add<pf::Image>(picture);
+    const auto skin = _layer->add<pf::Sprite>(picture);
     skin->setName(name);
     skin->setPosition(BAR_X, y);
     return std::make_shared<Fight::QueuePool>(std::make_shared<Common::ProgressBar>(skin), false, std::move(onStep));

@@ -4,6 +4,7 @@
 
 #include "framework/error.h"
 #include "platform/actions/actions.h"
+#include "platform/nodes/sprite.h"
 
 namespace gm::Common {
 namespace {
@@ -18,7 +19,9 @@ public:
     Mask(pf::Rect box, Orientation orientation) : _box(box), _orientation(orientation) {}
 
     void hold(const pf::NodePtr& skin) {
-        setClipsChildren(true);
+        // A clip costs two draw calls, and a battle shows dozens of bars: a bare sprite is cut instead.
+        if (skin->children().empty()) _sprite = std::dynamic_pointer_cast<pf::Sprite>(skin);
+        setClipsChildren(!_sprite);
         _holder = add();
         _holder->addChild(skin);
         uncover(0);
@@ -46,11 +49,13 @@ private:
         setSize({_box.width * fraction, _box.height});
         setPosition(_orientation == LEFT_TO_RIGHT ? _box.x : _box.right() - width(), _box.y);
         _holder->setPosition(-position());
+        if (_sprite) _sprite->setShownPart({_orientation == LEFT_TO_RIGHT ? 0 : 1 - fraction, 0, fraction, 1});
     }
 
     pf::Rect _box;
     Orientation _orientation;
     pf::NodePtr _holder;
+    std::shared_ptr<pf::Sprite> _sprite;
     double _shown = 0;
     int _changes = 0;
 };
