@@ -35,6 +35,8 @@
 #include "model/totem/totem_data_proxy.h"
 #include "protocol/catalogue.h"
 #include "screens/screens.h"
+#include "story/in_battle_story.h"
+#include "story/world_story_manager.h"
 #include "ui/toolkit_prompts.h"
 
 namespace gm::Bootstrap {
@@ -61,6 +63,7 @@ void registerGame() {
 void fillPorts() {
     fw::Runtime::current().install<Prompts, ToolkitPrompts>();
     fw::Runtime::current().install<fw::ViewHooks, GameViewHooks>();
+    fw::Runtime::current().install<BattleStories, FightPlugin::Stories>();
     using Catalogue::Direction;
     fw::NetPlugin::getInstance().setCatalogue({[](int id) { return Catalogue::contains(Direction::ToServer, id); },
                                                [](int id) { return Catalogue::contains(Direction::ToClient, id); }});
@@ -95,6 +98,7 @@ void registerGlobalCommands() {
     fw::globalCommand<GameServer::GameServerCommand>();
     fw::globalCommand<Character::CharacterCommand>();
     FightManager::getInstance();
+    WorldStoryManager::getInstance();
     fw::globalCommand<Dungeons::DungeonsCommand>();
     fw::globalCommand<HeroRoadCommand>();
     fw::globalCommand<Pack::PackGlobalCommand>();

@@ -2,10 +2,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/runtime.h"
 
 namespace gm {
+
+/// How another member of the team looks on a scene.
+struct Companion {
+    std::string name;
+    std::string modelId;
+};
 
 struct TeamLinks {
     std::function<bool()> hasTeam = [] { return false; };
@@ -13,6 +21,8 @@ struct TeamLinks {
     std::function<bool()> isLeader = [] { return false; };
     /// Members and mirrors, less those on temporary leave; 0 without a team.
     std::function<int()> presentCount = [] { return 0; };
+    /// Those present, other than the player.
+    std::function<std::vector<Companion>()> companions = [] { return std::vector<Companion>(); };
 };
 
 inline TeamLinks& teamLinks() {

@@ -1,0 +1,79 @@
+#include "story/playback.h"
+
+#include "battle/timeline/fight_handle.h"
+#include "scene/plugin/move.h"
+#include "scene/scene_manager.h"
+#include "story/unit_list.h"
+#include "story/units/player_unit.h"
+#include "story/world_story_manager.h"
+
+namespace gm::WorldStoryPlugin {
+
+Story::Story() : _manager(WorldStoryManager::getInstance()) {}
+
+bool Story::enablePlay() const {
+    const WorldStatus& status = worldStatus();
+    const bool justLost = status.battle && status.inBattle() == BattleState::STATE_END && !status.battle->myWin;
+    return !justLost && !_manager.vo()->passed && !lock();
+}
+
+const WorldStoryEffect::Build* Story::getStoryDefineFunc(std::string_view storyType, std::optional<int> key) const {
+    if (hasFinal() || !enablePlay()) return nullptr;
+    return WorldStoryEffect::getInstance().find(_manager.vo()->id, storyType, key);
+}
+
+void Story::playStory(std::string_view storyType, Callback cb, std::optional<int> key) {
+    // A script that throws is reported, and the stage goes on without it.
+    ActionNode::NodePtr tree;
+    if (const auto* build = getStoryDefineFunc(storyType, key)) pf::guarded("stage script", [&] { tree = (*build)(); });
+    if (!tree) {
+        if (cb) cb(storyType);
+        return;
+    }
+
+    auto& scene = SceneManager::getInstance();
+    _manager.screenLock = true;
+    for (const auto& [id, unit] : _manager.plugUnitList()->npcUnitList()) unit->role()->opacityTo(0, 0);
+    scene.setIsFollowPlayer(false);
+
+    _endCb = std::move(cb);
+    _handle = FightData::FightHandle::create();
+    _handle->storyType = storyType;
+    _handle->isWorldStory = true;
+    _handle->mapUnitList = _manager.plugUnitList()->allUnitList();
+    _handle->parent = scene.storyRoleManager.layer();
+    _handle->effectNode = std::move(tree);
+    // A skipped scene reports its end a second time, when the next one may have begun.
+    _handle->endCb = makeHandle([this, played = _handle.get()] {
+        if (_handle.get() == played) onPlayEnd();
+    });
+    _skipView.emplace(makeHandle(&Story::stopStory));
+    _handle->play();
+}
+
+void Story::onPlayEnd() {
+    SceneManager::getInstance().setIsFollowPlayer(true);
+    if (_endCb) after(0, [cb = std::exchange(_endCb, {}), storyType = _handle->storyType] { cb(storyType); });
+    _handle = nullptr;
+    for (const auto& [key, unit] : _manager.plugUnitList()->allUnitList()) unit->role()->opacityTo(255, 0);
+    _manager.screenLock = false;
+    _skipView.reset();
+}
+
+void Story::stopStory() {
+    if (!_handle) return;
+    _handle->interrupt();
+    const UnitList& units = *_manager.plugUnitList();
+    if (const auto next = units.nextNpc(); next && next->vo().deadPos) {
+        units.playerUnit()->role()->plugMove->jumpTo(next->vo().deadPos->x, next->vo().deadPos->y);
+    }
+}
+
+void Story::finalize() {
+    if (hasFinal()) return;
+    endScope();
+    if (const auto handle = std::exchange(_handle, nullptr)) handle->interrupt();
+    _skipView.reset();
+}
+
+}  // namespace gm::WorldStoryPlugin

@@ -1,0 +1,45 @@
+// Plays the scripted scenes of the stage on the story layer, one at a time.
+#pragma once
+
+#include "framework/scope.h"
+#include "story/skip_button.h"
+#include "story/world_story_effect.h"
+
+namespace gm {
+class WorldStoryManager;
+}
+
+namespace gm::WorldStoryPlugin {
+
+class Story : public fw::Scope {
+public:
+    using Callback = std::function<void(std::string_view storyType)>;
+
+    Story();
+
+    /// A scene that plays is cut short, and its callback never runs.
+    void finalize();
+    bool hasFinal() const { return hasEnded(); }
+
+    /// A scene is playing.
+    bool lock() const { return _handle != nullptr; }
+    /// Not in a stage that was passed, after a lost battle, or during another scene.
+    bool enablePlay() const;
+    /// Null when there is no such scene, or it may not play now.
+    const WorldStoryEffect::Build* getStoryDefineFunc(std::string_view storyType, std::optional<int> key = {}) const;
+
+    /// Calls back on the timer pass after the scene's end, or at once when nothing plays.
+    void playStory(std::string_view storyType, Callback cb = {}, std::optional<int> key = {});
+    /// Skips the scene that plays.
+    void stopStory();
+
+private:
+    void onPlayEnd();
+
+    WorldStoryManager& _manager;
+    std::shared_ptr<FightData::FightHandle> _handle;
+    Callback _endCb;
+    std::optional<Battle::BattleSkipView> _skipView;
+};
+
+}  // namespace gm::WorldStoryPlugin
