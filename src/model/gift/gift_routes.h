@@ -6,6 +6,14 @@
 
 namespace gm {
 
+struct GiftArgs {
+    std::optional<int> giftType{};  ///< the tab, by the `type` of its row in t_gifts_table
+
+    static GiftArgs fromOptions(const ViewOptions& options) { return {options.number(1)}; }
+};
+/// The welfare screen.
+inline constexpr Route<GiftArgs> GIFT_VIEW{"Gift.GiftView"};
+
 /// Offers to open a gift pack that was just gained.
 inline constexpr Route<Pack::GainTip> USE_GIFT_VIEW{"Gift.UseGiftView"};
 

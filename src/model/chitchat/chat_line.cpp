@@ -1,0 +1,98 @@
+#include "model/chitchat/chat_line.h"
+
+#include "model/core/markup.h"
+#include "model/core/texts.h"
+#include "protocol/p18.pb.h"
+
+namespace gm::Chitchat {
+namespace {
+
+using Record = p18::sc_18001_chatMessage;
+
+constexpr auto NONE = std::string::npos;
+
+struct LinkForm {
+    std::string_view opener;
+    std::string_view fieldEnds;  ///< what ends each field between the opener and the words
+    std::string_view closer;
+};
+
+void unwrapLinks(std::string& text, const LinkForm& form) {
+    for (auto start = text.find(form.opener); start != NONE; start = text.find(form.opener, start)) {
+        auto words = start + form.opener.size();
+        for (const char fieldEnd : form.fieldEnds) {
+            words = text.find(fieldEnd, words);
+            if (words == NONE) return;
+            ++words;
+        }
+        const auto end = text.find(form.closer, words);
+        if (end == NONE) return;
+        text.erase(end, form.closer.size()).erase(start, words - start);
+    }
+}
+
+/// Each whole link gives way to its words. What is left of a broken one is harmless once escaped, and may well be
+/// innocent, like the "@e" of a mail address.
+std::string linkFree(std::string text) {
+    unwrapLinks(text, {"@U@", "@@@", "@e"});
+    unwrapLinks(text, {"<underline", ">", "</underline>"});
+    return text;
+}
+
+std::string contentOf(const Record& record) {
+    if (record.msgid() != 0) {
+        TextArgs parameters;
+        for (const std::string& parameter : record.param()) parameters.emplace_back(linkFree(parameter));
+        return Util::rawTextWithUniqueID(record.msgid(), parameters);
+    }
+    if (record.param().empty()) return {};
+    if (Id64::from(record.id()).isZero()) return record.param(0);
+    return escapeMarkup(linkFree(record.param(0)), {.faces = true});
+}
+
+std::string titleOf(const Record& record) {
+    const bool isOrdinary = record.has_job() && (record.job() == 0 || record.job() == 1);
+    if (isOrdinary) return {};
+    switch (record.job()) {
+        case 2: return "元老";
+        case 4: return "副会长";
+        case 8: return "会长";
+        case 16: return "新成员";
+        default: return "普通成员";
+    }
+}
+
+template <class T>
+std::optional<T> given(bool isPresent, T value) {
+    return isPresent ? std::optional(std::move(value)) : std::nullopt;
+}
+
+}  // namespace
+
+ChatLine ChatLine::from(int channel, const Record& record) {
+    return {.type = channel,
+            .roleId = Id64::from(record.id()),
+            .nickName = linkFree(record.name()),
+            .level = given(record.has_lv(), record.lv()),
+            .unionShortName = given(record.has_short_name(), record.short_name()),
+            .unionIconId = given(record.has_icon_id(), record.icon_id()),
+            .unionJob = titleOf(record),
+            .score = given(record.has_score(), record.score()),
+            .sendTime = record.send_time(),
+            .msgId = record.msgid(),
+            .content = contentOf(record),
+            .voiceId = given(record.has_voice_id(), record.voice_id()),
+            .para = given(record.has_para(), record.para()),
+            .voiceLength = given(record.has_length(), record.length()),
+            .gmLv = given(record.has_gm_lv(), record.gm_lv())};
+}
+
+std::string unreadCountText(int count) {
+    return count > 99 ? "99+" : std::to_string(count);
+}
+
+std::string voiceFileName(Id64 sender, int voiceId) {
+    return std::to_string(std::int64_t{sender.high} + sender.low + voiceId);
+}
+
+}  // namespace gm::Chitchat

@@ -1,0 +1,15 @@
+// The screens of friends and other players.
+#pragma once
+
+#include "model/core/route.h"
+#include "model/friend/friend_vo.h"
+
+namespace gm {
+
+inline constexpr Route<> FRIEND_VIEW{"FriendView"};
+/// The player card. With only an id at hand, send `GLOBAL_EVENT.CHECK_FRIEND_DETIAL`: its answer opens the card.
+inline constexpr Route<Friend::PlayerCard> FRIEND_DETAIL{"FriendDetail"};
+/// The heroes of the player with that id.
+inline constexpr Route<Id64> FRIEND_HERO_INFO_VIEW{"Friend.FriendHeroInfoView"};
+
+}  // namespace gm

@@ -1,0 +1,17 @@
+// The screens of the shops.
+#pragma once
+
+#include "model/core/constants.h"
+#include "model/core/route.h"
+
+namespace gm {
+
+struct ShopArgs {
+    int shopType = STORETYPE::CRYSTAL;
+    bool isSceneOpen = false;
+
+    static ShopArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(STORETYPE::CRYSTAL)}; }
+};
+inline constexpr Route<ShopArgs> UNIVERSAL_SHOP_PANEL{"UniversalShopPanel"};
+
+}  // namespace gm
