@@ -48,7 +48,9 @@ struct BagJourney : test::Journey {
 
 TEST_F(BagJourney, SellsUsesAndOpensCells) {
     signIn("demo");
-    PACK_VIEW.open();
+    step(1);
+    tap("bag");
+    awaitView(PACK_VIEW.name);
     step(1);
 
     const ItemPtr sold = bag().getItems().at(cellsWhere(CheckItem::checkSellState).at(0) - 1);
