@@ -29,9 +29,9 @@ protected:
     }
 
     void start() {
-        manager().exitWorld();
-        manager().enterWorld(script().stageId);
-        manager().cancleFindPath();
+        story().exitWorld();
+        story().enterWorld(script().stageId);
+        story().cancleFindPath();
         playback().stopStory();
         step(0.1);
         _thingsBefore = thingsOnStage();

@@ -36,12 +36,12 @@ private:
 
 }  // namespace
 
-StoryTest::StoryTest(const RuntimeOptions& options) : SceneTest(options) {
+StoryTest::StoryTest(const RuntimeOptions& options) : BattleTest(Plays::Quick, options) {
     gm::screens().add(gm::BATTLE_NODE_PLOT_DIALOG, [this](const gm::PlotArgs& args) {
         plotsShown.push_back(args.plotId);
         fw::addView<ReadPlot>(args);
     });
-    manager();
+    story();
     enterMap();
 }
 
