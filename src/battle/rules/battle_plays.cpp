@@ -10,10 +10,8 @@ using FightData::FightHandle;
 
 ActionNode::NodePtr BattlePlays::skillTree(const FightVo::FightUnitBaseVo& unit, const FightVo::FightUnitSkillVo& skill,
                                            const FightHandle* handle) {
-    // Only the protagonist's scripts come in two variants.
-    const int sex = unit.type == Fight::Config::UNIT_TYPE_PLAYER ? unit.sex : Fight::Config::SEX_UNION;
     return FightEffect::Common::getSkillEffectNode(
-        {.scriptId = skill.scriptId, .sex = sex, .skillId = skill.id, .isUnion = skill.isUnion}, handle);
+        {.scriptId = skill.scriptId, .sex = unit.sex, .skillId = skill.id, .isUnion = skill.isUnion}, handle);
 }
 
 ActionNode::NodePtr BattlePlays::buffTree(const std::string& effect, const FightHandle& handle) {

@@ -1,10 +1,8 @@
 // What buffs look like. "f" is the bearer; in the summoning visuals "t" is the first summoned unit.
-#include "battle/scripts/scripts.h"
+#include "battle/scripts/attack_moves.h"
 
 namespace gm::Script {
 namespace {
-
-constexpr int IN_FRONT = 101;
 
 /// An effect on the bearer that lasts as long as the buff.
 Entry aura(const char* eid, EffectOptions options) {

@@ -35,10 +35,12 @@ std::string skillEntryName(std::string_view scriptId, int sex) {
 Node getSkillEffectNode(const SkillScriptKey& skill, const FightHandle* handle) {
     const std::string entryName = skillEntryName(skill.scriptId, skill.sex);
     Node tree = build(entryName, handle);
+    if (!tree) tree = build("skill" + skill.scriptId, handle);
     if (!tree) {
         pf::report(fmt::format("FightEffect: skill {} has no script \"{}\"", skill.skillId, entryName));
         tree = plainAttack();
     }
+    tree = seq(tree, hurtTheRest());
     return skill.isUnion ? seq(unionPreEft(handle, skill.skillId), tree, unionAftEft()) : tree;
 }
 

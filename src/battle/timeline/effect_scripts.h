@@ -19,7 +19,8 @@ struct SkillScriptKey {
 /// "skill", the script id, and "_a" for a man or "_b" for a woman.
 std::string skillEntryName(std::string_view scriptId, int sex);
 
-/// Never null: a missing script is reported and plays a plain attack. The handle is null while preloading.
+/// Never null: a script without a variant for the sex plays plain, and a missing one is reported and plays a simple
+/// attack. Results that the script leaves unapplied are applied at its end. The handle is null while preloading.
 ActionNode::NodePtr getSkillEffectNode(const SkillScriptKey& skill, const FightData::FightHandle* handle);
 
 /// Null for an empty name, and, after a report, for one that has no script. Start it with `FightHandle::execute`.

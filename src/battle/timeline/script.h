@@ -120,6 +120,8 @@ Node talk(Key target, std::string msg, const TalkOptions& options = {});
 Node hurt(Key target, double percent = 1);
 /// Only shows a share: the earlier blows of a multiple hit.
 Node showHurt(Key target, double percent);
+/// Applies and shows every result that no `hurt` has applied: those of units beyond a script's reach.
+Node hurtTheRest();
 Node totalHurt();
 Node summon(int buffId);
 /// An invisible anchor for effects or a model. Its name is not "f" and does not begin with "t".

@@ -19,41 +19,47 @@ namespace {
 using namespace ActionNode;
 using FightVo::FightCaculateVo;
 
+void showSideEffects(const FightCaculateVo& result, Plugin::Popup& target, Plugin::Popup& attacker) {
+    if (result.sacrifice > 0) attacker.popHp(-result.sacrifice);
+    if (result.oppHurt != 0) {
+        target.popOppHurt();
+        attacker.popHp(-result.oppHurt);
+    }
+    if (result.suckBlood != 0) attacker.popSuckBlood(result.suckBlood);
+    if (result.unbeatable != 0) target.popUnbeatable(result.unbeatable);
+    if (result.dizzmm) target.popDizzmm();
+}
+
+std::shared_ptr<Plugin::Popup> popupOf(const FightUnit::ActorPtr& unit) {
+    return unit && unit->role() ? unit->role()->plugPopUp : nullptr;
+}
+
+/// Holds the pop-ups, since the blow may be the end of a role.
+void landBlow(FightHandle& handle, const FightUnit::ActorPtr& unit, double percent, bool caculate) {
+    const auto target = popupOf(unit);
+    const auto attacker = popupOf(handle.fightUnit);
+    if (!target || !attacker) return;
+    if (globalInFightDemo()) target->popHp(-fw::random(1000, 666666));
+    const FightCaculateVo* result = handle.resultOf(unit.get());
+    if (!result) return;
+    if (!caculate) {
+        target->popHp(fw::round(result->lostHp * percent), {.restraint = -result->restraint});
+        return;
+    }
+    showSideEffects(*result, *target, *attacker);
+    const Plugin::HitMarks marks{result->crit, result->block, result->shield, result->restraint};
+    target->popHp(fw::round(unit->beAttack(handle) * percent), marks);
+}
+
 class NodeHurt : public TargetNode {
 public:
     NodeHurt(Key target, double percent, bool caculate)
         : TargetNode("NodeHurt", std::move(target)), _percent(percent), _caculate(caculate) {}
 
 private:
-    void runOn(Role::RoleBase& role) override {
-        const Role::RoleBase* attacker = handle().fightUnit ? handle().fightUnit->role() : nullptr;
-        if (attacker && attacker->plugPopUp && role.plugPopUp) strike(role.plugPopUp, *attacker->plugPopUp);
+    void runOn(Role::RoleBase& /*role*/) override {
+        landBlow(handle(), _unit, _percent, _caculate);
         finalize();
-    }
-
-    /// Holds the target's pop-ups, since the blow may be the end of its role.
-    void strike(std::shared_ptr<Plugin::Popup> target, Plugin::Popup& attacker) {
-        if (globalInFightDemo()) target->popHp(-fw::random(1000, 666666));
-        const FightCaculateVo* result = handle().resultOf(_unit.get());
-        if (!result) return;
-        if (!_caculate) {
-            target->popHp(fw::round(result->lostHp * _percent), {.restraint = -result->restraint});
-            return;
-        }
-        showSideEffects(*result, *target, attacker);
-        const Plugin::HitMarks marks{result->crit, result->block, result->shield, result->restraint};
-        target->popHp(fw::round(_unit->beAttack(handle()) * _percent), marks);
-    }
-
-    static void showSideEffects(const FightCaculateVo& result, Plugin::Popup& target, Plugin::Popup& attacker) {
-        if (result.sacrifice > 0) attacker.popHp(-result.sacrifice);
-        if (result.oppHurt != 0) {
-            target.popOppHurt();
-            attacker.popHp(-result.oppHurt);
-        }
-        if (result.suckBlood != 0) attacker.popSuckBlood(result.suckBlood);
-        if (result.unbeatable != 0) target.popUnbeatable(result.unbeatable);
-        if (result.dizzmm) target.popDizzmm();
     }
 
     double _percent;
@@ -115,6 +121,15 @@ Node hurt(Key target, double percent) {
 
 Node showHurt(Key target, double percent) {
     return std::make_shared<NodeHurt>(std::move(target), percent, false);
+}
+
+Node hurtTheRest() {
+    return instant("NodeHurt", [](FightHandle& handle) {
+        for (const FightUnit::ActorPtr& unit : handle.beAttackUnitList) {
+            const FightCaculateVo* result = handle.resultOf(unit.get());
+            if (result && !result->hpHasBeenSet && !unit->hasFinal()) landBlow(handle, unit, 1, true);
+        }
+    });
 }
 
 Node totalHurt() {

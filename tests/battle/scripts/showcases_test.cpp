@@ -1,0 +1,51 @@
+// The heroes' showcases.
+#include "battle/scripts/scripts.h"
+#include "battle/timeline/effect_scripts.h"
+#include "support/battle/timeline_test.h"
+#include "ui/models/armature.h"
+
+namespace gm::Script {
+namespace {
+
+class Showcases : public test::TimelineTest {
+protected:
+    void begin(const std::string& modelId) {
+        newPlay(Fight::Config::SIDE_LEFT, modelId);
+        start(getHeroEffectNode(modelId, handle.get()));
+    }
+};
+
+// A missing effect, model, action or sound is reported, which fails the test.
+TEST_F(Showcases, EachEndsWithItsHeroStandingInView) {
+    int played = 0;
+    for (const auto& [name, page] : ScriptBook::getInstance().pages()) {
+        if (!name.starts_with("hero")) continue;
+        SCOPED_TRACE(name);
+        begin(name.substr(4));
+        finish(6);
+        EXPECT_EQ(attacker->model().actionName(), "stand");
+        EXPECT_EQ(attacker->model().opacity(), 255);
+        ++played;
+    }
+    EXPECT_EQ(played, 50);
+}
+
+TEST_F(Showcases, AVoiceLineIsHeardOnlyTheFirstTime) {
+    for (const int expectedSounds : {2, 1}) {
+        begin("800000");
+        finish();
+        EXPECT_EQ(handle->audioCount, expectedSounds);
+    }
+}
+
+TEST_F(Showcases, ReturningClonesGiveBackMoreOpacityEachTime) {
+    for (const int afterFirstClone : {51, 153, 255}) {
+        begin("820100");
+        step(1);
+        for (int frame = 0; frame < 90 && attacker->model().opacity() == 0; ++frame) step();
+        EXPECT_EQ(attacker->model().opacity(), afterFirstClone);
+    }
+}
+
+}  // namespace
+}  // namespace gm::Script
