@@ -1,4 +1,5 @@
 #include "gallery/entry.h"
+#include "protocol/p18.pb.h"
 #include "protocol/p32.pb.h"
 
 namespace gm {
@@ -7,6 +8,13 @@ GALLERY("MainView") {
     push<p32::sc_32000>(R"(
         task_list { type: 1 taskid: 999 times: 3 times_cm: 1 name: "林中的低语" obj_des: "击退迷雾森林的狼群" }
         task_list { type: 2 taskid: 1999 times: 1 times_cm: 1 name: "顺路的委托" })");
+    closes = false;
+}
+
+GALLERY("MainView", "broadcasts") {
+    push<p18::sc_18002>("type: 3 msgid: 90001 params: '旅人'");
+    push<p18::sc_18002>("type: 4 msgid: 90001 params: '旅人'");
+    settleSeconds = 2.8;
     closes = false;
 }
 

@@ -1,11 +1,15 @@
 #include "app/town/main_view.h"
 
+#include <algorithm>
+
+#include "app/town/hud/broadcasts.h"
 #include "app/town/hud/equip_offers.h"
 #include "app/town/hud/feature_buttons.h"
 #include "app/town/hud/player_plate.h"
 #include "app/town/hud/purse.h"
 #include "app/town/hud/task_tracker.h"
 #include "app/town/town_chooser_view.h"
+#include "model/chitchat/chitchat_events.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/town_links.h"
 #include "model/core/world_status.h"
@@ -48,9 +52,14 @@ void MainView::initialize() {
     addPart<Purse>(child("town/purse"));
     addPart<TaskTracker>(child("town/tasks"));
     addPart<EquipOffers>(child("town"));
+    addPart<Broadcasts>(child("broadcasts"));
     _buttons = &addPart<FeatureButtons>(widget());
     onTap("town/towns", [] { fw::addView<TownChooserView>(); });
 
+    addEventHandler(ChitchatConst::STATE_EVENT.HIDE_MAIN_VIEW, [this](bool hide) {
+        _hideRequests = std::max(0, _hideRequests + (hide ? 1 : -1));
+        updateShown();
+    });
     bind(worldStatus().mapId, &MainView::showTownName);
     bind(worldStatus().sceneStatus, &MainView::updateShown);
     bind(getState()->battleState, &MainView::updateShown);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/chitchat/chat_line.h"
 #include "model/core/character_vo.h"
 #include "model/core/main_state_events.h"
 #include "model/core/util.h"
@@ -38,6 +39,9 @@ void SceneView::initialize() {
     addEventHandler(MAIN_STATE_EVENT.MOVE_TO_POS, &SceneView::walkTo);
     addEventHandler(MAIN_STATE_EVENT.COMMAND_ENTER_NEW_MAP, [this] { _walking = false; });
     addEventHandler(MAIN_STATE_EVENT.HIDE_OR_SHOW_PLAYER, [this] { _scene.hideOrShowUser(); });
+    addEventHandler(MAIN_STATE_EVENT.CHARACTER_ADD_CHAT, [this](const Chitchat::ChatLine& line) {
+        _scene.roleManager.addChatMsg(line.roleId, line.content);
+    });
     bind(worldStatus().sceneStatus, [this] { _walking = _scene.isTouchMove = _scene.onTouchMove = false; });
     everyFrame(&SceneView::watchWalk);
 }

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "app/town/hud/feature_entries.h"
 #include "app/town/main_view.h"
 #include "framework/game/state.h"
+#include "model/chitchat/chitchat_command.h"
+#include "model/chitchat/chitchat_events.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/global_events.h"
 #include "model/core/main_state_events.h"
@@ -9,8 +13,8 @@
 #include "model/core/town_links.h"
 #include "model/equipment/equipment_routes.h"
 #include "pilot/driver/screen.h"
-#include "protocol/p11.pb.h"
 #include "protocol/p14.pb.h"
+#include "protocol/p18.pb.h"
 #include "protocol/p32.pb.h"
 #include "support/app/town_test.h"
 
@@ -66,6 +70,8 @@ TEST_F(Hud, EveryButtonOpensItsScreen) {
         tap("slot/" + std::string(entry.name));
         EXPECT_THAT(openings, SizeIs(1)) << entry.name;
     }
+    tap("背包");
+    EXPECT_EQ(openings.back(), "Pack.PackView");
     EXPECT_EQ(eventCount(MAIN_STATE_EVENT.PLAYER_MOVE), 0);
     EXPECT_THAT(pilot::auditLayout(hud.getLayer().get()), IsEmpty());
 }
@@ -116,7 +122,7 @@ TEST_F(Hud, GivesWayToBattlesStoriesAndActivityMaps) {
 TEST_F(Hud, TheMainTaskShowsItsProgressAndClaimsItsReward) {
     openAllSystems();
     push<p32::sc_32000>("task_list { type: 1 taskid: 999 times: 3 times_cm: 1 name: '低语' obj_des: '击退狼群' }");
-    EXPECT_THAT(texts(), IsSupersetOf({"低语", "击退狼群 1/3"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"低语", "击退狼群", "1/3"}));
     EXPECT_FALSE(shows("branch_task"));
     push<p32::sc_32000>("task_list { type: 1 taskid: 999 times: 3 times_cm: 3 }");
     clearSent();
@@ -135,6 +141,31 @@ TEST_F(Hud, NewEquipmentIsOfferedOnceTheTownIsClear) {
     panel->closeView();
     step(2.1);
     EXPECT_THAT(openings, ElementsAre(GET_EQUIP_TIP_VIEW.name));
+}
+
+TEST_F(Hud, StaysHiddenWhenOneChatWindowReplacesAnother) {
+    for (const bool hide : {true, true, false}) sendStateEvent(ChitchatConst::STATE_EVENT.HIDE_MAIN_VIEW, hide);
+    EXPECT_FALSE(shows("towns"));
+    sendStateEvent(ChitchatConst::STATE_EVENT.HIDE_MAIN_VIEW, false);
+    EXPECT_TRUE(shows("towns"));
+}
+
+TEST_F(Hud, BroadcastsShowInTurnWithTheirParametersAsTyped) {
+    fw::globalCommand<Chitchat::ChitchatCommand>();
+    for (const auto& [type, strip] : {std::pair{3, "scroll"}, {4, "tip"}}) {
+        for (const char* name : {"#R甲#n", "乙"}) {
+            push<p18::sc_18002>(fmt::format("type: {} msgid: 90001 params: '{}'", type, name));
+        }
+        const auto window = hud.child(fmt::format("broadcasts/{}/window", strip));
+        std::vector<std::string> shown;
+        for (int second = 0; second < 30 && window->isShown(); ++second) {
+            const auto& text = *window->children().at(0)->children().at(0)->shared<pf::Widget>();
+            if (shown.empty() || shown.back() != text.shownText()) shown.push_back(text.shownText());
+            step(1);
+        }
+        EXPECT_THAT(shown, ElementsAre(HasSubstr("#R甲#n"), HasSubstr("乙")));
+        EXPECT_FALSE(window->isShown());
+    }
 }
 
 TEST_F(Hud, LockedTownsOfferNoWayThere) {

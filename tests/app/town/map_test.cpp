@@ -1,4 +1,5 @@
 #include "framework/view.h"
+#include "model/chitchat/chat_line.h"
 #include "model/core/loading_route.h"
 #include "model/core/main_state_events.h"
 #include "model/core/town_links.h"
@@ -98,6 +99,8 @@ TEST_F(Map, OtherPlayersComeChangeAndGo) {
     EXPECT_EQ(other->vo().currentPosX, 1450);
     EXPECT_TRUE(other->battleEffect);
     EXPECT_EQ(other->vo().modelId, 800601);
+    sendStateEvent(MAIN_STATE_EVENT.CHARACTER_ADD_CHAT, Chitchat::ChatLine{.roleId = {0, 7}, .content = "你好"});
+    EXPECT_TRUE(showsText("你好"));
     push<p11::sc_11003>("user_ids { high: 0 low: 7 }");
     EXPECT_FALSE(showsText("旅人"));
 }

@@ -8,6 +8,7 @@
 #include "model/core/town_links.h"
 #include "model/core/util.h"
 #include "platform/actions/actions.h"
+#include "platform/engine.h"
 
 namespace gm::Main {
 namespace {
@@ -17,12 +18,36 @@ constexpr std::string_view ROWS[] = {"bar/buttons", "town/events", "town/service
 constexpr double REFRESH_SECONDS = 1;
 constexpr pf::Size TRAY_MARGIN{16, 12};
 
+/// The caption hangs below the button, in its slot.
+void setOnTap(pf::Widget& button, void (*open)()) {
+    button.setOnTap(open);
+    button.parent()->shared<pf::Widget>()->setOnTap([&button] {
+        if (button.isVisible()) button.activate();
+    });
+}
+
+/// Lines the shown slots up from the side of the screen that the row is on, and fits its tray around them.
+void closeUp(pf::Node& row) {
+    const bool fromLeft = row.worldPosition().x < pf::DESIGN_SIZE.width / 4;
+    double used = 0;
+    for (const auto& slot : row.children()) {
+        if (slot->name() != "slot" || !slot->isVisible()) continue;
+        slot->setX(fromLeft ? used : row.width() - used - slot->width());
+        used += slot->width();
+    }
+    const auto tray = row.childByName("tray");
+    if (!tray) return;
+    tray->setVisible(used > 0);
+    tray->setSize({used + TRAY_MARGIN.width, row.height() + TRAY_MARGIN.height});
+    tray->setX(fromLeft ? used / 2 : row.width() - used / 2);
+}
+
 }  // namespace
 
 void FeatureButtons::initialize() {
     _entries = featureEntries();
     for (const FeatureEntry& entry : _entries) {
-        button(entry.name)->setOnTap(entry.open);
+        setOnTap(*button(entry.name), entry.open);
         if (!entry.noticeEvent) continue;
         addEventHandler(*entry.noticeEvent, [this, name = entry.name](bool notice) {
             _noticed.erase(name);
@@ -31,7 +56,7 @@ void FeatureButtons::initialize() {
         });
     }
 
-    button("level_race")->setOnTap([] { openView("LevelPKView"); });
+    setOnTap(*button("level_race"), [] { openView("LevelPKView"); });
     addEventHandler(MAIN_STATE_EVENT.LEVEL_PK_VISIBLE, [this](const LevelPkVisible& race) {
         _raceEndTime = race.visible ? race.time : 0;
         refresh();
@@ -63,7 +88,7 @@ void FeatureButtons::refresh() {
         widget->child("mark")->setVisible(noticed);
     }
     showLevelRace();
-    for (const auto row : ROWS) closeUp(row);
+    for (const auto row : ROWS) closeUp(*child(row));
 }
 
 void FeatureButtons::showLevelRace() {
@@ -71,22 +96,6 @@ void FeatureButtons::showLevelRace() {
     const auto left = _raceEndTime - Util::getServerTime();
     widget->parent()->setVisible(left > 0);
     if (left > 0) widget->child<pf::Label>("time")->setText(TimeText::formatTimeToDDMMSS(left));
-}
-
-void FeatureButtons::closeUp(std::string_view row) {
-    const auto holder = child(row);
-    double right = holder->width();
-    for (const auto& slot : holder->children()) {
-        if (slot->name() != "slot" || !slot->isVisible()) continue;
-        right -= slot->width();
-        slot->setX(right);
-    }
-    const auto tray = holder->childByName("tray");
-    if (!tray) return;
-    const double used = holder->width() - right;
-    tray->setVisible(used > 0);
-    tray->setSize({used + TRAY_MARGIN.width, holder->height() + TRAY_MARGIN.height});
-    tray->setPosition(right + used / 2, holder->height() / 2);
 }
 
 void FeatureButtons::showBar(bool extended) {

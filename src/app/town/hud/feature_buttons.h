@@ -21,7 +21,6 @@ public:
 
 private:
     void showLevelRace();
-    void closeUp(std::string_view row);
     void showBar(bool extended);
 
     std::vector<FeatureEntry> _entries;

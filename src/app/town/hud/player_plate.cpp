@@ -7,8 +7,9 @@
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
 #include "model/core/util.h"
-#include "model/core/view_controller.h"
 #include "model/hero/hero_routes.h"
+#include "model/vip/vip_events.h"
+#include "model/vip/vip_routes.h"
 #include "platform/widgets/loading_bar.h"
 #include "tables/t_exp_template_table.h"
 #include "ui/icons/user_icon.h"
@@ -20,12 +21,13 @@ void PlayerPlate::initialize() {
     const CharacterVO& player = Util::getCharacterVO();
     Util::addCentred<Util::UIUserIcon>(*child("head"), player.id)->setScale(0.9);
     onTap("head", [] { HERO_MAIN_PANEL.open(); });
-    onTap("vip", [] { GlobalViewCtl::openViewByName("VipView"); });
+    onTap("vip", [] { VIP_VIEW.open(); });
 
     bind(player.level, &PlayerPlate::showLevel);
     bind(player.exp, &PlayerPlate::showLevel);
     bind(player.teamEstimate, [this](int power) { setText("power", std::to_string(power)); });
     addEventHandler(GLOBAL_EVENT.CHARACTER_UPDATE_INFO, &PlayerPlate::showIdentity);
+    addEventHandler(VipConst::STATE_EVENT.UPDATE_VIP_INFO, &PlayerPlate::showIdentity);
     showIdentity();
 }
 

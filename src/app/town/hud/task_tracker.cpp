@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
 #include "model/core/system_data_proxy.h"
@@ -26,7 +28,7 @@ std::string goalOf(const TaskRecord& task) {
     if (Util::getCharacterLevel() < task.lv_limit) {
         return "#O" + Util::textWithStringID("TEXT_TOWN_TASK_LEVEL", {task.lv_limit}) + "#n";
     }
-    return task.times > 1 ? fmt::format("{} {}/{}", task.obj_des, task.times_cm, task.times) : task.obj_des;
+    return task.obj_des;
 }
 
 }  // namespace
@@ -55,6 +57,7 @@ void TaskTracker::showMainTask() {
     child<pf::Image>("main_task/picture")->setPicture(picture.value_or(Task::TaskDeploy::MAIN_TASK_BTN_PIC_NORMAL));
     child("main_task/mark")->setVisible(task->isClaimable());
     setText("main_task/name", task->name);
+    setText("main_task/progress", fmt::format("{}/{}", std::min(task->times_cm, task->times), task->times));
 
     const auto box = child("main_task/goal");
     box->removeAllChildren();
