@@ -26,7 +26,7 @@ Node meleeRun(const MeleeOptions& options) {
 
 Node effectAt(Place to, std::string eid, const AnchorOptions& options) {
     const Key name = options.name.empty() ? AnchorNames::getInstance().next() : options.name;
-    Nodes steps{tempRole(name, std::move(to), {.to44 = options.to44, .side = options.side}),
+    Nodes steps{tempRole(name, std::move(to), {.to44 = options.to44, .side = options.side, .face = options.face}),
                 effect(name, std::move(eid),
                        {.scale = options.scale,
                         .scale44 = options.scale44,

@@ -25,6 +25,7 @@ struct AnchorOptions {
     Key name{};  ///< Needed only to address the anchor later.
     std::optional<Place> to44{};
     Key side = "f";
+    int face = LEFT;  ///< In a world story only.
     double scale = 1;
     std::optional<double> scale44{};
     double rate = 1;

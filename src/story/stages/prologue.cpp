@@ -171,19 +171,6 @@ Node windStrike() {
                  at(0.6, missile("effect_blade", "shajia", BOSS, "10040_b"), hit(BOSS, "10040_c")));
 }
 
-Node rain() {
-    return weather({.path = {"rain.png"},
-                    .count = 80,
-                    .speedXMin = -8,
-                    .speedXMax = -8,
-                    .speedYMin = -8,
-                    .speedYMax = -8,
-                    .sclMin = 3,
-                    .sclMax = 8,
-                    .screenWidth = 2000},
-                   10, "rain");
-}
-
 Node fallApart(const Hero& hero) {
     return seq(suffer(hero.key), fadeTo(hero.key, HIDDEN), fadeTo(hero.anchor(), SHOWN),
                effectOnce(hero.anchor(), "50045"));
@@ -257,7 +244,7 @@ Node werewolvesCome() {
 Node enterWorld() {
     return seq(spawn(mapPicture(815042, WHOLE_SCENE), placeAt("player", "400,200")), camera("player,0,0"),
                cultAppears(), plot(2000100), playereffect(), plot(2000101), arrive(LIGHTNING), plot(2000102),
-               unionSkill(200103, LIGHTNING, lightningStrike()), rain(), plot(2000103), arrive(WATER),
+               unionSkill(200103, LIGHTNING, lightningStrike()), rain("rain"), plot(2000103), arrive(WATER),
                unionSkill(202003, WATER, waterStrike()), plot(2000104), arrive(WIND),
                unionSkill(200703, WIND, windStrike()), plot(2000105), bosseffect(), plot(2000106), flyexpression(),
                plot(2000107), finalBlow(), waking(), plot(2000113), ruzComesTo(), plot(2000108), werewolvesCome(),

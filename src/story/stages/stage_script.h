@@ -4,4 +4,6 @@
 #include "battle/timeline/moves.h"
 #include "battle/timeline/predicates.h"
 #include "story/stages/builders.h"
+#include "story/stages/cast.h"
+#include "story/stages/staging.h"
 #include "story/world_story_effect.h"
