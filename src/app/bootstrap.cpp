@@ -1,5 +1,6 @@
 #include "app/bootstrap.h"
 
+#include "app/celebrations.h"
 #include "app/game_view_hooks.h"
 #include "app/login/login_state.h"
 #include "app/town/main_state.h"
@@ -7,7 +8,11 @@
 #include "framework/game/game_plugin.h"
 #include "framework/net/net_plugin.h"
 #include "framework/sprite_frame_cache.h"
+#include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/armory/armory_data_proxy.h"
+#include "model/charge/charge_data_proxy.h"
+#include "model/charge/pay_data_proxy.h"
+#include "model/chitchat/chitchat_data_proxy.h"
 #include "model/compound/compound_data_proxy.h"
 #include "model/core/character_command.h"
 #include "model/core/character_data_proxy.h"
@@ -16,23 +21,34 @@
 #include "model/core/system_data_proxy.h"
 #include "model/dungeons/dungeons_command.h"
 #include "model/dungeons/dungeons_data_proxy.h"
+#include "model/email/email_data_proxy.h"
+#include "model/email/email_global_command.h"
 #include "model/equipment/equipment_command.h"
 #include "model/equipment/equipment_data_proxy.h"
+#include "model/friend/friend_command.h"
+#include "model/friend/friend_data_proxy.h"
 #include "model/game_server/game_server_command.h"
+#include "model/gift/gift_data_proxy.h"
+#include "model/gm_mail/gm_mail_data_proxy.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/heros_command.h"
 #include "model/hero_road/hero_road_command.h"
 #include "model/hero_road/hero_road_data_proxy.h"
 #include "model/hotel/hotel_data_proxy.h"
+#include "model/marry/marry_data_proxy.h"
 #include "model/moon/moon_data_proxy.h"
 #include "model/pack/pack_data_proxy.h"
 #include "model/pack/pack_global_command.h"
+#include "model/rank/rank_data_proxy.h"
 #include "model/star/star_commands.h"
 #include "model/star/star_map_data_proxy.h"
+#include "model/system_option/system_option_data_proxy.h"
 #include "model/target/target_data_proxy.h"
 #include "model/task/task_data_proxy.h"
 #include "model/totem/totem_command.h"
 #include "model/totem/totem_data_proxy.h"
+#include "model/vip/vip_data_proxy.h"
+#include "model/vip/vip_global_command.h"
 #include "protocol/catalogue.h"
 #include "screens/screens.h"
 #include "story/in_battle_story.h"
@@ -58,6 +74,7 @@ void registerGame() {
     registerStates();
     registerDataProxys();
     registerGlobalCommands();
+    Celebrations::getInstance();
 }
 
 void fillPorts() {
@@ -77,6 +94,7 @@ void registerStates() {
 
 void registerDataProxys() {
     fw::getDataProxy<GameServer::GameServerDataProxy>();
+    fw::getDataProxy<Chitchat::ChitchatDataProxy>();
     fw::getDataProxy<Pack::PackDataProxy>();
     fw::getDataProxy<Dungeons::DungeonsDataProxy>();
     fw::getDataProxy<HeroRoadDataProxy>();
@@ -84,12 +102,23 @@ void registerDataProxys() {
     fw::getDataProxy<Character::CharacterDataProxy>();
     fw::getDataProxy<Hero::HeroDataProxy>();
     fw::getDataProxy<Equipment::EquipmentDataProxy>();
+    fw::getDataProxy<Email::EmailDataProxy>();
+    fw::getDataProxy<Vip::VipDataProxy>();
+    fw::getDataProxy<Friend::FriendDataProxy>();
+    fw::getDataProxy<SystemOption::SystemOptionDataProxy>();
     fw::getDataProxy<System::SystemDataProxy>();
     fw::getDataProxy<Compound::DataProxy>();
     fw::getDataProxy<Totem::TotemDataProxy>();
     fw::getDataProxy<Moon::DataProxy>();
+    fw::getDataProxy<Gift::GiftDataProxy>();
+    fw::getDataProxy<Marry::MarryDataProxy>();
+    fw::getDataProxy<Charge::ChargeDataProxy>();
     fw::getDataProxy<Task::TaskDataProxy>();
+    fw::getDataProxy<AppleGarden::DataProxy>();
     fw::getDataProxy<HotelDataProxy>();
+    fw::getDataProxy<GMMail::GMMailDataProxy>();
+    fw::getDataProxy<PayDataProxy>();
+    fw::getDataProxy<Rank::RankDataProxy>();
     fw::getDataProxy<Armory::ArmoryDataProxy>();
     fw::getDataProxy<TargetDataProxy>();
 }
@@ -99,13 +128,20 @@ void registerGlobalCommands() {
     fw::globalCommand<Character::CharacterCommand>();
     FightManager::getInstance();
     WorldStoryManager::getInstance();
+    fw::globalCommand<Chitchat::ChitchatCommand>();
     fw::globalCommand<Dungeons::DungeonsCommand>();
     fw::globalCommand<HeroRoadCommand>();
     fw::globalCommand<Pack::PackGlobalCommand>();
     fw::globalCommand<Heros::HerosCommand>();
     fw::globalCommand<Star::StarMapCommand>();
     fw::globalCommand<Equipment::EquipmentCommand>();
+    fw::globalCommand<Vip::VipGlobalCommand>();
+    fw::globalCommand<Friend::FriendCommand>();
+    fw::globalCommand<Email::EmailGlobalCommand>();
     fw::globalCommand<Totem::TotemCommand>();
+    fw::globalCommand<Gift::GiftCommand>();
+    fw::globalCommand<Marry::MarryCommand>();
+    fw::globalCommand<Charge::ChargeCommand>();
 }
 
 }  // namespace gm::Bootstrap

@@ -1,8 +1,12 @@
 #include "app/town/opening_command.h"
 
+#include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/core/global_events.h"
+#include "model/email/email_events.h"
+#include "model/gift/gift_data_proxy.h"
 #include "model/hero/hero_events.h"
 #include "model/hotel/hotel_data_proxy.h"
+#include "model/marry/marry_data_proxy.h"
 #include "model/target/target_data_proxy.h"
 #include "model/task/task_command.h"
 #include "model/task/task_data_proxy.h"
@@ -35,6 +39,11 @@ void askForSociety() {
     sendGlobalEvent(GLOBAL_EVENT.CHITCHAT_GET_OFF_LINE_MSG);
     sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_BLACK_LIST);
     sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_INVITE_LIST);
+    sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_LIST);
+    sendGlobalEvent(EMAIL_EVENT.GET_EMAIL_MESSAGE);
+    fw::getDataProxy<Gift::GiftDataProxy>().sendGiftData();
+    fw::getDataProxy<AppleGarden::DataProxy>().appleGardenNet().send_24001();
+    fw::getDataProxy<Marry::MarryDataProxy>().net().send38000();
 }
 
 }  // namespace

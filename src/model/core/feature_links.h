@@ -41,9 +41,15 @@ struct FeatureLinks {
 
     // The guild.
     std::function<bool()> hasUnion;
+    /// Absent without a guild.
+    std::function<std::optional<int>()> unionLevel = [] { return std::nullopt; };
     std::function<bool()> unionTrialOpen;
     std::function<bool(Id64 heroId)> isHeroWorking;
     std::function<void()> enterUnionBossMap;
+
+    // The arena.
+    /// The fights bought today.
+    std::function<int()> arenaBuyFightCount = [] { return 0; };
 
     // Tasks, activities and marriage.
     std::function<bool(int taskId)> isTaskFinished;

@@ -118,6 +118,7 @@ void answerActivities(World& world) {
         war.set_end_time(tomorrowAt(player, 20));
     });
     answer<p23::cs_23001, p23::sc_23001>(world, [](auto&, auto&, auto& arena) { arena.set_challage_cnt(5); });
+    answerEmpty<p24::cs_24002, p24::sc_24002>(world);
     answer<p24::cs_24001, p24::sc_24001>(world, [](Player& player, auto&, auto& garden) {
         garden.set_identity(player.openSystems.contains(APPLE_GARDEN_SYSTEM));
         garden.mutable_apple_info()->set_lv(1);
@@ -165,6 +166,7 @@ void answerShopsAndGifts(World& world) {
     answerEmpty<p14::cs_14100, p14::sc_14100>(world);
     answerEmpty<p14::cs_14110, p14::sc_14110>(world);
     answerEmpty<p14::cs_14112, p14::sc_14112>(world);
+    answerEmpty<p14::cs_14120, p14::sc_14120>(world);
     answerEmpty<p40::cs_40001, p40::sc_40001>(world);
     answer<p36::cs_36410, p36::sc_36410>(world, [](auto&, auto&, auto& goldBag) { goldBag.set_remaining_num(10); });
     answer<p36::cs_36203, p36::sc_36203>(

@@ -7,8 +7,15 @@
 #include "model/core/global_events.h"
 #include "model/core/main_state_events.h"
 #include "model/core/view_controller.h"
+#include "model/email/email_data_proxy.h"
+#include "model/email/email_routes.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_routes.h"
+#include "model/friend/friend_data_proxy.h"
+#include "model/friend/friend_routes.h"
+#include "model/gift/gift_data_proxy.h"
+#include "model/gift/gift_routes.h"
+#include "model/gm_mail/gm_mail_routes.h"
 #include "model/hero/hero_routes.h"
 #include "model/pack/pack_data_proxy.h"
 #include "model/pack/pack_routes.h"
@@ -59,7 +66,9 @@ std::vector<FeatureEntry> growthEntries() {
 
 std::vector<FeatureEntry> eventEntries() {
     return {
-        {"gifts", BUTTON_SYSTEM::GIFTS, [] { openViewByName("Gift.GiftView"); }},
+        {"gifts", BUTTON_SYSTEM::GIFTS, [] { openViewByName(GIFT_VIEW.name); },
+         [] { return getDataProxy<Gift::GiftDataProxy>().giftNoticeAvailable(); }, nullptr,
+         [] { return getDataProxy<Gift::GiftDataProxy>().giftAvailable(); }},
         {"activities", BUTTON_SYSTEM::ACTIVITIES, [] { openView("Activity.ActivityView"); }, nullptr,
          &GLOBAL_EVENT.ACTIVITY_NOTICE_MAIN_VIEW},
         {"handbook", SYSTEM_ID::HANDBOOK, [] { openViewByName(TASK_RISK_VIEW.name); },
@@ -77,9 +86,11 @@ std::vector<FeatureEntry> eventEntries() {
 
 std::vector<FeatureEntry> serviceEntries() {
     return {
-        {"friends", BUTTON_SYSTEM::FRIENDS, [] { openViewByName("FriendView"); }},
-        {"mail", BUTTON_SYSTEM::MAIL, [] { openView("EmailView"); }},
-        {"feedback", 0, [] { openView("GMMailView"); }},
+        {"friends", BUTTON_SYSTEM::FRIENDS, [] { openViewByName(FRIEND_VIEW.name); },
+         [] { return getDataProxy<Friend::FriendDataProxy>().getFriendInviteNumber() > 0; }},
+        {"mail", BUTTON_SYSTEM::MAIL, [] { EMAIL_VIEW.open(); },
+         [] { return getDataProxy<Email::EmailDataProxy>().hasUnread(); }},
+        {"feedback", 0, [] { GM_MAIL_VIEW.open(); }},
         {"settings", BUTTON_SYSTEM::SETTINGS, [] { openView("SystemOption.SystemOptionView"); }},
     };
 }

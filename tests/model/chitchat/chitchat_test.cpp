@@ -1,0 +1,189 @@
+#include "framework/cache_manager.h"
+#include "model/chitchat/chitchat_data_proxy.h"
+#include "model/chitchat/chitchat_routes.h"
+#include "model/core/global_events.h"
+#include "model/core/head_plugin.h"
+#include "model/core/markup.h"
+#include "model/core/speech_plugin.h"
+#include "model/core/text_format.h"
+#include "model/core/util.h"
+#include "model/friend/friend_data_proxy.h"
+#include "protocol/p18.pb.h"
+#include "support/model/model_test.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace Chitchat;
+
+class Chat : public test::ModelTest {
+protected:
+    Chat() { chat().net(); }
+
+    static ChitchatDataProxy& chat() { return fw::getDataProxy<ChitchatDataProxy>(); }
+
+    void hear(int channel, int sender, const std::string& fields = "param: 'hi'") {
+        push<p18::sc_18001>(formatText("channel: %d chatmessage { id {high: 0 low: %d} name: 'p%d' %s }",
+                                       {channel, sender, sender, fields}));
+    }
+
+    void say(int channel, const std::string& words, std::optional<ChatVoice> voice = {}) {
+        chat().fiterAndSendMessage(channel, words, std::move(voice));
+        step();
+    }
+};
+
+TEST_F(Chat, APlayersWordsAreLiteralButTheSystemsLinksWork) {
+    hear(1, 7, "param: '@U@@@7_evil_@tap@e <underline id=1>me</underline> #R#01 a@example.com' job: 8");
+    const ChatLine line = *chat().worldMessageList->front();
+    EXPECT_EQ(line.content, escapeMarkup("tap me #R#01 a@example.com", {.faces = true}));
+    EXPECT_EQ(line.unionJob, "会长");
+
+    chat().net().sendLocalSystemMessage(WIRE_CHANNEL::TEAM, "@U@@@2_5@join@e");
+    EXPECT_EQ(chat().teamMessageList->front()->content, "@U@@@2_5@join@e");
+    chat().net().sendLocalSystemMessage(6, "nowhere");
+    EXPECT_EQ(chat().getRecentReceiveMsgList().size(), 2u);
+}
+
+TEST_F(Chat, AnUnknownTextOrAnEmptyLineDoesNotStopTheOthers) {
+    push<p18::sc_18001>("channel: 2 chatmessage {msgid: 987654} chatmessage {job: 1} chatmessage {param: 'last'}");
+    expectReport("987654");
+    ASSERT_EQ(chat().unionMessageList->size(), 3u);
+    EXPECT_EQ(chat().unionMessageList()[0]->content, "last");
+    EXPECT_EQ(chat().unionMessageList()[1]->unionJob, "");
+}
+
+TEST_F(Chat, KeepsTheNewestLinesAndRedrawsTheBarOnce) {
+    int redraws = 0;
+    const auto watch = chat().recentReceiveMsgList.observe([&] { ++redraws; });
+    for (int time = 101; time <= 151; ++time) hear(1, 7, formatText("send_time: %d", {time}));
+    hear(1, 7, "send_time: 5");
+    const ChatLines& lines = chat().worldMessageList;
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines[0]->sendTime, 151);
+    EXPECT_EQ(lines[48]->sendTime, 103);
+    EXPECT_EQ(lines[49]->sendTime, 5);
+    EXPECT_EQ(chat().getRecentReceiveMsgList().size(), 5u);
+    EXPECT_EQ(chat().getRecentReceiveMsgList().back()->sendTime, 151);
+    step(2);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(Chat, DropsBlockedWorldAndPrivateLinesAndThoseOfALockedGarden) {
+    fw::getDataProxy<Friend::FriendDataProxy>().addToBlackList({{0, 7}});
+    for (int channel = 1; channel <= 6; ++channel) hear(channel, 7);
+    std::vector<int> heard;
+    for (const auto& line : chat().getRecentReceiveMsgList()) heard.push_back(line->type);
+    EXPECT_THAT(heard, ElementsAre(WIRE_CHANNEL::UNION, WIRE_CHANNEL::TEAM));
+}
+
+TEST_F(Chat, CountsUnreadLinesOfTheLastEightPartners) {
+    for (int sender : {1, 2, 3, 4, 5, 6, 7, 8, 9, 2}) hear(3, sender);
+    const auto& partners = chat().privateUnreadMsgCount();
+    ASSERT_EQ(partners.size(), 8u);
+    EXPECT_EQ(partners[0].name, "p2");
+    EXPECT_EQ(partners[0].count, 2);
+    EXPECT_EQ(chat().getChaterIndex(ChaterInfo{{0, 1}}), 0);
+
+    chat().addToFriendList({0, 5}, "p5");
+    hear(3, 5);
+    EXPECT_EQ(partners[0].count, 2);
+    CHITCHAT_VIEW.open();
+    hear(3, 5);
+    EXPECT_EQ(partners[0].count, 0);
+    EXPECT_EQ(chat().getChatMessageCount(1), 3);
+}
+
+TEST_F(Chat, RefusesRepeatsWithinAWindowThatDoesNotRestart) {
+    say(1, "甲");
+    step(2);
+    say(1, " 甲 ");
+    step(2);
+    say(1, "乙");
+    step(1.2);
+    say(1, "乙");
+    EXPECT_THAT(shown.toasts, ElementsAre("不可发送重复内容"));
+    EXPECT_THAT(sentIds(), ElementsAre(18001, 18001, 18001));
+    EXPECT_THAT(chat().worldMessageList(), IsEmpty());
+}
+
+TEST_F(Chat, MasksATextButWithholdsAVoice) {
+    say(4, "a&b");
+    say(4, "c&d", ChatVoice{"77", "amr", 3});
+    say(4, "ok", ChatVoice{"78", "amr", 3});
+    EXPECT_THAT(
+        sentTexts<p18::cs_18001>(),
+        ElementsAre(R"(channel: 4 msg: "a*b")", R"(channel: 4 msg: "ok" voice_id: 78 voice_bytes: "amr" length: 3)"));
+    ASSERT_EQ(chat().teamMessageList->size(), 2u);
+    EXPECT_EQ(chat().teamMessageList->front()->sendTime, Util::getServerTime());
+}
+
+TEST_F(Chat, APrivateLineNeedsAPartner) {
+    say(3, "甲");
+    EXPECT_THAT(sentIds(), IsEmpty());
+    chat().addToFriendList({0, 5}, "p5");
+    say(3, "乙");
+    EXPECT_EQ(lastSent<p18::cs_18001>().user_id().low(), 5u);
+    EXPECT_EQ(chat().getChatMessage({0, 5}).size(), 1u);
+}
+
+TEST_F(Chat, SpeaksAndPlaysOnlyLinesThatComeAfterTheOfflineOnes) {
+    player().level = 25;
+    chat().currentNetworkStatus = NETWORK_STATUS_WIFI;
+    sendGlobalEvent(GLOBAL_EVENT.CHITCHAT_GET_OFF_LINE_MSG);
+    EXPECT_THAT(sentIds(), ElementsAre(18000));
+    hear(1, 7, "voice_id: 1");
+    step(30.1);
+    hear(1, 7, "voice_id: 2");
+    hear(2, 1001, "voice_id: 3");
+    chat().setAutoPlayAllSound(false);
+    hear(2, 7, "voice_id: 4");
+    hear(4, 7, "voice_id: 5");
+    chat().currentNetworkStatus.reset();
+    hear(4, 7, "voice_id: 6");
+
+    std::vector<int> queued;
+    for (const auto& line : chat().voiceMessageList()) queued.push_back(*line->voiceId);
+    EXPECT_THAT(queued, ElementsAre(2, 5));
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.CHARACTER_ADD_CHAT), 1);
+}
+
+TEST_F(Chat, WakesTheMainScreenOnlyForTheFirstQueuedBroadcast) {
+    for (int type : {3, 3, 4, 5, 8}) push<p18::sc_18002>(formatText("type: %d msgid: 9 params: 'x'", {type}));
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.SCROLL_BROADCAST_MESSAGE), 1);
+    EXPECT_EQ(chat().scrollBroadCastQueue.size(), 2u);
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.TIP_BROADCAST_MESSAGE), 1);
+    EXPECT_THAT(events(MAIN_STATE_EVENT.FLOATING_TEXT_MESSAGE).at(0).params, ElementsAre("x"));
+}
+
+TEST_F(Chat, TheSettingsAndThirtyGardenLinesSurviveARestart) {
+    openSystems({SYSTEM_ID::APPLE_GARDEN});
+    for (int time = 1; time <= 45; ++time) hear(5, 7, formatText("send_time: %d para: 2 param: 'hi'", {time}));
+    chat().setAutoPlayTeamSound(false);
+    restart();
+    fw::CacheManager::getInstance().init(Id64{0, 1001});
+    chat().getData();
+    ASSERT_EQ(chat().appleMessageList->size(), 30u);
+    const ChatLine& newest = *chat().appleMessageList->front();
+    EXPECT_EQ(newest.sendTime, 45);
+    EXPECT_EQ(newest.roleId.low, 7u);
+    EXPECT_EQ(newest.para, 2);
+    EXPECT_EQ(newest.level, std::nullopt);
+    EXPECT_TRUE(chat().autoPlayAllSound());
+    EXPECT_FALSE(chat().autoPlayTeamSound());
+}
+
+TEST_F(Chat, StoresVoicesUnderANumberAndFallsBackToTheCareersHead) {
+    push<p18::sc_18004>("result: 1");
+    EXPECT_THAT(shown.toasts, ElementsAre("没有这个录音文件惹~~！"));
+    push<p18::sc_18004>("result: 2 user_id {high: 4294967295 low: 1} voice_id: 4 voice_bytes: 'amr'");
+    EXPECT_EQ(fw::SpeechPlugin::getInstance().getRecordFileBinary("4294967300"), "amr");
+
+    push<p18::sc_18006>("user_id {high: 0 low: 7} career: 4 sex: 2 head_bytes: 'no picture'");
+    EXPECT_EQ(fw::HeadPlugin::getInstance().checkHead({0, 7}), fw::HeadPlugin::Head(CareerSex{4, 2}));
+}
+
+}  // namespace
+}  // namespace gm
