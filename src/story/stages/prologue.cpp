@@ -144,31 +144,31 @@ Node unionSkill(int skillId, const Group& group, Node strike) {
 }
 
 Node hit(const Key& target, const std::string& effectId) {
-    return spawn(effectOnce(target, effectId, {.y = 80, .z = 101}), suffer(target));
+    return spawn(effectOnce(target, effectId, {.y = 30, .z = 101}), suffer(target));
 }
 
 Node missile(const Key& anchor, const Key& from, const Key& to, const std::string& effectId) {
-    return seq(effectAt(offset(from, 50, 70), effectId, {.name = anchor, .loop = 1, .z = 900}),
-               moveTo(anchor, offset(to, 0, 80), 0.3), freeRole(anchor));
+    return seq(effectAt(offset(from, 30, 40), effectId, {.name = anchor, .scale = 0.4, .loop = 1, .z = 900}),
+               moveTo(anchor, offset(to, -200, 40), 0.3), freeRole(anchor));
 }
 
 Node lightningStrike() {
-    return spawn(effectOnce("vovovi", "10002_a", {.y = 60, .z = 101}),
-                 effect("vovovi", "10002_d", {.y = 60, .duration = 1.5, .loop = 1, .z = 101}),
-                 sound("effect_yell_human_male"), at(0.4, missile("effect_blade", "vovovi", BOSS, "10002_b")),
-                 at(0.7, hit(BOSS, "10002_c")), at(1.1, hit(BOSS, "10002_c")));
+    return spawn(effectOnce("vovovi", "10002_a", {.z = 101}),
+                 effect("vovovi", "10002_d", {.duration = 1.5, .loop = 1, .z = 101}), sound("effect_yell_human_male"),
+                 at(0.4, effectAt("vovovi,0,50", "10002_b", {.scale = 0.7, .z = 900})), at(0.7, hit(BOSS, "10002_c")),
+                 at(1.1, hit(BOSS, "10002_c")));
 }
 
 Node waterStrike() {
-    return spawn(effectOnce("meidusha", "10090_a", {.y = 60, .z = 101}),
+    return spawn(effectOnce("meidusha", "10090_a", {.z = 101}),
                  at(0.5, missile("effect_song1", "meidusha", BOSS, "10090_b"), hit(BOSS, "10090_c")),
                  at(0.5, missile("effect_song2", "meidusha", "Monster2", "10090_b"), hit("Monster2", "10090_c"),
                     fadeTo("Monster2", HIDDEN, 0.5)));
 }
 
 Node windStrike() {
-    return spawn(effectOnce("shajia", "10040_a", {.y = 60, .z = 101}),
-                 at(0.6, missile("effect_blade", "shajia", BOSS, "10040_b"), hit(BOSS, "10040_c")));
+    return spawn(effectOnce("shajia", "10040_a", {.z = 101}),
+                 at(0.6, effectAt("shajia,40,0", "10040_b", {.z = 900}), delay(0.2), hit(BOSS, "10040_c")));
 }
 
 Node fallApart(const Hero& hero) {
@@ -203,9 +203,9 @@ Node shakewin() {
 
 Node flyexpression() {
     return seq(action("player", iAmBoy() ? "attack3" : "attack5"),
-               effect("player", iAmBoy() ? "15003_a" : "15105_a", {.y = 60, .duration = 2.7, .loop = 1, .z = 101}),
-               delay(0.5), gather(LIGHTNING, 0.5, 1.3), gather(WATER, 0.5, 1.6), gather(WIND, 0.6, 2), shakewin(),
-               stand("player"), suffer(BOSS));
+               effect("player", iAmBoy() ? "15003_a" : "15105_a", {.duration = 2.7, .loop = 1, .z = 101}), delay(0.5),
+               gather(LIGHTNING, 0.5, 1.3), gather(WATER, 0.5, 1.6), gather(WIND, 0.6, 2), shakewin(), stand("player"),
+               suffer(BOSS));
 }
 
 Node finalBlow() {
