@@ -6,7 +6,6 @@
 #include "protocol/p12.pb.h"
 #include "protocol/p13.pb.h"
 #include "protocol/p14.pb.h"
-#include "protocol/p16.pb.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
@@ -22,14 +21,10 @@
 #include "protocol/p39.pb.h"
 #include "protocol/p40.pb.h"
 #include "protocol/p41.pb.h"
-#include "tables/t_chapter_template_table.h"
 
 namespace practice {
 namespace {
 
-enum StageState { OPEN = 1, PASSED = 2, LOCKED = 3 };
-constexpr int DARK_ABYSS = 1;
-constexpr int CHAPTER_PASSED_CONDITION = 5;
 constexpr int APPLE_GARDEN_SYSTEM = 503;
 
 template <class Request, class Answer, class Fill>
@@ -55,36 +50,6 @@ int tomorrowAt(const Player& player, int hour) {
     return player.world.todayAt(hour) + World::SECONDS_A_DAY;
 }
 
-bool hasPassed(const Player& player, int chapterId) {
-    const auto& stages = player.world.data.get(&tables::ChapterTemplate::chapter_id, chapterId).dup_list;
-    return std::all_of(stages.begin(), stages.end(), [&](int stage) { return player.stageStars.contains(stage); });
-}
-
-void writeChapter(const Player& player, const tables::ChapterTemplate& chapter, p16::chapter_info& wire) {
-    bool isOpen = std::all_of(chapter.open_condition.begin(), chapter.open_condition.end(), [&](const auto& each) {
-        return each.kind != CHAPTER_PASSED_CONDITION || hasPassed(player, each.value);
-    });
-    wire.set_chapter_id(chapter.chapter_id);
-    wire.set_state(hasPassed(player, chapter.chapter_id) ? PASSED : isOpen ? OPEN : LOCKED);
-    for (const int stageId : chapter.dup_list) {
-        const auto result = player.stageStars.find(stageId);
-        const bool isPassed = result != player.stageStars.end();
-        p16::dup_info& stage = *wire.add_dup_list();
-        stage.set_dup_id(stageId);
-        stage.set_state(isPassed ? PASSED : isOpen ? OPEN : LOCKED);
-        stage.set_stars(isPassed ? result->second : 0);
-        isOpen = isPassed;
-    }
-}
-
-p16::sc_16001 chaptersOf(const Player& player) {
-    p16::sc_16001 push;
-    for (const auto* chapter : player.world.data.all<tables::ChapterTemplate>()) {
-        if (chapter->chapter_type != DARK_ABYSS) writeChapter(player, *chapter, *push.add_chapter_list());
-    }
-    return push;
-}
-
 p20::sc_12005 vipStateOf(const Player& player) {
     p20::sc_12005 push;
     push.set_viplv(player.vipLevel);
@@ -94,7 +59,6 @@ p20::sc_12005 vipStateOf(const Player& player) {
 
 void answerProgress(World& world) {
     world.pushAtSignInByDefault(vipStateOf);
-    world.pushAtSignInByDefault(chaptersOf);
     world.pushAtSignInByDefault([](Player&) { return p39::sc_39000(); });
     keepSilent<p13::cs_13014>(world);
     answerEmpty<p39::cs_39000, p39::sc_39000>(world);
