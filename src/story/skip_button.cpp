@@ -1,8 +1,8 @@
 #include "story/skip_button.h"
 
-#include "framework/game/state.h"
 #include "platform/engine.h"
 #include "platform/widgets/button.h"
+#include "ui/popup_layers.h"
 
 namespace gm::Battle {
 
@@ -13,7 +13,7 @@ BattleSkipView::BattleSkipView(std::function<void()> onSkip) {
     button->setTitleFontSize(22);
     button->setPosition(pf::DESIGN_SIZE.width - 100, pf::DESIGN_SIZE.height - 50);
     button->setOnTap(std::move(onSkip));
-    fw::currentState().getLayer(fw::Layer::Popup)->addChild(button, 9999);
+    popupParent(fw::Layer::Popup)->addChild(button, 9999);
     _button = button;
 }
 

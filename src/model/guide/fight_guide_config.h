@@ -1,0 +1,32 @@
+// What the battle guide and the skill bar agree on.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gm::FightGuide {
+
+/// These battles teach fighting by hand, and so switch automatic play off.
+inline constexpr std::array GUIDED_COMBAT_IDS = {20001, 20101, 20107, 20301, 20501};
+inline constexpr int FIGHT_GUIDE_COMBAT_ID_1 = GUIDED_COMBAT_IDS[0];
+/// The main task during which team play is taught.
+inline constexpr int TEAM_GUIDE_TASK_ID = 80;
+/// New skills are announced up to this level.
+inline constexpr int CHECK_GUIDE_LVL = 65;
+
+inline constexpr std::string_view SLIDE_VIEW_NAME = "GuideFightSlideView";
+/// The enemy slot at which the slide guide points.
+inline constexpr struct {
+    int row = 2;
+    int col = 3;
+} FIGHT_SLIDE_GUIDE_INDEX;
+
+/// The cache key that says that a skill function, 1 to 5, has been announced.
+inline std::optional<std::string> newSkillOpenTag(int functionId) {
+    if (functionId < 1 || functionId > 5) return std::nullopt;
+    return "gm.FightGuideViewManager" + std::to_string(100000 + functionId);
+}
+
+}  // namespace gm::FightGuide

@@ -1,0 +1,80 @@
+#include "screens/battle/events/tiger_machine.h"
+
+#include "battle/flow/fight_manager.h"
+#include "framework/util/math.h"
+#include "protocol/p31.pb.h"
+#include "ui/motion/image_scroll.h"
+#include "ui/motion/text_effect.h"
+
+namespace gm::FightSpecialEvent {
+namespace {
+
+enum Tier { ALL_DIFFERENT = 1, PAIR, TRIPLE, JACKPOT };
+
+constexpr int JACKPOT_SYMBOL = 3;
+constexpr pf::Vec2 REEL_OFFSET{50, -104};
+
+bool needAuto() {
+    const auto& manager = FightManager::getInstance();
+    return manager.playerUnit() && manager.trusteeship() > 0;
+}
+
+std::string resultPicture(int tier) {
+    return tier >= ALL_DIFFERENT && tier <= JACKPOT ? std::to_string(50071 + tier) + "_a" : "50072";
+}
+
+}  // namespace
+
+TigerMachine::TigerMachine(const p31::sc_31020& prize)
+    : PanelEvent("ui/new_tigerMachine_view.json"), _tier(prize.id()) {
+    for (const auto* path : {"View/PanL", "View/PanC", "View/PanR"}) {
+        const auto window = _widget->child(path);
+        window->setClipsChildren(true);
+        _reels.emplace_back(window->add<Util::UIImageScroll>())->setPosition(REEL_OFFSET);
+    }
+    _widget->child<pf::Widget>("View/BtnStar")->setOnTap(makeHandle(&TigerMachine::spin));
+    _widget->child<pf::Widget>("View/BtnClose")->setOnTap(makeHandle(&TigerMachine::finalize));
+    if (needAuto()) spin();
+}
+
+void TigerMachine::finalize() {
+    for (const auto& reel : std::exchange(_reels, {})) reel->finalize();
+    PanelEvent::finalize();
+}
+
+std::array<int, TigerMachine::REEL_COUNT> TigerMachine::randomNums(int tier) {
+    if (tier == JACKPOT) return {JACKPOT_SYMBOL, JACKPOT_SYMBOL, JACKPOT_SYMBOL};
+    std::vector symbols{1, 2, 3, 4, 5, 6};
+    if (tier == TRIPLE) std::erase(symbols, JACKPOT_SYMBOL);
+    const auto drawn = fw::randomList(symbols, REEL_COUNT);
+    if (tier != PAIR && tier != TRIPLE) return {drawn[0], drawn[1], drawn[2]};
+
+    std::array rest{drawn[0], drawn[0], drawn[0]};
+    if (tier == PAIR) rest[fw::random(0, REEL_COUNT - 1)] = drawn[1];
+    return rest;
+}
+
+void TigerMachine::spin() {
+    _widget->child<pf::Widget>("View/BtnStar")->setEnabled(false);
+    for (const auto& reel : _reels) reel->start();
+    FightManager::getInstance().net().send31021();
+    after(1, &TigerMachine::stopReels);
+}
+
+void TigerMachine::stopReels() {
+    const auto symbols = randomNums(_tier);
+    for (size_t i = 0; i < REEL_COUNT; ++i) _reels[i]->stop(symbols[i], makeHandle(&TigerMachine::onReelStopped));
+}
+
+void TigerMachine::onReelStopped() {
+    if (++_stopped < REEL_COUNT) return;
+    Util::UITextEffect::play(*_widget, resultPicture(_tier), {.endCb = makeHandle(&TigerMachine::onResultShown)});
+}
+
+void TigerMachine::onResultShown() {
+    _widget->child("View/BtnStar")->setVisible(false);
+    _widget->child("View/BtnClose")->setVisible(true);
+    if (needAuto()) finalize();
+}
+
+}  // namespace gm::FightSpecialEvent

@@ -1,0 +1,90 @@
+#include "screens/battle/results/extract_box_view.h"
+
+#include "framework/game/state.h"
+#include "model/core/guide_pauses.h"
+#include "model/core/prompts.h"
+#include "model/pack/check_item.h"
+#include "model/pack/pack_data_proxy.h"
+#include "platform/actions/actions.h"
+#include "ui/icons/item_icon.h"
+#include "ui/models/effect.h"
+#include "ui/ui_style.h"
+
+namespace gm::HeroRoad {
+namespace {
+
+constexpr double CELL = 78;
+constexpr double GAP = 20;
+constexpr double ROW_Y = 350;
+constexpr double SLOT_Y = 95;
+constexpr double FLIGHT_SECONDS = 0.3;
+constexpr double LINGER_SECONDS = 1.8;
+
+}  // namespace
+
+void ExtractBoxView::initialize() {
+    guidePauses().enableAll(false);
+    constexpr auto LAYOUT = "ui/new_heroroad_extract_box.json";
+    if (getState()->battleState) {
+        loadBattleLayout(LAYOUT, Fight::LAYER_NAME::TOP_LAYER);
+    } else {
+        loadLayout(LAYOUT);
+    }
+    _panel = child("Panel");
+    _row = child("Panel/PanelLabel");
+
+    prompts().playSound("effect_treasure_chest_open");
+    const auto onOpened = makeHandle([this] {
+        layOutRow();
+        fly(0);
+    });
+    Plugin::Effect::addTo(*_panel, "50086", _panel->child("chest")->position())
+        ->play(Plugin::Effect::PLAY_ONCE, onOpened, 0.9, 0.7);
+}
+
+void ExtractBoxView::finalize() {
+    if (getState()->isFinalized()) return;
+    fw::getDataProxy<Pack::PackDataProxy>().setPauseGets(false);
+    guidePauses().enableAll(true);
+}
+
+void ExtractBoxView::layOutRow() {
+    const double width = std::max(0.0, static_cast<double>(_args.awards.size()) * (CELL + GAP) - GAP);
+    _row->setSize({width, CELL});
+    _row->setPosition((_panel->width() - width) / 2, ROW_Y);
+}
+
+void ExtractBoxView::fly(size_t index) {
+    if (index == _args.awards.size()) {
+        after(LINGER_SECONDS, &ExtractBoxView::finish);
+        return;
+    }
+    const auto& award = _args.awards[index];
+    const auto icon = _panel->add<Util::UIItemIcon>(true);
+    icon->setItemId(award.tid);
+    icon->setCount(award.count);
+    icon->setHasTip(true);
+    icon->setPosition(_panel->child("chest")->position());
+    icon->pf::Node::setScale(0);
+
+    const pf::Vec2 slot(static_cast<double>(index) * (CELL + GAP) + CELL / 2, SLOT_Y);
+    const auto onLanded = makeHandle([this, index, slot, id = award.tid, &icon = *icon] {
+        const auto name =
+            Fight::addFieldText(*_row, Pack::CheckItem::checkName(id), 18, FONT_COLOR::WHITE, slot - pf::Vec2(0, 60));
+        name->setArea({CELL + GAP - 4, 0});
+        name->setAlignment(pf::HAlign::Center);
+        name->setShrinksToFit(true);
+        if (const auto quality = Pack::CheckItem::checkQuality(id)) icon.playEffectByQuality(*quality);
+        fly(index + 1);
+    });
+    icon->runAction(pf::sequence(pf::spawn(pf::scaleTo(FLIGHT_SECONDS, 1), pf::rotateBy(FLIGHT_SECONDS, 360),
+                                           pf::moveTo(FLIGHT_SECONDS, _row->position() + slot)),
+                                 pf::call(onLanded)));
+}
+
+void ExtractBoxView::finish() {
+    if (const auto callback = std::exchange(_args.callback, {})) callback();
+    closeView();
+}
+
+}  // namespace gm::HeroRoad

@@ -1,0 +1,143 @@
+#include "gallery/entry.h"
+#include "model/battle/battle_routes.h"
+#include "model/dungeons/dungeons_routes.h"
+#include "model/hero_road/hero_road_routes.h"
+#include "practice_server/rules/battle_extras.h"
+#include "screens/battle/panels/trusteeship_views.h"
+#include "support/app/battle_journey.h"
+#include "support/battle/battle_units.h"
+
+namespace gm {
+namespace {
+
+namespace COMBAT = test::COMBAT;
+
+constexpr int LATE_STAGE = 20501;
+const Dungeons::Items LOOT = {{302001, 3}, {400001, 1}, {1, 5000}, {302999, 10}, {101002, 1}};
+
+practice::Team monsters(test::Journey& journey, int count, int level = 40, bool boss = false) {
+    return practice::monstersOfLevel(journey.server().world(), level, count, boss);
+}
+
+/// A battle with every panel, at the player's first turn.
+void startFullBattle(test::Journey& journey) {
+    auto own = practice::teamOf(test::serverSelf(journey));
+    for (auto& unit : own) {
+        unit.set_cur_fury(22);
+        unit.add_totem(1);
+        unit.set_beast_lv(1);
+        unit.set_beast_hire_time(journey.server().world().now() - 600);
+        if (unit.type() == Fight::Config::UNIT_TYPE_PLAYER) unit.mutable_attr()->set_speed(9999);
+    }
+    test::startBattle(journey,
+                      {.combatId = COMBAT::NORMAL,
+                       .own = own,
+                       .waves = {monsters(journey, 5, 60, true), monsters(journey, 2)},
+                       .encouragedTimes = 3,
+                       .encouragedPercent = 15},
+                      false);
+    journey.awaitText("请选择主角技能", 60);
+}
+
+}  // namespace
+
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME) {
+    startFullBattle(*this);
+    closes = false;
+}
+
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "aiming") {
+    startFullBattle(*this);
+    pilot::pressAt(pilot::findOnScreen("skill_5_container")->worldBox().center());
+    pilot::moveTo({850, 262});
+    step(0.3);
+    pilot::moveTo({855, 265});
+    settleSeconds = 0.3;
+    closes = false;
+}
+
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "trusteeship") {
+    startFullBattle(*this);
+    tap("btnauto");
+    fw::addView<Fight::FightTrusteeshipView>();
+    FightManager::getInstance().setTrusteeship(5);
+    tap("beast");
+    settleSeconds = 0.3;
+    closes = false;
+}
+
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "team") {
+    test::startBattle(*this, {.combatId = COMBAT::TEAM, .waves = {monsters(*this, 8)}});
+    settleSeconds = 0.5;
+    closes = false;
+}
+
+GALLERY(BATTLE_RESULT_VIEW_NAME) {
+    const auto reward = [](auto&, auto&) { return std::vector<practice::Goods>{{302001, 3}, {400001, 1}, {1, 5000}}; };
+    test::startBattle(*this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .onEnd = reward});
+    awaitView(BATTLE_RESULT_VIEW_NAME, 60);
+    closes = false;
+}
+
+GALLERY(FIGHT_FAIL_VIEW_NAME) {
+    test::startBattle(*this, {.combatId = COMBAT::NORMAL});
+    push<p13::sc_13003>("result: 2");
+    awaitView(FIGHT_FAIL_VIEW_NAME, 60);
+    closes = false;
+}
+
+GALLERY("Fight.FightReplayView") {
+    test::startBattle(*this, {.combatId = COMBAT::ARENA, .waves = {monsters(*this, 4, 5)}, .isReplay = true});
+    awaitView("Fight.FightReplayView", 120);
+    closes = false;
+}
+
+GALLERY("FightSpecialEvent.Shop") {
+    test::startBattle(*this,
+                      {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .extra = practice::sendMerchant});
+    awaitText("神秘商人", 60);
+    closes = false;
+}
+
+GALLERY("FightSpecialEvent.TigerMachine") {
+    test::startBattle(
+        *this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .extra = practice::sendSlotMachine});
+    tap("BtnStar", 60);
+    awaitText("收下奖励", 20);
+    closes = false;
+}
+
+GALLERY("FightSpecialEvent.Boss") {
+    const auto bossWave = [this](practice::Player& player) {
+        practice::sendBossWave(player, monsters(*this, 1, 1, true), {{302001, 3}});
+        return true;
+    };
+    test::startBattle(*this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .extra = bossWave}, false);
+    await(
+        "the box", [] { return pilot::findOnScreen("boss_gift_hint") != nullptr; }, 90);
+    settleSeconds = 0.5;
+    closes = false;
+}
+
+GALLERY(TRUSTEESHIP_VIEW) {
+    TRUSTEESHIP_VIEW.open({LATE_STAGE});
+}
+
+GALLERY(TURN_REWARD_VIEW) {
+    TURN_REWARD_VIEW.open({LATE_STAGE, 3, LOOT});
+    step(2);
+    tap("cardbg2");
+}
+
+GALLERY(TURN_REWARD_VIEW, "done") {
+    TURN_REWARD_VIEW.open({LATE_STAGE, 2, LOOT});
+    tap("自动翻牌");
+    awaitText("双倍奖励");
+}
+
+GALLERY(EXTRACT_BOX_VIEW) {
+    EXTRACT_BOX_VIEW.open({LOOT});
+    settleSeconds = 3;
+}
+
+}  // namespace gm

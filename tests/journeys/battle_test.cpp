@@ -1,0 +1,68 @@
+#include "framework/view.h"
+#include "model/battle/battle_routes.h"
+#include "model/pack/pack_data_proxy.h"
+#include "practice_server/rules/battle_extras.h"
+#include "support/app/battle_journey.h"
+#include "support/battle/battle_units.h"
+
+namespace gm {
+namespace {
+
+using test::COMBAT::NORMAL;
+
+struct BattleJourney : test::Journey {
+    BattleJourney() { signIn("demo"); }
+
+    static bool mayChoose() { return pilot::showsText("请选择主角技能"); }
+    void leaveVictory() {
+        awaitView(BATTLE_RESULT_VIEW_NAME, 180);
+        step(2);
+        pilot::tapAt({100, 100});
+        awaitText("背包");
+    }
+};
+
+TEST_F(BattleJourney, FightsByHand) {
+    test::startBattle(*this, {.combatId = NORMAL}, false);
+    int choices = 0;
+    while (stepUntil([&] { return mayChoose() || isOpen(BATTLE_RESULT_VIEW_NAME); }, 60) && mayChoose()) {
+        const auto freeSkill = findView(FIGHT_SKILL_BAR_VIEW_NAME)->getOpenTargetByChildIndex(1);
+        pilot::tap(*freeSkill);
+        ASSERT_FALSE(mayChoose());
+        ++choices;
+    }
+    EXPECT_GT(choices, 0);
+    leaveVictory();
+}
+
+TEST_F(BattleJourney, FightsAutomaticallyAndBuysFromTheMerchant) {
+    const auto potions = [] { return fw::getDataProxy<Pack::PackDataProxy>().getItemCountByTemplateId(302001); };
+    test::startBattle(*this, {.combatId = NORMAL, .extra = practice::sendMerchant}, false);
+    tap("btnauto");
+    tap("Panel_item1/Button_buy", 180);
+    const int before = potions();
+    tap("确定");
+    await("the goods", [&] { return potions() == before + 5; });
+    tap("ButtonClose");
+    leaveVictory();
+}
+
+TEST_F(BattleJourney, FightsTheServersRoundsAndPlaysTheSlotMachine) {
+    test::startBattle(*this, {.combatId = test::COMBAT::TEAM, .extra = practice::sendSlotMachine});
+    tap("BtnStar", 300);
+    tap("BtnClose", 20);
+    leaveVictory();
+}
+
+TEST_F(BattleJourney, Flees) {
+    test::startBattle(*this, {.combatId = NORMAL}, false);
+    await("the turn", mayChoose, 60);
+    tap("escapeBtn");
+    tap("btn_ok");
+    awaitText("逃跑成功");
+    awaitText("背包");
+    await("the server to let go", [this] { return !practice::isInBattle(test::serverSelf(*this)); });
+}
+
+}  // namespace
+}  // namespace gm

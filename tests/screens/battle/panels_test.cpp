@@ -1,0 +1,211 @@
+#include <set>
+
+#include "framework/cache_manager.h"
+#include "model/core/util.h"
+#include "protocol/p31.pb.h"
+#include "screens/battle/events/gold_checkpoint.h"
+#include "screens/battle/events/tiger_machine.h"
+#include "screens/battle/panels/boss_hp_view.h"
+#include "screens/battle/skill_bar/skill_bar_view.h"
+#include "support/app/battle_screens_test.h"
+
+namespace gm {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+struct BattlePanels : BattleScreensTest {
+    /// Acts first, with a free skill, one of 5 fury, a line of 20 and a cross of 24.
+    static p13::BattleUnit fighter(int fury) {
+        return ownPlayer(
+            "attr { speed: 900 } skill_list { skill_id: 10000201 } skill_list { skill_id: 10000501 } "
+            "skill_list { skill_id: 10000601 } cur_fury: " +
+            std::to_string(fury));
+    }
+    static pf::Vec2 cell(int container) {
+        return pilot::findOnScreen("skill_" + std::to_string(container) + "_container")->worldBox().center();
+    }
+    static pf::Vec2 enemySlot(int row, int col) { return manager().getUnitPos(row, col, Fight::Config::SIDE_RIGHT); }
+    static double hpOf(int id) { return manager().getUnitById(id)->vo().curHp; }
+    void enterQuietly() {
+        enter({fighter(0), monster(11, 2, 1)});
+        runToTurn();
+    }
+};
+
+TEST_F(BattlePanels, CellsStandToTheRightAndTakeTapsOnlyInTheirTime) {
+    enter({fighter(5), monster(11, 2, 1)});
+    const auto bar = fw::findView<Fight::FightSkillBarView>();
+    EXPECT_EQ(bar->getSkillButtonByIndex(1)->container()->name(), "skill_3_container");
+    EXPECT_EQ(bar->getSkillButtonByIndex(5), nullptr);
+    pilot::tapAt(cell(3));
+    EXPECT_FALSE(choices().selectSkill()) << "during the walk-in";
+
+    runToTurn();
+    EXPECT_TRUE(showsText("请选择主角技能"));
+    pilot::tapAt(cell(5));
+    EXPECT_FALSE(choices().selectSkill()) << "it costs too much";
+    pilot::tapAt(cell(4));
+    ASSERT_TRUE(choices().selectSkill());
+    EXPECT_EQ(choices().selectSkill()->id, 10000201);
+    EXPECT_FALSE(showsText("请选择主角技能"));
+    step(1);
+    EXPECT_EQ(textOf("fury"), "4/40") << "5 of 9 are spent";
+}
+
+TEST_F(BattlePanels, ADragAimsAndADropBesideTheEnemyChoosesNothing) {
+    enter({fighter(40), monster(11, 1, 1), monster(12, 3, 1), monster(13, 3, 3)});
+    runToTurn();
+    pilot::drag(cell(5), {300, 500});
+    EXPECT_FALSE(choices().selectSkill());
+
+    pilot::pressAt(cell(5));
+    pilot::moveTo(enemySlot(3, 3));
+    step(0.5);
+    EXPECT_FALSE(manager().ownPlayerUnit()->manualReady());
+    pilot::releaseAt(enemySlot(3, 3));
+    runUntil([] { return hpOf(12) < 1000 && hpOf(13) < 1000; }, 6);
+    EXPECT_EQ(hpOf(11), 1000);
+}
+
+TEST_F(BattlePanels, RunningOutOfTimeEndsADragAndUsesTheFreeSkill) {
+    enter({fighter(30), monster(11, 2, 1)});
+    runToTurn();
+    step(3.2);
+    EXPECT_EQ(textOf("count"), "7");
+    pilot::pressAt(cell(6));
+    pilot::moveTo({300, 500});
+    runUntil([] { return hpOf(11) < 1000; });
+    EXPECT_FALSE(manager().vo().inManualTargetState());
+    EXPECT_FALSE(shows("dragged_skill"));
+    EXPECT_GT(choices().curFury(), 30);
+}
+
+TEST_F(BattlePanels, TheToggleIsRememberedAndAGuidedBattleResetsIt) {
+    const auto stored = [] { return fw::CacheManager::getInstance().getData("autoFightStateFightSkillBarView"); };
+    enterQuietly();
+    tap("btnauto");
+    EXPECT_EQ(stored(), "1");
+    EXPECT_FALSE(shows("escapeBtn"));
+    runUntil([] { return choices().curRound() == 2; });
+
+    enter({fighter(0), monster(11, 2, 1)}, "id: 20101", true);
+    EXPECT_EQ(stored(), "-1");
+    EXPECT_FALSE(showsText("自动战斗中···"));
+}
+
+TEST_F(BattlePanels, AServerRoundGivesAutomaticPlayAGraceAndThenWaitsForTheOthers) {
+    enter({fighter(5), hero(2, 1, 1, R"(type: 1 proto_id { low: 77 } pc_info { career: 4 sex: 2 nick_name: "阿青" })"),
+           monster(11, 2, 1)},
+          "id: 1001", true);
+    runToTurn();
+    EXPECT_EQ(textOf("count"), "2");
+    EXPECT_FALSE(shows("wait_other"));
+    step(2.5);
+    EXPECT_EQ(lastSent<p13::cs_13008>().detail().skill_id(), 10000201);
+    EXPECT_TRUE(shows("wait_other"));
+    push<p13::sc_13006>("round: 1");
+    EXPECT_FALSE(shows("wait_other"));
+}
+
+TEST_F(BattlePanels, TheBossBarsDrainInTurnAndRefill) {
+    enter({fighter(0), bossMonster(11, 2, 1, "cur_hp: 3000 attr { hp: 3000 }")});
+    const auto view = fw::findView<Fight::FightBossHpView>();
+    const auto barsAt = [&](double hp) {
+        manager().bossUnit()->vo().setCurHp(hp);
+        step(1.5);
+        return std::vector{view->bar(1).percent(), view->bar(2).percent(), view->bar(3).percent()};
+    };
+    EXPECT_THAT(barsAt(1500), ElementsAre(0, 50, 100));
+    EXPECT_EQ(textOf("hpNum"), "X2");
+    EXPECT_THAT(barsAt(2500), ElementsAre(50, 100, 100));
+    EXPECT_THAT(barsAt(250), ElementsAre(0, 0, 25));
+    barsAt(0);
+    EXPECT_FALSE(shows("hpNum"));
+
+    enter({fighter(0), bossMonster(11, 2, 1, "cur_hp: 2 attr { hp: 2 }")});
+    EXPECT_EQ(textOf("hpNum"), "X3");
+}
+
+TEST_F(BattlePanels, TheBeastIconCountsDownAndGoes) {
+    const auto hired = Util::getServerTime() - 24 * 3600 + 5;
+    enter({ownPlayer("beast_lv: 1 beast_hire_time: " + std::to_string(hired)), monster(11, 2, 1)});
+    EXPECT_THAT(textOf("beast/time"), testing::StartsWith("00:00:0"));
+    EXPECT_FALSE(shows("totem"));
+    step(7);
+    EXPECT_FALSE(shows("beast"));
+}
+
+TEST_F(BattlePanels, TheMerchantSellsWithinMoneyAndLimit) {
+    player().gold = 700;
+    player().rechargingDiamond = 0;
+    enterQuietly();
+    push<p31::sc_31012>(
+        "items { template_id: 302001 restrict_count: 2 money_type: 1 price: 0 amount: 5 } "
+        "items { template_id: 302999 restrict_count: -1 money_type: 2 price: 9 amount: 1 }");
+    EXPECT_FALSE(shows("Panel_item3"));
+    tap("Panel_item2/Button_buy");
+    EXPECT_TRUE(showsText("水晶不足，无法购买"));
+
+    tap("Panel_item1/Button_buy");
+    step(0.5);
+    EXPECT_TRUE(showsText("总价:0金币"));
+    tap("确定");
+    EXPECT_THAT(sentTexts<p31::cs_31013>(), ElementsAre("template_id: 302001 count: 1"));
+    push<p31::sc_31013>("result: 0 item { template_id: 302001 restrict_count: 0 money_type: 1 amount: 5 }");
+    EXPECT_TRUE(showsText("已售完"));
+
+    tap("ButtonClose");
+    const auto ids = sentIds();
+    EXPECT_THAT(std::vector(ids.end() - 2, ids.end()), ElementsAre(31014, 13011));
+}
+
+TEST_F(BattlePanels, TheSlotMachineClaimsAtOnceAndReportsWhenClosed) {
+    enterQuietly();
+    push<p31::sc_31020>("id: 4");
+    tap("BtnStar");
+    EXPECT_EQ(sentTexts<p31::cs_31021>().size(), 1u);
+    runUntil([] { return shows("BtnClose"); });
+    EXPECT_TRUE(sentTexts<p13::cs_13011>().empty());
+    tap("BtnClose");
+    EXPECT_THAT(sentTexts<p13::cs_13011>(), ElementsAre("result: 2"));
+}
+
+TEST_F(BattlePanels, TheReelsRestOnWhatTheTierSays) {
+    for (int draw = 0; draw < 200; ++draw) {
+        const int tier = draw % 4 + 1;
+        const auto rest = FightSpecialEvent::TigerMachine::randomNums(tier);
+        EXPECT_EQ(std::ssize(std::set(rest.begin(), rest.end())), std::max(1, 4 - tier));
+        if (tier >= 3) EXPECT_EQ(rest[0] == 3, tier == 4);
+    }
+}
+
+TEST_F(BattlePanels, ABossGiftWaitsForItsTapAndEvenAnEmptyOneReports) {
+    enterQuietly();
+    p13::sc_13010 wave;
+    wave.set_wave(2);
+    *wave.add_unit_list() = bossMonster(12, 2, 2, "cur_hp: 1");
+    push(wave);
+    EXPECT_FALSE(shows("roundBg"));
+    runUntil([] { return shows("boss_gift_hint"); });
+    step(3);
+    EXPECT_TRUE(sentTexts<p13::cs_13011>().empty());
+    tap("boss_gift");
+    step(3);
+    EXPECT_THAT(sentTexts<p13::cs_13011>(), ElementsAre("result: 1"));
+}
+
+TEST_F(BattlePanels, TheCollectorSlidesAndCatchesTheCoin) {
+    enterQuietly();
+    const FightSpecialCheckPoint::Gold game;
+    const auto& coin = game.elements().front();
+    pilot::drag({110, 210}, {410, 400});
+    EXPECT_EQ(game.role().position(), pf::Vec2(400, 200));
+    coin.ui()->setPosition(416, 285);
+    step(0.5);
+    EXPECT_GT(coin.getPos().y, 600);
+}
+
+}  // namespace
+}  // namespace gm

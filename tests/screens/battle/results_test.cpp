@@ -1,0 +1,183 @@
+#include "framework/game/state.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/feature_links.h"
+#include "model/core/global_events.h"
+#include "model/core/guide_pauses.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/dungeons/dungeons_routes.h"
+#include "model/pack/check_item.h"
+#include "protocol/p16.pb.h"
+#include "screens/battle/results/card_division.h"
+#include "screens/battle/results/failure_guide_condition.h"
+#include "screens/battle/results/fight_fail_view.h"
+#include "support/app/battle_screens_test.h"
+#include "tables/t_battle_fail_guide_table.h"
+
+namespace gm {
+namespace {
+
+using namespace test;
+using Dungeons::Items;
+using testing::ElementsAre;
+
+struct BattleResults : BattleScreensTest {
+    static constexpr auto POTIONS = "result: 1 star: 3 items { item_id { low: 302001 } count: 2 }";
+    static constexpr int GEM = 400071;
+    static constexpr int LATE_STAGE = 20501;
+
+    void enterPlain(const std::string& more = {}) { enter({ownPlayer(), monster(11, 2, 1)}, more); }
+    /// Queues a gain, and sees whether it floats.
+    bool holdsGainTips() {
+        featureLinks().showGain(GEM, 1);
+        step(1);
+        return !showsText(Pack::CheckItem::checkName(GEM));
+    }
+    void expectBackInTown(bool won) {
+        EXPECT_EQ(manager().inBattle(), BattleState::STATE_END);
+        EXPECT_EQ(world().sceneStatus(), SceneStatus::MAP);
+        EXPECT_THAT(events(GLOBAL_EVENT.BATTLE_EXIT_NOTIFY), ElementsAre(won));
+        EXPECT_FALSE(isOpen(FIGHT_SKILL_BAR_VIEW_NAME));
+        EXPECT_FALSE(holdsGainTips());
+        EXPECT_TRUE(fw::currentState().getLayer(fw::Layer::Game)->isVisible());
+    }
+};
+
+TEST_F(BattleResults, VictoryCountsUpTheLevelsAndHoldsTheTasksUntilItsTap) {
+    enterPlain();
+    const int before = player().level;
+    player().level = before + 2;
+    finish(POTIONS);
+    pilot::tapAt({100, 100});
+    step(0.9);
+    EXPECT_EQ(textOf("LabelLv"), "LV." + std::to_string(before));
+    EXPECT_GT(guidePauses().taskScriptCount(), 0);
+    step(3);
+    EXPECT_EQ(textOf("LabelLv"), "LV." + std::to_string(before + 2));
+    pilot::tapAt({100, 100});
+    expectBackInTown(true);
+    EXPECT_EQ(guidePauses().taskScriptCount(), 0);
+}
+
+TEST_F(BattleResults, UnderTrusteeshipVictoryAndCardsGoOnByThemselves) {
+    enterPlain();
+    manager().setTrusteeship(2);
+    push<p16::sc_16015>("dup_type: 2 id: 20501 stars: 2 items { bonustype { low: 302001 } count: 1 }");
+    finish(POTIONS);
+    step(2.5);
+    EXPECT_TRUE(TURN_REWARD_VIEW.isOpen());
+    EXPECT_TRUE(holdsGainTips());
+    step(5);
+    EXPECT_FALSE(TURN_REWARD_VIEW.isOpen());
+    expectBackInTown(true);
+}
+
+TEST_F(BattleResults, FleeingOpensNoResultAndLetsTheGainTipsGo) {
+    enterPlain();
+    runToTurn();
+    EXPECT_TRUE(holdsGainTips());
+    tap("escapeBtn");
+    answerBox(1);
+    EXPECT_EQ(sentTexts<p13::cs_13013>().size(), 1u);
+    expectBackInTown(false);
+}
+
+TEST_F(BattleResults, TheNextBattleClosesAResultThatIsStillOpen) {
+    enterPlain();
+    finish("result: 2");
+    ASSERT_TRUE(isOpen(FIGHT_FAIL_VIEW_NAME));
+    enterPlain();
+    EXPECT_FALSE(isOpen(FIGHT_FAIL_VIEW_NAME));
+    EXPECT_TRUE(shows("btnauto"));
+    EXPECT_TRUE(holdsGainTips());
+}
+
+TEST_F(BattleResults, AReplayCanBeLeftAtOnce) {
+    enterPlain("id: 2 round_info { round: 1 }");
+    EXPECT_FALSE(isOpen(FIGHT_SKILL_BAR_VIEW_NAME));
+    tap("leave_replay");
+    EXPECT_EQ(world().sceneStatus(), SceneStatus::MAP);
+    EXPECT_FALSE(manager().hasField());
+    EXPECT_FALSE(holdsGainTips());
+}
+
+TEST_F(BattleResults, AReplayShowsTheWinnerFirstAndPlaysAgain) {
+    enter({ownPlayer(), hero(2, 1, 1), monster(11, 2, 1)}, "id: 2 round_info { round: 1 }");
+    choices().setCurHp(0);
+    finish("result: 1");
+    EXPECT_EQ(textOf("PanelUnit2/LabelName"), "小岚");
+    tap("再看一次");
+    runUntil([] { return shows("leave_replay"); });
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.BATTLE_EXIT_NOTIFY), 1);
+}
+
+TEST_F(BattleResults, DefeatProposesOnlyWhatApplies) {
+    const auto titles = [] {
+        std::vector<std::string> list;
+        for (const auto* guide : Fight::FightFailView::chooseGuides()) list.push_back(guide->title);
+        return list;
+    };
+    player().level = 3;
+    EXPECT_THAT(titles(), testing::IsEmpty());
+    const auto hero = addHero(5, 601001);
+    EXPECT_THAT(titles(), ElementsAre("上阵"));
+    player().level = 29;
+    EXPECT_THAT(titles(), ElementsAre("上阵", testing::AnyOf("主角升级", "获得英雄")));
+
+    EXPECT_FALSE(Fight::FailureGuideCondition::evaluate("c18")) << "the hero is not deployed";
+    EXPECT_FALSE(Fight::FailureGuideCondition::evaluate("c99"));
+    EXPECT_TRUE(Fight::FailureGuideCondition::evaluate("true"));
+}
+
+TEST(CardDivision, FindsTheCardsThatAddUpToTheReward) {
+    const Items display = {{302001, 1}, {1, 6}, {302001, 2}, {1, 8}, {302001, 3}};
+    const auto matched = divideItems({{302001, 3}, {1, 6}}, 2, display);
+    EXPECT_EQ(matched.won, (Items{display[1], display[4]}));
+    EXPECT_EQ(matched.shown, (Items{display[0], display[2], display[3]}));
+
+    const auto unmatched = divideItems({{7, 1}}, 2, display);
+    EXPECT_EQ(unmatched.won, (Items{display[0], display[1]}));
+    EXPECT_EQ(unmatched.shown.size(), 3u);
+    EXPECT_EQ(divideItems(display, 2, {}).won, display);
+}
+
+TEST_F(BattleResults, CardsFlipOncePerStarAndTheDoubleIsBoughtOnce) {
+    int closings = 0;
+    player().rechargingDiamond = 100;
+    TURN_REWARD_VIEW.open({LATE_STAGE, 2, {{302001, 1}, {302999, 2}, {1, 50}}, [&] { ++closings; }});
+    step(2);
+    for (const auto* back : {"cardbg2", "cardbg5"}) tap(back);
+    pilot::tapAt(pilot::findOnScreen("cardbg1")->worldPosition());
+    step(2);
+    EXPECT_TRUE(shows("card2/getflag") && shows("card5/getflag"));
+    EXPECT_FALSE(shows("card1/getflag"));
+
+    tap("Button_double");
+    tap("Button_double");
+    EXPECT_THAT(sentTexts<p16::cs_16019>(), ElementsAre("seq { seq: 1 }"));
+    push<p16::sc_16019>("result: 1");
+    tap("Button_double");
+    EXPECT_EQ(closings, 0);
+    push<p16::sc_16019>("result: 0");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(BattleResults, CardsWithoutAStarHaveAWayOut) {
+    TURN_REWARD_VIEW.open({LATE_STAGE, 0, {{302001, 1}}});
+    step(4);
+    tap("Button_ok");
+    EXPECT_FALSE(TURN_REWARD_VIEW.isOpen());
+}
+
+TEST_F(BattleResults, TheTrusteeshipDialogWarnsOfReducedRewards) {
+    fw::getDataProxy<Dungeons::DungeonsDataProxy>().challengeCount = 49;
+    TRUSTEESHIP_VIEW.open({LATE_STAGE});
+    EXPECT_EQ(textOf("spend"), "1/50");
+    EXPECT_FALSE(shows("bg/tips"));
+    tap("BtnPlus");
+    EXPECT_TRUE(shows("bg/tips"));
+    tap("btnOk");
+    EXPECT_EQ(manager().trusteeship(), 2);
+}
+
+}  // namespace
+}  // namespace gm
