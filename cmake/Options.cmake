@@ -41,12 +41,7 @@ endfunction()
 # Adds a static library of the given sources, which passes on the libraries it links.
 function(add_game_library name)
   cmake_parse_arguments(arg "" "" "SOURCES;LINKS" ${ARGN})
-  if(arg_SOURCES)
-    add_library(${name} STATIC ${arg_SOURCES})
-  else()
-    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-    add_library(${name} STATIC ${CMAKE_BINARY_DIR}/empty.cpp)
-  endif()
+  add_library(${name} STATIC ${arg_SOURCES})
   target_link_libraries(${name} PUBLIC game_options ${arg_LINKS})
 endfunction()
 

@@ -2,29 +2,21 @@
 set(PACK_DIR ${CMAKE_BINARY_DIR}/pack)
 
 glob_sources(sources tools/pack_builder)
-if(sources)
-  add_executable(pack_builder ${sources})
-  target_include_directories(pack_builder PRIVATE tools)
-  target_compile_options(pack_builder PRIVATE -O2)
-  target_link_libraries(pack_builder PRIVATE PkgConfig::ART_LIBRARIES ${LAME} fmt::fmt Threads::Threads)
-  add_custom_target(pack ALL COMMAND pack_builder ${CMAKE_SOURCE_DIR}/content ${PACK_DIR}
-                    COMMENT "Bringing the starter pack up to date")
-else()
-  add_custom_target(pack ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${PACK_DIR}/res)
-endif()
+add_executable(pack_builder ${sources})
+target_include_directories(pack_builder PRIVATE tools)
+target_compile_options(pack_builder PRIVATE -O2)
+target_link_libraries(pack_builder PRIVATE PkgConfig::ART_LIBRARIES ${LAME} fmt::fmt Threads::Threads)
+add_custom_target(pack ALL COMMAND pack_builder ${CMAKE_SOURCE_DIR}/content ${PACK_DIR}
+                  COMMENT "Bringing the starter pack up to date")
 
 # Adds the program tools/<name>/main.cpp, and a library of everything beside it for the tests to link as well.
 function(add_tool name library)
   glob_sources(sources tools/${name})
-  set(main ${sources})
-  list(FILTER main INCLUDE REGEX "/main\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/tools/pilot/driver/")
   add_game_library(${library} SOURCES ${sources} LINKS ${ARGN})
   target_include_directories(${library} PUBLIC tools)
-  if(main)
-    add_executable(${name} ${main})
-    target_link_libraries(${name} PRIVATE ${library})
-  endif()
+  add_executable(${name} tools/${name}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${library})
 endfunction()
 
 glob_sources(sources tools/pilot/driver)

@@ -10,7 +10,9 @@
 namespace tables {
 namespace {
 
-std::string shown(const Cell& cell) { return cell.isText() ? '"' + cell.text() + '"' : fmt::to_string(cell.number()); }
+std::string shown(const Cell& cell) {
+    return cell.isText() ? '"' + cell.text() + '"' : fmt::to_string(cell.number());
+}
 
 /// The cells at a path inside a cell: "*" is every item of a list, and a digit the item at that position.
 void collect(const Cell& cell, std::string_view path, std::vector<Cell>& found) {
@@ -85,7 +87,7 @@ TEST_F(ContentTest, TablesOfFixedSizeAreWhole) {
         {"mall_items", 31},
         {"map_layer", 38},
         {"map_npc", 29},
-        {"map_template", 43},
+        {"map_template", 44},  // with the map that stands in for unknown ones
         {"model_height", 91},
         {"mystical_shop", 84},
         {"partner_comb", 45},
