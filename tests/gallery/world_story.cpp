@@ -1,6 +1,6 @@
 #include "gallery/entry.h"
-#include "model/core/world_status.h"
 #include "model/world_story/world_story_routes.h"
+#include "support/app/battle_journey.h"
 
 namespace gm {
 
@@ -12,8 +12,8 @@ GALLERY(WORLD_STORY_VIEW) {
 GALLERY(WORLD_STORY_RESULT_VIEW) {
     worldStatus().enterWorld(20901);
     tap("停止前进");
-    worldStatus().battle = BattleSummary{.myWin = true};
-    WORLD_STORY_RESULT_VIEW.open();
+    test::startBattle(*this, {.combatId = 20101, .isReplay = true});
+    awaitView(WORLD_STORY_RESULT_VIEW.name, 120);
 }
 
 }  // namespace gm

@@ -1,20 +1,13 @@
 // The screens of a campaign stage's walk.
 #pragma once
 
-#include <functional>
-
 #include "model/core/route.h"
 
 namespace gm {
 
-struct WorldStoryResultArgs {
-    /// Ends the battle for the rest of the game.
-    std::function<void()> onClose{};
-};
-
 /// The overlay of the walk, which the story opens.
 inline constexpr Route<> WORLD_STORY_VIEW{"WorldStoryView"};
 /// The result of the last battle, when it was replayed inside a story scene.
-inline constexpr Route<WorldStoryResultArgs> WORLD_STORY_RESULT_VIEW{"WorldStoryResultView"};
+inline constexpr Route<> WORLD_STORY_RESULT_VIEW{"WorldStoryResultView"};
 
 }  // namespace gm

@@ -156,7 +156,7 @@ void FightViewManager::openResult(const FightData::BattleEnd& end) {
     }
     if (battle.inArenaReplayMode()) return openOwnResult(std::make_shared<FightReplayView>());
     if (manager().inReplayMode() && worldStatus().inStory()) {
-        WORLD_STORY_RESULT_VIEW.open({.onClose = [this] { endBattle(); }});
+        WORLD_STORY_RESULT_VIEW.open();
         return adoptResult(WORLD_STORY_RESULT_VIEW.name);
     }
     if (battle.myWin())

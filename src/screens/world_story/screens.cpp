@@ -1,4 +1,5 @@
 #include "model/core/screen_registry.h"
+#include "model/world_story/world_story_routes.h"
 #include "screens/world_story/world_story_result_view.h"
 #include "screens/world_story/world_story_view.h"
 

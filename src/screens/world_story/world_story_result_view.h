@@ -1,21 +1,15 @@
 // The result of a battle that was replayed inside a story scene.
 #pragma once
 
-#include "framework/view.h"
-#include "model/world_story/world_story_routes.h"
+#include "screens/battle/result_view.h"
 
 namespace gm {
 
-class WorldStoryResultView : public fw::View {
+class WorldStoryResultView : public Fight::ResultView {
 public:
-    explicit WorldStoryResultView(WorldStoryResultArgs args);
+    WorldStoryResultView();
 
     void initialize() override;
-
-private:
-    void finalize() override;
-
-    WorldStoryResultArgs _args;
 };
 
 }  // namespace gm

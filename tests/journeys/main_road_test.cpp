@@ -1,0 +1,90 @@
+// The main road: town, chapter, stage, story, fight, cards, town.
+#include "model/battle/battle_routes.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/dungeons/dungeons_routes.h"
+#include "model/guide/guide_routes.h"
+#include "practice_server/rules/progress.h"
+#include "support/app/battle_journey.h"
+
+namespace gm {
+namespace {
+
+struct MainRoad : test::Journey {
+    static Dungeons::DungeonsDataProxy& dungeons() { return fw::getDataProxy<Dungeons::DungeonsDataProxy>(); }
+
+    bool tapIfShown(std::string_view what) {
+        const auto node = pilot::findOnScreen(what);
+        if (node) pilot::tap(*node);
+        return node != nullptr;
+    }
+
+    /// One thing that a player who reads everything and fights automatically would do now.
+    void playOn() {
+        if (BATTLE_NODE_PLOT_DIALOG.isOpen()) {
+            tapIfShown("plot_touch");
+        } else if (isOpen(BATTLE_RESULT_VIEW_NAME)) {
+            pilot::tapAt({100, 100});
+        } else if (TURN_REWARD_VIEW.isOpen()) {
+            tapIfShown("aotuBtn") || tapIfShown("Button_ok");
+        } else if (pilot::showsText("请选择主角技能")) {
+            tapIfShown("btnauto");
+        }
+        step(0.5);
+    }
+
+    void playUntil(std::string_view what, const std::function<bool()>& done) {
+        for (int turn = 0; turn < 1200 && !done() && !isOpen(FIGHT_FAIL_VIEW_NAME); ++turn) playOn();
+        await(what, done, 1);
+    }
+
+    void playStage() {
+        await("the stage", [] { return worldStatus().inStory(); });
+        playUntil("the town", [] { return !worldStatus().inStory(); });
+    }
+
+    void challenge(int stageId) { worldStatus().enterWorld(stageId); }
+};
+
+TEST_F(MainRoad, ANewcomerPlaysThePrologueAndTheFirstChapter) {
+    signIn("newcomer");
+    playStage();
+    EXPECT_TRUE(dungeons().isLevelPassedWithUID(20001));
+    for (const int stageId : {20101, 20102, 20103, 20106, 20107}) {
+        challenge(stageId);
+        playStage();
+        EXPECT_TRUE(dungeons().isLevelPassedWithUID(stageId)) << stageId;
+    }
+    EXPECT_GT(Util::getCharacterLevel(), 3);
+}
+
+TEST_F(MainRoad, ALoserLeavesTheStage) {
+    signIn("newcomer");
+    tap("跳过剧情");
+    playStage();
+    for (const int stageId : {20101, 20102, 20103, 20106}) practice::passStage(test::serverSelf(*this), stageId, 3);
+    challenge(20107);
+    playUntil("the defeat", [&] { return isOpen(FIGHT_FAIL_VIEW_NAME); });
+    step(2);
+    tap("ButtonClose");
+    step(3);
+    EXPECT_FALSE(worldStatus().isBattleShown());
+    tap("离开");
+    tap("btn_ok");
+    EXPECT_EQ(worldStatus().sceneStatus(), SceneStatus::MAP);
+    EXPECT_FALSE(dungeons().isLevelPassedWithUID(20107));
+}
+
+TEST_F(MainRoad, ATrusteeshipRepeatsAStageWithoutATouch) {
+    signIn("demo");
+    const int entries = dungeons().challengeCount();
+    worldStatus().trusteeship = 2;
+    challenge(20103);
+    awaitText("正在托管中", 30);
+    await(
+        "the town", [] { return !worldStatus().inStory(); }, 180);
+    EXPECT_EQ(dungeons().challengeCount(), entries + 2);
+    EXPECT_FALSE(isOpen(FIGHT_TRUSTEESHIP_TIPS_VIEW_NAME));
+}
+
+}  // namespace
+}  // namespace gm
