@@ -6,8 +6,10 @@
 #include "screens/battle/events/gold_checkpoint.h"
 #include "screens/battle/events/tiger_machine.h"
 #include "screens/battle/panels/boss_hp_view.h"
+#include "screens/battle/panels/trusteeship_views.h"
 #include "screens/battle/skill_bar/skill_bar_view.h"
 #include "support/app/battle_screens_test.h"
+#include "tables/t_player_skill_template_table.h"
 
 namespace gm {
 namespace {
@@ -67,6 +69,28 @@ TEST_F(BattlePanels, ADragAimsAndADropBesideTheEnemyChoosesNothing) {
     pilot::releaseAt(enemySlot(3, 3));
     runUntil([] { return hpOf(12) < 1000 && hpOf(13) < 1000; }, 6);
     EXPECT_EQ(hpOf(11), 1000);
+}
+
+TEST_F(BattlePanels, ASkillThreeLevelsAheadShowsLocked) {
+    player().skills = {10000101, 10000201, 10000301, 10000401};
+    const int needed = tables::get(&tables::PlayerSkillTemplate::id, 10000501).req_level;
+    for (const int ahead : {4, 3}) {
+        player().level = needed - ahead;
+        enter({ownPlayer(), monster(11, 2, 1)});
+        EXPECT_EQ(showsText(std::to_string(needed) + "级可学"), ahead == 3);
+    }
+}
+
+TEST_F(BattlePanels, TheTrusteeshipButtonCancelsAndTheStripFollows) {
+    enter({fighter(0), monster(11, 2, 1)});
+    fw::addView<Fight::FightTrusteeshipView>();
+    manager().setTrusteeship(5);
+    EXPECT_TRUE(showsText("剩余5次") && showsText("正在托管中..."));
+    tap("取消托管");
+    EXPECT_EQ(manager().trusteeship(), 0);
+    EXPECT_FALSE(showsText("正在托管中..."));
+    tap("托管");
+    EXPECT_FALSE(TRUSTEESHIP_VIEW.isOpen()) << "no stage has been cleared with three stars";
 }
 
 TEST_F(BattlePanels, RunningOutOfTimeEndsADragAndUsesTheFreeSkill) {

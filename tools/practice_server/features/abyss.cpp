@@ -3,6 +3,7 @@
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/attributes.h"
+#include "practice_server/rules/battle_extras.h"
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/campaign.h"
 #include "practice_server/rules/goods.h"
@@ -145,6 +146,14 @@ std::vector<Goods> endCombat(Player& leader, const BattleOutcome& outcome) {
     return reward(leader, level, isLast);
 }
 
+/// An elite run meets the merchant after its second combat, and the slot machine after its fourth.
+bool meetStranger(Player& player) {
+    constexpr int ELITE = 2;
+    const Abyss& run = player.state<Abyss>();
+    if (!run.level || run.level->diffculty_type != ELITE) return false;
+    return (run.index == 2 && sendMerchant(player)) || (run.index == 4 && sendSlotMachine(player));
+}
+
 void fight(Player& player, const p43::cs_43000&) {
     const Abyss& run = player.state<Abyss>();
     const Code code = run.level && !run.isWon ? checkTeam(player) : NO_RUN;
@@ -154,7 +163,7 @@ void fight(Player& player, const p43::cs_43000&) {
     for (Player* member : membersOf(player)) {
         if (member != &player) join(team, fighterUnit(*member, member->self));
     }
-    startBattle(player, {.combatId = combatIdOf(player), .own = team, .onEnd = endCombat});
+    startBattle(player, {.combatId = combatIdOf(player), .own = team, .extra = meetStranger, .onEnd = endCombat});
 }
 
 void goOn(Player& player, const p43::cs_43016& request) {

@@ -75,7 +75,8 @@ void addLockSkillButton(pf::Node& container, int skillId) {
     icon->setIconGray(true);
     icon->addChild(Util::createGreyImage("lock.png"), ORDER::ITEM_GRAY);
     const int level = tables::get(&tables::PlayerSkillTemplate::id, skillId).req_level;
-    addFieldText(*icon, std::to_string(level) + "级可学", 18, FONT_COLOR::RED, {0, -28}, ORDER::LEVEL);
+    addFieldText(*icon, std::to_string(level) + "级可学", 18, FONT_COLOR::RED, {0, 26}, ORDER::LEVEL)
+        ->setOutline(pf::colors::White, 2);
 }
 
 FightSkillButton::FightSkillButton(Setup setup) : _setup(std::move(setup)) {
