@@ -8,7 +8,12 @@
 #include "framework/game/game_plugin.h"
 #include "framework/net/net_plugin.h"
 #include "framework/sprite_frame_cache.h"
+#include "model/activity/activity_command.h"
+#include "model/activity/activity_data_proxy.h"
+#include "model/activity/world_boss_command.h"
 #include "model/apple_garden/apple_garden_data_proxy.h"
+#include "model/arena/arena_data_proxy.h"
+#include "model/arena/arena_global_command.h"
 #include "model/armory/armory_data_proxy.h"
 #include "model/charge/charge_data_proxy.h"
 #include "model/charge/pay_data_proxy.h"
@@ -35,18 +40,24 @@
 #include "model/hero_road/hero_road_command.h"
 #include "model/hero_road/hero_road_data_proxy.h"
 #include "model/hotel/hotel_data_proxy.h"
+#include "model/level_pk/level_pk_command.h"
 #include "model/marry/marry_data_proxy.h"
 #include "model/moon/moon_data_proxy.h"
+#include "model/open_service/open_service_data_proxy.h"
 #include "model/pack/pack_data_proxy.h"
 #include "model/pack/pack_global_command.h"
 #include "model/rank/rank_data_proxy.h"
+#include "model/soul_temple/soul_temple_data_proxy.h"
 #include "model/star/star_commands.h"
 #include "model/star/star_map_data_proxy.h"
 #include "model/system_option/system_option_data_proxy.h"
 #include "model/target/target_data_proxy.h"
 #include "model/task/task_data_proxy.h"
+#include "model/team/team_data_proxy.h"
 #include "model/totem/totem_command.h"
 #include "model/totem/totem_data_proxy.h"
+#include "model/undertown/undertown_data_proxy.h"
+#include "model/union/union_data_proxy.h"
 #include "model/vip/vip_data_proxy.h"
 #include "model/vip/vip_global_command.h"
 #include "protocol/catalogue.h"
@@ -104,9 +115,12 @@ void registerDataProxys() {
     fw::getDataProxy<Equipment::EquipmentDataProxy>();
     fw::getDataProxy<Email::EmailDataProxy>();
     fw::getDataProxy<Vip::VipDataProxy>();
+    fw::getDataProxy<Activity::ActivityDataProxy>();
     fw::getDataProxy<Friend::FriendDataProxy>();
     fw::getDataProxy<SystemOption::SystemOptionDataProxy>();
     fw::getDataProxy<System::SystemDataProxy>();
+    fw::getDataProxy<Arena::ArenaDataProxy>();
+    fw::getDataProxy<Union::UnionDataProxy>();
     fw::getDataProxy<Compound::DataProxy>();
     fw::getDataProxy<Totem::TotemDataProxy>();
     fw::getDataProxy<Moon::DataProxy>();
@@ -116,15 +130,23 @@ void registerDataProxys() {
     fw::getDataProxy<Task::TaskDataProxy>();
     fw::getDataProxy<AppleGarden::DataProxy>();
     fw::getDataProxy<HotelDataProxy>();
+    fw::getDataProxy<Team::TeamDataProxy2>();
     fw::getDataProxy<GMMail::GMMailDataProxy>();
     fw::getDataProxy<PayDataProxy>();
     fw::getDataProxy<Rank::RankDataProxy>();
     fw::getDataProxy<Armory::ArmoryDataProxy>();
+    fw::getDataProxy<OpenServiceDataProxy>();
+    fw::getDataProxy<SoulTempleDataProxy>();
     fw::getDataProxy<TargetDataProxy>();
+    fw::getDataProxy<Undertown::UndertownDataProxy>();
 }
 
 void registerGlobalCommands() {
     fw::globalCommand<GameServer::GameServerCommand>();
+    fw::globalCommand<Activity::ActivityGlobalCommand>();
+    fw::globalCommand<Activity::ActivityCommand>();
+    fw::globalCommand<Activity::WorldBossCommand>();
+    fw::globalCommand<LevelPKCommand>();
     fw::globalCommand<Character::CharacterCommand>();
     FightManager::getInstance();
     WorldStoryManager::getInstance();
@@ -142,6 +164,7 @@ void registerGlobalCommands() {
     fw::globalCommand<Gift::GiftCommand>();
     fw::globalCommand<Marry::MarryCommand>();
     fw::globalCommand<Charge::ChargeCommand>();
+    fw::globalCommand<Arena::ArenaGlobalCommand>();
 }
 
 }  // namespace gm::Bootstrap

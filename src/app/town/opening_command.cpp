@@ -1,15 +1,21 @@
 #include "app/town/opening_command.h"
 
 #include "model/apple_garden/apple_garden_data_proxy.h"
+#include "model/arena/arena_events.h"
 #include "model/core/global_events.h"
 #include "model/email/email_events.h"
 #include "model/gift/gift_data_proxy.h"
 #include "model/hero/hero_events.h"
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/marry/marry_data_proxy.h"
+#include "model/open_service/open_service_command.h"
+#include "model/open_service/open_service_data_proxy.h"
 #include "model/target/target_data_proxy.h"
 #include "model/task/task_command.h"
 #include "model/task/task_data_proxy.h"
+#include "model/team/team_command.h"
+#include "model/team/team_data_proxy.h"
+#include "model/union/union_data_proxy.h"
 
 namespace gm::Main {
 namespace {
@@ -33,6 +39,17 @@ void askForActivities() {
     sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INIT);
     sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_TREASURE_INFO);
     sendGlobalEvent(GLOBAL_EVENT.REQ_RETRIEVE_EXP_INFO);
+    sendGlobalEvent(ARENA.ASK_ARENA_DATA);
+    fw::getDataProxy<OpenServiceDataProxy>().net().send39100();
+}
+
+void askForGuildAndTeam() {
+    fw::getDataProxy<Union::UnionDataProxy>().sendProto();
+    TeamCommand2& team = fw::getDataProxy<Team::TeamDataProxy2>().net();
+    team.send41000();
+    team.send41100();
+    team.send41200();
+    team.send41201();
 }
 
 void askForSociety() {
@@ -54,6 +71,7 @@ void OpeningCommand::initialize() {
         askForHeroes();
         askForProgress();
         askForActivities();
+        askForGuildAndTeam();
         askForSociety();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "model/core/markup.h"
 #include "model/core/texts.h"
+#include "model/union/union_config.h"
 #include "protocol/p18.pb.h"
 
 namespace gm::Chitchat {
@@ -52,14 +53,7 @@ std::string contentOf(const Record& record) {
 
 std::string titleOf(const Record& record) {
     const bool isOrdinary = record.has_job() && (record.job() == 0 || record.job() == 1);
-    if (isOrdinary) return {};
-    switch (record.job()) {
-        case 2: return "元老";
-        case 4: return "副会长";
-        case 8: return "会长";
-        case 16: return "新成员";
-        default: return "普通成员";
-    }
+    return isOrdinary ? "" : Union::Config::jobType2Txt(record.job());
 }
 
 template <class T>

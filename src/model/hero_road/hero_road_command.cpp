@@ -1,5 +1,6 @@
 #include "model/hero_road/hero_road_command.h"
 
+#include "framework/binding/announce.h"
 #include "framework/util/strings.h"
 #include "model/core/markup.h"
 #include "model/core/prompts.h"
@@ -53,11 +54,6 @@ void closeBattleResults() {
 
 bool isInWalk() {
     return worldStatus().inStory() && worldStatus().heroRoadId;
-}
-
-void announce(fw::Property<int>& setting, int value) {
-    setting.edit() = value;
-    setting.notify();
 }
 
 void applyCounters(HeroRoadDataProxy& proxy, const p43::dupinfo& level) {

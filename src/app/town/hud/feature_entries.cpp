@@ -17,6 +17,7 @@
 #include "model/gift/gift_routes.h"
 #include "model/gm_mail/gm_mail_routes.h"
 #include "model/hero/hero_routes.h"
+#include "model/open_service/open_service_data_proxy.h"
 #include "model/pack/pack_data_proxy.h"
 #include "model/pack/pack_routes.h"
 #include "model/star/star_routes.h"
@@ -80,7 +81,8 @@ std::vector<FeatureEntry> eventEntries() {
         {"ranks", SYSTEM_ID::RANK, [] { openViewByNameInCondition("RankList"); }},
         {"team", BUTTON_SYSTEM::TEAM, [] { openView("TeamPlatformView"); }},
         {"open_service", 0, [] { openViewByName("OpenServiceView"); }, nullptr,
-         &MAIN_STATE_EVENT.NOTIC_OPEN_SERVICE_UPDATE},
+         &MAIN_STATE_EVENT.NOTIC_OPEN_SERVICE_UPDATE,
+         [] { return getDataProxy<OpenServiceDataProxy>().state() == OpenServiceDataProxy::OPEN; }},
     };
 }
 

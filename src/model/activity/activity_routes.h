@@ -1,0 +1,25 @@
+// The screens of the daily activities.
+#pragma once
+
+#include <optional>
+
+#include "model/core/route.h"
+
+namespace gm {
+
+struct ActivityArgs {
+    std::optional<int> systemID{};  ///< the entry to scroll to
+
+    static ActivityArgs fromOptions(const ViewOptions& options) { return {options.number(1)}; }
+};
+
+inline constexpr Route<ActivityArgs> ACTIVITY_VIEW{"Activity.ActivityView"};
+inline constexpr Route<> RACE_TRIAL_VIEW{"RaceTrialView"};
+inline constexpr Route<> TREASURE_SEA_INFO_VIEW{"TreasureSeaInfoView"};
+inline constexpr Route<> RETRIEVE_EXP_VIEW{"RetrieveExpView"};
+
+/// The overlays of the two activity maps.
+inline constexpr Route<> WORLD_BOSS_BATTLE_VIEW{"WorldBossBattleView"};
+inline constexpr Route<> MINE_WARFARE_BATTLE_VIEW{"MineWarfareBattleView"};
+
+}  // namespace gm

@@ -1,0 +1,135 @@
+#include "model/activity/activity_command.h"
+#include "model/activity/activity_data_proxy.h"
+#include "model/activity/activity_routes.h"
+#include "model/activity/world_boss_command.h"
+#include "model/chitchat/chitchat_data_proxy.h"
+#include "model/core/constants.h"
+#include "model/core/global_events.h"
+#include "model/core/main_state_events.h"
+#include "model/core/util.h"
+#include "model/open_service/open_service_command.h"
+#include "model/open_service/open_service_data_proxy.h"
+#include "model/open_service/open_service_events.h"
+#include "protocol/p22.pb.h"
+#include "protocol/p30.pb.h"
+#include "protocol/p39.pb.h"
+#include "protocol/p40.pb.h"
+#include "support/model/model_test.h"
+#include "tables/t_treasure_template_table.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Activities : public test::ModelTest {
+protected:
+    Activities() {
+        fw::globalCommand<Activity::ActivityGlobalCommand>();
+        fw::globalCommand<Activity::ActivityCommand>();
+        fw::globalCommand<Activity::WorldBossCommand>();
+    }
+
+    Activity::ActivityDataProxy& activities = fw::getDataProxy<Activity::ActivityDataProxy>();
+    Chitchat::ChitchatDataProxy& chat = fw::getDataProxy<Chitchat::ChitchatDataProxy>();
+};
+
+TEST_F(Activities, TreasureTriesLightTheMarkOnceTheSystemOpens) {
+    push<p30::sc_30005>(
+        "act_list {open_act_id: 2 remain_time: 0} act_list {open_act_id: 2 remain_time: 2} act_list {}");
+    EXPECT_EQ(activities.getTreaTimes(), 2);
+    EXPECT_TRUE(activities.treasureInfoList()->contains(Activity::TreasureSeaVo::DI_JING));
+    EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_NOTICE_MAIN_VIEW), IsEmpty());
+
+    openSystems({SYSTEM_ID::TREASURE});
+    player().level = tables::get(&tables::TreasureTemplate::id, 12).open_lvl;
+    EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_NOTICE_MAIN_VIEW), ElementsAre(true));
+    EXPECT_EQ(activities.getCanJoinMaxHardIndex(Activity::TreasureSeaVo::HAI_DAO), 2);
+}
+
+TEST_F(Activities, AClosedActivityLightsNothing) {
+    fw::globalCommand<Activity::ActivityCommand>().updateBurningCrusade(2);
+    push<p40::sc_40100>("store_exp: 500");
+    EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_NOTICE_MAIN_VIEW), ElementsAre(false));
+    EXPECT_EQ(activities.retrieveExpVo.storeExp(), 0);
+}
+
+TEST_F(Activities, TreasureRefusalsAreExplained) {
+    push<p30::sc_30006>("ret: 1");
+    push<p30::sc_30006>("ret: 1 nick_names: '甲' nick_names: '乙' req_level: 32");
+    EXPECT_THAT(shown.toasts, ElementsAre("等级不足", "队伍中甲、乙等级未达32级，无法开始。"));
+}
+
+TEST_F(Activities, AnUnknownActivityIsLeftOutOfTheList) {
+    push<p30::sc_30000>("activity_list {id: 77} activity_list {id: 3}");
+    expectReport("unknown operation activity 77");
+    EXPECT_THAT(activities.getActivityList(), SizeIs(1));
+}
+
+TEST_F(Activities, TheBossIsOfferedAtSignInAndBroadcastLater) {
+    openSystems({SYSTEM_ID::WORLDBOSS});
+    sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INIT);
+    EXPECT_THAT(sentIds(), ElementsAre(22100));
+    step(2.1);
+    EXPECT_THAT(sentTexts<p22::cs_22000>(), ElementsAre("boss_id: 1"));
+
+    push<p22::sc_22000>("boss_id: 1 state: 1");
+    shown.answer(1);
+    EXPECT_EQ(opened(ACTIVITY_VIEW).at(0).systemID, SYSTEM_ID::WORLDBOSS);
+    EXPECT_THAT(chat.scrollBroadCastQueue, IsEmpty());
+
+    push<p22::sc_22012>("state: 2");
+    push<p22::sc_22012>("state: 1");
+    ASSERT_THAT(chat.scrollBroadCastQueue, SizeIs(2));
+    EXPECT_EQ(chat.scrollBroadCastQueue.back().msgid, 50012);
+    EXPECT_THAT(chat.worldMessageList(), SizeIs(2));
+}
+
+TEST_F(Activities, InspiresAddUpAndShareOneLimit) {
+    push<p22::sc_22000>("boss_id: 1 buff_value: 10");
+    push<p22::sc_22006>("buff_add_value: 5 encourage {copper: 2 silver: 1 gold: 2}");
+    push<p22::sc_22006>("ret: 6 buff_add_value: 5");
+    EXPECT_EQ(activities.worldBossVO.buff, 15);
+    EXPECT_EQ(activities.worldBossVO.inspireLeftTime(), 0);
+    EXPECT_THAT(shown.toasts, ElementsAre("本次活动鼓舞次数已用完"));
+}
+
+TEST_F(Activities, TheMineWarWaitsForTheBattleToEnd) {
+    openSystems({SYSTEM_ID::MINEWARFARE});
+    beginBattle();
+    push<p22::sc_22100>("state: 1");
+    EXPECT_EQ(shown.boxText(), "");
+    endBattle();
+    EXPECT_THAT(shown.boxText(), HasSubstr("碎银矿战"));
+
+    push<p22::sc_22101>("camp: 2");
+    push<p22::sc_22108>("result: 9");
+    EXPECT_EQ(activities.mineWarfareVo.camp, 2);
+    EXPECT_TRUE(MINE_WARFARE_BATTLE_VIEW.isOpen());
+    EXPECT_THAT(shown.toasts, ElementsAre("对方处于战斗保护状态，不可被挑战"));
+    EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_BE_ROB_INFORM), ElementsAre(9));
+}
+
+TEST_F(Activities, TheOpeningContestKeepsAwardsAndStandings) {
+    auto& contest = fw::getDataProxy<OpenServiceDataProxy>();
+    push<p39::sc_39100>("show_flag: 1 day: 3 can_get_day: 2");
+    push<p39::sc_39101>("day: 2 order: 5 order_got: 1");
+    push<p39::sc_39101>("day: 3 normal_award: 1");
+    EXPECT_THAT(events(MAIN_STATE_EVENT.NOTIC_OPEN_SERVICE_UPDATE), ElementsAre(true, false, true));
+
+    push<p39::sc_39102>("day: 3 time: 9 rank {name: '甲'}");
+    push<p39::sc_39102>("day: 3 time: 9");
+    EXPECT_THAT(contest.actRankList[3], SizeIs(1));
+    EXPECT_THAT(events(OPEN_SERVICE_EVENT.UPDATE_RANK_INFO), ElementsAre(3));
+    contest.net().send39101(3);
+    EXPECT_THAT(sentTexts<p39::cs_39101>(), ElementsAre("day: 3 time: 9"));
+
+    step(10.5);
+    EXPECT_THAT(chat.worldMessageList(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace gm
