@@ -5,9 +5,19 @@ namespace gm::Script {
 
 // The first half of the campaign.
 void addPrologue(WorldStoryEffect& stages);
+void addWolfShadows(WorldStoryEffect& stages);
+void addPrincessAndBeast(WorldStoryEffect& stages);
+void addLostCivilization(WorldStoryEffect& stages);
+void addSeaKingdom(WorldStoryEffect& stages);
+void addWarOfTheTribes(WorldStoryEffect& stages);
 
 static void addFirstHalf(WorldStoryEffect& stages) {
     addPrologue(stages);
+    addWolfShadows(stages);
+    addPrincessAndBeast(stages);
+    addLostCivilization(stages);
+    addSeaKingdom(stages);
+    addWarOfTheTribes(stages);
 }
 
 // The second half.
