@@ -30,6 +30,13 @@ def _wave_size(level):
 _SCRIPTED = {
     20101: [wave(("boar", "wolf"), 3, 0)],  # has to last for the three rounds of its tutorial
     120107: [wave((602002,), 3, 0, 605001)],  # the beast king has turned into the dragon
+    # The foes that a stage's scenes show.
+    29302: [wave(("wolf",), 3, 0, 601004)],
+    29303: [wave((602008, "cultist"), 3, 0, 602001)],
+    129303: [wave(("cultist", 602008), 4, 0)],
+    20703: [wave(("cultist", 602008), 5, 0)],
+    20802: [wave((603025, 602011), 5, 0)],
+    20808: [wave(("hound",), 5, 0)],
 }
 
 

@@ -21,8 +21,17 @@ static void addFirstHalf(WorldStoryEffect& stages) {
 }
 
 // The second half.
+void addMistyForest(WorldStoryEffect& stages);
+void addShadowTwins(WorldStoryEffect& stages);
+void addSacredTree(WorldStoryEffect& stages);
+void addBetrayalNight(WorldStoryEffect& stages);
 
-static void addSecondHalf([[maybe_unused]] WorldStoryEffect& stages) {}
+static void addSecondHalf(WorldStoryEffect& stages) {
+    addMistyForest(stages);
+    addShadowTwins(stages);
+    addSacredTree(stages);
+    addBetrayalNight(stages);
+}
 
 void addAllStages(WorldStoryEffect& stages) {
     addFirstHalf(stages);

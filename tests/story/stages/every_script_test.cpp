@@ -33,6 +33,8 @@ protected:
         story().enterWorld(script().stageId);
         story().cancleFindPath();
         playback().stopStory();
+        // The fights before the scene's own have been won.
+        for (int fight = 1; fight < script().npcId.value_or(1); ++fight) units().removeUnit(*units().nextNpc());
         step(0.1);
         _thingsBefore = thingsOnStage();
         _ends = 0;

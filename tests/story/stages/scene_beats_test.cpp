@@ -1,0 +1,111 @@
+// Pins what some of the longer scenes tell and where they leave the player, and saves frames of them to look at.
+#include <gmock/gmock.h>
+
+#include "model/core/character_vo.h"
+#include "model/dungeons/dungeons_command.h"
+#include "protocol/p16.pb.h"
+#include "scene/role/map_player.h"
+#include "support/gallery.h"
+#include "support/story/story_test.h"
+
+namespace {
+
+using namespace gm;
+using testing::AllOf, testing::Contains, testing::Not;
+
+class SceneBeats : public test::StoryTest {
+public:
+    using StoryTest::StoryTest;
+
+protected:
+    void start(const std::string& name) {
+        const auto& script = WorldStoryEffect::getInstance().scenes().at(name);
+        story().exitWorld();
+        story().enterWorld(script.stageId);
+        story().cancleFindPath();
+        if (script.storyType == "EnterWorld") return;
+        playback().stopStory();
+        step(0.1);
+        plotsShown.clear();
+        playback().playStory(script.storyType, {}, script.npcId);
+    }
+
+    std::vector<std::string> effectsOf(const std::string& name, int sex) {
+        player().sex = sex;
+        return ActionNode::resourcesOf(WorldStoryEffect::getInstance().scenes().at(name).build()).effect;
+    }
+};
+
+TEST_F(SceneBeats, PlotsComeInOrderAndThePlayerStaysWhereTheSceneLeftHim) {
+    struct Case {
+        std::string name;
+        std::vector<int> plots;
+        pf::Vec2 end;
+    };
+    const Case cases[] = {
+        {"Story20701EnterWorld", {2070101, 2070102, 2070103}, {200, 200}},
+        {"Story20703ExitWorld", {2070303, 2070304}, {1950, 200}},
+        {"Story20704ExitWorld", {2070405, 2070406, 2070407, 2070408, 2070409}, {1050, 300}},
+        {"Story20801AfterFight1", {2081007, 2081007, 2081007, 2081007}, {850, 280}},
+        {"Story20807AfterFight1", {2080703, 2080704, 2080705}, {500, 200}},
+        {"Story29302BeforeFight1", {2930201, 2930203, 2930204}, {-100, 300}},
+        {"Story29305AfterFight2", {2930502, 2930503, 2930504}, {-200, 200}},
+        {"Story29307EnterWorld", {2930701, 2930702}, {400, 200}},
+        {"Story29410ExitWorld", {2941003, 2941004, 2941006, 2941007}, {1700, 220}},
+    };
+    for (const auto& [name, plots, end] : cases) {
+        SCOPED_TRACE(name);
+        plotsShown.clear();
+        start(name);
+        playToEnd();
+        EXPECT_EQ(plotsShown, plots);
+        EXPECT_NEAR(walker().x(), end.x, 1);
+        EXPECT_NEAR(walker().y(), end.y, 1);
+    }
+}
+
+TEST_F(SceneBeats, ThePlayersStrikeFollowsHisOrHerSex) {
+    struct Case {
+        std::string name, male, female;
+    };
+    const Case cases[] = {{"Story20810EnterWorld", "10000_a", "10000_b"},
+                          {"Story20810AfterFight1", "15006_d", "15106_d"},
+                          {"Story29310AfterFight1", "15005_c", "15103_a"}};
+    for (const auto& [name, male, female] : cases) {
+        EXPECT_THAT(effectsOf(name, 1), AllOf(Contains(male), Not(Contains(female))));
+        EXPECT_THAT(effectsOf(name, 2), AllOf(Contains(female), Not(Contains(male))));
+    }
+}
+
+TEST_F(SceneBeats, TheChargeAtTheTreeStartsItsFightUnlessSkipped) {
+    fw::globalCommand<Dungeons::DungeonsCommand>();
+    start("Story20810EnterWorld");
+    step(3);
+    playback().stopStory();
+    step(0.2);
+    EXPECT_TRUE(sent<p16::cs_16003>().empty());
+
+    start("Story20810EnterWorld");
+    playToEnd();
+    step(0.2);
+    EXPECT_EQ(sent<p16::cs_16003>().size(), 1u);
+}
+
+class ScenePictures : public test::GalleryWindow, public SceneBeats {
+public:
+    ScenePictures() : SceneBeats({.window = &window}) {}
+};
+
+TEST_F(ScenePictures, OneFrameOfEachChapter) {
+    const std::pair<std::string, double> frames[] = {{"Story29302BeforeFight1", 4},
+                                                     {"Story29402EnterWorld", 2.5},
+                                                     {"Story20710AfterFight1", 2.8},
+                                                     {"Story20808EnterWorld", 4}};
+    for (const auto& [name, seconds] : frames) {
+        start(name);
+        step(seconds);
+        test::saveToGallery(name);
+    }
+}
+
+}  // namespace
