@@ -7,6 +7,7 @@
 #include "model/activity/announcements.h"
 #include "model/core/character_vo.h"
 #include "model/core/markup.h"
+#include "model/core/model_paths.h"
 #include "model/core/prompts.h"
 #include "model/core/team_links.h"
 #include "model/core/texts.h"
@@ -47,6 +48,18 @@ void setTempLeave(TeamMemberUserVo2& user, bool isAway) {
     sendTeamSystemMessage(isAway ? AWAY : BACK, user.nickname);
 }
 
+/// A member's record names no career, so each is shown in the player's own.
+std::vector<Companion> companionsIn(const TeamVo2& team) {
+    std::vector<Companion> companions;
+    for (const UserPtr& user : team.userList()) {
+        if (user->isMe() || user->inTempLeave()) continue;
+        const auto model =
+            Util::getCharacterModel(Util::getCharacterVO().career, user->sex, Util::ModelType::BATTLE, user->star());
+        if (model) companions.push_back({user->nickname, model->id});
+    }
+    return companions;
+}
+
 }  // namespace
 
 TeamDataProxy2::TeamDataProxy2() : DataProxy("Team.TeamDataProxy2") {}
@@ -60,6 +73,7 @@ void TeamDataProxy2::initialize() {
     teamLinks().presentCount = [this] {
         return inTeam() ? static_cast<int>(vo()->userList->size()) - vo()->tempLeaveCount() : 0;
     };
+    teamLinks().companions = [this] { return inTeam() ? companionsIn(*vo()) : std::vector<Companion>(); };
 }
 
 MemberPtr TeamDataProxy2::getMemberVoById(Id64 id) const {
