@@ -1,8 +1,12 @@
 #include "app/game_view_hooks.h"
 
+#include "framework/util/lists.h"
+#include "model/core/system_data_proxy.h"
 #include "model/core/util.h"
 #include "model/core/view_lists.h"
 #include "model/core/view_trigger.h"
+#include "platform/widgets/widget.h"
+#include "screens/unlock/open_tip.h"
 #include "ui/dialogs/freezing_view.h"
 
 namespace gm {
@@ -28,6 +32,22 @@ bool GameViewHooks::closesOnBackdrop(const fw::View& view) {
 
 int GameViewHooks::characterLevel() {
     return Util::getCharacterLevel();
+}
+
+const fw::Signal<>* GameViewHooks::systemOpenNotice(const fw::View& view) {
+    auto& systems = fw::getDataProxy<System::SystemDataProxy>();
+    return fw::contains(systems.getOpenTipViews(), view.name()) ? &systems.systemOpenUpdate : nullptr;
+}
+
+std::vector<fw::OpenTipRow> GameViewHooks::openTipRows(const fw::View& view) {
+    return SystemOpen::tipRowsOf(view.name());
+}
+
+std::shared_ptr<fw::OpenTip> GameViewHooks::makeOpenTip(int systemId, fw::View& view,
+                                                        const fw::View::TipTargets& targets) {
+    // On the layout, which the main view hides during battles and stories while its layer stays.
+    const pf::NodePtr parent = view.widget() ? view.widget() : view.getLayer();
+    return std::make_shared<SystemOpen::Guide>(systemId, view.name(), parent, targets);
 }
 
 }  // namespace gm

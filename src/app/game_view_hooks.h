@@ -12,6 +12,10 @@ public:
     void didClose(fw::View& view) override;
     bool closesOnBackdrop(const fw::View& view) override;
     int characterLevel() override;
+    const fw::Signal<>* systemOpenNotice(const fw::View& view) override;
+    std::vector<fw::OpenTipRow> openTipRows(const fw::View& view) override;
+    std::shared_ptr<fw::OpenTip> makeOpenTip(int systemId, fw::View& view,
+                                             const fw::View::TipTargets& targets) override;
 };
 
 }  // namespace gm

@@ -18,6 +18,10 @@ struct MainRoad : test::Journey {
         return node != nullptr;
     }
 
+    bool isAnnouncing() const {
+        return isOpen("Levelup.LevelupDialogView") || isOpen("SystemOpenView") || isOpen("HeroNewCharacterSkillView");
+    }
+
     /// One thing that a player who reads everything and fights automatically would do now.
     void playOn() {
         if (BATTLE_NODE_PLOT_DIALOG.isOpen()) {
@@ -26,6 +30,8 @@ struct MainRoad : test::Journey {
             pilot::tapAt({100, 100});
         } else if (TURN_REWARD_VIEW.isOpen()) {
             tapIfShown("aotuBtn") || tapIfShown("Button_ok");
+        } else if (isAnnouncing()) {
+            pilot::tapAt({100, 100});
         } else if (pilot::showsText("请选择主角技能")) {
             tapIfShown("btnauto");
         }

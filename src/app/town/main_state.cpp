@@ -3,6 +3,7 @@
 #include "app/town/main_view.h"
 #include "app/town/map_command.h"
 #include "app/town/opening_command.h"
+#include "app/town/progress_command.h"
 #include "app/town/scene_view.h"
 #include "scene/scene_manager.h"
 
@@ -24,7 +25,7 @@ fw::State::Views MainState::listViews() {
 }
 
 fw::State::Commands MainState::listCommands() {
-    return {std::make_shared<MapCommand>(), std::make_shared<OpeningCommand>()};
+    return {std::make_shared<MapCommand>(), std::make_shared<OpeningCommand>(), std::make_shared<ProgressCommand>()};
 }
 
 }  // namespace gm::Main

@@ -7,6 +7,7 @@
 #include "app/town/hud/feature_buttons.h"
 #include "app/town/hud/player_plate.h"
 #include "app/town/hud/purse.h"
+#include "app/town/hud/target_button.h"
 #include "app/town/hud/task_tracker.h"
 #include "app/town/town_chooser_view.h"
 #include "model/chitchat/chitchat_events.h"
@@ -51,6 +52,7 @@ void MainView::initialize() {
     addPart<PlayerPlate>(child("town/player"));
     addPart<Purse>(child("town/purse"));
     addPart<TaskTracker>(child("town/tasks"));
+    addPart<TargetButton>(child("town/tasks"));
     addPart<EquipOffers>(child("town"));
     addPart<Broadcasts>(child("broadcasts"));
     _buttons = &addPart<FeatureButtons>(widget());

@@ -39,7 +39,6 @@ bool SystemDataProxy::judgeCanShowOpenView(int systemId) const {
 }
 
 void SystemDataProxy::showSystemOpenView(const std::vector<int>& systemIds) {
-    showOpenViewSystemIDList.clear();
     for (const int systemId : systemIds) {
         if (judgeCanShowOpenView(systemId)) showOpenViewSystemIDList.push_back(systemId);
     }
@@ -47,7 +46,7 @@ void SystemDataProxy::showSystemOpenView(const std::vector<int>& systemIds) {
 }
 
 void SystemDataProxy::showNextOpenView() {
-    if (showOpenViewSystemIDList.empty()) return;
+    if (showOpenViewSystemIDList.empty() || findView("SystemOpenView")) return;
     const int systemId = showOpenViewSystemIDList.front();
     showOpenViewSystemIDList.pop_front();
     openView("SystemOpenView", {systemId});

@@ -65,10 +65,13 @@ void TaskTracker::showMainTask() {
 }
 
 void TaskTracker::followMainTask() {
-    const auto& tasks = TaskVo::getInstance();
-    const TaskPtr task = tasks.getMainTaskInfo();
+    const TaskPtr task = TaskVo::getInstance().getMainTaskInfo();
     if (!task) return;
-    task->isClaimable() ? tasks.reqGetTaskReward() : Task::TaskDeploy::handle(*task);
+    if (task->isClaimable()) {
+        TASK_REWARD_TIP_VIEW.open();
+    } else {
+        Task::TaskDeploy::handle(*task);
+    }
 }
 
 }  // namespace gm::Main

@@ -1,0 +1,72 @@
+#include "app/town/hud/target_button.h"
+
+#include "model/core/global_events.h"
+#include "model/target/target_data_proxy.h"
+#include "model/task/task_vo.h"
+#include "platform/actions/actions.h"
+#include "platform/engine.h"
+
+namespace gm::Main {
+namespace {
+
+constexpr pf::Vec2 PARKED{9999, 9999};
+constexpr double MAKE_ROOM_SECONDS = 0.5;
+
+TargetDataProxy& targets() {
+    return fw::getDataProxy<TargetDataProxy>();
+}
+
+}  // namespace
+
+TargetButton::TargetButton(pf::WidgetPtr root)
+    : HudPart(std::move(root)),
+      _button(child("target")),
+      _icon(_button),
+      _ownHeight(_button->y()),
+      _home(_button->position()) {}
+
+void TargetButton::initialize() {
+    // The guide presses the button itself.
+    for (const char* path : {"target", "target/di"}) onTap(path, [] { targets().onTouchTarget(); });
+    addEventHandler(GLOBAL_EVENT.TASK_INFO_UPDATE, &TargetButton::updateTargetWidgetPos);
+    updateTargetWidgetPos();
+
+    const TargetButtonModel& model = targets().button;
+    bind(model.target, [this, &model](const tables::Target* target) {
+        _icon.setTargetInfo(target);
+        _icon.updateState(model.state());
+    });
+    bind(model.state, [this](const std::optional<TargetState>& state) { _icon.updateState(state); });
+    bind(model.shown, [this](bool shown) {
+        _button->setVisible(shown);
+        if (shown) return;
+        _button->stopAllActions();
+        _button->setPosition(PARKED);
+    });
+    bind(model.flyIn, &TargetButton::flyIn);
+    bind(
+        model.glow, [this] { _icon.showEffect(); }, fw::CallNow::No);
+    const auto slideOut = [this] {
+        moveTo(TargetButtonModel::SLIDE_OUT_SECONDS, _home + pf::Vec2(TargetButtonModel::SLIDE_OUT_DISTANCE, 0));
+    };
+    bind(model.slideOut, slideOut, fw::CallNow::No);
+    if (model.shown()) _button->setPosition(_home);
+}
+
+void TargetButton::updateTargetWidgetPos() {
+    const bool hasBranchTask = !TaskVo::getInstance().getTaskListByType(TASK_TYPE::BRANCH).empty();
+    const double height = hasBranchTask ? _ownHeight : child("branch_task")->y() - 10;
+    if (std::exchange(_home.y, height) != height && targets().button.shown()) moveTo(MAKE_ROOM_SECONDS, _home);
+}
+
+void TargetButton::flyIn(bool fromCentre) {
+    if (fromCentre) _button->setPosition(_root->toLocal(pf::DESIGN_SIZE.center()));
+    moveTo(fromCentre ? TargetButtonModel::FLY_FROM_CENTRE_SECONDS : TargetButtonModel::FLY_IN_PLACE_SECONDS, _home);
+}
+
+void TargetButton::moveTo(double seconds, pf::Vec2 position) {
+    _button->stopAllActions();
+    _button->runAction(pf::moveTo(seconds, position));
+}
+
+}  // namespace gm::Main

@@ -1,0 +1,69 @@
+#include "model/core/guide_pauses.h"
+#include "model/pack/pack_routes.h"
+#include "model/target/target_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "protocol/p32.pb.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct TargetScreens : test::TownTest {
+    void announce(const std::string& state) {
+        push<p32::sc_32020>("target {" + state + "}");
+        step(0.1);
+    }
+};
+
+TEST_F(TargetScreens, ANewTargetFliesToItsButtonWhichFollowsTheProgress) {
+    player().level = 12;
+    announce("target_id: 2");
+    EXPECT_TRUE(showsText("主角达到14级(还需2级)"));
+    EXPECT_FALSE(showsText("前往"));
+    tap("继续努力");
+    step(0.4);
+    EXPECT_FALSE(showsText("14级领取"));
+    step(2);
+    EXPECT_EQ(guidePauses().taskScriptCount(), 0);
+    EXPECT_THAT(sent<p32::cs_32021>(), IsEmpty());
+
+    tap("14级领取");
+    EXPECT_EQ(std::ranges::count(texts(), "前往"), 2);
+    tap("buttonClose");
+    push<p32::sc_32022>("target {target_id: 2 lvl_status: 1}");
+    EXPECT_TRUE(showsText("完成主线") && showsText("领取奖励"));
+    push<p32::sc_32022>("target {target_id: 2 lvl_status: 1 task_status: 1}");
+    EXPECT_TRUE(showsText("点击领取") && !showsText("领取奖励"));
+}
+
+TEST_F(TargetScreens, ClosingAReachedTargetInAnyWayClaimsIt) {
+    announce("target_id: 1 status: 1 lvl_status: 1 task_status: 1");
+    tap("checkBox2");
+    tap("领取时装");
+    step(1);
+    announce("target_id: 2 status: 1 lvl_status: 1 task_status: 1");
+    pilot::tapAt({20, 20});
+    const std::string secondSuit = player().sex == 1 ? "901007" : "901008";
+    EXPECT_THAT(sentTexts<p32::cs_32021>(),
+                ElementsAre("target_id: 1 fashion_id: " + secondSuit, "target_id: 2 fashion_id: 0"));
+}
+
+TEST_F(TargetScreens, AShowWaitsForOpenScreensAndBattles) {
+    PACK_VIEW.open();
+    step(1);
+    announce("target_id: 2");
+    beginBattle();
+    PACK_VIEW.close();
+    step(1);
+    EXPECT_FALSE(TARGET_DETAIL_VIEW.isOpen());
+    endBattle();
+    step(0.1);
+    EXPECT_TRUE(TARGET_DETAIL_VIEW.isOpen());
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,104 @@
+#include "model/task/task_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "protocol/p32.pb.h"
+#include "support/app/town_test.h"
+#include "tables/t_task_risk_table.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct TaskScreens : test::TownTest {
+    TaskScreens() { openAllSystems(); }
+
+    void openHandbook(const std::string& tasks) {
+        push<p32::sc_32010>(tasks);
+        tap("handbook");
+        step(1);
+    }
+
+    static double heightOf(std::string_view text) { return pilot::findOnScreen(text)->worldPosition().y; }
+    static std::string nameOf(int adventureId) { return tables::get(&tables::TaskRisk::cfg_id, adventureId).cfg_name; }
+};
+
+TEST_F(TaskScreens, BranchTasksComeOneByOneWithTheFinishedFirst) {
+    TASK_BRANCH_VIEW.open();
+    EXPECT_TRUE(showsText("暂时没有支线任务"));
+
+    push<p32::sc_32000>(R"(task_list {type: 2 taskid: 1001 name: "甲" obj_des: "强化" times: 3 times_cm: 1 award: 7}
+                           task_list {type: 2 taskid: 1002 name: "乙" obj_des: "召唤" times: 1 times_cm: 1})");
+    step(0.07);
+    EXPECT_FALSE(showsText("甲"));
+    push<p32::sc_32000>("");  // starts again, without doubling a row
+    step(1);
+    EXPECT_EQ(std::ranges::count(texts(), "乙"), 1);
+    EXPECT_GT(heightOf("乙"), heightOf("甲"));
+    EXPECT_TRUE(showsText("强化（1/3）"));
+
+    tap("领取奖励");
+    EXPECT_THAT(sentTexts<p32::cs_32001>(), ElementsAre("taskid: 1002"));
+    tap("前往");
+    EXPECT_FALSE(TASK_BRANCH_VIEW.isOpen());
+}
+
+TEST_F(TaskScreens, TheRewardTipShowsItemsAndClaimsOnceAsItCloses) {
+    push<p32::sc_32000>("task_list {type: 1 taskid: 22 times: 1}");
+    push<p32::sc_32000>("task_list {type: 1 taskid: 22 times: 1 times_cm: 1 award: 940101}");
+    tap("main_task");
+    EXPECT_TRUE(showsText("X"));
+    EXPECT_FALSE(showsText("940101"));
+    EXPECT_THAT(sent<p32::cs_32001>(), IsEmpty());
+
+    for (int taps = 0; taps < 2; ++taps) pilot::tapAt({100, 300});  // during the wipe
+    step(1);
+    EXPECT_FALSE(TASK_REWARD_TIP_VIEW.isOpen());
+    EXPECT_THAT(sentTexts<p32::cs_32001>(), ElementsAre("taskid: 22"));
+}
+
+TEST_F(TaskScreens, DailyRowsSortByStatusThenStarsAndWaitForTheServer) {
+    openHandbook("tasks {type: 3 taskid: 4} tasks {type: 3 taskid: 7} tasks {type: 3 taskid: 8 param: 1 status: 1}");
+    EXPECT_GT(heightOf(nameOf(8)), heightOf(nameOf(7)));
+    EXPECT_GT(heightOf(nameOf(7)), heightOf(nameOf(4)));
+    EXPECT_FALSE(showsText("特惠指南"));
+
+    tap("ButtonReward");
+    EXPECT_THAT(sentTexts<p32::cs_32013>(), ElementsAre("type: 3 taskid: 8"));
+    EXPECT_TRUE(showsText(nameOf(8)));
+    push<p32::sc_32012>("taskid: 8");
+    EXPECT_FALSE(showsText(nameOf(8)));
+
+    player().level = 1;  // too low to go: the box shows, and the handbook still closes
+    tap("前往");
+    EXPECT_FALSE(TASK_RISK_VIEW.isOpen());
+    EXPECT_TRUE(isBoxOpen());
+}
+
+TEST_F(TaskScreens, TheLongJourneyOpensOnTheKindWithAReward) {
+    openHandbook("tasks {type: 4 taskid: 101} tasks {type: 4 taskid: 401 status: 1}");
+    EXPECT_FALSE(showsText(nameOf(101)));
+    tap("ButtonReward");
+    EXPECT_THAT(sentTexts<p32::cs_32013>(), ElementsAre("type: 4 taskid: 401"));
+    push<p32::sc_32012>("taskid: 401");
+    EXPECT_TRUE(showsText("所有目标已达成！"));
+
+    tap("自我提升");
+    EXPECT_TRUE(showsText(nameOf(101)));
+    tap("每日历险");
+    EXPECT_TRUE(showsText("今天的历险目标都完成了哦！"));
+}
+
+TEST_F(TaskScreens, TheSpendingGuidePreviewsOnlyTheNextLevel) {
+    for (const int level : {24, 25}) {
+        player().level = level;
+        openHandbook("tasks {type: 5 taskid: 501}");
+        EXPECT_EQ(showsText(nameOf(503)), level == 25);
+        EXPECT_EQ(std::ranges::count(texts(), "前往"), 1);
+        tap("btnclose");
+    }
+}
+
+}  // namespace
+}  // namespace gm

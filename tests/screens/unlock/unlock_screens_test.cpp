@@ -1,0 +1,105 @@
+#include "battle/flow/fight_manager.h"
+#include "model/core/constants.h"
+#include "model/core/guide_pauses.h"
+#include "model/guide/guide_routes.h"
+#include "model/hero/hero_routes.h"
+#include "model/unlock/unlock_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/widget.h"
+#include "protocol/p10.pb.h"
+#include "protocol/p12.pb.h"
+#include "support/app/town_test.h"
+#include "tables/t_skill_template_table.h"
+
+namespace gm {
+namespace {
+
+struct UnlockScreens : test::TownTest {
+    static void tapAnywhere() { pilot::tapAt({200, 200}); }
+    static bool scriptsWait() { return guidePauses().taskScriptCount() > 0; }
+
+    void riseTo(int level) {
+        push<p10::sc_10008>("info {type: 5 value {high: 0 low: " + std::to_string(level) + "}}");
+        step(1);
+    }
+};
+
+TEST_F(UnlockScreens, LevelsGainedInAStoryShowAsOneDialogAfterIt) {
+    player().level = 9;
+    world().inStory = true;
+    riseTo(10);
+    riseTo(12);
+    EXPECT_FALSE(LEVELUP_DIALOG_VIEW.isOpen());
+
+    world().endStory();
+    step(1);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"9", "→", "12", "获得技能点", "5"}));
+    EXPECT_TRUE(scriptsWait());
+    tapAnywhere();
+    step(1);
+    EXPECT_FALSE(LEVELUP_DIALOG_VIEW.isOpen());
+    EXPECT_FALSE(scriptsWait());
+}
+
+TEST_F(UnlockScreens, FeaturesOfTwoPushesAreAllAnnouncedInOrder) {
+    push<p20::sc_12004>("open_list: [502, 7000, 501]");
+    push<p20::sc_12004>("open_list: 503");
+    EXPECT_TRUE(showsText("争夺奖杯"));
+    tapAnywhere();
+    EXPECT_TRUE(showsText("加入公会"));
+
+    tapAnywhere();
+    step(0.2);
+    tapAnywhere();  // in flight
+    EXPECT_FALSE(showsText("新功能开启"));
+    EXPECT_FALSE(pilot::findOnScreen("slot/guild"));
+    step(2);
+    EXPECT_TRUE(pilot::findOnScreen("slot/guild"));
+    EXPECT_TRUE(showsText("经营果园"));
+    EXPECT_TRUE(scriptsWait());
+    tapAnywhere();
+    EXPECT_FALSE(scriptsWait());
+}
+
+TEST_F(UnlockScreens, NewSkillsQueue) {
+    const std::array skillIds{10000201, 10000301};
+    for (const int skillId : skillIds) NEW_CHARACTER_SKILL_VIEW.open({skillId});
+    for (const int skillId : skillIds) {
+        EXPECT_TRUE(showsText(tables::get(&tables::SkillTemplate::id, skillId).name + " Lv.1"));
+        EXPECT_TRUE(scriptsWait());
+        tapAnywhere();
+    }
+    EXPECT_FALSE(scriptsWait());
+}
+
+TEST_F(UnlockScreens, ASkillAnnouncementHoldsTheBattleUntilItLands) {
+    const auto& lock = FightManager::getInstance().fightGuideLock;
+    NEW_SKILL_OPEN_VIEW.open({.level = 5, .functionId = 3});
+    EXPECT_FALSE(NEW_SKILL_OPEN_VIEW.isOpen() || lock());
+
+    NEW_SKILL_OPEN_VIEW.open({.level = 6, .functionId = 3});
+    tap("点击继续");
+    step(0.8);  // without a skill bar it flies the 551 points to the corner
+    EXPECT_TRUE(lock());
+    step(0.3);
+    EXPECT_FALSE(NEW_SKILL_OPEN_VIEW.isOpen() || lock());
+}
+
+TEST_F(UnlockScreens, AnUnlockTipShowsOnceAndPassesItsTapOn) {
+    player().level = 25;
+    push<p20::sc_12004>("open_list: [" + std::to_string(SYSTEM_ID::EQUIPMENT) + ", 3011]");
+    int forgeTaps = 0;
+    pilot::findOnScreen("slot/forge")->shared<pf::Widget>()->setOnTap([&] { ++forgeTaps; });
+    step(1.1);
+    EXPECT_TRUE(showsText("装备镶嵌开启了哦~"));
+
+    pilot::tapAt(pilot::findOnScreen("slot/forge")->worldPosition());
+    EXPECT_EQ(forgeTaps, 1);
+    push<p20::sc_12004>("open_list: 3011");
+    step(2);
+    EXPECT_FALSE(showsText("装备镶嵌开启了哦~"));
+}
+
+}  // namespace
+}  // namespace gm
