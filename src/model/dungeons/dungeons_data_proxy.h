@@ -113,6 +113,7 @@ public:
     Sweep<std::map<int, SweepRun>> hunterSweep;
     Sweep<std::map<int, Items>> allianceSweep;
     int hunterSweepLeftCount = 0;
+    std::optional<Experience> beforeSweep;  ///< the player's, when the last sweeping view opened
 
     /// Null for a DUNGEON_TYPE that cannot be swept.
     SweepState* sweepOf(int dungeonType);
@@ -127,6 +128,8 @@ public:
     std::optional<int> challengingLevel;
     int allianceCurTimes = 0;    ///< entries
     int allianceTotalTimes = 0;  ///< tries bought
+    bool challengeWarn = true;   ///< before a challenge with the lesser reward
+    bool autoBattleWarn = true;
     bool allianceBuyTimeWarn = true;
     bool allianceUseCardWarn = true;
     /// The hero alliance's chapters or tries may have changed.

@@ -5,6 +5,11 @@
 
 namespace gm::Dungeons {
 
+struct Experience {
+    int level = 0;
+    std::int64_t exp = 0;  ///< within the level
+};
+
 /// What one run of a campaign sweep gave.
 struct SweepRun {
     int level = 0;  ///< the player's, after the run

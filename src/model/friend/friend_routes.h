@@ -6,7 +6,13 @@
 
 namespace gm {
 
-inline constexpr Route<> FRIEND_VIEW{"FriendView"};
+struct FriendViewArgs {
+    static constexpr int RECOMMEND_FRIEND = 2;
+
+    int tab = 1;
+};
+
+inline constexpr Route<FriendViewArgs> FRIEND_VIEW{"FriendView"};
 /// The player card. With only an id at hand, send `GLOBAL_EVENT.CHECK_FRIEND_DETIAL`: its answer opens the card.
 inline constexpr Route<Friend::PlayerCard> FRIEND_DETAIL{"FriendDetail"};
 /// The heroes of the player with that id.

@@ -1,0 +1,27 @@
+// The texts that both screens of the dark abyss take from its text file.
+#pragma once
+
+#include "model/core/texts.h"
+
+namespace gm::HeroRoad {
+
+inline constexpr int SMALLEST_TEAM = 3;
+
+enum class AbyssText {
+    RULES = 1,
+    LEAVE = 2,
+    NO_TEAM = 3,
+    NOT_LEADER = 4,
+    TOO_FEW_MEMBERS = 5,
+    TOO_WEAK = 6,
+    NO_ELITE_TRIES = 7,
+    HAS_MIRROR = 8,
+    LEADER_ONLY = 9,
+    UNFREEZE = 11,
+};
+
+inline std::string textOf(AbyssText code) {
+    return Util::fileText("txtheroroad", static_cast<int>(code));
+}
+
+}  // namespace gm::HeroRoad

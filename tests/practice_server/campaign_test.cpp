@@ -1,0 +1,40 @@
+#include "practice_fixture.h"
+#include "practice_server/rules/progress.h"
+#include "protocol/p13.pb.h"
+#include "protocol/p16.pb.h"
+
+namespace practice {
+namespace {
+
+using PracticeCampaign = PracticeTest;
+
+TEST_F(PracticeCampaign, AStageIsPassedByItsLastFightAndRewardsComeBeforeTheVerdict) {
+    Player& player = client.signIn("newcomer");
+    EXPECT_EQ(client.ask<p16::sc_16003>(16003, "dup_id: 20102").reason(), 2);
+    passStage(player, 20101, 3);
+    const auto win = [this](int index) {
+        const int waves = client.ask<p13::sc_13001>(16003, "dup_id: 20102 index: " + std::to_string(index)).wave_cnt();
+        for (int wave = 0; wave < waves; ++wave) client.send(13002, "result: 1 star: 2");
+    };
+    win(1);
+    EXPECT_FALSE(player.stageStars.contains(20102));
+    win(2);
+    EXPECT_EQ(client.last<p16::sc_16015>().stars(), 2);
+    EXPECT_EQ(client.last<p16::sc_16002>().dup_list(3).state(), 1);
+    EXPECT_EQ(client.arrivedIds().back(), 13003);
+    EXPECT_GT(player.level(), 1);
+}
+
+TEST_F(PracticeCampaign, NothingIsGivenTwice) {
+    client.signIn("demo");
+    for (const int expected : {0, 3})
+        EXPECT_EQ(client.ask<p16::sc_16010>(16010, "id: 2002 stars: 6").reason(), expected);
+    for (const int expected : {0, 1}) EXPECT_EQ(client.ask<p16::sc_16022>(16022, "dup_id: 20101").result(), expected);
+    client.send(16004, "dup_id: 20404 count: 1");
+    for (const bool expected : {true, false})
+        EXPECT_EQ(client.ask<p16::sc_16005>(16005, "dup_id: 20404").result(), expected);
+    for (const int expected : {0, 1}) EXPECT_EQ(client.ask<p16::sc_16019>(16019, "seq { seq: 1 }").result(), expected);
+}
+
+}  // namespace
+}  // namespace practice
