@@ -33,7 +33,8 @@ TEST_F(ContentPicturesTest, EveryHeroHasAHead) {
 
 TEST_F(ContentPicturesTest, EveryUnlockHasAnIconAndACaption) {
     std::vector<std::string> names;
-    for (const auto* row : data.all<FunctionPic>()) names.insert(names.end(), {row->open_pic_name, row->open_txt_pic_name});
+    for (const auto* row : data.all<FunctionPic>())
+        names.insert(names.end(), {row->open_pic_name, row->open_txt_pic_name});
     for (const auto* row : data.all<SystemOpenTemplate>()) {
         if (!row->viewIconName.empty()) names.insert(names.end(), {row->viewIconName, row->viewIconTxtName});
     }

@@ -18,8 +18,8 @@ class SourcesTest : public testing::Test {
 protected:
     /// Packs the sources written so far; gives what went wrong, or nothing.
     std::string pack() {
-        const std::string command = TABLE_TOOL " --content " + folder.path() + " pack " + folder.path() + "res 2>" +
-                                    folder.path() + "faults";
+        const std::string command =
+            TABLE_TOOL " --content " + folder.path() + " pack " + folder.path() + "res 2>" + folder.path() + "faults";
         return std::system(command.c_str()) == 0 ? "" : "failed: " + files.readWritten("faults").value_or("");
     }
 
@@ -48,7 +48,8 @@ def rows():
     const auto rows = data.all<DiscountConfig>();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(std::tie(rows[0]->max_lv, rows[0]->desc), std::tuple(9, "123"));
-    EXPECT_EQ(std::tie(rows[1]->max_lv, rows[1]->desc, rows[1]->discount.at(0).value), std::tuple(7, "a \"b\"\nc", 0.8));
+    EXPECT_EQ(std::tie(rows[1]->max_lv, rows[1]->desc, rows[1]->discount.at(0).value),
+              std::tuple(7, "a \"b\"\nc", 0.8));
     EXPECT_EQ(rows[2]->min_lv, 4);
 }
 
