@@ -2,6 +2,7 @@
 #include "model/core/character_events.h"
 #include "model/core/feature_links.h"
 #include "model/core/global_events.h"
+#include "model/core/route.h"
 #include "model/core/system_data_proxy.h"
 #include "model/core/util.h"
 #include "protocol/p10.pb.h"
@@ -106,6 +107,10 @@ TEST_F(CharacterPushes, NewSystemsFlyInOneByOneAfterTheBattle) {
     endBattle();
     EXPECT_THAT(takeOpenings(), ElementsAre("SystemOpenView(1015)"));
     auto& systems = fw::getDataProxy<System::SystemDataProxy>();
+    systems.showNextOpenView();
+    EXPECT_THAT(takeOpenings(), IsEmpty()) << "one fly-in at a time";
+    closeView("SystemOpenView");
+    step();
     systems.showNextOpenView();
     systems.showNextOpenView();
     EXPECT_THAT(takeOpenings(), ElementsAre("SystemOpenView(502)"));
