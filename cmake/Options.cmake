@@ -1,5 +1,6 @@
 # Compiler, linker and cache settings.
 option(STARMIST_CHECKED "Build unoptimized, with sanitizers and warnings as errors" OFF)
+option(STARMIST_FUZZ "Also guide libFuzzer by the coverage of the game's code" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -27,6 +28,9 @@ if(STARMIST_CHECKED)
   target_compile_options(game_options INTERFACE -Werror -gline-tables-only ${sanitizers}
                          -fsanitize-address-use-after-return=never)
   target_link_options(game_options INTERFACE ${sanitizers})
+  if(STARMIST_FUZZ)
+    target_compile_options(game_options INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
 else()
   add_compile_options(-O2)
   add_compile_definitions(NDEBUG)

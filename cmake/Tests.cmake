@@ -35,7 +35,7 @@ endfunction()
 
 add_custom_target(tests)
 glob_sources(test_sources tests)
-list(REMOVE_ITEM test_sources ${practice_fixture})
+list(REMOVE_ITEM test_sources ${practice_fixture} ${CMAKE_SOURCE_DIR}/tests/fuzz/libfuzzer_entry.cpp)
 foreach(source IN LISTS test_sources)
   file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR}/tests ${source})
   string(REGEX MATCH "^([^/]+)/(([^/]+)/)?" _ ${path})
@@ -62,6 +62,9 @@ foreach(source IN LISTS test_sources)
   endif()
   target_sources(${objects} PRIVATE ${source})
 endforeach()
+
+# The fuzz targets' replay of their kept cases.
+target_compile_definitions(fuzz_tests PRIVATE FUZZ_CORPUS="${CMAKE_SOURCE_DIR}/tests/fuzz/corpus")
 
 # bench/<floor>/ becomes <floor>_bench.
 add_custom_target(benchmarks)

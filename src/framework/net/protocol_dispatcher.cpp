@@ -2,6 +2,8 @@
 
 #include <google/protobuf/message.h>
 
+#include <algorithm>
+
 #include "framework/error.h"
 
 namespace fw {
@@ -26,6 +28,13 @@ void ProtocolDispatcher::removeAllListeners() {
 void ProtocolDispatcher::dispatchProtocol(int protocolId, const Message& message) const {
     const auto found = _kinds.find(protocolId);
     if (found != _kinds.end()) found->second.listeners.call(&message, found->second.name);
+}
+
+std::vector<int> ProtocolDispatcher::registeredIds() const {
+    std::vector<int> ids;
+    for (const auto& entry : _kinds) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 const Message* ProtocolDispatcher::prototypeOf(int protocolId) const {

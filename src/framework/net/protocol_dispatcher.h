@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/binding/subscription.h"
 #include "framework/net/message.h"
@@ -18,6 +19,9 @@ public:
 
     /// A message that nobody listens to is dropped without a word.
     void dispatchProtocol(int protocolId, const Message& message) const;
+
+    /// The ids that a handler has registered for since the start, in ascending order.
+    std::vector<int> registeredIds() const;
 
 protected:
     /// Null for an id that nobody has registered for.
