@@ -1,0 +1,252 @@
+// Every message that the models hear, filled with values no honest server sends: unknown ids, indexes out of range,
+// negative counts, empty and long lists, markup and paths in texts. A model may report them, but never crash,
+// hang or leave the sanitizers anything to say.
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <climits>
+
+#include "model/activity/activity_command.h"
+#include "model/activity/activity_data_proxy.h"
+#include "model/activity/world_boss_command.h"
+#include "model/apple_garden/apple_garden_data_proxy.h"
+#include "model/arena/arena_data_proxy.h"
+#include "model/arena/arena_global_command.h"
+#include "model/armory/armory_data_proxy.h"
+#include "model/charge/charge_command.h"
+#include "model/charge/charge_data_proxy.h"
+#include "model/charge/pay_data_proxy.h"
+#include "model/chitchat/chitchat_command.h"
+#include "model/chitchat/chitchat_data_proxy.h"
+#include "model/compound/compound_data_proxy.h"
+#include "model/core/character_data_proxy.h"
+#include "model/core/game_server_data_proxy.h"
+#include "model/core/system_data_proxy.h"
+#include "model/dungeons/dungeons_command.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/email/email_data_proxy.h"
+#include "model/email/email_global_command.h"
+#include "model/equipment/equipment_command.h"
+#include "model/equipment/equipment_data_proxy.h"
+#include "model/friend/friend_command.h"
+#include "model/friend/friend_data_proxy.h"
+#include "model/gift/gift_command.h"
+#include "model/gift/gift_data_proxy.h"
+#include "model/gm_mail/gm_mail_data_proxy.h"
+#include "model/hero/hero_data_proxy.h"
+#include "model/hero/heros_command.h"
+#include "model/hero_road/hero_road_command.h"
+#include "model/hero_road/hero_road_data_proxy.h"
+#include "model/hotel/hotel_data_proxy.h"
+#include "model/level_pk/level_pk_command.h"
+#include "model/marry/marry_command.h"
+#include "model/marry/marry_data_proxy.h"
+#include "model/moon/moon_data_proxy.h"
+#include "model/open_service/open_service_data_proxy.h"
+#include "model/pack/pack_data_proxy.h"
+#include "model/pack/pack_global_command.h"
+#include "model/rank/rank_data_proxy.h"
+#include "model/soul_temple/soul_temple_data_proxy.h"
+#include "model/star/star_commands.h"
+#include "model/star/star_map_data_proxy.h"
+#include "model/system_option/system_option_data_proxy.h"
+#include "model/target/target_data_proxy.h"
+#include "model/task/task_data_proxy.h"
+#include "model/team/team_data_proxy.h"
+#include "model/totem/totem_command.h"
+#include "model/totem/totem_data_proxy.h"
+#include "model/undertown/undertown_data_proxy.h"
+#include "model/union/union_data_proxy.h"
+#include "model/vip/vip_data_proxy.h"
+#include "model/vip/vip_global_command.h"
+#include "protocol/catalogue.h"
+#include "support/model/model_test.h"
+#include "tables/t_system_open_template_table.h"
+
+namespace gm {
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+/// One way of being wrong, applied to every field of a message.
+struct Nonsense {
+    const char* name;
+    std::int64_t number;
+    int listLength;
+    const char* text;
+};
+
+constexpr Nonsense NONSENSE[] = {
+    {"empty lists and zeros", 0, 0, ""},
+    {"one of everything, all ones", 1, 1, "1"},
+    {"negative numbers", -1, 2, "#R<br>#n"},
+    {"unknown ids and far indexes", 987654, 3, "../../../etc/passwd"},
+    {"the largest numbers", INT_MAX, 1, "<fontColor=\"red\">%s %d #1#<>"},
+};
+
+void fill(Message& message, const Nonsense& nonsense, int depth);
+
+void setOne(Message& message, const FieldDescriptor& field, const Nonsense& nonsense, int depth) {
+    const auto& reflection = *message.GetReflection();
+    const bool repeated = field.is_repeated();
+    const auto number = nonsense.number;
+    switch (field.cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32: {
+            const auto value = static_cast<std::int32_t>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX));
+            repeated ? reflection.AddInt32(&message, &field, value) : reflection.SetInt32(&message, &field, value);
+            break;
+        }
+        case FieldDescriptor::CPPTYPE_INT64:
+            repeated ? reflection.AddInt64(&message, &field, number) : reflection.SetInt64(&message, &field, number);
+            break;
+        case FieldDescriptor::CPPTYPE_UINT32: {
+            const auto value = static_cast<std::uint32_t>(number);
+            repeated ? reflection.AddUInt32(&message, &field, value) : reflection.SetUInt32(&message, &field, value);
+            break;
+        }
+        case FieldDescriptor::CPPTYPE_UINT64: {
+            const auto value = static_cast<std::uint64_t>(number);
+            repeated ? reflection.AddUInt64(&message, &field, value) : reflection.SetUInt64(&message, &field, value);
+            break;
+        }
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+        case FieldDescriptor::CPPTYPE_FLOAT: {
+            const double value = static_cast<double>(number);
+            if (field.cpp_type() == FieldDescriptor::CPPTYPE_FLOAT) {
+                repeated ? reflection.AddFloat(&message, &field, static_cast<float>(value))
+                         : reflection.SetFloat(&message, &field, static_cast<float>(value));
+            } else {
+                repeated ? reflection.AddDouble(&message, &field, value)
+                         : reflection.SetDouble(&message, &field, value);
+            }
+            break;
+        }
+        case FieldDescriptor::CPPTYPE_BOOL:
+            repeated ? reflection.AddBool(&message, &field, number != 0)
+                     : reflection.SetBool(&message, &field, number != 0);
+            break;
+        case FieldDescriptor::CPPTYPE_ENUM: {
+            const auto* type = field.enum_type();
+            const auto* value = type->value(static_cast<int>(std::abs(number) % type->value_count()));
+            repeated ? reflection.AddEnum(&message, &field, value) : reflection.SetEnum(&message, &field, value);
+            break;
+        }
+        case FieldDescriptor::CPPTYPE_STRING:
+            repeated ? reflection.AddString(&message, &field, nonsense.text)
+                     : reflection.SetString(&message, &field, nonsense.text);
+            break;
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            fill(repeated ? *reflection.AddMessage(&message, &field) : *reflection.MutableMessage(&message, &field),
+                 nonsense, depth + 1);
+            break;
+    }
+}
+
+void fill(Message& message, const Nonsense& nonsense, int depth) {
+    constexpr int DEEPEST = 4;
+    if (depth > DEEPEST) return;
+    const auto& descriptor = *message.GetDescriptor();
+    for (int i = 0; i < descriptor.field_count(); ++i) {
+        const FieldDescriptor& field = *descriptor.field(i);
+        const int times = field.is_repeated() ? nonsense.listLength : 1;
+        for (int n = 0; n < times; ++n) setOne(message, field, nonsense, depth);
+    }
+}
+
+struct BadInput : test::ModelTest {
+    BadInput() {
+        openAllSystems();
+        makeModels();
+        clearSent();
+        takeReports();
+    }
+
+    /// As the start-up makes them.
+    static void makeModels() {
+        fw::getDataProxy<GameServer::GameServerDataProxy>();
+        fw::getDataProxy<Chitchat::ChitchatDataProxy>();
+        fw::getDataProxy<Pack::PackDataProxy>();
+        fw::getDataProxy<Dungeons::DungeonsDataProxy>();
+        fw::getDataProxy<HeroRoadDataProxy>();
+        fw::getDataProxy<Star::StarMapDataProxy>();
+        fw::getDataProxy<Character::CharacterDataProxy>();
+        fw::getDataProxy<Hero::HeroDataProxy>();
+        fw::getDataProxy<Equipment::EquipmentDataProxy>();
+        fw::getDataProxy<Email::EmailDataProxy>();
+        fw::getDataProxy<Vip::VipDataProxy>();
+        fw::getDataProxy<Activity::ActivityDataProxy>();
+        fw::getDataProxy<Friend::FriendDataProxy>();
+        fw::getDataProxy<SystemOption::SystemOptionDataProxy>();
+        fw::getDataProxy<System::SystemDataProxy>();
+        fw::getDataProxy<Arena::ArenaDataProxy>();
+        fw::getDataProxy<Union::UnionDataProxy>();
+        fw::getDataProxy<Compound::DataProxy>();
+        fw::getDataProxy<Totem::TotemDataProxy>();
+        fw::getDataProxy<Moon::DataProxy>();
+        fw::getDataProxy<Gift::GiftDataProxy>();
+        fw::getDataProxy<Marry::MarryDataProxy>();
+        fw::getDataProxy<Charge::ChargeDataProxy>();
+        fw::getDataProxy<Task::TaskDataProxy>();
+        fw::getDataProxy<AppleGarden::DataProxy>();
+        fw::getDataProxy<HotelDataProxy>();
+        fw::getDataProxy<Team::TeamDataProxy2>();
+        fw::getDataProxy<GMMail::GMMailDataProxy>();
+        fw::getDataProxy<PayDataProxy>();
+        fw::getDataProxy<Rank::RankDataProxy>();
+        fw::getDataProxy<Armory::ArmoryDataProxy>();
+        fw::getDataProxy<OpenServiceDataProxy>();
+        fw::getDataProxy<SoulTempleDataProxy>();
+        fw::getDataProxy<TargetDataProxy>();
+        fw::getDataProxy<Undertown::UndertownDataProxy>();
+
+        fw::globalCommand<Activity::ActivityGlobalCommand>();
+        fw::globalCommand<Activity::ActivityCommand>();
+        fw::globalCommand<Activity::WorldBossCommand>();
+        fw::globalCommand<LevelPKCommand>();
+        fw::globalCommand<Chitchat::ChitchatCommand>();
+        fw::globalCommand<Dungeons::DungeonsCommand>();
+        fw::globalCommand<HeroRoadCommand>();
+        fw::globalCommand<Pack::PackGlobalCommand>();
+        fw::globalCommand<Heros::HerosCommand>();
+        fw::globalCommand<Star::StarMapCommand>();
+        fw::globalCommand<Equipment::EquipmentCommand>();
+        fw::globalCommand<Vip::VipGlobalCommand>();
+        fw::globalCommand<Friend::FriendCommand>();
+        fw::globalCommand<Email::EmailGlobalCommand>();
+        fw::globalCommand<Totem::TotemCommand>();
+        fw::globalCommand<Gift::GiftCommand>();
+        fw::globalCommand<Marry::MarryCommand>();
+        fw::globalCommand<Charge::ChargeCommand>();
+        fw::globalCommand<Arena::ArenaGlobalCommand>();
+    }
+
+    void openAllSystems();
+};
+
+void BadInput::openAllSystems() {
+    std::vector<int> ids;
+    for (const auto* row : tables::all<tables::SystemOpenTemplate>()) ids.push_back(row->systemId);
+    openSystems(ids);
+}
+
+// Each kind of nonsense reaches every message in turn, and time passes so that the timers they set run too. What a
+// model reports is allowed; a crash, a hang or a sanitizer's complaint fails.
+TEST_F(BadInput, NoMessageBreaksAModel) {
+    using Catalogue::Direction;
+    for (const Nonsense& nonsense : NONSENSE) {
+        SCOPED_TRACE(nonsense.name);
+        for (const int id : Catalogue::ids(Direction::ToClient)) {
+            SCOPED_TRACE(Catalogue::nameOf(Direction::ToClient, id));
+            const auto message = Catalogue::create(Direction::ToClient, id);
+            fill(*message, nonsense, 0);
+            push(*message);
+            takeReports();
+        }
+        step(2);
+        takeReports();
+    }
+}
+
+}  // namespace
+}  // namespace gm
