@@ -66,5 +66,25 @@ TEST_F(AgainstThePracticeServer, EachKindOfBattleIsWonOrLostByStrength) {
     }
 }
 
+// The demo role is of level 60; its chapter opens at that level and the next one at 70.
+TEST_F(AgainstThePracticeServer, ATeamHasCloseFightsInTheChapterOfItsLevelAndLosesInTheNext) {
+    const auto lifeLeft = [this](int side) {
+        double life = 0;
+        double full = 0;
+        for (const auto& unit : manager().allUnits()) {
+            if (unit->side() != side) continue;
+            life += unit->vo().curHp();
+            full += unit->vo().maxHp();
+        }
+        return life / full;
+    };
+    for (const int stageId : {20701, 20705, 20710}) {
+        SCOPED_TRACE(stageId);
+        const bool won = fight({.combatId = stageId});
+        EXPECT_LT(lifeLeft(won ? gm::Fight::Config::SIDE_LEFT : gm::Fight::Config::SIDE_RIGHT), 0.75);
+    }
+    for (const int stageId : {20801, 20805, 20810}) EXPECT_FALSE(fight({.combatId = stageId})) << stageId;
+}
+
 }  // namespace
 }  // namespace test
