@@ -126,7 +126,12 @@ TEST_F(Hud, TheMainTaskShowsItsProgressAndClaimsItsReward) {
     EXPECT_FALSE(shows("branch_task"));
     push<p32::sc_32000>("task_list { type: 1 taskid: 999 times: 3 times_cm: 3 }");
     clearSent();
+    // The tip announces the reward; the claim goes out as it leaves.
     tap("main_task");
+    EXPECT_TRUE(fw::getViewByName("FloatFrameTipView"));
+    tap("touch");
+    step(0.5);
+    EXPECT_FALSE(fw::getViewByName("FloatFrameTipView"));
     EXPECT_THAT(sentTexts<p32::cs_32001>(), ElementsAre("taskid: 999"));
 }
 

@@ -1,0 +1,40 @@
+#include "practice_fixture.h"
+#include "practice_server/rules/progress.h"
+#include "protocol/p32.pb.h"
+#include "tables/t_task_table.h"
+
+namespace practice {
+namespace {
+
+using PracticeTasks = PracticeTest;
+
+TEST_F(PracticeTasks, AMainTaskIsCountedClaimedOnceAndLeadsToTheNext) {
+    Player& player = client.signIn("newcomer");
+    const auto& first = client.ask<p32::sc_32000>(32000).task_list(0);
+    ASSERT_EQ(first.taskid(), 1);
+    EXPECT_EQ(first.times_cm(), 0);
+    EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: 1").error_code(), 1);
+
+    const auto& row = world.data.get(&tables::Task::cfg_id, 1);
+    ASSERT_EQ(row.cfg_action, "battle");
+    client.forget();
+    passStage(player, row.cfg_object, 3);
+    client.settle();
+    EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).times_cm(), 1);
+
+    EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: 1").error_code(), 0);
+    EXPECT_EQ(client.last<p32::sc_32002>().taskid(), 1);
+    EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).taskid(), row.cfg_next.at(0));
+    EXPECT_TRUE(player.reachedTasks.contains(row.cfg_next.at(0)));
+    EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: 1").error_code(), 1);
+}
+
+TEST_F(PracticeTasks, AVeteranIsAsFarAlongAsItsLevel) {
+    Player& player = client.signIn("demo");
+    const auto& task = client.ask<p32::sc_32000>(32000).task_list(0);
+    EXPECT_LE(task.lv_limit(), player.level());
+    EXPECT_GT(task.taskid(), 50);
+}
+
+}  // namespace
+}  // namespace practice
