@@ -100,6 +100,9 @@ void WorldStoryManager::enterHeroRoad(int combatId, int dupId) {
     scene->id = combatId;
     scene->sceneType = SCENE_TYPE_HERO_ROAD;
     scene->heroRoadId = dupId;
+    // Each combat's walk sets out by itself, so that continuous fighting goes on; after a loss only the leader's
+    // word moves the party again.
+    scene->isAuto = true;
     _status.heroRoadId = dupId;
     buildScene(conf, scene);
     _unitList->createTeamUnits();

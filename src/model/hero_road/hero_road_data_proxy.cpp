@@ -79,7 +79,9 @@ int HeroRoadDataProxy::getLatestUnlockUID() const {
     int latest = FIRST_FLOOR;
     int bestIndex = 0;
     for (const auto& [id, floor] : _heroChapters) {
-        if (entryLevelOf(&floor) > Util::getCharacterLevel() || floor.index <= bestIndex) continue;
+        // A floor that names no condition is not open.
+        const bool isOpen = !floor.conditions.empty() && floor.conditions.front().value <= Util::getCharacterLevel();
+        if (!isOpen || floor.index <= bestIndex) continue;
         latest = id;
         bestIndex = floor.index;
     }

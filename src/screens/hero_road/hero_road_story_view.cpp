@@ -64,7 +64,7 @@ void HeroRoadStoryView::initialize() {
     onTap("panelMonster/teamBtn", [] { MY_TEAM_VIEW.open(); });
     onTap("centerPanel/challengeBtn", &HeroRoadStoryView::challenge);
     addEventHandler(HeroRoadConst::STATE_EVENT.GOTO_CHALLENGE, &HeroRoadStoryView::gotoChallenge);
-    addEventHandler(HeroRoadConst::STATE_EVENT.CHALLENGE_FAIL, [this] { setChallengeEnabled(true); });
+    addEventHandler(HeroRoadConst::STATE_EVENT.CHALLENGE_FAIL, &HeroRoadStoryView::challengeFail);
     bind(worldStatus().inBattle, &HeroRoadStoryView::onBattleState, fw::CallNow::No);
     bind(team().vo, &HeroRoadStoryView::onTeamChanged, fw::CallNow::No);
 
@@ -124,6 +124,12 @@ void HeroRoadStoryView::leave() {
 void HeroRoadStoryView::challenge() {
     if (!teamLinks().isLeader()) return prompts().toast(textOf(AbyssText::LEADER_ONLY));
     if (checkEnoughMembers()) _command.send43016(_isBossDead ? MOVE_TYPE::THROUGH_DOOR : MOVE_TYPE::TO_MONSTER);
+}
+
+// The walkers step back from the foe, and go on only when the leader asks again.
+void HeroRoadStoryView::challengeFail() {
+    setChallengeEnabled(true);
+    story().onFightRefused();
 }
 
 void HeroRoadStoryView::gotoChallenge(int moveType) {

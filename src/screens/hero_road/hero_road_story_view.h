@@ -24,6 +24,7 @@ private:
     void leave();
     void challenge();
     void gotoChallenge(int moveType);
+    void challengeFail();
     void onBattleState(BattleState state);
     void goOnUnasked();
     void finishRun();

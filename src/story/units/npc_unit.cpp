@@ -30,8 +30,7 @@ pf::Vec2 WorldStoryUnitNpc::meetingPoint() const {
 }
 
 void WorldStoryUnitNpc::flush() {
-    // In the dark abyss only the leader's word moves the party.
-    if (!_manager.vo()->isCampaign() || !canBeMet()) return;
+    if (!canBeMet()) return;
     const bool walksAway = player().moving() && player().plugMove->destX() < meetingPoint().x;
     if (player().x() >= meetingPoint().x && !walksAway) return meet();
     const bool goesByItself = _manager.vo()->isAuto() || worldStatus().trusteeship() > 0;
@@ -56,11 +55,12 @@ void WorldStoryUnitNpc::meet() {
     if (!canBeMet()) return;
     SceneManager::getInstance().stopPlayer();
     player().setShowMoveTip(false);
+    _phase = Phase::MET;
+    // In the dark abyss the leader fights for the party, and the others wait by the foe.
     if (!_manager.vo()->isCampaign()) {
-        if (teamLinks().isLeader()) WorldStoryUnitBase::callFight();
+        if (teamLinks().isLeader()) callFight();
         return;
     }
-    _phase = Phase::MET;
     _manager.plugStory()->playStory(BEFORE_FIGHT, makeHandle(&WorldStoryUnitNpc::callFight), vo().id);
 }
 
@@ -102,8 +102,7 @@ void WorldStoryUnitNpc::onBeaten() {
 void WorldStoryUnitNpc::turnPlayerAway() {
     _answerTimeout.remove();
     _phase = Phase::WAITING;
-    if (!_manager.vo()->isCampaign()) return;
-    worldStatus().trusteeship = 0;
+    if (_manager.vo()->isCampaign()) worldStatus().trusteeship = 0;
     _manager.cancleFindPath();
     if (player().x() > meetingPoint().x - RETREAT) player().move(meetingPoint().x - RETREAT, player().y());
 }

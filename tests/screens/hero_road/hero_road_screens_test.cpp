@@ -86,5 +86,20 @@ TEST_F(AbyssScreens, GoingOnUnaskedEndsWithTheWalk) {
     EXPECT_EQ(sent<p43::cs_43016>().size(), 1u);
 }
 
+TEST_F(AbyssScreens, TheLeaderSetsOutByItselfAndAfterARefusalGoesOnlyWhenAsked) {
+    leadTeam();
+    push<p43::sc_43001>("dup_id: 10101 combat { combat_id: 10001 index: 1 }");
+    step(5);
+    EXPECT_THAT(sentTexts<p43::cs_43000>(), ElementsAre("dup_id: 10101"));
+    push<p43::sc_43000>("result: 25");
+    step(5);
+    EXPECT_EQ(sent<p43::cs_43000>().size(), 1u);
+    tap("challengeBtn");
+    EXPECT_THAT(sentTexts<p43::cs_43016>(), ElementsAre("move_type: 1 dup_id: 10101"));
+    push<p43::sc_43016>("dup_id: 10101 move_type: 1 combat { combat_id: 10001 index: 1 }");
+    step(5);
+    EXPECT_EQ(sent<p43::cs_43000>().size(), 2u);
+}
+
 }  // namespace
 }  // namespace gm

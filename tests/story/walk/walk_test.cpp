@@ -185,17 +185,20 @@ struct AbyssWalk : Walk {
     std::vector<bool> ends;
 };
 
-TEST_F(AbyssWalk, FightsOnTheLeadersWordAndLeavesByTheDoor) {
+TEST_F(AbyssWalk, SetsOutByItselfWaitsForTheLeadersWordAfterALossAndLeavesByTheDoor) {
     EXPECT_TRUE(HERO_ROAD_STORY_VIEW.isOpen());
     EXPECT_EQ(units().npcUnitList().size(), 4u);
     const auto member = units().npcUnitList().rbegin()->second;
-    step(5);
-    EXPECT_THAT(sent<p43::cs_43000>(), IsEmpty());
-
-    units().nextNpc()->autoDeal();
     step(4);
     EXPECT_THAT(sentTexts<p43::cs_43000>(), ElementsAre("dup_id: 10101"));
     EXPECT_NEAR(member->role()->x(), walker().x(), 150);
+    fight(false);
+    step(5);
+    EXPECT_EQ(sent<p43::cs_43000>().size(), 1u);
+
+    units().nextNpc()->autoDeal();
+    step(4);
+    EXPECT_EQ(sent<p43::cs_43000>().size(), 2u);
     fight();
     EXPECT_EQ(units().nextNpc(), nullptr);
 
@@ -207,6 +210,15 @@ TEST_F(AbyssWalk, FightsOnTheLeadersWordAndLeavesByTheDoor) {
     step(3);
     EXPECT_THAT(ends, ElementsAre(false));
     EXPECT_EQ(scene().state(), SceneStatus::MAP);
+}
+
+TEST_F(AbyssWalk, ARefusedFightStopsTheWalkUntilAskedAgain) {
+    step(4);
+    const double stood = walker().x();
+    story().onFightRefused();
+    step(5);
+    EXPECT_LT(walker().x(), stood);
+    EXPECT_EQ(sent<p43::cs_43000>().size(), 1u);
 }
 
 TEST_F(AbyssWalk, ABattleThatOutlastsTheWalkReturnsToTheMap) {
