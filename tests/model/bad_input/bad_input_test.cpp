@@ -5,6 +5,7 @@
 #include <google/protobuf/message.h>
 
 #include <climits>
+#include <set>
 
 #include "model/activity/activity_command.h"
 #include "model/activity/activity_data_proxy.h"
@@ -22,6 +23,7 @@
 #include "model/core/character_data_proxy.h"
 #include "model/core/game_server_data_proxy.h"
 #include "model/core/system_data_proxy.h"
+#include "model/core/util.h"
 #include "model/dungeons/dungeons_command.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/email/email_data_proxy.h"
@@ -87,6 +89,14 @@ constexpr Nonsense NONSENSE[] = {
 
 void fill(Message& message, const Nonsense& nonsense, int depth);
 
+/// The entries of a list differ from each other a little, as ids in a list do.
+Nonsense entry(const Nonsense& nonsense, int index) {
+    Nonsense changed = nonsense;
+    changed.number =
+        nonsense.number < 0 ? nonsense.number - index : std::min<std::int64_t>(nonsense.number + index, INT_MAX);
+    return changed;
+}
+
 void setOne(Message& message, const FieldDescriptor& field, const Nonsense& nonsense, int depth) {
     const auto& reflection = *message.GetReflection();
     const bool repeated = field.is_repeated();
@@ -150,7 +160,7 @@ void fill(Message& message, const Nonsense& nonsense, int depth) {
     for (int i = 0; i < descriptor.field_count(); ++i) {
         const FieldDescriptor& field = *descriptor.field(i);
         const int times = field.is_repeated() ? nonsense.listLength : 1;
-        for (int n = 0; n < times; ++n) setOne(message, field, nonsense, depth);
+        for (int n = 0; n < times; ++n) setOne(message, field, entry(nonsense, n), depth);
     }
 }
 
@@ -222,7 +232,27 @@ struct BadInput : test::ModelTest {
     }
 
     void openAllSystems();
+    /// Whatever came in, each of the bag's lists holds the ids of its map, once each, and the roster no hole.
+    void expectConsistent() const;
 };
+
+void BadInput::expectConsistent() const {
+    using Pack::ITEM_TYPE;
+    const auto& bag = fw::getDataProxy<Pack::PackDataProxy>();
+    const auto& all = bag.getItemByCategory(ITEM_TYPE::ALL);
+    for (const ITEM_TYPE tab : {ITEM_TYPE::ALL, ITEM_TYPE::EQUIP, ITEM_TYPE::JEWE, ITEM_TYPE::INSTRU,
+                                ITEM_TYPE::MOON_STONE, ITEM_TYPE::AOYI_STONE}) {
+        const auto& keys = bag.getKeyTableByCategory(tab);
+        const auto& items = bag.getItemByCategory(tab);
+        EXPECT_EQ(std::set(keys.begin(), keys.end()).size(), keys.size());
+        EXPECT_EQ(keys.size(), items.size());
+        for (const Id64 id : keys) {
+            EXPECT_TRUE(items.contains(id) && all.contains(id)) << id.toString();
+        }
+    }
+    EXPECT_LE(bag.getSaleItem().size(), Pack::MAX_SALE_ITEMS);
+    for (const HeroPtr& hero : Util::getCharacterVO().getHerosList()) EXPECT_TRUE(hero);
+}
 
 void BadInput::openAllSystems() {
     std::vector<int> ids;
@@ -245,6 +275,7 @@ TEST_F(BadInput, NoMessageBreaksAModel) {
         }
         step(2);
         takeReports();
+        expectConsistent();
     }
 }
 
