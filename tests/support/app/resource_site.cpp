@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "platform/base/error.h"
@@ -55,6 +56,11 @@ void ResourceSite::put(const std::string& name, const std::string& bytes) const 
 
 void ResourceSite::drop(const std::string& name) const {
     std::remove((_root.path() + "pack/" + name).c_str());
+}
+
+void ResourceSite::putFolder(const std::string& folder) const {
+    std::filesystem::copy(folder, _root.path() + "pack",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 void ResourceSite::publish() const {

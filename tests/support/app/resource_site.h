@@ -17,6 +17,8 @@ public:
     /// Puts a file into the pack; clients see it after publish().
     void put(const std::string& name, const std::string& bytes) const;
     void drop(const std::string& name) const;
+    /// Puts a whole folder into the pack, such as the client's own.
+    void putFolder(const std::string& folder) const;
     void publish() const;
 
     const std::string& url() const { return _url; }
