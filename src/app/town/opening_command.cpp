@@ -2,6 +2,8 @@
 
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/arena/arena_events.h"
+#include "framework/net/message.h"
+#include "model/core/constants.h"
 #include "model/core/global_events.h"
 #include "model/email/email_events.h"
 #include "model/gift/gift_data_proxy.h"
@@ -16,6 +18,7 @@
 #include "model/team/team_command.h"
 #include "model/team/team_data_proxy.h"
 #include "model/union/union_data_proxy.h"
+#include "protocol/p36.pb.h"
 
 namespace gm::Main {
 namespace {
@@ -26,6 +29,9 @@ void askForHeroes() {
     sendGlobalEvent(GLOBAL_EVENT.CHARACTER_REQUEST_FRAGMENT);
     sendGlobalEvent(GLOBAL_EVENT.WORLD_EXP_INFO);
     sendGlobalEvent(GLOBAL_EVENT.ASK_EQUIP_STRENGTHEN_TIME);
+    p36::cs_36410 goldBag;
+    goldBag.set_mall_item_id(GOLD_PACK::BOUND);
+    fw::send(goldBag);
     fw::getDataProxy<HotelDataProxy>().askFreeTimes();
 }
 

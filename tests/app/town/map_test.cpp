@@ -25,7 +25,10 @@ struct Map : test::TownTest {
 
 TEST_F(Map, EnteringTheGameAsksForThePlaceAndThenForWhatIsNotPushed) {
     EXPECT_EQ(openingRequests.front(), 11007);
-    EXPECT_THAT(openingRequests, IsSupersetOf({11001, 36203, 17004, 19000, 17023, 10017, 17102, 32000, 32010, 32020}));
+    // The place, then heroes, line-up, fragments, world level, gold bag, summoning, tasks, targets, the world boss,
+    // the server-opening events, a team, chat, friends, the garden and marriage.
+    EXPECT_THAT(openingRequests, IsSupersetOf({11001, 36203, 17004, 19000, 17023, 10017, 36410, 17102, 32000, 32010,
+                                               32020, 22100, 39100, 41000, 18000, 25001, 25003, 24001, 38000}));
     EXPECT_THAT(viewNames(), ElementsAre("MainView", "Main.SceneView"));
 }
 
