@@ -1,0 +1,75 @@
+// A launch with nothing to update, from the window's opening to the drawn log-in screen, against a bare window.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/client.h"
+#include "app/launch_config.h"
+#include "framework/view.h"
+#include "platform/base/clock.h"
+#include "platform/base/error.h"
+#include "platform/base/random.h"
+#include "platform/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/io/file_system.h"
+#include "platform/io/tcp.h"
+#include "platform/shell/shell.h"
+#include "platform/window/window.h"
+#include "support/app/resource_site.h"
+
+namespace {
+
+constexpr char LOGIN_VIEW[] = "Login.LoginView";
+
+void openBareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        pf::Window window({.offscreen = true});
+        benchmark::DoNotOptimize(&window);
+    }
+}
+
+/// A site that serves the client's own pack, and a writable folder that an earlier launch brought up to date.
+struct PublishedGame {
+    PublishedGame() {
+        site.putFolder(pf::packFolder());
+        site.publish();
+        pf::writeFileAtomically(settings(), nlohmann::json{{"url", site.url()}}.dump());
+    }
+
+    std::string settings() const { return folder.path() + "settings/" + gm::RESOURCE_URL_FILE; }
+    std::string home() const { return folder.path() + "home"; }
+
+    test::ResourceSite site;
+    pf::TemporaryFolder folder;
+};
+
+/// Runs one client from its start until the log-in screen has been drawn.
+void launchOnce(const PublishedGame& game) {
+    pf::Window window({.offscreen = true});
+    pf::SystemClock clock;
+    pf::Random random(1);
+    const auto network = pf::makeTcpNetwork();
+    pf::Shell shell;
+    gm::Client client({clock, random, *network, shell},
+                      {.writableFolder = game.home(), .window = &window, .settingsFolder = game.folder.path() + "settings/"});
+    for (int frame = 0; frame < 1000; ++frame) {
+        client.betweenFrames();
+        client.runtime().step(pf::FRAME_SECONDS);
+        if (!client.isUpdating() && fw::getViewByName(LOGIN_VIEW) && !pf::Engine::current().isChangingScene()) {
+            pf::Engine::current().draw();
+            return;
+        }
+    }
+    throw pf::Error("the log-in screen did not show");
+}
+
+void launchToTheLoginScreen(benchmark::State& state) {
+    const PublishedGame game;
+    launchOnce(game);
+    for (auto _ : state) launchOnce(game);
+}
+
+BENCHMARK(openBareWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(launchToTheLoginScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
