@@ -24,7 +24,7 @@ std::string edited(const std::string& name, std::string_view from, std::string_v
 struct NewRelease {
     NewRelease() {
         site.putFolder(pf::packFolder());
-        site.put(LOGIN_SCREEN, edited(LOGIN_SCREEN, "'进入游戏'", "'开始冒险'"));
+        site.put(LOGIN_SCREEN, edited(LOGIN_SCREEN, "'进入游戏'", "'踏上旅途'"));
         site.put(UPDATE_SCREEN, edited(UPDATE_SCREEN, "'正在检查更新...'", "'正在检查新版本...'"));
         site.publish();
     }
@@ -39,7 +39,7 @@ struct LaunchJourney : NewRelease, test::Journey {
 
 TEST_F(LaunchJourney, UpdatesFromAWebServerAndANewPlayerMakesARole) {
     awaitLoginScreen();
-    EXPECT_TRUE(pilot::showsText("开始冒险"));
+    EXPECT_TRUE(pilot::showsText("踏上旅途"));
     EXPECT_THAT(pf::readFile(home.path() + UPDATE_SCREEN), Optional(HasSubstr("正在检查新版本...")));
 
     signIn("newcomer");

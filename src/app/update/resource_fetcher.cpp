@@ -1,6 +1,7 @@
 #include "app/update/resource_fetcher.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -20,6 +21,17 @@ constexpr auto UNSURE = "00000000000000000000000000000000";
 
 bool isTopLevelArchive(const std::string& name) {
     return name.ends_with(".zip") && name.find('/') == name.npos;
+}
+
+/// Whether the name passes, inside the writable folder, through a link, which could lead a write or a delete outside.
+bool passesThroughLink(const pf::FileSystem& files, const std::string& name) {
+    std::filesystem::path path = files.writablePath();
+    for (const auto& part : std::filesystem::path(name)) {
+        path /= part;
+        std::error_code ignored;
+        if (std::filesystem::is_symlink(path, ignored)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -77,7 +89,7 @@ void ResourceFetcher::download(const std::vector<std::string>& names, Progress p
 }
 
 void ResourceFetcher::removeFile(const std::string& name) {
-    if (!_files.remove(name)) return pf::report("cannot delete " + name);
+    if (passesThroughLink(_files, name) || !_files.remove(name)) return pf::report("cannot delete " + name);
     _client.erase(name);
     _clientChanged = true;
 }
@@ -111,14 +123,17 @@ void ResourceFetcher::store(const std::string& name, const std::string& bytes) {
     if (listed != _server.end() && pf::md5(bytes) != listed->second) throw pf::Error("its digest does not match");
     // The archive itself is written last, so that it counts as current only once all of it is unpacked.
     if (isTopLevelArchive(name)) {
-        for (const auto& entry : pf::readArchive(bytes)) {
-            if (!_files.write(entry.name, entry.bytes)) throw pf::Error("cannot write " + entry.name);
-        }
+        for (const auto& entry : pf::readArchive(bytes)) write(entry.name, entry.bytes);
     }
-    if (!_files.write(name, bytes)) throw pf::Error("cannot write it");
+    write(name, bytes);
     if (listed == _server.end() || _clientManifestName.empty()) return;
     _client[name] = listed->second;
     _clientChanged = true;
+}
+
+void ResourceFetcher::write(const std::string& name, const std::string& bytes) const {
+    if (passesThroughLink(_files, name)) throw pf::Error("refused to write " + name + " through a link");
+    if (!_files.write(name, bytes)) throw pf::Error("cannot write " + name);
 }
 
 void ResourceFetcher::downloadNext() {

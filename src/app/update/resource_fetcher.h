@@ -52,6 +52,8 @@ private:
     void markUnsure(const std::vector<std::string>& names);
     void fetch(const std::string& name, int triesLeft, Done done);
     void store(const std::string& name, const std::string& bytes);
+    /// Throws when the file cannot be written, or only through a link.
+    void write(const std::string& name, const std::string& bytes) const;
     void downloadNext();
     void onDownloaded(bool fetched);
 

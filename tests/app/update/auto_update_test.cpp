@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/update/resource_fetcher.h"
 #include "platform/base/error_log.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::AnyOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// One launch against the site, and what it showed.
 struct Launch : UpdateDisplay {
@@ -121,6 +123,23 @@ TEST_F(AutoUpdateTest, AGarbledDigestStartsTheGameAndAMissingOneDoesNot) {
 
     std::remove((site.folder() + "src/server_version_md5").c_str());
     EXPECT_EQ(launch().error, "网络环境不好，请查看网络");
+}
+
+TEST_F(AutoUpdateTest, NothingIsWrittenOrDeletedThroughALink) {
+    ASSERT_TRUE(launch().entered);
+    const std::string outside = root.path() + "outside/";
+    pf::writeFileAtomically(outside + "a.txt", "mine");
+    pf::writeFileAtomically(outside + "图 b.txt", "mine too");
+    std::filesystem::remove_all(files.writablePath() + "res");
+    std::filesystem::create_directory_symlink(outside, files.writablePath() + "res");
+    site.put("res/a.txt", "changed");
+    site.drop("res/图 b.txt");
+    site.publish();
+
+    EXPECT_EQ(launch().error, "下载资源出错");
+    EXPECT_EQ(pf::readFile(outside + "a.txt"), "mine");
+    EXPECT_EQ(pf::readFile(outside + "图 b.txt"), "mine too");
+    EXPECT_THAT(errors.messages(), ElementsAre(HasSubstr("cannot delete res/图 b.txt")));
 }
 
 TEST_F(AutoUpdateTest, AnArchiveThatReachesOutsideOrIsTooLargeIsRefusedWhole) {
