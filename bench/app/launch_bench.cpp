@@ -10,9 +10,9 @@
 #include "platform/base/error.h"
 #include "platform/base/random.h"
 #include "platform/engine.h"
-#include "platform/render/renderer.h"
 #include "platform/io/file_system.h"
 #include "platform/io/tcp.h"
+#include "platform/render/renderer.h"
 #include "platform/shell/shell.h"
 #include "platform/window/window.h"
 #include "support/app/resource_site.h"
@@ -50,8 +50,9 @@ void launchOnce(const PublishedGame& game) {
     pf::Random random(1);
     const auto network = pf::makeTcpNetwork();
     pf::Shell shell;
-    gm::Client client({clock, random, *network, shell},
-                      {.writableFolder = game.home(), .window = &window, .settingsFolder = game.folder.path() + "settings/"});
+    gm::Client client(
+        {clock, random, *network, shell},
+        {.writableFolder = game.home(), .window = &window, .settingsFolder = game.folder.path() + "settings/"});
     for (int frame = 0; frame < 1000; ++frame) {
         client.betweenFrames();
         client.runtime().step(pf::FRAME_SECONDS);

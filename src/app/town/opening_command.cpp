@@ -1,8 +1,8 @@
 #include "app/town/opening_command.h"
 
+#include "framework/net/message.h"
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/arena/arena_events.h"
-#include "framework/net/message.h"
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
 #include "model/email/email_events.h"
