@@ -1,7 +1,8 @@
 """The tower: its monsters start far below their base strength and pass it on layer 7."""
 
 TOP_LAYER = 50
-RULES = ["回合数越少，获得的星星越多", "阵亡人数越少，获得的星星越多"]
+RULES = ["战斗回合数越少星级越高", "阵亡人数越少星级越高"]
+FIRST_LAYER_OF_LOSSES = 6
 DEFAULTS = dict(soul_award_info=[[1, 40], [2, 80], [3, 120]], box_award_id=3002)
 
 
@@ -16,4 +17,4 @@ def percents(layer):
 def rows():
     for layer in range(1, TOP_LAYER + 1):
         waves = [[wave, [[None, percent]] * 5] for wave, percent in enumerate(percents(layer), 1)]
-        yield dict(layer=layer, condition=RULES[(layer - 1) // 5 % 2], layer_buff=waves)
+        yield dict(layer=layer, condition=RULES[layer >= FIRST_LAYER_OF_LOSSES], layer_buff=waves)

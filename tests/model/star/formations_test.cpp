@@ -57,7 +57,10 @@ TEST_F(Formations, KeepsTheMoonStonesAndTellsRefusals) {
     EXPECT_THAT(moon.myMoonPro(), IsEmpty());
 
     for (const char* result : {"result: 0", "result: 4", "result: 13"}) push<p19::sc_19107>(result);
-    EXPECT_THAT(shown.toasts, ElementsAre("不可嵌入同种月石"));
+    for (const char* result : {"result: 8", "result: 25"}) push<p19::sc_19102>(result);
+    EXPECT_THAT(shown.toasts, ElementsAre("不可嵌入同种月石", "金币不足，无法合成", "金币不足，无法合成"));
+    push<p19::sc_19100>("template_id: 0");
+    EXPECT_EQ(moon.myAoyiId(), 0) << "no secret art";
 }
 
 }  // namespace
