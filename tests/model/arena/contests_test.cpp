@@ -4,6 +4,7 @@
 #include "model/arena/arena_events.h"
 #include "model/arena/arena_global_command.h"
 #include "model/core/global_events.h"
+#include "model/core/main_state_events.h"
 #include "model/core/map_links.h"
 #include "model/core/util.h"
 #include "model/dungeons/dungeons_data_proxy.h"
@@ -23,6 +24,7 @@ namespace {
 
 using Arena::ArenaDataProxy;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class Contests : public test::ModelTest {
@@ -119,6 +121,22 @@ TEST_F(Contests, ADecidedRaceOpensOnceAfterTheBattle) {
     push<p36::sc_36400>("result: 5 pk_result: 1");
     EXPECT_THAT(opened(LEVEL_PK_VIEW), SizeIs(1));
     EXPECT_EQ(eventCount(GLOBAL_EVENT.LEVEL_PK_INFO_UPDATE), 1);
+}
+
+TEST_F(Contests, ARunningRaceShowsOnTheMainScreenOnceTheStoryEnds) {
+    world().inStory = true;
+    beginBattle();
+    push<p36::sc_36400>("pk_result: 0 end_time: 5000");
+    endBattle();
+    EXPECT_THAT(eventNames(), IsEmpty()) << "the battle ended inside the story";
+    world().endStory();
+    EXPECT_THAT(eventNames(), ElementsAre("LEVEL_PK_VISIBLE", "LEVEL_PK_INFO_UPDATE"));
+    EXPECT_EQ(events(MAIN_STATE_EVENT.LEVEL_PK_VISIBLE).at(0).time, 5000);
+    EXPECT_THAT(opened(LEVEL_PK_VIEW), IsEmpty());
+
+    push<p36::sc_36401>("result: 0");
+    push<p36::sc_36401>("result: 2");
+    EXPECT_THAT(shown.toasts, ElementsAre("领取奖励失败"));
 }
 
 }  // namespace

@@ -108,5 +108,19 @@ TEST_F(Teams, TheUndergroundCityRemembersPassesAndOpensOnlyInTown) {
     EXPECT_THAT(opened(UNDERTOWN_VIEW), SizeIs(1));
 }
 
+TEST_F(Teams, TheUndergroundCityOpensItsTiersByLevel) {
+    const auto& city = fw::getDataProxy<Undertown::UndertownDataProxy>();
+    const struct {
+        int level;
+        std::vector<int> tiers;
+    } cases[] = {{31, {}}, {32, {1}}, {59, {1}}, {60, {1, 2}}, {99, {1, 2}}};
+    for (const auto& [level, tiers] : cases) {
+        player().level = level;
+        std::vector<int> open;
+        for (const auto& [number, tier] : city.getOpenDungeonList()) open.push_back(number);
+        EXPECT_EQ(open, tiers) << "level " << level;
+    }
+}
+
 }  // namespace
 }  // namespace gm::Team
