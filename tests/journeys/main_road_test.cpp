@@ -6,6 +6,8 @@
 #include "practice_server/rules/progress.h"
 #include "support/app/battle_journey.h"
 
+#include <fmt/core.h>
+
 namespace gm {
 namespace {
 
@@ -49,6 +51,15 @@ struct MainRoad : test::Journey {
     }
 
     void challenge(int stageId) { worldStatus().enterWorld(stageId); }
+
+    /// From the chapter screen, by its stage and the popup's challenge button.
+    void challengeByTaps(int stageId) {
+        playUntil("the announcements to close", [this] { return !isAnnouncing(); });
+        open(HUNTERS_HALL_VIEW.name);
+        tap(fmt::format("level_{}/area", stageId));
+        awaitView(HUNTERS_HALL_FIGHT_VIEW.name);
+        tap("fightBtn");
+    }
 };
 
 TEST_F(MainRoad, ANewcomerPlaysThePrologueAndTheFirstChapter) {
@@ -56,7 +67,7 @@ TEST_F(MainRoad, ANewcomerPlaysThePrologueAndTheFirstChapter) {
     playStage();
     EXPECT_TRUE(dungeons().isLevelPassedWithUID(20001));
     for (const int stageId : {20101, 20102, 20103, 20106, 20107}) {
-        challenge(stageId);
+        challengeByTaps(stageId);
         playStage();
         EXPECT_TRUE(dungeons().isLevelPassedWithUID(stageId)) << stageId;
     }
