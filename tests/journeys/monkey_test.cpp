@@ -1,0 +1,181 @@
+// Seeded random taps, drags and waits, now and then behind a slow or a broken connection. The game must report no
+// error, and from wherever the monkey leaves it, the player must find a way back to town.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <iostream>
+#include <random>
+#include <set>
+
+#include "model/core/world_status.h"
+#include "platform/engine.h"
+#include "platform/nodes/scene.h"
+#include "platform/widgets/widget.h"
+#include "practice_server/server.h"
+#include "support/app/journey.h"
+
+namespace gm {
+namespace {
+
+constexpr double SCREEN_WIDTH = 1136;
+constexpr double SCREEN_HEIGHT = 640;
+
+/// Names and words of the controls that lead out of a screen.
+bool leadsOut(const pf::Node& node) {
+    static constexpr std::string_view NAMES[] = {"close",  "back", "exit",   "leave",
+                                                 "cancel", "skip", "btn_ok", "button_ok"};
+    static constexpr std::string_view WORDS[] = {"返回", "离开", "关闭", "取消", "跳过", "确定"};
+    std::string name = node.name();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::string_view part : NAMES) {
+        if (name.find(part) != std::string::npos) return true;
+    }
+    for (std::string_view words : WORDS) {
+        if (pilot::showsText(words, &node)) return true;
+    }
+    return false;
+}
+
+/// The controls that a finger could tap now, bottom first.
+void collectControls(const pf::Node& node, std::vector<const pf::Widget*>& controls) {
+    if (!node.isVisible()) return;
+    if (const auto* widget = dynamic_cast<const pf::Widget*>(&node);
+        widget && widget->takesTouches() && widget->hasTapHandler()) {
+        const pf::Rect box = pilot::visibleBox(*widget);
+        if (box.width > 0 && box.height > 0) controls.push_back(widget);
+    }
+    for (const pf::NodePtr& child : node.children()) collectControls(*child, controls);
+}
+
+std::vector<const pf::Widget*> controlsOnScreen() {
+    std::vector<const pf::Widget*> controls;
+    if (const auto& scene = pf::Engine::current().runningScene()) collectControls(*scene, controls);
+    return controls;
+}
+
+class Monkey : public test::Journey {
+public:
+    Monkey(std::string account, std::uint32_t seed) : _account(std::move(account)), _random(seed) {}
+    void TestBody() override {}
+
+    void signIn() { Pilot::signIn(_account); }
+
+    /// Plays that much game time, and comes back to town at the end and now and then on the way.
+    void play(double seconds) {
+        constexpr double BACK_TO_TOWN_EVERY = 300;
+        for (double played = 0, lastReturn = 0; played < seconds;) {
+            played += act();
+            forgiveScreensToCome();
+            for (const std::string& view : views()) _seen.insert(view);
+            if (played - lastReturn > BACK_TO_TOWN_EVERY) {
+                backToTown();
+                lastReturn = played;
+            }
+        }
+        backToTown();
+        std::cout << fmt::format("saw {} screens: {}\n", _seen.size(), fmt::join(_seen, ", "));
+    }
+
+private:
+    /// A feature whose screens are still to come says so when it is opened; anything else reported is a fault.
+    void forgiveScreensToCome() {
+        for (const std::string& report : takeReports()) {
+            if (report.find("no screen serves the route") == std::string::npos) ADD_FAILURE() << report;
+        }
+    }
+
+    double chance() { return std::uniform_real_distribution<double>(0, 1)(_random); }
+    pf::Vec2 anywhere() { return {chance() * SCREEN_WIDTH, chance() * SCREEN_HEIGHT}; }
+
+    template <class T>
+    const T& oneOf(const std::vector<T>& choices) {
+        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(_random)];
+    }
+
+    /// One random deed; gives the game time it took.
+    double act() {
+        const double roll = chance();
+        if (roll < 0.01) {
+            server().dropConnections();
+            return wait(3);
+        }
+        if (roll < 0.03) {
+            holdServer(true);
+            const double held = wait(1 + chance() * 4);
+            holdServer(false);
+            return held;
+        }
+        if (roll < 0.75) {
+            const auto controls = controlsOnScreen();
+            if (!controls.empty()) pilot::tap(*oneOf(controls));
+        } else if (roll < 0.85) {
+            pilot::tapAt(anywhere());
+        } else if (roll < 0.92) {
+            pilot::drag(anywhere(), anywhere(), [this] { step(); });
+        }
+        return wait(chance() < 0.8 ? 0.2 : 2);
+    }
+
+    double wait(double seconds) {
+        step(seconds);
+        return seconds;
+    }
+
+    bool inTown() const {
+        if (worldStatus().inStory() || worldStatus().isBattleShown()) return false;
+        for (const std::string& view : views()) {
+            if (view != "MainView" && view != "Main.SceneView") return false;
+        }
+        return pf::Engine::current().runningScene() != nullptr;
+    }
+
+    /// Taps what leads out, topmost first, until the town shows; throws, saying what is on the screen, if it does not.
+    void backToTown() {
+        constexpr double MOST_SECONDS = 240;
+        for (double waited = 0; waited < MOST_SECONDS; waited += wait(0.5)) {
+            if (inTown()) return;
+            if (isOpen("Login.LoginView")) signIn();  // after a restart, the way back leads through the log-in
+            auto controls = controlsOnScreen();
+            std::erase_if(controls, [](const pf::Widget* control) { return !leadsOut(*control); });
+            // A box that asks whether to leave is answered yes.
+            const auto yes = std::ranges::find_if(controls.rbegin(), controls.rend(), [](const pf::Widget* control) {
+                return control->name().ends_with("_ok");
+            });
+            if (yes != controls.rend()) {
+                pilot::tap(**yes);
+            } else if (!controls.empty()) {
+                pilot::tap(*controls.back());
+            }
+        }
+        throw pf::Error(fmt::format("no way back to town\nviews: {}\ntexts: {}", fmt::join(views(), ", "),
+                                    fmt::join(pilot::visibleTexts(), " | ")));
+    }
+
+    std::string _account;
+    std::mt19937 _random;
+    std::set<std::string> _seen;
+};
+
+void playAs(const std::string& account, std::uint32_t seed, double seconds) {
+    Monkey monkey(account, seed);
+    monkey.signIn();
+    monkey.play(seconds);
+}
+
+TEST(MonkeyJourney, PlaysTwoMinutesAsTheVeteran) {
+    playAs("demo", 1, 120);
+}
+TEST(MonkeyJourney, PlaysTwoMinutesAsANewPlayer) {
+    playAs("monkey", 2, 120);
+}
+
+// An hour each: GTEST_ALSO_RUN_DISABLED_TESTS=1 ./check journeys '*AnHour*'
+TEST(MonkeyJourney, DISABLED_PlaysAnHourAsTheVeteran) {
+    playAs("demo", 3, 3600);
+}
+TEST(MonkeyJourney, DISABLED_PlaysAnHourAsANewPlayer) {
+    playAs("monkey2", 4, 3600);
+}
+
+}  // namespace
+}  // namespace gm
