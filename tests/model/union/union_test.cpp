@@ -3,6 +3,7 @@
 #include "model/core/map_links.h"
 #include "model/core/util.h"
 #include "model/union/union_command.h"
+#include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_events.h"
 #include "model/union/union_routes.h"
@@ -49,6 +50,27 @@ protected:
     UnionDataProxy& guilds = fw::getDataProxy<UnionDataProxy>();
     Chitchat::ChitchatDataProxy& chat = fw::getDataProxy<Chitchat::ChitchatDataProxy>();
 };
+
+TEST_F(Guild, SpeaksItsVocabulary) {
+    using namespace Config;
+    EXPECT_EQ(errorId2Txt(19), "未知错误19");
+    EXPECT_EQ(errorId2Txt(52), "在银矿战中");
+    EXPECT_EQ(jobType2Txt(JOB_NEW_MEMBER), "新成员");
+    EXPECT_EQ(jobType2Txt(0), "普通成员");
+    EXPECT_EQ(jobType2Txt(32), "普通成员");
+    EXPECT_EQ(jobType2Score(JOB_MEMBER), 10);
+    EXPECT_EQ(jobType2Score(JOB_NEW_MEMBER), 10);
+    EXPECT_EQ(ctrlTxt2Type("查看信息"), MEMBER_CTL_SHOW_DETAIL) << "not the applicant's action of that text";
+    EXPECT_EQ(ctrlTxt2Type("x"), 0);
+    EXPECT_EQ(ctrlType2Txt(3), "");
+    EXPECT_FALSE(UnionBossCfg(17));
+    EXPECT_FALSE(UnionBattleCfg(0));
+    EXPECT_EQ(formatLittleNum(0), "00");
+    EXPECT_EQ(formatLittleNum(9), "09");
+    EXPECT_EQ(formatLittleNum(10), "10");
+    EXPECT_TRUE(privilegeMenu(JOB_NEW_MEMBER).actions.empty());
+    EXPECT_TRUE(applicantMenu(JOB_NEW_MEMBER).actions.empty());
+}
 
 TEST_F(Guild, JoinsAndLeaves) {
     push<p33::sc_33099>("member_info {id {low: 1001}}");
