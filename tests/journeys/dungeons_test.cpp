@@ -95,6 +95,18 @@ TEST_F(DungeonJourney, ATeamWinsACombatOfTheAbyssGoesOnAndLeaves) {
     awaitText("当前进度 第2关");
 }
 
+TEST_F(DungeonJourney, WithContinuousFightingATeamGoesThroughTheDoorAndFightsOnByItself) {
+    leadTwoResidents();
+    HERO_ROAD_VIEW.open({10101});
+    step(1);
+    tap("checkBox");
+    tap("generalImg");
+    closeResult(180);
+    awaitText("黑暗深渊第二层 怪物2", 30);
+    closeResult(180);
+    awaitText("黑暗深渊第二层 怪物3", 30);
+}
+
 TEST_F(DungeonJourney, FightsEveryWaveOfTheCrusade) {
     open(BURNING_CRUSADE_VIEW.name);
     step(1);
