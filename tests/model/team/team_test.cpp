@@ -108,6 +108,39 @@ TEST_F(Teams, TheUndergroundCityRemembersPassesAndOpensOnlyInTown) {
     EXPECT_THAT(opened(UNDERTOWN_VIEW), SizeIs(1));
 }
 
+TEST_F(Teams, MatchesForOneActivityAtATime) {
+    const auto matching = [this] {
+        std::vector<bool> on;
+        for (const TeamActivityVo2& activity : teams.activityList) on.push_back(activity.inAutoMatch());
+        return on;
+    };
+    push<p41::sc_41002>("type: 2 in_auto_match: 1");
+    EXPECT_THAT(matching(), ElementsAre(false, true, false));
+    push<p41::sc_41002>("type: 3 in_auto_match: 1");
+    EXPECT_THAT(matching(), ElementsAre(false, false, true));
+    push<p41::sc_41002>("type: 99 in_auto_match: 1");
+    EXPECT_THAT(matching(), ElementsAre(false, false, false));
+}
+
+TEST_F(Teams, NamesTheMembersBelowADungeonsLevel) {
+    for (const char* names : {"nickname: ['甲', '乙', '丙']", "nickname: '甲'", ""})
+        push<p41::sc_41101>(std::string("result: 14 level: 30 ") + names);
+    EXPECT_THAT(shown.toasts, ElementsAre("队伍中甲、乙、丙等级未达30级，无法开始。",
+                                          "队伍中甲等级未达30级，无法开始。", "队伍中等级未达30级，无法开始。"));
+}
+
+TEST_F(Teams, TheLastAwardOfTheUndergroundCityPutsOutItsMark) {
+    auto& activities = fw::getDataProxy<Activity::ActivityDataProxy>();
+    push<p41::sc_41100>("left_award_cnt: 2");
+    EXPECT_FALSE(activities.hasCanGetAward(ACTIVITY_ID::TEAM_DUN)) << "the system is not open yet";
+    openSystems({SYSTEM_ID::TEAM_DUN});
+    push<p41::sc_41100>("left_award_cnt: 2");
+    EXPECT_TRUE(activities.hasCanGetAward(ACTIVITY_ID::TEAM_DUN));
+    push<p41::sc_41100>("left_award_cnt: 0");
+    EXPECT_FALSE(activities.hasCanGetAward(ACTIVITY_ID::TEAM_DUN));
+    EXPECT_EQ(fw::getDataProxy<Undertown::UndertownDataProxy>().leftAwardCount(), 0);
+}
+
 TEST_F(Teams, TheUndergroundCityOpensItsTiersByLevel) {
     const auto& city = fw::getDataProxy<Undertown::UndertownDataProxy>();
     const struct {
