@@ -101,5 +101,17 @@ TEST_F(AbyssScreens, TheLeaderSetsOutByItselfAndAfterARefusalGoesOnlyWhenAsked) 
     EXPECT_EQ(sent<p43::cs_43000>().size(), 2u);
 }
 
+TEST_F(AbyssScreens, AMemberWalksToTheFoeButLeavesTheFightToTheLeader) {
+    push<p41::sc_41000>(
+        fmt::format("team_info {{ team_id: 1 user_list {{ id {{ high: 9 low: 2 }} is_leader: 1 pos: 1 sex: 1 }} "
+                    "user_list {{ id {{ high: {} low: {} }} pos: 2 sex: 1 }} user_list {{ id {{ high: 9 low: 3 }} "
+                    "pos: 3 sex: 1 }} }}",
+                    player().id.high, player().id.low));
+    push<p43::sc_43001>("dup_id: 10101 combat { combat_id: 10001 index: 1 }");
+    step(6);
+    EXPECT_THAT(sent<p43::cs_43000>(), IsEmpty());
+    EXPECT_FALSE(showsText("自动寻怪中"));
+}
+
 }  // namespace
 }  // namespace gm
