@@ -12,6 +12,8 @@ namespace gm::Common {
 namespace {
 
 constexpr std::size_t NONE = std::string_view::npos;
+constexpr double LARGEST_FONT_SIZE = 200;
+constexpr double LARGEST_OUTLINE = 20;
 
 bool isBlank(char c) {
     return std::isspace(static_cast<unsigned char>(c));
@@ -56,15 +58,17 @@ std::optional<pf::Color> colorOf(std::optional<std::string> value) {
     return named == NAMED.end() ? std::nullopt : std::optional(named->second);
 }
 
-std::optional<double> sizeOf(const std::optional<std::string>& value) {
-    return value ? fw::toNumber(*value) : std::nullopt;
+/// A size that no text could be drawn at (negative, infinite, or larger than the screen) is as if absent.
+std::optional<double> sizeOf(const std::optional<std::string>& value, double smallest, double largest) {
+    const std::optional<double> size = value ? fw::toNumber(*value) : std::nullopt;
+    return size && *size >= smallest && *size <= largest ? size : std::nullopt;
 }
 
 RunStyle styleOf(std::string_view openingTag) {
     std::string tag(openingTag);
     for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return {colorOf(attribute(tag, "fontcolor")), sizeOf(attribute(tag, "fontsize")),
-            colorOf(attribute(tag, "outlinecolor")), sizeOf(attribute(tag, "outlinesize"))};
+    return {colorOf(attribute(tag, "fontcolor")), sizeOf(attribute(tag, "fontsize"), 1, LARGEST_FONT_SIZE),
+            colorOf(attribute(tag, "outlinecolor")), sizeOf(attribute(tag, "outlinesize"), 0, LARGEST_OUTLINE)};
 }
 
 /// The next '<' that is markup, and not part of a parameter.

@@ -1,3 +1,4 @@
+#include "framework/util/strings.h"
 #include "pilot/driver/hand.h"
 #include "support/ui/ui_test.h"
 #include "ui/text/label_helpers.h"
@@ -57,6 +58,29 @@ TEST_F(Labels, AStyledTextWrapsEveryRunInsideItsBox) {
     }
     EXPECT_THAT(tags, testing::ElementsAre(1, 2, 2));
     EXPECT_EQ(text->children().back()->position(), pf::Vec2());
+}
+
+TEST_F(Labels, AbsurdMarkupShowsAsTextAndAbsurdSizesStayDrawable) {
+    // An opening tag closes the one before it, so only the last of an odd number is left unclosed.
+    const std::string tag = R"(<fontColor="red">)";
+    const std::pair<std::string, std::string> cases[] = {
+        {fw::repeats(tag, 501) + "a", tag + "a"},
+        {R"(<fontColor="red"><fontColor="blue">a<>b<>)", "ab"},
+        {"\xFF<fontColor=\"red\">\xE4<>", "\xFF\xE4"},
+        {R"(<fontSize="-5">a<><fontSize="1e300">b<><fontSize="nan">c<>)", "abc"},
+        {R"(<outlineSize="1e300" outlineColor="#zz">d<>)", "d"},
+    };
+    for (const auto& [markup, shown] : cases) {
+        const auto text = Util::richtextFromText(markup, 300);
+        stage().addChild(text);
+        step();
+        EXPECT_EQ(text->shownText(), shown) << markup.substr(0, 40);
+        for (const auto& piece : text->children()) {
+            const auto& label = dynamic_cast<const pf::Label&>(*piece);
+            EXPECT_EQ(label.fontSize(), 22) << markup;
+            EXPECT_LE(label.style().outlineWidth, 20) << markup;
+        }
+    }
 }
 
 TEST_F(Labels, TheHeightEstimateSkipsBlankLines) {

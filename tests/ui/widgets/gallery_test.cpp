@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "pilot/driver/screen.h"
 #include "platform/layout/layout.h"
 #include "support/ui/ui_test.h"
@@ -10,8 +12,14 @@
 #include "ui/gauges/timer_text.h"
 #include "ui/gauges/treasure_box.h"
 #include "ui/gauges/value_change_bar.h"
+#include "ui/icons/hero_icon.h"
+#include "ui/icons/hero_type_icon.h"
+#include "ui/lists/drop_down_menu.h"
+#include "ui/lists/fold_menu.h"
 #include "ui/lists/row_list.h"
 #include "ui/lists/scroll_bar.h"
+#include "ui/motion/curve_move.h"
+#include "ui/motion/queue_pool.h"
 #include "ui/pickers/number_picker.h"
 #include "ui/pickers/wipe_number_picker.h"
 #include "ui/tips/item_info_box.h"
@@ -28,10 +36,33 @@ struct RankRow {
     std::shared_ptr<pf::Label> name;
 };
 
+struct Gear {
+    std::string title;
+    std::vector<std::string> items;
+};
+
+/// A fold menu's row: a title that lights while unfolded, or a card with a name that turns orange while selected.
+struct GearTitle : Common::UIMenuItem {
+    GearTitle() : UIMenuItem(pf::buildElement("button 220x52 tab_btn_3.png")) {}
+    void setData(const Gear& gear) { ui()->shared<pf::Button>()->setTitle(gear.title); }
+    void showSelected(bool selected) override {
+        ui()->shared<pf::Button>()->setPicture(selected ? "tab_btn_4.png" : "tab_btn_3.png");
+    }
+};
+struct GearRow : Common::UIMenuItem {
+    GearRow() : UIMenuItem(pf::loadLayout("ui/sample_menu_row.json")) {}
+    void setData(const std::string& name) { label().setText(name); }
+    void showSelected(bool selected) override {
+        label().setTextColor(selected ? pf::Color(214, 96, 18) : pf::Color(96, 57, 28));
+    }
+    pf::Label& label() const { return *ui()->child<pf::Label>("name"); }
+};
+
 struct WidgetGallery : test::UiGalleryTest {
     WidgetGallery() {
         writeFile("ui/sample_page.json", R"(["screen", "backdrop", "page '控件'"])");
         writeFile("ui/sample_row.json", R"(["card 280x64 row", "label #name *x left", "button.small.blue '挑战'"])");
+        writeFile("ui/sample_menu_row.json", R"(["card 220x48", "label #name 180x left"])");
         stage().addChild(pf::loadLayout("ui/sample_page.json"));
     }
 
@@ -102,6 +133,54 @@ TEST_F(WidgetGallery, ListsChoicesAndGauges) {
     step(1);
     test::saveToGallery("toolkit_widgets");
     EXPECT_TRUE(showsText("第4名"));
+}
+
+TEST_F(WidgetGallery, MenusAndMovers) {
+    using FoldMenu = Common::UIMenuList<Gear, GearTitle, GearRow>;
+    const auto gear = pf::make<FoldMenu>(
+        pf::Size(220, 460),
+        std::vector<Gear>{{"武器", {"精铁长剑", "短刀", "法杖"}}, {"防具", {"皮甲"}}, {"饰品", {"戒指", "项链"}}});
+    gear->defaultGroup = 1;
+    gear->defaultItem = 1;
+    gear->addToParent(stage(), {48, 64});
+
+    using DropMenu = Util::UIMenuList;
+    const auto menu = pf::make<DropMenu>(pf::Size(220, 460));
+    const std::vector<std::string> groups{"世界频道", "公会频道", "私聊"};
+    menu->setTitleItem({.getItemNum = [&](int) { return std::ssize(groups); },
+                        .getItem = [] { return pf::buildElement("button.blue 220x52"); },
+                        .setItemData = [&](pf::Widget& row, int index,
+                                           int) { row.shared<pf::Button>()->setTitle(groups[index - 1]); }});
+    menu->setMenuItem(
+        {.getItemNum = [](int) { return 2; },
+         .getItem = [] { return pf::loadLayout("ui/sample_menu_row.json"); },
+         .setItemData = [](pf::Widget& row, int index,
+                           int) { row.child<pf::Label>("name")->setText(index == 1 ? "屏蔽发言" : "查看记录"); },
+         .onClickItem = [](const DropMenu::Click&, pf::Widget&, int) {}});
+    menu->addParent(stage(), {308, 64});
+    menu->refresh();
+    tap("公会频道");
+    EXPECT_TRUE(showsText("屏蔽发言"));
+
+    for (const auto& [caption, y] : {std::pair("职业", 520), {"生命", 450}})
+        put<pf::Label>({620, y}, caption)->setTextColor(pf::Color(96, 57, 28));
+    for (int type = 0; type <= 3; ++type) put<Util::UIHeroTypeIcon>({700 + 64.0 * type, 520}, type);
+    put<pf::Image>({840, 450}, "progress_di.png");
+    const auto hp = std::make_shared<Common::ProgressBar>(put<pf::Image>({840, 450}, "progress_hong.png"));
+    Fight::QueuePool hits(hp);
+    hits.initValue(100, 100);
+    for (const double value : {70, 40}) hits.pushUpdateValue(value);
+
+    std::vector<Util::UICurveMove::PathPoint> path;
+    for (int point = 0; point <= 60; ++point)
+        path.push_back({600 + 7.5 * point, 230 + 70 * std::sin(point / 9.5), 0.6 + point / 100.0});
+    Util::UICurveMove pages(path, {20, 40, 60}, {.createUi = [this](int, int index) -> pf::NodePtr {
+                                return stage().add<Util::UIHeroIcon>(601000 + index, true);
+                            }});
+    pages.setPage(1);
+    step(3);
+    test::saveToGallery("toolkit_menus");
+    EXPECT_THAT(pilot::auditLayout(), testing::IsEmpty());
 }
 
 TEST_F(WidgetGallery, Tips) {
