@@ -1,8 +1,6 @@
 // Nine against nine with their real skills and scripts, from the walk-in to the result.
 #include <benchmark/benchmark.h>
 
-#include "battle/flow/fight_manager.h"
-#include "battle/rules/unit_kinds.h"
 #include "model/core/character_vo.h"
 #include "model/core/loading_route.h"
 #include "model/core/screen_registry.h"
@@ -20,7 +18,6 @@ void NineAgainstNine(benchmark::State& state, bool draws) {
     screens().add(LOADING_VIEW, [](const LoadingArgs&) {});
     Util::getCharacterVO().id = {0, 1001};
     const test::SceneDriver driver;
-    auto& manager = FightManager::getInstance();
 
     double frames = 0;
     double drawCalls = 0;
@@ -28,12 +25,10 @@ void NineAgainstNine(benchmark::State& state, bool draws) {
     int firstHero = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        manager.enterBattle(test::nineAgainstNine(firstHero += 17));
-        while (manager.inBattle() != BattleState::STATE_FIGHTING) game.step();
-        manager.ownPlayerUnit()->vo().autoFight = true;
+        test::enterNineAgainstNine(game, firstHero += 17);
         state.ResumeTiming();
 
-        for (; !manager.thisRoundMyWin() && !manager.thisRoundMyLose(); ++frames) {
+        for (; test::battleGoesOn(); ++frames) {
             game.step();
             const double calls = draws ? pf::Engine::current().draw().drawCalls : 0;
             drawCalls += calls;

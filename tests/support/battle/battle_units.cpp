@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <google/protobuf/text_format.h>
 
+#include "battle/flow/fight_manager.h"
+#include "battle/rules/unit_kinds.h"
 #include "framework/error.h"
+#include "support/test_runtime.h"
 #include "tables/t_partner_growth_table.h"
 #include "tables/t_partner_template_table.h"
 
@@ -75,6 +78,18 @@ p13::sc_13001 nineAgainstNine(int firstHero) {
         teachAllSkills(units.emplace_back(hero(i + 1, 1 + i % 3, 1 + i % 9 / 3, more, kind)));
     }
     return battleSetUp(units);
+}
+
+void enterNineAgainstNine(TestRuntime& game, int firstHero) {
+    auto& manager = gm::FightManager::getInstance();
+    manager.enterBattle(nineAgainstNine(firstHero));
+    while (manager.inBattle() != gm::BattleState::STATE_FIGHTING) game.step();
+    manager.ownPlayerUnit()->vo().autoFight = true;
+}
+
+bool battleGoesOn() {
+    const auto& manager = gm::FightManager::getInstance();
+    return !manager.thisRoundMyWin() && !manager.thisRoundMyLose();
 }
 
 }  // namespace test

@@ -40,4 +40,11 @@ p13::sc_13001 battleSetUp(const BattleUnits& units, const std::string& more = {}
 /// Nine heroes of the tables with all their skills, the player among them, against nine more.
 p13::sc_13001 nineAgainstNine(int firstHero = 0);
 
+class TestRuntime;
+
+/// Enters `nineAgainstNine(firstHero)` and runs until the units have walked in, the player on automatic play.
+void enterNineAgainstNine(TestRuntime& game, int firstHero);
+/// Neither side has won yet.
+bool battleGoesOn();
+
 }  // namespace test
