@@ -1,9 +1,12 @@
+#include <random>
+
 #include "framework/util/strings.h"
 #include "model/core/markup.h"
 #include "pilot/driver/hand.h"
 #include "platform/widgets/label.h"
 #include "support/ui/ui_test.h"
 #include "ui/pools/rich_text_pool.h"
+#include "ui/text/label_helpers.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm {
@@ -126,6 +129,35 @@ TEST_F(RichText, AnotherPlayersWordsMakeNoLinks) {
     EXPECT_THAT(pieces(), ElementsAre("红", links));
     field->setText("#G" + escapeMarkup("#n@e<br>") + "#n");
     EXPECT_THAT(pieces(), ElementsAre("#n@e<br>"));
+}
+
+/// Texts of markup fragments and broken bytes, the same ones every run.
+std::vector<std::string> scrambledTexts(int count) {
+    static const char* const fragments[] = {"#",    "R",    "n",    "#n",   "#G",         "#01",         "#26", "@",
+                                            "U",    "@U@",  "@e",   "3",    "_",          "7_x",         "<",   ">",
+                                            "br",   "<br>", "</",   "font", " ",          "=",           "字",  "\xFF",
+                                            "\xE4", "\xC0", "\x80", "\"",   "<underline", "</underline>"};
+    std::mt19937 random(5);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(fragments) - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    std::vector<std::string> texts(count);
+    for (std::string& text : texts) {
+        for (int n = length(random); n > 0; --n) text += fragments[pick(random)];
+    }
+    return texts;
+}
+
+TEST_F(RichText, AnyTextShowsWithoutFaultAndAPlayersTextNeverLinks) {
+    for (const std::string& text : scrambledTexts(600)) {
+        EXPECT_EQ(unescapeMarkup(escapeMarkup(text)), text);
+        EXPECT_NO_THROW(Util::richtextFromText(text, 200)) << text;
+        field->setText(text, 200);
+        field->setPlayerText(text, 200);
+        for (const auto& child : field->children()) {
+            EXPECT_NE(child->tag(), RichTextField::LINK_TAG) << text;
+            EXPECT_NE(std::dynamic_pointer_cast<pf::Label>(child), nullptr) << text << " shows a picture";
+        }
+    }
 }
 
 TEST_F(RichText, ThePoolReusesAFieldForTheSameTextWithItsOldLayout) {
