@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "fuzz/fuzz_bytes.h"
@@ -11,9 +12,12 @@ namespace test::fuzz {
 
 namespace {
 
-/// The guards of `escapeMarkup` must come out again, whatever the words were.
+/// The guards of `escapeMarkup` must come out again, whatever the words were. Only a line feed may change, into a
+/// space, where breaks are not allowed.
 void escapesAndUnescapes(std::string_view words, gm::AllowedMarkup allowed) {
-    if (gm::unescapeMarkup(gm::escapeMarkup(words, allowed)) != words) std::abort();
+    std::string expected(words);
+    if (!allowed.breaks) std::ranges::replace(expected, '\n', ' ');
+    if (gm::unescapeMarkup(gm::escapeMarkup(words, allowed)) != expected) std::abort();
 }
 
 void richText(std::string_view content) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
@@ -39,10 +40,12 @@ void PlayerPlate::showIdentity() {
 
 void PlayerPlate::showLevel() {
     const CharacterVO& player = Util::getCharacterVO();
-    const auto* next = tables::find(&tables::ExpTemplate::level, player.level() + 1);
+    // The level comes from the server: the one past the last is no row, and neither is one past the largest number.
+    const int level = player.level();
+    const auto* next = level < INT_MAX ? tables::find(&tables::ExpTemplate::level, level + 1) : nullptr;
     const double share = next && next->exp > 0 ? static_cast<double>(player.exp()) / next->exp : 1;
     const double percent = 100 * std::clamp(share, 0.0, 1.0);
-    setText("level", std::to_string(player.level()));
+    setText("level", std::to_string(level));
     setText("exp/text", fmt::format("{}%", static_cast<int>(percent)));
     child<pf::LoadingBar>("exp")->setPercent(percent);
 }

@@ -43,7 +43,7 @@ constexpr TutorialBubble BUBBLES[] = {{1, 302001, "经验药水：\n用于英雄
 
 std::optional<double> percentOfLevel(int level, std::int64_t exp) {
     const int cap = fw::getDataProxy<Character::CharacterDataProxy>().getMaxLevel();
-    const auto* row = tables::find(&tables::ExpTemplate::level, std::min(level + 1, cap));
+    const auto* row = tables::find(&tables::ExpTemplate::level, level < cap ? level + 1 : cap);
     if (!row || row->exp <= 0) return std::nullopt;
     return std::min(100.0, static_cast<double>(exp) * 100 / row->exp);
 }
