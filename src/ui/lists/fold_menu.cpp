@@ -1,6 +1,7 @@
 #include "ui/lists/fold_menu.h"
 
 #include "framework/runtime.h"
+#include "platform/base/log.h"
 
 namespace gm::Common {
 
@@ -11,6 +12,7 @@ void UIMenuItem::setSelected(bool selected) {
 }
 
 void FoldMenu::addToParent(pf::Node& parent, pf::Vec2 position, int zOrder) {
+    if (groupCount() == 0) pf::log("ui", "分组数据为空!");
     refreshAll();
     if (const int group = defaultGroup.value_or(0); group >= 1 && group <= groupCount()) {
         setSelectedTitle(*_rows[group - 1].title);
