@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/nodes/sprite.h"
 #include "platform/widgets/widget.h"
+#include "scene/plugin/attr_bar.h"
 #include "scene/role/battle_roles.h"
 
 namespace gm::BattlePreview {
@@ -44,6 +45,11 @@ Style SkillPreviewView::style() const {
 void SkillPreviewView::addUnit(const std::string& key, const PreviewCast::Unit& unit, int side) {
     const pf::Vec2 slot = Fight::slotPosition(style(), side, unit.row, unit.col).value_or(pf::Vec2());
     const auto role = std::make_shared<Role::RoleFightDemo>(unit.modelId, slot, true, _canvas.get());
+    // A preview unit has no record: its hp stands full and its fury at half, rather than both empty.
+    role->plugAttrBar->setMaxHp(2);
+    role->plugAttrBar->setCurHp(2);
+    role->plugAttrBar->setMaxFury(2);
+    role->plugAttrBar->setCurFury(1);
     _units[key] = std::make_shared<FightUnit::FightUnitDemo>(role, side, style());
 }
 
