@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "framework/util/math.h"
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
 #include "model/core/constants.h"
@@ -189,7 +190,8 @@ void WorldBossCommand::handle22006(const p22::sc_22006& answer) {
     if (answer.ret() == NO_INSPIRES_LEFT) toastLine("worldboss", 4);
     if (answer.ret() != SUCCESS) return;
     _proxy.worldBossVO.updateInspire(answer.encourage());
-    _proxy.worldBossVO.buff += answer.buff_add_value();
+    int& buff = _proxy.worldBossVO.buff;
+    buff = fw::toInt(static_cast<double>(buff) + answer.buff_add_value());
     sendStateEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INSPIRE_RESULT, answer);
 }
 

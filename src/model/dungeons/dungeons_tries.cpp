@@ -108,7 +108,7 @@ SweepTimeLeft DungeonsDataProxy::getLeftSweepTimeWithLevelUID(int levelId) {
 }
 
 int DungeonsDataProxy::getAllianceTimes() const {
-    return allianceTotalTimes - allianceCurTimes + FREE_ALLIANCE_TRIES;
+    return fw::toInt(static_cast<double>(allianceTotalTimes) - allianceCurTimes + FREE_ALLIANCE_TRIES);
 }
 
 int DungeonsDataProxy::getCanBuyTimes() const {
@@ -116,7 +116,7 @@ int DungeonsDataProxy::getCanBuyTimes() const {
     const auto* row =
         tables::find(&VipFunction::fun_id, VIP_ALLIANCE_PURCHASES, &VipFunction::vip_lv, Util::getCharacterVO().vipLv);
     const double allowed = row ? fw::toNumber(row->fun_data).value_or(0) : 0;
-    return fw::toInt(allowed) - allianceTotalTimes;
+    return fw::toInt(allowed - allianceTotalTimes);
 }
 
 void DungeonsDataProxy::addChallengeTimes(bool showLack) {

@@ -1,5 +1,6 @@
 #include "model/union/union_battle_command.h"
 
+#include "framework/util/math.h"
 #include "model/core/character_vo.h"
 #include "model/core/prompts.h"
 #include "model/core/util.h"
@@ -18,12 +19,17 @@ void toastResult(int code) {
     if (const auto text = UnionBattleCfg(code)) prompts().toast(*text);
 }
 
+/// A score stays within its type, whatever the server adds.
+int raised(int score, int delta) {
+    return fw::toInt(static_cast<double>(score) + delta);
+}
+
 /// The list keeps its order.
 template <class List, class Id>
 void addScore(fw::Property<std::optional<List>>& scores, Id id, int delta) {
     if (!scores()) return;
     for (auto& entry : *scores.edit()) {
-        if (entry.id == id) entry.score += delta;
+        if (entry.id == id) entry.score = raised(entry.score, delta);
     }
     scores.notify();
 }
@@ -131,7 +137,8 @@ void UnionBattleCommand::handle30110(const p30::sc_30110& push) {
     if (_battle.allUnionInfo()) {
         addScore(_battle.allUnionInfo, guildId, push.delta());
     } else if (_proxy.judgeMeKingUnion()) {
-        _battle.kingUnionInfo.edit()->kingUnionScore += push.delta();
+        auto& king = *_battle.kingUnionInfo.edit();
+        king.kingUnionScore = raised(king.kingUnionScore, push.delta());
         _battle.kingUnionInfo.notify();
     } else {
         addScore(_battle.leagueUnionInfo, guildId, push.delta());

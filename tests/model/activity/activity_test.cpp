@@ -95,6 +95,8 @@ TEST_F(Activities, InspiresAddUpAndShareOneLimit) {
     EXPECT_EQ(activities.worldBossVO.buff, 15);
     EXPECT_EQ(activities.worldBossVO.inspireLeftTime(), 0);
     EXPECT_THAT(shown.toasts, ElementsAre("本次活动鼓舞次数已用完"));
+    push<p22::sc_22006>("buff_add_value: 2147483647");
+    EXPECT_EQ(activities.worldBossVO.buff, INT_MAX);
 }
 
 TEST_F(Activities, TheMineWarWaitsForTheBattleToEnd) {

@@ -5,6 +5,8 @@
 #include <google/protobuf/message.h>
 
 #include <climits>
+#include <optional>
+#include <random>
 #include <set>
 
 #include "model/activity/activity_command.h"
@@ -87,20 +89,55 @@ constexpr Nonsense NONSENSE[] = {
     {"the largest numbers", INT_MAX, 1, "<fontColor=\"red\">%s %d #1#<>"},
 };
 
-void fill(Message& message, const Nonsense& nonsense, int depth);
+/// Fills every field of a message, either with one kind of nonsense or with a seeded mixture of all of them.
+class Filler {
+public:
+    explicit Filler(const Nonsense& nonsense) : _fixed(nonsense) {}
+    explicit Filler(unsigned seed) : _random(seed) {}
 
-/// The entries of a list differ from each other a little, as ids in a list do.
-Nonsense entry(const Nonsense& nonsense, int index) {
-    Nonsense changed = nonsense;
-    changed.number =
-        nonsense.number < 0 ? nonsense.number - index : std::min<std::int64_t>(nonsense.number + index, INT_MAX);
-    return changed;
+    void fill(Message& message, int depth = 0);
+
+private:
+    void setOne(Message& message, const FieldDescriptor& field, std::int64_t number, int depth);
+    /// The entries of a list differ from each other a little, as ids in a list do.
+    std::int64_t number(int index);
+    int listLength();
+    std::string text();
+
+    std::optional<Nonsense> _fixed;
+    std::mt19937 _random;
+};
+
+std::int64_t Filler::number(int index) {
+    static constexpr std::int64_t MIXED[] = {-1, 0, 1, 2, 3, 5, 10, 987654, INT_MAX, INT_MIN};
+    if (!_fixed) return MIXED[_random() % std::size(MIXED)];
+    const std::int64_t base = _fixed->number;
+    return base < 0 ? base - index : std::min<std::int64_t>(base + index, INT_MAX);
 }
 
-void setOne(Message& message, const FieldDescriptor& field, const Nonsense& nonsense, int depth) {
+int Filler::listLength() {
+    return _fixed ? _fixed->listLength : static_cast<int>(_random() % 4);
+}
+
+std::string Filler::text() {
+    if (_fixed) return _fixed->text;
+    return NONSENSE[_random() % std::size(NONSENSE)].text;
+}
+
+void Filler::fill(Message& message, int depth) {
+    constexpr int DEEPEST = 4;
+    if (depth > DEEPEST) return;
+    const auto& descriptor = *message.GetDescriptor();
+    for (int i = 0; i < descriptor.field_count(); ++i) {
+        const FieldDescriptor& field = *descriptor.field(i);
+        const int times = field.is_repeated() ? listLength() : 1;
+        for (int n = 0; n < times; ++n) setOne(message, field, number(n), depth);
+    }
+}
+
+void Filler::setOne(Message& message, const FieldDescriptor& field, std::int64_t number, int depth) {
     const auto& reflection = *message.GetReflection();
     const bool repeated = field.is_repeated();
-    const auto number = nonsense.number;
     switch (field.cpp_type()) {
         case FieldDescriptor::CPPTYPE_INT32: {
             const auto value = static_cast<std::int32_t>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX));
@@ -138,29 +175,17 @@ void setOne(Message& message, const FieldDescriptor& field, const Nonsense& nons
             break;
         case FieldDescriptor::CPPTYPE_ENUM: {
             const auto* type = field.enum_type();
-            const auto* value = type->value(static_cast<int>(std::abs(number) % type->value_count()));
+            const auto* value = type->value(static_cast<int>(std::abs(number % type->value_count())));
             repeated ? reflection.AddEnum(&message, &field, value) : reflection.SetEnum(&message, &field, value);
             break;
         }
         case FieldDescriptor::CPPTYPE_STRING:
-            repeated ? reflection.AddString(&message, &field, nonsense.text)
-                     : reflection.SetString(&message, &field, nonsense.text);
+            repeated ? reflection.AddString(&message, &field, text()) : reflection.SetString(&message, &field, text());
             break;
         case FieldDescriptor::CPPTYPE_MESSAGE:
             fill(repeated ? *reflection.AddMessage(&message, &field) : *reflection.MutableMessage(&message, &field),
-                 nonsense, depth + 1);
+                 depth + 1);
             break;
-    }
-}
-
-void fill(Message& message, const Nonsense& nonsense, int depth) {
-    constexpr int DEEPEST = 4;
-    if (depth > DEEPEST) return;
-    const auto& descriptor = *message.GetDescriptor();
-    for (int i = 0; i < descriptor.field_count(); ++i) {
-        const FieldDescriptor& field = *descriptor.field(i);
-        const int times = field.is_repeated() ? nonsense.listLength : 1;
-        for (int n = 0; n < times; ++n) setOne(message, field, entry(nonsense, n), depth);
     }
 }
 
@@ -232,9 +257,24 @@ struct BadInput : test::ModelTest {
     }
 
     void openAllSystems();
+    void pushEveryMessage(Filler& filler);
     /// Whatever came in, each of the bag's lists holds the ids of its map, once each, and the roster no hole.
     void expectConsistent() const;
 };
+
+void BadInput::pushEveryMessage(Filler& filler) {
+    using Catalogue::Direction;
+    for (const int id : Catalogue::ids(Direction::ToClient)) {
+        SCOPED_TRACE(Catalogue::nameOf(Direction::ToClient, id));
+        const auto message = Catalogue::create(Direction::ToClient, id);
+        filler.fill(*message);
+        push(*message);
+        takeReports();
+    }
+    step(2);
+    takeReports();
+    expectConsistent();
+}
 
 void BadInput::expectConsistent() const {
     using Pack::ITEM_TYPE;
@@ -263,19 +303,20 @@ void BadInput::openAllSystems() {
 // Each kind of nonsense reaches every message in turn, and time passes so that the timers they set run too. What a
 // model reports is allowed; a crash, a hang or a sanitizer's complaint fails.
 TEST_F(BadInput, NoMessageBreaksAModel) {
-    using Catalogue::Direction;
     for (const Nonsense& nonsense : NONSENSE) {
         SCOPED_TRACE(nonsense.name);
-        for (const int id : Catalogue::ids(Direction::ToClient)) {
-            SCOPED_TRACE(Catalogue::nameOf(Direction::ToClient, id));
-            const auto message = Catalogue::create(Direction::ToClient, id);
-            fill(*message, nonsense, 0);
-            push(*message);
-            takeReports();
-        }
-        step(2);
-        takeReports();
-        expectConsistent();
+        Filler filler(nonsense);
+        pushEveryMessage(filler);
+    }
+}
+
+// Each field on its own: a list of two with an index of three, an id that is known beside a count that is not.
+TEST_F(BadInput, NoMixtureBreaksAModel) {
+    constexpr unsigned ROUNDS = 100;
+    for (unsigned seed = 1; seed <= ROUNDS; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Filler filler(seed);
+        pushEveryMessage(filler);
     }
 }
 

@@ -180,6 +180,9 @@ TEST_F(DungeonsModel, SortsTheDailyCounters) {
     EXPECT_EQ(eventCount(STATE_EVENT.CHAPTER_COUNT_UPDATE), 2);
     EXPECT_EQ(eventCount(STATE_EVENT.DUNGEON_COUNT_UPDATE), 1);
     EXPECT_EQ(towerResets, 1);
+
+    push<p10::sc_10009>("info {type: 2 subtype: 3 value: -2147483648} info {type: 4 subtype: 3 value: 2147483647}");
+    EXPECT_EQ(dungeons.getAllianceTimes(), INT_MAX) << "counts that no server sends still make a count";
 }
 
 TEST_F(DungeonsModel, BuysAnAllianceTryWithACardOrCrystals) {

@@ -196,6 +196,8 @@ TEST_F(Guild, KeepsTheBattleScores) {
     EXPECT_EQ(battle.myScore(), 15);
     EXPECT_TRUE(guilds.judgeFriendSide(9));
     EXPECT_FALSE(guilds.judgeFriendSide(1));
+    push<p30::sc_30110>("delta: 2147483647");
+    EXPECT_EQ(battle.leagueUnionInfo()->at(1).score, INT_MAX) << "a score holds, however much is added";
 
     push<p30::sc_30105>("out: 1 buy_times: 0");
     EXPECT_THAT(shown.boxText(), HasSubstr("购买30积分"));
