@@ -4,10 +4,7 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "practice_server/rules/goods.h"
-#include "practice_server/rules/party.h"
-#include "practice_server/rules/roles.h"
-#include "protocol/p41.pb.h"
-#include "support/app/battle_journey.h"
+#include "support/app/party_journey.h"
 
 namespace gm {
 namespace {
@@ -21,23 +18,7 @@ struct DungeonJourney : test::Journey {
     static Dungeons::DungeonsDataProxy& dungeons() { return fw::getDataProxy<Dungeons::DungeonsDataProxy>(); }
     practice::Player& self() { return test::serverSelf(*this); }
 
-    void leadTwoResidents() {
-        const auto& residents = practice::residents(server().world());
-        auto& members =
-            self().state<practice::Party>().present = {&self(), residents.rbegin()[0], residents.rbegin()[1]};
-        p41::sc_41000 push;
-        push.mutable_team_info()->set_team_id(1);
-        for (const practice::Player* member : members) {
-            p41::UserInfo& user = *push.mutable_team_info()->add_user_list();
-            member->id.writeTo(*user.mutable_id());
-            user.set_nickname(member->name);
-            user.set_sex(member->sex);
-            user.set_is_leader(member == &self());
-            user.set_pos(push.team_info().user_list_size());
-        }
-        self().send(push);
-        step(0.2);
-    }
+    void leadTwoResidents() { test::leadTwoResidents(*this); }
 
     void closeResult(double seconds) {
         awaitView(BATTLE_RESULT_VIEW_NAME, seconds);
