@@ -7,6 +7,8 @@
 #include "framework/net/packer.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_targets.h"
+#include "model/core/screen_registry.h"
+#include "platform/base/error.h"
 #include "protocol/catalogue.h"
 #include "support/app/town_test.h"
 
@@ -22,11 +24,20 @@ constexpr int INPUTS_A_CLIENT = 100;
 /// The whole game, signed in and standing in town, as the screens' tests have it.
 class SignedInClient : public TownTest {
 public:
-    SignedInClient() : ids(fw::NetPlugin::getInstance().registeredIds()) {}
+    SignedInClient() : screenNames(gm::screens().viewNames()) {}
     void TestBody() override {}
 
-    /// The server messages that some handler of the town waits for.
-    const std::vector<int> ids;
+    /// Opens the screen that the byte names, if any, so that the handlers of its own command wait as well.
+    void openScreen(std::uint8_t choice) {
+        if (choice >= screenNames.size()) return;
+        pf::guarded("opening " + screenNames[choice], [&] { gm::screens().open(screenNames[choice], {}); });
+        step(0.5);
+    }
+
+    /// The server messages that some handler waits for now.
+    static std::vector<int> ids() { return fw::NetPlugin::getInstance().registeredIds(); }
+
+    const std::vector<std::string> screenNames;
 };
 
 /// A message of the id that the first two bytes choose, filled from the rest; or, if the length byte says so, a
@@ -62,8 +73,10 @@ void packets(std::string_view input) {
         client = std::make_unique<SignedInClient>();
     }
     Bytes bytes(input);
+    client->openScreen(bytes.byte());
+    const std::vector<int> ids = SignedInClient::ids();
     while (!bytes.empty()) {
-        client->pushBytes(nextPacket(bytes, client->ids));
+        client->pushBytes(nextPacket(bytes, ids));
         client->step(bytes.byte() % 4 / 2.0);
     }
     client->step(1);
