@@ -17,7 +17,8 @@ enum class PackConst {
     BTN_CLOSE,
     BTN_UPGRADE,
     BTN_GODCAST,
-    BTN_STRENGTHEN
+    BTN_STRENGTHEN,
+    BTN_TAKE_OUT
 };
 
 /// A bag item by `itemId`, or any other by `templateId` with an optional record.

@@ -23,9 +23,10 @@ ItemList ItemShelf::list() const {
 }
 
 GridState GridVO::stateOf(int cell) const {
-    if (cell <= openGridNum) return GridState::OPEN;
-    if (cell <= openGridNum + activeGridNum) return GridState::OPENABLE;
-    return cell <= openGridNum + activeGridNum + countDownGridNum ? GridState::OPENS_AT_LEVEL : GridState::LOCKED;
+    if (cell <= openGridNum) return GridState::GRID_STATE_OPEN;
+    if (cell <= openGridNum + activeGridNum) return GridState::GRID_STATE_ACTIVIVE;
+    return cell <= openGridNum + activeGridNum + countDownGridNum ? GridState::GRID_STATE_COUNTDOWN
+                                                                  : GridState::GRID_STATE_LOCKED;
 }
 
 }  // namespace gm::Pack

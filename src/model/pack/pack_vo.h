@@ -30,7 +30,8 @@ struct PackVO {
     std::vector<Id64> saleItem{};  ///< chosen for a batch sale, in the order chosen
 };
 
-enum class GridState { OPEN = 1, OPENABLE, OPENS_AT_LEVEL, LOCKED };
+/// A cell of the bag: open, openable for free now, opening at the next needed level, or for crystals only.
+enum class GridState { GRID_STATE_OPEN = 1, GRID_STATE_ACTIVIVE, GRID_STATE_COUNTDOWN, GRID_STATE_LOCKED };
 
 struct GridVO {
     int gridTotal = TOTAL_PACK_GRID;

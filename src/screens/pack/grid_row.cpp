@@ -20,7 +20,7 @@ void showIcon(pf::Node& slot, const ItemPtr& item) {
 }
 
 std::string levelText(const PackGrid& cell) {
-    if (cell.gridState != GridState::OPENS_AT_LEVEL) return "";
+    if (cell.gridState != GridState::GRID_STATE_COUNTDOWN) return "";
     return Util::textWithStringID("TEXT_PACK_GRID_LEVEL_OPEN", {cell.levelShow});
 }
 
@@ -34,11 +34,11 @@ pf::WidgetPtr GridRow::container(int gridNumber) const {
 
 void GridRow::show(const PackGrid& cell) const {
     const pf::WidgetPtr box = container(cell.gridNumber);
-    const bool isOpenable = cell.gridState == GridState::OPENABLE;
+    const bool isOpenable = cell.gridState == GridState::GRID_STATE_ACTIVIVE;
     showIcon(*box->child<pf::Node>("slot"), cell.item);
     box->child<pf::Label>("can_open")->setText(isOpenable ? Util::textWithStringID("TEXT_PACK_GRID_CAN_OPEN") : "");
     box->child<pf::Label>("level_open")->setText(levelText(cell));
-    box->child<pf::Node>("lock")->setVisible(cell.gridState == GridState::LOCKED);
+    box->child<pf::Node>("lock")->setVisible(cell.gridState == GridState::GRID_STATE_LOCKED);
     box->setOnTap([number = cell.gridNumber] { sendStateEvent(PACK_EVENT.CLICK_GRID, number); });
     showMarks(cell);
 }

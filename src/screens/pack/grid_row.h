@@ -11,7 +11,7 @@ struct PackGrid {
     enum class SaleMark { NONE, UNTICKED, TICKED, SHADED };
 
     int gridNumber = 0;  ///< from 1
-    GridState gridState = GridState::OPEN;
+    GridState gridState = GridState::GRID_STATE_OPEN;
     ItemPtr item{};
     bool highlight = false;
     SaleMark saleMark = SaleMark::NONE;

@@ -84,7 +84,7 @@ PackGrid PackGridView::cellAt(int number) const {
     PackGrid cell{.gridNumber = number,
                   .gridState = _packProxy.getGridInfo().stateOf(number),
                   .levelShow = _packProxy.getNextNeedLevel()};
-    if (cell.gridState != GridState::OPEN) return cell;
+    if (cell.gridState != GridState::GRID_STATE_OPEN) return cell;
     if (const ItemPtr* item = fw::elementAt(_items, number)) cell.item = *item;
     cell.highlight = number == _gridHighlight;
     cell.saleMark = saleMarkOf(cell.item);
@@ -118,9 +118,9 @@ void PackGridView::onClickGrid(int number) {
     if (cell.item) {
         setGridHighlight(number);
         ITEM_INFO_VIEW.open({.itemId = cell.item->id});
-    } else if (cell.gridState == GridState::OPENABLE) {
+    } else if (cell.gridState == GridState::GRID_STATE_ACTIVIVE) {
         sendStateEvent(PACK_EVENT.TIME_TO_OPEN_PACK, beyondOpen);
-    } else if (cell.gridState != GridState::OPEN) {
+    } else if (cell.gridState != GridState::GRID_STATE_OPEN) {
         offerCells(beyondOpen - _packProxy.getActivityGrid(), cell.gridState);
     }
 }
@@ -142,7 +142,7 @@ void PackGridView::offerCells(int count, GridState tapped) {
     Confirm box{.onClose = makeHandle([count](const Answer& answer) {
                     if (answer.button == 1) sendStateEvent(PACK_EVENT.DIAMOND_TO_OPEN_PACK, count);
                 })};
-    if (tapped == GridState::OPENS_AT_LEVEL) {
+    if (tapped == GridState::GRID_STATE_COUNTDOWN) {
         box.title.clear();
         box.text =
             Util::textWithStringID("TEXT_PACK_LEVEL_GRID_TIPS", {_packProxy.getNextNeedLevel(), *cost, currency});

@@ -128,7 +128,7 @@ TEST_F(Bag, CountsAndPricesItsCells) {
     EXPECT_THAT(sentIds(), ElementsAre(14011));
     push<p14::sc_14011>("total_num: 40 free_open_num: 5 yb_open_num: 3");
     EXPECT_FALSE(bag.isPackFull());
-    EXPECT_EQ(bag.getGridInfo().stateOf(46), GridState::OPENS_AT_LEVEL);
+    EXPECT_EQ(bag.getGridInfo().stateOf(46), GridState::GRID_STATE_COUNTDOWN);
     EXPECT_EQ(bag.getLockedGrid(), 74);
     EXPECT_EQ(bag.priceOfCells(5), 50);
     EXPECT_EQ(bag.priceOfCells(110), std::nullopt);
