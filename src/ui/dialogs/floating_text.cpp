@@ -1,5 +1,8 @@
 #include "ui/dialogs/floating_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/game/state.h"
 #include "model/core/markup.h"
 #include "platform/actions/actions.h"
@@ -17,15 +20,29 @@ constexpr double RISE_TIME = 0.68;
 constexpr double RISE = 68;
 constexpr double START_SCALE = 0.6;
 constexpr double RICH_FONT_SIZE = 22;
+/// Floats that start together, such as a sale's result and the gold it brought, take lanes this far apart.
+constexpr double LANE = 48;
+constexpr int LANES = 4;
+constexpr char FLOAT_NAME[] = "floating_text";
 
 struct Place {
     pf::NodePtr parent;
     pf::Vec2 position;
 };
 
+/// The start, or a lane below it while a float that has not yet risen holds the start.
+pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start) {
+    const auto holds = [&start](const pf::NodePtr& child) {
+        return child->name() == FLOAT_NAME && std::abs(child->y() - start.y) < LANE;
+    };
+    for (int lane = 1; lane < LANES && std::ranges::any_of(parent.children(), holds); ++lane) start.y -= LANE;
+    return start;
+}
+
 Place placeOf(const Options& options) {
     const pf::NodePtr parent = options.parent ? options.parent : popupParent(fw::Layer::Float);
-    return {parent, options.startPosition.value_or(pf::Vec2(parent->width() * 0.5, parent->height() * 0.68))};
+    if (options.startPosition) return {parent, *options.startPosition};
+    return {parent, freeLane(*parent, pf::Vec2(parent->width() * 0.5, parent->height() * 0.68))};
 }
 
 pf::Action riseAndGo() {
@@ -37,6 +54,7 @@ void popUp(const pf::NodePtr& node, const Place& place, int order) {
     node->setScale(START_SCALE);
     node->setOpacity(128);
     node->setPosition(place.position);
+    node->setName(FLOAT_NAME);
     node->runAction(pf::sequence(pf::spawn(easeOut(pf::scaleTo(POP_TIME, 1.1)), easeOut(pf::fadeIn(POP_TIME))),
                                  easeOut(pf::scaleTo(SETTLE_TIME, 1)), pf::delay(HOLD_TIME), riseAndGo()));
     place.parent->addChild(node, order);
@@ -46,6 +64,7 @@ void popUp(const pf::NodePtr& node, const Place& place, int order) {
 pf::NodePtr addPlate(const Place& place, double width, double share, int order) {
     auto plate = UiFactory::createImage("huihediban.png", {.x = place.position.x, .y = place.position.y});
     if (plate->width() > 0) plate->setScaleX(width / plate->width() + share);
+    plate->setName(FLOAT_NAME);
     plate->runAction(pf::sequence(pf::delay(POP_TIME + SETTLE_TIME + HOLD_TIME), riseAndGo()));
     place.parent->addChild(plate, order);
     return plate;

@@ -36,6 +36,23 @@ TEST_F(Notices, AToastHoldsThenRisesWithItsPlateAndGoes) {
     EXPECT_THAT(layer().children(), IsEmpty());
 }
 
+TEST_F(Notices, FloatsThatStartTogetherTakeLanesBelowEachOther) {
+    prompts().toast("出售成功");
+    step(0.3);
+    prompts().gainedItem(1, 600);
+    step(0.3);
+    const auto toast = pilot::findOnScreen("出售成功");
+    const auto tip = pilot::findOnScreen("获得金币x600");
+    ASSERT_TRUE(toast && tip);
+    EXPECT_FALSE(toast->worldBox().intersects(tip->worldBox()));
+    EXPECT_LT(tip->worldBox().top(), toast->worldBox().y);
+
+    step(2);
+    prompts().toast("再次");
+    step(0.7);
+    EXPECT_NEAR(pilot::findOnScreen("再次")->y(), 435.2, 0.01);
+}
+
 TEST_F(Notices, AToastShowsAngleBracketsInAName) {
     prompts().toast("<甲>和<乙>已加入");
     EXPECT_THAT(texts(), ElementsAre("<甲>和<乙>已加入"));
