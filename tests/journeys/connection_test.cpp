@@ -1,0 +1,110 @@
+// Bad connections: a server that refuses, falls silent or talks nonsense. Each is told, and the restart comes back.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "model/core/world_status.h"
+#include "practice_server/server.h"
+#include "support/app/journey.h"
+
+namespace gm {
+namespace {
+
+using namespace testing;
+
+/// A loopback listener that the test serves by hand. Closed, it stands for a port where nobody listens.
+class RawServer {
+public:
+    RawServer() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_socket, 4) != 0 ||
+            getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw pf::Error("no listening socket");
+        }
+        _port = ntohs(address.sin_port);
+    }
+    ~RawServer() {
+        for (const int client : _clients) ::close(client);
+        close();
+    }
+
+    std::string address() const { return "127.0.0.1:" + std::to_string(_port); }
+    void close() {
+        if (_socket >= 0) ::close(std::exchange(_socket, -1));
+    }
+
+    /// Takes the waiting connections, and sends the bytes to each as soon as it has sent anything.
+    void answerWith(std::string_view bytes) {
+        for (int client; _socket >= 0 && (client = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+            _clients.push_back(client);
+        }
+        char request[4096];
+        for (const int client : _clients) {
+            if (recv(client, request, sizeof request, 0) > 0) send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        }
+    }
+
+private:
+    int _socket;
+    int _port = 0;
+    std::vector<int> _clients;
+};
+
+struct OwnServer : test::Journey {};
+
+/// The journey's client talks to the raw server, which outlives it.
+struct RawServerJourney : RawServer, test::Journey {
+    RawServerJourney() : Journey({.server = address()}) {}
+
+    void enterGame() {
+        awaitLoginScreen();
+        pilot::tap("account");
+        pilot::type("迷路的人");
+        pilot::tap("enter");
+    }
+    void awaitPrompt(std::string_view words, double seconds = 15) {
+        await(
+            words,
+            [&] {
+                answerWith(_answer);
+                return pilot::showsText(words);
+            },
+            seconds);
+    }
+
+    std::string _answer;
+};
+
+TEST_F(RawServerJourney, ARefusedConnectionIsToldAndTheWayInStaysOpen) {
+    close();
+    enterGame();
+    awaitPrompt("连接服务器失败(#2)");
+    tap("btn_ok");
+    EXPECT_TRUE(isOpen("Login.LoginView"));
+}
+
+TEST_F(RawServerJourney, NonsenseEndsTheConnectionWithItsPrompt) {
+    // A length below the header's own size.
+    _answer = std::string("\0\1\xff\xff", 4);
+    enterGame();
+    awaitPrompt("网络异常，连接已经断开(#4)");
+    tap("btn_ok");
+    awaitLoginScreen();
+}
+
+TEST_F(OwnServer, ASilentServerIsDeclaredLostAndTheRestartSignsInAgain) {
+    signIn("demo");
+    holdServer(true);
+    await(
+        "the prompt", [] { return pilot::showsText("网络异常，连接已经断开(#4)"); }, 130);
+    holdServer(false);
+    server().dropConnections();
+    tap("btn_ok");
+    await(
+        "the town again", [this] { return isOpen("MainView") && worldStatus().mapId() != 0; }, 30);
+}
+
+}  // namespace
+}  // namespace gm
