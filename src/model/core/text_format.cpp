@@ -18,13 +18,22 @@ std::string_view slotAt(std::string_view text) {
     return text.substr(0, end + 1);
 }
 
-std::string fillSlot(std::string_view slot, const TextArg& value) {
-    if (slot == "%s") return value.text();
+std::string printSlot(std::string_view slot, const TextArg& value) {
     if (slot.back() == 's') return fmt::sprintf(slot, value.text());
     const std::optional<double> number = value.number();
     if (!number) return value.text();
     if (slot.back() == 'f') return fmt::sprintf(slot, *number);
     return fmt::sprintf(slot, *number < 0 ? -fw::toInt64(-std::max(*number, -9e18)) : fw::toInt64(*number));
+}
+
+/// A slot whose flags cannot go together, such as "%+s" or "%2+d", shows its value as it is.
+std::string fillSlot(std::string_view slot, const TextArg& value) {
+    if (slot == "%s") return value.text();
+    try {
+        return printSlot(slot, value);
+    } catch (const fmt::format_error&) {
+        return value.text();
+    }
 }
 
 }  // namespace

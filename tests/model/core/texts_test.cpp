@@ -19,6 +19,8 @@ TEST(TextFormat, FillsSlotsInOrder) {
     EXPECT_EQ(formatText("%s %d/%i %02d %.1f%% 5%", {"a", 7, "8", 3.9, 2.25, "spare"}), "a 7/8 03 2.2% 5%");
     EXPECT_EQ(formatText("%d %d %s", {-3.5, "many", "%d"}), "-3 many %d");
     EXPECT_THROW(formatText("%s %s", {1}), pf::Error);
+    // Flags that cannot go together leave the value as it is.
+    EXPECT_EQ(formatText("[%+s] [%24+0d]", {"a", 7}), "[a] [7]");
 }
 
 TEST(TextFormat, MarkersPickTheParameters) {
