@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/game/state.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/feature_links.h"
@@ -56,6 +58,48 @@ TEST_F(BattleResults, VictoryCountsUpTheLevelsAndHoldsTheTasksUntilItsTap) {
     pilot::tapAt({100, 100});
     expectBackInTown(true);
     EXPECT_EQ(guidePauses().taskScriptCount(), 0);
+}
+
+TEST_F(BattleResults, VictoryClosesByItselfOnlyAfterTeamBattlesAndLiveDuels) {
+    struct Case {
+        int combatId;
+        bool showsExperience;
+        bool closesByItself;
+    };
+    const std::string sevenAwards = [] {
+        std::string items;
+        for (int id = 302001; id < 302008; ++id)
+            items += fmt::format(" items {{ item_id {{ low: {} }} count: 1 }}", id);
+        return "result: 1 star: 3" + items;
+    }();
+    for (const Case& each : std::vector<Case>{{COMBAT::NORMAL, true, false},
+                                              {COMBAT::ARENA, false, false},
+                                              {COMBAT::TEAM, false, true},
+                                              {COMBAT::PVP, true, true}}) {
+        SCOPED_TRACE(each.combatId);
+        enter({ownPlayer(), monster(11, 2, 1)}, fmt::format("id: {}", each.combatId));
+        finish(sevenAwards);
+        step(4);
+        ASSERT_TRUE(isOpen(BATTLE_RESULT_VIEW_NAME));
+        EXPECT_EQ(shows("PanelExp"), each.showsExperience);
+        EXPECT_FALSE(shows("ImageContinue")) << "the second row takes its place";
+        step(4);
+        EXPECT_EQ(isOpen(BATTLE_RESULT_VIEW_NAME), !each.closesByItself);
+        if (isOpen(BATTLE_RESULT_VIEW_NAME)) pilot::tapAt({100, 100});
+        EXPECT_EQ(manager().inBattle(), BattleState::STATE_END);
+    }
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.BATTLE_EXIT_NOTIFY), 4);
+}
+
+TEST_F(BattleResults, AVictoryWithoutAwardsShowsOnlyItsTitleAndWaitsForATap) {
+    enterPlain();
+    finish("result: 1 star: 3");
+    EXPECT_TRUE(shows("ImageContinue"));
+    step(4);
+    EXPECT_FALSE(shows("PanelExp"));
+    EXPECT_FALSE(shows("Image_bg1"));
+    pilot::tapAt({100, 100});
+    expectBackInTown(true);
 }
 
 TEST_F(BattleResults, UnderTrusteeshipVictoryAndCardsGoOnByThemselves) {
