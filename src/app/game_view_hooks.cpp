@@ -6,6 +6,7 @@
 #include "model/core/view_lists.h"
 #include "model/core/view_trigger.h"
 #include "platform/widgets/widget.h"
+#include "screens/guide/guide_view.h"
 #include "screens/unlock/open_tip.h"
 #include "ui/dialogs/freezing_view.h"
 
@@ -28,6 +29,14 @@ void GameViewHooks::didClose(fw::View& view) {
 
 bool GameViewHooks::closesOnBackdrop(const fw::View& view) {
     return !GlobalViewCtl::isListed(GlobalViewCtl::getPanelGrayExcludeList(), view.name());
+}
+
+void GameViewHooks::didCloseOnBackdrop(fw::View& view) {
+    GuideView::endIfPointingAt(view);
+}
+
+void GameViewHooks::removeGuideView() {
+    GuideView::removeGuideView();
 }
 
 int GameViewHooks::characterLevel() {

@@ -11,6 +11,8 @@ public:
     void didOpen(fw::View& view) override;
     void didClose(fw::View& view) override;
     bool closesOnBackdrop(const fw::View& view) override;
+    void didCloseOnBackdrop(fw::View& view) override;
+    void removeGuideView() override;
     int characterLevel() override;
     const fw::Signal<>* systemOpenNotice(const fw::View& view) override;
     std::vector<fw::OpenTipRow> openTipRows(const fw::View& view) override;

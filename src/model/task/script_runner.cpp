@@ -8,6 +8,7 @@
 #include "model/core/prompts.h"
 #include "model/core/util.h"
 #include "model/core/view_lists.h"
+#include "model/core/world_status.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
 #include "model/task/task_command.h"
@@ -78,7 +79,9 @@ void TaskCommand::DoScriptId(int taskId) {
     if (guidePauses().taskScriptCount() > 0) {
         _pendingTaskid = taskId;
     } else if (const std::optional<ScriptStep> step = fw::shift(_taskTab.at(taskId))) {
-        checkExcuteGuideCondition(*step, taskId);
+        // A guide or a dialogue waits for the town: it never shows over a story or a battle.
+        worldStatus().runWhenIdle(
+            makeHandle([this, step = *step, taskId] { checkExcuteGuideCondition(step, taskId); }));
     }
 }
 
@@ -117,6 +120,10 @@ void TaskCommand::ExecuteScriptAction(const ScriptStep& step, int taskId) {
 
 void TaskCommand::showGuide(int guideId, int taskId) {
     if (Util::getCharacterVO().isOldPlayer && excuteGuideKey() != "true") return;
+    if (guideId == WALK_GUIDE_ID) {
+        WALK_GUIDE_VIEW.open(taskId);
+        return;
+    }
     GUIDE_VIEW.open({.guideIDList = {guideId}, .taskId = taskId});
 }
 

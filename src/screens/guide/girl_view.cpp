@@ -1,0 +1,60 @@
+#include "screens/guide/girl_view.h"
+
+#include "platform/engine.h"
+#include "platform/widgets/image.h"
+#include "screens/guide/guide_pictures.h"
+#include "ui/text/rich_text_field.h"
+#include "ui/ui_style.h"
+
+namespace gm {
+namespace {
+
+constexpr pf::Size BOX{560, 172};
+constexpr pf::Size INNER{536, 148};
+constexpr pf::Insets INSETS{25, 25, 2, 2};
+constexpr double TEXT_WIDTH = 250;
+constexpr double TEXT_SIZE = 24;
+
+std::shared_ptr<pf::Image> sliced(const char* frame, pf::Size size) {
+    const auto image = std::make_shared<pf::Image>(frame);
+    image->setNineSlice(INSETS);
+    image->setSize(size);
+    return image;
+}
+
+}  // namespace
+
+GirlView::GirlView(const std::shared_ptr<pf::Node>& parent, std::string desc, std::optional<double> x)
+    : _desc(std::move(desc)), _x(x.value_or(pf::DESIGN_SIZE.width / 2 - 240)) {
+    createDialog();
+    if (parent) parent->addChild(_bg);
+}
+
+void GirlView::createDialog() {
+    using namespace GuideResourceFactory;
+    _bg = sliced(GUIDE_GIRL_BG, BOX);
+    _bg->setPosition(_x, BOX.height / 2 + 50);
+
+    const auto inner = sliced(GUIDE_GIRL_BG1, INNER);
+    inner->setAnchor(pf::anchor::BottomLeft);
+    inner->setPosition(12, 14);
+    _bg->addChild(inner);
+
+    const auto portrait = _bg->add<pf::Image>(GUIDE_GIRL);
+    portrait->setAnchor(pf::anchor::BottomLeft);
+    portrait->setPosition(-7, 10);
+
+    const auto name = _bg->add<RichTextField>();
+    name->setText(GUIDE_GIRL_NAME, RichTextField::DEF_WIDTH, RichTextField::DEF_FONTSIZE, LCColor::BLACK);
+    name->setPosition(55 - name->usedWidth() / 2, 62 + name->getSize().height);
+
+    const auto text = _bg->add<RichTextField>();
+    text->setText(_desc, TEXT_WIDTH, TEXT_SIZE, LCColor::BLACK);
+    text->setPosition(263 + (TEXT_WIDTH - text->usedWidth()) / 2, (BOX.height + text->getSize().height) / 2 + 10);
+}
+
+void GirlView::finalize() {
+    if (_bg) _bg->removeFromParent();
+}
+
+}  // namespace gm

@@ -1,0 +1,61 @@
+// What every guide looks like: the pointers that bob beside a control, the circle under them, and where the guide
+// girl's box goes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry/geometry.h"
+
+namespace pf {
+class Node;
+class Image;
+}  // namespace pf
+
+namespace tables {
+struct Guide;
+}
+
+namespace gm::GuideResourceFactory {
+
+inline constexpr char GUIDE_PLIST[] = "ui/guide.plist";
+inline constexpr char GUIDE_GIRL_BG[] = "new_diban1.png";
+inline constexpr char GUIDE_GIRL_BG1[] = "new_diban2.png";
+inline constexpr char GUIDE_GIRL[] = "guideGirl.png";
+inline constexpr char GUIDE_GIRL_NAME[] = "光之精灵";
+inline constexpr char GUIDE_CIRCLE_EFFECT[] = "50087";
+
+/// The kinds of pointer; a pointer whose kind has none is still drawn.
+enum class GUIDE_PIC_TYPE { POP = 0, ARROW = 1, HAND = 2 };
+std::optional<GUIDE_PIC_TYPE> picTypeOf(std::string_view arrowType);
+
+/// "guide_" + name + ".png".
+std::string getPicPath(std::string_view picName);
+pf::Size getGuideSize(const pf::Node& target);
+/// The target's centre on the screen, from the point of it that the step names; none for a name not known.
+std::optional<pf::Vec2> getWorldPos(const pf::Node& target, std::string_view originalPoint);
+/// How far a hand bobs for a target of this size.
+double getCircleHandMoveOffset(pf::Size targetSize);
+
+/// A pointer of the step's kind, bobbing beside the target's box, in screen coordinates. Null, and reported, for a
+/// kind or a point of the target that is not known.
+std::shared_ptr<pf::Image> createGuideRes(std::string_view arrowType, const pf::Node& target,
+                                          std::string_view originalPoint);
+/// The pulsing circle, at `center` on `parent`.
+void createGuideCircle(pf::Node& parent, pf::Vec2 center, int zOrder);
+
+/// Puts the centre of the guide girl's box below a target in the upper half of `screen`, above one in the lower.
+void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog);
+pf::Vec2 dialogPosition(pf::Size screen, pf::Vec2 targetCenter, pf::Size dialogSize);
+
+}  // namespace gm::GuideResourceFactory
+
+namespace gm::GuideTweenScale {
+
+/// Grows the node from nothing to its size, and fades it in, in 0.2 s; then calls `done`.
+void pop(const std::shared_ptr<pf::Node>& node, std::function<void()> done = {});
+
+}  // namespace gm::GuideTweenScale

@@ -1,0 +1,395 @@
+#include "screens/guide/guide_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/rules/fight_config.h"
+#include "framework/game/state.h"
+#include "model/core/guide_pauses.h"
+#include "model/core/prompts.h"
+#include "model/core/util.h"
+#include "model/task/task_command.h"
+#include "platform/actions/actions.h"
+#include "platform/base/error.h"
+#include "platform/engine.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "screens/guide/girl_view.h"
+#include "screens/guide/guide_pictures.h"
+#include "tables/t_guide_table.h"
+#include "ui/popup_layers.h"
+
+namespace gm {
+namespace {
+
+using namespace GuideResourceFactory;
+
+constexpr char MESSAGE_BOX[] = "MessageBox";
+constexpr char ON_LINE_VIEW[] = "GuideOnLineView";
+constexpr double WAIT_SECONDS = 3;
+constexpr double WATCH_SECONDS = 0.05;
+constexpr int WATCH_RUNS = 100;
+constexpr double MOVE_THAT_COUNTS = 10;
+constexpr double HOLE_SECONDS = 0.3;
+constexpr pf::Color MASK_COLOR{16, 13, 10};
+enum Mode { NO_MASK = 0, DARK_MASK = 1, CLEAR_MASK = 2 };
+enum Shape { RECTANGLE = 0, CIRCLE = 1 };
+
+const tables::Guide* firstRowOf(int guideId) {
+    return tables::find(&tables::Guide::cfg_guide_id, guideId);
+}
+
+std::vector<int> indexListOf(const tables::Cell& cell) {
+    std::vector<int> indices;
+    if (!cell.isList()) {
+        if (const auto number = cell.toNumber()) indices.push_back(static_cast<int>(*number));
+        return indices;
+    }
+    for (const tables::Cell& item : cell.items()) {
+        if (const auto number = item.toNumber()) indices.push_back(static_cast<int>(*number));
+    }
+    return indices;
+}
+
+std::string describe(const tables::Guide& row) {
+    return "guide " + std::to_string(row.cfg_guide_id) + " step " + std::to_string(row.cfg_step_id) + " (" +
+           row.cfg_view_name + ")";
+}
+
+pf::Rect boxAround(pf::Vec2 center, pf::Size size) {
+    return {center - pf::Vec2(size.width / 2, size.height / 2), size};
+}
+
+/// The hole, from the whole screen to the target, as the tween goes from 0 to 1. A round hole is the square around
+/// its circle.
+pf::Rect holeAt(int shape, pf::Rect target, double progress) {
+    const pf::Size screen = pf::DESIGN_SIZE;
+    if (shape == CIRCLE) {
+        const double radius = std::lerp(screen.width / 2, target.width / 2, progress);
+        const pf::Vec2 center = target.center();
+        return {center - pf::Vec2(radius, radius), pf::Size{2 * radius, 2 * radius}};
+    }
+    const pf::Rect all{{0, 0}, screen};
+    return {pf::mix(all.origin(), target.origin(), progress),
+            pf::Size{std::lerp(all.width, target.width, progress), std::lerp(all.height, target.height, progress)}};
+}
+
+/// Four panels around the hole dim the rest of the screen.
+void placeShade(pf::Node& shade, pf::Rect hole) {
+    const pf::Size screen = pf::DESIGN_SIZE;
+    const pf::Rect pieces[] = {
+        {{0, 0}, pf::Size{screen.width, std::max(0.0, hole.y)}},
+        {{0, hole.top()}, pf::Size{screen.width, std::max(0.0, screen.height - hole.top())}},
+        {{0, hole.y}, pf::Size{std::max(0.0, hole.x), hole.height}},
+        {{hole.right(), hole.y}, pf::Size{std::max(0.0, screen.width - hole.right()), hole.height}}};
+    for (size_t index = 0; index < std::size(pieces); ++index) {
+        auto& piece = *shade.children().at(index);
+        piece.setPosition(pieces[index].origin());
+        piece.setSize(pieces[index].size());
+    }
+}
+
+}  // namespace
+
+GuideView::GuideView(GuideArgs args)
+    : View(std::string(fw::GUIDE_VIEW_NAME)), _viewInfo(std::move(args)), _taskid(_viewInfo.taskId) {}
+
+GuideView::~GuideView() = default;
+
+void GuideView::removeGuideView() {
+    for (const std::string_view name : {fw::GUIDE_VIEW_NAME, std::string_view(ON_LINE_VIEW)}) {
+        if (auto* guide = dynamic_cast<GuideView*>(findView(name))) guide->finalizeView();
+    }
+}
+
+void GuideView::endIfPointingAt(const fw::View& view) {
+    auto* guide = dynamic_cast<GuideView*>(findView(fw::GUIDE_VIEW_NAME));
+    const std::string* pointedAt = guide ? guide->getCurrGuideViewName() : nullptr;
+    if (pointedAt && *pointedAt == view.name()) guide->finalizeView();
+}
+
+void GuideView::initialize() {
+    guidePauses().setGuideOpen(true);
+    bind(guidePauses().guideEnabled, &GuideView::onEnabled, fw::CallNow::No);
+    createLayer(Layer::Game);
+    _currStepID = 1;
+    startNextGuide();
+}
+
+void GuideView::finalize() {
+    stopTimers();
+    cleanViewInfo();
+    guidePauses().setGuideOpen(false);
+}
+
+void GuideView::finalizeView() {
+    if (std::exchange(_ended, true) || !getState()) return;
+    stopTimers();
+    cleanViewInfo();
+    closeView();
+    TaskCommand::SendScriptEnd(_taskid, true);
+}
+
+const std::string* GuideView::getCurrGuideViewName() const {
+    return _cfgCurrGuideData ? &_cfgCurrGuideData->cfg_view_name : nullptr;
+}
+
+void GuideView::startNextGuide() {
+    if (_viewInfo.guideIDList.empty()) return finalizeView();
+    _currGuideID = _viewInfo.guideIDList.front();
+    _viewInfo.guideIDList.erase(_viewInfo.guideIDList.begin());
+    const tables::Guide* row = firstRowOf(_currGuideID);
+    if (!row) {
+        pf::report("GuideView: guide " + std::to_string(_currGuideID) + " has no steps");
+        return finalizeView();
+    }
+    runStepScript(row);
+}
+
+void GuideView::runStepScript(const tables::Guide* row) {
+    if (!row) return;
+    _cfgCurrGuideData = row;
+    _currStepID = row->cfg_step_id;
+    row->cfg_delay > 0 ? delayShowGuideView() : showGuideView();
+}
+
+void GuideView::delayShowGuideView() {
+    stopTimers();
+    setModal(true, true);
+    const double delay = _cfgCurrGuideData->cfg_delay;
+    const int runs = std::max(1, static_cast<int>(std::floor(WAIT_SECONDS / delay)));
+    _waitTimer =
+        fw::Timer([this, row = _cfgCurrGuideData](const fw::Tick& tick) { checkTarget(tick, row); }, delay, runs);
+    _waitTimer.fire();
+}
+
+void GuideView::checkTarget(const fw::Tick& tick, const tables::Guide* row) {
+    if (tick.left == 0) {
+        pf::report("GuideView: " + describe(*row) + " found no target in time");
+        return finalizeView();
+    }
+    if (viewHasFinal() || row != _cfgCurrGuideData) return stopTimers();
+    fw::View* view = guidedView();
+    if (!view || !view->hasInitialize() || !view->getLayer() || !view->getLayer()->isShown()) return;
+    const GuideInfo info{indexListOf(row->cfg_guide_index), row->cfg_guide_target_desc};
+    const Targets targets = view->getGuideTargetByChildIndex(info);
+    if (targets.empty()) return;
+
+    setModal(false);
+    cleanViewInfo();
+    stopTimers();
+    showGuideView();
+    watchPosition(row);
+}
+
+void GuideView::watchPosition(const tables::Guide* row) {
+    _watchTimer = fw::Timer(
+        [this, row] {
+            if (viewHasFinal() || row != _cfgCurrGuideData) return stopTimers();
+            const auto now = targetCenter();
+            if (!now || !_shownAt || now->distanceTo(*_shownAt) < MOVE_THAT_COUNTS) return;
+            showGuideView();
+        },
+        WATCH_SECONDS, WATCH_RUNS);
+    _watchTimer.fire();
+}
+
+void GuideView::showGuideView() {
+    if (guidePauses().guideCount() > 0) return;
+    cleanViewInfo();
+    const tables::Guide& row = *_cfgCurrGuideData;
+    fw::View* view = guidedView();
+    if (!view) {
+        pf::report("GuideView: " + describe(row) + " points at a screen that is not open");
+        return finalizeView();
+    }
+    _guideTargetList = view->getGuideTargetByChildIndex({indexListOf(row.cfg_guide_index), row.cfg_guide_target_desc});
+    if (_guideTargetList.empty() || !_guideTargetList.front()) {
+        pf::report("GuideView: " + describe(row) + " finds no target");
+        return finalizeView();
+    }
+    _guideTarget = _guideTargetList.front();
+    _closeBtn = view->getCloseBtn();
+    if (_closeBtn == _guideTarget) _closeBtn = nullptr;
+    if (!view->getLayer() || !targetCenter()) {
+        pf::report("GuideView: " + describe(row) + " cannot place its pointer");
+        return finalizeView();
+    }
+    _layer = pf::make<pf::Node>();
+    layerParent()->addChild(_layer);
+    _shownAt = targetCenter();
+    showViews();
+}
+
+void GuideView::showViews() {
+    const tables::Guide& row = *_cfgCurrGuideData;
+    showChildView();
+    if (row.cfg_guide_frame == 1) {
+        const pf::Rect box = getClickRect();
+        for (const auto& [grow, color] : {std::pair{16.0, pf::Color(255, 246, 172)}, {7.0, pf::Color(255, 255, 0)}}) {
+            const auto ring = _layer->add<pf::Panel>(pf::Size{box.width + grow, box.height + grow});
+            ring->setBackgroundColor(color.withAlpha(255));
+            ring->setPosition(box.center());
+            ring->setOpacity(40);
+            ring->runAction(pf::repeatForever(pf::sequence(pf::fadeTo(1, 40), pf::fadeTo(0.5, 0))));
+        }
+    }
+    if (row.cfg_mode == NO_MASK) {
+        for (const auto& target : _guideTargetList) addHotZone(target, false);
+        if (_closeBtn) addHotZone(_closeBtn, true);
+        addPointerAndDialog();
+        return;
+    }
+    addMask();
+    addTouchLayer();
+}
+
+void GuideView::addMask() {
+    const tables::Guide& row = *_cfgCurrGuideData;
+    const auto shade = pf::make<pf::Node>();
+    for (int piece = 0; piece < 4; ++piece) {
+        const auto dim = shade->add<pf::Panel>();
+        dim->setAnchor(pf::anchor::BottomLeft);
+        dim->setBackgroundColor(MASK_COLOR.withAlpha(row.cfg_mode == DARK_MASK ? 180 : 0));
+    }
+    _layer->addChild(shade, -1);
+
+    const pf::Rect target = getClickRect();
+    const int shape = row.cfg_stencil_shape;
+    placeShade(*shade, holeAt(shape, target, 0));
+    shade->runAction(pf::sequence(
+        pf::animate(HOLE_SECONDS,
+                    [shade = shade.get(), shape, target](double t) { placeShade(*shade, holeAt(shape, target, t)); }),
+        pf::call(makeHandle(&GuideView::addPointerAndDialog))));
+}
+
+void GuideView::addTouchLayer() {
+    const tables::Guide& row = *_cfgCurrGuideData;
+    const auto touches = pf::make<pf::TouchLayer>();
+    touches->setOnTap([] { prompts().toast("请按照指引进行"); });
+    _touchLayer = touches;
+    layerParent()->addChild(_touchLayer);
+    if (row.cfg_transmit_mouse_event == 1) {
+        for (const auto& target : _guideTargetList) addHotZone(target, false);
+    } else {
+        addHotZone(_guideTarget, false);
+    }
+}
+
+/// A touch that ends on the target does what the target does, and then the guide goes on.
+void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose) {
+    if (!target) return;
+    const auto center = getWorldPos(*target, _cfgCurrGuideData->cfg_guide_target_original_point);
+    if (!center) return;
+    const pf::NodePtr& parent = _touchLayer ? _touchLayer : _layer;
+    const auto zone = parent->add<pf::Widget>();
+    zone->setName(isClose ? "guide_close" : "guide_target");
+    zone->setSize(getGuideSize(*target));
+    zone->setPosition(parent->toLocal(*center));
+    zone->setTouchEnabled(true);
+    std::weak_ptr<pf::Widget> weak = target;
+    zone->setOnTap(makeHandle([this, weak, isClose] {
+        const auto pressed = weak.lock();
+        if (!pressed) return;
+        isClose ? closeGuidedView() : completeStep(pressed);
+    }));
+}
+
+void GuideView::addPointerAndDialog() {
+    if (!_layer || !_guideTarget || !_guideTarget->parent()) return;
+    const tables::Guide& row = *_cfgCurrGuideData;
+    const pf::Vec2 center = *targetCenter();
+    if (!row.cfg_dialog_desc.empty()) {
+        _girl = std::make_unique<GirlView>(nullptr, row.cfg_dialog_desc);
+        (_touchLayer ? _touchLayer : _layer)->addChild(_girl->bg(), 3);
+        setDialogPos(pf::DESIGN_SIZE, center, *_girl->bg());
+        GuideTweenScale::pop(_girl->bg());
+    }
+    if (row.cfg_has_circle == 1) createGuideCircle(*_layer, _layer->toLocal(center), 1);
+    const auto pointer = createGuideRes(row.cfg_guide_arrow_type, *_guideTarget, row.cfg_guide_target_original_point);
+    if (!pointer) return;
+    pointer->setPosition(_layer->toLocal(pointer->position()));
+    _layer->addChild(pointer, 2);
+    if (picTypeOf(row.cfg_guide_arrow_type) == GUIDE_PIC_TYPE::POP && !row.cfg_guide_pic_desc.empty()) {
+        const auto words = pointer->add<pf::Label>(row.cfg_guide_pic_desc, 20);
+        words->setColor(pf::colors::White);
+        words->setPosition(pointer->width() / 2, (pointer->height() + 25) / 2);
+        words->setFlippedY(row.cfg_guide_arrow_type == "popTop");
+    }
+}
+
+void GuideView::completeStep(const pf::WidgetPtr& target) {
+    cleanViewInfo();
+    target->activate();
+    // What the target did may have ended this guide, as a new guide or a closed screen does.
+    if (!_ended && !viewHasFinal()) goOnNextStep();
+}
+
+void GuideView::closeGuidedView() {
+    const pf::WidgetPtr close = _closeBtn;
+    cleanViewInfo();
+    if (close) close->activate();
+    if (_ended || viewHasFinal()) return;
+    runStepScript(firstRowOf(_currGuideID));
+}
+
+void GuideView::goOnNextStep() {
+    const tables::Guide& row = *_cfgCurrGuideData;
+    cleanViewInfo();
+    if (row.cfg_next_step_id != 0) {
+        const auto* next =
+            tables::find(&tables::Guide::cfg_guide_id, _currGuideID, &tables::Guide::cfg_step_id, row.cfg_next_step_id);
+        if (!next) {
+            pf::report("GuideView: guide " + std::to_string(_currGuideID) + " has no step " +
+                       std::to_string(row.cfg_next_step_id));
+            return finalizeView();
+        }
+        return runStepScript(next);
+    }
+    startNextGuide();
+}
+
+void GuideView::onEnabled(bool enable, bool isPop) {
+    if (_ended || viewHasFinal()) return;
+    if (!isPop) {
+        // A popup covers the screen: the guided screen gets its own touches back meanwhile.
+        stopTimers();
+        setModal(false);
+        cleanViewInfo();
+    }
+    if (enable && guidePauses().guideCount() == 0 && _cfgCurrGuideData) runStepScript(_cfgCurrGuideData);
+}
+
+void GuideView::cleanViewInfo() {
+    if (_girl) std::exchange(_girl, nullptr)->finalize();
+    _guideTargetList.clear();
+    _closeBtn = nullptr;
+    if (_layer) std::exchange(_layer, nullptr)->removeFromParent();
+    if (_touchLayer) std::exchange(_touchLayer, nullptr)->removeFromParent();
+}
+
+void GuideView::stopTimers() {
+    _waitTimer.invalidate();
+    _watchTimer.invalidate();
+}
+
+fw::View* GuideView::guidedView() const {
+    return _cfgCurrGuideData ? findView(_cfgCurrGuideData->cfg_view_name) : nullptr;
+}
+
+pf::NodePtr GuideView::layerParent() const {
+    fw::State& state = *getState();
+    if (state.battleState()) return getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER);
+    return state.getLayer(_cfgCurrGuideData->cfg_view_name == MESSAGE_BOX ? Layer::Popup : Layer::Game);
+}
+
+std::optional<pf::Vec2> GuideView::targetCenter() const {
+    if (!_guideTarget || !_cfgCurrGuideData) return std::nullopt;
+    return getWorldPos(*_guideTarget, _cfgCurrGuideData->cfg_guide_target_original_point);
+}
+
+pf::Rect GuideView::getClickRect() const {
+    return boxAround(targetCenter().value_or(pf::Vec2()), getGuideSize(*_guideTarget));
+}
+
+}  // namespace gm

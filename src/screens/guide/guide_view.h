@@ -1,0 +1,88 @@
+// The beginner guide: step by step from its table, it dims the screen but for the control to touch, points at it,
+// lets the guide girl speak, and goes on when that control is touched. It runs one guide or several in a row.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/timer/timer.h"
+#include "framework/view.h"
+#include "model/guide/guide_routes.h"
+
+namespace pf {
+class Node;
+class Widget;
+}  // namespace pf
+
+namespace tables {
+struct Guide;
+}
+
+namespace gm {
+
+class GirlView;
+
+class GuideView : public fw::View {
+public:
+    explicit GuideView(GuideArgs args);
+    ~GuideView() override;
+
+    /// Ends the open guide and the open log-in guide, each with its task's signal.
+    static void removeGuideView();
+    /// Ends the open guide if its step points at `view`, which is closing by its backdrop.
+    static void endIfPointingAt(const fw::View& view);
+
+    void initialize() override;
+    /// Ends the guide and tells its task; once only.
+    void finalizeView();
+    const std::string* getCurrGuideViewName() const;
+
+protected:
+    void finalize() override;
+    /// For the kinds that add their own pictures to a step.
+    virtual void showChildView() {}
+    virtual void cleanViewInfo();
+
+    pf::Rect getClickRect() const;
+
+    std::shared_ptr<pf::Node> _layer;
+    pf::WidgetPtr _guideTarget;
+
+private:
+    void startNextGuide();
+    void runStepScript(const tables::Guide* row);
+    void delayShowGuideView();
+    void checkTarget(const fw::Tick& tick, const tables::Guide* row);
+    void watchPosition(const tables::Guide* row);
+    void showGuideView();
+    void showViews();
+    void addMask();
+    void addPointerAndDialog();
+    void addTouchLayer();
+    void addHotZone(const pf::WidgetPtr& target, bool isClose);
+    void completeStep(const pf::WidgetPtr& target);
+    void closeGuidedView();
+    void goOnNextStep();
+    void onEnabled(bool enable, bool isPop);
+    void stopTimers();
+    fw::View* guidedView() const;
+    pf::NodePtr layerParent() const;
+    std::optional<pf::Vec2> targetCenter() const;
+
+    GuideArgs _viewInfo;
+    std::optional<int> _taskid;
+    int _currGuideID = 0;
+    int _currStepID = 1;
+    const tables::Guide* _cfgCurrGuideData = nullptr;
+    Targets _guideTargetList;
+    pf::WidgetPtr _closeBtn;
+    std::shared_ptr<pf::Node> _touchLayer;
+    std::unique_ptr<GirlView> _girl;
+    std::optional<pf::Vec2> _shownAt;
+    fw::Timer _waitTimer;
+    fw::Timer _watchTimer;
+    bool _ended = false;
+};
+
+}  // namespace gm

@@ -1,0 +1,168 @@
+#include "screens/guide/walk_guide_view.h"
+
+#include <algorithm>
+
+#include "model/core/main_state_events.h"
+#include "model/core/route.h"
+#include "model/core/texts.h"
+#include "model/core/town_links.h"
+#include "model/core/util.h"
+#include "model/guide/guide_routes.h"
+#include "model/task/task_command.h"
+#include "platform/actions/actions.h"
+#include "platform/engine.h"
+#include "platform/widgets/image.h"
+#include "screens/guide/guide_pictures.h"
+#include "ui/text/rich_text_field.h"
+
+namespace gm {
+namespace {
+
+using namespace GuideResourceFactory;
+
+constexpr double DIALOG_WIDTH = 350;
+constexpr double WELL_PADDING = 16;
+
+GroundTouches* ground() {
+    return dynamic_cast<GroundTouches*>(findView("SceneView"));
+}
+
+void bounce(pf::Node& hand, pf::Vec2 way, double seconds) {
+    hand.runAction(pf::repeatForever(pf::sequence(pf::jumpBy(seconds, way, 0), pf::jumpBy(seconds, -way, 0))));
+}
+
+}  // namespace
+
+WalkGuideView::WalkGuideView(std::optional<int> taskId) : View(std::string(WALK_GUIDE_VIEW.name)), _taskid(taskId) {}
+
+void WalkGuideView::initialize() {
+    const auto layer = createLayer(Layer::Game, pf::make<pf::Widget>());
+    layer->setSize(pf::DESIGN_SIZE);
+    layer->setAnchor(pf::anchor::BottomLeft);
+    _spot = {layer->width() - 502, 148};
+    // Sees every touch that nothing above it took, and passes it on.
+    layer->shared<pf::Widget>()->setTouchFilter([this](const pf::Touch&) {
+        removeDialog();
+        return false;
+    });
+    layer->shared<pf::Widget>()->setTouchEnabled(true);
+    _currStep = 0;
+    runNextStep();
+}
+
+void WalkGuideView::finalize() {
+    TaskCommand::SendScriptEnd(_taskid, true);
+}
+
+void WalkGuideView::runNextStep() {
+    removeDialog();
+    if (_pointer) std::exchange(_pointer, nullptr)->removeFromParent();
+    if (_tapCatcher) std::exchange(_tapCatcher, nullptr)->removeFromParent();
+    switch (++_currStep) {
+        case 1:
+        case 5:
+            createTapCatcher();
+            waitForWalk();
+            createDialog(true, _currStep == 1 ? "TEXT_GUIDE_DESC_1" : "TEXT_GUIDE_DESC_5");
+            break;
+        case 2:
+        case 4:
+            waitForWalk();
+            createHandCircleWidget();
+            createDialog(true, _currStep == 2 ? "TEXT_GUIDE_DESC_2" : "TEXT_GUIDE_DESC_4");
+            break;
+        case 3:
+            createDragLesson();
+            createDialog(false, "TEXT_GUIDE_DESC_3");
+            break;
+        default: closeView();
+    }
+}
+
+void WalkGuideView::waitForWalk() {
+    addEventHandler(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, [this] {
+        removeEventHandler(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE);
+        runNextStep();
+    });
+}
+
+void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
+    const auto dialog = getLayer()->add<pf::Node>();
+    const auto girl = dialog->add<pf::Image>(GUIDE_GIRL);
+    girl->setAnchor(pf::anchor::Left);
+    girl->setPosition(mirrored ? _spot.x + girl->width() / 2 : _spot.x - girl->width() / 2, _spot.y + 200);
+    girl->setFlippedX(mirrored);
+    // The words sit on a dark well, kept inside the screen, so that they read on any part of the town.
+    const double left = _spot.x + (mirrored ? -145 : 170);
+    const double width = std::min(DIALOG_WIDTH, getLayer()->width() - left - 2 * WELL_PADDING);
+    const auto well = dialog->add<pf::Image>("guide_w_well.png");
+    well->setNineSlice();
+    const auto text = well->add<RichTextField>();
+    text->setText(Util::textWithStringID(textId), width, RichTextField::DEF_FONTSIZE, LCColor::WHITE,
+                  RichTextField::ALL_LINES, 8);
+    const pf::Size block{text->usedWidth(), text->getSize().height};
+    well->setSize({block.width + 2 * WELL_PADDING, block.height + 2 * WELL_PADDING});
+    well->setAnchor(pf::anchor::TopLeft);
+    well->setPosition(left - WELL_PADDING, _spot.y + 136 + WELL_PADDING);
+    text->setPosition(WELL_PADDING, block.height + WELL_PADDING);
+    _dialog = dialog;
+}
+
+void WalkGuideView::createHandCircleWidget() {
+    const auto pointer = getLayer()->add<pf::Node>();
+    pointer->setPosition(_spot);
+    const auto circle = pointer->add<pf::Image>(getPicPath("guideCircle"));
+    circle->setScale(0.4);
+    circle->runAction(pf::repeatForever(pf::sequence(pf::scaleTo(0.5, 0.15), pf::scaleTo(0.5, 0.4))));
+    const auto hand = pointer->add<pf::Image>(getPicPath("handRight"));
+    hand->setAnchor(pf::anchor::TopLeft);
+    bounce(*hand, {15, -15}, 0.5);
+    _pointer = pointer;
+}
+
+void WalkGuideView::createTapCatcher() {
+    const auto catcher = getLayer()->add<pf::TouchLayer>();
+    catcher->setName("walk_guide_tap");
+    catcher->setOnTap(makeHandle(&WalkGuideView::runNextStep));
+    _tapCatcher = catcher;
+}
+
+void WalkGuideView::createDragLesson() {
+    const double width = getLayer()->width();
+    const auto lesson = getLayer()->add<pf::Node>();
+    if (ground()) {
+        const auto zone = lesson->add<pf::TouchLayer>();
+        zone->setName("walk_guide_drag");
+        zone->setOnTouch(makeHandle([this](const pf::Touch& touch) {
+            GroundTouches* map = ground();
+            if (!map) return;
+            if (touch.phase == pf::TouchPhase::Began) {
+                removeDialog();
+                map->onTouchBegan(touch.position.x, touch.position.y);
+            } else if (touch.phase == pf::TouchPhase::Moved) {
+                map->onTouchMoved(touch.position.x, touch.position.y);
+                if (++_dragMoves < DRAG_MOVES) return;
+                std::exchange(_dragLesson, nullptr)->removeFromParent();
+                runNextStep();
+            }
+        }));
+    }
+    const auto line = lesson->add<pf::Image>("guide_w_line.png");
+    line->setAnchor(pf::anchor::Right);
+    line->setPosition(width - 150, 200);
+    const auto arrow = lesson->add<pf::Image>("guide_w_arrow.png");
+    arrow->setAnchor(pf::anchor::Right);
+    arrow->setPosition(width - 177, 200);
+    const auto hand = lesson->add<pf::Image>(getPicPath("handRight"));
+    hand->setAnchor(pf::anchor::TopLeft);
+    const pf::Vec2 start{width - 190, 200};
+    hand->setPosition(start);
+    hand->runAction(pf::repeatForever(pf::sequence(pf::jumpBy(0.8, {-209, 0}, 0), pf::delay(0.5), pf::place(start))));
+    _dragLesson = lesson;
+}
+
+void WalkGuideView::removeDialog() {
+    if (_dialog) std::exchange(_dialog, nullptr)->removeFromParent();
+}
+
+}  // namespace gm

@@ -1,0 +1,49 @@
+// The walking lesson of a new player in town: tap to go on, walk to a marked spot, drag to look around, walk to the
+// spot again, tap to finish. Its steps and texts are its own; it then tells the task that waits for it.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "framework/view.h"
+
+namespace pf {
+class Node;
+class Widget;
+}  // namespace pf
+
+namespace gm {
+
+class WalkGuideView : public fw::View {
+public:
+    static constexpr int STEPS = 5;
+    static constexpr int DRAG_MOVES = 20;
+
+    explicit WalkGuideView(std::optional<int> taskId);
+
+    void initialize() override;
+    int currentStep() const { return _currStep; }
+
+protected:
+    void finalize() override;
+
+private:
+    void runNextStep();
+    void waitForWalk();
+    void createDialog(bool mirrored, std::string_view textId);
+    void createHandCircleWidget();
+    void createTapCatcher();
+    void createDragLesson();
+    void removeDialog();
+
+    std::optional<int> _taskid;
+    int _currStep = 0;
+    int _dragMoves = 0;
+    pf::Vec2 _spot;
+    std::shared_ptr<pf::Node> _dialog;
+    std::shared_ptr<pf::Node> _pointer;
+    std::shared_ptr<pf::Node> _tapCatcher;
+    std::shared_ptr<pf::Node> _dragLesson;
+};
+
+}  // namespace gm

@@ -1,0 +1,151 @@
+#include "model/core/guide_pauses.h"
+#include "model/core/main_state_events.h"
+#include "model/guide/guide_routes.h"
+#include "model/task/task_events.h"
+#include "model/task/task_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "protocol/p32.pb.h"
+#include "screens/guide/guide_pictures.h"
+#include "screens/guide/walk_guide_view.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int TASK_GUIDE = 10020;  // one step, on the main task button
+constexpr int CARD_GUIDE = 10033;  // waits for the battle's cards
+
+struct Guides : test::TownTest {
+    Guides() {
+        openAllSystems();
+        push<p32::sc_32000>("task_list { type: 1 taskid: 9 times: 1 times_cm: 1 name: '启程' }");
+        clearEvents();
+    }
+
+    static bool shows(std::string_view what) { return pilot::findOnScreen(what) != nullptr; }
+    std::vector<int> scriptEnds() const { return events(Task_EVENT.TASKSCRIPT_END); }
+};
+
+TEST_F(Guides, AStepWaitsForItsTargetAndOnlyThatTargetGoesOn) {
+    GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}, .taskId = 9});
+    EXPECT_FALSE(shows("guide_target"));
+    step(1);
+    ASSERT_TRUE(shows("guide_target"));
+    EXPECT_TRUE(showsText("光之精灵"));
+
+    pilot::tapAt({60, 60});
+    EXPECT_TRUE(showsText("请按照指引进行"));
+    EXPECT_TRUE(GUIDE_VIEW.isOpen());
+
+    tap("guide_target");
+    EXPECT_TRUE(TASK_REWARD_TIP_VIEW.isOpen()) << "the button's own action ran";
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    step();
+    EXPECT_THAT(scriptEnds(), ElementsAre(9));
+}
+
+TEST_F(Guides, TwoGuidesInARowTellTheirTaskOnceAtTheEnd) {
+    GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE, TASK_GUIDE}, .taskId = 9});
+    step(0.4);
+    tap("guide_target");
+    closeView(TASK_REWARD_TIP_VIEW.name);
+    step(0.4);
+    EXPECT_TRUE(GUIDE_VIEW.isOpen());
+    EXPECT_THAT(scriptEnds(), IsEmpty());
+    tap("guide_target");
+    step();
+    EXPECT_THAT(scriptEnds(), ElementsAre(9));
+}
+
+TEST_F(Guides, AGuideWhoseScreenNeverOpensIsReportedAndFreesTheScreen) {
+    GUIDE_VIEW.open({.guideIDList = {CARD_GUIDE}, .taskId = 9});
+    step(1);
+    EXPECT_TRUE(GUIDE_VIEW.isOpen());
+    step(3);
+    expectReport("found no target in time");
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    step();
+    EXPECT_THAT(scriptEnds(), ElementsAre(9));
+    tap("main_task");
+    EXPECT_TRUE(TASK_REWARD_TIP_VIEW.isOpen()) << "nothing is left to swallow the touch";
+}
+
+TEST_F(Guides, AGuideOfNoRowsOrAMissingScreenEndsAtOnce) {
+    GUIDE_VIEW.open({.guideIDList = {4242}, .taskId = 9});
+    expectReport("guide 4242 has no steps");
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    GUIDE_VIEW.open({.guideIDList = {}});
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    step();
+    EXPECT_THAT(scriptEnds(), ElementsAre(9));
+}
+
+TEST_F(Guides, APopupHoldsTheGuideUntilEveryPopupHasGone) {
+    GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}});
+    step(0.4);
+    guidePauses().enableAll(false);
+    guidePauses().enableAll(false);
+    EXPECT_FALSE(shows("guide_target"));
+    guidePauses().enableAll(true);
+    step(0.4);
+    EXPECT_FALSE(shows("guide_target"));
+    tap("main_task");
+    EXPECT_TRUE(TASK_REWARD_TIP_VIEW.isOpen()) << "the held guide takes no touch";
+    closeView(TASK_REWARD_TIP_VIEW.name);
+    guidePauses().enableAll(true);
+    step(0.4);
+    EXPECT_TRUE(shows("guide_target"));
+}
+
+TEST_F(Guides, ANewGuideEndsTheOneBeforeIt) {
+    GUIDE_VIEW.open({.guideIDList = {CARD_GUIDE}, .taskId = 7});
+    GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}, .taskId = 9});
+    step(0.4);
+    EXPECT_THAT(scriptEnds(), ElementsAre(7));
+    EXPECT_TRUE(shows("guide_target"));
+}
+
+TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
+    WALK_GUIDE_VIEW.open(9);
+    const auto& lesson = *fw::findView<WalkGuideView>();
+    EXPECT_TRUE(showsText("欢迎来到晨风镇！我是光之精灵，先教你怎样在镇上走动。点击屏幕继续。"));
+    tap("walk_guide_tap");
+    EXPECT_EQ(lesson.currentStep(), 2);
+    sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+    EXPECT_EQ(lesson.currentStep(), 3);
+    const auto drag = [](int moves) {
+        pilot::pressAt({900, 300});
+        for (int move = 1; move <= moves; ++move) pilot::moveTo({900.0 - 5 * move, 300});
+        pilot::releaseAt({900.0 - 5 * moves, 300});
+    };
+    drag(19);
+    EXPECT_EQ(lesson.currentStep(), 3);
+    drag(1);
+    EXPECT_EQ(lesson.currentStep(), 4);
+    sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+    tap("walk_guide_tap");
+    EXPECT_FALSE(WALK_GUIDE_VIEW.isOpen());
+    step();
+    EXPECT_THAT(scriptEnds(), ElementsAre(9));
+}
+
+TEST(GuidePictures, HandsBobByTheTargetsWidthAndTheGirlKeepsOnScreen) {
+    using namespace GuideResourceFactory;
+    EXPECT_DOUBLE_EQ(getCircleHandMoveOffset({300, 50}), 45);
+    EXPECT_DOUBLE_EQ(getCircleHandMoveOffset({200, 50}), 42);
+    constexpr pf::Size SCREEN{1136, 640};
+    constexpr pf::Size BOX{560, 172};
+    // Below a target in the upper half, above one in the lower half, and never lower than 171.
+    EXPECT_DOUBLE_EQ(dialogPosition(SCREEN, {500, 500}, BOX).y, 500 - 283);
+    EXPECT_DOUBLE_EQ(dialogPosition(SCREEN, {500, 300}, BOX).y, 300 + 161);
+    EXPECT_DOUBLE_EQ(dialogPosition(SCREEN, {500, 320}, BOX).y, 171);
+    EXPECT_DOUBLE_EQ(dialogPosition(SCREEN, {500, 10}, BOX).y, 171);
+    EXPECT_DOUBLE_EQ(dialogPosition(SCREEN, {500, 10}, BOX).x, 568);
+}
+
+}  // namespace
+}  // namespace gm
