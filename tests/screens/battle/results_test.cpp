@@ -2,6 +2,7 @@
 
 #include "framework/game/state.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/character_data_proxy.h"
 #include "model/core/feature_links.h"
 #include "model/core/global_events.h"
 #include "model/core/guide_pauses.h"
@@ -170,6 +171,30 @@ TEST_F(BattleResults, DefeatProposesOnlyWhatApplies) {
     EXPECT_FALSE(Fight::FailureGuideCondition::evaluate("c18")) << "the hero is not deployed";
     EXPECT_FALSE(Fight::FailureGuideCondition::evaluate("c99"));
     EXPECT_TRUE(Fight::FailureGuideCondition::evaluate("true"));
+}
+
+TEST_F(BattleResults, AProposalEndsTheBattleAndAsksForItsScreen) {
+    player().level = 29;
+    enterPlain();
+    finish("result: 2");
+    step(1);
+    tap("前往黑暗深渊");
+    EXPECT_FALSE(isOpen(FIGHT_FAIL_VIEW_NAME));
+    EXPECT_THAT(events(GLOBAL_EVENT.BATTLE_EXIT_NOTIFY), ElementsAre(false));
+    EXPECT_EQ(manager().inBattle(), BattleState::STATE_END);
+    step(1);
+    EXPECT_TRUE(showsText("开启黑暗深渊")) << "the abyss is still locked, and says what opens it";
+}
+
+TEST_F(BattleResults, ADefeatInAGuildBossFightClosesByItself) {
+    fw::getDataProxy<Character::CharacterDataProxy>().actState = Character::STATE_TYPE::UNION_BOSS;
+    enterPlain();
+    finish("result: 2");
+    step(2.5);
+    EXPECT_TRUE(isOpen(FIGHT_FAIL_VIEW_NAME));
+    step(1);
+    EXPECT_FALSE(isOpen(FIGHT_FAIL_VIEW_NAME));
+    expectBackInTown(false);
 }
 
 TEST(CardDivision, FindsTheCardsThatAddUpToTheReward) {
