@@ -66,7 +66,7 @@ endforeach()
 # The fuzz targets' replay of their kept cases.
 target_compile_definitions(fuzz_tests PRIVATE FUZZ_CORPUS="${CMAKE_SOURCE_DIR}/tests/fuzz/corpus")
 
-# bench/<floor>/ becomes <floor>_bench.
+# bench/<floor>/ becomes <floor>_bench. Benchmarks measure with the starter pack's own files, so it is built first.
 add_custom_target(benchmarks)
 glob_sources(bench_sources bench)
 foreach(source IN LISTS bench_sources)
@@ -76,6 +76,7 @@ foreach(source IN LISTS bench_sources)
     support_for(links ${suite})
     add_executable(${suite}_bench EXCLUDE_FROM_ALL)
     target_link_libraries(${suite}_bench PRIVATE ${links} benchmark::benchmark_main)
+    add_dependencies(${suite}_bench pack)
     add_dependencies(benchmarks ${suite}_bench)
   endif()
   target_sources(${suite}_bench PRIVATE ${source})

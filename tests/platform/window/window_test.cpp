@@ -3,6 +3,9 @@
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/render/gpu.h"
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
@@ -75,6 +78,22 @@ TEST_F(WindowTest, MinimizingAndRestoringAreBackgroundAndForeground) {
 
     push({.type = SDL_QUIT});
     EXPECT_FALSE(window.pollEvents(rig.engine));
+}
+
+/// In a process of its own, since SDL keeps its driver for the rest of the process.
+TEST(WindowFailureTest, WithoutOpenGlItSaysSoPlainly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openWithoutGl = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        try {
+            Window window({.width = 320, .height = 200});
+        } catch (const Error& fault) {
+            std::fputs(fault.what(), stderr);
+            std::_Exit(3);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(openWithoutGl(), testing::ExitedWithCode(3), "^Cannot open a window with OpenGL ES 2: .+");
 }
 
 }  // namespace
