@@ -46,7 +46,7 @@ void SocketChannel::send(std::string_view packet) {
 }
 
 void SocketChannel::receive(std::string_view packet) {
-    NetPlugin::getInstance().receive(packet);
+    (netPlugin() ? *netPlugin() : NetPlugin::getInstance()).receive(packet);
 }
 
 void SocketChannel::onBytes(std::string_view bytes) {

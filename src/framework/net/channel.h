@@ -11,6 +11,7 @@ class Connection;
 
 namespace fw {
 
+class NetPlugin;
 class PacketSplitter;
 
 class Channel {
@@ -28,8 +29,15 @@ public:
     /// Takes the bytes of one packet.
     virtual void send(std::string_view packet) = 0;
 
+protected:
+    /// The net plugin that keeps this channel, found once rather than for every packet; null until registered.
+    NetPlugin* netPlugin() const { return _netPlugin; }
+
 private:
+    friend class NetPlugin;
+
     int _id;
+    NetPlugin* _netPlugin = nullptr;
 };
 
 /// Hands whole packets to the net plugin; a subclass says what the connection's progress means to the game.

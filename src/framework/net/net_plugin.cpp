@@ -33,12 +33,14 @@ void NetPlugin::finalize() {
 void NetPlugin::registerChannel(std::shared_ptr<Channel> channel) {
     if (!_channels.try_emplace(channel->id(), channel).second)
         throw Error("fw.NetPlugin:registerChannel already exists");
+    channel->_netPlugin = this;
     channel->initialize();
 }
 
 void NetPlugin::unregisterChannel(int channelId) {
     const auto entry = _channels.extract(channelId);
     if (!entry) return;
+    entry.mapped()->_netPlugin = nullptr;
     Runtime::current().releaseLater(entry.mapped());
     entry.mapped()->finalize();
 }
@@ -79,17 +81,13 @@ void NetPlugin::receive(std::string_view buffer) {
 void NetPlugin::handle(std::string_view buffer) {
     const auto packet = Packer::unpack(buffer);
     if (!packet) return reportUnreadable("shorter than a header");
-    const Message* prototype = prototypeOf(packet->id);
-    if (!prototype) {
-        const bool declared = !_catalogue.hasServerMessage || _catalogue.hasServerMessage(packet->id);
-        if (!declared) reportUnreadable(fmt::format("unknown id {}", packet->id));
-        return;
+    const Delivery delivery = parseAndDispatch(packet->id, packet->body);
+    if (delivery == Delivery::Unparsable) {
+        reportUnreadable(fmt::format("the body of {} does not parse", packet->id));
+    } else if (delivery == Delivery::NoListener && _catalogue.hasServerMessage &&
+               !_catalogue.hasServerMessage(packet->id)) {
+        reportUnreadable(fmt::format("unknown id {}", packet->id));
     }
-    const std::unique_ptr<Message> message(prototype->New());
-    if (!message->ParsePartialFromArray(packet->body.data(), static_cast<int>(packet->body.size()))) {
-        return reportUnreadable(fmt::format("the body of {} does not parse", packet->id));
-    }
-    dispatchProtocol(packet->id, *message);
 }
 
 void NetPlugin::handleAndPrintTime(std::string_view buffer) {

@@ -3,6 +3,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "framework/error.h"
 
@@ -37,9 +38,14 @@ std::vector<int> ProtocolDispatcher::registeredIds() const {
     return ids;
 }
 
-const Message* ProtocolDispatcher::prototypeOf(int protocolId) const {
+ProtocolDispatcher::Delivery ProtocolDispatcher::parseAndDispatch(int protocolId, std::string_view body) {
     const auto found = _kinds.find(protocolId);
-    return found == _kinds.end() ? nullptr : found->second.prototype;
+    if (found == _kinds.end()) return Delivery::NoListener;
+    const Kind& kind = found->second;  // Stays in place when a handler registers for another kind.
+    const std::unique_ptr<Message> message(kind.prototype->New());
+    if (!message->ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) return Delivery::Unparsable;
+    kind.listeners.call(message.get(), kind.name);
+    return Delivery::Delivered;
 }
 
 }  // namespace fw

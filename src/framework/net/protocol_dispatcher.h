@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,8 +25,11 @@ public:
     std::vector<int> registeredIds() const;
 
 protected:
-    /// Null for an id that nobody has registered for.
-    const Message* prototypeOf(int protocolId) const;
+    enum class Delivery { Delivered, NoListener, Unparsable };
+
+    /// Parses the body as the message of `protocolId` and hands it to its listeners, unless nobody has registered for
+    /// the id or the body does not parse.
+    Delivery parseAndDispatch(int protocolId, std::string_view body);
 
 private:
     struct Kind {
