@@ -145,6 +145,8 @@ private:
                 pilot::tap(**yes);
             } else if (!controls.empty()) {
                 pilot::tap(*controls.back());
+            } else {
+                pilot::tapAt({SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2});  // some screens close on a tap anywhere
             }
         }
         throw pf::Error(fmt::format("no way back to town\nviews: {}\ntexts: {}", fmt::join(views(), ", "),
