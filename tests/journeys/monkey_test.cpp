@@ -164,11 +164,11 @@ void playAs(const std::string& account, std::uint32_t seed, double seconds) {
     monkey.play(seconds);
 }
 
-TEST(MonkeyJourney, PlaysTwoMinutesAsTheVeteran) {
-    playAs("demo", 1, 120);
+TEST(MonkeyJourney, PlaysTenMinutesAsTheVeteran) {
+    playAs("demo", 1, 600);
 }
-TEST(MonkeyJourney, PlaysTwoMinutesAsANewPlayer) {
-    playAs("monkey", 2, 120);
+TEST(MonkeyJourney, PlaysTenMinutesAsANewPlayer) {
+    playAs("monkey", 2, 600);
 }
 
 // An hour each: GTEST_ALSO_RUN_DISABLED_TESTS=1 ./check journeys '*AnHour*'
