@@ -155,6 +155,27 @@ TEST_F(BattleResults, AReplayShowsTheWinnerFirstAndPlaysAgain) {
     EXPECT_EQ(eventCount(GLOBAL_EVENT.BATTLE_EXIT_NOTIFY), 1);
 }
 
+TEST_F(BattleResults, AReplayPutsTheGuardAtTheHeadOfItsSideAndShowsNoOneWhenTheViewerTookNoPart) {
+    constexpr auto GUARD = "proto_id { low: 110004 }";
+    enter({ownPlayer(), monster(11, 2, 1), monster(12, 1, 2, GUARD)}, "id: 2 round_info { round: 1 }");
+    choices().setCurHp(0);
+    finish("result: 2");
+    EXPECT_EQ(textOf("PanelUnit1/LabelName"), "竞技场守卫") << "the viewer lost: the defenders come first";
+    EXPECT_EQ(textOf("PanelUnit2/LabelName"), "小岚");
+    const auto headAt = [](int id) { return pilot::findOnScreen("PanelUnit1/head" + std::to_string(id))->x(); };
+    EXPECT_LT(headAt(12), headAt(11));
+    EXPECT_TRUE(shows("PanelUnit2/head1"));
+    tap("PanelUnit1/head12");
+    EXPECT_TRUE(showsText("无法查看竞技场守卫！"));
+    tap("ButtonExit");
+
+    enter({ownPlayer("proto_id { low: 77 }"), monster(11, 2, 1)}, "id: 2 round_info { round: 1 }");
+    finish("result: 1");
+    EXPECT_TRUE(shows("ButtonResee"));
+    EXPECT_FALSE(shows("head1"));
+    EXPECT_FALSE(shows("head11"));
+}
+
 TEST_F(BattleResults, DefeatProposesOnlyWhatApplies) {
     const auto titles = [] {
         std::vector<std::string> list;
