@@ -2,6 +2,7 @@
 
 #include "framework/cache_manager.h"
 #include "model/core/util.h"
+#include "model/hero_road/hero_road_routes.h"
 #include "protocol/p31.pb.h"
 #include "screens/battle/events/gold_checkpoint.h"
 #include "screens/battle/events/tiger_machine.h"
@@ -33,6 +34,13 @@ struct BattlePanels : BattleScreensTest {
     void enterQuietly() {
         enter({fighter(0), monster(11, 2, 1)});
         runToTurn();
+    }
+    /// A boss that falls at the first blow, whose gift is empty.
+    void pushBossWave() {
+        p13::sc_13010 wave;
+        wave.set_wave(2);
+        *wave.add_unit_list() = bossMonster(12, 2, 2, "cur_hp: 1");
+        push(wave);
     }
 };
 
@@ -207,10 +215,7 @@ TEST_F(BattlePanels, TheReelsRestOnWhatTheTierSays) {
 
 TEST_F(BattlePanels, ABossGiftWaitsForItsTapAndEvenAnEmptyOneReports) {
     enterQuietly();
-    p13::sc_13010 wave;
-    wave.set_wave(2);
-    *wave.add_unit_list() = bossMonster(12, 2, 2, "cur_hp: 1");
-    push(wave);
+    pushBossWave();
     EXPECT_FALSE(shows("roundBg"));
     runUntil([] { return shows("boss_gift_hint"); });
     step(3);
@@ -218,6 +223,17 @@ TEST_F(BattlePanels, ABossGiftWaitsForItsTapAndEvenAnEmptyOneReports) {
     tap("boss_gift");
     step(3);
     EXPECT_THAT(sentTexts<p13::cs_13011>(), ElementsAre("result: 1"));
+}
+
+TEST_F(BattlePanels, ABossGiftOpensAtOnceWhenTappedAsItFalls) {
+    enterQuietly();
+    pushBossWave();
+    runUntil([] { return shows("boss_gift"); });
+    EXPECT_FALSE(shows("boss_gift_hint"));
+    tap("boss_gift");
+    step();
+    EXPECT_TRUE(EXTRACT_BOX_VIEW.isOpen());
+    EXPECT_FALSE(shows("boss_gift"));
 }
 
 TEST_F(BattlePanels, TheCollectorSlidesAndCatchesTheCoin) {
