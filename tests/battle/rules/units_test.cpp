@@ -89,6 +89,17 @@ TEST_F(Units, StarsFallWithRoundsOrWithDeaths) {
         unit(dying).vo().setCurHp(0);
         EXPECT_EQ(rating(), std::pair(stars, limit)) << dying;
     }
+
+    // A lone entry gives nothing below its threshold; no entry, nothing at all.
+    for (const std::string table : {"star_eval { round: 4 star: 2 }", ""}) {
+        stand(units, table);
+        for (const int round : {0, 4, 5, 30}) {
+            battle().setCurRound(round);
+            manager().plugStar().flush();
+            const bool rated = !table.empty() && round >= 5;
+            EXPECT_EQ(rating(), rated ? std::pair(2, 30) : std::pair(0, 0)) << table << " " << round;
+        }
+    }
 }
 
 TEST_F(Units, AHighlightLiftsAUnitUntilItEnds) {

@@ -141,6 +141,19 @@ TEST_F(BattlePanels, AServerRoundGivesAutomaticPlayAGraceAndThenWaitsForTheOther
     EXPECT_FALSE(shows("wait_other"));
 }
 
+TEST_F(BattlePanels, TheRoundPanelCountsDeathsWhenTheStarsDo) {
+    enter({fighter(0), hero(2, 1, 1), monster(11, 2, 1)},
+          "star_type: 2 star_eval { round: 1 star: 2 } star_eval { round: 0 star: 3 }");
+    EXPECT_EQ(textOf("roundBg/caption"), "死亡");
+    EXPECT_EQ(textOf("roundBg/counter"), "0/1");
+    manager().getUnitById(2)->vo().setCurHp(0);
+    step(0.1);
+    EXPECT_EQ(textOf("roundBg/counter"), "1/1");
+
+    enter({fighter(0), monster(11, 2, 1)});
+    EXPECT_EQ(textOf("roundBg/caption"), "回合");
+}
+
 TEST_F(BattlePanels, TheBossBarsDrainInTurnAndRefill) {
     enter({fighter(0), bossMonster(11, 2, 1, "cur_hp: 3000 attr { hp: 3000 }")});
     const auto view = fw::findView<Fight::FightBossHpView>();
