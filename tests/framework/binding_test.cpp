@@ -1,3 +1,4 @@
+#include "framework/live_counts.h"
 #include "framework/probes.h"
 
 namespace test {
@@ -78,6 +79,19 @@ TEST_F(BindingTest, HandlesEndWithTheirScopeEvenInsideAnotherHandle) {
     watcher.after(0, [&] { watcher.onLevel(5); });
     step();
     EXPECT_THAT(watcher.seen, ElementsAre(1, 3));
+}
+
+TEST_F(BindingTest, EveryBindingIsCountedUntilItEnds) {
+    const int before = fw::liveSubscriptionCount();
+    fw::Property<int> level = 1;
+    fw::Signal<> changed;
+    {
+        Watcher watcher;
+        watcher.bind(level, &Watcher::onLevel);
+        watcher.bind(changed, [] {});
+        EXPECT_EQ(fw::liveSubscriptionCount(), before + 2);
+    }
+    EXPECT_EQ(fw::liveSubscriptionCount(), before);
 }
 
 TEST_F(BindingTest, AHandleHoldsANodeWeakly) {

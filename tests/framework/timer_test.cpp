@@ -1,3 +1,4 @@
+#include "framework/live_counts.h"
 #include "framework/probes.h"
 #include "framework/timer/timer_manager.h"
 #include "framework/tween.h"
@@ -76,6 +77,19 @@ TEST_F(TimerTest, TimersThatStartEachOtherDoNotHangTheFrame) {
     count();
     step();
     EXPECT_GT(calls, 2);
+}
+
+TEST_F(TimerTest, ASpentTimerLetsGoOfItsCallbackBeforeItsScopeEnds) {
+    const int before = fw::liveTimerCount();
+    const auto held = std::make_shared<int>(0);
+    scope.after(0.1, [held] {});
+    scope.every(1, count);
+    EXPECT_EQ(fw::liveTimerCount(), before + 2);
+    step(0.5);
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(fw::liveTimerCount(), before + 1);
+    scope.endScope();
+    EXPECT_EQ(fw::liveTimerCount(), before);
 }
 
 TEST_F(TimerTest, ThePoolGivesTheNewestBackAndEmptiesEveryMinute) {

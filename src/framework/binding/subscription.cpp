@@ -3,14 +3,34 @@
 #include <utility>
 
 #include "framework/error.h"
+#include "framework/live_counts.h"
 
 namespace fw {
 
+namespace {
+
+int& liveSlots() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
 struct Subscription::Slot {
+    Slot(CallbackList::Callback callback, CallbackList::Turn turn) : callback(std::move(callback)), turn(turn) {
+        ++liveSlots();
+    }
+    Slot(const Slot&) = delete;
+    ~Slot() { --liveSlots(); }
+
     CallbackList::Callback callback;
     CallbackList::Turn turn;
     bool active = true;
 };
+
+int liveSubscriptionCount() {
+    return liveSlots();
+}
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
     if (this != &other) {
@@ -42,7 +62,7 @@ CallbackList::~CallbackList() {
 
 Subscription CallbackList::add(Callback callback, Turn turn) {
     Subscription subscription;
-    subscription._slot = std::make_shared<Subscription::Slot>(Subscription::Slot{std::move(callback), turn});
+    subscription._slot = std::make_shared<Subscription::Slot>(std::move(callback), turn);
 
     auto slots = std::make_shared<std::vector<std::weak_ptr<Subscription::Slot>>>();
     if (_slots) {

@@ -1,6 +1,7 @@
 #include "framework/timer/timer.h"
 
 #include "framework/error.h"
+#include "framework/live_counts.h"
 #include "framework/timer/timer_manager.h"
 #include "framework/timer/timer_state.h"
 
@@ -11,7 +12,16 @@ namespace {
 // Fifteen frames of 1/30 s add up to a hair under half a second.
 constexpr double ROUNDING_SLACK = 1e-9;
 
+int& liveTimers() {
+    static int count = 0;
+    return count;
+}
+
 }  // namespace
+
+int liveTimerCount() {
+    return liveTimers();
+}
 
 void TimerState::update(double dt) {
     if (running && left != 0) {
@@ -21,7 +31,11 @@ void TimerState::update(double dt) {
             elapsed = 0;
         }
     }
-    if (left == 0) running = false;
+    if (left == 0) {
+        // Spent for good: what the callback holds goes now, not when its scope next starts a timer or ends.
+        running = false;
+        callback.reset();
+    }
 }
 
 void TimerState::call() {
@@ -37,7 +51,11 @@ void Tick::stop() const {
 
 void Timer::create(Callback callback, double interval, int loop) {
     _state = std::make_shared<TimerState>();
-    _state->callback = std::make_shared<Callback>(std::move(callback));
+    ++liveTimers();
+    _state->callback.reset(new Callback(std::move(callback)), [](const Callback* spent) {
+        --liveTimers();
+        delete spent;
+    });
     _state->interval = interval;
     _state->total = _state->left = loop < 0 ? FOREVER : loop;
 }
