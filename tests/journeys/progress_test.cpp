@@ -1,16 +1,26 @@
 #include "support/app/journey.h"
 
+#include "model/battle/battle_routes.h"
+#include "model/core/util.h"
+#include "model/core/world_status.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/dungeons/dungeons_routes.h"
+#include "model/guide/guide_routes.h"
 #include "model/pack/pack_data_proxy.h"
 #include "model/target/target_routes.h"
 #include "model/task/task_data_proxy.h"
 #include "model/task/task_routes.h"
+#include "model/task/task_vo.h"
 #include "model/unlock/unlock_routes.h"
 #include "practice_server/core/world.h"
 #include "practice_server/rules/progress.h"
 #include "practice_server/server.h"
+#include "screens/guide/walk_guide_view.h"
 
 namespace gm {
 namespace {
+
+using testing::IsSupersetOf;
 
 struct ProgressJourney : test::Journey {
     ProgressJourney() {
@@ -43,6 +53,85 @@ TEST_F(ProgressJourney, LevelsUpAndTakesTheRewardsOfTwoTargets) {
     step(2);
     tap("完成主线");
     awaitText("主角达到15级(已满足)");
+}
+
+// A new player goes from the prologue through the first chapter, led only by the guide, the dialogues and the task
+// button.
+constexpr int CHAPTER_STAGES[] = {20001, 20101, 20102, 20103, 20106, 20107};
+constexpr int LAST_TASK_OF_THE_CHAPTER = 7;
+
+struct FirstChapter : test::Journey {
+    static Dungeons::DungeonsDataProxy& dungeons() { return fw::getDataProxy<Dungeons::DungeonsDataProxy>(); }
+
+    bool tapIfShown(std::string_view what) {
+        const auto node = pilot::findOnScreen(what);
+        if (node) pilot::tap(*node);
+        return node != nullptr;
+    }
+
+    /// The walking lesson points at a spot on the ground and shows which way to drag.
+    void followTheWalkingLesson() {
+        const auto lesson = fw::findView<WalkGuideView>();
+        const int step = lesson->currentStep();
+        if (tapIfShown("walk_guide_tap")) return;
+        if (step == 3) {
+            pilot::drag({900, 200}, {600, 200}, [this] { this->step(0.02); });
+        } else {
+            pilot::tapAt({pf::DESIGN_SIZE.width - 502, 148});
+            this->step(3);
+        }
+    }
+
+    /// What the screen asks for now, and nothing else: the guide's target, a dialogue's next line, an announcement
+    /// or a result to tap away, and, when nothing else shows, the main task.
+    void playOn() {
+        for (const char* name : {"Levelup.LevelupDialogView", "SystemOpenView", "HeroNewCharacterSkillView"}) {
+            if (isOpen(name)) seen.insert(name);
+        }
+        if (isOpen(WALK_GUIDE_VIEW.name)) {
+            followTheWalkingLesson();
+        } else if (tapIfShown("guide_target")) {
+            ++guideTaps;
+        } else if (BATTLE_NODE_PLOT_DIALOG.isOpen() || PLOT_DIALOG.isOpen() || TASK_PLOT_DIALOG.isOpen()) {
+            tapIfShown("plot_touch");
+        } else if (isOpen(BATTLE_RESULT_VIEW_NAME) || TASK_REWARD_TIP_VIEW.isOpen()) {
+            pilot::tapAt({100, 100});
+        } else if (TURN_REWARD_VIEW.isOpen()) {
+            // The screen says how many cards may still be turned.
+            tapIfShown("aotuBtn") || tapIfShown("cardbg1") || tapIfShown("cardbg2") || tapIfShown("cardbg3") ||
+                tapIfShown("Button_ok");
+        } else if (isOpen("Levelup.LevelupDialogView") || isOpen("SystemOpenView") ||
+                   isOpen("HeroNewCharacterSkillView") || isOpen(NEW_SKILL_OPEN_VIEW.name)) {
+            pilot::tapAt({100, 100});
+        } else if (isOpen("TargetSuitDetailView") || isOpen("TargetDetailView")) {
+            tapIfShown("继续努力");  // a new growth target shows itself
+        } else if (pilot::showsText("请选择主角技能")) {
+            // No battle guide points at the skills yet: the battle is left to automatic play.
+            tapIfShown("btnauto");
+        } else if (!isOpen(GUIDE_VIEW.name) && !worldStatus().inStory() && tapIfShown("main_task")) {
+            ++taskTaps;
+        }
+        step(0.5);
+    }
+
+    bool chapterIsDone() const {
+        return std::ranges::all_of(CHAPTER_STAGES, [](int id) { return dungeons().isLevelPassedWithUID(id); }) &&
+               TaskVo::getInstance().getCurrMainTaskId() != LAST_TASK_OF_THE_CHAPTER && !worldStatus().inStory();
+    }
+
+    std::set<std::string> seen;
+    int guideTaps = 0;
+    int taskTaps = 0;
+};
+
+TEST_F(FirstChapter, ANewcomerIsLedFromThePrologueToTheEndOfTheChapter) {
+    signIn("newcomer");
+    for (int turn = 0; turn < 3000 && !chapterIsDone() && !isOpen(FIGHT_FAIL_VIEW_NAME); ++turn) playOn();
+    for (const int stage : CHAPTER_STAGES) EXPECT_TRUE(dungeons().isLevelPassedWithUID(stage)) << stage;
+    EXPECT_GE(guideTaps, 10);
+    EXPECT_GE(taskTaps, 8);
+    EXPECT_THAT(seen, IsSupersetOf({"Levelup.LevelupDialogView", "SystemOpenView"}));
+    EXPECT_GE(Util::getCharacterLevel(), 4);
 }
 
 }  // namespace

@@ -25,8 +25,28 @@ TEST_F(PracticeTasks, AMainTaskIsCountedClaimedOnceAndLeadsToTheNext) {
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: 1").error_code(), 0);
     EXPECT_EQ(client.last<p32::sc_32002>().taskid(), 1);
     EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).taskid(), row.cfg_next.at(0));
+
     EXPECT_TRUE(player.reachedTasks.contains(row.cfg_next.at(0)));
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: 1").error_code(), 1);
+}
+
+TEST_F(PracticeTasks, ARewardThatRaisesALevelDoesNotBringItsTaskBack) {
+    Player& player = client.signIn("newcomer");
+    client.ask<p32::sc_32000>(32000);
+    for (int task = 1; world.data.get(&tables::Task::cfg_id, task).cfg_action == "battle"; ++task) {
+        passStage(player, world.data.get(&tables::Task::cfg_id, task).cfg_object, 3);
+        ASSERT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(task)).error_code(), 0) << task;
+    }
+    const auto& levelTask = client.last<p32::sc_32000>().task_list(0);
+    ASSERT_EQ(levelTask.action(), "player_upgrade");
+    ASSERT_EQ(levelTask.times_cm(), 1);
+    const int level = player.level();
+    const int id = levelTask.taskid();
+    EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(id)).error_code(), 0);
+    EXPECT_GT(player.level(), level);
+    for (const auto* list : client.all<p32::sc_32000>()) {
+        for (const auto& task : list->task_list()) EXPECT_NE(task.taskid(), id);
+    }
 }
 
 TEST_F(PracticeTasks, AVeteranIsAsFarAlongAsItsLevel) {

@@ -23,17 +23,18 @@ GOALS = [
     ("skill_upgrade", "精进", "提升一次技能"),
 ]
 
-# The first chapter: the prologue, then each stage is reached through the task button and its guide.
-# Task 1's script runs in town after the prologue: the walking lesson, a welcome, and the task button.
+# The first chapter: the prologue, then each stage is reached through the task button, whose walk ends in the
+# stage's guide. Task 1's script runs in town after the prologue: the walking lesson, a welcome, and the task button.
 FIRST_CHAPTER = {
     1: dict(cfg_action="battle", cfg_object=20001, cfg_script_be="guide:1000,plot:100,guide:1015", cfg_award=930001),
-    2: dict(cfg_action="battle", cfg_object=20101, cfg_script_be="guide:2101", cfg_award=930002),
-    3: dict(cfg_action="battle", cfg_object=20102, cfg_script_be="guide:2102", cfg_award=930003),
+    2: dict(cfg_action="battle", cfg_object=20101, cfg_script_be="guide:2100", cfg_task_btn_guide_id=2101,
+            cfg_award=930002),
+    3: dict(cfg_action="battle", cfg_object=20102, cfg_task_btn_guide_id=2102, cfg_award=930003),
     4: dict(cfg_action="player_upgrade", cfg_object=3, cfg_name="历练", cfg_obj_des="主角达到3级", cfg_award=930004),
-    5: dict(cfg_action="battle", cfg_object=20103, cfg_script_be="guide:2103", cfg_award=930005),
-    6: dict(cfg_action="battle", cfg_object=20106, cfg_script_be="guide:2106", cfg_award=930006),
+    5: dict(cfg_action="battle", cfg_object=20103, cfg_task_btn_guide_id=2103, cfg_award=930005),
+    6: dict(cfg_action="battle", cfg_object=20106, cfg_task_btn_guide_id=2106, cfg_award=930006),
     8: dict(cfg_action="player_upgrade", cfg_object=4, cfg_name="历练", cfg_obj_des="主角达到4级", cfg_award=930007),
-    7: dict(cfg_action="battle", cfg_object=20107, cfg_script_be="guide:2107", cfg_award=930008),
+    7: dict(cfg_action="battle", cfg_object=20107, cfg_task_btn_guide_id=2107, cfg_award=930008),
 }
 # The branch tasks that a main task opens besides the next one.
 BRANCHES = {2: [1001], 3: [1002], 7: [1003]}

@@ -131,8 +131,9 @@ p32::sc_32001 claim(Player& player, const p32::cs_32001& request) {
     p32::sc_32002 removed;
     removed.set_taskid(id);
     player.send(removed);
-    giveDrop(player, row->cfg_award);
+    // The reward may raise a level, which counts towards the open tasks: the claimed one is gone by then.
     if (row->cfg_type == MAIN) leadOn(player, *row);
+    giveDrop(player, row->cfg_award);
     answer.set_error_code(CLAIMED);
     return answer;
 }
