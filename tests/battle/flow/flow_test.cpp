@@ -155,6 +155,13 @@ TEST_F(Flow, NeitherAStunnedUnitNorOneWithoutASkillHoldsTheRound) {
     EXPECT_THAT(turnsOf(fightWave()), ElementsAre("1: 1", "2: 1"));
 }
 
+TEST_F(Flow, BothSidesFallingAtOnceIsAWin) {
+    enter({ownPlayer(), monster(11, 2, 1)});
+    unit(11).vo().setCurHp(0);
+    unit(1).vo().setCurHp(0);
+    EXPECT_EQ(fightWave().result(), 1);
+}
+
 TEST_F(Flow, IsLostAfterRoundThirtyOrWhenTheServerSaysSo) {
     enter({ownPlayer(), monster(11, 2, 1)}, "start_round: 29");
     EXPECT_EQ(fightWave().result(), 2);
