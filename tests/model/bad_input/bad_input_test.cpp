@@ -109,7 +109,7 @@ private:
 };
 
 std::int64_t Filler::number(int index) {
-    static constexpr std::int64_t MIXED[] = {-1, 0, 1, 2, 3, 5, 10, 987654, INT_MAX, INT_MIN};
+    static constexpr std::int64_t MIXED[] = {-1, 0, 1, 2, 3, 5, 10, 987654, INT_MAX, INT_MIN, INT64_MAX, INT64_MIN};
     if (!_fixed) return MIXED[_random() % std::size(MIXED)];
     const std::int64_t base = _fixed->number;
     return base < 0 ? base - index : std::min<std::int64_t>(base + index, INT_MAX);
