@@ -310,13 +310,23 @@ TEST_F(BadInput, NoMessageBreaksAModel) {
     }
 }
 
-// Each field on its own: a list of two with an index of three, an id that is known beside a count that is not.
+// Each field on its own: a list of two with an index of three, an id that is known beside a count that is not. Some
+// rounds come during a battle or a story, so that what waits for their end gets the nonsense as well.
 TEST_F(BadInput, NoMixtureBreaksAModel) {
     constexpr unsigned ROUNDS = 100;
     for (unsigned seed = 1; seed <= ROUNDS; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Filler filler(seed);
+        const bool inBattle = seed % 3 == 1;
+        const bool inStory = seed % 3 == 2;
+        if (inBattle) beginBattle(static_cast<int>(seed % 50));
+        world().inStory = inStory;
         pushEveryMessage(filler);
+        if (inBattle) endBattle(seed % 2 == 0);
+        if (inStory) world().endStory();
+        step(1);
+        takeReports();
+        expectConsistent();
     }
 }
 
