@@ -119,6 +119,15 @@ TEST_F(Flow, RunsTwoWavesFromSetUpToResult) {
     EXPECT_EQ(battle().awardItems.at(0).count, 70);
 }
 
+TEST_F(Flow, TheTwoMoveSceneAdvancesForTwoWavesAndThenHolds) {
+    enter({ownPlayer(), hero(2, 1, 1), monster(11, 2, 1, WEAK)}, "id: 10 wave_cnt: 4");
+    for (const int wave : {1, 2, 3, 4}) {
+        if (wave > 1) pushWave(wave, monster(10 + wave, 1, 1, WEAK));
+        fightWave();
+        EXPECT_EQ(unit(2).role()->x(), 568 - 126 + std::min(wave - 1, 2) * INTERLUDE_OFFSET) << wave;
+    }
+}
+
 TEST_F(Flow, WaitsForThePlayersChoiceAndStrikesWhomItAimedAt) {
     enter({ownPlayer(), monster(11, 2, 1), monster(12, 2, 3)});
     step(5);
