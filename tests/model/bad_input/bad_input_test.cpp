@@ -258,7 +258,8 @@ struct BadInput : test::ModelTest {
 
     void openAllSystems();
     void pushEveryMessage(Filler& filler);
-    /// Whatever came in, each of the bag's lists holds the ids of its map, once each, and the roster no hole.
+    /// Whatever came in, each of the bag's lists holds the ids of its map, once each, the roster has no hole, and no
+    /// friend or mail is there twice.
     void expectConsistent() const;
 };
 
@@ -292,6 +293,14 @@ void BadInput::expectConsistent() const {
     }
     EXPECT_LE(bag.getSaleItem().size(), Pack::MAX_SALE_ITEMS);
     for (const HeroPtr& hero : Util::getCharacterVO().getHerosList()) EXPECT_TRUE(hero);
+
+    const auto expectUnique = [](auto ids) { EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()); };
+    std::vector<Id64> friends;
+    for (const auto& each : fw::getDataProxy<Friend::FriendDataProxy>().getFriendList()) friends.push_back(each.id);
+    expectUnique(friends);
+    std::vector<Id64> mails;
+    for (const auto& mail : fw::getDataProxy<Email::EmailDataProxy>().getItems()) mails.push_back(mail->mailId);
+    expectUnique(mails);
 }
 
 void BadInput::openAllSystems() {
