@@ -81,3 +81,6 @@ foreach(source IN LISTS bench_sources)
   endif()
   target_sources(${suite}_bench PRIVATE ${source})
 endforeach()
+
+# The memory benchmark runs the practice server as a process of its own.
+add_dependencies(memory_bench practice_server)

@@ -13,11 +13,8 @@
 #include "platform/base/error.h"
 
 namespace test {
-namespace {
 
-/// Starts Python with its output going to a descriptor. It ends with this process at the latest.
-pid_t startPython(std::vector<std::string> words, int output) {
-    words.insert(words.begin(), {"python3", "-u"});
+pid_t startProgram(std::vector<std::string> words, int output) {
     std::vector<char*> arguments;
     for (auto& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -28,6 +25,13 @@ pid_t startPython(std::vector<std::string> words, int output) {
     dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
     execvp(arguments[0], arguments.data());
     _exit(127);
+}
+
+namespace {
+
+pid_t startPython(std::vector<std::string> words, int output) {
+    words.insert(words.begin(), {"python3", "-u"});
+    return startProgram(std::move(words), output);
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/io/file_system.h"
 
 namespace test {
+
+/// Starts a program, found by its path or on PATH, with its output going to a descriptor and its errors nowhere. It
+/// ends with this process at the latest.
+pid_t startProgram(std::vector<std::string> words, int output);
 
 class ResourceSite {
 public:
