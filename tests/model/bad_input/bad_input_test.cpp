@@ -4,6 +4,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <random>
@@ -96,6 +97,8 @@ public:
     explicit Filler(unsigned seed) : _random(seed) {}
 
     void fill(Message& message, int depth = 0);
+    /// The order in which the messages come: the catalogue's for one kind of nonsense, else shuffled.
+    std::vector<int> order(std::vector<int> ids);
 
 private:
     void setOne(Message& message, const FieldDescriptor& field, std::int64_t number, int depth);
@@ -113,6 +116,11 @@ std::int64_t Filler::number(int index) {
     if (!_fixed) return MIXED[_random() % std::size(MIXED)];
     const std::int64_t base = _fixed->number;
     return base < 0 ? base - index : std::min<std::int64_t>(base + index, INT_MAX);
+}
+
+std::vector<int> Filler::order(std::vector<int> ids) {
+    if (!_fixed) std::shuffle(ids.begin(), ids.end(), _random);
+    return ids;
 }
 
 int Filler::listLength() {
@@ -265,7 +273,7 @@ struct BadInput : test::ModelTest {
 
 void BadInput::pushEveryMessage(Filler& filler) {
     using Catalogue::Direction;
-    for (const int id : Catalogue::ids(Direction::ToClient)) {
+    for (const int id : filler.order(Catalogue::ids(Direction::ToClient))) {
         SCOPED_TRACE(Catalogue::nameOf(Direction::ToClient, id));
         const auto message = Catalogue::create(Direction::ToClient, id);
         filler.fill(*message);
