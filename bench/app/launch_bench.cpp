@@ -28,6 +28,16 @@ void openBareWindow(benchmark::State& state) {
     }
 }
 
+/// The same window with an engine that draws its first, empty frame.
+void openBareWindowAndDrawOnce(benchmark::State& state) {
+    pf::TemporaryFolder nothing;
+    for (auto _ : state) {
+        pf::Window window({.offscreen = true});
+        pf::Engine engine(pf::FileSystem(nothing.path(), {}), &window);
+        engine.draw();
+    }
+}
+
 /// A site that serves the client's own pack, and a writable folder that an earlier launch brought up to date.
 struct PublishedGame {
     PublishedGame() {
@@ -71,6 +81,7 @@ void launchToTheLoginScreen(benchmark::State& state) {
 }
 
 BENCHMARK(openBareWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(openBareWindowAndDrawOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(launchToTheLoginScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

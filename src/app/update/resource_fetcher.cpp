@@ -67,7 +67,7 @@ bool ResourceFetcher::checkFile(const std::string& name) {
     const auto listed = _server.find(name);
     if (listed == _server.end()) return false;
     const auto known = _client.find(name);
-    if (known != _client.end() && known->second == listed->second) return _files.exists(name);
+    if (known != _client.end() && known->second == listed->second) return isPresent(name);
 
     const auto bytes = _files.read(name);
     if (!bytes || pf::md5(*bytes) != listed->second) return false;
@@ -90,6 +90,7 @@ void ResourceFetcher::download(const std::vector<std::string>& names, Progress p
 
 void ResourceFetcher::removeFile(const std::string& name) {
     if (passesThroughLink(_files, name) || !_files.remove(name)) return pf::report("cannot delete " + name);
+    _folders.clear();
     _client.erase(name);
     _clientChanged = true;
 }
@@ -131,9 +132,24 @@ void ResourceFetcher::store(const std::string& name, const std::string& bytes) {
     _clientChanged = true;
 }
 
-void ResourceFetcher::write(const std::string& name, const std::string& bytes) const {
+void ResourceFetcher::write(const std::string& name, const std::string& bytes) {
     if (passesThroughLink(_files, name)) throw pf::Error("refused to write " + name + " through a link");
+    _folders.clear();
     if (!_files.write(name, bytes)) throw pf::Error("cannot write " + name);
+}
+
+bool ResourceFetcher::isPresent(const std::string& name) {
+    const size_t slash = name.find('/');
+    if (slash == name.npos) return _files.exists(name);
+    // Most search paths lack most top folders: a launch with nothing to update checks every file this way.
+    std::error_code ignored;
+    for (const std::string& folder : _files.searchPaths()) {
+        const std::string top = folder + name.substr(0, slash);
+        const auto [known, isNew] = _folders.try_emplace(top);
+        if (isNew) known->second = std::filesystem::is_directory(top, ignored);
+        if (known->second && std::filesystem::is_regular_file(folder + name, ignored)) return true;
+    }
+    return false;
 }
 
 void ResourceFetcher::downloadNext() {

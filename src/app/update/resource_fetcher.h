@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,9 @@ private:
     void fetch(const std::string& name, int triesLeft, Done done);
     void store(const std::string& name, const std::string& bytes);
     /// Throws when the file cannot be written, or only through a link.
-    void write(const std::string& name, const std::string& bytes) const;
+    void write(const std::string& name, const std::string& bytes);
+    /// What `exists` of the file system answers, but without looking where the file's top folder is missing.
+    bool isPresent(const std::string& name);
     void downloadNext();
     void onDownloaded(bool fetched);
 
@@ -67,6 +70,8 @@ private:
     int _connections = 4;
     int _tries = 3;
     Download _download;
+    /// Whether each search path holds each top folder; forgotten whenever a file is written or deleted.
+    std::map<std::string, bool> _folders;
 };
 
 }  // namespace fw

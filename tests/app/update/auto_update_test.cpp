@@ -82,6 +82,10 @@ TEST_F(AutoUpdateTest, FetchesWhatDiffersThenNothingThenTheChanges) {
     EXPECT_EQ(second.hadUpdated, false);
     EXPECT_THAT(second.texts, ElementsAre());
 
+    std::filesystem::remove(files.writablePath() + "res/a.txt");
+    EXPECT_THAT(launch().texts, ElementsAre("下载资源 0/1", "下载资源 1/1"));
+    EXPECT_EQ(files.read("a.txt"), "one");
+
     site.put("res/shipped.txt", "patched");
     site.drop("res/a.txt");
     site.publish();
