@@ -1,3 +1,4 @@
+// Fills the routes of the story dialogues: in town, in a task and in a battle.
 #include "model/core/screen_registry.h"
 #include "screens/plot/plot_dialog.h"
 
