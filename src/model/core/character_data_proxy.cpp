@@ -18,6 +18,7 @@
 #include "model/core/world_status.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p11.pb.h"
+#include "tables/t_duplicate_exp_table.h"
 #include "tables/t_equip_template_table.h"
 #include "tables/t_map_npc_table.h"
 #include "tables/t_map_template_table.h"
@@ -62,6 +63,12 @@ std::int64_t CharacterDataProxy::getDiamondCount() const {
 double CharacterDataProxy::getWorldLevelExp(double exp) const {
     const double bonus = _player.worldExpScale();
     return bonus <= 0 ? exp : std::floor((bonus + 100) * exp / 100);
+}
+
+std::optional<std::int64_t> CharacterDataProxy::getStageFightExp() const {
+    const auto* row = tables::find(&tables::DuplicateExp::level, _player.level());
+    if (!row) return std::nullopt;
+    return fw::toInt64(getWorldLevelExp(row->exp));
 }
 
 MapEntry CharacterDataProxy::checkMapCanIn(int mapId) const {

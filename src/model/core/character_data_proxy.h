@@ -80,6 +80,9 @@ public:
     void onUpdateVipLevel(int level) { _player.vipLv = level; }
     /// The experience with the world-level bonus.
     double getWorldLevelExp(double exp) const;
+    /// The experience that a stage's drop list shows at the player's level, with the world-level bonus. Absent when
+    /// the stage experience table has no row for the level.
+    std::optional<std::int64_t> getStageFightExp() const;
     int getMaxLevel() const { return MAX_LEVEL - 1; }
 
     // Maps. An id without a row throws.

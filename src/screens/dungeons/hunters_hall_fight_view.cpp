@@ -10,7 +10,6 @@
 #include "model/dungeons/dungeons_events.h"
 #include "platform/widgets/label.h"
 #include "screens/dungeons/award_row.h"
-#include "tables/t_duplicate_exp_table.h"
 #include "tables/t_duplicate_template_table.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/gauges/stars.h"
@@ -28,9 +27,9 @@ std::string text(TextCode code) {
 }
 
 int shownCount(const tables::BoundItemCount& drop) {
-    const auto* row = tables::find(&tables::DuplicateExp::level, Util::getCharacterLevel());
-    if (drop.item_id != Character::EXP_ID || !row) return drop.count;
-    return fw::toInt(fw::getDataProxy<Character::CharacterDataProxy>().getWorldLevelExp(row->exp));
+    const auto exp = fw::getDataProxy<Character::CharacterDataProxy>().getStageFightExp();
+    if (drop.item_id != Character::EXP_ID || !exp) return drop.count;
+    return fw::toInt(static_cast<double>(*exp));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "model/core/util.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
-#include "tables/t_duplicate_exp_table.h"
 #include "ui/icons/item_icon.h"
 #include "ui/ui_style.h"
 
@@ -21,7 +20,6 @@ constexpr double CELL_SIZE = 78;
 constexpr double CELL_GAP = 5;
 constexpr double CELL_STEP = CELL_SIZE + CELL_GAP;
 constexpr int MAX_CELL_NUM_PER_ROW = 4;
-constexpr int EXPERIENCE_ITEM = 4;
 constexpr int TITLE_STYLE = 4;
 
 struct Shown : fw::Singleton<Shown> {
@@ -29,9 +27,8 @@ struct Shown : fw::Singleton<Shown> {
 };
 
 std::int64_t shownCount(const Award& award) {
-    if (award.templateId != EXPERIENCE_ITEM) return award.count;
-    const auto* row = tables::find(&tables::DuplicateExp::level, Util::getCharacterLevel());
-    return row ? fw::toInt64(fw::getDataProxy<Character::CharacterDataProxy>().getWorldLevelExp(row->exp)) : 0;
+    if (award.templateId != Character::EXP_ID) return award.count;
+    return fw::getDataProxy<Character::CharacterDataProxy>().getStageFightExp().value_or(0);
 }
 
 void addTitle(pf::Node& background, const std::string& title) {

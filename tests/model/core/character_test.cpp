@@ -8,6 +8,7 @@
 #include "protocol/p11.pb.h"
 #include "protocol/p14.pb.h"
 #include "support/model/model_test.h"
+#include "tables/t_duplicate_exp_table.h"
 
 namespace gm {
 namespace {
@@ -100,6 +101,16 @@ TEST_F(Player, AMapMoveNeedsItsLevelAndItsStage) {
     EXPECT_THAT(proxy.checkMapCanIn(710003), FieldsAre(false, "海滩", 80));
     EXPECT_TRUE(proxy.transferMap(710002));
     EXPECT_THAT(sentTexts<p11::cs_11013>(), ElementsAre("map_id: 710002 x: 1727"));
+}
+
+TEST_F(Player, AStagesExperienceTakesTheWorldLevelBonus) {
+    player().level = 10;
+    const std::int64_t exp = tables::get(&tables::DuplicateExp::level, 10).exp;
+    EXPECT_EQ(proxy.getStageFightExp(), exp);
+    player().worldExpScale = 50;
+    EXPECT_EQ(proxy.getStageFightExp(), exp * 3 / 2);
+    player().level = 0;
+    EXPECT_EQ(proxy.getStageFightExp(), std::nullopt);
 }
 
 TEST_F(Player, ChoicesAreRememberedPerPlayer) {
