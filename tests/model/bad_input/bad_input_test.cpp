@@ -266,8 +266,8 @@ struct BadInput : test::ModelTest {
 
     void openAllSystems();
     void pushEveryMessage(Filler& filler);
-    /// Whatever came in, each of the bag's lists holds the ids of its map, once each, the roster has no hole, and no
-    /// friend or mail is there twice.
+    /// Whatever came in, each of the bag's lists holds the ids of its map, once each, and the roster, the friends and
+    /// the mails hold each id once, with no hole.
     void expectConsistent() const;
 };
 
@@ -300,9 +300,13 @@ void BadInput::expectConsistent() const {
         }
     }
     EXPECT_LE(bag.getSaleItem().size(), Pack::MAX_SALE_ITEMS);
-    for (const HeroPtr& hero : Util::getCharacterVO().getHerosList()) EXPECT_TRUE(hero);
-
     const auto expectUnique = [](auto ids) { EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()); };
+    std::vector<Id64> heroes;
+    for (const HeroPtr& hero : Util::getCharacterVO().heroes()) {
+        EXPECT_TRUE(hero);
+        if (hero) heroes.push_back(hero->id);
+    }
+    expectUnique(heroes);
     std::vector<Id64> friends;
     for (const auto& each : fw::getDataProxy<Friend::FriendDataProxy>().getFriendList()) friends.push_back(each.id);
     expectUnique(friends);
