@@ -33,6 +33,7 @@ GirlView::GirlView(const std::shared_ptr<pf::Node>& parent, std::string desc, st
 void GirlView::createDialog() {
     using namespace GuideResourceFactory;
     _bg = sliced(GUIDE_GIRL_BG, BOX);
+    _bg->setName("guide_girl");
     _bg->setPosition(_x, BOX.height / 2 + 50);
 
     const auto inner = sliced(GUIDE_GIRL_BG1, INNER);
