@@ -61,6 +61,7 @@
 #include "model/vip/vip_data_proxy.h"
 #include "model/vip/vip_global_command.h"
 #include "protocol/catalogue.h"
+#include "screens/guide/fight_guide_manager.h"
 #include "screens/screens.h"
 #include "story/in_battle_story.h"
 #include "story/world_story_manager.h"
@@ -165,6 +166,7 @@ void registerGlobalCommands() {
     fw::globalCommand<Marry::MarryCommand>();
     fw::globalCommand<Charge::ChargeCommand>();
     fw::globalCommand<Arena::ArenaGlobalCommand>();
+    fw::globalCommand<FightGuideViewManager>();
 }
 
 }  // namespace gm::Bootstrap

@@ -21,12 +21,14 @@ struct MainRoad : test::Journey {
     }
 
     bool isAnnouncing() const {
-        return isOpen("Levelup.LevelupDialogView") || isOpen("SystemOpenView") || isOpen("HeroNewCharacterSkillView");
+        return isOpen("Levelup.LevelupDialogView") || isOpen("SystemOpenView") || isOpen("HeroNewCharacterSkillView") ||
+               isOpen(NEW_SKILL_OPEN_VIEW.name);
     }
 
     /// One thing that a player who reads everything and fights automatically would do now.
     void playOn() {
-        if (BATTLE_NODE_PLOT_DIALOG.isOpen()) {
+        if (tapIfShown("guide_target")) {  // the battle's skill-bar guide holds the battle until it is followed
+        } else if (BATTLE_NODE_PLOT_DIALOG.isOpen()) {
             tapIfShown("plot_touch");
         } else if (isOpen(BATTLE_RESULT_VIEW_NAME)) {
             pilot::tapAt({100, 100});

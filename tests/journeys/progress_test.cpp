@@ -92,6 +92,7 @@ struct FirstChapter : test::Journey {
             followTheWalkingLesson();
         } else if (tapIfShown("guide_target")) {
             ++guideTaps;
+
         } else if (BATTLE_NODE_PLOT_DIALOG.isOpen() || PLOT_DIALOG.isOpen() || TASK_PLOT_DIALOG.isOpen()) {
             tapIfShown("plot_touch");
         } else if (isOpen(BATTLE_RESULT_VIEW_NAME) || TASK_REWARD_TIP_VIEW.isOpen()) {

@@ -11,6 +11,7 @@
 #include "model/task/task_command.h"
 #include "platform/actions/actions.h"
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -91,8 +92,10 @@ void placeShade(pf::Node& shade, pf::Rect hole) {
 
 }  // namespace
 
-GuideView::GuideView(GuideArgs args)
-    : View(std::string(fw::GUIDE_VIEW_NAME)), _viewInfo(std::move(args)), _taskid(_viewInfo.taskId) {}
+GuideView::GuideView(GuideArgs args) : GuideView(std::string(fw::GUIDE_VIEW_NAME), std::move(args)) {}
+
+GuideView::GuideView(std::string viewName, GuideArgs args)
+    : View(std::move(viewName)), _viewInfo(std::move(args)), _taskid(_viewInfo.taskId) {}
 
 GuideView::~GuideView() = default;
 
@@ -108,9 +111,15 @@ void GuideView::endIfPointingAt(const fw::View& view) {
     if (pointedAt && *pointedAt == view.name()) guide->finalizeView();
 }
 
+bool GuideView::isPausable() const {
+    return name() == fw::GUIDE_VIEW_NAME;
+}
+
 void GuideView::initialize() {
-    guidePauses().setGuideOpen(true);
-    bind(guidePauses().guideEnabled, &GuideView::onEnabled, fw::CallNow::No);
+    if (isPausable()) {
+        guidePauses().setGuideOpen(true);
+        bind(guidePauses().guideEnabled, &GuideView::onEnabled, fw::CallNow::No);
+    }
     createLayer(Layer::Game);
     _currStepID = 1;
     startNextGuide();
@@ -119,7 +128,7 @@ void GuideView::initialize() {
 void GuideView::finalize() {
     stopTimers();
     cleanViewInfo();
-    guidePauses().setGuideOpen(false);
+    if (isPausable()) guidePauses().setGuideOpen(false);
 }
 
 void GuideView::finalizeView() {
@@ -165,7 +174,8 @@ void GuideView::delayShowGuideView() {
 
 void GuideView::checkTarget(const fw::Tick& tick, const tables::Guide* row) {
     if (tick.left == 0) {
-        pf::report("GuideView: " + describe(*row) + " found no target in time");
+        // The player may have closed the screen: a console line, and the guide ends so that nothing stays blocked.
+        pf::log("GuideView", describe(*row) + " found no target in time");
         return finalizeView();
     }
     if (viewHasFinal() || row != _cfgCurrGuideData) return stopTimers();
@@ -195,12 +205,12 @@ void GuideView::watchPosition(const tables::Guide* row) {
 }
 
 void GuideView::showGuideView() {
-    if (guidePauses().guideCount() > 0) return;
+    if (isPausable() && guidePauses().guideCount() > 0) return;
     cleanViewInfo();
     const tables::Guide& row = *_cfgCurrGuideData;
     fw::View* view = guidedView();
     if (!view) {
-        pf::report("GuideView: " + describe(row) + " points at a screen that is not open");
+        pf::log("GuideView", describe(row) + " points at a screen that is not open");
         return finalizeView();
     }
     _guideTargetList = view->getGuideTargetByChildIndex({indexListOf(row.cfg_guide_index), row.cfg_guide_target_desc});

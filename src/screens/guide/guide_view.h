@@ -39,12 +39,19 @@ public:
     const std::string* getCurrGuideViewName() const;
 
 protected:
+    /// For the kinds that keep the guide's rules under a name of their own.
+    GuideView(std::string viewName, GuideArgs args);
+
     void finalize() override;
     /// For the kinds that add their own pictures to a step.
     virtual void showChildView() {}
     virtual void cleanViewInfo();
+    /// Only the step guide itself, under "GuideView", is held by the popups' pause counter.
+    bool isPausable() const;
 
     pf::Rect getClickRect() const;
+    /// Where the step's layers go: the battle's panels in a battle, the popups for a message box, else the game.
+    pf::NodePtr layerParent() const;
 
     std::shared_ptr<pf::Node> _layer;
     pf::WidgetPtr _guideTarget;
@@ -67,7 +74,6 @@ private:
     void onEnabled(bool enable, bool isPop);
     void stopTimers();
     fw::View* guidedView() const;
-    pf::NodePtr layerParent() const;
     std::optional<pf::Vec2> targetCenter() const;
 
     GuideArgs _viewInfo;

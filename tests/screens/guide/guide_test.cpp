@@ -61,12 +61,13 @@ TEST_F(Guides, TwoGuidesInARowTellTheirTaskOnceAtTheEnd) {
     EXPECT_THAT(scriptEnds(), ElementsAre(9));
 }
 
-TEST_F(Guides, AGuideWhoseScreenNeverOpensIsReportedAndFreesTheScreen) {
+TEST_F(Guides, AGuideWhoseScreenNeverOpensEndsAndFreesTheScreen) {
     GUIDE_VIEW.open({.guideIDList = {CARD_GUIDE}, .taskId = 9});
     step(1);
     EXPECT_TRUE(GUIDE_VIEW.isOpen());
+    tap("main_task");
+    EXPECT_FALSE(TASK_REWARD_TIP_VIEW.isOpen()) << "the screen is held while the step waits";
     step(3);
-    expectReport("found no target in time");
     EXPECT_FALSE(GUIDE_VIEW.isOpen());
     step();
     EXPECT_THAT(scriptEnds(), ElementsAre(9));

@@ -1,0 +1,104 @@
+#include "screens/guide/fight_guide_manager.h"
+
+#include <array>
+#include <variant>
+
+#include "battle/flow/fight_manager.h"
+#include "battle/rules/battle_story.h"
+#include "battle/rules/fight_config.h"
+#include "battle/rules/scene_vo.h"
+#include "framework/cache_manager.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/route.h"
+#include "model/core/util.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/guide/fight_guide_config.h"
+#include "model/guide/guide_routes.h"
+#include "screens/battle/fight_view_manager.h"
+#include "story/world_story_manager.h"
+
+namespace gm {
+namespace {
+
+using namespace FightGuide;
+
+constexpr int FIRST_SKILL_LV = 1;
+
+struct Announcement {
+    int functionId;
+};
+struct SkillBarGuide {
+    int guideId;
+};
+
+/// What opens in a guided combat at a round.
+struct Moment {
+    int combatId;
+    int round;
+    std::variant<Announcement, SkillBarGuide> opens;
+};
+
+constexpr std::array MOMENTS = {
+    Moment{20001, 1, Announcement{1}},      Moment{20001, 2, SkillBarGuide{20010}},
+    Moment{20101, 1, SkillBarGuide{20001}}, Moment{20101, 2, Announcement{2}},
+    Moment{20101, 3, SkillBarGuide{20005}}, Moment{20107, 1, SkillBarGuide{20001}},
+    Moment{20107, 2, Announcement{3}},      Moment{20107, 3, SkillBarGuide{20005}},
+    Moment{20301, 1, SkillBarGuide{20006}}, Moment{20501, 1, SkillBarGuide{20007}},
+};
+
+std::string skillBarKey(int combatId, int round) {
+    return "GuideFightSkillBarView" + std::to_string(combatId) + "@" + std::to_string(round);
+}
+
+const Moment* momentOf(int combatId, int round, int level) {
+    for (const Moment& moment : MOMENTS) {
+        if (moment.combatId != combatId || moment.round != round) continue;
+        if (combatId == FIGHT_GUIDE_COMBAT_ID_1 && level != FIRST_SKILL_LV) return nullptr;
+        return &moment;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void FightGuideViewManager::initialize() {
+    bind(FightManager::getInstance().guideDue, &FightGuideViewManager::showFightGuide, fw::CallNow::No);
+}
+
+void FightGuideViewManager::showFightGuide(int curRound) {
+    const FightManager& battle = FightManager::getInstance();
+    if (!battle.hasVo() || battle.vo().sceneType != Fight::Config::SCENE_TYPE_NORMAL_BATTLE) return;
+    if (Util::getCharacterLevel() >= CHECK_GUIDE_LVL) return;
+    showSkillPopGuide(curRound);
+}
+
+void FightGuideViewManager::showSkillPopGuide(int round) {
+    FightManager& battle = FightManager::getInstance();
+    const auto& story = battle.plugStory();
+    if ((story && story->lock()) || battle.fightGuideLock() || battle.inReplayMode()) return;
+
+    const int level = Util::getCharacterLevel();
+    const Moment* moment = momentOf(battle.vo().id, round, level);
+    if (!moment) return;
+    const int stage = WorldStoryManager::getInstance().curDupId();
+    if (fw::getDataProxy<Dungeons::DungeonsDataProxy>().isLevelPassedWithUID(stage)) return;
+
+    auto& cache = fw::CacheManager::getInstance();
+    if (const auto* announcement = std::get_if<Announcement>(&moment->opens)) {
+        const auto key = newSkillOpenTag(announcement->functionId);
+        if (!key || cache.getData(*key)) return;
+        cache.setData(*key, ".");
+        NEW_SKILL_OPEN_VIEW.open({.level = level, .functionId = announcement->functionId});
+        return;
+    }
+    const std::string key = skillBarKey(moment->combatId, moment->round);
+    if (cache.getData(key)) return;
+    cache.setData(key, ".");
+    GUIDE_SKILL_BAR_VIEW.open({.guideIDList = {std::get<SkillBarGuide>(moment->opens).guideId}});
+}
+
+void FightGuideViewManager::showSlideGuide() {
+    GUIDE_SLIDE_VIEW.open();
+}
+
+}  // namespace gm

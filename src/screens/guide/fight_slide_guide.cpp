@@ -1,0 +1,116 @@
+#include "screens/guide/fight_slide_guide.h"
+
+#include "battle/flow/fight_manager.h"
+#include "battle/flow/top_unit.h"
+#include "battle/rules/fight_config.h"
+#include "battle/rules/fight_unit.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/route.h"
+#include "model/guide/fight_guide_config.h"
+#include "platform/actions/actions.h"
+#include "platform/base/error.h"
+#include "platform/nodes/shapes.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/widget.h"
+#include "screens/battle/fight_view_manager.h"
+#include "screens/battle/skill_bar/skill_bar_view.h"
+#include "screens/battle/skill_bar/skill_button.h"
+#include "screens/guide/girl_view.h"
+#include "screens/guide/guide_pictures.h"
+#include "ui/icons/skill_icon.h"
+#include "ui/popup_layers.h"
+
+namespace gm {
+namespace {
+
+constexpr char SLIDE_DESC[] = "#B拖动#n奥义技能先打攻击高的怪物，有效减少受到的伤害！";
+constexpr double HAND_SPEED = 300;
+constexpr int SLIDING_SKILL = 3;
+
+}  // namespace
+
+GuideFightSlideView::GuideFightSlideView() : View(std::string(FightGuide::SLIDE_VIEW_NAME)) {}
+
+GuideFightSlideView::~GuideFightSlideView() = default;
+
+void GuideFightSlideView::removeView() {
+    gm::closeView(FightGuide::SLIDE_VIEW_NAME);
+}
+
+bool GuideFightSlideView::canBeFollowed() {
+    auto* skillBar = dynamic_cast<Fight::FightSkillBarView*>(findView(FIGHT_SKILL_BAR_VIEW_NAME));
+    const auto* button = skillBar ? skillBar->getSkillButtonByIndex(SLIDING_SKILL) : nullptr;
+    const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+    const auto enemy = FightManager::getInstance().getUnitByPos(Fight::Config::SIDE_RIGHT, row, col);
+    return button && !button->skillIcon().iconGray() && enemy && enemy->vo().curHp() > 0;
+}
+
+bool GuideFightSlideView::findPoints() {
+    fw::View* skillBar = findView(FIGHT_SKILL_BAR_VIEW_NAME);
+    if (!skillBar) return false;
+    for (int button = 1; button <= SLIDING_SKILL; ++button) {
+        const auto targets = skillBar->getGuideTargetByChildIndex({{1}, std::to_string(button)});
+        if (targets.empty() || !targets.front()) return false;
+        _iconPosList.push_back(targets.front()->worldBox().center());
+    }
+    const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+    const auto& cells = FightViewManager::getInstance().rightSideRectList();
+    if (std::ssize(cells) < row || std::ssize(cells[row - 1]) < col) return false;
+    _beginPos = _iconPosList.back();
+    _endPos = cells[row - 1][col - 1].center();
+    return true;
+}
+
+void GuideFightSlideView::initialize() {
+    if (!findPoints()) {
+        pf::report("GuideFightSlideView: the skill bar or the enemy's cell is missing");
+        return closeView();
+    }
+    // A skill that cannot be used yet could not be dropped, and the guide would hold the battle for ever.
+    if (!canBeFollowed()) return closeView();
+    _holdsLock = true;
+    FightManager::getInstance().fightGuideLock = true;
+    const auto root = createLayer(Layer::Game, pf::make<pf::Node>());
+    root->removeFromParent();
+    getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->addChild(root);
+
+    createClickLayer();
+    _girl = std::make_unique<GirlView>(root, SLIDE_DESC);
+    _girl->bg()->setY(300);
+    createHand();
+    const auto dots = root->add<pf::Shapes>();
+    for (int skill = 0; skill < SLIDING_SKILL - 1; ++skill) {
+        dots->addDisc(_iconPosList[skill], TARGET_SIZE.height / 2, pf::colors::White.withAlpha(100));
+    }
+    const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+    _raised = std::make_unique<FightPlugin::TopUnit>(
+        std::vector<FightPlugin::TopUnit::Slot>{{Fight::Config::SIDE_RIGHT, row, col}});
+}
+
+void GuideFightSlideView::createClickLayer() {
+    const auto clicks = getLayer()->add<pf::TouchLayer>();
+    clicks->setName("slide_guide_clicks");
+    // Only a touch that starts on the third skill reaches the skill bar below.
+    const pf::Rect skill{_beginPos - TARGET_SIZE.center(), TARGET_SIZE};
+    clicks->setTouchFilter([skill](const pf::Touch& touch) { return !skill.contains(touch.position); });
+}
+
+void GuideFightSlideView::createHand() {
+    const auto hand = getLayer()->add<pf::Image>(GuideResourceFactory::getPicPath("handRight"));
+    hand->setName("slide_guide_hand");
+    hand->setAnchor(pf::anchor::TopLeft);
+    hand->setPosition(_beginPos);
+    hand->setOpacity(0);
+    hand->setZOrder(100);
+    const pf::Vec2 way = _endPos - _beginPos;
+    hand->runAction(pf::repeatForever(pf::sequence(pf::fadeIn(0.3), pf::moveBy(way.length() / HAND_SPEED, way),
+                                                   pf::delay(0.2), pf::fadeOut(0.3), pf::place(_beginPos))));
+}
+
+void GuideFightSlideView::finalize() {
+    if (std::exchange(_holdsLock, false)) FightManager::getInstance().fightGuideLock = false;
+    if (_raised) std::exchange(_raised, nullptr)->finalize();
+    if (_girl) std::exchange(_girl, nullptr)->finalize();
+}
+
+}  // namespace gm

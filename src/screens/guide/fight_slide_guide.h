@@ -1,0 +1,45 @@
+// The battle's slide guide: a hand drags the third skill onto the marked enemy, who alone stands out of the dark,
+// and the battle waits until the player has done it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/view.h"
+
+namespace gm {
+
+class GirlView;
+namespace FightPlugin {
+class TopUnit;
+}
+
+class GuideFightSlideView : public fw::View {
+public:
+    static constexpr pf::Size TARGET_SIZE{80, 80};
+
+    GuideFightSlideView();
+    ~GuideFightSlideView() override;
+
+    void initialize() override;
+    /// The skill bar calls this once the skill has been dropped where it should.
+    static void removeView();
+
+protected:
+    void finalize() override;
+
+private:
+    bool findPoints();
+    static bool canBeFollowed();
+    void createClickLayer();
+    void createHand();
+
+    pf::Vec2 _beginPos;
+    pf::Vec2 _endPos;
+    std::vector<pf::Vec2> _iconPosList;
+    std::unique_ptr<GirlView> _girl;
+    std::unique_ptr<FightPlugin::TopUnit> _raised;
+    bool _holdsLock = false;
+};
+
+}  // namespace gm
