@@ -1,0 +1,112 @@
+#include "screens/guide/guide_pictures.h"
+#include "framework/game/state.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/panel.h"
+#include "screens/guide/girl_view.h"
+#include "support/model/model_test.h"
+
+namespace gm {
+namespace {
+
+using namespace GuideResourceFactory;
+
+/// A 200 x 100 target whose centre is at (500, 300).
+struct GuidePointers : test::PlayerTest {
+    GuidePointers() {
+        fw::currentState().addToLayer(fw::Layer::Game, page);
+        target->setAnchor(pf::anchor::Center);
+        target->setPosition(500, 300);
+    }
+
+    std::shared_ptr<pf::Image> pointer(std::string_view kind) {
+        auto image = createGuideRes(kind, *target, "center");
+        if (image) page->addChild(image);
+        return image;
+    }
+
+    pf::NodePtr page = pf::make<pf::Node>();
+    std::shared_ptr<pf::Panel> target = page->add<pf::Panel>(pf::Size{200, 100});
+};
+
+TEST_F(GuidePointers, EachKindStandsAtItsPlaceOfTheTarget) {
+    struct Case {
+        std::string_view kind;
+        pf::Vec2 at;
+        bool flippedX, flippedY;
+        double rotation;
+    };
+    const Case cases[] = {
+        {"popLeftTop", {600, 250}, false, true, 0},     {"popRightTop", {400, 250}, true, true, 0},
+        {"popRightBottom", {400, 350}, true, false, 0}, {"popTop", {500, 250}, false, true, 0},
+        {"popBottom", {500, 350}, false, false, 0},     {"arrowLeft", {600, 300}, false, false, 90},
+        {"arrowRight", {400, 300}, false, false, -90},  {"handRight", {500, 300}, false, false, 0},
+        {"handLeft", {500, 300}, true, false, 0},       {"H_handRight", {400, 300}, false, false, 120},
+        {"handUp", {500, 250}, false, false, 30},       {"handDown", {500, 350}, false, false, 215},
+    };
+    for (const Case& each : cases) {
+        const auto image = pointer(each.kind);
+        ASSERT_TRUE(image) << each.kind;
+        EXPECT_EQ(image->position(), each.at) << each.kind;
+        EXPECT_EQ(image->isFlippedX(), each.flippedX) << each.kind;
+        EXPECT_EQ(image->isFlippedY(), each.flippedY) << each.kind;
+        EXPECT_DOUBLE_EQ(image->rotation(), each.rotation) << each.kind;
+    }
+}
+
+TEST_F(GuidePointers, MidBubblesNeverFadeAndCornerBubblesBlinkEveryFourSeconds) {
+    const auto top = pointer("popTop");
+    const auto corner = pointer("popLeftBottom");
+    const auto hand = pointer("handRight");
+    EXPECT_EQ(top->opacity(), 255);
+    EXPECT_EQ(corner->opacity(), 0);
+    EXPECT_EQ(hand->opacity(), 0);
+    step(1);
+    EXPECT_EQ(top->opacity(), 255);
+    EXPECT_EQ(corner->opacity(), 255);
+    EXPECT_EQ(hand->opacity(), 255);
+    step(2.8);  // 3.8 s: fading out
+    EXPECT_LT(corner->opacity(), 255);
+    EXPECT_EQ(top->opacity(), 255);
+    step(0.4);  // 4.2 s: fading in again
+    EXPECT_GT(corner->opacity(), 0);
+    EXPECT_LT(corner->opacity(), 255);
+}
+
+TEST_F(GuidePointers, AnUnknownKindOrPointIsReportedAndMakesNoPicture) {
+    EXPECT_FALSE(pointer("popSomewhere"));
+    expectReport("no pointer popSomewhere");
+    EXPECT_FALSE(createGuideRes("handRight", *target, "middle"));
+    expectReport("no pointer handRight at middle");
+}
+
+TEST_F(GuidePointers, APopGrowsItsNodeAndThenCallsBack) {
+    int calls = 0;
+    GuideTweenScale::pop(nullptr, [&] { ++calls; });
+    step(0.3);
+    EXPECT_EQ(calls, 0) << "no node, no call";
+
+    GuideTweenScale::pop(target, [&] { ++calls; });
+    EXPECT_DOUBLE_EQ(target->scale(), 0);
+    EXPECT_EQ(target->opacity(), 0);
+    step(0.3);
+    EXPECT_DOUBLE_EQ(target->scale(), 1);
+    EXPECT_EQ(target->opacity(), 255);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GuidePointers, TheGirlsBoxStandsWhereItIsToldAndGoesOnce) {
+    GirlView placed(page, "向右", 800);
+    EXPECT_EQ(placed.bg()->position(), pf::Vec2(800, 136));
+    GirlView byDefault(page, "默认");
+    EXPECT_EQ(byDefault.bg()->position(), pf::Vec2(568 - 240, 136));
+    GirlView loose(nullptr, "自己放");
+    EXPECT_FALSE(loose.bg()->parent());
+    loose.finalize();
+    placed.finalize();
+    placed.finalize();
+    EXPECT_FALSE(placed.bg()->parent());
+    EXPECT_EQ(byDefault.bg()->parent(), page.get());
+}
+
+}  // namespace
+}  // namespace gm
