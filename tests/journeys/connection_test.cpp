@@ -68,13 +68,13 @@ struct RawServerJourney : RawServer, test::Journey {
         await(
             words,
             [&] {
-                answerWith(_answer);
+                answerWith(answer);
                 return pilot::showsText(words);
             },
             seconds);
     }
 
-    std::string _answer;
+    std::string answer;  ///< what the server says to anything
 };
 
 TEST_F(RawServerJourney, ARefusedConnectionIsToldAndTheWayInStaysOpen) {
@@ -87,7 +87,7 @@ TEST_F(RawServerJourney, ARefusedConnectionIsToldAndTheWayInStaysOpen) {
 
 TEST_F(RawServerJourney, NonsenseEndsTheConnectionWithItsPrompt) {
     // A length below the header's own size.
-    _answer = std::string("\0\1\xff\xff", 4);
+    answer = std::string("\0\1\xff\xff", 4);
     enterGame();
     awaitPrompt("网络异常，连接已经断开(#4)");
     tap("btn_ok");
