@@ -10,9 +10,11 @@
 #include "model/core/world_status.h"
 #include "platform/engine.h"
 #include "platform/nodes/scene.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "practice_server/server.h"
 #include "support/app/journey.h"
+#include "ui/dialogs/message_box.h"
 
 namespace gm {
 namespace {
@@ -149,8 +151,26 @@ private:
                 pilot::tapAt({SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2});  // some screens close on a tap anywhere
             }
         }
-        throw pf::Error(fmt::format("no way back to town\nviews: {}\ntexts: {}", fmt::join(views(), ", "),
-                                    fmt::join(pilot::visibleTexts(), " | ")));
+        throw pf::Error(fmt::format("no way back to town\nviews: {}\ntexts: {}\n{}", fmt::join(views(), ", "),
+                                    fmt::join(pilot::visibleTexts(), " | "), describeBox()));
+    }
+
+    /// The open message box, which may stand where no finger reaches it.
+    static std::string describeBox() {
+        const pf::NodePtr box = Common::MessageBox::getLayer();
+        if (!box) return "no box";
+        const pf::Rect place = box->worldBox();
+        std::vector<std::string> words;
+        collectWords(*box, words);
+        return fmt::format("box: {} at {},{} {}x{}, says: {}", box->isVisible() ? "visible" : "hidden", place.x,
+                           place.y, place.width, place.height, fmt::join(words, " | "));
+    }
+
+    static void collectWords(const pf::Node& node, std::vector<std::string>& words) {
+        if (const auto* label = dynamic_cast<const pf::Label*>(&node); label && !label->text().empty()) {
+            words.push_back(label->text());
+        }
+        for (const pf::NodePtr& child : node.children()) collectWords(*child, words);
     }
 
     std::string _account;
@@ -171,13 +191,15 @@ TEST(MonkeyJourney, PlaysTenMinutesAsANewPlayer) {
     playAs("monkey", 2, 600);
 }
 
-// An hour each: GTEST_ALSO_RUN_DISABLED_TESTS=1 ./check journeys '*AnHour*'
-TEST(MonkeyJourney, DISABLED_PlaysAnHourAsTheVeteran) {
-    playAs("demo", 3, 3600);
+/// An hour each, for several seeds: GTEST_ALSO_RUN_DISABLED_TESTS=1 ./check journeys '*AnHour*'
+struct MonkeyHour : testing::TestWithParam<std::tuple<std::string, std::uint32_t>> {};
+
+TEST_P(MonkeyHour, ComesBackToTown) {
+    playAs(std::get<0>(GetParam()), std::get<1>(GetParam()), 3600);
 }
-TEST(MonkeyJourney, DISABLED_PlaysAnHourAsANewPlayer) {
-    playAs("monkey2", 4, 3600);
-}
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_AnHour, MonkeyHour,
+                         testing::Combine(testing::Values("demo", "newcomer"), testing::Range(3u, 7u)));
 
 }  // namespace
 }  // namespace gm

@@ -23,6 +23,7 @@
 #include "screens/battle/results/fight_replay_view.h"
 #include "screens/battle/skill_bar/skill_bar_view.h"
 #include "screens/battle/stage_story.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/popup_layers.h"
 
 namespace gm {
@@ -83,6 +84,8 @@ void FightViewManager::initFightViewList() {
     const auto& battle = manager().vo();
     _hasPanels = true;
     setMainLayersVisible(false);
+    _boxFromBefore = Common::MessageBox::getLayer();
+    Common::MessageBox::moveTo(*getFightLayerByName(FIGHT_TOP_LAYER));
     measureRightSide();
 
     if (battle.controlMode != CONTROL_TYPE_AUTO_PLAY) addPanel<FightSkillBarView>();
@@ -136,6 +139,9 @@ void FightViewManager::finalizeView() {
     for (const auto& entry : std::exchange(_panels, {})) {
         if (const auto panel = entry.lock()) panel->closeView();
     }
+    // A box from before the battle that still waits goes back to the popups, rather than away with the battle's layers.
+    const pf::NodePtr box = Common::MessageBox::getLayer();
+    if (box && box == _boxFromBefore.lock()) Common::MessageBox::moveTo(*fw::currentState().getLayer(fw::Layer::Popup));
     removeFightLayers();
     setMainLayersVisible(true);
 }

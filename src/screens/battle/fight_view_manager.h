@@ -55,6 +55,8 @@ private:
     std::vector<std::weak_ptr<fw::View>> _panels;
     SlotRects _rightSideRectList;
     fw::BindList _bindList;
+    /// The box that was waiting for an answer when the battle began.
+    std::weak_ptr<pf::Node> _boxFromBefore;
     bool _hasPanels = false;
 };
 

@@ -209,6 +209,13 @@ pf::NodePtr MessageBox::getLayer() {
     return box && !box->hasEnded() ? box->getLayer() : nullptr;
 }
 
+void MessageBox::moveTo(pf::Node& parent) {
+    const pf::NodePtr layer = getLayer();
+    if (!layer || layer->parent() == &parent) return;
+    layer->removeFromParent(pf::Cleanup::KeepActions);
+    parent.addChild(layer, TOP_Z_ORDER);
+}
+
 void MessageBox::setSuppressed(bool suppressed) {
     Desk::getInstance().suppressed = suppressed;
 }

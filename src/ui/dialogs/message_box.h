@@ -20,6 +20,10 @@ void show(Confirm box, const pf::NodePtr& parent = nullptr);
 /// The open box's root node, or null.
 pf::NodePtr getLayer();
 
+/// Moves the open box, if any, to the top of `parent`: a battle that hides the layer where a box was asked brings the
+/// box along, so that the player can still answer it.
+void moveTo(pf::Node& parent);
+
 /// While on, no box shows; for the story preview, which must never wait for a tap.
 void setSuppressed(bool suppressed);
 

@@ -260,5 +260,15 @@ TEST_F(BattlePanels, TheCollectorSlidesAndCatchesTheCoin) {
     EXPECT_GT(coin.getPos().y, 600);
 }
 
+TEST_F(BattlePanels, ABoxAskedBeforeTheBattleCanBeAnsweredInIt) {
+    std::vector<int> answers;
+    prompts().confirm(
+        {.text = "确定离开吗？", .onClose = [&](const Answer& answer) { answers.push_back(answer.button); }});
+    enterQuietly();
+    EXPECT_TRUE(showsText("确定离开吗？")) << "the battle hides the layers of the town";
+    answerBox(1);
+    EXPECT_THAT(answers, ElementsAre(1));
+}
+
 }  // namespace
 }  // namespace gm
