@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 
+#include "framework/game/state.h"
 #include "model/activity/activity_command.h"
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/world_boss_command.h"
@@ -262,6 +263,8 @@ struct BadInput : test::ModelTest {
         fw::globalCommand<Marry::MarryCommand>();
         fw::globalCommand<Charge::ChargeCommand>();
         fw::globalCommand<Arena::ArenaGlobalCommand>();
+        // The one command of a screen that lives in a model, as if the line-up screen were open.
+        fw::currentState().addCommand(std::make_shared<StarPanelCommand>());
     }
 
     void openAllSystems();
