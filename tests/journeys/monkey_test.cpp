@@ -131,22 +131,29 @@ private:
         return pf::Engine::current().runningScene() != nullptr;
     }
 
+    /// What to tap on the way back: the guide's target, which is all a new player may tap; a box's yes, to a question
+    /// whether to leave; a control that leads out, topmost first; or, on a screen that none leads out of, any control,
+    /// since its way out may show only once the player has done something there.
+    const pf::Widget* wayOut() {
+        const auto controls = controlsOnScreen();
+        const auto last = [&](const auto& wanted) -> const pf::Widget* {
+            const auto found = std::ranges::find_if(controls.rbegin(), controls.rend(), wanted);
+            return found == controls.rend() ? nullptr : *found;
+        };
+        if (const auto* target = last([](const pf::Widget* c) { return c->name() == "guide_target"; })) return target;
+        if (const auto* yes = last([](const pf::Widget* c) { return c->name().ends_with("_ok"); })) return yes;
+        if (const auto* out = last([](const pf::Widget* c) { return leadsOut(*c); })) return out;
+        return controls.empty() ? nullptr : oneOf(controls);
+    }
+
     /// Taps what leads out, topmost first, until the town shows; throws, saying what is on the screen, if it does not.
     void backToTown() {
         constexpr double MOST_SECONDS = 240;
         for (double waited = 0; waited < MOST_SECONDS; waited += wait(0.5)) {
             if (inTown()) return;
             if (isOpen("Login.LoginView")) signIn();  // after a restart, the way back leads through the log-in
-            auto controls = controlsOnScreen();
-            std::erase_if(controls, [](const pf::Widget* control) { return !leadsOut(*control); });
-            // A box that asks whether to leave is answered yes.
-            const auto yes = std::ranges::find_if(controls.rbegin(), controls.rend(), [](const pf::Widget* control) {
-                return control->name().ends_with("_ok");
-            });
-            if (yes != controls.rend()) {
-                pilot::tap(**yes);
-            } else if (!controls.empty()) {
-                pilot::tap(*controls.back());
+            if (const pf::Widget* control = wayOut()) {
+                pilot::tap(*control);
             } else {
                 pilot::tapAt({SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2});  // some screens close on a tap anywhere
             }
