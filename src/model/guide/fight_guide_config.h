@@ -11,12 +11,18 @@ namespace gm::FightGuide {
 /// These battles teach fighting by hand, and so switch automatic play off.
 inline constexpr std::array GUIDED_COMBAT_IDS = {20001, 20101, 20107, 20301, 20501};
 inline constexpr int FIGHT_GUIDE_COMBAT_ID_1 = GUIDED_COMBAT_IDS[0];
+inline constexpr int FIGHT_GUIDE_COMBAT_ID_2 = GUIDED_COMBAT_IDS[1];
+inline constexpr int FIGHT_GUIDE_COMBAT_ID_3 = GUIDED_COMBAT_IDS[2];
+inline constexpr int FIGHT_GUIDE_COMBAT_ID_4 = GUIDED_COMBAT_IDS[3];
+inline constexpr int FIGHT_GUIDE_COMBAT_ID_5 = GUIDED_COMBAT_IDS[4];
 /// The main task during which team play is taught.
 inline constexpr int TEAM_GUIDE_TASK_ID = 80;
 /// New skills are announced up to this level.
 inline constexpr int CHECK_GUIDE_LVL = 65;
 
 inline constexpr std::string_view SLIDE_VIEW_NAME = "GuideFightSlideView";
+/// The guide girl's hint in the slide guide.
+inline constexpr std::string_view FIGHT_SLIDE_GUIDE_DESC = "#B拖动#n奥义技能先打攻击高的怪物，有效减少受到的伤害！";
 /// The enemy slot at which the slide guide points.
 inline constexpr struct {
     int row = 2;

@@ -38,12 +38,20 @@ struct Moment {
     std::variant<Announcement, SkillBarGuide> opens;
 };
 
+constexpr int ID_1 = FIGHT_GUIDE_COMBAT_ID_1;
+constexpr int ID_2 = FIGHT_GUIDE_COMBAT_ID_2;
+constexpr int ID_3 = FIGHT_GUIDE_COMBAT_ID_3;
 constexpr std::array MOMENTS = {
-    Moment{20001, 1, Announcement{1}},      Moment{20001, 2, SkillBarGuide{20010}},
-    Moment{20101, 1, SkillBarGuide{20001}}, Moment{20101, 2, Announcement{2}},
-    Moment{20101, 3, SkillBarGuide{20005}}, Moment{20107, 1, SkillBarGuide{20001}},
-    Moment{20107, 2, Announcement{3}},      Moment{20107, 3, SkillBarGuide{20005}},
-    Moment{20301, 1, SkillBarGuide{20006}}, Moment{20501, 1, SkillBarGuide{20007}},
+    Moment{ID_1, 1, Announcement{1}},
+    Moment{ID_1, 2, SkillBarGuide{20010}},
+    Moment{ID_2, 1, SkillBarGuide{20001}},
+    Moment{ID_2, 2, Announcement{2}},
+    Moment{ID_2, 3, SkillBarGuide{20005}},
+    Moment{ID_3, 1, SkillBarGuide{20001}},
+    Moment{ID_3, 2, Announcement{3}},
+    Moment{ID_3, 3, SkillBarGuide{20005}},
+    Moment{FIGHT_GUIDE_COMBAT_ID_4, 1, SkillBarGuide{20006}},
+    Moment{FIGHT_GUIDE_COMBAT_ID_5, 1, SkillBarGuide{20007}},
 };
 
 std::string skillBarKey(int combatId, int round) {

@@ -23,7 +23,6 @@
 namespace gm {
 namespace {
 
-constexpr char SLIDE_DESC[] = "#B拖动#n奥义技能先打攻击高的怪物，有效减少受到的伤害！";
 constexpr double HAND_SPEED = 300;
 constexpr int SLIDING_SKILL = 3;
 
@@ -75,7 +74,7 @@ void GuideFightSlideView::initialize() {
     getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->addChild(root);
 
     createClickLayer();
-    _girl = std::make_unique<GirlView>(root, SLIDE_DESC);
+    _girl = std::make_unique<GirlView>(root, std::string(FightGuide::FIGHT_SLIDE_GUIDE_DESC));
     _girl->bg()->setY(300);
     createHand();
     const auto dots = root->add<pf::Shapes>();
