@@ -6,6 +6,7 @@
 #include "model/friend/friend_data_proxy.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/list_view.h"
 #include "protocol/p16.pb.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p28.pb.h"
@@ -118,6 +119,29 @@ TEST_F(DungeonScreens, TheCrusadeChallengesTheCopyOnScreen) {
     push<p28::sc_28000>("times: 0");
     tap("challenge_btn");
     EXPECT_THAT(sentTexts<p28::cs_28001>(), ElementsAre("id: 2", "id: 1"));
+}
+
+TEST_F(DungeonScreens, TheCrusadesRewardsFillRowByRowAndItsAutoBattleAsksTheServer) {
+    const auto rows = [] { return dynamic_cast<pf::ListView&>(*pilot::findOnScreen("ListView_reward")).itemCount(); };
+    BURNING_CRUSADE_REWARD_VIEW.open({3});
+    step(0.12);
+    EXPECT_LT(rows(), 17);
+    tap("button_close");
+    step(1);
+    EXPECT_FALSE(BURNING_CRUSADE_REWARD_VIEW.isOpen());
+    BURNING_CRUSADE_REWARD_VIEW.open({3});
+    step(1.5);
+    EXPECT_EQ(rows(), 17);
+    EXPECT_TRUE(showsText("到达第2波"));
+    tap("button_close");
+
+    dungeons.getBurningCrusadeInfo().copyInfoList = {{{1, {1, 15, 3}}}};
+    BURNING_CRUSADE_AUTO_BATTLE_BOX.open({1});
+    step(0.5);
+    EXPECT_TRUE(showsText("8500"));
+    tap("okBtn");
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.DUNGEONS_REQUEST_AUTO_BATTLE), 1);
+    EXPECT_FALSE(BURNING_CRUSADE_AUTO_BATTLE_BOX.isOpen());
 }
 
 TEST_F(DungeonScreens, OnlyAColouredHeroOfAFriendCanBeHired) {
