@@ -1,6 +1,7 @@
 #include "gallery/entry.h"
 #include "model/core/main_state_events.h"
 #include "model/core/util.h"
+#include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
 #include "pilot/driver/hand.h"
 #include "practice_server/rules/teams.h"
@@ -11,6 +12,12 @@ using namespace gm;
 
 GALLERY(GUIDE_VIEW) {
     GUIDE_VIEW.open({.guideIDList = {10020}});
+}
+
+GALLERY(GUIDE_VIEW, "stage") {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    GUIDE_VIEW.open({.guideIDList = {2101}});
 }
 
 GALLERY(WALK_GUIDE_VIEW) {

@@ -1,5 +1,6 @@
 #include "model/core/guide_pauses.h"
 #include "model/core/main_state_events.h"
+#include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
 #include "model/task/task_events.h"
 #include "model/task/task_routes.h"
@@ -18,6 +19,7 @@ using testing::IsEmpty;
 
 constexpr int TASK_GUIDE = 10020;  // one step, on the main task button
 constexpr int CARD_GUIDE = 10033;  // waits for the battle's cards
+constexpr int STAGE_GUIDE = 2101;  // the first stage of the chapter, without a mask
 
 struct Guides : test::TownTest {
     Guides() {
@@ -132,6 +134,33 @@ TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
     EXPECT_FALSE(WALK_GUIDE_VIEW.isOpen());
     step();
     EXPECT_THAT(scriptEnds(), ElementsAre(9));
+}
+
+TEST_F(Guides, ClosingTheGuidedScreenStartsTheGuideAgainWhichThenGivesUp) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    GUIDE_VIEW.open({.guideIDList = {STAGE_GUIDE}, .taskId = 2});
+    step(1);
+    ASSERT_TRUE(shows("guide_target"));
+    tap("guide_close");
+    EXPECT_FALSE(HUNTERS_HALL_VIEW.isOpen());
+    EXPECT_TRUE(GUIDE_VIEW.isOpen()) << "back at its first step, waiting for the screen";
+    step(4);
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    EXPECT_THAT(scriptEnds(), ElementsAre(2));
+}
+
+TEST_F(Guides, ANavigationGuideEndsAtATouchElsewhereAndTellsNoTask) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    GUIDE_VIEW.open({.guideIDList = {STAGE_GUIDE}, .isNavigation = true});
+    step(1);
+    ASSERT_TRUE(shows("guide_outside"));
+    pilot::tapAt({40, 320});
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    EXPECT_TRUE(HUNTERS_HALL_VIEW.isOpen()) << "the touch went no further";
+    step();
+    EXPECT_THAT(scriptEnds(), IsEmpty());
 }
 
 TEST(GuidePictures, HandsBobByTheTargetsWidthAndTheGirlKeepsOnScreen) {
