@@ -35,6 +35,21 @@ struct DungeonScreens : test::TownTest {
     Dungeons::DungeonsDataProxy& dungeons = fw::getDataProxy<Dungeons::DungeonsDataProxy>();
 };
 
+TEST_F(DungeonScreens, TheWorldMapOpensOnlyAChapterThePlayerIsOldEnoughFor) {
+    player().level = 20;
+    push<p16::sc_16001>("chapter_list { chapter_id: 2005 state: 1 }");
+    HUNTERS_HALL_MAP.open();
+    step(1);
+    EXPECT_TRUE(showsText("40级开启"));
+    tap("chapter_2005");
+    EXPECT_TRUE(toasts("30级可进入下一章节"));
+    EXPECT_TRUE(HUNTERS_HALL_MAP.isOpen());
+    tap("chapter_2002");
+    step(0.5);
+    EXPECT_FALSE(HUNTERS_HALL_MAP.isOpen());
+    EXPECT_TRUE(showsText("1 狼影初现"));
+}
+
 TEST_F(DungeonScreens, OnlyOpenStagesAnswerWithTheirPopup) {
     HUNTERS_HALL_VIEW.open({.levelUID = 99999});
     tap("level_20101/area");
