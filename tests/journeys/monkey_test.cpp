@@ -131,9 +131,9 @@ private:
         return pf::Engine::current().runningScene() != nullptr;
     }
 
-    /// What to tap on the way back: the guide's target, which is all a new player may tap; a box's yes, to a question
-    /// whether to leave; a control that leads out, topmost first; or, on a screen that none leads out of, any control,
-    /// since its way out may show only once the player has done something there.
+    /// What to tap on the way back: the guide's target, which is all a new player may tap; a message box's yes, to a
+    /// question whether to leave; a control that leads out, topmost first; or, on a screen that none leads out of, any
+    /// control, since its way out may show only once the player has done something there.
     const pf::Widget* wayOut() {
         const auto controls = controlsOnScreen();
         const auto last = [&](const auto& wanted) -> const pf::Widget* {
@@ -141,7 +141,9 @@ private:
             return found == controls.rend() ? nullptr : *found;
         };
         if (const auto* target = last([](const pf::Widget* c) { return c->name() == "guide_target"; })) return target;
-        if (const auto* yes = last([](const pf::Widget* c) { return c->name().ends_with("_ok"); })) return yes;
+        const pf::NodePtr box = Common::MessageBox::getLayer();
+        const auto isYes = [&](const pf::Widget* c) { return box && c->isInside(*box) && c->name().ends_with("_ok"); };
+        if (const auto* yes = last(isYes)) return yes;
         if (const auto* out = last([](const pf::Widget* c) { return leadsOut(*c); })) return out;
         return controls.empty() ? nullptr : oneOf(controls);
     }
