@@ -1,5 +1,8 @@
 // A launch with nothing to update, from the window's opening to the drawn log-in screen, against a bare window.
+// Each is timed again in a fresh process, as a player starts it, where the GL driver has yet to be loaded.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +83,30 @@ void launchToTheLoginScreen(benchmark::State& state) {
     for (auto _ : state) launchOnce(game);
 }
 
+/// Runs `work` in a child of this process, which must not have opened a window yet, and waits for its end.
+template <class Work>
+void inFreshProcess(benchmark::State& state, const Work& work) {
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) _exit(pf::guarded("a fresh process", work) ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the child process failed");
+    }
+}
+
+void openBareWindowInAFreshProcess(benchmark::State& state) {
+    inFreshProcess(state, [] { pf::Window window({.offscreen = true}); });
+}
+
+void launchInAFreshProcess(benchmark::State& state) {
+    const PublishedGame game;
+    inFreshProcess(state, [&] { launchOnce(game); });
+}
+
+// The fresh processes go first, before this one has loaded the GL driver.
+BENCHMARK(openBareWindowInAFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(launchInAFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openBareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(openBareWindowAndDrawOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(launchToTheLoginScreen)->Unit(benchmark::kMillisecond);
