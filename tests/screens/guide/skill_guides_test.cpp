@@ -1,0 +1,145 @@
+#include "framework/cache_manager.h"
+#include "model/battle/battle_routes.h"
+#include "model/guide/fight_guide_config.h"
+#include "model/guide/guide_routes.h"
+#include "screens/battle/fight_view_manager.h"
+#include "screens/battle/skill_bar/skill_bar_view.h"
+#include "screens/battle/skill_bar/skill_button.h"
+#include "support/app/battle_screens_test.h"
+#include "tables/t_skill_template_table.h"
+
+namespace gm {
+namespace {
+
+constexpr int FIRST_BATTLE = 20001;   // announces the first skill at level 1
+constexpr int SECOND_BATTLE = 20101;  // points at the first skill in its first round
+constexpr int THIRD_BATTLE = 20107;   // announces the third skill in its second round, at level 6
+constexpr char SECOND_BATTLE_KEY[] = "GuideFightSkillBarView20101@1";
+constexpr char THIRD_BATTLE_FIRST_KEY[] = "GuideFightSkillBarView20107@1";
+constexpr char SLIDE_GUIDE_KEY[] = "2showSlideGuide";
+
+struct SkillGuides : test::BattleScreensTest {
+    static fw::CacheManager& cache() { return fw::CacheManager::getInstance(); }
+    static bool locked() { return manager().fightGuideLock(); }
+    static bool firstSkillShows() {
+        auto* bar = dynamic_cast<Fight::FightSkillBarView*>(findView(FIGHT_SKILL_BAR_VIEW_NAME));
+        const auto* button = bar ? bar->getSkillButtonByIndex(1) : nullptr;
+        return button && button->skillIcon().isVisible();
+    }
+    static bool guideShows() { return GUIDE_SKILL_BAR_VIEW.isOpen() || NEW_SKILL_OPEN_VIEW.isOpen(); }
+
+    /// The player with the first three skills of the player's career, and fury for all of them.
+    static p13::BattleUnit skilledPlayer() {
+        auto unit = test::ownPlayer("cur_fury: 40");
+        unit.clear_skill_list();
+        using Skill = tables::SkillTemplate;
+        for (int number = 1; number <= 3; ++number) {
+            unit.add_skill_list()->set_skill_id(tables::get(&Skill::career, 4, &Skill::show_index, number).id);
+        }
+        return unit;
+    }
+
+    /// Fights a campaign combat until its first round has begun, against one enemy on the slide guide's cell.
+    void fight(int combatId, int level) {
+        player().level = level;
+        const auto enemy = test::monster(2, 2, 3, "cur_hp: 100000 attr { hp: 100000 }");
+        enter({skilledPlayer(), enemy}, "id: " + std::to_string(combatId));
+        runUntil([] { return manager().vo().curFightRound >= 1; });
+        step(0.2);
+    }
+};
+
+TEST_F(SkillGuides, TheFirstCombatAnnouncesAtLevelOneAndOthersGuideUpToLevelSixtyFour) {
+    struct Case {
+        int combatId;
+        int level;
+        bool skillBarGuide;
+        bool announcement;
+    };
+    const Case cases[] = {
+        {FIRST_BATTLE, 1, false, true},   {FIRST_BATTLE, 2, false, false},   {SECOND_BATTLE, 10, true, false},
+        {SECOND_BATTLE, 64, true, false}, {SECOND_BATTLE, 65, false, false}, {test::COMBAT::NORMAL, 10, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "combat " << each.combatId << " at level " << each.level);
+        cache().delData(SECOND_BATTLE_KEY);
+        cache().delData(*FightGuide::newSkillOpenTag(1));
+        fight(each.combatId, each.level);
+        EXPECT_EQ(GUIDE_SKILL_BAR_VIEW.isOpen(), each.skillBarGuide);
+        EXPECT_EQ(NEW_SKILL_OPEN_VIEW.isOpen(), each.announcement);
+        EXPECT_EQ(locked(), each.skillBarGuide || each.announcement) << "the battle waits while a guide shows";
+        finish("result: 1");
+    }
+}
+
+TEST_F(SkillGuides, AGuideCutShortNeverShowsAgain) {
+    fight(SECOND_BATTLE, 10);
+    ASSERT_TRUE(GUIDE_SKILL_BAR_VIEW.isOpen());
+    const int round = manager().vo().curFightRound;
+    step(3);
+    EXPECT_EQ(manager().vo().curFightRound, round) << "the battle stands still";
+    finish("result: 1");
+    EXPECT_FALSE(guideShows());
+    EXPECT_FALSE(locked()) << "leaving the battle closed the guide and released the battle";
+
+    fight(SECOND_BATTLE, 10);
+    EXPECT_FALSE(guideShows());
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(SkillGuides, TheFirstSkillShowsInTheBarOnlyOnceItHasBeenAnnounced) {
+    fight(FIRST_BATTLE, 1);
+    ASSERT_TRUE(NEW_SKILL_OPEN_VIEW.isOpen());
+    EXPECT_TRUE(cache().getData(*FightGuide::newSkillOpenTag(1)));
+    EXPECT_FALSE(firstSkillShows()) << "the announcement shows it first";
+    tap("点击继续");
+    runUntil([] { return GUIDE_SKILL_BAR_VIEW.isOpen(); });
+    EXPECT_TRUE(firstSkillShows());
+    EXPECT_FALSE(NEW_SKILL_OPEN_VIEW.isOpen());
+    EXPECT_TRUE(locked()) << "the announcement's follow-up holds the battle in turn";
+    step(1);
+    tap("guide_target");
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(SkillGuides, TheThirdSkillLandsOnceAsTheSlideGuideAndThenAsNothingMore) {
+    cache().setData(THIRD_BATTLE_FIRST_KEY, ".");
+    fight(THIRD_BATTLE, 6);
+    runUntil([] { return NEW_SKILL_OPEN_VIEW.isOpen(); }, 60);
+    EXPECT_EQ(manager().vo().curFightRound, 2);
+    tap("点击继续");
+    runUntil([] { return GUIDE_SLIDE_VIEW.isOpen(); });
+    EXPECT_TRUE(cache().getData(SLIDE_GUIDE_KEY));
+    EXPECT_TRUE(locked());
+
+    // Only the third skill, dropped on the marked enemy, lets the battle go on.
+    const auto skill = fw::getViewByName(FIGHT_SKILL_BAR_VIEW_NAME)->getGuideTargetByChildIndex({{1}, "3"});
+    ASSERT_FALSE(skill.empty());
+    const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+    const pf::Vec2 enemy = FightViewManager::getInstance().rightSideRectList()[row - 1][col - 1].center();
+    pilot::drag(skill.front()->worldBox().center(), enemy, [this] { step(0.02); });
+    EXPECT_FALSE(GUIDE_SLIDE_VIEW.isOpen());
+    EXPECT_FALSE(locked());
+    finish("result: 1");
+
+    // Announced again, the skill lands and nothing follows: its row names no guide.
+    cache().delData(*FightGuide::newSkillOpenTag(3));
+    fight(THIRD_BATTLE, 6);
+    runUntil([] { return NEW_SKILL_OPEN_VIEW.isOpen(); }, 60);
+    tap("点击继续");
+    runUntil([] { return !NEW_SKILL_OPEN_VIEW.isOpen(); });
+    step(0.5);
+    EXPECT_FALSE(GUIDE_SLIDE_VIEW.isOpen() || GUIDE_SKILL_BAR_VIEW.isOpen());
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(SkillGuides, ASkillAboveThePlayersLevelIsNotAnnouncedButCountsAsShown) {
+    cache().setData(THIRD_BATTLE_FIRST_KEY, ".");
+    fight(THIRD_BATTLE, 5);
+    runUntil([] { return manager().vo().curFightRound == 3; }, 60);
+    EXPECT_TRUE(cache().getData(*FightGuide::newSkillOpenTag(3)));
+    EXPECT_FALSE(cache().getData(SLIDE_GUIDE_KEY));
+}
+
+}  // namespace
+}  // namespace gm
