@@ -24,6 +24,7 @@ void GameViewHooks::didOpen(fw::View& view) {
 }
 
 void GameViewHooks::didClose(fw::View& view) {
+    GuideView::lookAgainIfPointingAt(view);
     ViewTrigger::getInstance().execTriggers(view.name());
 }
 

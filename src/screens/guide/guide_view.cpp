@@ -115,6 +115,17 @@ bool GuideView::isPausable() const {
     return name() == fw::GUIDE_VIEW_NAME;
 }
 
+void GuideView::lookAgainIfPointingAt(const fw::View& view) {
+    for (const std::string_view name : {fw::GUIDE_VIEW_NAME, std::string_view(ON_LINE_VIEW)}) {
+        auto* guide = dynamic_cast<GuideView*>(findView(name));
+        const std::string* pointedAt = guide ? guide->getCurrGuideViewName() : nullptr;
+        if (!pointedAt || *pointedAt != view.name() || !guide->_layer) continue;
+        guide->stopTimers();
+        guide->cleanViewInfo();
+        guide->runStepScript(guide->_cfgCurrGuideData);
+    }
+}
+
 void GuideView::initialize() {
     if (isPausable()) {
         guidePauses().setGuideOpen(true);

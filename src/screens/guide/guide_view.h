@@ -32,6 +32,8 @@ public:
     static void removeGuideView();
     /// Ends the open guide if its step points at `view`, which is closing by its backdrop.
     static void endIfPointingAt(const fw::View& view);
+    /// A screen closed under a shown step: the step looks for its screen again, and ends if it does not come back.
+    static void lookAgainIfPointingAt(const fw::View& view);
 
     void initialize() override;
     /// Ends the guide and tells its task; once only.

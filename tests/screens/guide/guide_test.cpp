@@ -150,6 +150,19 @@ TEST_F(Guides, ClosingTheGuidedScreenStartsTheGuideAgainWhichThenGivesUp) {
     EXPECT_THAT(scriptEnds(), ElementsAre(2));
 }
 
+TEST_F(Guides, AStepWhoseScreenClosesUnderItLooksAgainAndThenGivesUp) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    GUIDE_VIEW.open({.guideIDList = {STAGE_GUIDE}, .taskId = 2});
+    step(1);
+    ASSERT_TRUE(shows("guide_target"));
+    HUNTERS_HALL_VIEW.close();
+    EXPECT_FALSE(shows("guide_target"));
+    step(4);
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    EXPECT_THAT(scriptEnds(), ElementsAre(2));
+}
+
 TEST_F(Guides, ANavigationGuideEndsAtATouchElsewhereAndTellsNoTask) {
     HUNTERS_HALL_VIEW.open({.levelUID = 20101});
     step(1);
