@@ -50,6 +50,20 @@ TEST_F(Guides, AStepWaitsForItsTargetAndOnlyThatTargetGoesOn) {
     EXPECT_THAT(scriptEnds(), ElementsAre(9));
 }
 
+TEST_F(Guides, AShownStepFollowsATargetThatMovesTenPointsOrMore) {
+    GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}});
+    step(0.4);
+    const auto button = pilot::findOnScreen("main_task");
+    const auto zoneX = [] { return pilot::findOnScreen("guide_target")->worldBox().center().x; };
+    const double before = zoneX();
+    button->setPosition(button->position() + pf::Vec2(-9, 0));
+    step(0.2);
+    EXPECT_DOUBLE_EQ(zoneX(), before);
+    button->setPosition(button->position() + pf::Vec2(-9, 0));
+    step(0.2);
+    EXPECT_DOUBLE_EQ(zoneX(), before - 18);
+}
+
 TEST_F(Guides, TwoGuidesInARowTellTheirTaskOnceAtTheEnd) {
     GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE, TASK_GUIDE}, .taskId = 9});
     step(0.4);
