@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "practice_fixture.h"
 #include "practice_server/rules/progress.h"
 #include "protocol/p32.pb.h"
+#include "tables/t_task_risk_table.h"
 #include "tables/t_task_table.h"
 
 namespace practice {
@@ -54,6 +57,26 @@ TEST_F(PracticeTasks, AVeteranIsAsFarAlongAsItsLevel) {
     const auto& task = client.ask<p32::sc_32000>(32000).task_list(0);
     EXPECT_LE(task.lv_limit(), player.level());
     EXPECT_GT(task.taskid(), 50);
+}
+
+TEST_F(PracticeTasks, AnAdventureIsCountedByItsDeedsAndClaimedOnce) {
+    Player& player = client.signIn("demo");
+    const auto& daily = client.ask<p32::sc_32010>(32010, "type: 3");
+    const auto campaign = std::ranges::find_if(daily.tasks(), [&](const p32::task_risk& task) {
+        return world.data.get(&tables::TaskRisk::cfg_id, task.taskid()).cfg_action == "mx_battle_zy";
+    });
+    ASSERT_NE(campaign, daily.tasks().end());
+    const int id = campaign->taskid();
+    const int needed = world.data.get(&tables::TaskRisk::cfg_id, id).cfg_param;
+    const std::string claim = "type: 3 taskid: " + std::to_string(id);
+    EXPECT_EQ(client.ask<p32::sc_32013>(32013, claim).result(), 1);
+
+    for (int pass = 0; pass < needed; ++pass) passStage(player, 20101, 3);
+    client.settle();
+    EXPECT_EQ(client.last<p32::sc_32011>().task().status(), 1);
+    EXPECT_EQ(client.ask<p32::sc_32013>(32013, claim).result(), 0);
+    EXPECT_EQ(client.last<p32::sc_32012>().taskid(), id);
+    EXPECT_EQ(client.ask<p32::sc_32013>(32013, claim).result(), 1);
 }
 
 }  // namespace
