@@ -1,6 +1,7 @@
 #include "ui/text/text_flow.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/utf8.h"
 #include "platform/engine.h"
@@ -13,13 +14,23 @@ constexpr double PICTURE_SHIFT = 5;
 /// Sums of advances differ in their last bits with the order of adding.
 constexpr double TOLERANCE = 1e-6;
 
+/// Within a run of these, a line is not cut: a number with its sign and its unit, or a Latin word.
+bool isWordCharacter(char32_t character) {
+    return character > U' ' && character < 0x7f;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<pf::Label>> TextFlow::addText(std::string_view text, const pf::TextStyle& style) {
     pf::Font& font = pf::Engine::current().font();
+    const double lineHeight = font.lineHeight(style.fontSize);
     std::vector<std::shared_ptr<pf::Label>> labels;
     std::u32string piece;
     double width = 0;
+    // Where the run of word characters that ends the piece begins, and how wide it is.
+    std::optional<std::size_t> wordStart;
+    double wordWidth = 0;
+
     const auto endPiece = [&] {
         if (piece.empty()) return;
         const auto label = labels.emplace_back(pf::make<pf::Label>(pf::utf8::encode(piece), style));
@@ -28,17 +39,46 @@ std::vector<std::shared_ptr<pf::Label>> TextFlow::addText(std::string_view text,
         piece.clear();
         width = 0;
     };
+    const auto cutLine = [&] {
+        endPiece();
+        newLine(lineHeight);
+        wordStart.reset();
+    };
+    // Moves the word that ends the piece to a new line; false when there is none, or it begins its line already.
+    const auto carryWord = [&] {
+        if (!wordStart || (*wordStart == 0 && _lines.back().elements.empty())) return false;
+        std::u32string word = piece.substr(*wordStart);
+        piece.resize(*wordStart);
+        width -= wordWidth;
+        endPiece();
+        newLine(lineHeight);
+        piece = std::move(word);
+        width = wordWidth;
+        wordStart = 0;
+        return true;
+    };
 
     for (const char32_t character : pf::utf8::decode(text)) {
+        if (character == '\n') {
+            cutLine();
+            continue;
+        }
         const double advance = font.advance(character, style.fontSize);
         const bool lineIsEmpty = piece.empty() && _lines.back().elements.empty();
-        if (character == '\n' || (!lineIsEmpty && !fits(width + advance))) {
-            endPiece();
-            newLine(font.lineHeight(style.fontSize));
+        if (!lineIsEmpty && !fits(width + advance)) {
+            if (!isWordCharacter(character) || !carryWord()) cutLine();
+            // A word longer than a line is cut where it overflows.
+            if (!piece.empty() && !fits(width + advance)) cutLine();
         }
-        if (character == '\n') continue;
+        if (!isWordCharacter(character)) {
+            wordStart.reset();
+        } else if (!wordStart) {
+            wordStart = piece.size();
+            wordWidth = 0;
+        }
         piece += character;
         width += advance;
+        if (wordStart) wordWidth += advance;
     }
     endPiece();
     return labels;

@@ -18,8 +18,9 @@ public:
 
     explicit TextFlow(double lineWidth) : _lineWidth(lineWidth) {}
 
-    /// Cuts at any character, and answers one label for each line that the text touches. A character that is wider
-    /// than the line gets a line of its own.
+    /// Cuts at any character but inside a run of Latin letters, digits and signs, which goes to the next line whole
+    /// unless it is longer than a line. Answers one label for each line that the text touches. A character that is
+    /// wider than the line gets a line of its own.
     std::vector<std::shared_ptr<pf::Label>> addText(std::string_view text, const pf::TextStyle& style);
     void addPicture(const Picture& picture);
     void newLine(double leastHeight = 0) { _lines.push_back({.height = leastHeight}); }

@@ -97,6 +97,16 @@ TEST_F(RichText, WrapsByCharacterAndStacksLinesDownwards) {
     EXPECT_EQ(field->getSize().height, 8 + 25 + 8);
 }
 
+TEST_F(RichText, KeepsANumberOrALatinWordOnOneLineUnlessItIsLongerThanALine) {
+    field->setText("造成240%的", 60, 20, LCColor::WHITE);
+    EXPECT_THAT(pieces(), ElementsAre("造成", "240%", "的"));
+    field->setText("一二#G34#n", 60, 20, LCColor::WHITE);
+    EXPECT_THAT(pieces(), ElementsAre("一二", "34")) << "a word that a colour begins moves whole";
+    field->setText("一 abcdefghijklmnopqrstuvwxyz", 60, 20, LCColor::WHITE);
+    EXPECT_GT(field->getLineNum(), 3);
+    for (int index = 0; index < field->getLineNum(); ++index) EXPECT_LE(piece(index).width(), 60);
+}
+
 TEST_F(RichText, PlacesFacesInTheLine) {
     field->setText("一#05二#06", 80, 20);
     ASSERT_THAT(pieces(), ElementsAre("一", "(picture)", "二", "(picture)"));
