@@ -69,6 +69,7 @@ TEST_F(SkillGuides, TheFirstCombatAnnouncesAtLevelOneAndOthersGuideUpToLevelSixt
         EXPECT_EQ(NEW_SKILL_OPEN_VIEW.isOpen(), each.announcement);
         EXPECT_EQ(locked(), each.skillBarGuide || each.announcement) << "the battle waits while a guide shows";
         finish("result: 1");
+        EXPECT_FALSE(guideShows() || locked()) << "the battle's end takes its guide away";
     }
 }
 
