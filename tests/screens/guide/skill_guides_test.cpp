@@ -103,6 +103,26 @@ TEST_F(SkillGuides, TheFirstSkillShowsInTheBarOnlyOnceItHasBeenAnnounced) {
     EXPECT_FALSE(locked());
 }
 
+TEST_F(SkillGuides, TheSecondBattleGuidesThreeRoundsInARow) {
+    fight(SECOND_BATTLE, 2);
+    const auto tapTheGuide = [this] {
+        step(1);
+        tap("guide_target");
+        EXPECT_FALSE(GUIDE_SKILL_BAR_VIEW.isOpen());
+    };
+    ASSERT_TRUE(GUIDE_SKILL_BAR_VIEW.isOpen()) << "round 1 points at the first skill";
+    tapTheGuide();
+    runUntil([] { return NEW_SKILL_OPEN_VIEW.isOpen(); }, 60);
+    EXPECT_EQ(manager().vo().curFightRound, 2) << "round 2 announces the second skill";
+    tap("点击继续");
+    runUntil([] { return GUIDE_SKILL_BAR_VIEW.isOpen(); });
+    tapTheGuide();
+    runUntil([] { return GUIDE_SKILL_BAR_VIEW.isOpen(); }, 60);
+    EXPECT_EQ(manager().vo().curFightRound, 3) << "round 3 points at a skill again";
+    tapTheGuide();
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(SkillGuides, TheThirdSkillLandsOnceAsTheSlideGuideAndThenAsNothingMore) {
     cache().setData(THIRD_BATTLE_FIRST_KEY, ".");
     fight(THIRD_BATTLE, 6);
