@@ -1,7 +1,9 @@
 // Pictures of the log-in screens, which open before any route exists and so are not in the screens' gallery.
 #include "app/bootstrap.h"
 #include "app/launch_config.h"
+#include "framework/view.h"
 #include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p10.pb.h"
 #include "support/gallery.h"
 #include "support/model/recording_prompts.h"
@@ -9,6 +11,8 @@
 
 namespace gm::Login {
 namespace {
+
+using testing::IsEmpty;
 
 struct LoginGallery : test::GalleryWindow, test::RuntimeTest {
     LoginGallery() : RuntimeTest({.plainGame = false, .window = &window}) {
@@ -19,13 +23,21 @@ struct LoginGallery : test::GalleryWindow, test::RuntimeTest {
         runtime().install<Prompts, test::RecordingPrompts>();
         step(0.2);
     }
+
+    /// Saves the picture, and finds no text or control of the view off the screen, cut off or overlapping.
+    void saveAndAudit(const std::string& picture, std::string_view viewName) {
+        step(0.5);
+        test::saveToGallery(picture);
+        const auto view = fw::getViewByName(viewName);
+        ASSERT_TRUE(view) << viewName;
+        EXPECT_THAT(pilot::auditLayout(view->getLayer().get()), IsEmpty()) << picture;
+    }
 };
 
 TEST_F(LoginGallery, SignInServersAndNewRole) {
-    test::saveToGallery("login");
+    saveAndAudit("login", "Login.LoginView");
     tap("server");
-    step(0.5);
-    test::saveToGallery("login_servers");
+    saveAndAudit("login_servers", "Login.ServerListView");
     tap("星岚三区");
     step(0.5);
 
@@ -34,8 +46,7 @@ TEST_F(LoginGallery, SignInServersAndNewRole) {
     tap("进入游戏");
     step();
     push<p10::sc_10003>("role { id { high: 0 low: 0 } }");
-    step(0.5);
-    test::saveToGallery("login_new_role");
+    saveAndAudit("login_new_role", "Login.CreateRoleView");
 }
 
 }  // namespace
