@@ -5,6 +5,11 @@
 #include "model/core/main_state_events.h"
 #include "model/core/map_links.h"
 #include "pilot/driver/hand.h"
+#include "platform/engine.h"
+#include "platform/io/file_system.h"
+#include "platform/render/image.h"
+#include "platform/render/pictures.h"
+#include "platform/render/texture.h"
 #include "protocol/p11.pb.h"
 #include "scene/plugin/icon.h"
 #include "scene/plugin/nick_name.h"
@@ -71,6 +76,26 @@ TEST_F(MapRoles, AnIdlePlayerWandersAndComesBackToSpeak) {
     EXPECT_EQ(user.x(), 450);
     roles().addChatMsg(OTHER, "回来了");
     EXPECT_TRUE(showsText("回来了"));
+}
+
+/// The bubble is stretched in its columns 18 to 32 and rows 19 to 25 (from the top); anything drawn there but plain
+/// paint, such as its tail, is smeared along a long message.
+TEST_F(MapRoles, TheChatBubbleStretchesOnlyPlainPaint) {
+    const pf::FramePtr frame = pf::Engine::current().pictures().get("73_64_shuohua.png");
+    const pf::Size sheet = frame->texture->size();
+    const int left = static_cast<int>(frame->uv.x * sheet.width);
+    const int top = static_cast<int>((frame->uv.y + frame->uv.height) * sheet.height);
+    const pf::Pixels pixels = pf::decodeImage(pf::Engine::current().files().require("ui/scene.png"));
+    const auto at = [&](int x, int y) {
+        const auto first = pixels.rgba.begin() + ((top + y) * pixels.width + left + x) * 4;
+        return std::vector<int>(first, first + 4);
+    };
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 19; x < 33; ++x) ASSERT_EQ(at(x, y), at(18, y)) << "column " << x << ", row " << y;
+    }
+    for (int x = 0; x < 73; ++x) {
+        for (int y = 20; y < 26; ++y) ASSERT_EQ(at(x, y), at(x, 19)) << "column " << x << ", row " << y;
+    }
 }
 
 TEST_F(MapRoles, HiddenPlayersStayHiddenAndStill) {
