@@ -9,6 +9,7 @@
 #include "scene/plugin/nick_name.h"
 #include "scene/plugin/popup.h"
 #include "scene/plugin/rotation.h"
+#include "scene/role/role_layer.h"
 #include "scene/scene_manager.h"
 #include "ui/models/effect.h"
 #include "ui/ui_style.h"
@@ -40,7 +41,9 @@ void fadeModel(Plugin::Armature& model, double opacity, double time) {
 
 }  // namespace
 
-RoleBase::RoleBase() : _ui(pf::make()) {}
+static_assert(RoleBase::NAME_DEPTH >= RoleLayer::OVER_FIGURES, "a name stands over the figures in front");
+
+RoleBase::RoleBase() : _ui(pf::make<RoleNode>()) {}
 
 RoleBase::~RoleBase() {
     _ui->removeFromParent();

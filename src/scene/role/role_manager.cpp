@@ -17,6 +17,7 @@
 #include "scene/role/approach.h"
 #include "scene/role/battle_roles.h"
 #include "scene/role/map_player.h"
+#include "scene/role/role_layer.h"
 #include "scene/role/role_monster.h"
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
@@ -70,12 +71,12 @@ auto within(const Roles& roles, double x1, double x2) {
 
 }  // namespace
 
-RoleManager::RoleManager(SceneManager& scene) : _scene(scene), _layer(pf::make()) {}
+RoleManager::RoleManager(SceneManager& scene) : _scene(scene), _layer(pf::make<RoleLayer>()) {}
 
 RoleManager::~RoleManager() = default;
 
 void RoleManager::changeOrEnterMap() {
-    _layer = pf::make();
+    _layer = pf::make<RoleLayer>();
 }
 
 void RoleManager::clear() {

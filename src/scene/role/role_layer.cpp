@@ -1,0 +1,71 @@
+#include "scene/role/role_layer.h"
+
+#include <span>
+#include <vector>
+
+namespace gm::Role {
+namespace {
+
+bool isRole(const pf::NodePtr& node) {
+    return dynamic_cast<RoleNode*>(node.get()) != nullptr;
+}
+
+/// Hides, until it ends, the visible children of each role that are (or are not) drawn over the figures.
+class HiddenParts {
+public:
+    HiddenParts(std::span<const pf::NodePtr> roles, bool overFigures) {
+        for (const auto& role : roles) {
+            for (const auto& part : role->children()) {
+                if ((part->zOrder() >= RoleLayer::OVER_FIGURES) == overFigures && part->isVisible()) hide(*part);
+            }
+        }
+    }
+    ~HiddenParts() {
+        for (pf::Node* part : _hidden) part->setVisible(true);
+    }
+    HiddenParts(const HiddenParts&) = delete;
+    HiddenParts& operator=(const HiddenParts&) = delete;
+
+private:
+    void hide(pf::Node& part) {
+        part.setVisible(false);
+        _hidden.push_back(&part);
+    }
+
+    std::vector<pf::Node*> _hidden;
+};
+
+void visitAll(std::span<const pf::NodePtr> nodes, pf::Renderer& renderer, const pf::DrawState& state) {
+    for (const auto& node : nodes) node->visit(renderer, state);
+}
+
+void drawRoles(std::span<const pf::NodePtr> roles, pf::Renderer& renderer, const pf::DrawState& state) {
+    {
+        const HiddenParts overFigures(roles, true);
+        visitAll(roles, renderer, state);
+    }
+    const HiddenParts figures(roles, false);
+    visitAll(roles, renderer, state);
+}
+
+}  // namespace
+
+void RoleLayer::drawTree(pf::Renderer& renderer, const pf::DrawState& state, const pf::DrawState& childState) {
+    // The layer draws nothing of its own, and its children are in drawing order.
+    const std::span<const pf::NodePtr> all = children();
+    size_t next = 0;
+    while (next < all.size()) {
+        size_t end = next + 1;
+        const bool roles = isRole(all[next]);
+        while (end < all.size() && isRole(all[end]) == roles) ++end;
+        const auto run = all.subspan(next, end - next);
+        if (roles) {
+            drawRoles(run, renderer, childState);
+        } else {
+            visitAll(run, renderer, childState);
+        }
+        next = end;
+    }
+}
+
+}  // namespace gm::Role

@@ -1,0 +1,22 @@
+// The layer that holds a scene's roles, and draws their names and bars over every figure.
+#pragma once
+
+#include "platform/nodes/node.h"
+
+namespace gm::Role {
+
+/// The container of one role. Its children from `RoleLayer::OVER_FIGURES` up (name, bars, pop-ups, bubble) stand
+/// over the figures of the roles in front of it.
+class RoleNode : public pf::Node {};
+
+/// Draws each run of roles that follow each other in the layer's order in two passes, first their figures and then
+/// what they show over the figures, so that a unit's name under its feet is not hidden by the figure of a unit that
+/// stands in front of it. Whatever else lies between them (an effect, a picture that covers the field) keeps its place.
+class RoleLayer : public pf::Node {
+public:
+    static constexpr int OVER_FIGURES = 101;
+
+    void drawTree(pf::Renderer& renderer, const pf::DrawState& state, const pf::DrawState& childState) override;
+};
+
+}  // namespace gm::Role

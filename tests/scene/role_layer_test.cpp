@@ -1,0 +1,85 @@
+#include "scene/role/role_layer.h"
+
+#include "platform/render/renderer.h"
+#include "scene/role/battle_roles.h"
+#include "support/scene/scene_test.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes its word each time that it is drawn.
+class Mark : public pf::Node {
+public:
+    Mark(std::vector<std::string>& seen, std::string word) : _seen(seen), _word(std::move(word)) {}
+
+    void draw(pf::Renderer& /*renderer*/, const pf::DrawState& /*state*/) override { _seen.push_back(_word); }
+
+private:
+    std::vector<std::string>& _seen;
+    std::string _word;
+};
+
+struct RoleLayerTest : test::SceneTest {
+    void mark(pf::Node& parent, const std::string& word, int depth) {
+        parent.addChild(pf::make<Mark>(seen, word), depth);
+    }
+    void draw(pf::Node& layer) {
+        pf::Renderer renderer(nullptr);
+        renderer.beginFrame();
+        layer.visit(renderer, {});
+        renderer.endFrame();
+    }
+
+    std::vector<std::string> seen;
+};
+
+TEST_F(RoleLayerTest, DrawsTheNamesOfRolesInARowOverTheirFiguresAndLeavesTheRestInPlace) {
+    const auto layer = pf::make<Role::RoleLayer>();
+    const auto ground = pf::make();
+    const auto back = pf::make<Role::RoleNode>();
+    const auto front = pf::make<Role::RoleNode>();
+    const auto cover = pf::make();
+    mark(*ground, "ground", 0);
+    mark(*back, "back shadow", -1);
+    mark(*back, "back figure", Role::RoleBase::MODEL_DEPTH);
+    mark(*back, "back name", Role::RoleBase::NAME_DEPTH);
+    mark(*back, "back hidden bar", Role::RoleLayer::OVER_FIGURES + 1);
+    back->children().back()->setVisible(false);
+    mark(*front, "front figure", Role::RoleBase::MODEL_DEPTH);
+    mark(*front, "front name", Role::RoleBase::NAME_DEPTH);
+    mark(*cover, "cover", 0);
+    mark(*cover, "cover's own top", Role::RoleLayer::OVER_FIGURES);  // not a role's: drawn in its place
+    layer->addChild(ground, 0);
+    layer->addChild(back, 1);
+    layer->addChild(front, 2);
+    layer->addChild(cover, 3);
+
+    draw(*layer);
+    EXPECT_THAT(seen, ElementsAre("ground", "back shadow", "back figure", "front figure", "back name", "front name",
+                                  "cover", "cover's own top"));
+
+    EXPECT_FALSE(back->children().back()->isVisible());
+    for (const auto& part : front->children()) EXPECT_TRUE(part->isVisible());
+    seen.clear();
+    draw(*layer);
+    EXPECT_EQ(seen.size(), 8u);
+}
+
+TEST_F(RoleLayerTest, ABattleUnitsNameStandsOverTheFigureInFrontOfIt) {
+    enterBattle();
+    const auto back = std::make_shared<Role::RoleFightDemo>("811600", pf::Vec2(300, 200));
+    const auto front = std::make_shared<Role::RoleFightDemo>("811600", pf::Vec2(320, 120));
+    back->ui()->setZOrder(1);
+    front->ui()->setZOrder(2);
+    mark(*back->ui(), "back figure", Role::RoleBase::MODEL_DEPTH);
+    mark(*back->ui(), "back name", Role::RoleBase::NAME_DEPTH);
+    mark(*front->ui(), "front figure", Role::RoleBase::MODEL_DEPTH);
+
+    draw(*scene().battleRoleManager.layer());
+    EXPECT_THAT(seen, ElementsAre("back figure", "front figure", "back name"));
+}
+
+}  // namespace
+}  // namespace gm
