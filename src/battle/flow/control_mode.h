@@ -17,7 +17,7 @@ public:
     static std::shared_ptr<ControlMode> createControl(FightManager& manager);
 
     /// Runs the round step for the current round, and again at every change.
-    void start();
+    virtual void start();
     void finalize() { endScope(); }
     bool hasFinal() const { return hasEnded(); }
 

@@ -19,8 +19,11 @@ constexpr double PLAY_INTERVAL = 0.5;
 }  // namespace
 
 ControlModeTeamFighter::ControlModeTeamFighter(FightManager& manager)
-    : LogPlayer(manager), _lastServerRound(manager.vo().curRound) {
+    : LogPlayer(manager), _lastServerRound(manager.vo().curRound) {}
+
+void ControlModeTeamFighter::start() {
     every(PLAY_INTERVAL, &ControlModeTeamFighter::playLogDetail);
+    ControlMode::start();
 }
 
 void ControlModeTeamFighter::onNewRound(int newRound) {

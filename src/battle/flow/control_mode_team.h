@@ -13,6 +13,8 @@ class ControlModeTeamFighter : public LogPlayer {
 public:
     explicit ControlModeTeamFighter(FightManager& manager);
 
+    /// Also plays the received actions, one at a time.
+    void start() override;
     void play() override;
     bool thisRoundAllRead() const override;
     void onRecvDetailList(const p13::sc_13006& msg) override;

@@ -35,8 +35,8 @@ void Def::fightEnd(const WaveEnd& end) {
     }
 }
 
-Boss::Boss(const FightData::AwardItems& winItem)
-    : _plugBossGift(battlePresenter().createBossGift(winItem, makeHandle(&Boss::finalize))) {
+void Boss::initialize() {
+    _plugBossGift = battlePresenter().createBossGift(_winItem, makeHandle(&Boss::finalize));
     if (_plugBossGift) _plugBossGift->showStartEffect();
 }
 

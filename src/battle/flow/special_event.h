@@ -23,6 +23,8 @@ struct WaveEnd {
 class Base : public fw::Scope {
 public:
     virtual std::string_view name() const = 0;
+    /// Shows what the event shows; `FightManager::setSpecialEvent` calls it once, before the event becomes current.
+    virtual void initialize() {}
     /// Once for each wave that ends.
     virtual void fightEnd(const WaveEnd& end) = 0;
     /// It is being replaced, or the field is being cleared. May come more than once.
@@ -43,13 +45,15 @@ class Boss : public Def {
 public:
     static constexpr std::string_view NAME = "FightSpecialEvent.Boss";
 
-    explicit Boss(const FightData::AwardItems& winItem);
+    explicit Boss(FightData::AwardItems winItem) : _winItem(std::move(winItem)) {}
 
     std::string_view name() const override { return NAME; }
+    void initialize() override;
     void fightEnd(const WaveEnd& end) override;
     void finalize() override;
 
 private:
+    FightData::AwardItems _winItem;
     std::shared_ptr<BossGiftShow> _plugBossGift;
     int _result = FightData::RESULT_LOST;
     bool _reported = false;

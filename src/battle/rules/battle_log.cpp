@@ -28,7 +28,7 @@ int flagsOf(const Hit& hit) {
 
 }  // namespace
 
-BattleLog::BattleLog(const FightData::FightSceneVo& battle) {
+void BattleLog::initialize(const FightData::FightSceneVo& battle) {
     if (battle.serverControl() || battle.controlMode != CONTROL_TYPE_MINUAL) return;
     _msg = std::make_shared<p13::cs_13002>();
     bind(battle.curRound, &BattleLog::openRound);

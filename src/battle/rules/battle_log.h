@@ -16,7 +16,8 @@ namespace gm::FightPlugin {
 /// Records nothing in a replay or a battle that the server controls.
 class BattleLog : public fw::Scope {
 public:
-    explicit BattleLog(const FightData::FightSceneVo& battle);
+    /// Starts recording the battle, and opens a round at every change of its round.
+    void initialize(const FightData::FightSceneVo& battle);
 
     /// The result message with the log so far; null when nothing is recorded.
     const std::shared_ptr<p13::cs_13002>& msg() const { return _msg; }

@@ -48,7 +48,10 @@ FightPlugin::Star& Battlefield::plugStar() const {
 }
 
 FightPlugin::BattleLog& Battlefield::plugLog() {
-    if (!_log) _log = std::make_unique<FightPlugin::BattleLog>(vo());
+    if (!_log) {
+        _log = std::make_unique<FightPlugin::BattleLog>();
+        _log->initialize(vo());
+    }
     return *_log;
 }
 

@@ -6,8 +6,9 @@
 
 namespace gm::FightSpecialEvent {
 
-PanelEvent::PanelEvent(std::string_view layout) : _widget(pf::loadLayout(layout)) {
+void PanelEvent::initialize() {
     constexpr int ABOVE_PANELS = 20;
+    _widget = pf::loadLayout(_layout);
     getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->addChild(_widget, ABOVE_PANELS);
 }
 
@@ -20,7 +21,7 @@ void PanelEvent::finalize() {
     if (hasEnded()) return;
     endScope();
     FightManager::getInstance().net().send13011(_result);
-    std::exchange(_widget, nullptr)->removeFromParent();
+    if (const auto widget = std::exchange(_widget, nullptr)) widget->removeFromParent();
 }
 
 }  // namespace gm::FightSpecialEvent

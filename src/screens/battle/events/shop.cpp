@@ -57,6 +57,10 @@ Shop::Shop(const p31::sc_31012& offer) : PanelEvent("ui/new_se_shop.json") {
         if (_offers.size() == CELL_COUNT) break;
         _offers.push_back({item.template_id(), item.restrict_count(), item.money_type(), item.price(), item.amount()});
     }
+}
+
+void Shop::initialize() {
+    PanelEvent::initialize();
     for (size_t i = 0; i < _offers.size(); ++i) {
         cellAt(i)->setVisible(true);
         cellAt(i)->child<pf::Widget>("Button_buy")->setOnTap(makeHandle([this, i] { buy(_offers[i]); }));

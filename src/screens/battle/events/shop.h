@@ -17,6 +17,7 @@ public:
     explicit Shop(const p31::sc_31012& offer);
 
     std::string_view name() const override { return "FightSpecialEvent.Shop"; }
+    void initialize() override;
 
 private:
     pf::NodePtr cellAt(size_t index) const;
