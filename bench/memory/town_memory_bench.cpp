@@ -1,4 +1,5 @@
-// What the client holds in town, signed in and drawing, beyond what a bare window with its GL context holds.
+// What the client holds in town, signed in and drawing frames that it presents as its window does, beyond what a
+// bare window with its GL context holds.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <signal.h>
@@ -77,7 +78,7 @@ void memoryInTown(benchmark::State& state) {
         client.signIn("demo");
         for (int frame = 0; frame < FRAMES_IN_TOWN; ++frame) {
             client.step();
-            pf::Engine::current().draw();
+            client.draw();
         }
         inTown = residentMegabytes();
         heapInTown = heapMegabytes();

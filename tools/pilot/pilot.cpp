@@ -158,6 +158,13 @@ bool Pilot::isOpen(std::string_view viewName) const {
     return std::ranges::count(views(), viewName) > 0;
 }
 
+int Pilot::draw() {
+    if (!_parts->window) throw pf::Error("this pilot does not draw");
+    const int drawCalls = runtime().engine().draw().drawCalls;
+    _parts->window->present();
+    return drawCalls;
+}
+
 int Pilot::shot(const std::string& file) {
     if (!_parts->window) throw pf::Error("this pilot does not draw");
     const int drawCalls = runtime().engine().draw().drawCalls;

@@ -51,7 +51,9 @@ public:
     std::vector<std::string> views() const;
     bool isOpen(std::string_view viewName) const;
 
-    /// Draws a frame and saves it as PNG; gives the number of draw calls.
+    /// Draws a frame and presents it as the window's real-time loop does; gives the number of draw calls.
+    int draw();
+    /// Draws a frame and saves it as PNG, without presenting it; gives the number of draw calls.
     int shot(const std::string& file);
 
     fw::Runtime& runtime() const;

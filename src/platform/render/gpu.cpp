@@ -187,6 +187,10 @@ void Gpu::clear() {
     glEnable(GL_SCISSOR_TEST);
 }
 
+void Gpu::finish() {
+    glFinish();
+}
+
 void Gpu::apply(const Pipeline& pipeline) {
     const auto pixelX = [&](double x) { return std::lround(_viewport.x + x * _viewport.width / DESIGN_SIZE.width); };
     const auto pixelY = [&](double y) { return std::lround(_viewport.y + y * _viewport.height / DESIGN_SIZE.height); };

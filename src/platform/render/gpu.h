@@ -74,6 +74,8 @@ public:
 
     std::unique_ptr<GpuTexture> makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels);
     void clear();
+    /// Waits until the driver has drawn everything asked of it.
+    void finish();
     /// Four vertices go round each quad.
     void draw(std::span<const Vertex> vertices, std::span<Texture* const> textures, const Pipeline& pipeline);
     /// Opaque pixels of a rectangle of the window.

@@ -62,6 +62,7 @@ struct Window::Native {
     Vec2 pointer;
     bool pressed = false;
     bool minimized = false;
+    bool offscreen = false;  ///< Its swap shows nothing, and waits for nothing.
 
     ~Native() {
         gpu.reset();
@@ -139,6 +140,7 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
     if (!askedForOffscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         throw Error("Cannot open a window: there is no display");
     }
+    _native->offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -169,7 +171,7 @@ void Window::run(const std::function<bool()>& betweenFrames) {
         }
         if (!_native->minimized) {
             Engine::current().draw();
-            SDL_GL_SwapWindow(_native->window);
+            present();
         }
         std::this_thread::sleep_until(nextStep);
     }
@@ -182,6 +184,11 @@ bool Window::pollEvents(Engine& engine) {
         if (event.type == SDL_WINDOWEVENT) _native->onWindowEvent(event.window, engine);
     }
     return true;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(_native->window);
+    if (_native->offscreen) gpu().finish();
 }
 
 void Window::saveScreenshot(const std::string& pngFile) {

@@ -34,6 +34,11 @@ public:
     /// Hands the waiting input and life-cycle events to the engine; false once the window was closed.
     bool pollEvents(Engine& engine);
 
+    /// Shows what `Engine::draw` drew last, once the driver has drawn it, as the real-time loop does after each frame.
+    /// An offscreen window shows nothing but waits all the same: a software driver keeps the commands of every frame
+    /// that nothing waited for, and one that draws faster than a display would queues dozens of them.
+    void present();
+
     /// Both read what `Engine::draw` drew last. Saving throws when the file cannot be written.
     void saveScreenshot(const std::string& pngFile);
     Color pixelAt(Vec2 designPoint);
