@@ -52,7 +52,9 @@ void Pictures::readSheet(const std::string& file) {
     auto texture = _sheets.contains(file) ? _sheets[file].texture.lock() : nullptr;
     if (!texture) {
         const std::string textureFile = file.substr(0, file.rfind('/') + 1) + source.textureFileName;
-        texture = std::make_shared<Texture>(textureFile, _files.require(textureFile));
+        const auto path = _files.find(textureFile);
+        if (!path) throw Error("missing file: " + textureFile);
+        texture = Texture::fromFile(textureFile, *path);
     }
     const Rect bounds({}, texture->size());
     for (const auto& frame : source.frames) {

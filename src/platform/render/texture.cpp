@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/base/error.h"
+#include "platform/io/file_system.h"
 #include "platform/render/gpu.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_frame.h"
@@ -21,6 +22,16 @@ Texture::Texture(std::string name, std::string encoded)
     : _name(std::move(name)), _encoded(std::move(encoded)), _size(measureImage(_encoded)) {}
 
 Texture::Texture(int width, int height) : _size(width, height), _page(static_cast<size_t>(width) * height * 2) {}
+
+std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& path) {
+    auto bytes = readFile(path);
+    if (!bytes) throw Error("missing file: " + name);
+    auto texture = std::make_shared<Texture>(std::move(name), std::move(*bytes));
+    texture->_encoded.clear();
+    texture->_encoded.shrink_to_fit();
+    texture->_path = path;
+    return texture;
+}
 
 Texture::~Texture() = default;
 
@@ -40,11 +51,19 @@ void Texture::paint(int x, int y, int width, std::span<const std::uint8_t> cover
     _changedToRow = std::max(_changedToRow, y + height);
 }
 
+std::string Texture::encodedPixels() {
+    if (_path.empty()) return std::exchange(_encoded, {});
+    auto bytes = readFile(std::exchange(_path, {}));
+    if (!bytes) throw Error("the file has gone");
+    if (measureImage(*bytes) != _size) throw Error("the file has changed since it was loaded");
+    return std::move(*bytes);
+}
+
 const GpuTexture& Texture::upload(Gpu& gpu) {
     const int width = static_cast<int>(_size.width);
     if (!_uploaded && _page.empty()) {
         Pixels pixels{1, 1, {0, 0, 0, 0}};
-        guarded(_name, [&] { pixels = decodeImage(std::exchange(_encoded, {})); });
+        guarded(_name, [&] { pixels = decodeImage(encodedPixels()); });
         _uploaded = gpu.makeTexture(PixelFormat::Rgba, pixels.width, pixels.height, pixels.rgba.data());
     } else if (!_uploaded) {
         _uploaded = gpu.makeTexture(PixelFormat::GreyAlpha, width, static_cast<int>(_size.height), _page.data());

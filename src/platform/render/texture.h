@@ -18,6 +18,9 @@ class Texture {
 public:
     /// From PNG or JPEG bytes; throws when they are plainly broken.
     Texture(std::string name, std::string encoded);
+    /// From the PNG or JPEG file at a full path, which is read again when the texture is first drawn: a sheet that
+    /// waits to be drawn holds no bytes. Throws when the file is missing or plainly broken.
+    static std::shared_ptr<Texture> fromFile(std::string name, const std::string& path);
     /// A clear page to `paint` on.
     Texture(int width, int height);
     ~Texture();
@@ -34,8 +37,12 @@ public:
     const GpuTexture& upload(Gpu& gpu);
 
 private:
+    /// Hands over the bytes, reading them again if they were not kept.
+    std::string encodedPixels();
+
     std::string _name;
     std::string _encoded;
+    std::string _path;  ///< Where the bytes are read again, if they were not kept.
     Size _size;
     std::vector<std::uint8_t> _page;  ///< Brightness and alpha.
     int _changedFromRow = 0;

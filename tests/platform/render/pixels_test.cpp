@@ -7,6 +7,7 @@
 #include "platform/nodes/shapes.h"
 #include "platform/nodes/sprite.h"
 #include "platform/nodes/text.h"
+#include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
 #include "platform/window/window.h"
 #include "support/engine_rig.h"
@@ -152,6 +153,25 @@ TEST_F(PixelsTest, CorruptPixelsAreReportedOnceWhenDrawn) {
     engine.draw();
     expectPixels({{{5, 5}, Black}});
     EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("corrupt.png")));
+}
+
+TEST_F(PixelsTest, ASheetsPixelsAreReadWhenFirstDrawnAndAChangedFileIsReported) {
+    for (const std::string stem : {"kept", "gone", "grown"}) {
+        writeSheet("ui/" + stem, 10, {Red, Green});
+        std::string xml = engine.files().require("ui/" + stem + ".plist");
+        engine.files().write("ui/" + stem + ".plist", xml.replace(xml.find("<key>1.png"), 10, "<key>" + stem + ".png"));
+        engine.pictures().loadSheet("ui/" + stem + ".plist");
+    }
+    engine.files().remove("ui/gone.png");
+    writePicture("ui/grown.png", 30, 10, {Red, Green, Blue});
+
+    for (const auto& [frame, x] : {std::pair{"kept.png", 0}, {"gone.png", 100}, {"grown.png", 200}}) {
+        put<Sprite>(*scene, Vec2(x, 0), frame)->setSize({20, 20});
+    }
+    expectPixels({{{10, 10}, Green}, {{110, 10}, Black}, {{210, 10}, Black}});
+    expectPixels({{{10, 10}, Green}, {{110, 10}, Black}});
+    EXPECT_THAT(errors.take(),
+                testing::UnorderedElementsAre(testing::HasSubstr("ui/gone.png"), testing::HasSubstr("ui/grown.png")));
 }
 
 }  // namespace
