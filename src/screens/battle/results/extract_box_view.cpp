@@ -14,7 +14,9 @@ namespace gm::HeroRoad {
 namespace {
 
 constexpr double CELL = 78;
-constexpr double GAP = 20;
+constexpr double GAP = 28;
+// Room between neighbouring names.
+constexpr double NAME_MARGIN = 14;
 constexpr double ROW_Y = 350;
 constexpr double SLOT_Y = 95;
 constexpr double FLIGHT_SECONDS = 0.3;
@@ -71,7 +73,7 @@ void ExtractBoxView::fly(size_t index) {
     const auto onLanded = makeHandle([this, index, slot, id = award.tid, &icon = *icon] {
         const auto name =
             Fight::addFieldText(*_row, Pack::CheckItem::checkName(id), 18, FONT_COLOR::WHITE, slot - pf::Vec2(0, 60));
-        name->setArea({CELL + GAP - 4, 0});
+        name->setArea({CELL + GAP - NAME_MARGIN, 0});
         name->setAlignment(pf::HAlign::Center);
         name->setShrinksToFit(true);
         if (const auto quality = Pack::CheckItem::checkQuality(id)) icon.playEffectByQuality(*quality);
