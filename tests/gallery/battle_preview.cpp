@@ -18,6 +18,9 @@ GALLERY(FURY_DEMO_VIEW) {
 GALLERY(STORY_PREVIEW_VIEW) {
     STORY_PREVIEW_VIEW.open();
     closes = false;
+    // The first story starts after eight seconds; show it under way.
+    awaitText("当前播放剧情 ： 20001", 20);
+    step(4);
 }
 
 }  // namespace gm
