@@ -101,8 +101,10 @@ def equipment_materials():
                        f"将装备升阶为{suit.name}{piece}所需的卷轴。", CRUSADE, UPGRADE, icon=301000 + place, price=500)
         yield Item(321101 + step, f"{suit.name}矿石", 2 + step, "装备升阶与神铸的材料。", CRUSADE, UPGRADE)
     for step, suit in enumerate(SUITS[1:4]):
-        yield Item(321001 + step, f"{suit.name}粉尘", 2 + step, f"神铸{suit.name}装备的材料。", ABYSS, icon=321001)
-        yield Item(321201 + step, f"{suit.name}火种", 3 + step, f"神铸{suit.name}装备的核心。", ABYSS, icon=321201)
+        yield Item(321001 + step, f"{suit.name}粉尘", 2 + step, f"神铸{suit.name}装备的材料。", ABYSS, UPGRADE,
+                   icon=321001)
+        yield Item(321201 + step, f"{suit.name}火种", 3 + step, f"神铸{suit.name}装备的核心。", ABYSS, UPGRADE,
+                   icon=321201)
     for level, grade in enumerate(("初级", "中级", "高级"), 1):
         yield Item(305000 + level, grade + "幸运石", 1 + level, "据说能给铁匠带来好运。", MALL, STRENGTHEN,
                    kind=LUCKY_STONE, icon=305001, level=level, use_value=500 * level)
@@ -132,7 +134,7 @@ def hero_materials():
                    icon=316010 + number)
     for hero_id, fragment in FRAGMENTS.items():
         name = BY_ID[hero_id].name
-        yield Item(fragment, name + "碎片", 4, f"集齐后可以合成英雄{name}。", ALTAR, kind=FRAGMENT, price=500)
+        yield Item(fragment, name + "碎片", 4, f"集齐后可以合成英雄{name}。", ALTAR, SUMMON, kind=FRAGMENT, price=500)
 
 
 def stones():
