@@ -8,6 +8,7 @@
 #include "model/core/guide_pauses.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
+#include "model/hero_road/hero_road_routes.h"
 #include "model/pack/check_item.h"
 #include "protocol/p16.pb.h"
 #include "screens/battle/results/card_division.h"
@@ -15,6 +16,7 @@
 #include "screens/battle/results/fight_fail_view.h"
 #include "support/app/battle_screens_test.h"
 #include "tables/t_battle_fail_guide_table.h"
+#include "ui/icons/item_icon.h"
 
 namespace gm {
 namespace {
@@ -267,6 +269,30 @@ TEST_F(BattleResults, TheTrusteeshipDialogWarnsOfReducedRewards) {
     EXPECT_TRUE(shows("bg/tips"));
     tap("btnOk");
     EXPECT_EQ(manager().trusteeship(), 2);
+}
+
+TEST_F(BattleResults, TheChestLaysOutALongListOfAwardsOnTheScreenAndThenCallsBack) {
+    for (const size_t count : {size_t{5}, size_t{20}}) {
+        int calls = 0;
+        EXTRACT_BOX_VIEW.open({Items(count, {302001, 1}), [&calls] { ++calls; }});
+        step(1 + 0.3 * static_cast<double>(count) + 1);
+        const auto panel = pilot::findOnScreen("Panel");
+        ASSERT_TRUE(panel);
+        std::vector<pf::Rect> boxes;
+        for (const auto& node : panel->children()) {
+            if (std::dynamic_pointer_cast<Util::UIItemIcon>(node)) boxes.push_back(node->worldBox());
+        }
+        ASSERT_EQ(boxes.size(), count);
+        for (size_t i = 0; i < count; ++i) {
+            const pf::Rect& box = boxes[i];
+            EXPECT_TRUE(box.x >= 0 && box.right() <= pf::DESIGN_SIZE.width) << count << " awards, award " << i + 1;
+            if (i > 0) EXPECT_GT(box.x, boxes[i - 1].x);
+        }
+        EXPECT_EQ(calls, 0);
+        step(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(EXTRACT_BOX_VIEW.isOpen());
+    }
 }
 
 }  // namespace

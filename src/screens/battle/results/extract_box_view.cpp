@@ -1,5 +1,7 @@
 #include "screens/battle/results/extract_box_view.h"
 
+#include <algorithm>
+
 #include "framework/game/state.h"
 #include "model/core/guide_pauses.h"
 #include "model/core/prompts.h"
@@ -17,6 +19,7 @@ constexpr double CELL = 78;
 constexpr double GAP = 28;
 // Room between neighbouring names.
 constexpr double NAME_MARGIN = 14;
+constexpr double PANEL_MARGIN = 24;
 constexpr double ROW_Y = 350;
 constexpr double SLOT_Y = 95;
 constexpr double FLIGHT_SECONDS = 0.3;
@@ -50,8 +53,14 @@ void ExtractBoxView::finalize() {
     guidePauses().enableAll(true);
 }
 
+double ExtractBoxView::pitch() const {
+    const double count = static_cast<double>(std::max<size_t>(_args.awards.size(), 1));
+    return std::min(CELL + GAP, (_panel->width() - 2 * PANEL_MARGIN - CELL) / std::max(count - 1, 1.0));
+}
+
 void ExtractBoxView::layOutRow() {
-    const double width = std::max(0.0, static_cast<double>(_args.awards.size()) * (CELL + GAP) - GAP);
+    const size_t count = _args.awards.size();
+    const double width = count == 0 ? 0 : static_cast<double>(count - 1) * pitch() + CELL;
     _row->setSize({width, CELL});
     _row->setPosition((_panel->width() - width) / 2, ROW_Y);
 }
@@ -69,11 +78,11 @@ void ExtractBoxView::fly(size_t index) {
     icon->setPosition(_panel->child("chest")->position());
     icon->pf::Node::setScale(0);
 
-    const pf::Vec2 slot(static_cast<double>(index) * (CELL + GAP) + CELL / 2, SLOT_Y);
+    const pf::Vec2 slot(static_cast<double>(index) * pitch() + CELL / 2, SLOT_Y);
     const auto onLanded = makeHandle([this, index, slot, id = award.tid, &icon = *icon] {
         const auto name =
             Fight::addFieldText(*_row, Pack::CheckItem::checkName(id), 18, FONT_COLOR::WHITE, slot - pf::Vec2(0, 60));
-        name->setArea({CELL + GAP - NAME_MARGIN, 0});
+        name->setArea({pitch() - NAME_MARGIN, 0});
         name->setAlignment(pf::HAlign::Center);
         name->setShrinksToFit(true);
         if (const auto quality = Pack::CheckItem::checkQuality(id)) icon.playEffectByQuality(*quality);

@@ -17,6 +17,8 @@ protected:
     void finalize() override;
 
 private:
+    /// From one award's place to the next: closer together when a long list would not fit on the panel.
+    double pitch() const;
     void layOutRow();
     void fly(size_t index);
     void finish();
