@@ -66,7 +66,7 @@ void giveBack(std::vector<std::shared_ptr<pf::Image>>& pictures) {
 
 }  // namespace
 
-ManualTarget::ManualTarget(std::shared_ptr<FightUnit::FightUnitPlayer> player) : _player(std::move(player)) {
+void ManualTarget::initialize() {
     bind(_player->field().vo().inManualTargetState, &ManualTarget::onDrag, fw::CallNow::No);
     bind(_player->manualChoice.cleared, &ManualTarget::forget, fw::CallNow::No);
 }

@@ -17,8 +17,11 @@ class ManualTarget : public fw::Scope {
 public:
     using Slot = FightViewManager::Slot;
 
-    explicit ManualTarget(std::shared_ptr<FightUnit::FightUnitPlayer> player);
+    explicit ManualTarget(std::shared_ptr<FightUnit::FightUnitPlayer> player) : _player(std::move(player)) {}
     ~ManualTarget() override;
+
+    /// Follows the player's drags and the clearing of the player's choice.
+    void initialize();
 
     /// Without a slot it forgets the choice. True when the choice has targets.
     bool selectTarget(const SkillPtr& skillVo, std::optional<Slot> slot);

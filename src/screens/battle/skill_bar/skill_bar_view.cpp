@@ -105,7 +105,7 @@ void FightSkillBarView::onUpdatePlayerUnit(const UnitPtr& unit) {
     _unit = unit;
     const auto player = std::dynamic_pointer_cast<FightUnit::FightUnitPlayer>(unit);
     _choices = player ? &player->vo() : nullptr;
-    if (player) _aim.emplace(player);
+    if (player) _aim.emplace(player).initialize();
 
     const auto& record = unit->vo();
     _robotMode =
@@ -137,13 +137,15 @@ void FightSkillBarView::buildCells() {
 
     int number = MAX_SKILL_NUM - available - static_cast<int>(locked.size());
     for (int cell = 1; cell <= available; ++cell) {
-        _buttons.emplace_back(FightSkillButton::Setup{.index = cell,
-                                                      .skill = skills[skills.size() - cell],
-                                                      .unit = _unit,
-                                                      .container = containerAt(++number),
-                                                      .dragLayer = getLayer(),
-                                                      .aim = _aim ? &*_aim : nullptr,
-                                                      .onChoice = makeHandle(&FightSkillBarView::onSkillCellTouch)});
+        _buttons
+            .emplace_back(FightSkillButton::Setup{.index = cell,
+                                                  .skill = skills[skills.size() - cell],
+                                                  .unit = _unit,
+                                                  .container = containerAt(++number),
+                                                  .dragLayer = getLayer(),
+                                                  .aim = _aim ? &*_aim : nullptr,
+                                                  .onChoice = makeHandle(&FightSkillBarView::onSkillCellTouch)})
+            .initialize();
     }
     for (const int skillId : locked) addLockSkillButton(*containerAt(++number), skillId);
 }

@@ -79,7 +79,7 @@ void addLockSkillButton(pf::Node& container, int skillId) {
         ->setOutline(pf::colors::White, 2);
 }
 
-FightSkillButton::FightSkillButton(Setup setup) : _setup(std::move(setup)) {
+void FightSkillButton::initialize() {
     build();
     const auto& record = _setup.unit->vo();
     bind(record.curFury, &FightSkillButton::updateAvailability);

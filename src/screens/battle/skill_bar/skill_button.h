@@ -29,7 +29,9 @@ public:
         std::function<void(const SkillPtr&)> onChoice;
     };
 
-    explicit FightSkillButton(Setup setup);
+    explicit FightSkillButton(Setup setup) : _setup(std::move(setup)) {}
+    /// Builds the cell, and keeps it up to date with the unit, the skill and the battle.
+    void initialize();
 
     int index() const { return _setup.index; }
     const pf::WidgetPtr& container() const { return _setup.container; }
