@@ -24,12 +24,12 @@ constexpr const char* VERTEX_SHADER = R"(
     uniform vec2 screen;
     varying vec2 uv;
     varying vec4 tint;
-    varying vec3 look;
+    varying vec4 look;
     void main() {
         gl_Position = vec4(place.xy / screen * 2.0 - 1.0, 0.0, 1.0);
         uv = place.zw;
         tint = vec4(color.rgb * color.a, color.a);
-        look = effects.xyz;
+        look = effects;
     })";
 
 // With premultiplied colours, a pixel without alpha is added to what lies under it.
@@ -43,10 +43,11 @@ constexpr const char* FRAGMENT_SHADER = R"(
     uniform float threshold;
     varying vec2 uv;
     varying vec4 tint;
-    varying vec3 look;
+    varying vec4 look;
     void main() {{
         vec4 pixel = vec4(1.0);
         {}
+        if (look.w > 0.5) pixel = vec4(pixel.a);
         pixel *= tint;
         {}
         vec3 grey = vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)));
@@ -122,7 +123,7 @@ GLenum stencilOperation(Pipeline::Stencil mode) {
 
 GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height,
                        const std::uint8_t* pixels)
-    : _context(std::move(context)), _format(format == PixelFormat::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA), _width(width) {
+    : _context(std::move(context)), _format(format == PixelFormat::Rgba ? GL_RGBA : GL_ALPHA), _width(width) {
     glGenTextures(1, &_id);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

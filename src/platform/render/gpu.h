@@ -21,7 +21,7 @@ struct Vertex {
         std::uint8_t texture;  ///< Counted from 1; 0 is plain white.
         std::uint8_t grey;
         std::uint8_t additive;
-        std::uint8_t unused;
+        std::uint8_t coverage;  ///< 1 when the texture holds only alpha, which stands for white.
     };
 
     float x, y;
@@ -43,7 +43,8 @@ struct Pipeline {
     double alphaThreshold = -1;
 };
 
-enum class PixelFormat { Rgba, GreyAlpha };
+/// Coverage is one alpha byte a pixel, a quarter of the memory that colours take.
+enum class PixelFormat { Rgba, Coverage };
 
 class GpuTexture {
 public:

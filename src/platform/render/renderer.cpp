@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/render/gpu.h"
+#include "platform/render/texture.h"
 
 namespace pf {
 namespace {
@@ -80,7 +81,8 @@ struct Renderer::Batcher {
 
     void addQuad(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
         if (used == QUADS_PER_DRAW * 4) flush();
-        const Vertex::Effects effects{slotOf(texture), state.grey, state.blend == BlendMode::Additive};
+        const Vertex::Effects effects{slotOf(texture), state.grey, state.blend == BlendMode::Additive,
+                                      texture && texture->isCoverage()};
         if (used == vertices.size()) vertices.resize(used + 1024);
         const auto vertex = [&](Vec2 at, double u, double v) {
             return Vertex{float(at.x), float(at.y), float(u), float(v), state.color, effects};

@@ -21,7 +21,7 @@ SpriteFrame SpriteFrame::part(const Rect& rect) const {
 Texture::Texture(std::string name, std::string encoded)
     : _name(std::move(name)), _encoded(std::move(encoded)), _size(measureImage(_encoded)) {}
 
-Texture::Texture(int width, int height) : _size(width, height), _page(static_cast<size_t>(width) * height * 2) {}
+Texture::Texture(int width, int height) : _size(width, height), _page(static_cast<size_t>(width) * height) {}
 
 std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& path) {
     auto bytes = readFile(path);
@@ -44,8 +44,8 @@ void Texture::paint(int x, int y, int width, std::span<const std::uint8_t> cover
     const int height = static_cast<int>(coverage.size()) / width;
     const std::uint8_t* source = coverage.data();
     for (int row = y; row < y + height; ++row) {
-        std::uint8_t* target = &_page[(row * static_cast<size_t>(_size.width) + x) * 2];
-        for (int column = 0; column < width; ++column, target += 2) target[0] = target[1] = *source++;
+        std::copy_n(source, width, &_page[row * static_cast<size_t>(_size.width) + x]);
+        source += width;
     }
     _changedFromRow = _changedToRow > 0 ? std::min(_changedFromRow, y) : y;
     _changedToRow = std::max(_changedToRow, y + height);
@@ -66,9 +66,9 @@ const GpuTexture& Texture::upload(Gpu& gpu) {
         guarded(_name, [&] { pixels = decodeImage(encodedPixels()); });
         _uploaded = gpu.makeTexture(PixelFormat::Rgba, pixels.width, pixels.height, pixels.rgba.data());
     } else if (!_uploaded) {
-        _uploaded = gpu.makeTexture(PixelFormat::GreyAlpha, width, static_cast<int>(_size.height), _page.data());
+        _uploaded = gpu.makeTexture(PixelFormat::Coverage, width, static_cast<int>(_size.height), _page.data());
     } else if (_changedToRow > 0) {
-        _uploaded->replaceRows(_changedFromRow, _changedToRow - _changedFromRow, &_page[_changedFromRow * width * 2]);
+        _uploaded->replaceRows(_changedFromRow, _changedToRow - _changedFromRow, &_page[_changedFromRow * width]);
     }
     _changedToRow = 0;
     return *_uploaded;

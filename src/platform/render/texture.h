@@ -33,6 +33,9 @@ public:
     /// Writes white with the given rows of alpha values, which must fit, at a pixel counted from the top left.
     void paint(int x, int y, int width, std::span<const std::uint8_t> coverage);
 
+    /// Painted pages hold only coverage.
+    bool isCoverage() const { return !_page.empty(); }
+
     /// Uploads what is new. Pixels that turn out broken are reported once and drawn clear.
     const GpuTexture& upload(Gpu& gpu);
 
@@ -44,7 +47,7 @@ private:
     std::string _encoded;
     std::string _path;  ///< Where the bytes are read again, if they were not kept.
     Size _size;
-    std::vector<std::uint8_t> _page;  ///< Brightness and alpha.
+    std::vector<std::uint8_t> _page;  ///< Coverage, drawn as white.
     int _changedFromRow = 0;
     int _changedToRow = 0;
     std::unique_ptr<GpuTexture> _uploaded;
