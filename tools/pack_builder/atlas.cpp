@@ -44,15 +44,17 @@ Atlas packAtlas(const std::vector<Canvas>& pictures) {
 
     std::vector<Box> places(pictures.size());
     Point next;
-    double bottom = 0;
+    double right = 0, bottom = 0;
     for (const std::size_t i : tallestFirst) {
         const Box cell = pictures[i].box().inset(-BORDER);
         if (next.x + cell.w > width) next = {0, bottom};
         places[i] = pictures[i].box().moved(next.x + BORDER, next.y + BORDER);
         next.x += cell.w;
+        right = std::max(right, next.x);
         bottom = std::max(bottom, next.y + cell.h);
     }
-    Canvas atlas({width, bottom});
+    // No wider than its longest row: every column costs memory when the sheet is drawn.
+    Canvas atlas({right, bottom});
     for (std::size_t i = 0; i < pictures.size(); ++i) copyWithBorder(atlas, pictures[i], places[i]);
     return {atlas, places};
 }
