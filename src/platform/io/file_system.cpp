@@ -43,6 +43,10 @@ std::optional<std::string> readFile(const std::string& path) {
     std::FILE* file = isFile(path) ? std::fopen(path.c_str(), "rb") : nullptr;
     if (!file) return std::nullopt;
     std::string bytes;
+    // Reserved whole: the bytes of a table or a picture may stay in memory, and growing leaves up to half unused.
+    std::error_code unknownSize;
+    const auto size = fs::file_size(path, unknownSize);
+    if (!unknownSize) bytes.reserve(size);
     char block[16384];
     while (const size_t count = std::fread(block, 1, sizeof block, file)) bytes.append(block, count);
     const bool failed = std::ferror(file);
