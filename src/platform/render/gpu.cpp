@@ -2,11 +2,15 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <utility>
 
 #include "platform/base/error.h"
 #include "platform/render/driver_call.h"
@@ -190,6 +194,12 @@ void Gpu::clear() {
 
 void Gpu::finish() {
     glFinish();
+}
+
+void Gpu::releaseScratch() {
+#ifdef __GLIBC__
+    if (std::exchange(_decoded, false)) malloc_trim(0);
+#endif
 }
 
 void Gpu::apply(const Pipeline& pipeline) {

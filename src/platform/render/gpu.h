@@ -77,6 +77,11 @@ public:
     void clear();
     /// Waits until the driver has drawn everything asked of it.
     void finish();
+    /// Says that a picture was decoded for an upload.
+    void noteDecoded() { _decoded = true; }
+    /// Gives the memory that decoding freed back to the system, once a frame that decoded is drawn: the allocator
+    /// would keep it, and a scene that comes in decodes several times what it holds afterwards.
+    void releaseScratch();
     /// Four vertices go round each quad.
     void draw(std::span<const Vertex> vertices, std::span<Texture* const> textures, const Pipeline& pipeline);
     /// Opaque pixels of a rectangle of the window.
@@ -89,6 +94,7 @@ private:
 
     std::shared_ptr<Objects> _objects;
     Rect _viewport{{}, DESIGN_SIZE};
+    bool _decoded = false;
 };
 
 }  // namespace pf

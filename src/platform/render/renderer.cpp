@@ -202,6 +202,7 @@ void Renderer::beginFrame() {
 
 FrameStats Renderer::endFrame() {
     _batcher->flush();
+    if (_batcher->gpu) _batcher->gpu->releaseScratch();
     return _batcher->stats;
 }
 

@@ -64,6 +64,7 @@ const GpuTexture& Texture::upload(Gpu& gpu) {
     if (!_uploaded && _page.empty()) {
         Pixels pixels{1, 1, {0, 0, 0, 0}};
         guarded(_name, [&] { pixels = decodeImage(encodedPixels()); });
+        gpu.noteDecoded();
         _uploaded = gpu.makeTexture(PixelFormat::Rgba, pixels.width, pixels.height, pixels.rgba.data());
     } else if (!_uploaded) {
         _uploaded = gpu.makeTexture(PixelFormat::Coverage, width, static_cast<int>(_size.height), _page.data());
