@@ -128,8 +128,8 @@ void FightManager::renewControl() {
 void FightManager::setSpecialEvent(std::shared_ptr<FightSpecialEvent::Base> event) {
     const auto before = specialEvent();
     if (before == event) return;
-    if (event) event->initialize();
     if (before) before->finalize();
+    if (event) event->initialize();
     releaseLater(before);
     specialEvent = std::move(event);
 }

@@ -23,7 +23,8 @@ struct WaveEnd {
 class Base : public fw::Scope {
 public:
     virtual std::string_view name() const = 0;
-    /// Shows what the event shows; `FightManager::setSpecialEvent` calls it once, before the event becomes current.
+    /// Shows what the event shows. `FightManager::setSpecialEvent` calls it once, when the event that it replaces has
+    /// been finalized.
     virtual void initialize() {}
     /// Once for each wave that ends.
     virtual void fightEnd(const WaveEnd& end) = 0;
