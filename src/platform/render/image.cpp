@@ -37,6 +37,24 @@ Size measureJpeg(std::string_view bytes) {
     }
 }
 
+/// What SDL_PremultiplyAlpha makes, with the division rounded down, in a loop that the compiler can widen.
+void premultiply(const std::uint8_t* source, std::uint8_t* target, int width) {
+    for (int i = 0; i < width * 4; i += 4) {
+        const unsigned alpha = source[i + 3];
+        for (int channel = 0; channel < 3; ++channel) target[i + channel] = source[i + channel] * alpha / 255;
+        target[i + 3] = static_cast<std::uint8_t>(alpha);
+    }
+}
+
+void addAlpha(const std::uint8_t* source, std::uint8_t* target, int width) {
+    for (int i = 0; i < width; ++i, source += 3, target += 4) {
+        target[0] = source[0];
+        target[1] = source[1];
+        target[2] = source[2];
+        target[3] = 255;
+    }
+}
+
 Surface checked(SDL_Surface* surface) {
     if (!surface) throw Error(SDL_GetError());
     return {surface, SDL_FreeSurface};
@@ -55,14 +73,17 @@ Size measureImage(std::string_view bytes) {
 }
 
 Pixels decodeImage(std::string_view bytes) {
-    const Surface loaded = checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const Surface straight = checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    Pixels pixels{straight->w, straight->h};
+    Surface loaded = checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const bool isOpaque = loaded->format->format == SDL_PIXELFORMAT_RGB24;
+    if (!isOpaque && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        loaded = checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    Pixels pixels{loaded->w, loaded->h};
     pixels.rgba.resize(static_cast<size_t>(pixels.width) * pixels.height * 4);
-    // This function takes only the ARGB layout, which like ours has its alpha in the last byte.
-    if (SDL_PremultiplyAlpha(pixels.width, pixels.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, pixels.rgba.data(), pixels.width * 4) != 0) {
-        throw Error(SDL_GetError());
+    for (int row = 0; row < pixels.height; ++row) {
+        const auto* source = static_cast<const std::uint8_t*>(loaded->pixels) + row * loaded->pitch;
+        std::uint8_t* target = &pixels.rgba[static_cast<size_t>(row) * pixels.width * 4];
+        isOpaque ? addAlpha(source, target, pixels.width) : premultiply(source, target, pixels.width);
     }
     return pixels;
 }
