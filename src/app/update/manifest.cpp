@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
@@ -25,10 +24,14 @@ std::optional<std::string_view> between(std::string_view text, std::string_view 
     return text.substr(before.size(), text.size() - before.size() - after.size());
 }
 
+/// A manifest holds thousands of digests, so each of their letters is looked at once.
 std::optional<std::string> asDigest(std::string_view text) {
-    if (text.size() != DIGEST_LENGTH || text.find_first_not_of("0123456789abcdefABCDEF") != text.npos) return {};
+    if (text.size() != DIGEST_LENGTH) return {};
     std::string digest(text);
-    std::ranges::transform(digest, digest.begin(), [](char letter) { return std::tolower(letter); });
+    for (char& letter : digest) {
+        if (letter >= 'A' && letter <= 'F') letter += 'a' - 'A';
+        if ((letter < '0' || letter > '9') && (letter < 'a' || letter > 'f')) return {};
+    }
     return digest;
 }
 
@@ -40,7 +43,8 @@ void addEntry(Manifest& manifest, std::string_view line, int lineNumber) {
     if (!digest) throw pf::Error(fmt::format("manifest line {} is no entry", lineNumber));
     const std::string_view path = entry.substr(0, middle);
     if (!pf::isSafeRelativePath(path)) throw pf::Error(fmt::format("manifest line {} has a refused path", lineNumber));
-    manifest[std::string(path)] = *digest;
+    // Entries come sorted, so that each goes in at the end without a search.
+    manifest.insert_or_assign(manifest.end(), std::string(path), std::move(*digest));
 }
 
 }  // namespace

@@ -20,11 +20,6 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
-bool isFile(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 bool writeWhole(const std::string& path, std::string_view bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -33,6 +28,11 @@ bool writeWhole(const std::string& path, std::string_view bytes) {
 }
 
 }  // namespace
+
+bool isFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool isSafeRelativePath(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
