@@ -23,13 +23,17 @@ void Client::betweenFrames() {
         shutDown();
         launch();
     }
-    if (_launcher && _launcher->poll()) {
-        _launcher.reset();
+    if (!_launcher) return;
+    if (_started) {
+        if (_launcher->pollWaitList()) _launcher.reset();
+    } else if (_launcher->poll()) {
+        _started = true;
         Bootstrap::enterMain();
     }
 }
 
 void Client::launch() {
+    _started = false;
     auto files = pf::FileSystem::forPack(_options.writableFolder);
     if (!_options.settingsFolder.empty()) files.addSearchPath(_options.settingsFolder, true);
     _runtime = std::make_unique<fw::Runtime>(_host, std::make_unique<pf::Engine>(std::move(files), _options.window));

@@ -33,7 +33,7 @@ public:
 
     /// Another one after every restart.
     fw::Runtime& runtime() { return *_runtime; }
-    bool isUpdating() const { return _launcher != nullptr; }
+    bool isUpdating() const { return _launcher && !_started; }
 
 private:
     void launch();
@@ -42,7 +42,9 @@ private:
     fw::Host _host;
     ClientOptions _options;
     std::unique_ptr<fw::Runtime> _runtime;
+    /// Outlives the update while it finishes what was left for after the start.
     std::unique_ptr<Launcher> _launcher;
+    bool _started = false;
 };
 
 }  // namespace gm

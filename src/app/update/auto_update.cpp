@@ -93,10 +93,19 @@ void AutoUpdate::checkUpdateUIVersion() {
 }
 
 void AutoUpdate::onDownloadedUpdateUI() {
+    // Under the manifest that was applied before, a file that was recorded as current can only have gone missing
+    // since; looking for it waits until the game has started.
+    const bool sameManifest = _hadUpdated == false;
     std::vector<std::string> wanted;
+    std::vector<std::string> recorded;
     for (const auto& [path, digest] : _serverManifest) {
-        if (!_resManager.checkFile(path)) wanted.push_back(path);
+        if (sameManifest && _resManager.isRecorded(path)) {
+            recorded.push_back(path);
+        } else if (!_resManager.checkFile(path)) {
+            wanted.push_back(path);
+        }
     }
+    _resManager.deferPresenceChecks(std::move(recorded));
     removeUnlistedFiles();
     _resManager.saveClientVersion();
     if (wanted.empty()) return _enterMain();

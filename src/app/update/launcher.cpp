@@ -41,6 +41,12 @@ bool Launcher::poll() {
     return _finished;
 }
 
+bool Launcher::pollWaitList() {
+    _screen.reset();
+    _http->poll();
+    return _resources.pollWaitList();
+}
+
 void Launcher::showProgress(double percent, const std::string& text) {
     _screen->child<pf::LoadingBar>("progress")->setPercent(percent);
     _screen->child<pf::Label>("status")->setText(text);

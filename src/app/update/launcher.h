@@ -21,6 +21,8 @@ public:
 
     /// Moves the downloads on; true once the game may start.
     bool poll();
+    /// After the game has started, once a frame: finishes what the update left for later. True once it is done.
+    bool pollWaitList();
 
 private:
     void showProgress(double percent, const std::string& text) override;

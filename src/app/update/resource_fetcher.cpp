@@ -1,5 +1,7 @@
 #include "app/update/resource_fetcher.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,8 @@ namespace {
 constexpr auto SETTINGS_FILE = "src/resourcemanager";
 /// In the client manifest: the file is ours, but an interrupted update may have left either version of it.
 constexpr auto UNSURE = "00000000000000000000000000000000";
+/// About a millisecond of looking at each frame, which finds every file of the pack within half a second.
+constexpr size_t CHECKS_PER_POLL = 200;
 
 bool isTopLevelArchive(const std::string& name) {
     return name.ends_with(".zip") && name.find('/') == name.npos;
@@ -74,6 +78,34 @@ bool ResourceFetcher::checkFile(const std::string& name) {
     _client[name] = listed->second;
     _clientChanged = true;
     return true;
+}
+
+bool ResourceFetcher::isRecorded(const std::string& name) const {
+    const auto listed = _server.find(name);
+    const auto known = _client.find(name);
+    return listed != _server.end() && known != _client.end() && known->second == listed->second;
+}
+
+void ResourceFetcher::deferPresenceChecks(std::vector<std::string> names) {
+    _unchecked = std::move(names);
+    _checkedCount = 0;
+}
+
+bool ResourceFetcher::pollWaitList() {
+    const size_t end = std::min(_unchecked.size(), _checkedCount + CHECKS_PER_POLL);
+    for (; _checkedCount < end; ++_checkedCount) {
+        if (!checkFile(_unchecked[_checkedCount])) _missing.push_back(_unchecked[_checkedCount]);
+    }
+    if (_checkedCount < _unchecked.size()) return false;
+    if (!_missing.empty() && !_download.done) {
+        pf::log("update", fmt::format("fetching {} missing files again", _missing.size()));
+        download(
+            std::exchange(_missing, {}), [](size_t, size_t) {},
+            [](bool whole) {
+                if (!whole) pf::log("update", "the missing files could not all be fetched");
+            });
+    }
+    return _missing.empty() && !_download.done;
 }
 
 void ResourceFetcher::getResource(const std::string& name, Done done) {
@@ -142,14 +174,20 @@ bool ResourceFetcher::isPresent(const std::string& name) {
     const size_t slash = name.find('/');
     if (slash == name.npos) return _files.exists(name);
     // Most search paths lack most top folders: a launch with nothing to update checks every file this way.
-    std::error_code ignored;
-    for (const std::string& folder : _files.searchPaths()) {
-        const std::string top = folder + name.substr(0, slash);
-        const auto [known, isNew] = _folders.try_emplace(top);
-        if (isNew) known->second = std::filesystem::is_directory(top, ignored);
-        if (known->second && std::filesystem::is_regular_file(folder + name, ignored)) return true;
+    for (const std::string& folder : searchPathsHolding(std::string_view(name).substr(0, slash))) {
+        if (pf::isFile(_path.assign(folder).append(name))) return true;
     }
     return false;
+}
+
+const std::vector<std::string>& ResourceFetcher::searchPathsHolding(std::string_view topFolder) {
+    if (const auto known = _folders.find(topFolder); known != _folders.end()) return known->second;
+    std::vector<std::string> holding;
+    std::error_code ignored;
+    for (const std::string& folder : _files.searchPaths()) {
+        if (std::filesystem::is_directory(folder + std::string(topFolder), ignored)) holding.push_back(folder);
+    }
+    return _folders.emplace(topFolder, std::move(holding)).first->second;
 }
 
 void ResourceFetcher::downloadNext() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/update/manifest.h"
@@ -33,6 +34,13 @@ public:
 
     /// Whether the server lists the file and the local copy is that file.
     bool checkFile(const std::string& name);
+    /// Whether the client manifest holds the file with the server's digest, so that only its presence is in doubt.
+    bool isRecorded(const std::string& name) const;
+    /// Leaves looking for these files until the game has started: the log-in screen needs none of them.
+    void deferPresenceChecks(std::vector<std::string> names);
+    /// After the game has started: looks for a share of the deferred files, and once all are seen fetches those that
+    /// are missing. True when nothing is left to do.
+    bool pollWaitList();
     /// Fetches one file; an archive at the top level is also unpacked. The old file stays unless the new one is whole.
     void getResource(const std::string& name, Done done);
     /// Fetches the files a few at a time, and gives up at the first that keeps failing.
@@ -57,6 +65,7 @@ private:
     void write(const std::string& name, const std::string& bytes);
     /// What `exists` of the file system answers, but without looking where the file's top folder is missing.
     bool isPresent(const std::string& name);
+    const std::vector<std::string>& searchPathsHolding(std::string_view topFolder);
     void downloadNext();
     void onDownloaded(bool fetched);
 
@@ -70,8 +79,12 @@ private:
     int _connections = 4;
     int _tries = 3;
     Download _download;
-    /// Whether each search path holds each top folder; forgotten whenever a file is written or deleted.
-    std::map<std::string, bool> _folders;
+    std::vector<std::string> _unchecked;
+    size_t _checkedCount = 0;
+    std::vector<std::string> _missing;
+    /// The search paths that hold each top folder; forgotten whenever a file is written or deleted.
+    std::map<std::string, std::vector<std::string>, std::less<>> _folders;
+    std::string _path;
 };
 
 }  // namespace fw

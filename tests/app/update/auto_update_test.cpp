@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,6 +30,8 @@ struct Launch : UpdateDisplay {
     std::string error;
     bool entered = false;
     std::optional<bool> hadUpdated;
+    /// The writable folder's files when the game was entered, before the files left for later were looked for.
+    std::vector<std::string> writtenAtEntry;
 };
 
 struct AutoUpdateTest : testing::Test {
@@ -42,19 +45,36 @@ struct AutoUpdateTest : testing::Test {
         site.publish();
     }
 
-    /// Runs an update to its end, or drops it like a killed process once it has shown `mostTexts` texts.
+    /// Runs an update to its end and then what it left for after the start, or drops it like a killed process once it
+    /// has shown `mostTexts` texts.
     Launch launch(size_t mostTexts = 1000) {
         Launch launch;
         const auto http = pf::makeHttp();
         ResourceFetcher manager(files, *http, site.url());
-        AutoUpdate update(files, manager, launch, [&] { launch.entered = true; });
+        AutoUpdate update(files, manager, launch, [&] {
+            launch.entered = true;
+            launch.writtenAtEntry = written();
+        });
         update.start();
         while (!launch.entered && launch.error.empty() && launch.texts.size() < mostTexts) {
             http->poll();
             usleep(200);
         }
+        while (launch.entered && !manager.pollWaitList()) {
+            http->poll();
+            usleep(200);
+        }
         launch.hadUpdated = update.hadUpdated();
         return launch;
+    }
+
+    std::vector<std::string> written() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(files.writablePath() + "res")) {
+            if (entry.is_regular_file()) names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     void damage(const std::string& name, const std::string& bytes) const {
@@ -82,8 +102,11 @@ TEST_F(AutoUpdateTest, FetchesWhatDiffersThenNothingThenTheChanges) {
     EXPECT_EQ(second.hadUpdated, false);
     EXPECT_THAT(second.texts, ElementsAre());
 
+    // Under the same manifest, a file that has gone missing is fetched again once the game has started.
     std::filesystem::remove(files.writablePath() + "res/a.txt");
-    EXPECT_THAT(launch().texts, ElementsAre("下载资源 0/1", "下载资源 1/1"));
+    const Launch afterLoss = launch();
+    EXPECT_THAT(afterLoss.texts, ElementsAre());
+    EXPECT_THAT(afterLoss.writtenAtEntry, ElementsAre("update_screen.json", "图 b.txt"));
     EXPECT_EQ(files.read("a.txt"), "one");
 
     site.put("res/shipped.txt", "patched");
