@@ -36,7 +36,7 @@ public:
     bool checkFile(const std::string& name);
     /// Whether the client manifest holds the file with the server's digest, so that only its presence is in doubt.
     bool isRecorded(const std::string& name) const;
-    /// Leaves looking for these files until the game has started: the log-in screen needs none of them.
+    /// Leaves looking for these files until the game has started, since they are there unless someone deleted them.
     void deferPresenceChecks(std::vector<std::string> names);
     /// After the game has started: looks for a share of the deferred files, and once all are seen fetches those that
     /// are missing. True when nothing is left to do.
