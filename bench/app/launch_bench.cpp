@@ -85,13 +85,18 @@ void launchToTheLoginScreen(benchmark::State& state) {
 
 /// Runs `work` in a child of this process, which must not have opened a window yet, and waits for its end.
 template <class Work>
+bool runInFreshProcess(const Work& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(pf::guarded("a fresh process", work) ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+template <class Work>
 void inFreshProcess(benchmark::State& state, const Work& work) {
     for (auto _ : state) {
-        const pid_t child = fork();
-        if (child == 0) _exit(pf::guarded("a fresh process", work) ? 0 : 1);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the child process failed");
+        if (!runInFreshProcess(work)) state.SkipWithError("the child process failed");
     }
 }
 
@@ -101,6 +106,8 @@ void openBareWindowInAFreshProcess(benchmark::State& state) {
 
 void launchInAFreshProcess(benchmark::State& state) {
     const PublishedGame game;
+    // The first launch fetches and checks every file; the ones timed have nothing to update, as in the other process.
+    if (!runInFreshProcess([&] { launchOnce(game); })) state.SkipWithError("the first launch failed");
     inFreshProcess(state, [&] { launchOnce(game); });
 }
 
