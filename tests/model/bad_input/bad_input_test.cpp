@@ -11,29 +11,13 @@
 #include <set>
 
 #include "framework/game/state.h"
-#include "model/activity/activity_command.h"
-#include "model/activity/world_boss_command.h"
-#include "model/arena/arena_global_command.h"
-#include "model/charge/charge_command.h"
-#include "model/chitchat/chitchat_command.h"
 #include "model/core/util.h"
-#include "model/dungeons/dungeons_command.h"
 #include "model/email/email_data_proxy.h"
-#include "model/email/email_global_command.h"
-#include "model/equipment/equipment_command.h"
-#include "model/friend/friend_command.h"
 #include "model/friend/friend_data_proxy.h"
-#include "model/gift/gift_command.h"
-#include "model/hero/heros_command.h"
-#include "model/hero_road/hero_road_command.h"
-#include "model/level_pk/level_pk_command.h"
-#include "model/marry/marry_command.h"
 #include "model/pack/pack_data_proxy.h"
-#include "model/pack/pack_global_command.h"
 #include "model/star/star_commands.h"
 #include "model/start_up/data_proxies.h"
-#include "model/totem/totem_command.h"
-#include "model/vip/vip_global_command.h"
+#include "model/start_up/global_commands.h"
 #include "protocol/catalogue.h"
 #include "support/model/model_test.h"
 #include "tables/t_system_open_template_table.h"
@@ -179,25 +163,7 @@ struct BadInput : test::ModelTest {
     static void makeModels() {
         StartUp::makeDataProxies();
 
-        fw::globalCommand<Activity::ActivityGlobalCommand>();
-        fw::globalCommand<Activity::ActivityCommand>();
-        fw::globalCommand<Activity::WorldBossCommand>();
-        fw::globalCommand<LevelPKCommand>();
-        fw::globalCommand<Chitchat::ChitchatCommand>();
-        fw::globalCommand<Dungeons::DungeonsCommand>();
-        fw::globalCommand<HeroRoadCommand>();
-        fw::globalCommand<Pack::PackGlobalCommand>();
-        fw::globalCommand<Heros::HerosCommand>();
-        fw::globalCommand<Star::StarMapCommand>();
-        fw::globalCommand<Equipment::EquipmentCommand>();
-        fw::globalCommand<Vip::VipGlobalCommand>();
-        fw::globalCommand<Friend::FriendCommand>();
-        fw::globalCommand<Email::EmailGlobalCommand>();
-        fw::globalCommand<Totem::TotemCommand>();
-        fw::globalCommand<Gift::GiftCommand>();
-        fw::globalCommand<Marry::MarryCommand>();
-        fw::globalCommand<Charge::ChargeCommand>();
-        fw::globalCommand<Arena::ArenaGlobalCommand>();
+        StartUp::makeGlobalCommands();
         // The one command of a screen that lives in a model, as if the line-up screen were open.
         fw::currentState().addCommand(std::make_shared<StarPanelCommand>());
     }
