@@ -16,7 +16,15 @@ struct HotelArgs {
     static HotelArgs fromOptions(const ViewOptions& options) { return {options.number(2)}; }
 };
 
+/// A newly gained hero, announced with its showcase.
+struct AcquireHeroArgs {
+    int templateId = 0;
+    int quality = 1;
+    std::optional<int> itemIndex{};  ///< the draw result's next slot; absent when another feature opens it
+};
+
 inline constexpr Route<HotelArgs> HOTEL_MAIN_VIEW{"HotelMainView"};
 inline constexpr Route<SummonResult> EXTRACT_AWARD_VIEW{"ExtractAwardView"};
+inline constexpr Route<AcquireHeroArgs> ACQUIRE_HERO_VIEW{"AcquireHeroView"};
 
 }  // namespace gm
