@@ -1,5 +1,9 @@
 #include "model/chitchat/chitchat_command.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "framework/util/math.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
@@ -23,6 +27,8 @@ constexpr int NO_SUCH_RECORDING = 1;
 constexpr double OFFLINE_LINES_SECONDS = 30;
 /// How long a voice of unknown length is given to play.
 constexpr int FALLBACK_VOICE_SECONDS = 10;
+/// The stored voices of one server take at most this much room; the oldest go first.
+constexpr std::uintmax_t MOST_VOICE_BYTES = 16 << 20;
 
 ChitchatDataProxy& chat() {
     return fw::getDataProxy<ChitchatDataProxy>();
@@ -93,19 +99,35 @@ void onSendData(const ChatSend& line) {
     fw::send(request);
 }
 
+/// Removes the oldest voice files of the folder until those left take at most `MOST_VOICE_BYTES`.
+void trimVoiceFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    struct Voice {
+        fs::file_time_type written;
+        std::uintmax_t size;
+        fs::path path;
+    };
+    std::vector<Voice> voices;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error) || entry->path().extension() != fw::SpeechPlugin::EXTEND) continue;
+        const Voice voice{entry->last_write_time(error), entry->file_size(error), entry->path()};
+        if (error) continue;
+        voices.push_back(voice);
+        total += voice.size;
+    }
+    std::ranges::sort(voices, std::ranges::less(), &Voice::written);
+    for (const Voice& voice : voices) {
+        if (total <= MOST_VOICE_BYTES) break;
+        if (fs::remove(voice.path, error)) total -= voice.size;
+    }
+}
+
 void enqueue(std::deque<SystemBroadcast>& queue, const SystemBroadcast& broadcast, const fw::Key<>& wakeUp) {
     queue.push_back(broadcast);
     if (queue.size() == 1) sendStateEvent(wakeUp);
-}
-
-void handle18004(const p18::sc_18004& answer) {
-    if (answer.result() == NO_SUCH_RECORDING) return prompts().toast("没有这个录音文件惹~~！");
-    auto& speech = fw::SpeechPlugin::getInstance();
-    const std::string file = voiceFileName(Id64::from(answer.user_id()), answer.voice_id());
-    if (!speech.isRecordFileExist(file)) speech.createSpeechFolder(file);
-    if (!speech.writeRecordFileBinary(file, answer.voice_bytes())) return;
-    speech.startTalk(file, chat().getRecordTime(answer.voice_id()).value_or(FALLBACK_VOICE_SECONDS),
-                     speech.getCacheCallback(file));
 }
 
 void handle18006(const p18::sc_18006& answer) {
@@ -137,7 +159,7 @@ void ChitchatCommand::initialize() {
     addProtocolHandler([this](const p18::sc_18002& push) {
         handle18002({push.type(), push.msgid(), {push.params().begin(), push.params().end()}});
     });
-    addProtocolHandler(&handle18004);
+    addProtocolHandler(&ChitchatCommand::handle18004);
     addProtocolHandler(&ChitchatCommand::handle18005);
     addProtocolHandler(&handle18006);
     addProtocolHandler(&handle18007);
@@ -199,12 +221,26 @@ void ChitchatCommand::handle18002(const SystemBroadcast& broadcast) {
     }
 }
 
-void ChitchatCommand::send18004(const ChitchatConst::VoiceRequest& voice) const {
+void ChitchatCommand::send18004(const ChitchatConst::VoiceRequest& voice) {
+    _askedVoices.insert(voiceFileName(voice.userid, voice.voiceid));
     p18::cs_18004 request;
     request.set_channel(voice.channelid);
     voice.userid.writeTo(*request.mutable_user_id());
     request.set_voice_id(voice.voiceid);
     send(request);
+}
+
+void ChitchatCommand::handle18004(const p18::sc_18004& answer) {
+    if (answer.result() == NO_SUCH_RECORDING) return prompts().toast("没有这个录音文件惹~~！");
+    const std::string file = voiceFileName(Id64::from(answer.user_id()), answer.voice_id());
+    if (!_askedVoices.erase(file)) return;
+    auto& speech = fw::SpeechPlugin::getInstance();
+    if (!speech.isRecordFileExist(file)) speech.createSpeechFolder(file);
+    if (!speech.writeRecordFileBinary(file, answer.voice_bytes())) return;
+    // The bucket folder's parent holds every voice of this server.
+    trimVoiceFolder(std::filesystem::path(*speech.recordFilePath(file)).parent_path().parent_path());
+    speech.startTalk(file, chat().getRecordTime(answer.voice_id()).value_or(FALLBACK_VOICE_SECONDS),
+                     speech.getCacheCallback(file));
 }
 
 void ChitchatCommand::sendProto18005(std::string bytes) {

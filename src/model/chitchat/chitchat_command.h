@@ -1,6 +1,9 @@
 // Carries chat lines, broadcasts, voice files and head pictures. Other features inject lines and broadcasts here.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "framework/command.h"
 #include "model/chitchat/chat_line.h"
 #include "model/chitchat/chitchat_events.h"
@@ -8,6 +11,7 @@
 
 namespace p18 {
 class sc_18001;
+class sc_18004;
 class sc_18005;
 }  // namespace p18
 
@@ -30,7 +34,7 @@ public:
     void handle18002(const SystemBroadcast& broadcast);
 
     /// Asks for a voice file, which plays when it arrives.
-    void send18004(const ChitchatConst::VoiceRequest& voice) const;
+    void send18004(const ChitchatConst::VoiceRequest& voice);
     /// Uploads the player's own head picture.
     void sendProto18005(std::string bytes);
     /// Asks for a player's head picture.
@@ -41,6 +45,7 @@ public:
 private:
     void onGetOfflineMsg();
     void handle18001(const p18::sc_18001& push);
+    void handle18004(const p18::sc_18004& answer);
     void handle18005(const p18::sc_18005& answer);
     void receive(const ChatLinePtr& line) const;
     bool playsVoicesOf(int channel) const;
@@ -48,6 +53,8 @@ private:
     /// Set once the lines kept while the player was away have had time to arrive; those are neither spoken nor played.
     bool _isLive = false;
     std::string _uploadedHead;
+    /// The voice files asked for and not yet answered: a voice that nobody asked for is not written.
+    std::set<std::string> _askedVoices;
 };
 
 }  // namespace gm::Chitchat

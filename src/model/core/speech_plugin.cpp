@@ -60,7 +60,7 @@ void SpeechPlugin::initStoragePath() {
 
 void SpeechPlugin::startRecord(RecordCallback onResult, const std::string& fileName,
                                std::function<void(int)> onVolume) {
-    if (!phone().inAndroid() || !fileOf(fileName)) return;
+    if (!phone().inAndroid() || !recordFilePath(fileName)) return;
     if (!onVolume) onVolume = [this](int level) { inputLevel.notify(level); };
     _recordTime = 0;
     _startRecordTime = gm::Util::getDeviceTime();
@@ -95,7 +95,7 @@ void SpeechPlugin::endRecord(const std::string& shellMethod) {
 
 void SpeechPlugin::startTalk(const std::string& fileName, double recordTime, Callback onComplete) {
     if (!phone().inAndroid()) return;
-    if (!(recordTime > 0) || !fileOf(fileName)) {
+    if (!(recordTime > 0) || !recordFilePath(fileName)) {
         if (onComplete) onComplete();
         return;
     }
@@ -124,20 +124,19 @@ void SpeechPlugin::updateMutes() {
     audio.forceDisable = _playing;
 }
 
-/// Nothing for a name that would leave its bucket folder.
-std::optional<std::string> SpeechPlugin::fileOf(const std::string& fileName) const {
+std::optional<std::string> SpeechPlugin::recordFilePath(const std::string& fileName) const {
     const std::string relativePath = convertToHashFileName(fileName).relativePath;
     if (fileName.find('/') != std::string::npos || !pf::isSafeRelativePath(relativePath)) return std::nullopt;
     return (_storagePath.empty() ? Runtime::current().files().writablePath() : _storagePath) + relativePath + EXTEND;
 }
 
 std::optional<std::string> SpeechPlugin::getRecordFileBinary(const std::string& fileName) const {
-    const auto file = fileOf(fileName);
+    const auto file = recordFilePath(fileName);
     return file ? pf::readFile(*file) : std::nullopt;
 }
 
 bool SpeechPlugin::writeRecordFileBinary(const std::string& fileName, std::string_view bytes) const {
-    const auto file = fileOf(fileName);
+    const auto file = recordFilePath(fileName);
     std::error_code ignored;
     const bool hasFolder = file && std::filesystem::is_directory(std::filesystem::path(*file).parent_path(), ignored);
     if (hasFolder && pf::writeFileAtomically(*file, bytes)) return true;
@@ -151,7 +150,7 @@ bool SpeechPlugin::isRecordFileExist(const std::string& fileName) const {
 
 void SpeechPlugin::createSpeechFolder(const std::string& fileName) const {
     std::error_code shownByTheWrite;
-    if (const auto file = fileOf(fileName)) {
+    if (const auto file = recordFilePath(fileName)) {
         std::filesystem::create_directories(std::filesystem::path(*file).parent_path(), shownByTheWrite);
     }
 }

@@ -49,6 +49,8 @@ public:
     /// Tells the player when it fails. Makes no folder.
     bool writeRecordFileBinary(const std::string& fileName, std::string_view bytes) const;
     bool isRecordFileExist(const std::string& fileName) const;
+    /// Where the voice of that name is stored; nothing for a name that would leave its bucket folder.
+    std::optional<std::string> recordFilePath(const std::string& fileName) const;
     void createSpeechFolder(const std::string& fileName) const;
 
     /// Keeps a playback's callback while its file is fetched. Taking it forgets it; it is empty when there is none.
@@ -56,7 +58,6 @@ public:
     Callback getCacheCallback(const std::string& fileName);
 
 private:
-    std::optional<std::string> fileOf(const std::string& fileName) const;
     void endRecord(const std::string& shellMethod);
     void finishPlayback();
     void updateMutes();

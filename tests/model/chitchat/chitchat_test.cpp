@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "framework/cache_manager.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
@@ -178,11 +181,45 @@ TEST_F(Chat, TheSettingsAndThirtyGardenLinesSurviveARestart) {
 TEST_F(Chat, StoresVoicesUnderANumberAndFallsBackToTheCareersHead) {
     push<p18::sc_18004>("result: 1");
     EXPECT_THAT(shown.toasts, ElementsAre("没有这个录音文件惹~~！"));
+    chat().net().send18004({.channelid = 1, .userid = {4294967295, 1}, .voiceid = 4});
     push<p18::sc_18004>("result: 2 user_id {high: 4294967295 low: 1} voice_id: 4 voice_bytes: 'amr'");
     EXPECT_EQ(fw::SpeechPlugin::getInstance().getRecordFileBinary("4294967300"), "amr");
 
     push<p18::sc_18006>("user_id {high: 0 low: 7} career: 4 sex: 2 head_bytes: 'no picture'");
     EXPECT_EQ(fw::HeadPlugin::getInstance().checkHead({0, 7}), fw::HeadPlugin::Head(CareerSex{4, 2}));
+}
+
+TEST_F(Chat, WritesOnlyTheVoicesItAskedForAndOnceEach) {
+    const auto& speech = fw::SpeechPlugin::getInstance();
+    push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'pushed'");
+    EXPECT_FALSE(speech.isRecordFileExist("12"));
+
+    chat().net().send18004({.channelid = 1, .userid = {0, 7}, .voiceid = 5});
+    push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'asked'");
+    push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'again'");
+    EXPECT_EQ(speech.getRecordFileBinary("12"), "asked");
+}
+
+TEST_F(Chat, TheVoiceFolderLetsTheOldestGoWhenItIsFull) {
+    namespace fs = std::filesystem;
+    const auto& speech = fw::SpeechPlugin::getInstance();
+    const auto stored = [&](const std::string& name) {
+        const fs::path file = *speech.recordFilePath(name);
+        fs::create_directories(file.parent_path());
+        return file;
+    };
+    const fs::path oldest = stored("1"), older = stored("2");
+    for (const auto& [file, megabytes] : {std::pair{oldest, 10}, {older, 6}}) {
+        std::ofstream(file).put('x');
+        fs::resize_file(file, megabytes << 20);  // sparse, so it costs no writing
+    }
+    fs::last_write_time(oldest, fs::last_write_time(older) - std::chrono::hours(2));
+
+    chat().net().send18004({.channelid = 1, .userid = {0, 7}, .voiceid = 5});
+    push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'new'");
+    EXPECT_FALSE(fs::exists(oldest));
+    EXPECT_TRUE(fs::exists(older));
+    EXPECT_EQ(speech.getRecordFileBinary("12"), "new");
 }
 
 }  // namespace
