@@ -171,13 +171,14 @@ void FightViewManager::openResult(const FightData::BattleEnd& end) {
     openOwnResult(std::make_shared<FightFailView>());
 }
 
+// The walk stops before the foe hears that the battle is over, so that the player's step back is not cut short.
 void FightViewManager::battleEscape() {
+    StageStory::cancelPathFinding();
     endBattle();
     if (HERO_ROAD_STORY_VIEW.isOpen()) {
         HERO_ROAD_STORY_VIEW.close();
         worldStatus().exitHeroRoad();
     }
-    StageStory::cancelPathFinding();
     guidePauses().enableAll(true);
 }
 

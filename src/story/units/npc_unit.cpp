@@ -31,6 +31,11 @@ pf::Vec2 WorldStoryUnitNpc::meetingPoint() const {
 
 void WorldStoryUnitNpc::flush() {
     if (!canBeMet()) return;
+    // Something may have stopped the step back, and a foe within reach would be met at once.
+    if (_turnedAway && !player().moving()) {
+        if (player().x() >= meetingPoint().x) return stepBack();
+        _turnedAway = false;
+    }
     const bool walksAway = player().moving() && player().plugMove->destX() < meetingPoint().x;
     if (player().x() >= meetingPoint().x && !walksAway) return meet();
     const bool goesByItself = _manager.vo()->isAuto() || worldStatus().trusteeship() > 0;
@@ -43,6 +48,7 @@ void WorldStoryUnitNpc::onAuto(bool isAuto) {
 
 void WorldStoryUnitNpc::autoDeal() {
     if (!canBeMet()) return;
+    _turnedAway = false;
     auto& scene = SceneManager::getInstance();
     scene.clearClickEff();
     scene.isTouchMove = false;
@@ -104,6 +110,11 @@ void WorldStoryUnitNpc::turnPlayerAway() {
     _phase = Phase::WAITING;
     if (_manager.vo()->isCampaign()) worldStatus().trusteeship = 0;
     _manager.cancleFindPath();
+    _turnedAway = true;
+    stepBack();
+}
+
+void WorldStoryUnitNpc::stepBack() {
     if (player().x() > meetingPoint().x - RETREAT) player().move(meetingPoint().x - RETREAT, player().y());
 }
 

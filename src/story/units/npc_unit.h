@@ -27,8 +27,11 @@ private:
     void meet();
     void onBeaten();
     void turnPlayerAway();
+    void stepBack();
 
     Phase _phase = Phase::WAITING;
+    /// Set when a loss, flight or refusal sent the player back: only his own walk brings him to the foe again.
+    bool _turnedAway = false;
     fw::Timer _answerTimeout;
 };
 

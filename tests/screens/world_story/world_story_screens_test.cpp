@@ -1,6 +1,13 @@
 #include "model/world_story/world_story_routes.h"
+#include "pilot/driver/hand.h"
+#include "protocol/p16.pb.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
+#include "story/unit_list.h"
+#include "story/units/npc_unit.h"
 #include "story/world_story_manager.h"
-#include "support/app/town_test.h"
+#include "support/app/battle_screens_test.h"
+#include "support/battle/battle_units.h"
 
 namespace gm {
 namespace {
@@ -11,7 +18,7 @@ using namespace WorldStory::Config;
 // A campaign stage without stage scenes, so that nothing holds the overlay hidden.
 constexpr int PLAIN_STAGE = 20901;
 
-struct WorldStoryScreens : test::TownTest {
+struct WorldStoryScreens : test::BattleScreensTest {
     WorldStoryScreens() {
         player().level = 45;
         world().enterWorld(PLAIN_STAGE);
@@ -19,6 +26,15 @@ struct WorldStoryScreens : test::TownTest {
     }
 
     WorldStoryManager& story() { return WorldStoryManager::getInstance(); }
+    Role::RolePlayer& walker() { return *SceneManager::getInstance().storyRoleManager.player(); }
+    std::size_t challenges() { return sent<p16::cs_16003>().size(); }
+    void awaitChallenge() {
+        runUntil([this, before = challenges()] { return challenges() > before; });
+    }
+    void enterTheFight() {
+        push<p16::sc_16003>("result: true");
+        enter({test::ownPlayer(), test::monster(11, 2, 1)});
+    }
 };
 
 TEST_F(WorldStoryScreens, TheWalkStopsAndGoesOnAtATap) {
@@ -30,6 +46,35 @@ TEST_F(WorldStoryScreens, TheWalkStopsAndGoesOnAtATap) {
     tap("自动前进");
     EXPECT_TRUE(story().vo()->isAuto());
     EXPECT_TRUE(showsText("停止前进"));
+}
+
+// After a flight or a loss the party stands before the foe, and the fight starts again only when the player walks on.
+TEST_F(WorldStoryScreens, AFlightOrALossStopsTheWalkUntilThePlayerGoesOn) {
+    for (const bool flees : {true, false}) {
+        awaitChallenge();
+        enterTheFight();
+        runToTurn();
+        const std::size_t asked = challenges();
+        if (flees) {
+            tap("escapeBtn");
+            answerBox(1);
+        } else {
+            finish("result: 2");
+            tap("ButtonClose");
+        }
+        runUntil([] { return manager().inBattle() == BattleState::STATE_END; });
+        step(6);
+        EXPECT_EQ(challenges(), asked);
+        EXPECT_FALSE(story().vo()->isAuto());
+        EXPECT_FALSE(walker().moving());
+        const auto foe = story().plugUnitList()->nextNpc();
+        ASSERT_NE(foe, nullptr);
+        EXPECT_LT(walker().x(), foe->role()->x() - 200);
+        EXPECT_TRUE(pilot::findOnScreen("离开"));
+
+        walker().move(foe->role()->x(), walker().y());
+    }
+    awaitChallenge();
 }
 
 TEST_F(WorldStoryScreens, LeavingAsksFirstAndThenEndsTheWalk) {

@@ -97,9 +97,11 @@ TEST_F(Walk, ALossLeavesTheFoeStandingAndTheRetryHasNoScene) {
     world().enterWorld(TWO_FIGHTS);
     awaitChallenge();
     fight(false);
+    walker().stop();  // whatever cuts the step back short does not bring the foe within reach
     step(5);
     EXPECT_EQ(challenges(), 1u);
     EXPECT_EQ(units().nextNpc()->vo().id, 1);
+    EXPECT_FALSE(walker().moving());
 
     story().vo()->isAuto = true;
     awaitChallenge();
