@@ -2,7 +2,7 @@
 
 from _campaign import (CAMPAIGN, CHAPTERS, CHESTS, STAGES, chapter_awards, evolution_stone, gold, pass_drop, potion,
                        star_drop)
-from _drops import drop
+from _drops import certain_drop, drop
 from _heroes import FRAGMENTS
 from tables import table
 
@@ -35,7 +35,7 @@ def chapter_drops():
     for index, chapter in enumerate(CHAPTERS, 1):
         level = chapter.levels[0]
         for stars, drop_id in chapter_awards(index):
-            yield drop(drop_id, [(CRYSTAL, 5 * stars), (potion(level), stars), (evolution_stone(level), stars // 3)])
+            yield certain_drop(drop_id, [(CRYSTAL, 5 * stars), (potion(level), stars), (evolution_stone(level), stars // 3)])
 
 
 def abyss_drops():
