@@ -15,7 +15,10 @@
 #include "model/guide/fight_guide_config.h"
 #include "model/guide/guide_routes.h"
 #include "screens/battle/fight_view_manager.h"
+#include "screens/battle/skill_bar/skill_bar_view.h"
+#include "screens/battle/skill_bar/skill_button.h"
 #include "story/world_story_manager.h"
+#include "tables/t_guide_table.h"
 
 namespace gm {
 namespace {
@@ -67,6 +70,17 @@ const Moment* momentOf(int combatId, int round, int level) {
     return nullptr;
 }
 
+/// The skill that a guide's first step marks on the skill bar can be used now, or it marks no skill. A guide that
+/// tells the player to use a skill waits for the round in which the skill is ready.
+bool marksReadySkill(int guideId) {
+    const auto* step = tables::find(&tables::Guide::cfg_guide_id, guideId, &tables::Guide::cfg_step_id, 1);
+    if (!step || step->cfg_view_name != FIGHT_SKILL_BAR_VIEW_NAME) return true;
+    if (!step->cfg_guide_index.isNumber() || step->cfg_guide_index.integer() != 1) return true;
+    auto* bar = dynamic_cast<Fight::FightSkillBarView*>(findView(FIGHT_SKILL_BAR_VIEW_NAME));
+    const auto* button = bar ? bar->getSkillButtonByIndex(std::atoi(step->cfg_guide_target_desc.c_str())) : nullptr;
+    return button && !button->skillIcon().iconGray();
+}
+
 }  // namespace
 
 void FightGuideViewManager::initialize() {
@@ -86,7 +100,10 @@ void FightGuideViewManager::showSkillPopGuide(int round) {
     if ((story && story->lock()) || battle.fightGuideLock() || battle.inReplayMode()) return;
 
     const int level = Util::getCharacterLevel();
-    const Moment* moment = momentOf(battle.vo().id, round, level);
+    const int combatId = battle.vo().id;
+    if (round <= 1 || (_waiting && _waiting->combatId != combatId)) _waiting.reset();
+    const Moment* moment = momentOf(combatId, round, level);
+    if (!moment && _waiting) moment = momentOf(combatId, std::exchange(_waiting, {})->round, level);
     if (!moment) return;
     const int stage = WorldStoryManager::getInstance().curDupId();
     if (fw::getDataProxy<Dungeons::DungeonsDataProxy>().isLevelPassedWithUID(stage)) return;
@@ -100,9 +117,14 @@ void FightGuideViewManager::showSkillPopGuide(int round) {
         return;
     }
     const std::string key = skillBarKey(moment->combatId, moment->round);
+    const int guideId = std::get<SkillBarGuide>(moment->opens).guideId;
     if (cache.getData(key)) return;
+    if (!marksReadySkill(guideId)) {
+        _waiting = Waiting{moment->combatId, moment->round};
+        return;
+    }
     cache.setData(key, ".");
-    GUIDE_SKILL_BAR_VIEW.open({.guideIDList = {std::get<SkillBarGuide>(moment->opens).guideId}});
+    GUIDE_SKILL_BAR_VIEW.open({.guideIDList = {guideId}});
 }
 
 void FightGuideViewManager::showSlideGuide() {

@@ -26,6 +26,18 @@ struct SkillGuides : test::BattleScreensTest {
         const auto* button = bar ? bar->getSkillButtonByIndex(1) : nullptr;
         return button && button->skillIcon().isVisible();
     }
+    /// Whether the skill that the open guide marks can be used now; nothing when it marks no skill.
+    static std::optional<bool> markedSkillIsUsable() {
+        const auto target = pilot::findOnScreen("guide_target");
+        auto* bar = dynamic_cast<Fight::FightSkillBarView*>(findView(FIGHT_SKILL_BAR_VIEW_NAME));
+        if (!target || !bar) return std::nullopt;
+        for (int index = 1; index <= 3; ++index) {
+            const auto* button = bar->getSkillButtonByIndex(index);
+            if (button && button->container()->worldBox().contains(target->worldBox().center()))
+                return !button->skillIcon().iconGray();
+        }
+        return std::nullopt;
+    }
     static bool guideShows() { return GUIDE_SKILL_BAR_VIEW.isOpen() || NEW_SKILL_OPEN_VIEW.isOpen(); }
 
     /// The player with the first three skills of the player's career, and fury for all of them.
@@ -107,6 +119,7 @@ TEST_F(SkillGuides, TheSecondBattleGuidesThreeRoundsInARow) {
     fight(SECOND_BATTLE, 2);
     const auto tapTheGuide = [this] {
         step(1);
+        EXPECT_EQ(markedSkillIsUsable(), true) << "in round " << manager().vo().curFightRound;
         tap("guide_target");
         EXPECT_FALSE(GUIDE_SKILL_BAR_VIEW.isOpen());
     };
@@ -141,6 +154,10 @@ TEST_F(SkillGuides, TheThirdSkillLandsOnceAsTheSlideGuideAndThenAsNothingMore) {
     pilot::drag(skill.front()->worldBox().center(), enemy, [this] { step(0.02); });
     EXPECT_FALSE(GUIDE_SLIDE_VIEW.isOpen());
     EXPECT_FALSE(locked());
+    runUntil([] { return GUIDE_SKILL_BAR_VIEW.isOpen(); }, 60);
+    step(1);
+    EXPECT_EQ(markedSkillIsUsable(), true) << "round 3 marks a skill that is ready";
+    tap("guide_target");
     finish("result: 1");
 
     // Announced again, the skill lands and nothing follows: its row names no guide.
@@ -151,6 +168,24 @@ TEST_F(SkillGuides, TheThirdSkillLandsOnceAsTheSlideGuideAndThenAsNothingMore) {
     runUntil([] { return !NEW_SKILL_OPEN_VIEW.isOpen(); });
     step(0.5);
     EXPECT_FALSE(GUIDE_SLIDE_VIEW.isOpen() || GUIDE_SKILL_BAR_VIEW.isOpen());
+    EXPECT_FALSE(locked());
+}
+
+TEST_F(SkillGuides, AGuideThatMarksASkillWaitsForTheRoundInWhichItIsReady) {
+    player().level = 20;
+    auto unit = skilledPlayer();
+    unit.set_cur_fury(0);
+    enter({unit, test::monster(2, 2, 3, "cur_hp: 100000 attr { hp: 100000 }")}, "id: 20301");
+    runUntil([] { return manager().vo().curFightRound >= 1; });
+    step(0.5);
+    EXPECT_FALSE(GUIDE_SKILL_BAR_VIEW.isOpen()) << "the third skill lacks fury in the first round";
+    EXPECT_FALSE(locked());
+
+    runUntil([] { return GUIDE_SKILL_BAR_VIEW.isOpen(); }, 90);
+    EXPECT_GT(manager().vo().curFightRound, 1);
+    step(1);
+    EXPECT_EQ(markedSkillIsUsable(), true);
+    tap("guide_target");
     EXPECT_FALSE(locked());
 }
 
