@@ -51,8 +51,13 @@ TEST_F(DungeonJourney, TakesAStarAwardAndAChestOnce) {
     tap("chapter_2002/area");
     for (const auto& [box, preview] :
          {std::pair{"star3/box", "达到星级要求可获得："}, {"chest_20101/box", "通关前一关卡可获得："}}) {
+        const int64_t crystals = practice::countOf(self(), practice::BOUND_CRYSTAL);
         tap(box);
         awaitText("恭喜获得宝箱奖励");
+        const int64_t gained = practice::countOf(self(), practice::BOUND_CRYSTAL) - crystals;
+        EXPECT_GT(gained, 0);
+        EXPECT_TRUE(pilot::showsText(std::to_string(gained))) << "the chest shows what it gave";
+        EXPECT_FALSE(pilot::showsText(std::to_string(2 * gained)));
         tap("ButtonOk");
         tap(box);
         awaitText(preview);

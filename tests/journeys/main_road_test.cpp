@@ -1,4 +1,5 @@
 // The main road: town, chapter, stage, story, fight, cards, town.
+#include "framework/cache_manager.h"
 #include "model/battle/battle_routes.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
@@ -91,6 +92,24 @@ TEST_F(MainRoad, ALoserLeavesTheStage) {
     tap("btn_ok");
     EXPECT_EQ(worldStatus().sceneStatus(), SceneStatus::MAP);
     EXPECT_FALSE(dungeons().isLevelPassedWithUID(20107));
+}
+
+TEST_F(MainRoad, AFugitiveStandsBeforeTheFoeUntilHeWalksOn) {
+    signIn("demo");
+    fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", -1);
+    challenge(20103);
+    playUntil("the choice", [] { return pilot::showsText("请选择主角技能"); });
+    tap("escapeBtn");
+    tap("btn_ok");
+    awaitText("逃跑成功");
+    step(5);
+    EXPECT_FALSE(worldStatus().isBattleShown());
+    EXPECT_TRUE(worldStatus().inStory());
+    EXPECT_TRUE(pilot::findOnScreen("离开"));
+
+    pilot::tapAt({1000, 200});  // the ground ahead
+    await(
+        "the fight again", [] { return worldStatus().isBattleShown(); }, 20);
 }
 
 TEST_F(MainRoad, ATrusteeshipRepeatsAStageWithoutATouch) {
