@@ -15,6 +15,7 @@
 #include "model/core/town_links.h"
 #include "model/core/world_status.h"
 #include "tables/t_map_template_table.h"
+#include "ui/chat/chat_bar.h"
 
 namespace gm::Main {
 namespace {
@@ -56,6 +57,7 @@ void MainView::initialize() {
     addPart<EquipOffers>(child("town"));
     addPart<Broadcasts>(child("broadcasts"));
     _buttons = &addPart<FeatureButtons>(widget());
+    child("town/chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
     onTap("town/towns", [] { fw::addView<TownChooserView>(); });
 
     addEventHandler(ChitchatConst::STATE_EVENT.HIDE_MAIN_VIEW, [this](bool hide) {

@@ -1,0 +1,15 @@
+// Fills the routes of the chat, and the chat strip of the battle's skill bar.
+#include "model/battle/battle_routes.h"
+#include "model/core/screen_registry.h"
+#include "ui/chat/chat_bar.h"
+
+namespace gm {
+
+void registerChitchatScreens() {
+    battleLinks().addChatStrip = [](pf::Node& layer, bool onTeamChannel) {
+        layer.add<ChatPlugin>(
+            ChatPlugin::Options{.tabIndex = onTeamChannel ? std::optional(ChitchatConst::CHANNEL_TEAM) : std::nullopt});
+    };
+}
+
+}  // namespace gm

@@ -1,0 +1,81 @@
+#include "ui/chat/chat_bar.h"
+#include "framework/game/state.h"
+#include "model/chitchat/chitchat_data_proxy.h"
+#include "model/chitchat/chitchat_routes.h"
+#include "support/model/model_test.h"
+#include "ui/text/rich_text_field.h"
+
+namespace {
+
+using gm::ChatPlugin;
+using gm::Chitchat::ChatLine;
+using testing::HasSubstr;
+using testing::Not;
+namespace WIRE = gm::Chitchat::WIRE_CHANNEL;
+
+struct ChatBarTest : test::ModelTest {
+    ChatBarTest() { step(); }
+
+    std::shared_ptr<ChatPlugin> place(ChatPlugin::Options options) {
+        return fw::currentState().getLayer(fw::Layer::Game)->add<ChatPlugin>(std::move(options));
+    }
+    void say(ChatLine line) {
+        line.sendTime = ++_time;
+        fw::getDataProxy<gm::Chitchat::ChitchatDataProxy>().pushRecentReceiveMsgList(
+            std::make_shared<ChatLine>(std::move(line)));
+    }
+    void sayOnWorld(std::string words) {
+        say({.type = WIRE::WORLD, .roleId = gm::Id64{1, 7}, .nickName = "林间风", .content = std::move(words)});
+    }
+    static std::string shown(const ChatPlugin& bar) {
+        return bar.messageLabel() ? bar.messageLabel()->shownText() : "";
+    }
+
+    int _time = 1000;
+};
+
+TEST_F(ChatBarTest, ShowsTheNewestLinesFirstAsManyAsItsSizeHolds) {
+    const auto full = place({.isMainView = true});
+    const auto compact = place({});
+    EXPECT_EQ(full->messageLabel(), nullptr) << "no line yet: only the background";
+    for (const char* words : {"一", "二", "三", "四", "五"}) sayOnWorld(words);
+    step(0.4);
+    EXPECT_EQ(full->messageLabel(), nullptr) << "the proxy gathers lines for half a second";
+    step(0.2);
+    EXPECT_EQ(shown(*full), "[世界]林间风: 五\n[世界]林间风: 四\n[世界]林间风: 三\n[世界]林间风: 二");
+    EXPECT_EQ(shown(*compact), "[世界]林间风: 五\n[世界]林间风: 四\n[世界]林间风: 三");
+
+    sayOnWorld(std::string(120, 'w'));
+    step(0.6);
+    EXPECT_THAT(shown(*compact), Not(HasSubstr("三"))) << "a long newest line takes two of the three lines";
+}
+
+TEST_F(ChatBarTest, TagsEachLineByChannelAndKeepsNamesLiteral) {
+    const auto bar = place({.isMainView = true});
+    say({.type = WIRE::WORLD, .content = "服务器将于今晚维护"});
+    say({.type = WIRE::APPLE, .content = "果园开张"});
+    say({.type = WIRE::UNION, .roleId = {0, 2}, .nickName = "#R红<br>@e", .content = "好", .voiceId = 4});
+    say({.type = WIRE::PRIVATE, .roleId = {0, 3}, .nickName = "小雨", .content = "在吗", .gmLv = 1});
+    step(0.6);
+    EXPECT_EQ(shown(*bar), "[私聊]小雨: 在吗\n[公会]#R红<br>@e: 好\n[果园]果园开张\n[系统]服务器将于今晚维护");
+    EXPECT_THAT(ChatPlugin::composeLines(fw::getDataProxy<gm::Chitchat::ChitchatDataProxy>().getRecentReceiveMsgList()),
+                HasSubstr("#29好"))
+        << "the voice mark comes before the words";
+}
+
+TEST_F(ChatBarTest, ATapOpensTheChatWindowOnTheHostsTabUnlessItIsOpen) {
+    place({.tabIndex = gm::ChitchatConst::CHANNEL_TEAM});
+    sayOnWorld("你好");
+    step(0.6);
+    tap("chat_bg");
+    step();
+    const auto openings = opened(gm::CHITCHAT_VIEW);
+    ASSERT_EQ(openings.size(), 1U);
+    EXPECT_EQ(openings[0].tabIndex, gm::ChitchatConst::CHANNEL_TEAM);
+    EXPECT_EQ(openings[0].chaterInfo, std::nullopt);
+    tap("chat_bg");
+    step();
+    EXPECT_EQ(opened(gm::CHITCHAT_VIEW).size(), 1U);
+}
+
+}  // namespace

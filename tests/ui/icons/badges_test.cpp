@@ -1,0 +1,103 @@
+#include "framework/game/state.h"
+#include "pilot/driver/hand.h"
+#include "platform/widgets/image.h"
+#include "support/model/model_test.h"
+#include "ui/icons/arena_icon.h"
+#include "ui/icons/union_icon.h"
+
+namespace {
+
+using gm::Arena::AreanIcon;
+using gm::Union::UnionIcon;
+
+using Grade = std::pair<std::string, std::string>;
+
+struct BadgesTest : test::PlayerTest {
+    BadgesTest() { step(); }
+
+    template <class Icon, class... Args>
+    static std::shared_ptr<Icon> place(Args... arguments) {
+        auto icon = fw::currentState().getLayer(fw::Layer::Game)->add<Icon>(arguments...);
+        icon->setPosition(300, 300);
+        return icon;
+    }
+    /// The grade picture and its mark.
+    static std::pair<std::string, std::string> gradeOf(const pf::Node& holder) {
+        for (const pf::NodePtr& child : holder.children()) {
+            const auto* image = dynamic_cast<const pf::Image*>(child.get());
+            if (!image || !image->picture().starts_with("ui/cup_img_")) continue;
+            const auto* mark = dynamic_cast<const pf::Image*>(image->children().at(0).get());
+            return {image->picture(), mark ? mark->picture() : ""};
+        }
+        return {};
+    }
+};
+
+TEST_F(BadgesTest, TheArenaEmblemShowsTheGradeAndLevelOfACount) {
+    const struct {
+        int cups;
+        const char* grade;
+        const char* mark;
+    } cases[] = {
+        {-5, "ui/cup_img_1.png", "cup_grade_lvl3.png"},      {300, "ui/cup_img_1.png", "cup_grade_lvl2.png"},
+        {899, "ui/cup_img_1.png", "cup_grade_lvl1.png"},     {900, "ui/cup_img_2.png", "cup_grade_lvl3.png"},
+        {60000, "ui/cup_img_5.png", "cup_grade_lvl3.png"},   {175000, "ui/cup_img_6.png", "cup_grade_lvl3.png"},
+        {9000000, "ui/cup_img_6.png", "cup_grade_lvl3.png"},
+    };
+    const auto icon = place<AreanIcon>();
+    EXPECT_EQ(icon->source(), -1);
+    icon->setScale(0.8);
+    for (const auto& each : cases) {
+        icon->setSource(each.cups);
+        EXPECT_EQ(gradeOf(*icon), Grade(each.grade, each.mark)) << each.cups;
+        EXPECT_EQ(icon->children().size(), 1U) << "one picture, swapped in place";
+    }
+    EXPECT_EQ(icon->scale(), 0.8) << "the caller's scale stays";
+}
+
+TEST_F(BadgesTest, TheArenaBadgeShowsTheCountBesideOneGradePicture) {
+    const auto icon = place<AreanIcon>(true);
+    icon->setSource(1200);
+    icon->setSource(3000);
+    EXPECT_THAT(texts(), testing::ElementsAre("3000"));
+    const auto& badge = *icon->children().at(0);
+    EXPECT_EQ(gradeOf(badge).first, "ui/cup_img_3.png");
+    EXPECT_EQ(std::ranges::count_if(badge.children(),
+                                    [](const pf::NodePtr& child) {
+                                        const auto* image = dynamic_cast<const pf::Image*>(child.get());
+                                        return image && image->picture().starts_with("ui/cup_img_");
+                                    }),
+              1);
+}
+
+TEST_F(BadgesTest, ASmallGuildBadgeStaysAtItsScaleWhateverItShows) {
+    const auto big = place<UnionIcon>();
+    const auto small = place<UnionIcon>(false);
+    for (int iconId : {3, 6, 1}) {
+        small->setIconId(iconId);
+        small->setDesc("星");
+    }
+    EXPECT_EQ(small->iconSize().width, big->iconSize().width * UnionIcon::SMALL_SCALE);
+    for (const pf::NodePtr& part : small->children()) EXPECT_EQ(part->scale(), UnionIcon::SMALL_SCALE);
+    EXPECT_EQ(dynamic_cast<pf::Image&>(*small->children().at(0)).picture(), "75_82_huibiao1.png");
+    EXPECT_TRUE(showsText("星"));
+}
+
+TEST_F(BadgesTest, TheChooserReportsATappedBadgeAndClosesOnAnyTap) {
+    std::vector<int> chosen;
+    gm::Union::UnionIconList::show(200, 150, [&](int iconId) { chosen.push_back(iconId); });
+    step(0.5);
+    tap("cell4");
+    step(0.5);
+    EXPECT_EQ(chosen, std::vector{4});
+    EXPECT_FALSE(fw::currentState().getLayer(fw::Layer::Game)->findDescendant("cell4"));
+
+    gm::Union::UnionIconList::show(200, 150, [&](int iconId) { chosen.push_back(iconId); });
+    step(0.5);
+    pilot::tapAt({1000, 600});
+    step(0.5);
+    EXPECT_EQ(chosen, std::vector{4});
+    EXPECT_FALSE(fw::currentState().getLayer(fw::Layer::Game)->findDescendant("cell4"));
+}
+
+}  // namespace
