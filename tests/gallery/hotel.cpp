@@ -1,0 +1,53 @@
+#include "gallery/entry.h"
+#include "model/hotel/hotel_routes.h"
+
+namespace gm {
+
+GALLERY(EXTRACT_AWARD_VIEW) {
+    EXTRACT_AWARD_VIEW.open({.summon = {1, SummonType::ST_BATCH},
+                             .costValue = 2500,
+                             .items = {{302001, 2},
+                                       {302002, 1},
+                                       {308001, 1},
+                                       {302003, 3},
+                                       {302001, 1},
+                                       {308002, 1},
+                                       {302002, 2},
+                                       {302003, 1},
+                                       {302001, 1},
+                                       {308001, 2},
+                                       {302002, 1}},
+                             .partners = {}});
+    settleSeconds = 2.2;  // half of the slots are revealed
+}
+
+GALLERY(EXTRACT_AWARD_VIEW, "done") {
+    EXTRACT_AWARD_VIEW.open(
+        {.summon = {1, SummonType::ST_ONCE}, .costValue = 250, .items = {{302001, 2}, {308001, 1}}});
+    settleSeconds = 2;
+}
+
+GALLERY(EXTRACT_AWARD_VIEW, "twelve") {
+    EXTRACT_AWARD_VIEW.open({.summon = {1, SummonType::ST_BATCH_GOLD},
+                             .costValue = 1250000,
+                             .items = {{302001, 2},
+                                       {302002, 1},
+                                       {308001, 1},
+                                       {302003, 3},
+                                       {302001, 1},
+                                       {308002, 1},
+                                       {302002, 2},
+                                       {302003, 1},
+                                       {302001, 1},
+                                       {308001, 2},
+                                       {302002, 1},
+                                       {302004, 1}}});
+    settleSeconds = 4;
+}
+
+GALLERY(ACQUIRE_HERO_VIEW) {
+    ACQUIRE_HERO_VIEW.open({.templateId = 601001, .quality = 3});
+    settleSeconds = 1;
+}
+
+}  // namespace gm

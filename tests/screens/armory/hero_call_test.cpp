@@ -1,0 +1,116 @@
+#include "screens/armory/hero_call.h"
+#include "model/armory/armory_routes.h"
+#include "model/hotel/hotel_data_proxy.h"
+#include "model/hotel/hotel_events.h"
+#include "model/hotel/hotel_routes.h"
+#include "platform/widgets/label.h"
+#include "protocol/p17.pb.h"
+#include "screens/armory/armory_view.h"
+#include "screens/hotel/extract_award_view.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using namespace testing;
+
+struct HeroCallScreens : test::TownTest {
+    HeroCallScreens() {
+        player().level = 60;
+        player().boundDiamond = 20000;
+        openAllSystems();
+    }
+
+    void openBoard(std::optional<int> star = std::nullopt) {
+        ARMORY_VIEW.open({.altarStar = star});
+        step(1);
+    }
+
+    /// What the open tab shows in a label of its own.
+    std::string shown(std::string_view path) {
+        return dynamic_cast<fw::View*>(findView("Armory.HeroCall"))->child<pf::Label>(path)->text();
+    }
+
+    HotelDataProxy& hotel = fw::getDataProxy<HotelDataProxy>();
+};
+
+TEST_F(HeroCallScreens, TheBoardOpensOnSummoningAndAFreeDrawGoesWithoutABox) {
+    push<p17::sc_17102>("free_times: 1");
+    openBoard();
+    EXPECT_EQ(ARMORY_VIEW.find<Armory::ArmoryView>()->selectedActivity(), ARMORY::ACTIVITY_ID::HERO_CALL);
+    tap("call_once");
+    EXPECT_FALSE(isBoxOpen());
+    EXPECT_THAT(sentTexts<p17::cs_17100>(), ElementsAre(HasSubstr("summon_type: ST_ONCE")));
+}
+
+TEST_F(HeroCallScreens, PaidDrawsAskFirstAndCancelSendsNothing) {
+    openBoard(1);
+    tap("call_once");
+    step(0.1);
+    EXPECT_TRUE(showsText("是否花费250个绑定水晶进行1次召唤？"));
+    answerBox(2);
+    EXPECT_TRUE(sentTexts<p17::cs_17100>().empty());
+
+    tap("call_gold");
+    step(0.1);
+    EXPECT_TRUE(showsText("是否花费1250000个交易金币进行12次召唤？必出一个紫色英雄"));
+    answerBox(1);
+    EXPECT_THAT(sentTexts<p17::cs_17100>(), ElementsAre("altar_star: 1 summon_type: ST_BATCH_GOLD"));
+}
+
+TEST_F(HeroCallScreens, AStarBelowOneCountsAsNone) {
+    openBoard(-4);
+    EXPECT_FALSE(showsText("开启-4星召唤"));
+    tap("call_gold");
+    answerBox(1);
+    EXPECT_THAT(sentTexts<p17::cs_17100>(),
+                ElementsAre(HasSubstr("altar_star: " + std::to_string(hotel.getAltarPageNum()))));
+}
+
+TEST_F(HeroCallScreens, TheLuckRollFollowsTheLatestTarget) {
+    openBoard();
+    player().luckPoint = 600;
+    sendStateEvent(HOTEL_EVENT.ADD_LUCK_POINT);
+    step(0.05);
+    player().luckPoint = 900;
+    sendStateEvent(HOTEL_EVENT.ADD_LUCK_POINT);
+    step(2);
+    EXPECT_EQ(shown("call/luck/luck"), "900");
+}
+
+struct DrawResult : HeroCallScreens {};
+
+TEST_F(DrawResult, EachHeroWaitsForItsPopupAndTheButtonsComeLast) {
+    push<p17::sc_17100>(R"(altar_star: 1 summon_type: ST_ONCE result: true
+        items { item_id { low: 302001 } count: 2 } partners { partner_id: 601001 quality: 2 })");
+    step(1.5);
+    EXPECT_TRUE(ACQUIRE_HERO_VIEW.isOpen());
+    EXPECT_FALSE(showsText("再抽1次"));
+
+    tap("ok_btn");
+    step(0.5);
+    EXPECT_FALSE(ACQUIRE_HERO_VIEW.isOpen());
+    EXPECT_TRUE(showsText("再抽1次"));
+    EXPECT_TRUE(showsText("微型经验药水"));
+    tap("再抽1次");
+    EXPECT_FALSE(EXTRACT_AWARD_VIEW.isOpen());
+    EXPECT_EQ(eventCount(HOTEL_EVENT.ADD_LUCK_POINT), 1);
+    EXPECT_THAT(sentTexts<p17::cs_17100>(), ElementsAre("altar_star: 1 summon_type: ST_ONCE"));
+}
+
+TEST_F(DrawResult, CopiesStopAtTheSlotsAndUnknownResultsAreReported) {
+    push<p17::sc_17100>(R"(altar_star: 1 summon_type: ST_ONCE result: true
+        items { item_id { low: 999999 } count: 1 } partners { partner_id: 601001 quality: 1 count: 100000 })");
+    step(0.1);
+    EXPECT_EQ(std::ssize(EXTRACT_AWARD_VIEW.find<ExtractAwardView>()->results()), 3);
+    for (int popup = 0; popup < 2; ++popup) {
+        step(1.5);
+        tap("ok_btn");
+    }
+    step(0.5);
+    EXPECT_TRUE(showsText("再抽1次"));
+    takeReports();
+}
+
+}  // namespace
+}  // namespace gm
