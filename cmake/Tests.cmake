@@ -82,5 +82,8 @@ foreach(source IN LISTS bench_sources)
   target_sources(${suite}_bench PRIVATE ${source})
 endforeach()
 
-# The memory benchmark runs the practice server as a process of its own.
-add_dependencies(memory_bench practice_server)
+# Benchmarks of whole processes run the practice server as a process of their own, and start the game and the bare
+# window by exec.
+add_dependencies(memory_bench practice_server bare_window)
+add_dependencies(frames_bench practice_server)
+add_dependencies(app_bench starmist bare_window)

@@ -26,3 +26,8 @@ target_include_directories(pilot_driver PUBLIC tools)
 add_tool(practice_server practice tables Threads::Threads)
 include(cmake/PracticeFeatures.cmake)
 add_tool(pilot pilot_core app practice pilot_driver)
+
+# The bare window that the launch and memory benchmarks measure the game against: SDL2 and OpenGL ES 2 alone.
+pkg_check_modules(BARE_WINDOW_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 glesv2)
+add_executable(bare_window tools/bare_window/main.cpp)
+target_link_libraries(bare_window PRIVATE PkgConfig::BARE_WINDOW_LIBRARIES)

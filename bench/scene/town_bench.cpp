@@ -1,4 +1,5 @@
-// A town with 50 players who walk within view: the CPU's share of a frame, before drawing and with batching.
+// A town with 50 players who walk within view: the CPU's share of a frame, before drawing and with batching; and one
+// of 200, where keeping the roles in depth order must not cost a move of every sibling per step.
 #include <benchmark/benchmark.h>
 
 #include "framework/util/math.h"
@@ -22,7 +23,7 @@ void keepEveryoneWalking(Role::RoleManager& roles) {
     }
 }
 
-void CrowdedTown(benchmark::State& state, bool draws) {
+void CrowdedTown(benchmark::State& state, bool draws, int players = 50) {
     test::TestRuntime game;
     screens().add(LOADING_VIEW, [](const LoadingArgs&) {});
     CharacterVO& player = Util::getCharacterVO();
@@ -32,7 +33,7 @@ void CrowdedTown(benchmark::State& state, bool draws) {
     const test::SceneDriver driver;
     auto& scene = SceneManager::getInstance();
     scene.addBackground(test::SceneTest::TOWN, (LEFT + RIGHT) / 2.0);
-    test::SceneDriver::addCrowd(50, LEFT, RIGHT);
+    test::SceneDriver::addCrowd(players, LEFT, RIGHT);
     game.step(5);
 
     for (auto _ : state) {
@@ -47,6 +48,7 @@ void CrowdedTown(benchmark::State& state, bool draws) {
 }
 BENCHMARK_CAPTURE(CrowdedTown, BeforeDrawing, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedTown, WithBatching, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CrowdedTown, Of200BeforeDrawing, false, 200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gm

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "framework/command.h"
 #include "framework/game/state.h"
@@ -11,6 +13,7 @@
 #include "framework/view.h"
 #include "model/core/screen_registry.h"
 #include "platform/widgets/widget.h"
+#include "support/app/whole_process.h"
 #include "support/gallery.h"
 
 namespace test {
@@ -22,6 +25,8 @@ using testing::IsEmpty;
 
 /// Long enough for a toast or a closing animation to end.
 constexpr double CLOSING_SECONDS = 6;
+/// Frames that the benchmark of every screen draws of each.
+constexpr int MEASURED_FRAMES = 30;
 
 /// What the state holds at one moment, so that what came since can be told.
 class Holdings {
@@ -108,6 +113,27 @@ Names layoutFaults(const Holdings& before, const std::string& viewName) {
     return faults;
 }
 
+/// With GALLERY_FRAME_COSTS naming a file, the gallery is the benchmark of every screen: it adds a line of JSON to the
+/// file with the CPU time of the whole process and the real time of each of 30 frames stepped, drawn and presented.
+/// The frames run after the picture and its audit; a screen that closes itself meanwhile is measured all the same.
+const char* frameCostsFile() {
+    const char* file = std::getenv("GALLERY_FRAME_COSTS");
+    return file && *file ? file : nullptr;
+}
+
+void recordFrameCosts(pilot::Pilot& client, const std::string& pictureName, const char* file) {
+    int drawCalls = 0;
+    const CostMeter meter;
+    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+        client.step();
+        drawCalls = client.draw();
+    }
+    std::ofstream(file, std::ios::app) << fmt::format(
+        R"({{"view": "{}", "cpu_ms": {:.2f}, "wall_ms": {:.2f}, "draw_calls": {}}})"
+        "\n",
+        pictureName, meter.cpuMs() / MEASURED_FRAMES, meter.wallMs() / MEASURED_FRAMES, drawCalls);
+}
+
 struct Gallery : Journey {};
 
 TEST_F(Gallery, HasAnEntryForEveryScreen) {
@@ -153,6 +179,7 @@ void GalleryEntry::TestBody() {
     step(settleSeconds);
     saveToGallery(_subject.pictureName());
     EXPECT_THAT(layoutFaults(before, _subject.view), IsEmpty());
+    if (const char* file = frameCostsFile()) return recordFrameCosts(*this, _subject.pictureName(), file);
     if (!closes) return;
 
     ASSERT_THAT(views(), testing::Contains(_subject.view));

@@ -63,6 +63,7 @@ struct Window::Native {
     bool pressed = false;
     bool minimized = false;
     bool offscreen = false;  ///< Its swap shows nothing, and waits for nothing.
+    std::int64_t presented = 0;
 
     ~Native() {
         gpu.reset();
@@ -189,6 +190,11 @@ bool Window::pollEvents(Engine& engine) {
 void Window::present() {
     SDL_GL_SwapWindow(_native->window);
     if (_native->offscreen) gpu().finish();
+    ++_native->presented;
+}
+
+std::int64_t Window::presentedFrames() const {
+    return _native->presented;
 }
 
 void Window::saveScreenshot(const std::string& pngFile) {

@@ -1,6 +1,7 @@
 // The window and its drawing context, which outlive every engine.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     /// An offscreen window shows nothing but waits all the same: a software driver keeps the commands of every frame
     /// that nothing waited for, and one that draws faster than a display would queues dozens of them.
     void present();
+    /// Frames presented so far.
+    std::int64_t presentedFrames() const;
 
     /// Both read what `Engine::draw` drew last. Saving throws when the file cannot be written.
     void saveScreenshot(const std::string& pngFile);

@@ -1,0 +1,89 @@
+// What the client holds after a scripted run, beyond the bare window program measured as a process of its own: signed
+// in, 150 drawn town frames, the bag opened and closed, and one battle of nine against nine to its end, every frame
+// presented as the window does. A second round of the same run must not grow it.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <string>
+
+#include "model/pack/pack_routes.h"
+#include "pilot/pilot.h"
+#include "platform/base/error.h"
+#include "support/app/bench_scenes.h"
+#include "support/app/whole_process.h"
+#include "support/battle/battle_units.h"
+
+namespace {
+
+constexpr int FRAMES_IN_TOWN = 150;
+constexpr int FRAMES_WITH_THE_BAG = 60;
+constexpr double LONGEST_BATTLE_SECONDS = 300;
+
+/// Allocated and not yet freed, the GL driver's share included: a software driver keeps textures in memory.
+double heapMib() {
+    const auto info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+/// The bare window, after presenting as many frames as the town has.
+double bareWindowMib() {
+    const auto run = test::runProgram({test::programBeside("bare_window")},
+                                      {"BARE_WINDOW_FRAMES=" + std::to_string(FRAMES_IN_TOWN)});
+    if (!run.succeeded) throw pf::Error("the bare window failed");
+    return std::stod(run.output) / 1024;
+}
+
+void drawFrames(pilot::Pilot& client, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        client.step();
+        client.draw();
+    }
+}
+
+struct Figures {
+    double inTown = 0;
+    double afterRun = 0;
+};
+
+Figures playOneRound(pilot::Pilot& client) {
+    Figures figures;
+    drawFrames(client, FRAMES_IN_TOWN);
+    figures.inTown = test::residentMib();
+    gm::PACK_VIEW.open();
+    drawFrames(client, FRAMES_WITH_THE_BAG);
+    gm::PACK_VIEW.close();
+    drawFrames(client, FRAMES_WITH_THE_BAG);
+    if (!test::enterNineAgainstNine(client)) throw pf::Error("the battle did not start");
+    for (int frame = 0; test::battleGoesOn(); ++frame) {
+        if (frame > LONGEST_BATTLE_SECONDS * 30) throw pf::Error("the battle did not end");
+        drawFrames(client, 1);
+    }
+    drawFrames(client, FRAMES_IN_TOWN);
+    figures.afterRun = test::residentMib();
+    return figures;
+}
+
+void memoryAfterAScriptedRun(benchmark::State& state) {
+    const double bare = bareWindowMib();
+    Figures first, second;
+    double heap = 0;
+    for (auto _ : state) {
+        const test::ServerProcess server;
+        pilot::Pilot client({.server = server.address(), .draws = true});
+        client.signIn("demo");
+        first = playOneRound(client);
+        heap = heapMib();
+        second = playOneRound(client);
+    }
+    state.counters["bare_window_mib"] = bare;
+    state.counters["in_town_mib"] = first.inTown;
+    state.counters["in_town_more_than_bare_window_mb"] = (first.inTown - bare) * 1.048576;
+    state.counters["after_run_mib"] = first.afterRun;
+    state.counters["more_than_bare_window_mib"] = first.afterRun - bare;
+    state.counters["heap_after_run_mib"] = heap;
+    state.counters["second_round_growth_mib"] = second.afterRun - first.afterRun;
+}
+
+BENCHMARK(memoryAfterAScriptedRun)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "support/app/bench_scenes.h"
+
+#include <algorithm>
+
+#include "battle/flow/fight_manager.h"
+#include "battle/rules/unit_kinds.h"
+#include "framework/util/math.h"
+#include "model/core/util.h"
+#include "pilot/pilot.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
+#include "support/battle/battle_units.h"
+#include "support/scene/scene_test.h"
+
+namespace test {
+
+std::function<void()> addWalkingCrowd(int count) {
+    auto& roles = gm::SceneManager::getInstance().roleManager;
+    const int left = static_cast<int>(std::max(100.0, roles.player()->x() - 500));
+    const int right = left + 1000;
+    SceneDriver::addCrowd(count, left, right);
+    return [&roles, left, right] {
+        for (const auto& [id, user] : roles.userList()) {
+            if (!user->moving()) roles.otherCharacterMove(id, fw::random(left, right));
+        }
+    };
+}
+
+bool enterNineAgainstNine(pilot::Pilot& client, int firstHero) {
+    p13::sc_13001 setUp = nineAgainstNine(firstHero);
+    gm::Util::getCharacterVO().id.writeTo(*setUp.mutable_unit_list(0)->mutable_proto_id());
+    auto& manager = gm::FightManager::getInstance();
+    manager.enterBattle(setUp);
+    if (!client.stepUntil([&] { return manager.inBattle() == gm::BattleState::STATE_FIGHTING; }, 30)) return false;
+    manager.ownPlayerUnit()->vo().autoFight = true;
+    return true;
+}
+
+}  // namespace test

@@ -1,0 +1,20 @@
+// Scenes that the benchmarks of whole processes play in the real client: a crowd in town and a battle of nine
+// against nine, with the signed-in player among the nine.
+#pragma once
+
+#include <functional>
+
+namespace pilot {
+class Pilot;
+}
+
+namespace test {
+
+/// Brings `count` other players into view around the own player; the answer keeps them walking when called before
+/// each frame.
+std::function<void()> addWalkingCrowd(int count);
+
+/// Enters the battle and steps until it is fought, on automatic play; false if it does not start.
+bool enterNineAgainstNine(pilot::Pilot& client, int firstHero = 17);
+
+}  // namespace test
