@@ -9,6 +9,8 @@ std::shared_ptr<Util::UIItemIcon> createItemCellWithCountAndLvl(int itemId, int 
     auto icon = pf::make<Util::UIItemIcon>(showBg);
     icon->setItemId(itemId);
     icon->setLevel(level);
+    // Unlike a bare icon's, this cell's count shows even when it is 0, which is what a compound panel needs to say.
+    if (count == 0) icon->setCount(-1);
     icon->setCount(count);
     icon->setHasTip(showTip);
     return icon;
