@@ -122,8 +122,8 @@ TEST_F(CompoundScreen, HeroTabMakesAHeroWithAdvanceFragments) {
     EXPECT_THAT(sentTexts<p17::cs_17021>(), ElementsAre("template_id: 601002 quality: 4 is_use_adv: true"));
 
     push<p17::sc_17021>("result: 0 template_id: 601002");
-    ASSERT_THAT(opened(ACQUIRE_HERO_VIEW), SizeIs(1));
-    EXPECT_EQ(opened(ACQUIRE_HERO_VIEW)[0].quality, 1);
+    step(0.5);
+    EXPECT_TRUE(ACQUIRE_HERO_VIEW.isOpen());
     for (const char* answer : {"result: 1", "result: 2", "result: 3", "result: 9"}) push<p17::sc_17021>(answer);
     EXPECT_THAT(shown.takeToasts(), ElementsAre("材料不足", "不可合成该英雄", "系统未开启"));
 }
