@@ -8,4 +8,9 @@ GALLERY(ARMORY_VIEW) {
     settleSeconds = 1;
 }
 
+GALLERY(ARMORY_VIEW, "free_heroes") {
+    ARMORY_VIEW.open({.openId = ARMORY::ACTIVITY_ID::GIVE_HERO});
+    settleSeconds = 2;
+}
+
 }  // namespace gm

@@ -11,6 +11,7 @@
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "platform/widgets/label.h"
+#include "screens/armory/give_hero_view.h"
 #include "screens/armory/hero_call.h"
 #include "tables/t_armory_table.h"
 #include "ui/choices/tab_group.h"
@@ -137,6 +138,7 @@ void ArmoryView::openTab(int activityId) {
     if (_tab) _tab->closeView();
     _tab.reset();
     if (activityId == HERO_CALL) _tab = addChildView<HeroCall>(_params);
+    if (activityId == GIVE_HERO) _tab = addChildView<GiveHeroView>();
     if (_tab && _tab->getLayer()) {
         _tab->getLayer()->removeFromParent();
         getLayer()->addChild(_tab->getLayer());
@@ -176,8 +178,9 @@ pf::WidgetPtr ArmoryView::getHeroCallViewCallOnceBtn() const {
     return call ? call->getCallOnceBtn() : nullptr;
 }
 
-pf::WidgetPtr ArmoryView::getHeroBtn(int) const {
-    return nullptr;
+pf::WidgetPtr ArmoryView::getHeroBtn(int giveIndex) const {
+    const auto* give = dynamic_cast<GiveHeroView*>(_tab.get());
+    return give ? give->getHeroBtn(giveIndex) : nullptr;
 }
 
 pf::WidgetPtr ArmoryView::getCloseBtn() {
