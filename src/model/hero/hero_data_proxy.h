@@ -169,6 +169,9 @@ public:
     /// The hero screen's tab that was chosen last.
     void setHeroSystemTab(int tabId) { _heroSystemTab = tabId; }
     int getHeroSystemTab() const { return _heroSystemTab; }
+    /// The race that the hero list filtered by last, for the whole run; the hero screen's back button reopens it.
+    void setListRace(int race) { _listRace = race; }
+    int getListRace() const { return _listRace; }
 
 private:
     /// Null for the player's index too.
@@ -182,6 +185,7 @@ private:
     }
 
     int _heroSystemTab = 1;
+    int _listRace = 0;
 };
 
 }  // namespace gm::Hero

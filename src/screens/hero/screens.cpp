@@ -1,9 +1,12 @@
 // Fills the routes of the hero screens and their tabs.
 #include "model/core/screen_registry.h"
+#include "screens/hero/hero_main_panel.h"
 #include "screens/hero/hero_tab_view.h"
 
 namespace gm {
 
-void registerHeroScreens() {}
+void registerHeroScreens() {
+    screens().add<Hero::HeroMainPanel>(HERO_MAIN_PANEL);
+}
 
 }  // namespace gm

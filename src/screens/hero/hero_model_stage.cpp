@@ -1,0 +1,195 @@
+#include "screens/hero/hero_model_stage.h"
+
+#include "model/core/character_data_proxy.h"
+#include "model/core/model_paths.h"
+#include "model/core/util.h"
+#include "model/marry/marry_command.h"
+#include "model/marry/marry_data_proxy.h"
+#include "model/pack/check_item.h"
+#include "platform/widgets/label.h"
+#include "tables/t_partner_template_table.h"
+#include "ui/models/armature_ui.h"
+#include "ui/models/effect.h"
+#include "ui/ui_style.h"
+
+namespace gm::Common {
+namespace {
+
+constexpr int NAME_STYLE = 5;
+constexpr int MODEL_DEPTH = 1;
+constexpr int NAME_DEPTH = 1;
+constexpr int EVOLUTION_DEPTH = 5;
+constexpr int SPOUSE_CAREER = 4;
+
+namespace PREVIEW {
+constexpr int SUIT = 11;
+constexpr int RING = 12;
+}  // namespace PREVIEW
+
+Character::CharacterDataProxy& characters() {
+    return fw::getDataProxy<Character::CharacterDataProxy>();
+}
+
+Marry::MarryDataProxy& marriage() {
+    return fw::getDataProxy<Marry::MarryDataProxy>();
+}
+
+int oppositeSex(int sex) {
+    return sex == SEX::MALE ? SEX::FEMALE : SEX::MALE;
+}
+
+}  // namespace
+
+HeroModelStage::Place HeroModelStage::armatureConf(int sex) {
+    return sex == SEX::FEMALE ? Place{245, -1, 0} : Place{185, 1, 1};
+}
+
+bool HeroModelStage::coupleApplies(const Hero::Fighter& shown) const {
+    return _couple && shown.isMe() && marriage().isMeMarry();
+}
+
+void HeroModelStage::setCouple(bool couple, const Hero::Fighter& shown) {
+    if (std::exchange(_couple, couple) != couple) refresh(shown);
+}
+
+void HeroModelStage::refresh(const Hero::Fighter& shown) {
+    coupleApplies(shown) ? drawCouple() : drawSingle(shown);
+}
+
+void HeroModelStage::onSpouseDetails(const Hero::Fighter& shown) {
+    if (coupleApplies(shown)) drawSpouse();
+}
+
+void HeroModelStage::drawCouple() {
+    drawSpouse();
+    const CharacterVO& player = Util::getCharacterVO();
+    const Place place = armatureConf(player.sex);
+    removeModel(_own);
+    setBgEffect(characters().getCharacterBgEffectId());
+    placeOwn(characters().getCharacterModule().modelId, {place.x, FEET_Y}, place.facing);
+    _own->setPlayAttackItvl(0);
+    showName(_ownLabel, player.name, place);
+}
+
+void HeroModelStage::drawSpouse() {
+    if (!std::exchange(_marriageAsked, true)) marriage().net().send38000();
+    removeModel(_spouse);
+    const Marry::MarryVo& record = marriage().marryVo;
+    const int sex = oppositeSex(Util::getCharacterVO().sex);
+    std::string model;
+    if (const auto plain =
+            Util::getCharacterModel(SPOUSE_CAREER, sex, Util::ModelType::BATTLE, std::max(1, record.coupleStarlv))) {
+        model = plain->id;
+    }
+    if (record.coupleSuitId > 0) {
+        if (const auto suit = Pack::CheckItem::checkEquipModule(record.coupleSuitId); suit && *suit > 0)
+            model = std::to_string(*suit);
+    }
+    const Place place = armatureConf(sex);
+    _spouse = addArmature(model, {place.x, FEET_Y}, place.facing);
+    _spouse->setPlayAttackItvl(0);
+    showName(_spouseLabel, record.coupleName, place);
+}
+
+void HeroModelStage::drawSingle(const Hero::Fighter& shown) {
+    std::string model;
+    if (shown.isMe()) {
+        model = characters().getCharacterModule().modelId;
+    } else if (shown.hero()->abilitytpl) {
+        model = shown.hero()->abilitytpl->model;
+    }
+    for (const auto* label : {&_ownLabel, &_spouseLabel}) {
+        if (*label) (*label)->setVisible(false);
+    }
+    // The same model stays where it stands: opening the strip redraws it several times in a row.
+    if (!_own || _ownName != model) placeOwn(model, SINGLE_AT, 1);
+    removeModel(_spouse);
+    setBgEffect(shown.isMe() ? characters().getCharacterBgEffectId() : std::nullopt);
+}
+
+void HeroModelStage::placeOwn(const std::string& model, pf::Vec2 at, int facing) {
+    removeModel(_own);
+    _own = addArmature(model, at, facing);
+    _ownName = model;
+}
+
+std::shared_ptr<ArmatureUI> HeroModelStage::addArmature(const std::string& model, pf::Vec2 at, int facing) {
+    auto armature = ArmatureUI::addTo(*_upper, {.position = at, .zOrder = MODEL_DEPTH});
+    armature->loadFromArmatureName(model);
+    armature->setFaceDict(facing);
+    return armature;
+}
+
+void HeroModelStage::setBgEffect(std::optional<int> effectId) {
+    if (_bgEffect) _bgEffect->finalize();
+    _bgEffect.reset();
+    if (!effectId) return;
+    _bgEffect = Plugin::Effect::addTo(*_upper, std::to_string(*effectId), BG_EFFECT_AT, 0);
+    _bgEffect->play();
+}
+
+void HeroModelStage::showName(std::shared_ptr<pf::Label>& label, const std::string& text, const Place& place) {
+    if (!label) {
+        // Another player's name: a plain label, never markup.
+        label = _upper->add<pf::Label>(text);
+        UIStyle::apply(*label, NAME_STYLE);
+        label->setAnchor({place.nameAnchor, 0.5});
+        label->setPosition(place.x + place.facing * 25, NAME_Y);
+        label->setZOrder(NAME_DEPTH);
+    }
+    label->setVisible(true);
+}
+
+void HeroModelStage::removeModel(std::shared_ptr<ArmatureUI>& model) {
+    if (!model) return;
+    model->finalize();
+    model->removeFromParent();
+    model.reset();
+    if (&model == &_own) _ownName.clear();
+}
+
+void HeroModelStage::previewFashion(int kind, int modelId) {
+    if (modelId <= 0) return;
+    if (kind == PREVIEW::SUIT) {
+        const Place place = armatureConf(Util::getCharacterVO().sex);
+        const bool married = marriage().isMeMarry();
+        placeOwn(std::to_string(modelId), married ? pf::Vec2{place.x, FEET_Y} : SINGLE_AT, married ? place.facing : 1);
+    } else if (kind == PREVIEW::RING) {
+        setBgEffect(modelId);
+    }
+}
+
+void HeroModelStage::endFashionPreview(int kind, const Hero::Fighter& shown) {
+    if (kind == PREVIEW::SUIT) {
+        const Place place = armatureConf(Util::getCharacterVO().sex);
+        const bool married = marriage().isMeMarry();
+        placeOwn(characters().getCharacterModule().modelId, married ? pf::Vec2{place.x, FEET_Y} : SINGLE_AT,
+                 married ? place.facing : 1);
+    } else if (kind == PREVIEW::RING) {
+        setBgEffect(shown.isMe() ? characters().getCharacterBgEffectId() : std::nullopt);
+    }
+}
+
+void HeroModelStage::playEvolution() {
+    if (_evolution) _evolution->finalize();
+    _evolution.reset();
+    if (_effectTimer.isRunning()) return;
+    _effectTimer = _scope.after(EVOLUTION_DELAY, [this] {
+        _evolution = Plugin::Effect::addTo(*_upper, EVOLUTION_EFFECT, EVOLUTION_AT, EVOLUTION_DEPTH);
+        _evolution->playOnce([this] { _evolution.reset(); });
+    });
+}
+
+void HeroModelStage::release() {
+    if (_evolution) _evolution->finalize();
+    _evolution.reset();
+    removeModel(_own);
+    removeModel(_spouse);
+    _effectTimer.invalidate();
+    for (auto* label : {&_ownLabel, &_spouseLabel}) {
+        if (*label) (*label)->removeFromParent();
+        label->reset();
+    }
+}
+
+}  // namespace gm::Common

@@ -1,0 +1,74 @@
+#include "screens/hero/hero_main_panel.h"
+#include "model/core/unlocks.h"
+#include "model/hero/hero_events.h"
+#include "model/hero/hero_routes.h"
+#include "screens/hero/hero_screens.h"
+
+namespace gm::Hero {
+namespace {
+
+using namespace testing;
+
+constexpr int CONTRACT_SYSTEM = 1015;
+
+struct HeroScreen : test::HeroScreens {
+    HeroMainPanel& open(HeroMainArgs arguments = {}) {
+        HERO_MAIN_PANEL.open(std::move(arguments));
+        step(1);
+        shown.takeToasts();  // until the attribute tab is built, its "not open yet"
+        return *HERO_MAIN_PANEL.find<HeroMainPanel>();
+    }
+};
+
+TEST_F(HeroScreen, ShowsTheHeroThatTheCallerNamedWhateverTheSortDoes) {
+    pushHeroes(hero(1, 100) + hero(2, 300));
+    // Computed before the screen sorts the roster by power, which puts hero 2 first.
+    const int staleIndex = heroes.getHeroIndexById({0, 2}).value();
+    HeroMainPanel& screen = open({.index = staleIndex, .heroId = Id64{0, 2}});
+    EXPECT_EQ(screen.heroId(), (Id64{0, 2}));
+    EXPECT_EQ(screen.strip()->getHeroInfo().id(), (Id64{0, 2}));
+    EXPECT_EQ(screen.rosterIndex(), heroes.getHeroIndexById({0, 2}));
+
+    HeroMainPanel& gone = open({.index = 3, .heroId = Id64{0, 9}});
+    EXPECT_EQ(gone.rosterIndex(), PLAYER_INDEX);
+    EXPECT_TRUE(gone.strip()->getHeroInfo().isMe());
+}
+
+TEST_F(HeroScreen, RefusesTheTabsThatDoNotFitTheShownOne) {
+    HeroMainPanel& screen = open();
+    tap("升级");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("主角无法使用经验药水升级。"));
+    tap("契约");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre(Util::getSystemOpenTip(CONTRACT_SYSTEM).value()));
+    EXPECT_EQ(screen.tabName(), "info");
+}
+
+TEST_F(HeroScreen, DismissesASpareHeroAndTellsWhatItGave) {
+    pushHeroes(hero(1, 100));
+    open({.heroId = Id64{0, 1}});
+    tap("解雇");
+    EXPECT_THAT(shown.boxText(), AllOf(StartsWith("解雇后所选英雄消失，可获得"), EndsWith("魂力值，是否确定解雇？")));
+    shown.answer(1);
+    EXPECT_THAT(sentTexts<p17::cs_17002>(), ElementsAre("id { high: 0 low: 1 }"));
+
+    for (const char* answer :
+         {"result: 0 items { item_id { low: 16 } count: 50 }", "result: 1", "result: 2", "result: 3", "result: 9"}) {
+        push<p17::sc_17006>(answer);
+    }
+    EXPECT_THAT(shown.takeToasts(),
+                ElementsAre("解雇成功，获得了50魂力值。", "解雇失败，找不到这名英雄",
+                            "出战中的英雄不能解雇，请先让其下阵", "英雄已签约其他英雄或被其他英雄签约"));
+}
+
+TEST_F(HeroScreen, KeepsTheProtagonistAndBoundOrPlacedHeroesFromDismissal) {
+    pushHeroes(hero(1, 100, "contract_owner { high: 0 low: 1 }"));
+    HeroMainPanel& screen = open({.heroId = Id64{0, 1}});
+    EXPECT_TRUE(showsText("被小岚签约"));
+    EXPECT_FALSE(showsText("解雇"));
+    screen.gotoIndex(PLAYER_INDEX);
+    EXPECT_FALSE(showsText("解雇"));
+    EXPECT_TRUE(screen.strip()->getHeroInfo().isMe());
+}
+
+}  // namespace
+}  // namespace gm::Hero
