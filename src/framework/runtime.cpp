@@ -5,12 +5,15 @@
 
 #include "framework/data_proxy.h"
 #include "framework/framework.h"
+#include "platform/base/log_gate.h"
 #include "platform/engine.h"
 #include "platform/io/tcp.h"
 
 namespace fw {
 
 struct Runtime::Services {
+    explicit Services(const pf::Clock& clock) : logGate(clock) {}
+
     using Batch = std::vector<std::shared_ptr<const void>>;
 
     std::vector<std::shared_ptr<void>> inOrderMade;
@@ -18,10 +21,11 @@ struct Runtime::Services {
     std::unordered_map<TypeId, void*> byType;
     /// What was released this frame. The engine owns it, and drops it at the frame's end.
     std::weak_ptr<Batch> released;
+    pf::LogGate logGate;
 };
 
 Runtime::Runtime(const Host& host, std::unique_ptr<pf::Engine> engine)
-    : _host(host), _engine(std::move(engine)), _services(std::make_unique<Services>()) {}
+    : _host(host), _engine(std::move(engine)), _services(std::make_unique<Services>(host.clock)) {}
 
 Runtime::~Runtime() {
     _engine->setHooks({});

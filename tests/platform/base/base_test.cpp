@@ -1,14 +1,41 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <sstream>
 
 #include "platform/base/clock.h"
 #include "platform/base/error_log.h"
+#include "platform/base/log.h"
+#include "platform/base/log_gate.h"
 #include "platform/base/random.h"
 #include "platform/base/utf8.h"
 
 namespace pf {
 namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(Log, AFloodOfOneKindBecomesACountOnceItsSecondIsOver) {
+    SteppedClock clock;
+    LogGate gate(clock);
+    testing::internal::CaptureStderr();
+    for (int packet = 1; packet <= 100000; ++packet) log("error", "unknown id " + std::to_string(packet));
+    log("error", "channel: the socket closed");
+    log("update", "unknown id 7");
+    clock.set(clock.now() + 1);
+    log("error", "unknown id 100001");
+    EXPECT_THAT(linesOf(testing::internal::GetCapturedStderr()),
+                testing::ElementsAre("[error] unknown id 1", "[error] unknown id 2", "[error] unknown id 3",
+                                     "[error] unknown id 4", "[error] unknown id 5",
+                                     "[error] channel: the socket closed", "[update] unknown id 7",
+                                     "[error] ... and 99995 more lines like \"unknown id \" in that second",
+                                     "[error] unknown id 100001"));
+}
 
 TEST(Utf8, CountsAndCutsByCharacters) {
     const std::string text = "aé星😀";
