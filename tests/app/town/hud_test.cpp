@@ -44,6 +44,11 @@ TEST_F(Hud, FollowsThePlayersRecord) {
     player().boundDiamond = 88;
     player().exp = 1'000'000'000'000;
     EXPECT_THAT(texts(), IsSupersetOf({"小岚", "42", "31415", "1235万", "77", "88", "100%", "晨风镇"}));
+
+    // The server's two golds may add up past what a number holds: the sum stops at the largest.
+    player().gold = std::int64_t{1} << 62;
+    player().tradeGold = std::int64_t{1} << 62;
+    EXPECT_THAT(texts(), Contains("92233720368亿"));
 }
 
 TEST_F(Hud, ButtonsAppearAsTheyUnlockAndLeaveNoGap) {

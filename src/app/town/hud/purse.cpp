@@ -1,5 +1,6 @@
 #include "app/town/hud/purse.h"
 
+#include "framework/util/sums.h"
 #include "model/core/character_vo.h"
 #include "model/core/spending.h"
 #include "model/core/util.h"
@@ -28,7 +29,7 @@ void Purse::initialize() {
 
 void Purse::showAmounts() {
     const CharacterVO& player = Util::getCharacterVO();
-    setText("gold/amount", shortAmount(player.gold() + player.tradeGold()));
+    setText("gold/amount", shortAmount(fw::saturatingAdd(player.gold(), player.tradeGold())));
     setText("crystal/amount", shortAmount(player.rechargingDiamond()));
     setText("bound_crystal/amount", shortAmount(player.boundDiamond()));
 }
