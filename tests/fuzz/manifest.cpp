@@ -9,7 +9,7 @@ namespace test::fuzz {
 namespace {
 
 /// A fuzzer's archive may claim gigabytes; this is enough to reach every branch of the reader.
-constexpr std::size_t MOST_UNPACKED = 1 << 20;
+constexpr pf::ArchiveLimits MOST_UNPACKED{.mostEntries = 1000, .mostBytes = 1 << 20};
 
 template <class Read>
 void refusedOrRead(Read read) {

@@ -97,13 +97,14 @@ void packets(std::string_view input) {
         client = std::make_unique<SignedInClient>();
     }
     Bytes bytes(input);
-    if (bytes.byte() & 1) client->openScreen(bytes.number(2));
+    // Opening a screen costs as much as a hundred packets, so one input in eight does.
+    if (bytes.byte() % 8 == 0) client->openScreen(bytes.number(2));
     const std::vector<int> ids = SignedInClient::ids();
     while (!bytes.empty() && client->isConnected()) {
         const std::uint8_t kind = bytes.byte();
         client->pushBytes(nextPacket(bytes, kind, ids));
         // Now and then time passes between packets, for what waits on a timer.
-        if (kind & 0x20) client->step((kind & 0x3) / 2.0);
+        if ((kind & 0x38) == 0x38) client->step((kind & 0x3) / 2.0);
     }
     client->tidy();
 }

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -18,6 +20,12 @@ namespace fw {
 namespace {
 
 constexpr auto SETTINGS_FILE = "src/resourcemanager";
+/// Bodies are written here as they come, then moved into place once whole and checked.
+constexpr auto DRAFTS = "downloads/";
+/// The server's settings may ask for fewer transfers at once, never for more.
+constexpr int MOST_CONNECTIONS = 4;
+constexpr std::uint64_t KB = 1024;
+constexpr std::uint64_t MB = KB * KB;
 /// In the client manifest: the file is ours, but an interrupted update may have left either version of it.
 constexpr auto UNSURE = "00000000000000000000000000000000";
 /// About a millisecond of looking at each frame, which finds every file of the pack within half a second.
@@ -25,6 +33,29 @@ constexpr size_t CHECKS_PER_POLL = 200;
 
 bool isTopLevelArchive(const std::string& name) {
     return name.ends_with(".zip") && name.find('/') == name.npos;
+}
+
+/// What a file of the update can be, by its kind: a longer body is refused, and an archive that holds more than its
+/// kind can need is refused whole. The game's own archives together hold fewer files than the pack.
+struct FileKind {
+    std::string_view name;  ///< empty for any other
+    std::uint64_t mostBytes;
+    pf::ArchiveLimits unpacked;
+};
+constexpr FileKind KINDS[] = {
+    {"src/server_version_md5", 4 * KB, {}},
+    {"server_version.zip", 16 * MB, {.mostEntries = 4, .mostBytes = 64 * MB}},  // the manifest and its control table
+    {"resourcemanager.zip", 1 * MB, {.mostEntries = 4, .mostBytes = 4 * MB}},
+    {"updateui.zip", 32 * MB, {.mostEntries = 256, .mostBytes = 64 * MB}},
+};
+constexpr FileKind GAME_ARCHIVE = {{}, 256 * MB, {.mostEntries = 4096, .mostBytes = 512 * MB}};
+constexpr FileKind PLAIN_FILE = {{}, 64 * MB, {}};
+
+const FileKind& kindOf(const std::string& name) {
+    for (const FileKind& kind : KINDS) {
+        if (kind.name == name) return kind;
+    }
+    return isTopLevelArchive(name) ? GAME_ARCHIVE : PLAIN_FILE;
 }
 
 /// Whether the name passes, inside the writable folder, through a link, which could lead a write or a delete outside.
@@ -43,6 +74,9 @@ bool passesThroughLink(const pf::FileSystem& files, const std::string& name) {
 ResourceFetcher::ResourceFetcher(const pf::FileSystem& files, pf::Http& http, std::string resourceUrl)
     : _files(files), _http(http), _resourceUrl(std::move(resourceUrl)) {
     if (!_resourceUrl.ends_with('/')) _resourceUrl += '/';
+    // What a killed update left half fetched.
+    std::error_code ignored;
+    if (!passesThroughLink(_files, DRAFTS)) std::filesystem::remove_all(_files.writablePath() + DRAFTS, ignored);
 }
 
 ResourceFetcher::~ResourceFetcher() {
@@ -63,7 +97,7 @@ void ResourceFetcher::init(std::string clientManifestName, Manifest serverManife
 
 void ResourceFetcher::readSettings() {
     const auto settings = nlohmann::json::parse(_files.read(SETTINGS_FILE).value_or("{}"));
-    _connections = std::clamp(settings.value("connections", _connections), 1, 16);
+    _connections = std::clamp(settings.value("connections", _connections), 1, MOST_CONNECTIONS);
     _tries = std::clamp(settings.value("tries", _tries), 1, 10);
 }
 
@@ -73,8 +107,9 @@ bool ResourceFetcher::checkFile(const std::string& name) {
     const auto known = _client.find(name);
     if (known != _client.end() && known->second == listed->second) return isPresent(name);
 
-    const auto bytes = _files.read(name);
-    if (!bytes || pf::md5(*bytes) != listed->second) return false;
+    // Read a block at a time, since the file may be large.
+    const auto path = _files.find(name);
+    if (!path || pf::md5OfFile(*path) != listed->second) return false;
     _client[name] = listed->second;
     _clientChanged = true;
     return true;
@@ -139,35 +174,86 @@ void ResourceFetcher::markUnsure(const std::vector<std::string>& names) {
 }
 
 void ResourceFetcher::fetch(const std::string& name, int triesLeft, Done done) {
-    _http.get(_resourceUrl + pf::escapeUrlPath(name), [=, this](const pf::HttpResponse& response) {
+    const std::string draft = newDraft();
+    const auto failed = [=, this](const std::string& why) {
+        pf::log("update", name + ": " + why);
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored);
+        triesLeft > 1 ? fetch(name, triesLeft - 1, done) : done(false);
+    };
+    pf::HttpTarget target{kindOf(name).mostBytes, draft};
+    if (draft.empty()) return failed("there is no room for its download");
+    _http.get(_resourceUrl + pf::escapeUrlPath(name), std::move(target), [=, this](const pf::HttpResponse& response) {
         try {
             if (!response.ok) throw pf::Error(response.failure);
-            store(name, response.body);
+            store(name, draft);
         } catch (const pf::Error& failure) {
-            pf::log("update", name + ": " + failure.what());
-            return triesLeft > 1 ? fetch(name, triesLeft - 1, done) : done(false);
+            return failed(failure.what());
         }
         done(true);
     });
 }
 
-void ResourceFetcher::store(const std::string& name, const std::string& bytes) {
+std::string ResourceFetcher::newDraft() {
+    const std::string folder = _files.writablePath() + DRAFTS;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || passesThroughLink(_files, DRAFTS)) return {};
+    return folder + std::to_string(++_drafts);
+}
+
+void ResourceFetcher::store(const std::string& name, const std::string& draft) {
     const auto listed = _server.find(name);
-    if (listed != _server.end() && pf::md5(bytes) != listed->second) throw pf::Error("its digest does not match");
-    // The archive itself is written last, so that it counts as current only once all of it is unpacked.
-    if (isTopLevelArchive(name)) {
-        for (const auto& entry : pf::readArchive(bytes)) write(entry.name, entry.bytes);
+    if (listed != _server.end() && pf::md5OfFile(draft) != listed->second) {
+        throw pf::Error("its digest does not match");
     }
-    write(name, bytes);
+    // The archive itself is written last, so that it counts as current only once all of it is unpacked.
+    if (isTopLevelArchive(name)) unpack(draft, kindOf(name).unpacked);
+    place(draft, name);
     if (listed == _server.end() || _clientManifestName.empty()) return;
     _client[name] = listed->second;
     _clientChanged = true;
 }
 
-void ResourceFetcher::write(const std::string& name, const std::string& bytes) {
-    if (passesThroughLink(_files, name)) throw pf::Error("refused to write " + name + " through a link");
+void ResourceFetcher::unpack(const std::string& archiveFile, const pf::ArchiveLimits& limits) {
+    pf::Archive archive = pf::Archive::openFile(archiveFile, limits);
+    for (const std::string& name : archive.names()) {
+        if (passesThroughLink(_files, name)) throw pf::Error("refused to write " + name + " through a link");
+    }
+    std::vector<std::string> drafts;
+    const auto dropDrafts = [&] {
+        std::error_code ignored;
+        for (const std::string& draft : drafts) std::filesystem::remove(draft, ignored);
+    };
+    try {
+        for (std::size_t file = 0; file < archive.names().size(); ++file) {
+            drafts.push_back(newDraft());
+            const std::unique_ptr<std::FILE, decltype(&std::fclose)> out(
+                drafts.back().empty() ? nullptr : std::fopen(drafts.back().c_str(), "wb"), &std::fclose);
+            if (!out) throw pf::Error("cannot unpack " + archive.names()[file]);
+            archive.unpack(file, [&](std::string_view block) {
+                if (std::fwrite(block.data(), 1, block.size(), out.get()) != block.size()) {
+                    throw pf::Error("cannot unpack " + archive.names()[file]);
+                }
+            });
+        }
+        for (std::size_t file = 0; file < drafts.size(); ++file) place(drafts[file], archive.names()[file]);
+    } catch (const pf::Error&) {
+        dropDrafts();
+        throw;
+    }
+}
+
+void ResourceFetcher::place(const std::string& draft, const std::string& name) {
+    if (!pf::isSafeRelativePath(name) || passesThroughLink(_files, name)) {
+        throw pf::Error("refused to write " + name + " through a link");
+    }
     _folders.clear();
-    if (!_files.write(name, bytes)) throw pf::Error("cannot write " + name);
+    const std::filesystem::path path = _files.writablePath() + name;
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (!error) std::filesystem::rename(draft, path, error);
+    if (error) throw pf::Error("cannot write " + name);
 }
 
 bool ResourceFetcher::isPresent(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "app/update/manifest.h"
 
 namespace pf {
+struct ArchiveLimits;
 class FileSystem;
 class Http;
 }  // namespace pf
@@ -60,9 +61,14 @@ private:
     void readSettings();
     void markUnsure(const std::vector<std::string>& names);
     void fetch(const std::string& name, int triesLeft, Done done);
-    void store(const std::string& name, const std::string& bytes);
+    /// A new file name in the folder of drafts, or nothing when there is no such folder.
+    std::string newDraft();
+    /// Checks the fetched file, unpacks it if it is an archive, and moves it into place.
+    void store(const std::string& name, const std::string& draft);
+    /// Unpacks each file to a draft, and moves them into place only once all have come out whole.
+    void unpack(const std::string& archiveFile, const pf::ArchiveLimits& limits);
     /// Throws when the file cannot be written, or only through a link.
-    void write(const std::string& name, const std::string& bytes);
+    void place(const std::string& draft, const std::string& name);
     /// What `exists` of the file system answers, but without looking where the file's top folder is missing.
     bool isPresent(const std::string& name);
     const std::vector<std::string>& searchPathsHolding(std::string_view topFolder);
@@ -85,6 +91,7 @@ private:
     /// The search paths that hold each top folder; forgotten whenever a file is written or deleted.
     std::map<std::string, std::vector<std::string>, std::less<>> _folders;
     std::string _path;
+    int _drafts = 0;
 };
 
 }  // namespace fw

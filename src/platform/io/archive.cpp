@@ -3,23 +3,11 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-#include <memory>
-
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
 
 namespace pf {
 namespace {
-
-using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-
-Archive open(std::string_view bytes) {
-    zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, &zip_discard);
-    if (archive) return archive;
-    zip_source_free(source);
-    throw Error("not a zip archive");
-}
 
 bool isLink(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
@@ -28,33 +16,71 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
     return S_ISLNK(attributes >> 16);
 }
 
-/// Counts what really comes out, since the size that an archive declares may be a lie.
-std::string unpack(zip_t* archive, zip_uint64_t index, const std::string& name, size_t mostBytes) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), &zip_fclose);
-    std::string bytes;
-    char block[16384];
-    while (true) {
-        const zip_int64_t count = file ? zip_fread(file.get(), block, sizeof block) : -1;
-        if (count < 0) throw Error("damaged archive entry " + name);
-        if (count == 0) return bytes;
-        bytes.append(block, count);
-        if (bytes.size() > mostBytes) throw Error("the archive is too large at " + name);
+}  // namespace
+
+Archive Archive::openFile(const std::string& path, ArchiveLimits limits) {
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+    if (!archive) throw Error("not a zip archive");
+    return Archive(archive, limits);
+}
+
+Archive Archive::openBytes(std::string_view bytes, ArchiveLimits limits) {
+    zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+    if (!archive) {
+        zip_source_free(source);
+        throw Error("not a zip archive");
+    }
+    return Archive(archive, limits);
+}
+
+Archive::Archive(zip_t* archive, ArchiveLimits limits) : _archive(archive), _limits(limits) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<std::uint64_t>(count) > _limits.mostEntries) {
+        throw Error("the archive holds more entries than it may");
+    }
+    std::uint64_t declared = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* storedName = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+        const std::string name = storedName ? storedName : "";
+        if (!isSafeRelativePath(name) || isLink(archive, index)) throw Error("refused archive entry " + name);
+        if (name.ends_with('/')) continue;
+        zip_stat_t stat;
+        if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) declared += stat.size;
+        if (declared > _limits.mostBytes) throw Error("the archive is too large at " + name);
+        _names.push_back(name);
+        _indexes.push_back(index);
     }
 }
 
-}  // namespace
+void Archive::Discard::operator()(zip_t* archive) const {
+    zip_discard(archive);
+}
 
-std::vector<ArchiveEntry> readArchive(std::string_view bytes, size_t mostBytes) {
-    const Archive archive = open(bytes);
+Archive::Archive(Archive&&) noexcept = default;
+Archive::~Archive() = default;
+
+void Archive::unpack(std::size_t file, const std::function<void(std::string_view block)>& write) {
+    const std::string& name = _names.at(file);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(_archive.get(), _indexes[file], 0),
+                                                                   &zip_fclose);
+    char block[16384];
+    while (true) {
+        const zip_int64_t count = entry ? zip_fread(entry.get(), block, sizeof block) : -1;
+        if (count < 0) throw Error("damaged archive entry " + name);
+        if (count == 0) return;
+        _unpacked += static_cast<std::uint64_t>(count);
+        if (_unpacked > _limits.mostBytes) throw Error("the archive is too large at " + name);
+        write({block, static_cast<std::size_t>(count)});
+    }
+}
+
+std::vector<ArchiveEntry> readArchive(std::string_view bytes, ArchiveLimits limits) {
+    Archive archive = Archive::openBytes(bytes, limits);
     std::vector<ArchiveEntry> entries;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
-        const char* storedName = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
-        const std::string name = storedName ? storedName : "";
-        if (!isSafeRelativePath(name) || isLink(archive.get(), index)) throw Error("refused archive entry " + name);
-        if (name.ends_with('/')) continue;
-        entries.push_back({name, unpack(archive.get(), index, name, mostBytes)});
-        mostBytes -= entries.back().bytes.size();
+    for (std::size_t file = 0; file < archive.names().size(); ++file) {
+        ArchiveEntry& entry = entries.emplace_back(ArchiveEntry{archive.names()[file], {}});
+        archive.unpack(file, [&](std::string_view block) { entry.bytes.append(block); });
     }
     return entries;
 }

@@ -4,27 +4,38 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cstdio>
 #include <map>
+#include <memory>
 
 #include "platform/base/error.h"
 
 namespace pf {
 namespace {
 
-constexpr size_t MOST_BODY_BYTES = size_t{256} << 20;
 constexpr long CONNECT_SECONDS = 10;
 constexpr long SILENT_SECONDS = 15;
 
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
 struct Transfer {
-    std::string body;
+    HttpTarget target;
     Http::Callback done;
+    std::string body;
+    File file{nullptr, &std::fclose};
+    std::uint64_t received = 0;
 };
 
-size_t appendToBody(char* bytes, size_t, size_t count, void* transfer) {
-    std::string& body = static_cast<Transfer*>(transfer)->body;
-    if (body.size() + count > MOST_BODY_BYTES) return 0;
-    body.append(bytes, count);
-    return count;
+/// Stops the transfer, by taking fewer bytes than given, once the body would pass its bound or cannot be written.
+size_t takeBytes(char* bytes, size_t, size_t count, void* context) {
+    Transfer& transfer = *static_cast<Transfer*>(context);
+    if (transfer.received + count > transfer.target.mostBytes) return 0;
+    transfer.received += count;
+    if (!transfer.file) {
+        transfer.body.append(bytes, count);
+        return count;
+    }
+    return std::fwrite(bytes, 1, count, transfer.file.get());
 }
 
 class CurlHttp : public Http {
@@ -34,11 +45,14 @@ public:
         if (_multi) curl_multi_cleanup(_multi);
     }
 
-    void get(const std::string& url, Callback done) override {
+    void get(const std::string& url, HttpTarget target, Callback done) override {
+        File file(target.file.empty() ? nullptr : std::fopen(target.file.c_str(), "wb"), &std::fclose);
+        if (!target.file.empty() && !file) throw Error("cannot write " + target.file);
         CURL* handle = curl_easy_init();
         if (!_multi) _multi = curl_multi_init();
         if (!handle || !_multi) throw Error("cannot start a download");
-        Transfer& transfer = _transfers[handle] = {.done = std::move(done)};
+        Transfer& transfer = _transfers[handle] = {.target = std::move(target), .done = std::move(done)};
+        transfer.file = std::move(file);
         curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -49,13 +63,14 @@ public:
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, SILENT_SECONDS);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.target.mostBytes));
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, takeBytes);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
         curl_multi_add_handle(_multi, handle);
     }
 
     void cancelAll() override {
-        while (!_transfers.empty()) take(_transfers.begin()->first);
+        while (!_transfers.empty()) drop(_transfers.begin()->first);
     }
 
     void poll() override {
@@ -71,10 +86,13 @@ private:
     void finish(CURL* handle, CURLcode result) {
         Transfer transfer = take(handle);
         HttpResponse response{.ok = result == CURLE_OK};
+        if (transfer.file && std::fclose(transfer.file.release()) != 0) response.ok = false;
         if (response.ok) {
             response.body = std::move(transfer.body);
         } else {
-            response.failure = curl_easy_strerror(result);
+            response.failure =
+                result == CURLE_WRITE_ERROR ? "longer than it may be, or not written" : curl_easy_strerror(result);
+            if (!transfer.target.file.empty()) std::remove(transfer.target.file.c_str());
         }
         guarded("download", [&] { transfer.done(std::move(response)); });
     }
@@ -84,6 +102,13 @@ private:
         curl_multi_remove_handle(_multi, handle);
         curl_easy_cleanup(handle);
         return std::move(entry.mapped());
+    }
+
+    /// A transfer that is dropped unfinished leaves no file behind.
+    void drop(CURL* handle) {
+        Transfer transfer = take(handle);
+        transfer.file.reset();
+        if (!transfer.target.file.empty()) std::remove(transfer.target.file.c_str());
     }
 
     CURLM* _multi = nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/update/resource_fetcher.h"
 #include "platform/base/error_log.h"
@@ -184,8 +185,79 @@ TEST_F(AutoUpdateTest, AnArchiveThatReachesOutsideOrIsTooLargeIsRefusedWhole) {
         EXPECT_FALSE(files.exists("fine"));
     }
     const std::string twoBytes = archiveWith("other", "0");
-    EXPECT_EQ(pf::readArchive(twoBytes, 2).size(), 2u);
-    EXPECT_THROW(pf::readArchive(twoBytes, 1), pf::Error);
+    EXPECT_EQ(pf::readArchive(twoBytes, {.mostEntries = 2, .mostBytes = 2}).size(), 2u);
+    EXPECT_THROW(pf::readArchive(twoBytes, {.mostEntries = 2, .mostBytes = 1}), pf::Error);
+    EXPECT_THROW(pf::readArchive(twoBytes, {.mostEntries = 1, .mostBytes = 2}), pf::Error);
+}
+
+TEST_F(AutoUpdateTest, AnArchiveOfMoreEntriesThanItsKindNeedsIsRefusedWhole) {
+    const auto archiveOf = [&](int entries) {
+        const std::string script = "import zipfile as z; a = z.ZipFile('" + root.path() + "many.zip', 'w'); " +
+                                   "[a.writestr(f'res/empty/{i}', '') for i in range(" + std::to_string(entries) +
+                                   ")]; a.close()";
+        EXPECT_EQ(std::system(("python3 -c \"" + script + "\"").c_str()), 0);
+        return pf::readFile(root.path() + "many.zip").value();
+    };
+    // The game's own archives together hold fewer files than the pack; the manifest's archive holds two.
+    site.put("fight.zip", archiveOf(5000));
+    site.publish();
+    EXPECT_EQ(launch().error, "下载资源出错");
+    EXPECT_FALSE(std::filesystem::exists(files.writablePath() + "res/empty"));
+
+    site.drop("fight.zip");
+    site.publish();
+    const std::string five = archiveOf(5);
+    damage("server_version.zip", five);
+    damage("src/server_version_md5", formatDigestFile(pf::md5(five)));
+    EXPECT_EQ(launch().error, "下载版本文件出错");
+    EXPECT_FALSE(std::filesystem::exists(files.writablePath() + "res/empty"));
+}
+
+/// The most memory that the process has held since `startCounting`, beyond what it held then.
+class MemoryPeak {
+public:
+    MemoryPeak() : _before(readStatus("VmRSS:")) { std::ofstream("/proc/self/clear_refs") << "5"; }
+    long megabytes() const { return (readStatus("VmHWM:") - _before) / 1024; }
+
+private:
+    static long readStatus(const std::string& field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+        }
+        return 0;
+    }
+
+    long _before;
+};
+
+TEST_F(AutoUpdateTest, AnUpdateHoldsLittleMemoryWhateverTheServerSays) {
+    constexpr std::uint64_t MB = 1 << 20;
+    constexpr int MOST_MB = 150;
+    const auto big = [](int file) { return "res/big/" + std::to_string(file) + ".bin"; };
+    site.put("src/resourcemanager", R"({"connections": 16})");
+    for (int file = 1; file <= 5; ++file) site.putZeros(big(file), 40 * MB);
+    site.publish();
+    {
+        const MemoryPeak peak;
+        EXPECT_TRUE(launch().entered);
+        EXPECT_LT(peak.megabytes(), MOST_MB);
+    }
+    EXPECT_EQ(std::filesystem::file_size(files.writablePath() + big(5)), 40 * MB);
+
+    // Lengths of gigabytes are refused before they come, and a body that names no length is cut off at the most
+    // that such a file can be.
+    for (int file = 1; file <= 5; ++file) site.put(big(file), "changed");
+    site.publish();
+    for (int file = 1; file <= 4; ++file) site.lie(big(file), 2048 * MB, 2048 * MB);
+    site.lie(big(5), std::nullopt, 2048 * MB);
+    {
+        const MemoryPeak peak;
+        EXPECT_EQ(launch().error, "下载资源出错");
+        EXPECT_LT(peak.megabytes(), MOST_MB);
+    }
+    EXPECT_EQ(std::filesystem::file_size(files.writablePath() + big(5)), 40 * MB);
+    EXPECT_TRUE(std::filesystem::is_empty(files.writablePath() + "downloads"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/base/error.h"
 
 namespace test {
@@ -39,7 +41,9 @@ pid_t startPython(std::vector<std::string> words, int output) {
 ResourceSite::ResourceSite() {
     int ends[2];
     if (pipe(ends) != 0) throw pf::Error("no pipe");
-    _server = startPython({"-m", "http.server", "--bind", "127.0.0.1", "--directory", folder(), "0"}, ends[1]);
+    pf::writeFileAtomically(liesFile(), "{}");
+    const std::string program = pf::executableFolder() + "../../../tests/support/app/lying_web_server.py";
+    _server = startPython({program, folder(), liesFile()}, ends[1]);
     close(ends[1]);
     std::FILE* banner = fdopen(ends[0], "r");
     int port = 0;
@@ -54,8 +58,21 @@ ResourceSite::~ResourceSite() {
     waitpid(_server, nullptr, 0);
 }
 
+void ResourceSite::lie(const std::string& name, std::optional<std::uint64_t> claims, std::uint64_t sends) const {
+    std::string lies = pf::readFile(liesFile()).value_or("{}");
+    lies.pop_back();
+    const std::string length = claims ? fmt::format("\"claims\": {}, ", *claims) : "";
+    lies += fmt::format("{}\"{}\": {{{}\"sends\": {}}}}}", lies.size() > 1 ? ", " : "", name, length, sends);
+    pf::writeFileAtomically(liesFile(), lies);
+}
+
 void ResourceSite::put(const std::string& name, const std::string& bytes) const {
     pf::writeFileAtomically(_root.path() + "pack/" + name, bytes);
+}
+
+void ResourceSite::putZeros(const std::string& name, std::uint64_t bytes) const {
+    put(name, "");
+    std::filesystem::resize_file(_root.path() + "pack/" + name, bytes);
 }
 
 void ResourceSite::drop(const std::string& name) const {
