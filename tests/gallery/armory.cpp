@@ -1,5 +1,7 @@
 #include "gallery/entry.h"
 #include "model/armory/armory_routes.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/dungeons/dungeons_routes.h"
 
 namespace gm {
 
@@ -11,6 +13,13 @@ GALLERY(ARMORY_VIEW) {
 GALLERY(ARMORY_VIEW, "free_heroes") {
     ARMORY_VIEW.open({.openId = ARMORY::ACTIVITY_ID::GIVE_HERO});
     settleSeconds = 2;
+}
+
+GALLERY(HERO_ALLIANCE_SWEEP_AWARD_VIEW) {
+    auto& sweep = fw::getDataProxy<Dungeons::DungeonsDataProxy>().allianceSweep;
+    sweep.awardLevelUID = 30001;
+    for (int run = 1; run <= 10; ++run) sweep.awardItems[run] = {{302002, run % 3 + 1}, {1, 5000}, {308001, 1}};
+    HERO_ALLIANCE_SWEEP_AWARD_VIEW.open();
 }
 
 }  // namespace gm

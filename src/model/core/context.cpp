@@ -124,6 +124,15 @@ std::string toChineseNum(int digit) {
     return Util::textWithStringID("TEXT_COMMON_NUM_" + std::to_string(digit < 0 || digit > 9 ? 0 : digit));
 }
 
+std::string toChineseNumeral(int number) {
+    if (number < 0 || number > 99) return std::to_string(number);
+    if (number < 10) return toChineseNum(number);
+    const int tens = number / 10;
+    const int ones = number % 10;
+    const std::string ten = Util::textWithStringID("TEXT_COMMON_NUM_10");
+    return (tens > 1 ? toChineseNum(tens) : "") + ten + (ones > 0 ? toChineseNum(ones) : "");
+}
+
 std::string formatNumber(std::int64_t number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;

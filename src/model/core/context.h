@@ -44,6 +44,8 @@ std::optional<std::string> getTxtByNum(int number);
 std::optional<std::string> getChinaNum(int number);
 /// "零" to "九"; any other number counts as 0.
 std::string toChineseNum(int digit);
+/// The whole number in words up to 99 ("十二", "二十"); larger or negative ones in digits.
+std::string toChineseNumeral(int number);
 /// "1,000,000".
 std::string formatNumber(std::int64_t number);
 
