@@ -75,6 +75,7 @@ public:
             }
         }
         backToTown();
+        forgiveScreensToCome();
         std::cout << fmt::format("saw {} screens: {}\n", _seen.size(), fmt::join(_seen, ", "));
     }
 
