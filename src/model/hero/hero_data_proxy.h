@@ -172,6 +172,9 @@ public:
     /// The race that the hero list filtered by last, for the whole run; the hero screen's back button reopens it.
     void setListRace(int race) { _listRace = race; }
     int getListRace() const { return _listRace; }
+    /// The race that the hero catalogue showed last, to which the template preview's back button returns.
+    void setPreviewRace(int race) { _previewRace = race; }
+    int getPreviewRace() const { return _previewRace; }
 
 private:
     /// Null for the player's index too.
@@ -186,6 +189,7 @@ private:
 
     int _heroSystemTab = 1;
     int _listRace = 0;
+    int _previewRace = 0;
 };
 
 }  // namespace gm::Hero

@@ -2,11 +2,13 @@
 #include "model/core/screen_registry.h"
 #include "screens/hero/hero_main_panel.h"
 #include "screens/hero/hero_tab_view.h"
+#include "screens/hero/hero_views.h"
 
 namespace gm {
 
 void registerHeroScreens() {
     screens().add<Hero::HeroMainPanel>(HERO_MAIN_PANEL);
+    registerHeroViewScreens();
 }
 
 }  // namespace gm
