@@ -74,6 +74,7 @@ void HeroInfoPanel::addPalDesAndHead(const tables::CombineSkill& combination, in
         const int templateId = standsForShown ? ownerTemplateId : entry.partner_id;
         const int quality = standsForShown && shownIsPartner ? PARTNER_OWNER_QUALITY : entry.quality;
         const auto head = holder->add<Util::UIHeroIcon>(templateId, true);
+        head->setName("head_" + std::to_string(templateId));
         head->setQuality(quality);
         if (const auto* row = heroes().getHeroInfoByTemplateId(templateId)) head->setStar(row->star);
         head->setScale(HEAD_SCALE);

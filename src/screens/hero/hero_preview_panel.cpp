@@ -93,6 +93,7 @@ pf::NodePtr HeroPreviewPanel::makeSection(int race, int star) {
         head->setRace(hero.race);
         head->setStar(hero.star);
         head->setShownName(hero.name);
+        head->setName("head_" + std::to_string(hero.id));
         head->setGray(!heroes().checkHeroExitByTemplateId(hero.id));
         head->setOnTap(makeHandle([this, id = hero.id] { openTemplate(id); }));
     }

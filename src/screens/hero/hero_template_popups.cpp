@@ -62,6 +62,7 @@ void AllHeroView::initListView() {
         const auto head = grid->add<Util::UIHeroIcon>(hero->id, true);
         head->setPosition({PITCH_X * (k % HEADS_A_ROW) + PITCH_X / 2 + (GRID_ROW.width - PITCH_X * HEADS_A_ROW) / 2,
                            GRID_ROW.height * rows - PITCH_Y * (k / HEADS_A_ROW) - PITCH_Y / 2});
+        head->setName("head_" + std::to_string(hero->id));
         head->setRecommend(hero->recommend == Hero::RECOMMENDED_TEMPLATE);
         head->setStyle(hero->style);
         head->setRace(hero->race);
