@@ -1,5 +1,6 @@
 #include "gallery/entry.h"
-#include "screens/hero/pending_routes.h"
+#include "model/hero/hero_routes.h"
+#include "screens/hero/contract_popups.h"
 
 namespace gm {
 
@@ -40,11 +41,11 @@ GALLERY(ALL_HERO_VIEW) {
 }
 
 GALLERY(CONTRACT_DETAIL_VIEW) {
-    CONTRACT_DETAIL_VIEW.open({.ownerTemplateId = 1, .targetTemplateId = 601002});
+    CONTRACT_DETAIL_VIEW.open({.contract = findContract(1, 601002)});
 }
 
 GALLERY(CONTRACT_GOTO_VIEW) {
-    CONTRACT_GOTO_VIEW.open({.ownerTemplateId = 1, .targetTemplateId = 601004});
+    CONTRACT_GOTO_VIEW.open({.contract = findContract(1, 601004)});
 }
 
 }  // namespace gm

@@ -31,11 +31,11 @@ void showContractTarget(const fw::View& view, const tables::PartnerContract& con
     head->setStar(contract.target_star);
 }
 
-ContractDetailView::ContractDetailView(const ContractRowArgs& args)
+ContractDetailView::ContractDetailView(const ContractDetailArgs& args)
     : View(std::string(CONTRACT_DETAIL_VIEW.name)), _args(args) {}
 
 void ContractDetailView::initialize() {
-    const auto* contract = findContract(_args.ownerTemplateId, _args.targetTemplateId);
+    const auto* contract = _args.contract;
     if (!contract) return closeView();
     loadLayout("ui/new_hero_contract_detail_panel.json");
     showContractTarget(*this, *contract, "frame/headbg");
@@ -50,7 +50,7 @@ ContractGotoView::ContractGotoView(const ContractGotoArgs& args)
     : View(std::string(CONTRACT_GOTO_VIEW.name)), _args(args) {}
 
 void ContractGotoView::initialize() {
-    const auto* contract = findContract(_args.ownerTemplateId, _args.targetTemplateId);
+    const auto* contract = _args.contract;
     if (!contract) return closeView();
     loadLayout("ui/new_hero_contract_goto_panel.json");
     showContractTarget(*this, *contract, "frame/headBg");

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/view.h"
-#include "screens/hero/pending_routes.h"
+#include "model/hero/hero_routes.h"
 
 namespace tables {
 struct PartnerContract;
@@ -13,11 +13,11 @@ namespace gm {
 /// The hero a contract binds, with its quality and star, the effect and the story. Any tap closes it.
 class ContractDetailView : public fw::View {
 public:
-    explicit ContractDetailView(const ContractRowArgs& args);
+    explicit ContractDetailView(const ContractDetailArgs& args);
     void initialize() override;
 
 private:
-    ContractRowArgs _args;
+    ContractDetailArgs _args;
 };
 
 /// The hero a contract needs, and a button to raise one (with a hero id) or to summon one (without).

@@ -42,7 +42,7 @@ void setShown(const pf::NodePtr& widget, bool shown) {
 
 }  // namespace
 
-HeroInfoPanel::HeroInfoPanel(const HeroInfoArgs& args)
+HeroInfoPanel::HeroInfoPanel(const HeroInfoPanelArgs& args)
     : View(std::string(HERO_INFO_PANEL.name), FullScreen),
       _openingTemplateId(args.templateId),
       _race(args.race),

@@ -3,7 +3,7 @@
 
 #include "framework/timer/timer.h"
 #include "framework/view.h"
-#include "screens/hero/pending_routes.h"
+#include "model/hero/hero_routes.h"
 
 namespace tables {
 struct CombineSkill;
@@ -38,7 +38,7 @@ public:
     static constexpr int SKILL_SLOTS = 5;
     static constexpr double STAR_PITCH = 29;
 
-    explicit HeroInfoPanel(const HeroInfoArgs& args);
+    explicit HeroInfoPanel(const HeroInfoPanelArgs& args);
     void initialize() override;
 
     /// The only way a hero is shown; callers set the quality first. Nothing changes for an index without a row.

@@ -103,9 +103,7 @@ void HeroInfoPanel::addContactItem(const tables::PartnerContract& contract) {
     head->setQuality(contract.target_quality);
     head->setStar(contract.target_star);
     holder->setTouchEnabled(true);
-    onTap(holder, [owner = contract.id, target = contract.target_id] {
-        CONTRACT_DETAIL_VIEW.open({.ownerTemplateId = owner, .targetTemplateId = target});
-    });
+    onTap(holder, [row = &contract] { CONTRACT_DETAIL_VIEW.open({.contract = row}); });
     child<pf::ListView>("bg/contract/bg/contractListView")->addItem(item);
 }
 

@@ -30,7 +30,7 @@ HeroDataProxy& heroes() {
 }  // namespace
 
 HeroPreviewPanel::HeroPreviewPanel(const HeroPreviewArgs& args)
-    : View(std::string(HERO_PREVIEW_PANEL.name), FullScreen), _race(args.race.value_or(0)) {}
+    : View(std::string(HERO_PREVIEW_PANEL.name), FullScreen), _race(args.race) {}
 
 void HeroPreviewPanel::initialize() {
     _options = raceOptions();

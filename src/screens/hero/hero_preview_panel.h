@@ -2,8 +2,8 @@
 #pragma once
 
 #include "framework/view.h"
+#include "model/hero/hero_routes.h"
 #include "screens/hero/hero_templates.h"
-#include "screens/hero/pending_routes.h"
 
 namespace pf {
 class ListView;

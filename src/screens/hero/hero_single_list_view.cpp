@@ -114,7 +114,7 @@ ListDelegate HeroSingleItemList::delegate(std::function<void()> onFirstCard) {
 
 // The popup.
 
-HeroSingleListView::HeroSingleListView(HeroSingleListArgs args)
+HeroSingleListView::HeroSingleListView(HeroPickerArgs args)
     : View(std::string(HERO_SINGLE_LIST_VIEW.name)), _args(std::move(args)) {}
 
 void HeroSingleListView::initialize() {
@@ -130,13 +130,13 @@ void HeroSingleListView::initComponents() {
 }
 
 void HeroSingleListView::initHeroList() {
-    const bool material = _args.isMatrail && _args.heroList.empty();
+    const bool material = _args.material && _args.heroes.empty();
     child("frame/matrail")->setVisible(material);
     child<pf::Widget>("frame/matrail/heroBtn")->setTouchEnabled(material);
     child<pf::Widget>("frame/matrail/hotelBtn")->setTouchEnabled(material);
-    if (_args.heroList.empty()) return liftFreezing();
+    if (_args.heroes.empty()) return liftFreezing();
 
-    _delegate = std::make_shared<HeroSingleItemList>(_args.heroList);
+    _delegate = std::make_shared<HeroSingleItemList>(_args.heroes);
     const auto holder = child("frame/list");
     _list = holder->add<CircleListView>(_delegate->delegate(liftFreezing), HeroSingleItemList::LIST_SIZE,
                                         pf::ScrollDirection::Horizontal);

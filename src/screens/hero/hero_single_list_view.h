@@ -3,7 +3,7 @@
 
 #include "framework/view.h"
 #include "model/core/hero_vo.h"
-#include "screens/hero/pending_routes.h"
+#include "model/hero/hero_routes.h"
 #include "ui/lists/circle_list_view.h"
 
 namespace gm::Common {
@@ -36,7 +36,7 @@ private:
 
 class HeroSingleListView : public fw::View {
 public:
-    explicit HeroSingleListView(HeroSingleListArgs args);
+    explicit HeroSingleListView(HeroPickerArgs args);
     void initialize() override;
 
     void onSelectHeroListItem(Id64 heroId);
@@ -47,7 +47,7 @@ private:
     void initializeTouchEvent();
     void registerEventHandler();
 
-    HeroSingleListArgs _args;
+    HeroPickerArgs _args;
     std::shared_ptr<HeroSingleItemList> _delegate;
     std::shared_ptr<CircleListView> _list;
     bool _called = false;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/view.h"
-#include "screens/hero/pending_routes.h"
+#include "model/hero/hero_routes.h"
 
 namespace gm::Util {
 class UIStar;

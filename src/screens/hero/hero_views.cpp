@@ -18,7 +18,7 @@ namespace {
 constexpr char NO_SUCH_TEMPLATE[] = "暂无该英雄的资料";
 
 /// A template outside the preview's list would show an empty panel.
-void openTemplatePreview(const HeroInfoArgs& args) {
+void openTemplatePreview(const HeroInfoPanelArgs& args) {
     const auto shown = Hero::catalogueTemplates(args.race);
     if (std::ranges::none_of(shown, [&](const auto* hero) { return hero->id == args.templateId; })) {
         return prompts().toast(NO_SUCH_TEMPLATE);

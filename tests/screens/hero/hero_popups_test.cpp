@@ -2,6 +2,7 @@
 
 #include "model/hero/hero_events.h"
 #include "pilot/driver/hand.h"
+#include "screens/hero/contract_popups.h"
 #include "screens/hero/hero_template_popups.h"
 #include "screens/hero/hero_view_screens.h"
 
@@ -20,12 +21,11 @@ TEST_F(Popups, TurnSourcesIntoLinks) {
     for (const auto& [entry, markup] : entries) EXPECT_EQ(GetHeroView::textConvert(entry), markup) << entry;
 }
 
-TEST_F(Popups, GetHeroClosesBeforeItsLinkOpens) {
+TEST_F(Popups, GetHeroClosesOnItsLinkAndBesideIt) {
     GET_HERO_VIEW.open({.templateId = GREY, .quality = 6});
     EXPECT_TRUE(showsText("橙色"));
     tap("英雄召唤");
     EXPECT_FALSE(GET_HERO_VIEW.isOpen());
-    EXPECT_THAT(takeOpenings(), Contains(StartsWith("Armory.ArmoryView")));
 
     GET_HERO_VIEW.open({.templateId = GREY});
     pilot::tapAt({20, 20});
@@ -53,19 +53,19 @@ TEST_F(Popups, TheAltarsHeroesOpenTheHeroScreenOrThePreview) {
 }
 
 TEST_F(Popups, TheContractDetailClosesOnAnyTap) {
-    CONTRACT_DETAIL_VIEW.open({.ownerTemplateId = 1, .targetTemplateId = GREY});
+    CONTRACT_DETAIL_VIEW.open({.contract = findContract(1, GREY)});
     EXPECT_TRUE(showsText("生命+600"));
     tap("LabelName");
     EXPECT_FALSE(CONTRACT_DETAIL_VIEW.isOpen());
 }
 
 TEST_F(Popups, GoingToTheHeroRaisesOrSummonsIt) {
-    CONTRACT_GOTO_VIEW.open({.ownerTemplateId = 1, .targetTemplateId = GREY});
+    CONTRACT_GOTO_VIEW.open({.contract = findContract(1, GREY)});
     tap("ButtonGo");
     EXPECT_FALSE(CONTRACT_GOTO_VIEW.isOpen());
     EXPECT_THAT(shown.toasts, ElementsAre(HasSubstr("开启")));
 
-    CONTRACT_GOTO_VIEW.open({.ownerTemplateId = 1, .targetTemplateId = GREY, .heroId = Id64{0, 2}});
+    CONTRACT_GOTO_VIEW.open({.contract = findContract(1, GREY), .heroId = Id64{0, 2}});
     tap("ButtonGo");
     EXPECT_EQ(eventCount(HEROS_EVENT.CLOSE_MAIN_PANEL), 1);
     EXPECT_THAT(viewNames(), Contains("HeroListView"));

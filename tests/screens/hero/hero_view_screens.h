@@ -2,8 +2,8 @@
 #pragma once
 
 #include "framework/view.h"
+#include "model/hero/hero_routes.h"
 #include "platform/widgets/widget.h"
-#include "screens/hero/pending_routes.h"
 #include "screens/screens.h"
 #include "support/model/model_test.h"
 
