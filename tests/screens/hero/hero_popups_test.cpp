@@ -47,9 +47,11 @@ TEST_F(Popups, TheAltarsHeroesOpenTheHeroScreenOrThePreview) {
     ALL_HERO_VIEW.open({.star = 1});
     EXPECT_TRUE(showsText("一星祭坛英雄"));
     tap("head_601002");
-    EXPECT_THAT(viewNames(), Contains("HeroMainPanel"));
+    EXPECT_THAT(viewNames(), AllOf(Contains("HeroMainPanel"), Contains("Common.AllHeroView")));
+    HERO_MAIN_PANEL.close();
+    step();
     tap("head_601003");
-    EXPECT_THAT(viewNames(), ElementsAre("HeroInfoPanel", "HeroMainPanel", "Common.AllHeroView"));
+    EXPECT_THAT(viewNames(), ElementsAre("HeroInfoPanel", "Common.AllHeroView"));
 }
 
 TEST_F(Popups, TheContractDetailClosesOnAnyTap) {
