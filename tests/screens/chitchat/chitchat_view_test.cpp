@@ -1,0 +1,155 @@
+#include "screens/chitchat/chitchat_view.h"
+#include "model/chitchat/chitchat_data_proxy.h"
+#include "model/chitchat/chitchat_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/global_events.h"
+#include "pilot/driver/hand.h"
+#include "platform/widgets/edit_box.h"
+#include "protocol/p18.pb.h"
+#include "screens/chitchat/items_panel.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using Chitchat::ChitchatView;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct ChatWindow : test::TownTest {
+    ChitchatView& open(ChitchatArgs args = {}) {
+        CHITCHAT_VIEW.open(std::move(args));
+        step(0.5);
+        return *CHITCHAT_VIEW.find<ChitchatView>();
+    }
+    void write(const std::string& text) {
+        pilot::tap("点击输入");
+        pilot::type(text);
+    }
+    void pushWorld(const std::string& lines) { push<p18::sc_18001>("channel: 1 " + lines); }
+    using Line = std::pair<int, std::string>;
+    /// Channel and words of each line sent.
+    std::vector<Line> sentLines() const {
+        std::vector<Line> lines;
+        for (const auto& request : sent<p18::cs_18001>()) lines.emplace_back(request.channel(), request.msg());
+        return lines;
+    }
+};
+
+TEST_F(ChatWindow, SendsWhatIsTypedOnTheTabsChannelAndRefusesARepeat) {
+    ChitchatView& window = open();
+    EXPECT_EQ(window.selectedTab(), ChitchatConst::CHANNEL_WORLD);
+    write("大家好#01");
+    tap("发送");
+    step();
+    EXPECT_THAT(sentLines(), ElementsAre(Line(1, "大家好#01")));
+    EXPECT_EQ(window.editBox().text(), "");
+
+    write("大家好#01");
+    tap("发送");
+    step();
+    EXPECT_TRUE(showsText("不可发送重复内容"));
+    EXPECT_EQ(sentLines().size(), 1U);
+    EXPECT_EQ(window.editBox().text(), "") << "cleared all the same";
+
+    tap("发送");
+    EXPECT_TRUE(showsText("请输入聊天内容!"));
+}
+
+TEST_F(ChatWindow, RefusesTheWorldBelowLevelEightExceptToANoviceGuide) {
+    player().level = 7;
+    ChitchatView& window = open({.tabIndex = ChitchatConst::CHANNEL_TEAM});
+    write("求组队");
+    tap("世界");
+    tap("发送");
+    step();
+    EXPECT_TRUE(showsText("主角8级开启世界聊天"));
+    EXPECT_THAT(sentLines(), IsEmpty());
+    EXPECT_EQ(window.editBox().text(), "求组队") << "the text stays";
+
+    window.closeView();
+    step();
+    player().gmLevel = 1;
+    open();
+    tap("发送");
+    step();
+    EXPECT_THAT(sentLines(), ElementsAre(Line(1, "求组队"))) << "and came back";
+}
+
+TEST_F(ChatWindow, KeepsTheTabShownWhenTheGuildOrTheGardenIsRefused) {
+    ChitchatView& window = open({.tabIndex = ChitchatConst::CHANNEL_UNION});
+    EXPECT_EQ(window.selectedTab(), ChitchatConst::CHANNEL_WORLD) << "opens on world";
+    tap("组队");
+    tap("公会");
+    step(0.2);
+    EXPECT_TRUE(showsText("你还没有加入公会！"));
+    EXPECT_EQ(window.selectedTab(), ChitchatConst::CHANNEL_TEAM);
+    write("来人");
+    tap("发送");
+    step();
+    EXPECT_THAT(sentLines(), ElementsAre(Line(4, "来人"))) << "team is 4 on the wire";
+}
+
+TEST_F(ChatWindow, CountsFacesOnlyInLongTextsAndRefusesAnEighth) {
+    const struct {
+        const char* text;
+        int faces;
+    } cases[] = {{"#01#02#03#04#05#06", 0},
+                 {"#01#02#03#04#05#06#07", 7},
+                 {"#00#24#30#01 这些不全是表情啊", 1},
+                 {"#23#23456789012345678", 2}};
+    for (const auto& each : cases) EXPECT_EQ(Chitchat::countFaces(each.text), each.faces) << each.text;
+
+    ChitchatView& window = open();
+    for (int face = 1; face <= 8; ++face) fw::sendStateEvent(ChitchatConst::STATE_EVENT.ADD_ITEMS, "#05");
+    EXPECT_EQ(window.editBox().text(), "#05#05#05#05#05#05#05");
+    EXPECT_TRUE(showsText("输入表情超过不能超过 7个！"));
+}
+
+TEST_F(ChatWindow, ShowsLinesNewestFirstWithNamesAsTypedAndOpensACardFromAName) {
+    open();
+    pushWorld(R"(chatmessage { id { high: 0 low: 9 } name: "#RRED#n@e" lv: 30 score: 1000 send_time: 10
+                 param: "第一句" }
+                 chatmessage { id { high: 0 low: 8 } name: "小雨" lv: 12 send_time: 20 param: "第二句#01" })");
+    step(1);
+    const auto lines = texts();
+    const auto first =
+        std::ranges::find_if(lines, [](const std::string& text) { return text.find("第二句") != text.npos; });
+    const auto second =
+        std::ranges::find_if(lines, [](const std::string& text) { return text.find("第一句") != text.npos; });
+    ASSERT_NE(first, lines.end());
+    ASSERT_NE(second, lines.end());
+    EXPECT_LT(first, second) << "newest at the top";
+    EXPECT_THAT(*second, HasSubstr("#RRED#n@e")) << "a name is shown as typed";
+
+    clearEvents();
+    tap("小雨");
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
+}
+
+TEST_F(ChatWindow, SendsPrivateLinesToTheChosenPartner) {
+    open({.tabIndex = ChitchatConst::CHANNEL_CHAT});
+    tap("发送");
+    EXPECT_TRUE(showsText("请选择私聊对象"));
+    CHITCHAT_VIEW.open({.tabIndex = ChitchatConst::CHANNEL_CHAT, .chaterInfo = Chitchat::ChaterInfo{{0, 33}, "晚风"}});
+    step(0.5);
+    EXPECT_TRUE(showsText("晚风"));
+    write("在吗");
+    tap("发送");
+    step();
+    ASSERT_THAT(sentLines(), ElementsAre(Line(3, "在吗")));
+    EXPECT_EQ(sent<p18::cs_18001>()[0].user_id().low(), 33U);
+}
+
+TEST_F(ChatWindow, AddsATappedFaceToTheInput) {
+    ChitchatView& window = open();
+    tap("functionbtn");
+    step(0.5);
+    tap("face05");
+    tap("face23");
+    EXPECT_EQ(window.editBox().text(), "#05#23");
+}
+
+}  // namespace
+}  // namespace gm

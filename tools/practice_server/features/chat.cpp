@@ -1,0 +1,227 @@
+// Chat: the five channels, a history of each, private lines kept for the absent, and residents who talk.
+#include <deque>
+#include <set>
+
+#include "practice_server/core/world.h"
+#include "practice_server/rules/roles.h"
+#include "protocol/p18.pb.h"
+
+namespace practice {
+namespace {
+
+using Line = p18::sc_18001_chatMessage;
+
+namespace CHANNEL {
+constexpr int WORLD = 1;
+constexpr int UNION = 2;
+constexpr int PRIVATE = 3;
+constexpr int TEAM = 4;
+constexpr int APPLE = 5;
+}  // namespace CHANNEL
+
+constexpr std::size_t KEPT_LINES = 50;
+constexpr int APPLE_GARDEN_SYSTEM = 503;
+constexpr int WELCOME_TEXT = 18101;
+constexpr int APPLE_TEXT = 18102;
+constexpr double REPLY_SECONDS = 3;
+constexpr double APPLE_SECONDS = 60;
+constexpr int REPORTED = 1;
+
+constexpr const char* WORLD_TALK[] = {
+    "有人一起打世界BOSS吗？", "今天的竞技场好难打#05",  "求一个公会，活跃玩家，天天在线", "刚抽到一个紫色英雄#16",
+    "苹果园谁要一起偷果子？", "星岚之塔第十层怎么过？", "晚上八点组队刷副本，来的扣1",    "新区人好多啊#18",
+    "锻造失败三次了#13",      "有没有人卖宝石？",
+};
+constexpr const char* REPLIES[] = {
+    "你好呀，刚下副本", "好的，等我一下",         "哈哈，我也是这么想的", "稍等，我在打竞技场", "收到！晚点一起",
+    "谢谢你的提醒",     "我在苹果园，一会儿回来", "这个我也不太清楚#22",  "好啊，加个好友吧",   "今天运气不错#01",
+};
+
+struct ChatLog {
+    std::map<int, std::deque<Line>> channels;
+    bool residentsTalk = false;
+};
+
+/// Private lines that arrived while the player was away.
+struct Mailbag {
+    std::vector<Line> lines;
+};
+
+struct Reports {
+    std::set<Id64> reported;
+};
+
+Line lineOf(const Player& sender, const std::string& words) {
+    Line line;
+    sender.id.writeTo(*line.mutable_id());
+    line.set_name(sender.name);
+    line.set_lv(sender.level());
+    line.set_vip_lv(sender.vipLevel);
+    line.set_score(600 + 45 * sender.level());
+    line.set_send_time(sender.world.now());
+    line.set_gm_lv(0);
+    line.add_param(words);
+    return line;
+}
+
+Line systemLine(World& world, int textId, std::vector<std::string> parameters) {
+    Line line;
+    Id64{}.writeTo(*line.mutable_id());
+    line.set_send_time(world.now());
+    line.set_msgid(textId);
+    for (auto& parameter : parameters) line.add_param(std::move(parameter));
+    return line;
+}
+
+p18::sc_18001 pushOf(int channel, const Line& line) {
+    p18::sc_18001 push;
+    push.set_channel(channel);
+    *push.add_chatmessage() = line;
+    return push;
+}
+
+void keep(World& world, int channel, const Line& line) {
+    auto& lines = world.state<ChatLog>().channels[channel];
+    lines.push_back(line);
+    if (lines.size() > KEPT_LINES) lines.pop_front();
+}
+
+template <class Wants>
+void tellAll(World& world, int channel, const Line& line, Wants wants) {
+    keep(world, channel, line);
+    const auto push = pushOf(channel, line);
+    for (Player& player : world.players()) {
+        if (player.isOnline() && wants(player)) player.send(push);
+    }
+}
+
+bool hasGarden(const Player& player) {
+    return player.openSystems.contains(APPLE_GARDEN_SYSTEM);
+}
+
+void tellPrivately(Player& receiver, const Line& line) {
+    if (receiver.isOnline()) return receiver.send(pushOf(CHANNEL::PRIVATE, line));
+    receiver.state<Mailbag>().lines.push_back(line);
+}
+
+bool isResident(const Player& player) {
+    return player.account.empty();
+}
+
+void say(Player& player, const p18::cs_18001& request) {
+    World& world = player.world;
+    const Line line = lineOf(player, request.msg());
+    switch (request.channel()) {
+        case CHANNEL::WORLD: return tellAll(world, CHANNEL::WORLD, line, [](const Player&) { return true; });
+        case CHANNEL::UNION:
+            if (player.guildId == 0) return;
+            return tellAll(world, CHANNEL::UNION, line,
+                           [&](const Player& each) { return each.guildId == player.guildId; });
+        case CHANNEL::TEAM: return keep(world, CHANNEL::TEAM, line);
+        case CHANNEL::APPLE:
+            return tellAll(world, CHANNEL::APPLE, line,
+                           [&](const Player& each) { return each.id != player.id && hasGarden(each); });
+        case CHANNEL::PRIVATE: break;
+        default: return;
+    }
+    Player* receiver = world.findPlayer(gm::Id64::from(request.user_id()));
+    if (!receiver || receiver->id == player.id) return;
+    tellPrivately(*receiver, line);
+    if (!isResident(*receiver)) return;
+    const Id64 asker = player.id;
+    const Id64 resident = receiver->id;
+    world.after(REPLY_SECONDS, [&world, asker, resident] {
+        Player* back = world.findPlayer(asker);
+        const Player* from = world.findPlayer(resident);
+        if (back && from)
+            tellPrivately(*back,
+                          lineOf(*from, REPLIES[world.random.between(0, static_cast<int>(std::size(REPLIES)) - 1)]));
+    });
+}
+
+void sendKept(Player& player, const p18::cs_18000&) {
+    const auto& log = player.world.state<ChatLog>();
+    for (const int channel : {CHANNEL::WORLD, CHANNEL::APPLE, CHANNEL::UNION}) {
+        const auto found = log.channels.find(channel);
+        if (found == log.channels.end()) continue;
+        if (channel == CHANNEL::APPLE && !hasGarden(player)) continue;
+        p18::sc_18001 push;
+        push.set_channel(channel);
+        for (const Line& line : found->second) {
+            const bool ownGuild = channel != CHANNEL::UNION || (player.guildId != 0 && [&] {
+                                      const Player* sender = player.world.findPlayer(gm::Id64::from(line.id()));
+                                      return sender && sender->guildId == player.guildId;
+                                  }());
+            if (ownGuild) *push.add_chatmessage() = line;
+        }
+        if (push.chatmessage_size() > 0) player.send(push);
+    }
+    auto& kept = player.state<Mailbag>().lines;
+    if (kept.empty()) return;
+    p18::sc_18001 push;
+    push.set_channel(CHANNEL::PRIVATE);
+    for (const Line& line : kept) *push.add_chatmessage() = line;
+    kept.clear();
+    player.send(push);
+}
+
+void residentTalks(World& world) {
+    const auto& speakers = residents(world);
+    const Player& speaker = *speakers[world.random.between(0, static_cast<int>(speakers.size()) - 1)];
+    tellAll(world, CHANNEL::WORLD,
+            lineOf(speaker, WORLD_TALK[world.random.between(0, static_cast<int>(std::size(WORLD_TALK)) - 1)]),
+            [](const Player&) { return true; });
+    world.after(world.random.between(20, 40), [&world] { residentTalks(world); });
+}
+
+void gardenNews(World& world) {
+    tellAll(world, CHANNEL::APPLE, systemLine(world, APPLE_TEXT, {}), hasGarden);
+    world.after(APPLE_SECONDS, [&world] { gardenNews(world); });
+}
+
+/// The world's talk begins with the first player, and has some history by then.
+void startTalking(World& world) {
+    auto& log = world.state<ChatLog>();
+    if (std::exchange(log.residentsTalk, true)) return;
+    const auto& speakers = residents(world);
+    for (std::size_t said = 0; said < std::size(WORLD_TALK); ++said) {
+        Line line = lineOf(*speakers[said % speakers.size()], WORLD_TALK[said]);
+        line.set_send_time(world.now() - 60 * static_cast<int>(std::size(WORLD_TALK) - said));
+        keep(world, CHANNEL::WORLD, line);
+    }
+    world.after(20, [&world] { residentTalks(world); });
+    world.after(APPLE_SECONDS, [&world] { gardenNews(world); });
+}
+
+p18::sc_18004 noVoice(Player&, const p18::cs_18004& request) {
+    p18::sc_18004 answer;
+    *answer.mutable_user_id() = request.user_id();
+    answer.set_voice_id(request.voice_id());
+    answer.set_result(1);
+    return answer;
+}
+
+p18::sc_18005 takeHead(Player&, const p18::cs_18005&) {
+    return withResult<p18::sc_18005>(0);
+}
+
+p18::sc_18007 report(Player& player, const p18::cs_18007& request) {
+    const bool fresh = player.state<Reports>().reported.insert(gm::Id64::from(request.user_id())).second;
+    return withResult<p18::sc_18007>(fresh ? 0 : REPORTED);
+}
+
+}  // namespace
+
+void installChat(World& world) {
+    world.on(say);
+    world.on(sendKept);
+    world.on(noVoice);
+    world.on(takeHead);
+    world.on(report);
+    world.hooks.signedIn.add([](Player& player) {
+        startTalking(player.world);
+        player.send(pushOf(CHANNEL::WORLD, systemLine(player.world, WELCOME_TEXT, {player.name})));
+    });
+}
+
+}  // namespace practice
