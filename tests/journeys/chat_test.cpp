@@ -1,0 +1,42 @@
+#include "model/chitchat/chitchat_data_proxy.h"
+#include "model/chitchat/chitchat_routes.h"
+#include "support/app/journey.h"
+
+namespace gm {
+namespace {
+
+struct ChatJourney : test::Journey {
+    void write(std::string_view text) {
+        tap("点击输入");
+        pilot::type(text);
+    }
+};
+
+TEST_F(ChatJourney, AWorldLineComesBackAndAResidentAnswersInPrivate) {
+    signIn("demo");
+    step(1);
+    tap("chat_bg");
+    awaitView(CHITCHAT_VIEW.name);
+    write("大家好，新人报到");
+    tap("发送");
+    awaitText("大家好，新人报到");
+    write("大家好，新人报到");
+    tap("发送");
+    awaitText("不可发送重复内容");
+
+    const auto& chat = fw::getDataProxy<Chitchat::ChitchatDataProxy>();
+    const auto resident = std::ranges::find_if(chat.worldMessageList(), [](const auto& line) {
+        return !line->isSystem() && !line->nickName.empty() && line->nickName != "星岚旅人";
+    });
+    ASSERT_NE(resident, chat.worldMessageList().end());
+    CHITCHAT_VIEW.open({.tabIndex = ChitchatConst::CHANNEL_CHAT,
+                        .chaterInfo = Chitchat::ChaterInfo{(*resident)->roleId, (*resident)->nickName}});
+    step(0.5);
+    write("你好，一起打副本吗");
+    tap("发送");
+    awaitText("你好，一起打副本吗");
+    await("a reply", [&] { return chat.getChatMessage((*resident)->roleId).size() >= 2; });
+}
+
+}  // namespace
+}  // namespace gm
