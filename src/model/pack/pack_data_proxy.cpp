@@ -223,8 +223,9 @@ void PackDataProxy::insertNewEquipInfo(const ItemVO& item, bool isShowView) {
 }
 
 bool PackDataProxy::showGetEquipView(const ItemVO& equip) const {
+    // Fashions and rings are never worn in one of the six slots that the tip dresses.
     const auto slot = CheckItem::checkSubType(equip.templateId);
-    if (!slot) return false;
+    if (!slot || *slot < 1 || *slot > 6) return false;
     const int power = fw::getDataProxy<EquipmentDataProxy>().getEquipFighting(equip);
     const auto candidates = candidatesFor(*slot);
     if (std::ranges::none_of(candidates, [&](const auto& each) { return gainsFrom(each, *slot, power); })) return false;

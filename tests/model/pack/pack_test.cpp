@@ -120,6 +120,9 @@ TEST_F(Bag, OffersNewEquipmentOnlyWhenSomeoneGains) {
     EXPECT_TRUE(bag.showGetEquipView(*bag.getItemById({0, 2})));
     EXPECT_THAT(opened(GET_EQUIP_TIP_VIEW).at(0).heroEquipInfos,
                 ElementsAre(Field(&EquipCandidate::fighting, 140), Field(&EquipCandidate::heroId, hero->id)));
+    // Fashions and rings are not worn in the tip's slots, whatever they are worth.
+    EXPECT_FALSE(bag.showGetEquipView(*bag.getItemById({0, 4})));
+    EXPECT_FALSE(bag.showGetEquipView(*bag.getItemById({0, 5})));
 }
 
 TEST_F(Bag, CountsAndPricesItsCells) {
