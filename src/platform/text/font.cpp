@@ -12,6 +12,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/utf8.h"
+#include "platform/text/line_breaks.h"
 
 namespace pf {
 namespace {
@@ -24,9 +25,7 @@ bool isWide(char32_t character) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NEVER_FIRST = U"，。、！？：；）》」』】”’…％,.!?:;)]% ";
-    constexpr std::u32string_view NEVER_LAST = U"（《「『【“‘([";
-    if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
+    if (after == ' ' || mayNotBeginLine(after) || mayNotEndLine(before)) return false;
     return before == ' ' || isWide(before) || isWide(after);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/utf8.h"
 #include "platform/engine.h"
 #include "platform/text/font.h"
+#include "platform/text/line_breaks.h"
 
 namespace gm {
 namespace {
@@ -17,6 +18,26 @@ constexpr double TOLERANCE = 1e-6;
 /// Within a run of these, a line is not cut: a number with its sign and its unit, or a Latin word.
 bool isWordCharacter(char32_t character) {
     return character > U' ' && character < 0x7f;
+}
+
+double widthOf(std::u32string_view characters, const pf::TextStyle& style) {
+    pf::Font& font = pf::Engine::current().font();
+    double width = 0;
+    for (const char32_t character : characters) width += font.advance(character, style.fontSize);
+    return width;
+}
+
+/// How many characters at the end of a line go along to the next, which begins with `next`: a closing mark takes
+/// the character before it (and the closing marks before that), and an opening bracket goes with what follows.
+/// None when that would empty the line, of which `line` is the end, or the whole when `isWhole`.
+std::size_t carriedCount(std::u32string_view line, char32_t next, bool isWhole) {
+    std::size_t count = 0;
+    if (pf::mayNotBeginLine(next)) {
+        count = 1;
+        while (count < line.size() && pf::mayNotBeginLine(line[line.size() - count])) ++count;
+    }
+    while (count < line.size() && pf::mayNotEndLine(line[line.size() - count - 1])) ++count;
+    return count < line.size() || !isWhole ? count : 0;
 }
 
 }  // namespace
@@ -33,16 +54,29 @@ std::vector<std::shared_ptr<pf::Label>> TextFlow::addText(std::string_view text,
 
     const auto endPiece = [&] {
         if (piece.empty()) return;
-        const auto label = labels.emplace_back(pf::make<pf::Label>(pf::utf8::encode(piece), style));
-        label->setAnchor(pf::anchor::BottomLeft);
-        place(label, {width, label->height()}, {});
-        piece.clear();
+        placeText(std::exchange(piece, {}), width, style, labels);
         width = 0;
     };
     const auto cutLine = [&] {
         endPiece();
         newLine(lineHeight);
         wordStart.reset();
+    };
+    // Cuts before `next`, carrying along what the rules of line breaking want on the next line with it.
+    const auto cutBefore = [&](char32_t next) {
+        const std::size_t elementsBefore = _lines.back().elements.size() - (_tail.label ? 1 : 0);
+        const std::size_t carried = carriedCount(_tail.characters + piece, next, elementsBefore == 0);
+        const std::size_t fromPiece = std::min(carried, piece.size());
+        std::u32string carriedPiece = piece.substr(piece.size() - fromPiece);
+        piece.resize(piece.size() - fromPiece);
+        width -= widthOf(carriedPiece, style);
+        // Only a piece that goes along whole leaves characters to take from the label before it.
+        const pf::TextStyle tailStyle = _tail.style;
+        const std::u32string carriedTail = shortenTail(carried - fromPiece);
+        cutLine();
+        if (!carriedTail.empty()) placeText(carriedTail, widthOf(carriedTail, tailStyle), tailStyle, labels);
+        width = widthOf(carriedPiece, style);
+        piece = std::move(carriedPiece);
     };
     // Moves the word that ends the piece to a new line; false when there is none, or it begins its line already.
     const auto carryWord = [&] {
@@ -66,7 +100,7 @@ std::vector<std::shared_ptr<pf::Label>> TextFlow::addText(std::string_view text,
         const double advance = font.advance(character, style.fontSize);
         const bool lineIsEmpty = piece.empty() && _lines.back().elements.empty();
         if (!lineIsEmpty && !fits(width + advance)) {
-            if (!isWordCharacter(character) || !carryWord()) cutLine();
+            if (!isWordCharacter(character) || !carryWord()) cutBefore(character);
             // A word longer than a line is cut where it overflows.
             if (!piece.empty() && !fits(width + advance)) cutLine();
         }
@@ -82,6 +116,25 @@ std::vector<std::shared_ptr<pf::Label>> TextFlow::addText(std::string_view text,
     }
     endPiece();
     return labels;
+}
+
+void TextFlow::placeText(std::u32string characters, double width, const pf::TextStyle& style,
+                         std::vector<std::shared_ptr<pf::Label>>& labels) {
+    const auto label = labels.emplace_back(pf::make<pf::Label>(pf::utf8::encode(characters), style));
+    label->setAnchor(pf::anchor::BottomLeft);
+    place(label, {width, label->height()}, {});
+    _tail = {label, std::move(characters), style};
+}
+
+std::u32string TextFlow::shortenTail(std::size_t count) {
+    if (count == 0 || !_tail.label) return {};
+    std::u32string taken = _tail.characters.substr(_tail.characters.size() - count);
+    _tail.characters.resize(_tail.characters.size() - count);
+    _tail.label->setText(pf::utf8::encode(_tail.characters));
+    Line& line = _lines.back();
+    line.hOffset -= widthOf(taken, _tail.style);
+    if (_tail.characters.empty()) std::erase(line.elements, _tail.label);
+    return taken;
 }
 
 void TextFlow::addPicture(const Picture& picture) {
@@ -115,6 +168,7 @@ bool TextFlow::fits(double width) const {
 }
 
 void TextFlow::place(pf::NodePtr node, pf::Size room, pf::Vec2 offset) {
+    _tail = {};
     Line& line = _lines.back();
     node->setPosition(line.hOffset + offset.x, offset.y);
     line.elements.push_back(std::move(node));

@@ -26,6 +26,19 @@ protected:
         }
         return all;
     }
+    /// The texts of the lines, each ended by "|".
+    std::string lines() const {
+        std::string all;
+        std::optional<double> y;
+        for (const auto& child : field->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(child);
+            if (!label) continue;
+            if (y && *y != label->y()) all += "|";
+            y = label->y();
+            all += label->text();
+        }
+        return all + "|";
+    }
     pf::Label& piece(int index) const { return dynamic_cast<pf::Label&>(*field->children().at(index)); }
 
     RichTextPtr field = stage().add<RichTextField>();
@@ -105,6 +118,26 @@ TEST_F(RichText, KeepsANumberOrALatinWordOnOneLineUnlessItIsLongerThanALine) {
     field->setText("一 abcdefghijklmnopqrstuvwxyz", 60, 20, LCColor::WHITE);
     EXPECT_GT(field->getLineNum(), 3);
     for (int index = 0; index < field->getLineNum(); ++index) EXPECT_LE(piece(index).width(), 60);
+}
+
+TEST_F(RichText, BreaksChineseLinesByTheUsualRulesAlsoWhereASpanEnds) {
+    const struct {
+        const char* text;
+        const char* lines;
+    } cases[] = {
+        {"一二三。", "一二|三。|"},
+        {"一二#G三#n。四", "一二|三。四|"},
+        {"一二#G三#n！”四", "一二|三！”|四|"},
+        {"一#G二三#n，四", "一二|三，四|"},
+        {"一二（三）", "一二|（三）|"},
+        {"一二#G（#n三", "一二|（三|"},
+        {"一二三，。", "一二|三，。|"},
+        {"一二三", "一二三|"},
+    };
+    for (const auto& each : cases) {
+        field->setText(each.text, 60, 20, LCColor::WHITE);
+        EXPECT_EQ(lines(), each.lines) << each.text;
+    }
 }
 
 TEST_F(RichText, PlacesFacesInTheLine) {
