@@ -141,7 +141,9 @@ void WalkGuideView::createDragLesson() {
                 map->onTouchBegan(touch.position.x, touch.position.y);
             } else if (touch.phase == pf::TouchPhase::Moved) {
                 map->onTouchMoved(touch.position.x, touch.position.y);
-                if (++_dragMoves < DRAG_MOVES) return;
+                const double way = touch.position.distanceTo(touch.previous);
+                _dragMoves += std::max(1, static_cast<int>(way / MOVE_LENGTH));
+                if (_dragMoves < DRAG_MOVES) return;
                 std::exchange(_dragLesson, nullptr)->removeFromParent();
                 runNextStep();
             }

@@ -18,6 +18,8 @@ class WalkGuideView : public fw::View {
 public:
     static constexpr int STEPS = 5;
     static constexpr int DRAG_MOVES = 20;
+    /// A move counts once for each this many points of its way: a quick drag comes in few long moves.
+    static constexpr double MOVE_LENGTH = 20;
 
     explicit WalkGuideView(std::optional<int> taskId);
 

@@ -144,10 +144,25 @@ TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
     drag(1);
     EXPECT_EQ(lesson.currentStep(), 4);
     sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+    EXPECT_EQ(lesson.currentStep(), 5);
+
+    // A quick drag, which the window reports in two moves of 250 points, takes the lesson as well.
+    WALK_GUIDE_VIEW.close();
+    WALK_GUIDE_VIEW.open(9);
+    const auto& again = *fw::findView<WalkGuideView>();
+    tap("walk_guide_tap");
+    sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+    ASSERT_EQ(again.currentStep(), 3);
+    pilot::pressAt({900, 300});
+    pilot::moveTo({650, 300});
+    pilot::moveTo({400, 300});
+    pilot::releaseAt({400, 300});
+    EXPECT_EQ(again.currentStep(), 4);
+    sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
     tap("walk_guide_tap");
     EXPECT_FALSE(WALK_GUIDE_VIEW.isOpen());
     step();
-    EXPECT_THAT(scriptEnds(), ElementsAre(9));
+    EXPECT_THAT(scriptEnds(), ElementsAre(9, 9));
 }
 
 TEST_F(Guides, ClosingTheGuidedScreenStartsTheGuideAgainWhichThenGivesUp) {
