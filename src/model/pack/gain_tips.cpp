@@ -42,7 +42,7 @@ void GainTips::pushShowMoney(int moneyId, std::int64_t oldAmount, std::int64_t n
 
 void GainTips::beginShowGets() {
     if (_suppressed || !featureLinks().itemTipsEnabled) return endShowGets();
-    if (!_pauseGets && !_showGetsTimer.isRunning()) _showGetsTimer = every(TIP_INTERVAL, &GainTips::showGets);
+    if (!isHeld() && !_showGetsTimer.isRunning()) _showGetsTimer = every(TIP_INTERVAL, &GainTips::showGets);
 }
 
 void GainTips::endShowGets() {
@@ -55,13 +55,18 @@ void GainTips::setPauseGets(bool hold) {
     if (!hold) beginShowGets();
 }
 
+void GainTips::holdGets(bool hold) {
+    _holds = std::max(0, _holds + (hold ? 1 : -1));
+    if (!hold) beginShowGets();
+}
+
 void GainTips::disabledShowGetsDelay() {
     _suppressed = true;
     after(0, [this] { _suppressed = false; });
 }
 
 void GainTips::showGets() {
-    if (_pauseGets) return;
+    if (isHeld()) return;
     if (_showGets.empty()) return endShowGets();
     const GainTip tip = _showGets.front();
     _showGets.pop_front();

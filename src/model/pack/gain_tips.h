@@ -29,6 +29,9 @@ public:
     void endShowGets();
     /// Held tips float once they are released.
     void setPauseGets(bool hold);
+    /// A dialog that shows what the player gained holds the tips while it is open, so that they cover none of its
+    /// rows; each hold is released once. Apart from the battle's pause.
+    void holdGets(bool hold);
     /// Until the next frame, starting the tips drops them instead.
     void disabledShowGetsDelay();
 
@@ -38,7 +41,10 @@ private:
 
     std::deque<GainTip> _showGets;
     fw::Timer _showGetsTimer;
+    bool isHeld() const { return _pauseGets || _holds > 0; }
+
     bool _pauseGets = false;
+    int _holds = 0;
     bool _suppressed = false;
     int _itemFloatTipLvl;
 };

@@ -85,6 +85,7 @@ public:
     GainTips& tips() { return _tips; }
     /// Battles and reward screens hold the floating gains, and release them when they end.
     void setPauseGets(bool hold) { _tips.setPauseGets(hold); }
+    void holdGets(bool hold) { _tips.holdGets(hold); }
     /// Newly gained equipment, oldest first. The main screen takes entries out and offers them.
     std::deque<ItemVO> newEquipList;
     void insertNewEquipInfo(const ItemVO& item, bool isShowView = true);

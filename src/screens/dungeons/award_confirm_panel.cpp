@@ -4,6 +4,7 @@
 #include "model/core/feature_links.h"
 #include "model/core/guide_pauses.h"
 #include "model/guide/guide_routes.h"
+#include "model/pack/pack_data_proxy.h"
 #include "platform/widgets/label.h"
 #include "screens/dungeons/award_row.h"
 
@@ -24,6 +25,7 @@ AwardConfirmPanel::AwardConfirmPanel(AwardConfirmArgs args)
 void AwardConfirmPanel::initialize() {
     guidePauses().enableAll(false);
     loadLayout("ui/new_huntershall_award_confirm.json");
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);  // they would float over its rows
     onTap("Panel/ButtonOk", &AwardConfirmPanel::confirm);
 
     const auto description = child<pf::Label>("Panel/LabelDesc");
@@ -44,6 +46,7 @@ void AwardConfirmPanel::confirm() {
 
 void AwardConfirmPanel::finalize() {
     guidePauses().enableAll(true);
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(false);
     const bool isGuided = featureLinks().mainTaskId() == GUIDED_TASK;
     if (isGuided && !getState()->isFinalized()) GUIDE_VIEW.open({.guideIDList = {FOLLOWING_GUIDE}});
 }

@@ -4,6 +4,7 @@
 #include "model/core/prompts.h"
 #include "model/core/util.h"
 #include "model/guide/guide_routes.h"
+#include "model/pack/pack_data_proxy.h"
 #include "platform/actions/actions.h"
 #include "tables/t_exp_template_table.h"
 #include "tables/t_function_pic_table.h"
@@ -48,6 +49,7 @@ LevelupDialogView::LevelupDialogView(LevelupArgs args)
 void LevelupDialogView::initialize() {
     showPlotDialog(false);
     guidePauses().enableAll(false);
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);  // they would float over its rows
     loadLayout("ui/new_levelup_dialog.json", Layer::Popup);
     setModal(true);
     onTap("pospanel", &LevelupDialogView::closeView);
@@ -67,6 +69,7 @@ void LevelupDialogView::initialize() {
 void LevelupDialogView::finalize() {
     showPlotDialog(true);
     guidePauses().enableAll(true);
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(false);
 }
 
 void LevelupDialogView::buildContent(int oldLevel, int level) {
