@@ -15,6 +15,11 @@ GALLERY(ARMORY_VIEW, "free_heroes") {
     settleSeconds = 2;
 }
 
+GALLERY(ARMORY_VIEW, "alliance") {
+    ARMORY_VIEW.open({.openId = ARMORY::ACTIVITY_ID::HERO_ALLIANCE});
+    settleSeconds = 2;
+}
+
 GALLERY(HERO_ALLIANCE_SWEEP_AWARD_VIEW) {
     auto& sweep = fw::getDataProxy<Dungeons::DungeonsDataProxy>().allianceSweep;
     sweep.awardLevelUID = 30001;

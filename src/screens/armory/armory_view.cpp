@@ -12,6 +12,7 @@
 #include "model/core/util.h"
 #include "platform/widgets/label.h"
 #include "screens/armory/give_hero_view.h"
+#include "screens/armory/hero_alliance.h"
 #include "screens/armory/hero_call.h"
 #include "tables/t_armory_table.h"
 #include "ui/choices/tab_group.h"
@@ -139,6 +140,7 @@ void ArmoryView::openTab(int activityId) {
     _tab.reset();
     if (activityId == HERO_CALL) _tab = addChildView<HeroCall>(_params);
     if (activityId == GIVE_HERO) _tab = addChildView<GiveHeroView>();
+    if (activityId == HERO_ALLIANCE) _tab = addChildView<HeroAlliance>();
     if (_tab && _tab->getLayer()) {
         _tab->getLayer()->removeFromParent();
         getLayer()->addChild(_tab->getLayer());

@@ -21,6 +21,7 @@
 #include "model/task/task_vo.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
+#include "screens/armory/tile_strip.h"
 #include "tables/t_chapter_template_table.h"
 #include "ui/gauges/jump_num.h"
 #include "ui/gauges/stars.h"
@@ -38,7 +39,6 @@ constexpr int ONCE_COST_TRADE_GOLD = 125000;
 constexpr int TWELVE_COST_TRADE_GOLD = 1250000;
 constexpr int FIRST_STONE = 308000;
 constexpr int FREE_COUNT_SYSTEM = 7002;
-constexpr double TILE_WIDTH = 300;
 constexpr char LUCK_ROLL[] = "LuckPoint";
 
 // The pictures stand for these items: their tips open on a touch.
@@ -172,7 +172,7 @@ void HeroCall::showTiles() {
         tile.condition->setText(open ? "" : txt(12, {condition.openLevel, chapterName(condition.chapterId)}));
     }
     for (int star = 1; star <= STAR_LEVEL; ++star) _tiles[star - 1].select->setVisible(star == _star);
-    _scrollTimer = after(0.2, [this] { _strip->scrollToPercent(std::clamp(55.0 * (_star - 1), 0.0, 100.0), 0.1); });
+    _scrollTimer = after(0.2, [this] { scrollTileStripTo(*_strip, 55.0 * (_star - 1)); });
 }
 
 void HeroCall::onTouchTile(int star) {
@@ -185,22 +185,8 @@ void HeroCall::onTouchTile(int star) {
     for (int each = 1; each <= STAR_LEVEL; ++each) _tiles[each - 1].select->setVisible(each == _star);
 }
 
-/// By one tile; a strip that fits needs no scrolling.
 void HeroCall::scrollTiles(int step) {
-    const double visible = _strip->width();
-    const double content = _strip->contentSize().width;
-    if (content <= visible) return;
-    double x = _strip->contentPosition().x;
-    if (step < 0) {
-        x += TILE_WIDTH;
-        const double m = std::fmod(std::abs(x), TILE_WIDTH);
-        x = m >= TILE_WIDTH / 2 ? x - (TILE_WIDTH - m) : x + m;
-        if (x > -TILE_WIDTH / 2) x = 0;
-    } else {
-        x -= TILE_WIDTH;
-        if (x < visible - content + TILE_WIDTH / 2) x = visible - content;
-    }
-    _strip->scrollToPercent(std::clamp(-x / (content - visible) * 100, 0.0, 100.0), 0.1);
+    scrollTileStrip(*_strip, step);
 }
 
 void HeroCall::showStarDetails() {
