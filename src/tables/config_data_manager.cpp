@@ -6,6 +6,7 @@
 
 #include "framework/error.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 #include "tables/table.h"
 
 namespace tables {
@@ -60,9 +61,11 @@ std::vector<AnyRow> ConfigDataManager::getConfig(std::string_view tableName, con
 Table& ConfigDataManager::table(const Schema& schema) {
     std::unique_ptr<Table>& slot = _tables[schema.index];
     if (!slot) {
-        auto text = schema.registered ? _files.read(fmt::format("tables/{}.tsv", schema.name)) : std::nullopt;
-        if (!text) throw missingTable(schema.name);
-        slot = std::make_unique<Table>(schema, std::move(*text));
+        const std::string file = fmt::format("tables/{}.tsv", schema.name);
+        if (!schema.registered || !_files.exists(file)) throw missingTable(schema.name);
+        slot = pf::loadFirstSound(_files, file, [&](const std::string& path) {
+            return std::make_unique<Table>(schema, pf::readWhole(path));
+        });
     }
     return *slot;
 }

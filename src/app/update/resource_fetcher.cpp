@@ -14,6 +14,7 @@
 #include "platform/io/archive.h"
 #include "platform/io/digest.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 #include "platform/io/http.h"
 
 namespace fw {
@@ -93,6 +94,23 @@ void ResourceFetcher::init(std::string clientManifestName, Manifest serverManife
         pf::guarded(_clientManifestName, [&] { _client = parseManifest(*text); });
     }
     pf::guarded(SETTINGS_FILE, [&] { readSettings(); });
+    takeSetAsideFiles();
+}
+
+void ResourceFetcher::takeSetAsideFiles() {
+    namespace fs = std::filesystem;
+    const std::string folder = _files.writablePath() + pf::SET_ASIDE_FOLDER;
+    std::error_code error;
+    if (passesThroughLink(_files, pf::SET_ASIDE_FOLDER) || !fs::is_directory(folder, error)) return;
+    std::vector<std::string> names;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const std::string name = entry->path().lexically_relative(folder).generic_string();
+        if (entry->is_regular_file(error) && (_client.contains(name) || _server.contains(name))) names.push_back(name);
+    }
+    // A file that failed to load is fetched again, as one that a killed update left unsure.
+    if (!names.empty()) markUnsure(names);
+    fs::remove_all(folder, error);
 }
 
 void ResourceFetcher::readSettings() {

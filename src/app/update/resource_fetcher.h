@@ -59,6 +59,8 @@ private:
     };
 
     void readSettings();
+    /// Forgets that the files which failed to load were current, and drops the damaged copies.
+    void takeSetAsideFiles();
     void markUnsure(const std::vector<std::string>& names);
     void fetch(const std::string& name, int triesLeft, Done done);
     /// A new file name in the folder of drafts, or nothing when there is no such folder.

@@ -2,20 +2,35 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/error.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 #include "platform/layout/builder.h"
 #include "platform/layout/expander.h"
 
 namespace pf {
 namespace {
 
+/// A damaged layout is not JSON at all: then the next search path's copy is read.
+std::string readJson(const std::string& path) {
+    std::string text = readWhole(path);
+    if (nlohmann::json::accept(text)) return text;
+    try {
+        (void)nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        throw Error(std::string("not valid: ") + error.what());
+    }
+    return text;
+}
+
 /// Keeps what has been parsed, by path or by the element's own text.
 class Layouts : public Service {
 public:
     explicit Layouts(Engine& engine)
-        : _expander([&engine](const std::string& path) { return engine.files().require(path); }) {}
+        : _expander([&engine](const std::string& path) { return loadFirstSound(engine.files(), path, readJson); }) {}
 
     WidgetPtr build(const std::string& key, layout::Expansion (layout::Expander::*expand)(const std::string&)) {
         try {

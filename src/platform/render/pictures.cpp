@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 #include "platform/render/sheet_file.h"
 #include "platform/render/texture.h"
 
@@ -18,8 +19,14 @@ FramePtr Pictures::find(std::string_view name) {
     if (const auto sheet = indexedSheetOf(name); sheet && loadSheet(*sheet)) {
         if (FramePtr frame = cached(name)) return frame;
     }
-    auto bytes = _files.read(name);
-    return bytes ? addFromBytes(std::string(name), std::move(*bytes)) : nullptr;
+    if (!_files.exists(name)) return nullptr;
+    std::shared_ptr<Texture> texture;
+    const bool loaded = guarded(name, [&] {
+        texture = loadFirstSound(_files, name, [&](const std::string& path) {
+            return std::make_shared<Texture>(std::string(name), readWhole(path));
+        });
+    });
+    return loaded ? addTexture(std::string(name), texture) : nullptr;
 }
 
 FramePtr Pictures::cached(std::string_view name) const {
@@ -30,6 +37,10 @@ FramePtr Pictures::cached(std::string_view name) const {
 FramePtr Pictures::addFromBytes(const std::string& name, std::string bytes) {
     std::shared_ptr<Texture> texture;
     if (!guarded(name, [&] { texture = std::make_shared<Texture>(name, std::move(bytes)); })) return nullptr;
+    return addTexture(name, texture);
+}
+
+FramePtr Pictures::addTexture(const std::string& name, const std::shared_ptr<Texture>& texture) {
     return _frames[name] = std::make_shared<SpriteFrame>(SpriteFrame{texture, {0, 1, 1, -1}, texture->size()});
 }
 
@@ -48,13 +59,13 @@ bool Pictures::loadSheet(std::string_view file) {
 }
 
 void Pictures::readSheet(const std::string& file) {
-    const SheetFile source = parseSheet(_files.require(file));
+    const SheetFile source =
+        loadFirstSound(_files, file, [](const std::string& path) { return parseSheet(readWhole(path)); });
     auto texture = _sheets.contains(file) ? _sheets[file].texture.lock() : nullptr;
     if (!texture) {
         const std::string textureFile = file.substr(0, file.rfind('/') + 1) + source.textureFileName;
-        const auto path = _files.find(textureFile);
-        if (!path) throw Error("missing file: " + textureFile);
-        texture = Texture::fromFile(textureFile, *path);
+        texture = loadFirstSound(_files, textureFile,
+                                 [&](const std::string& path) { return Texture::fromFile(textureFile, path); });
     }
     const Rect bounds({}, texture->size());
     for (const auto& frame : source.frames) {

@@ -42,6 +42,8 @@ public:
     void purgeUnused();
 
 private:
+    FramePtr addTexture(const std::string& name, const std::shared_ptr<Texture>& texture);
+
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 #include "platform/skeleton/skeleton_data.h"
 
 namespace pf {
@@ -10,7 +11,9 @@ Skeletons::Data Skeletons::load(std::string_view file) {
     if (const auto found = _byFile.find(file); found != _byFile.end()) return found->second;
     Data data;
     guarded("skeleton " + std::string(file), [&] {
-        SkeletonData parsed = parseSkeleton(_engine.files().require(file), _engine.pictures());
+        SkeletonData parsed = loadFirstSound(_engine.files(), file, [&](const std::string& path) {
+            return parseSkeleton(readWhole(path), _engine.pictures());
+        });
         parsed.file = file;
         data = std::make_shared<const SkeletonData>(std::move(parsed));
         _byFile.emplace(file, data);

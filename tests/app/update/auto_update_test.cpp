@@ -12,6 +12,7 @@
 #include "platform/base/error_log.h"
 #include "platform/io/archive.h"
 #include "platform/io/digest.h"
+#include "platform/io/first_sound.h"
 #include "platform/io/http.h"
 #include "support/app/resource_site.h"
 
@@ -142,6 +143,25 @@ TEST_F(AutoUpdateTest, ADamagedFileStopsItsStepAndReplacesNothing) {
         site.publish();
     }
     EXPECT_TRUE(launch().entered);
+}
+
+TEST_F(AutoUpdateTest, AFileThatFailedToLoadIsFetchedAgainByTheNextLaunch) {
+    site.put("res/shipped.txt", "patched");
+    site.publish();
+    ASSERT_TRUE(launch().entered);
+    pf::writeFileAtomically(files.writablePath() + "res/shipped.txt", "");
+    const auto nonEmpty = [](const std::string& path) {
+        std::string text = pf::readWhole(path);
+        if (text.empty()) throw pf::Error("empty");
+        return text;
+    };
+    EXPECT_EQ(pf::loadFirstSound(files, "shipped.txt", nonEmpty), "as shipped");
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("set aside the damaged res/shipped.txt")));
+
+    const Launch next = launch();
+    EXPECT_THAT(next.texts, ElementsAre("下载资源 0/1", "下载资源 1/1"));
+    EXPECT_EQ(pf::loadFirstSound(files, "shipped.txt", nonEmpty), "patched");
+    EXPECT_FALSE(std::filesystem::exists(files.writablePath() + "set_aside"));
 }
 
 TEST_F(AutoUpdateTest, AGarbledDigestStartsTheGameAndAMissingOneDoesNot) {

@@ -1,0 +1,47 @@
+// A damaged file of the writable folder is set aside and the pack's copy serves, whatever kind of file it is.
+#include <filesystem>
+
+#include "platform/engine.h"
+#include "platform/layout/layout.h"
+#include "platform/render/pictures.h"
+#include "platform/skeleton/skeletons.h"
+#include "support/runtime_test.h"
+#include "tables/lookup.h"
+#include "tables/t_partner_lv_table.h"
+
+namespace test {
+namespace {
+
+struct DamagedFiles : RuntimeTest {
+    /// Puts a damaged copy of a pack's file into the writable folder, loads it, and tells whether it was set aside.
+    template <class Load>
+    void expectSetAside(const std::string& name, const std::string& damage, Load load) {
+        SCOPED_TRACE(name);
+        writeFile(name, damage);
+        EXPECT_TRUE(load());
+        expectReport("set aside the damaged " + name);
+        const std::string home = runtime().files().writablePath();
+        EXPECT_FALSE(std::filesystem::exists(home + name));
+        EXPECT_EQ(pf::readFile(home + "set_aside/" + name), damage);
+    }
+};
+
+TEST_F(DamagedFiles, TheCopyInThePackServesATableALayoutAPictureAndASkeleton) {
+    expectSetAside("tables/t_partner_lv_table.tsv", "", [] { return !tables::all<tables::PartnerLv>().empty(); });
+    expectSetAside("ui/new_backpack_scene.json", "{\"cut",
+                   [] { return pf::loadLayout("ui/new_backpack_scene.json") != nullptr; });
+    expectSetAside("map_1.png", "not a picture",
+                   [] { return pf::Engine::current().pictures().get("map_1.png") != nullptr; });
+    const std::string skeleton = "character/800201/800201_b/800201_b.ExportJson";
+    expectSetAside(skeleton, "[1,",
+                   [&] { return pf::Engine::current().service<pf::Skeletons>().load(skeleton) != nullptr; });
+}
+
+TEST_F(DamagedFiles, AFileWithoutAnotherCopyStaysWhereItIsAndItsFaultIsTold) {
+    writeFile("ui/only_here.json", "{");
+    EXPECT_THROW(pf::loadLayout("ui/only_here.json"), pf::Error);
+    EXPECT_TRUE(runtime().files().readWritten("ui/only_here.json"));
+}
+
+}  // namespace
+}  // namespace test
