@@ -109,20 +109,22 @@ PrivateChat::PrivateChat(pf::Widget& root, const std::optional<ChaterInfo>& chat
     const auto panel = root.child("fg/container/chatpanel");
     panel->child("selectfriendbtn")->setZOrder(2);
     _curFriendIndex = model.getChaterIndex(model.curChaterInfo());
+    pf::Node& conversationHolder = *panel->child("private_list");
+    const double rowWidth = conversationHolder.size().width;  // rows are set up before the list is returned
     _conversation = Common::RowList<ChatItem>::addTo(
-        *panel->child("private_list"), {
-                                           .layout = "ui/new_chatitem.json",
-                                           .count = [this] { return static_cast<int>(conversation().size()); },
-                                           .fill =
-                                               [this](ChatItem& row, int index) {
-                                                   const ChatLines lines = conversation();
-                                                   if (index > std::ssize(lines)) return;
-                                                   proxy().setRead(*lines[index - 1], true);
-                                                   row.show(*lines[index - 1], {.showsHead = false});
-                                               },
-                                           .setUp = [this](ChatItem& row) { row.setWidth(_conversation->width()); },
-                                           .gap = 0,
-                                       });
+        conversationHolder, {
+                                .layout = "ui/new_chatitem.json",
+                                .count = [this] { return static_cast<int>(conversation().size()); },
+                                .fill =
+                                    [this](ChatItem& row, int index) {
+                                        const ChatLines lines = conversation();
+                                        if (index > std::ssize(lines)) return;
+                                        proxy().setRead(*lines[index - 1], true);
+                                        row.show(*lines[index - 1], {.showsHead = false});
+                                    },
+                                .setUp = [rowWidth](ChatItem& row) { row.setWidth(rowWidth); },
+                                .gap = 0,
+                            });
     _chaters = Common::RowList<ChaterItem>::addTo(
         *panel->child("friend_list"),
         {
