@@ -4,6 +4,7 @@
 
 #include "framework/net/net_plugin.h"
 #include "framework/probes.h"
+#include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 #include "support/plain_game.h"
 
@@ -14,7 +15,10 @@ using namespace std::string_literals;
 
 struct SaleCommand : fw::Command {
     SaleCommand() : Command("Sale") {}
-    void initialize() override { addProtocolHandler(&SaleCommand::onSold); }
+    void initialize() override {
+        addProtocolHandler(&SaleCommand::onSold);
+        addProtocolHandler([](const p10::sc_10001&) {});
+    }
     void onSold(const p14::sc_14003& answer) { results.push_back(answer.result()); }
 
     std::vector<int> results;
@@ -67,6 +71,21 @@ TEST_F(NetTest, ABadPacketIsReportedAndTheNextIsHandled) {
     expectReport("unknown id 14999");
     expectReport("14003 does not parse");
     EXPECT_THAT(command.results, ElementsAre(1));
+}
+
+TEST_F(NetTest, AFloodOfBadPacketsWritesAFewLines) {
+    p10::sc_10001 notUtf8;
+    notUtf8.set_msg("\xFF\xFE");
+    testing::internal::CaptureStderr();
+    for (int packet = 1; packet <= 50000; ++packet) {
+        pushBytes(fw::Packer::pack(14999, "") + fw::Packer::pack(10001, notUtf8.SerializePartialAsString()));
+    }
+    step(1.5);
+    pushBytes(sold(1));
+    const std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_LT(std::ranges::count(lines, '\n'), 40) << lines;
+    EXPECT_THAT(command.results, ElementsAre(1));
+    takeReports();
 }
 
 TEST_F(NetTest, ALengthBelowThreeEndsTheConnectionAndANewOneStartsClean) {

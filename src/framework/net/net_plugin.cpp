@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <ctime>
 
@@ -18,12 +19,20 @@ void reportUnreadable(std::string_view detail) {
     report(fmt::format("[NetPlugin:receive] 发现无法解析的网络协议 ({})", detail));
 }
 
+void logSchemaLibrary(google::protobuf::LogLevel, const char*, int, const std::string& message) {
+    pf::log("protobuf", message);
+}
+
 }  // namespace
 
 NetPlugin& NetPlugin::getInstance() {
     auto* plugin = dynamic_cast<NetPlugin*>(Framework::getInstance().getPlugin(PLUGIN_ID::PLUGIN_NET));
     if (!plugin) throw Error("the net plugin is not registered");
     return *plugin;
+}
+
+void NetPlugin::initialize() {
+    google::protobuf::SetLogHandler(&logSchemaLibrary);
 }
 
 void NetPlugin::finalize() {

@@ -27,6 +27,8 @@ public:
     /// Throws when the plugin is not registered.
     static NetPlugin& getInstance();
 
+    /// Sends the schema library's own complaints, such as a text field that is not UTF-8, to the console's gate.
+    void initialize() override;
     void finalize() override;
     void setCatalogue(Catalogue catalogue) { _catalogue = std::move(catalogue); }
 
