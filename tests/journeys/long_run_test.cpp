@@ -11,6 +11,7 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "model/pack/pack_routes.h"
+#include "practice_server/features.h"
 #include "practice_server/server.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
@@ -39,7 +40,10 @@ struct Round {
 
 class LongRun : public test::Journey {
 public:
-    LongRun() { signIn("demo"); }
+    LongRun() {
+        practice::keepResidentsQuiet(server().world());
+        signIn("demo");
+    }
 
     /// The restarts come first, so that what the battles and screens leave behind is still there to be counted.
     LiveObjects play(const Round& round) {

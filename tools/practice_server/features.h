@@ -8,4 +8,8 @@ class World;
 
 void installFeatures(World& world);
 
+/// Keeps the residents from talking in the world channel on their own, for runs that compare what the client holds
+/// at two moments: what a chat line draws depends on its words.
+void keepResidentsQuiet(World& world);
+
 }  // namespace practice

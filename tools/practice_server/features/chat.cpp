@@ -3,6 +3,7 @@
 #include <set>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p18.pb.h"
 
@@ -222,6 +223,10 @@ void installChat(World& world) {
         startTalking(player.world);
         player.send(pushOf(CHANNEL::WORLD, systemLine(player.world, WELCOME_TEXT, {player.name})));
     });
+}
+
+void keepResidentsQuiet(World& world) {
+    world.state<ChatLog>().residentsTalk = true;
 }
 
 }  // namespace practice
