@@ -264,6 +264,7 @@ TEST_F(AutoUpdateTest, AnUpdateHoldsLittleMemoryWhateverTheServerSays) {
         EXPECT_LT(peak.megabytes(), MOST_MB);
     }
     EXPECT_EQ(std::filesystem::file_size(files.writablePath() + big(5)), 40 * MB);
+    EXPECT_LE(site.mostAtOnce(), 4) << "though the server's settings ask for 16";
 
     // Lengths of gigabytes are refused before they come, and a body that names no length is cut off at the most
     // that such a file can be.

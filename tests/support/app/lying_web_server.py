@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A web server on loopback that serves a folder as the plain one does, except the names of a lies file, for which it
 claims a length and sends bytes of its own: `{"res/a.txt": {"claims": 2147483648, "sends": 1048576}}`. Without
-"claims" it names no length and ends the body by closing. It prints the plain server's banner, and stops by itself
-after an hour at the latest."""
+"claims" it names no length and ends the body by closing. It writes the most requests that it served at once to the
+lies file's name with ".most" added. It prints the plain server's banner, and stops by itself after an hour at the
+latest."""
 import functools
 import http.server
 import json
@@ -15,6 +16,19 @@ MOST_SECONDS = 3600
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
+        with self.server.lock:
+            self.server.serving += 1
+            if self.server.serving > self.server.most:
+                self.server.most = self.server.serving
+                with open(self.server.lies_file + ".most", "w", encoding="utf-8") as most:
+                    most.write(str(self.server.most))
+        try:
+            self.serve()
+        finally:
+            with self.server.lock:
+                self.server.serving -= 1
+
+    def serve(self):
         with open(self.server.lies_file, encoding="utf-8") as lies_text:
             lie = json.load(lies_text).get(self.path.lstrip("/"))
         if lie is None:
@@ -41,6 +55,8 @@ def main():
     folder, lies_file = sys.argv[1], sys.argv[2]
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
     server.lies_file = lies_file
+    server.lock = threading.Lock()
+    server.serving = server.most = 0
     deadline = threading.Timer(MOST_SECONDS, server.shutdown)
     deadline.daemon = True
     deadline.start()

@@ -66,6 +66,10 @@ void ResourceSite::lie(const std::string& name, std::optional<std::uint64_t> cla
     pf::writeFileAtomically(liesFile(), lies);
 }
 
+int ResourceSite::mostAtOnce() const {
+    return std::stoi(pf::readFile(liesFile() + ".most").value_or("0"));
+}
+
 void ResourceSite::put(const std::string& name, const std::string& bytes) const {
     pf::writeFileAtomically(_root.path() + "pack/" + name, bytes);
 }

@@ -36,6 +36,8 @@ public:
     void publish() const;
 
     const std::string& url() const { return _url; }
+    /// The most requests that the server has served at once.
+    int mostAtOnce() const;
     /// The published folder, for tests that damage it. Ends in a slash.
     std::string folder() const { return _root.path() + "site/"; }
 
