@@ -13,4 +13,14 @@ GALLERY(HERO_MAIN_PANEL, "hero") {
     settleSeconds = 2;
 }
 
+GALLERY(HERO_LIST_VIEW) {
+    HERO_LIST_VIEW.open();
+}
+
+GALLERY(HERO_LIST_VIEW, "beasts") {
+    HERO_LIST_VIEW.open();
+    step(1);
+    tap("兽族");
+}
+
 }  // namespace gm

@@ -111,7 +111,8 @@ void FightReplayView::openDetails(const FightUnitBaseVo& unit, std::optional<Id6
         HERO_MAIN_PANEL.open();
     } else if (isMine && unit.type == UNIT_TYPE_FRIEND) {
         const auto index = fw::getDataProxy<Hero::HeroDataProxy>().getHeroIndexById(unit.heroId);
-        HERO_MAIN_PANEL.open({.index = index.value_or(Hero::PLAYER_INDEX)});
+        // The hero screen sorts the roster as it opens: the id keeps it on this hero.
+        HERO_MAIN_PANEL.open({.index = index.value_or(Hero::PLAYER_INDEX), .heroId = unit.heroId});
     } else {
         FRIEND_HERO_INFO_VIEW.open(*ownerId);
     }

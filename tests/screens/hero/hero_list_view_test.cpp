@@ -1,0 +1,61 @@
+#include "screens/hero/hero_list_view.h"
+#include "model/hero/hero_routes.h"
+#include "screens/hero/hero_main_panel.h"
+#include "screens/hero/hero_screens.h"
+
+namespace gm::Hero {
+namespace {
+
+using namespace testing;
+
+constexpr char EMPTY_NOTICE[] = "这一族还没有英雄，快去招募吧";
+
+struct HeroList : test::HeroScreens {
+    ListView& open(int race = 0) {
+        HERO_LIST_VIEW.open({race});
+        step(1);
+        return *HERO_LIST_VIEW.find<ListView>();
+    }
+};
+
+TEST_F(HeroList, ShowsANewPlayerAloneAmongTheHumansAndNoOneElsewhere) {
+    ListView& list = open();
+    EXPECT_TRUE(showsText("小岚"));
+    EXPECT_FALSE(showsText(EMPTY_NOTICE));
+    tap("人族");
+    EXPECT_EQ(list.heroList().size(), 1u);
+    EXPECT_TRUE(showsText("小岚"));
+    for (const char* race : {"兽族", "水族", "龙族"}) {
+        tap(race);
+        EXPECT_TRUE(list.heroList().empty()) << race;
+        EXPECT_TRUE(showsText(EMPTY_NOTICE)) << race;
+    }
+    EXPECT_THAT(texts(), Contains("0/50"));
+}
+
+TEST_F(HeroList, OpensTheTouchedCardsHeroEvenAfterTheRosterChanged) {
+    pushHeroes(hero(1, 100) + hero(2, 300));
+    open();
+    // The list does not follow roster pushes; the hero screen sorts hero 1 ahead of hero 2 as it opens.
+    pushHeroes(hero(1, 900));
+    tap("300");  // the card of hero 2, which still shows its old power
+    const auto* screen = HERO_MAIN_PANEL.find<HeroMainPanel>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->heroId(), (Id64{0, 2}));
+    EXPECT_FALSE(HERO_LIST_VIEW.isOpen());
+}
+
+TEST_F(HeroList, BackFromTheHeroScreenReopensTheRaceLastChosen) {
+    open();
+    tap("兽族");
+    tap("closeBtn");
+    HERO_MAIN_PANEL.open();
+    step(1);
+    tap("backBtn");
+    step(1);
+    EXPECT_EQ(HERO_LIST_VIEW.find<ListView>()->race(), 2);
+    EXPECT_EQ(open().race(), 0);
+}
+
+}  // namespace
+}  // namespace gm::Hero

@@ -1,0 +1,194 @@
+// Dismissing a hero, buying hero slots and taking a worn piece off; and the demo account's contracts, outfits and
+// heroes of every race.
+#include <cmath>
+
+#include "practice_server/core/world.h"
+#include "practice_server/rules/bag.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/heroes.h"
+#include "practice_server/rules/progress.h"
+#include "protocol/p14.pb.h"
+#include "protocol/p17.pb.h"
+#include "tables/t_item_template_table.h"
+#include "tables/t_partner_enlarge_table.h"
+#include "tables/t_partner_growth_table.h"
+#include "tables/t_partner_skill_template_table.h"
+#include "tables/t_partner_template_table.h"
+
+namespace practice {
+namespace {
+
+constexpr int ESSENCE = 302999;
+constexpr int HERO_LIMIT_VALUE = 35;
+constexpr int RACES_IN_THE_LIST = 7;
+constexpr int HIDDEN_HERO = 2;
+constexpr int PIECES = 6;
+const Id64 PROTAGONIST_AS_OWNER{0, 1};
+
+enum DismissResult { DISMISSED = 0, NO_SUCH_HERO = 1, ON_LINE_UP = 2, UNDER_CONTRACT = 3 };
+enum SlotResult { BOUGHT = 0, NO_MORE_ROWS = 1, TOO_FEW_CRYSTALS = 2 };
+enum PutOffResult { TAKEN_OFF = 1, BAG_FULL = 2, NO_SUCH_ITEM = 3 };
+
+bool isPlaced(const Player& player, Id64 heroId) {
+    for (const auto& lineUp : player.lineUps) {
+        for (const Placement& placement : lineUp) {
+            if (placement.heroId == heroId) return true;
+        }
+    }
+    return false;
+}
+
+/// As the client estimates it: the grade, the level, and the soul that raising each skill cost.
+int64_t soulOf(const Player& player, const Hero& hero) {
+    double soul = std::pow(hero.star, 2) * std::pow(hero.quality, 1.7) * 100 + hero.level / 10 * 10;
+    using Cost = tables::PartnerSkillTemplate;
+    for (const Skill& skill : hero.skills) {
+        for (int passed = 1; passed < skill.level(); ++passed) {
+            if (const Cost* cost = player.world.data.find(&Cost::partner_star, hero.star, &Cost::level, passed))
+                soul += cost->soul_num;
+        }
+    }
+    return static_cast<int64_t>(soul + 0.5);
+}
+
+int64_t essenceOf(const Hero& hero) {
+    const Training& trained = hero.trained;
+    return static_cast<int64_t>(trained.hp / 30.0 + trained.attack / 10.0 + trained.pdef / 6.0 + trained.mdef / 6.0 +
+                                0.5);
+}
+
+void addAward(p17::sc_17006& answer, int templateId, int64_t count) {
+    if (count <= 0) return;
+    p17::AwardItem& item = *answer.add_items();
+    Id64{0, static_cast<uint32_t>(templateId)}.writeTo(*item.mutable_item_id());
+    item.set_count(static_cast<int>(count));
+}
+
+p17::sc_17006 dismiss(Player& player, const p17::cs_17002& request) {
+    p17::sc_17006 answer;
+    *answer.mutable_id() = request.id();
+    const Id64 id = Id64::from(request.id());
+    const Hero* hero = findHero(player, id);
+    if (!hero) return withResult<p17::sc_17006>(NO_SUCH_HERO);
+    if (isPlaced(player, id)) return withResult<p17::sc_17006>(ON_LINE_UP);
+    if (!hero->contracts.empty() || !hero->contractOwner.isZero()) return withResult<p17::sc_17006>(UNDER_CONTRACT);
+
+    const int64_t soul = soulOf(player, *hero);
+    const int64_t essence = essenceOf(*hero);
+    using Growth = tables::PartnerGrowth;
+    const Growth* growth = player.world.data.find(&Growth::id, hero->templateId, &Growth::star, hero->star,
+                                                  &Growth::quality, hero->quality);
+    const std::vector<tables::BoundItemCount> awards =
+        growth ? growth->dismiss_award : std::vector<tables::BoundItemCount>{};
+    removeHero(player, id);
+    give(player, SOUL, soul);
+    give(player, ESSENCE, essence);
+    for (const auto& award : awards) give(player, award.item_id, award.count);
+
+    answer.set_result(DISMISSED);
+    addAward(answer, SOUL, soul);
+    addAward(answer, ESSENCE, essence);
+    for (const auto& award : awards) addAward(answer, award.item_id, award.count);
+    return answer;
+}
+
+p17::sc_17030 buySlots(Player& player, const p17::cs_17030&) {
+    using Enlarge = tables::PartnerEnlarge;
+    const Enlarge* row = player.world.data.find(&Enlarge::times, player.heroLimitPurchases + 1);
+    if (!row) return withRet<p17::sc_17030>(NO_MORE_ROWS);
+    if (!take(player, CRYSTAL, row->cost_dm)) return withRet<p17::sc_17030>(TOO_FEW_CRYSTALS);
+    ++player.heroLimitPurchases;
+    player.heroLimit += row->add_limit_num;
+    pushValue(player, HERO_LIMIT_VALUE, player.heroLimit);
+    return withRet<p17::sc_17030>(BOUGHT);
+}
+
+p14::sc_14021 takeOff(Player& player, const p14::cs_14021& request) {
+    const Id64 id = Id64::from(request.equip_id());
+    for (Item& item : player.items) {
+        if (item.id != id || item.place == ItemPlace::Bag) continue;
+        if (freeCells(player) <= 0) return withResult<p14::sc_14021>(BAG_FULL);
+        item.place = ItemPlace::Bag;
+        item.wearer = {};
+        pushItem(player, item);
+        pushFighter(player, player.self);
+        return withResult<p14::sc_14021>(TAKEN_OFF);
+    }
+    return withResult<p14::sc_14021>(NO_SUCH_ITEM);
+}
+
+// The demo account.
+
+/// The strongest piece of each slot that the fighter may wear, put on it.
+void dress(Player& player, const Hero& fighter) {
+    std::array<const tables::ItemTemplate*, PIECES + 1> best{};
+    for (const auto* kind : player.world.data.all<tables::ItemTemplate>()) {
+        const int slot = kind->sub_category_id;
+        if (kind->category_id != EQUIPMENT || slot < 1 || slot > PIECES || kind->need_level > fighter.level) continue;
+        if (fighter.isProtagonist() && kind->need_sex != 0 && kind->need_sex != player.sex) continue;
+        if (!best[slot] || kind->need_level > best[slot]->need_level) best[slot] = kind;
+    }
+    for (int slot = 1; slot <= PIECES; ++slot) {
+        if (!best[slot]) continue;
+        Item& piece = addToBag(player, best[slot]->template_id);
+        piece.place = fighter.isProtagonist() ? ItemPlace::WornByProtagonist : ItemPlace::WornByHero;
+        piece.wearer = fighter.id;
+        piece.strengthenLevel = 3 + slot;
+    }
+}
+
+/// One hero of each race that the roster lacks.
+void addEveryRace(Player& player) {
+    std::set<int> owned;
+    for (const Hero& hero : player.heroes)
+        owned.insert(player.world.data.get(&tables::PartnerTemplate::id, hero.templateId).race);
+    for (const auto* kind : player.world.data.all<tables::PartnerTemplate>()) {
+        if (kind->recommend == HIDDEN_HERO || kind->race < 1 || kind->race > RACES_IN_THE_LIST) continue;
+        if (owned.insert(kind->race).second) addHero(player, kind->id, {.quality = 2, .level = 30});
+    }
+}
+
+/// Binds `bound` to `owner`, as a signing does.
+void bind(Player& player, Id64 owner, Hero& bound) {
+    bound.contractOwner = owner;
+    if (owner == PROTAGONIST_AS_OWNER) {
+        player.self.contracts.push_back(bound.id);
+    } else if (Hero* holder = findHero(player, owner)) {
+        holder->contracts.push_back(bound.id);
+    }
+}
+
+/// The protagonist holds one spare hero by contract, and the first line-up hero another.
+void signDemoContracts(Player& player) {
+    std::vector<Hero*> spares;
+    for (Hero& hero : player.heroes) {
+        if (!isPlaced(player, hero.id)) spares.push_back(&hero);
+    }
+    const auto& lineUp = player.lineUps[DEFAULT_LINE_UP];
+    const auto holder =
+        std::find_if(lineUp.begin(), lineUp.end(), [](const Placement& p) { return !p.heroId.isZero(); });
+    if (spares.size() < 3 || holder == lineUp.end()) return;
+    bind(player, PROTAGONIST_AS_OWNER, *spares[0]);
+    bind(player, holder->heroId, *spares[1]);
+}
+
+void furnishDemo(Player& player) {
+    if (!player.isVeteran) return;
+    addEveryRace(player);
+    signDemoContracts(player);
+    dress(player, player.self);
+    for (const Placement& placement : player.lineUps[DEFAULT_LINE_UP]) {
+        if (const Hero* hero = findHero(player, placement.heroId)) dress(player, *hero);
+    }
+}
+
+}  // namespace
+
+void installHeroes(World& world) {
+    world.on(dismiss);
+    world.on(buySlots);
+    world.on(takeOff);
+    world.hooks.created.add(furnishDemo);
+}
+
+}  // namespace practice
