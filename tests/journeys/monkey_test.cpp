@@ -27,8 +27,13 @@ bool leadsOut(const pf::Node& node) {
     static constexpr std::string_view NAMES[] = {"close",  "back", "exit",   "leave",
                                                  "cancel", "skip", "btn_ok", "button_ok"};
     static constexpr std::string_view WORDS[] = {"返回", "离开", "关闭", "取消", "跳过", "确定"};
+    // A card's touch area, which opens a screen rather than leaving one.
+    static constexpr std::string_view NOT_OUT[] = {"backpic"};
     std::string name = node.name();
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::string_view part : NOT_OUT) {
+        if (name.find(part) != std::string::npos) return false;
+    }
     for (std::string_view part : NAMES) {
         if (name.find(part) != std::string::npos) return true;
     }

@@ -41,6 +41,9 @@ TEST_F(HeroScreen, RefusesTheTabsThatDoNotFitTheShownOne) {
     tap("契约");
     EXPECT_THAT(shown.takeToasts(), ElementsAre(Util::getSystemOpenTip(CONTRACT_SYSTEM).value()));
     EXPECT_EQ(screen.tabName(), "info");
+    tap("closeBtn");
+    EXPECT_FALSE(HERO_MAIN_PANEL.isOpen());
+    EXPECT_FALSE(findView(Common::HeroInfoView::VIEW_NAME));
 }
 
 TEST_F(HeroScreen, DismissesASpareHeroAndTellsWhatItGave) {
