@@ -1,5 +1,4 @@
-// Dismissing a hero, buying hero slots and taking a worn piece off; and the demo account's contracts, outfits and
-// heroes of every race.
+// Dismissing a hero and buying hero slots; and the demo account's contracts, outfits and heroes of every race.
 #include <cmath>
 
 #include "practice_server/core/world.h"
@@ -7,7 +6,6 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
 #include "practice_server/rules/progress.h"
-#include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "tables/t_item_template_table.h"
 #include "tables/t_partner_enlarge_table.h"
@@ -27,7 +25,6 @@ const Id64 PROTAGONIST_AS_OWNER{0, 1};
 
 enum DismissResult { DISMISSED = 0, NO_SUCH_HERO = 1, ON_LINE_UP = 2, UNDER_CONTRACT = 3 };
 enum SlotResult { BOUGHT = 0, NO_MORE_ROWS = 1, TOO_FEW_CRYSTALS = 2 };
-enum PutOffResult { TAKEN_OFF = 1, BAG_FULL = 2, NO_SUCH_ITEM = 3 };
 
 bool isPlaced(const Player& player, Id64 heroId) {
     for (const auto& lineUp : player.lineUps) {
@@ -103,23 +100,19 @@ p17::sc_17030 buySlots(Player& player, const p17::cs_17030&) {
     return withRet<p17::sc_17030>(BOUGHT);
 }
 
-p14::sc_14021 takeOff(Player& player, const p14::cs_14021& request) {
-    const Id64 id = Id64::from(request.equip_id());
-    for (Item& item : player.items) {
-        if (item.id != id || item.place == ItemPlace::Bag) continue;
-        if (freeCells(player) <= 0) return withResult<p14::sc_14021>(BAG_FULL);
-        item.place = ItemPlace::Bag;
-        item.wearer = {};
-        pushItem(player, item);
-        pushFighter(player, player.self);
-        return withResult<p14::sc_14021>(TAKEN_OFF);
-    }
-    return withResult<p14::sc_14021>(NO_SUCH_ITEM);
-}
-
 // The demo account.
 
-/// The strongest piece of each slot that the fighter may wear, put on it.
+bool wearsIn(const Player& player, const Hero& fighter, int slot) {
+    const ItemPlace place = fighter.isProtagonist() ? ItemPlace::WornByProtagonist : ItemPlace::WornByHero;
+    for (const Item& item : player.items) {
+        if (item.place != place || item.wearer != fighter.id) continue;
+        if (player.world.data.get(&tables::ItemTemplate::template_id, item.templateId).sub_category_id == slot)
+            return true;
+    }
+    return false;
+}
+
+/// The strongest piece that the fighter may wear, in each slot that the forge's outfit left empty.
 void dress(Player& player, const Hero& fighter) {
     std::array<const tables::ItemTemplate*, PIECES + 1> best{};
     for (const auto* kind : player.world.data.all<tables::ItemTemplate>()) {
@@ -129,7 +122,7 @@ void dress(Player& player, const Hero& fighter) {
         if (!best[slot] || kind->need_level > best[slot]->need_level) best[slot] = kind;
     }
     for (int slot = 1; slot <= PIECES; ++slot) {
-        if (!best[slot]) continue;
+        if (!best[slot] || wearsIn(player, fighter, slot)) continue;
         Item& piece = addToBag(player, best[slot]->template_id);
         piece.place = fighter.isProtagonist() ? ItemPlace::WornByProtagonist : ItemPlace::WornByHero;
         piece.wearer = fighter.id;
@@ -187,7 +180,6 @@ void furnishDemo(Player& player) {
 void installHeroes(World& world) {
     world.on(dismiss);
     world.on(buySlots);
-    world.on(takeOff);
     world.hooks.created.add(furnishDemo);
 }
 
