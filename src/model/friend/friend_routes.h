@@ -10,6 +10,8 @@ struct FriendViewArgs {
     static constexpr int RECOMMEND_FRIEND = 2;
 
     int tab = 1;
+
+    static FriendViewArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(1)}; }
 };
 
 inline constexpr Route<FriendViewArgs> FRIEND_VIEW{"FriendView"};

@@ -1,0 +1,13 @@
+// Fills the routes of the friend window and the player card.
+#include "model/core/screen_registry.h"
+#include "screens/friend/friend_detail.h"
+#include "screens/friend/friend_view.h"
+
+namespace gm {
+
+void registerFriendScreens() {
+    screens().add<Friend::FriendView>(FRIEND_VIEW);
+    screens().add<Friend::FriendDetail>(FRIEND_DETAIL);
+}
+
+}  // namespace gm

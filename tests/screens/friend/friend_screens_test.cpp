@@ -1,0 +1,114 @@
+#include "model/chitchat/chitchat_data_proxy.h"
+#include "model/chitchat/chitchat_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/global_events.h"
+#include "model/friend/friend_data_proxy.h"
+#include "model/friend/friend_routes.h"
+#include "protocol/p25.pb.h"
+#include "screens/friend/friend_detail.h"
+#include "screens/friend/friend_view.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct FriendScreens : test::TownTest {
+    FriendScreens() { openAllSystems(); }
+
+    static Friend::FriendDataProxy& friends() { return fw::getDataProxy<Friend::FriendDataProxy>(); }
+    void pushFriends(const std::string& entries) {
+        push<p25::sc_25001>(entries);
+        step(1);
+    }
+    void pushInvites() {
+        push<p25::sc_25003>(R"(req_list { user_id { high: 0 low: 71 } player_nick: "甲" user_level: 30 }
+                               req_list { user_id { high: 0 low: 72 } player_nick: "乙" user_level: 31 }
+                               req_list { user_id { high: 0 low: 73 } player_nick: "丙" user_level: 32 })");
+    }
+    void openCard(const std::string& fields) {
+        push<p25::sc_25008>(fields);
+        step(0.5);
+    }
+};
+
+TEST_F(FriendScreens, DenyingAllAnswersEveryInvitationAtOnceAndEmptiesTheTab) {
+    pushInvites();
+    FRIEND_VIEW.open({.tab = Friend::INVITE_FRIEND});
+    step(1);
+    EXPECT_THAT(sent<p25::cs_25001>(), IsEmpty()) << "tab 3 asks nothing";
+    EXPECT_TRUE(showsText("丙"));
+    tap("全部拒绝");
+    step(0.5);
+    ASSERT_EQ(sent<p25::cs_25004>().size(), 1U);
+    const auto answer = sent<p25::cs_25004>()[0];
+    EXPECT_EQ(answer.is_agree(), 0);
+    EXPECT_THAT((std::vector{answer.user_id(0).low(), answer.user_id(1).low(), answer.user_id(2).low()}),
+                ElementsAre(71U, 72U, 73U));
+    EXPECT_TRUE(showsText("暂无好友申请，可以通过好友推荐添加好友"));
+}
+
+TEST_F(FriendScreens, ShowsFriendsWithNamesAsTypedAndTheSpouseMarked) {
+    FRIEND_VIEW.open();
+    step(0.2);
+    EXPECT_EQ(sent<p25::cs_25001>().size(), 1U);
+    pushFriends(R"(friend_list { friend_id { high: 0 low: 81 } player_nick: "#R红@e<br>" user_level: 40 leave_time: 0 }
+                   friend_list { friend_id { high: 0 low: 82 } player_nick: "晨星" user_level: 41 leave_time: 0
+                                 couple_id { high: 0 low: 1 } })");
+    EXPECT_TRUE(showsText("#R红@e<br>"));
+    EXPECT_TRUE(showsText("已婚"));
+    EXPECT_TRUE(showsText("单身"));
+    clearEvents();
+    tap("晨星");
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
+}
+
+TEST_F(FriendScreens, AddingAFriendAgainOrPastTheCapIsRefused) {
+    pushFriends(R"(friend_list { friend_id { high: 0 low: 91 } player_nick: "老友" user_level: 40 })");
+    FRIEND_VIEW.open({.tab = Friend::RECOMMEND_FRIEND});
+    step(0.2);
+    push<p25::sc_25009>(R"(recommend_list { user_id { high: 0 low: 91 } player_nick: "老友" user_level: 40 })");
+    step(1);
+    tap("添加");
+    step(0.2);
+    EXPECT_TRUE(showsText("你们已经是好友了"));
+    EXPECT_THAT(sent<p25::cs_25002>(), IsEmpty());
+}
+
+TEST_F(FriendScreens, TheCardGrowsWithItsOptionalButtonsAndFillsTheirSlotsInOrder) {
+    player().level = 40;
+    openCard(R"(user_id { high: 0 low: 55 } user_level: 40 player_nick: "远方" union_id: 0 team_id: 0 score: 3000)");
+    auto* card = FRIEND_DETAIL.find<Friend::FriendDetail>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(showsText("暂无公会"));
+    const auto buttons = card->activeButtons();
+    ASSERT_EQ(buttons.size(), 2U) << "capture and team";
+    EXPECT_EQ(buttons[0]->name(), "button_catch_slave");
+    EXPECT_EQ(buttons[1]->name(), "button_invite");
+    EXPECT_TRUE(showsText("邀请入队"));
+
+    openCard("user_id { high: " + std::to_string(player().id.high) + " low: " + std::to_string(player().id.low) +
+             " } player_nick: \"我自己\"");
+    EXPECT_TRUE(showsText("无法查看自己的信息"));
+}
+
+TEST_F(FriendScreens, BlockingAsksFirstAndABlockedPlayerCannotBeMessaged) {
+    openCard(R"(user_id { high: 0 low: 56 } user_level: 40 player_nick: "吵闹者")");
+    tap("屏蔽聊天");
+    answerBox(1);
+    EXPECT_TRUE(friends().isInBlackList({0, 56}));
+    tap("私聊");
+    EXPECT_TRUE(showsText("对方在你的屏蔽名单中，无法发起私聊"));
+    tap("取消屏蔽");
+    EXPECT_FALSE(friends().isInBlackList({0, 56})) << "at once, without a question";
+    tap("私聊");
+    step(0.5);
+    EXPECT_TRUE(CHITCHAT_VIEW.isOpen());
+    EXPECT_FALSE(FRIEND_DETAIL.isOpen());
+    EXPECT_EQ(fw::getDataProxy<Chitchat::ChitchatDataProxy>().curChaterInfo()->nickName, "吵闹者");
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,248 @@
+// Friends: lists, invitations that residents accept, recommendations, and the card of any player.
+#include <algorithm>
+
+#include "practice_server/core/world.h"
+#include "practice_server/rules/attributes.h"
+#include "practice_server/rules/roles.h"
+#include "protocol/p25.pb.h"
+#include "tables/t_level_friend_amount_table.h"
+
+namespace practice {
+namespace {
+
+namespace ADD {
+constexpr int ALREADY = 0;
+constexpr int HIS_LIST_FULL = 1;
+constexpr int SENT = 2;
+constexpr int MY_LIST_FULL = 3;
+constexpr int TOO_LOW = 4;
+constexpr int SELF = 5;
+}  // namespace ADD
+
+constexpr int FRIENDS_LEVEL = 14;
+constexpr double RESIDENT_ANSWER_SECONDS = 5;
+constexpr std::size_t MOST_RECOMMENDED = 5;
+constexpr int RECOMMEND_LEVELS = 10;
+constexpr int ONLINE_RESIDENTS = 3;
+constexpr int ARENA_CUPS_A_LEVEL = 45;
+
+struct Circle {
+    std::vector<Id64> friends;
+    std::vector<Id64> invitations;  ///< received, in arrival order
+    bool seeded = false;
+};
+
+Circle& circleOf(Player& player) {
+    return player.state<Circle>();
+}
+
+bool contains(const std::vector<Id64>& ids, Id64 id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+void erase(std::vector<Id64>& ids, Id64 id) {
+    std::erase(ids, id);
+}
+
+int limitOf(const Player& player) {
+    const auto* row = player.world.data.find(&tables::LevelFriendAmount::level, player.level());
+    return row ? row->friend_number : 0;
+}
+
+bool isFull(Player& player) {
+    return static_cast<int>(circleOf(player).friends.size()) >= limitOf(player);
+}
+
+/// Residents never sign in; the first few count as being about.
+bool seemsOnline(World& world, const Player& player) {
+    if (player.isOnline()) return true;
+    const auto& known = residents(world);
+    const auto at = std::ranges::find(known, &player);
+    return at != known.end() && at - known.begin() < ONLINE_RESIDENTS;
+}
+
+void writeFriend(Player& owner, Player& other, p25::FriendList& entry) {
+    other.id.writeTo(*entry.mutable_friend_id());
+    entry.set_player_nick(other.name);
+    entry.set_user_level(other.level());
+    entry.set_leave_time(seemsOnline(owner.world, other) ? 0 : owner.world.now() - 3600 * (1 + other.level() % 30));
+    entry.set_team_estimate(teamPower(other));
+    entry.set_sex(other.sex);
+    Id64{}.writeTo(*entry.mutable_couple_id());
+}
+
+template <class Entry>
+void writeAsker(Player& other, Entry& entry) {
+    other.id.writeTo(*entry.mutable_user_id());
+    entry.set_player_nick(other.name);
+    entry.set_user_level(other.level());
+    entry.set_team_estimate(teamPower(other));
+    Id64{}.writeTo(*entry.mutable_couple_id());
+}
+
+/// Tells the owner that `other` joined or left the list.
+void pushChange(Player& owner, Player& other, int type) {
+    p25::sc_25010 change;
+    change.set_type(type);
+    writeFriend(owner, other, *change.add_friend_list());
+    owner.send(change);
+}
+
+void befriend(Player& one, Player& other) {
+    for (auto [owner, them] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+        if (contains(circleOf(*owner).friends, them->id)) continue;
+        circleOf(*owner).friends.push_back(them->id);
+        erase(circleOf(*owner).invitations, them->id);
+        pushChange(*owner, *them, 1);
+    }
+}
+
+void seed(Player& player) {
+    Circle& circle = circleOf(player);
+    if (std::exchange(circle.seeded, true) || player.account != "demo") return;
+    const auto& known = residents(player.world);
+    for (std::size_t index = 0; index < known.size() && index < 6; ++index) {
+        circle.friends.push_back(known[index]->id);
+        circleOf(*known[index]).friends.push_back(player.id);
+    }
+    for (std::size_t index = 6; index < known.size() && index < 8; ++index)
+        circle.invitations.push_back(known[index]->id);
+}
+
+p25::sc_25001 listFriends(Player& player, const p25::cs_25001&) {
+    seed(player);
+    p25::sc_25001 answer;
+    for (const Id64 id : circleOf(player).friends) {
+        if (Player* other = player.world.findPlayer(id)) writeFriend(player, *other, *answer.add_friend_list());
+    }
+    return answer;
+}
+
+p25::sc_25003 listInvitations(Player& player, const p25::cs_25003&) {
+    seed(player);
+    p25::sc_25003 answer;
+    for (const Id64 id : circleOf(player).invitations) {
+        if (Player* other = player.world.findPlayer(id)) writeAsker(*other, *answer.add_req_list());
+    }
+    return answer;
+}
+
+p25::sc_25002 invite(Player& player, const p25::cs_25002& request) {
+    World& world = player.world;
+    const Id64 id = gm::Id64::from(request.user_id());
+    p25::sc_25002 answer;
+    *answer.mutable_user_id() = request.user_id();
+    Player* other = world.findPlayer(id);
+    const auto result = [&](int type) {
+        answer.set_type(type);
+        return answer;
+    };
+    if (!other || id == player.id) return result(ADD::SELF);
+    if (other->level() < FRIENDS_LEVEL) return result(ADD::TOO_LOW);
+    if (isFull(player)) return result(ADD::MY_LIST_FULL);
+    if (isFull(*other)) return result(ADD::HIS_LIST_FULL);
+    if (contains(circleOf(player).friends, id)) return result(ADD::ALREADY);
+    if (other->account.empty()) {
+        const Id64 asker = player.id;
+        world.after(RESIDENT_ANSWER_SECONDS, [&world, asker, id] {
+            Player* me = world.findPlayer(asker);
+            Player* resident = world.findPlayer(id);
+            if (!me || !resident || isFull(*me)) return;
+            p25::sc_25005 accepted;
+            accepted.set_type(true);
+            id.writeTo(*accepted.mutable_user_id());
+            me->send(accepted);
+            befriend(*me, *resident);
+        });
+        return result(ADD::SENT);
+    }
+    if (!contains(circleOf(*other).invitations, player.id)) circleOf(*other).invitations.push_back(player.id);
+    if (other->isOnline()) {
+        p25::sc_25003 note;
+        writeAsker(player, *note.add_req_list());
+        other->send(note);
+    }
+    return result(ADD::SENT);
+}
+
+void respond(Player& player, const p25::cs_25004& request) {
+    World& world = player.world;
+    for (const auto& wireId : request.user_id()) {
+        const Id64 id = gm::Id64::from(wireId);
+        Player* other = world.findPlayer(id);
+        if (!contains(circleOf(player).invitations, id) || !other) continue;
+        erase(circleOf(player).invitations, id);
+        if (request.is_agree() == 0) continue;
+        p25::sc_25004 answer;
+        *answer.mutable_user_id() = wireId;
+        answer.set_type(!isFull(player) && !isFull(*other));
+        player.send(answer);
+        if (!answer.type()) continue;
+        befriend(player, *other);
+        p25::sc_25005 told;
+        told.set_type(true);
+        player.id.writeTo(*told.mutable_user_id());
+        other->send(told);
+    }
+}
+
+p25::sc_25006 unfriend(Player& player, const p25::cs_25006& request) {
+    const Id64 id = gm::Id64::from(request.user_id());
+    erase(circleOf(player).friends, id);
+    if (Player* other = player.world.findPlayer(id)) {
+        erase(circleOf(*other).friends, player.id);
+        p25::sc_25007 told;
+        player.id.writeTo(*told.mutable_user_id());
+        other->send(told);
+    }
+    p25::sc_25006 answer;
+    *answer.mutable_user_id() = request.user_id();
+    return answer;
+}
+
+p25::sc_25008 cardOf(Player& player, const p25::cs_25008& request) {
+    p25::sc_25008 card;
+    *card.mutable_user_id() = request.user_id();
+    Player* other = player.world.findPlayer(gm::Id64::from(request.user_id()));
+    if (!other) return card;
+    card.set_user_level(other->level());
+    card.set_player_nick(other->name);
+    card.set_career(other->career);
+    card.set_sex(other->sex);
+    card.set_quality(other->self.quality);
+    card.set_estimate(teamPower(*other));
+    Id64{}.writeTo(*card.mutable_couple_id());
+    card.set_union_id(other->guildId);
+    card.set_guild_name(other->guildId != 0 ? "星岚守望" : "");
+    card.set_vip_lv(other->vipLevel);
+    card.set_score(600 + ARENA_CUPS_A_LEVEL * other->level());
+    card.set_team_id(0);
+    return card;
+}
+
+p25::sc_25009 recommend(Player& player, const p25::cs_25009&) {
+    seed(player);
+    const Circle& circle = circleOf(player);
+    p25::sc_25009 answer;
+    for (Player* other : residents(player.world)) {
+        if (answer.recommend_list_size() == static_cast<int>(MOST_RECOMMENDED)) break;
+        if (std::abs(other->level() - player.level()) > RECOMMEND_LEVELS) continue;
+        if (contains(circle.friends, other->id) || contains(circle.invitations, other->id)) continue;
+        writeAsker(*other, *answer.add_recommend_list());
+    }
+    return answer;
+}
+
+}  // namespace
+
+void installFriends(World& world) {
+    world.on(listFriends);
+    world.on(listInvitations);
+    world.on(invite);
+    world.on(respond);
+    world.on(unfriend);
+    world.on(cardOf);
+    world.on(recommend);
+}
+
+}  // namespace practice
