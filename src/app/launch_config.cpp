@@ -5,6 +5,7 @@
 
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 
 namespace gm {
 namespace {
@@ -13,11 +14,13 @@ using nlohmann::json;
 
 template <class Read>
 auto readJson(const pf::FileSystem& files, const std::string& name, Read read) {
-    try {
-        return read(json::parse(files.require(name)));
-    } catch (const json::exception& fault) {
-        throw pf::Error(name + ": " + fault.what());
-    }
+    return pf::loadFirstSound(files, name, [&](const std::string& path) {
+        try {
+            return read(json::parse(pf::readWhole(path)));
+        } catch (const json::exception& fault) {
+            throw pf::Error(name + ": " + fault.what());
+        }
+    });
 }
 
 SelectedServer serverOf(const json& entry) {

@@ -7,6 +7,7 @@
 #include "model/core/constants.h"
 #include "model/core/unlocks.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 
 namespace gm::Common {
 namespace {
@@ -42,8 +43,11 @@ const nlohmann::json& NewLang::requireFile(std::string_view file) {
     if (const auto loaded = _langList.find(file); loaded != _langList.end()) return *loaded->second;
 
     const std::string path = "lang/text_cn/" + std::string(file) + ".json";
-    auto content = nlohmann::json::parse(fw::Runtime::current().files().require(path), nullptr, false);
-    if (!content.is_structured()) throw pf::Error("the text file " + path + " is broken");
+    auto content = pf::loadFirstSound(fw::Runtime::current().files(), path, [&](const std::string& full) {
+        auto parsed = nlohmann::json::parse(pf::readWhole(full), nullptr, false);
+        if (!parsed.is_structured()) throw pf::Error("the text file " + path + " is broken");
+        return parsed;
+    });
     if (file == "txtunionbattle") embedUnionBattleLevel(content);
     return *_langList.emplace(file, std::make_shared<const nlohmann::json>(std::move(content))).first->second;
 }

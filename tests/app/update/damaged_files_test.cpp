@@ -1,6 +1,7 @@
 // A damaged file of the writable folder is set aside and the pack's copy serves, whatever kind of file it is.
 #include <filesystem>
 
+#include "model/core/new_lang.h"
 #include "platform/engine.h"
 #include "platform/layout/layout.h"
 #include "platform/render/pictures.h"
@@ -26,7 +27,7 @@ struct DamagedFiles : RuntimeTest {
     }
 };
 
-TEST_F(DamagedFiles, TheCopyInThePackServesATableALayoutAPictureAndASkeleton) {
+TEST_F(DamagedFiles, TheCopyInThePackServesATableALayoutAPictureASkeletonAndTexts) {
     expectSetAside("tables/t_partner_lv_table.tsv", "", [] { return !tables::all<tables::PartnerLv>().empty(); });
     expectSetAside("ui/new_backpack_scene.json", "{\"cut",
                    [] { return pf::loadLayout("ui/new_backpack_scene.json") != nullptr; });
@@ -35,6 +36,8 @@ TEST_F(DamagedFiles, TheCopyInThePackServesATableALayoutAPictureAndASkeleton) {
     const std::string skeleton = "character/800201/800201_b/800201_b.ExportJson";
     expectSetAside(skeleton, "[1,",
                    [&] { return pf::Engine::current().service<pf::Skeletons>().load(skeleton) != nullptr; });
+    expectSetAside("lang/text_cn/demo.json", "",
+                   [] { return gm::Common::NewLang::getInstance().getText("demo", 1) == "line 9  text 1"; });
 }
 
 TEST_F(DamagedFiles, AFileWithoutAnotherCopyStaysWhereItIsAndItsFaultIsTold) {
