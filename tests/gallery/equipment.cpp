@@ -14,3 +14,31 @@ GALLERY(GET_EQUIP_TIP_VIEW) {
 }
 
 }  // namespace gm
+
+namespace gm {
+
+GALLERY(EQUIP_MAIN_VIEW) {
+    EQUIP_MAIN_VIEW.open({.tabIndex = 1});
+}
+
+GALLERY(EQUIP_MAIN_VIEW, "strengthen") {
+    EQUIP_MAIN_VIEW.open({.tabIndex = 2});
+}
+
+GALLERY(EQUIP_MAIN_VIEW, "upgrade") {
+    EQUIP_MAIN_VIEW.open({.tabIndex = 3});
+}
+
+GALLERY(UPGRADE_SUIT_VIEW) {
+    EQUIP_MAIN_VIEW.open({.tabIndex = 3});
+    step(1);
+    tap("ImgBg1");
+}
+
+GALLERY(UPGRADE_SUIT_VIEW, "single") {
+    EQUIP_MAIN_VIEW.open({.tabIndex = 1});
+    step(1);
+    tap("SuitInfo");
+}
+
+}  // namespace gm

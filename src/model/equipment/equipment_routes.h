@@ -4,9 +4,12 @@
 #include "model/core/route.h"
 #include "protocol/id64.h"
 
+#include "model/pack/item_vo.h"
+
 namespace tables {
+struct EquipUpgrade;
 struct ItemTemplate;
-}
+}  // namespace tables
 
 namespace gm {
 
@@ -33,7 +36,15 @@ struct GetEquipTipArgs {
     int equipFighting = 0;
 };
 
+/// The bonus tiers of a piece's suit, and of the piece that an upgrade would make of it.
+struct UpgradeSuitArgs {
+    Pack::ItemVO equip{};
+    const tables::EquipUpgrade* next = nullptr;  ///< none: one column
+    Id64 wearer{};                               ///< whose worn pieces count; zero is the player
+};
+
 inline constexpr Route<EquipMainArgs> EQUIP_MAIN_VIEW{"EquipMainView"};
 inline constexpr Route<GetEquipTipArgs> GET_EQUIP_TIP_VIEW{"GetEquipTipView"};
+inline constexpr Route<UpgradeSuitArgs> UPGRADE_SUIT_VIEW{"UpgradeSuit"};
 
 }  // namespace gm

@@ -300,6 +300,21 @@ Item* bestPieceFor(Player& player, int slot, int level, bool isProtagonist) {
     return best;
 }
 
+Item* upgradableWeapon(Player& player) {
+    Item* best = nullptr;
+    int bestLevel = -1;
+    for (Item& item : player.items) {
+        const auto* kind = kindOf(player, item.templateId);
+        const auto* upgrade = player.world.data.find(&tables::EquipUpgrade::equip_id, item.templateId);
+        const auto* next = upgrade ? kindOf(player, upgrade->new_equip_id) : nullptr;
+        if (item.place != ItemPlace::Bag || kind->category_id != EQUIPMENT || kind->sub_category_id != 1 || !next ||
+            next->need_level > player.level() || upgrade->quality != item.quality)
+            continue;
+        if (kind->need_level > bestLevel) best = &item, bestLevel = kind->need_level;
+    }
+    return best;
+}
+
 /// A gem of that family, at the highest level that the piece admits and at most `level`.
 int gemFor(const Player& player, int family, int level) {
     int found = 0;
@@ -308,6 +323,23 @@ int gemFor(const Player& player, int family, int level) {
             found = row->template_id;
     }
     return found;
+}
+
+/// Pieces to change into: the first of each slot, and the last weapon, which may be beyond the veteran's level.
+void giveSpares(Player& player) {
+    const tables::ItemTemplate* lastWeapon = nullptr;
+    for (int slot = 1; slot <= 6; ++slot) {
+        bool given = false;
+        for (const auto* kind : player.world.data.where(&tables::ItemTemplate::sub_category_id, slot)) {
+            if (kind->category_id != EQUIPMENT) continue;
+            if (!given && kind->need_level <= player.level() && (kind->need_sex == 0 || kind->need_sex == player.sex)) {
+                give(player, kind->template_id);
+                given = true;
+            }
+            if (slot == 1) lastWeapon = kind;
+        }
+    }
+    if (lastWeapon) give(player, lastWeapon->template_id);
 }
 
 /// The veteran wears a strengthened set with gems on the protagonist and two heroes, a fashion, and holds what the
@@ -327,7 +359,9 @@ void dressVeteran(Player& player) {
     for (std::size_t rank = 0; rank < wearers.size(); ++rank) {
         const Wearer& wearer = wearers[rank];
         for (int slot = 1; slot <= 6; ++slot) {
-            Item* piece = bestPieceFor(player, slot, wearer.level, rank == 0);
+            // The protagonist's weapon is one that can rise a tier that the protagonist may still wear.
+            Item* piece = rank == 0 && slot == 1 ? upgradableWeapon(player) : nullptr;
+            if (!piece) piece = bestPieceFor(player, slot, wearer.level, rank == 0);
             if (!piece) continue;
             const auto* upgrade = player.world.data.find(&tables::EquipUpgrade::equip_id, piece->templateId);
             // The protagonist's weapon can rise a tier at once; the other pieces want more strengthening first.
@@ -344,6 +378,7 @@ void dressVeteran(Player& player) {
             }
         }
     }
+    giveSpares(player);
     for (Item& item : player.items) {
         const auto* kind = kindOf(player, item.templateId);
         if (item.place == ItemPlace::Bag && kind->category_id == EQUIPMENT &&

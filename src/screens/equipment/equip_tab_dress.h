@@ -1,0 +1,55 @@
+// The forge's wear tab: the bag's equipment beside what the shown hero wears, to put on and take off.
+#pragma once
+
+#include "screens/equipment/forge_tab.h"
+#include "ui/lists/row_list.h"
+
+namespace pf {
+class Label;
+}
+
+namespace gm::Equipment {
+
+/// A piece of the bag, or one the hero wears (`isOn`); no item stands for an empty bag, and offers the shop.
+struct DressEntry {
+    Pack::ItemPtr item{};
+    bool isOn = false;
+};
+
+struct DressRow {
+    explicit DressRow(pf::Widget& row);
+    /// 1 puts on, 2 takes off, 3 goes to the shop.
+    void setBtnEnabled(int mode) const;
+
+    pf::WidgetPtr cell, putOn, putOff, shop, fightTxt, toShop;
+    std::shared_ptr<pf::Label> name, fightVal, dressedDesc, suitInfo;
+    int index = 0;
+};
+
+class EquipTabDress : public ForgeTab {
+public:
+    EquipTabDress();
+
+    void refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int> cellPos) override;
+    void showErrorTxt(int code, bool current) override;
+    /// The put-on button of the first row of that template, while the list shows it.
+    pf::WidgetPtr getItemPutOnBtnByID(int templateId);
+    void finalize() override;
+
+    const std::vector<DressEntry>& itemList() const { return _items; }
+
+private:
+    void fill(DressRow& row, int index);
+    std::string suitText(const Pack::ItemVO& item) const;
+    const DressEntry* entryOf(const DressRow& row) const;
+    void putOn(const DressRow& row);
+    void putOff(const DressRow& row);
+    void openDetail(const DressRow& row);
+    void openSuit(const DressRow& row);
+
+    std::optional<Hero::Fighter> _hero;
+    std::vector<DressEntry> _items;
+    std::shared_ptr<Common::RowList<DressRow>> _list;
+};
+
+}  // namespace gm::Equipment

@@ -1,0 +1,140 @@
+#include "screens/equipment/equip_tab_strengthen.h"
+
+#include <fmt/core.h>
+
+#include "model/core/audio_manager.h"
+#include "model/core/character_vo.h"
+#include "model/core/context.h"
+#include "model/core/global_events.h"
+#include "model/core/spending.h"
+#include "model/core/util.h"
+#include "model/equipment/equipment_data_proxy.h"
+#include "model/equipment/equipment_events.h"
+#include "model/pack/check_item.h"
+#include "model/pack/pack_routes.h"
+#include "platform/layout/layout.h"
+#include "tables/t_equip_strengthen_table.h"
+#include "tables/t_equip_template_table.h"
+#include "ui/icons/item_icon.h"
+#include "ui/models/effect.h"
+#include "ui/motion/text_effect.h"
+#include "ui/popup_layers.h"
+#include "ui/ui_factory.h"
+#include "ui/ui_style.h"
+
+namespace gm::Equipment {
+namespace {
+
+enum Result { STRENGTHENED = 1 };
+
+constexpr const char* RESULT_TEXTS[] = {
+    "操作过快", "", "金币不足", "终极强化石不足", "该装备已强化到最高级", "不可强化", "装备不存在",
+};
+
+EquipmentDataProxy& equipment() {
+    return fw::getDataProxy<EquipmentDataProxy>();
+}
+
+std::string number(double value) {
+    return fmt::format("{}", value);
+}
+
+}  // namespace
+
+EquipTabStrengthen::EquipTabStrengthen()
+    : _level(*(_ui = pf::loadLayout("ui/new_equip_tab_strengthen.json"))->child("LabUpLvl")),
+      _attributes{CompareRow(*_ui->child("LabPro1")), CompareRow(*_ui->child("LabPro2")),
+                  CompareRow(*_ui->child("LabPro3"))} {
+    _cell = _ui->child<pf::Widget>("ImgEquipCell");
+    _button = _ui->child<pf::Widget>("BtnStrengthen");
+    _maxDesc = _ui->child<pf::Widget>("MaxStrengthenDesc");
+    _name = _ui->child<pf::Label>("LabEquipName");
+    _costLabel = _ui->child<pf::Label>("LabCost");
+    _ui->child<pf::Label>("StrengthenCount")->setText(" ");
+    _cell->setTouchEnabled(true);
+    _cell->setOnTap(makeHandle(&EquipTabStrengthen::openDetail));
+    _button->setOnTap(makeHandle(&EquipTabStrengthen::strengthen));
+    bind(equipment().strengthenTime,
+         [this] { UiFactory::handleNoticeWidget(_button, equipment().equipIconShowFlag()); });
+    sendGlobalEvent(GLOBAL_EVENT.ASK_EQUIP_STRENGTHEN_TIME);
+    clear();
+}
+
+void EquipTabStrengthen::clear() {
+    _cell->removeAllChildren();
+    _costLabel->setText(" ");
+    _name->setText(" ");
+    _maxDesc->setVisible(false);
+    _level.clear();
+    for (const CompareRow& row : _attributes) row.clear();
+}
+
+void EquipTabStrengthen::refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int>) {
+    _hero = hero;
+    _equip = equip;
+    clear();
+    if (!equip) return;
+    const Pack::ItemVO& item = *equip;
+    const auto icon = _cell->add<Util::UIItemIcon>();
+    icon->setPosition(_cell->size().center());
+    icon->setItemId(item.templateId);
+    icon->setQuality(item.quality);
+    icon->setStrength(item.strengthenLevel);
+    _name->setText(Pack::CheckItem::checkName(item.templateId));
+    _name->setTextColor(Common::UIStyle::qualityColor(item.quality));
+
+    const auto* row = equipment().checkEquipment(item.templateId, item.quality);
+    const int level = item.strengthenLevel;
+    const std::optional<int> next = row && level < row->max_strengthen_level ? std::optional(level + 1) : std::nullopt;
+    const auto* step = equipment().checkStrengthen(Pack::CheckItem::checkSubType(item.templateId).value_or(0), level);
+    _cost = step ? step->cost_copper : 0;
+    _costLabel->setText(step ? fmt::format("费用：{}", _cost) : " ");
+    const bool short_ = _cost > Util::getCharacterVO().gold.get();
+    _costLabel->setTextColor(
+        Common::UIStyle::fontColor(short_ ? FONT_COLOR::RED : FONT_COLOR::BROWN).value_or(pf::Color{}));
+
+    const auto now = equipment().checkAttr(item.templateId, item.quality, level);
+    const auto after = next ? equipment().checkAttr(item.templateId, item.quality, *next) : decltype(now){};
+    for (std::size_t index = 0; index < _attributes.size() && index < now.size(); ++index) {
+        const std::optional<std::string> afterValue =
+            index < after.size() ? std::optional(number(after[index].val)) : std::nullopt;
+        _attributes[index].show(Context::getAttrTxt(now[index].key) + "：", number(now[index].val), afterValue);
+    }
+    _maxDesc->setVisible(!next);
+    _level.show("强化等级：", std::to_string(level), next ? std::optional(std::to_string(*next)) : std::nullopt);
+}
+
+void EquipTabStrengthen::strengthen() {
+    if (!_equip) return prompts().toast("请选择要强化的装备");
+    if (!Util::useGold(_cost, true)) return;
+    sendStateEvent(EQUIPMENT_EVENT.STRENGTHEN_EQUIPMENT, _equip->id);
+}
+
+void EquipTabStrengthen::openDetail() const {
+    if (!_equip) return;
+    ITEM_INFO_VIEW.open({.templateId = _equip->templateId,
+                         .item = *_equip,
+                         .buttons = {PackConst::BTN_CLOSE},
+                         .wearer = _hero ? std::optional(_hero->heroId()) : std::nullopt});
+}
+
+void EquipTabStrengthen::showErrorTxt(int code, bool current) {
+    if (code != STRENGTHENED) return floatResult(RESULT_TEXTS, code);
+    if (current) playSuccess();
+}
+
+void EquipTabStrengthen::playSuccess() {
+    if (const auto running = _effect.lock()) running->ui()->removeFromParent();
+    const auto effect = Plugin::Effect::addTo(*_ui, "50023", _cell->position() + _cell->size().center(), 5);
+    effect->playOnce();
+    _effect = effect;
+    Util::UITextEffect::play(*popupParent(fw::Layer::Popup), "50022", {.effectId = "50070_a"});
+    Common::AudioManager::getInstance().playEffectWithName("effect_equip_lvup");
+}
+
+void EquipTabStrengthen::finalize() {
+    if (const auto running = _effect.lock()) running->ui()->removeFromParent();
+    ForgeTab::finalize();
+}
+
+}  // namespace gm::Equipment

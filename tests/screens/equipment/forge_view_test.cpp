@@ -1,0 +1,86 @@
+#include "model/equipment/equipment_command.h"
+#include "model/equipment/equipment_routes.h"
+#include "protocol/p14.pb.h"
+#include "screens/equipment/equip_main_view.h"
+#include "screens/pack/bag_screens.h"
+
+namespace gm {
+namespace {
+
+using namespace testing;
+using Equipment::EquipMainView;
+
+constexpr int STRENGTHEN = 3001;
+constexpr int UPGRADE = 3002;
+
+struct Forge : test::BagScreens {
+    Forge() { fw::globalCommand<Equipment::EquipmentCommand>(); }
+
+    void open(EquipMainArgs args) {
+        EQUIP_MAIN_VIEW.open(args);
+        step(1);
+    }
+
+    int currentTab() const { return EQUIP_MAIN_VIEW.find<EquipMainView>()->currentTab(); }
+};
+
+TEST_F(Forge, OpensOnlyATabThatIsOpen) {
+    open({.tabIndex = 2});
+    EXPECT_EQ(currentTab(), EquipMainView::DRESS);
+    tap("强化");
+    EXPECT_EQ(currentTab(), EquipMainView::DRESS);
+    EXPECT_THAT(shown.takeToasts(), SizeIs(1));
+    EQUIP_MAIN_VIEW.close();
+
+    open({.tabIndex = 9});
+    expectReport("no tab 9");
+    EXPECT_EQ(currentTab(), EquipMainView::DRESS);
+    EQUIP_MAIN_VIEW.close();
+
+    openSystems({STRENGTHEN, UPGRADE});
+    open({.tabIndex = 3, .heroId = Id64{7, 7}});
+    EXPECT_EQ(currentTab(), EquipMainView::UPGRADE);
+    EXPECT_TRUE(showsText("小岚"));
+}
+
+TEST_F(Forge, AnAnswerIsReadByTheTabThatAsked) {
+    openSystems({STRENGTHEN});
+    open({.tabIndex = 2});
+    tap("穿戴");
+    step(1);
+    push<p14::sc_14022>("result: 3");
+    push<p14::sc_14022>("result: 1");
+    push<p14::sc_14020>("result: 3");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("终极强化石不足", "英雄等级不足"));
+}
+
+TEST_F(Forge, WearsABagPieceOnTheShownHero) {
+    pushItems({{5, SWORD}});
+    open({.tabIndex = 1});
+    EXPECT_TRUE(showsText("精铁长剑"));
+    tap("BtnPutOn");
+    EXPECT_THAT(sentTexts<p14::cs_14020>(),
+                ElementsAre("target_type: 1 target_id { high: 0 low: 1001 } item_id { high: 0 low: 5 }"));
+    pushItems({{5, SWORD, 1, "bag_type: 10"}});
+    step(1);
+    EXPECT_TRUE(showsText("已装备于 “小岚”"));
+    tap("BtnPutOff");
+    EXPECT_THAT(sentTexts<p14::cs_14021>(), ElementsAre("equip_id { high: 0 low: 5 }"));
+}
+
+TEST_F(Forge, StrengthensTheSelectedPiece) {
+    openSystems({STRENGTHEN});
+    open({.tabIndex = 2});
+    tap("BtnStrengthen");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("请选择要强化的装备"));
+    EQUIP_MAIN_VIEW.close();
+
+    pushItems({{5, SWORD, 1, "bag_type: 10 strengthen_level: 3"}});
+    open({.tabIndex = 2});
+    EXPECT_THAT(texts(), IsSupersetOf({"精铁长剑", "强化等级：", "3", "4"}));
+    tap("BtnStrengthen");
+    EXPECT_THAT(sentTexts<p14::cs_14022>(), ElementsAre("equip_id { high: 0 low: 5 }"));
+}
+
+}  // namespace
+}  // namespace gm
