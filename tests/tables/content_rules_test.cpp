@@ -152,6 +152,12 @@ TEST_F(ContentTest, GiftsNameTheDropOfTheirContents) {
     }
 }
 
+TEST_F(ContentTest, AnItemHasASalePriceExactlyWhenItCanBeSold) {
+    for (const auto* item : data.all<ItemTemplate>()) {
+        EXPECT_EQ(item->can_sell == 1, item->sell_copper > 0) << item->template_id << " " << item->name;
+    }
+}
+
 TEST_F(ContentTest, ItemsHaveTheRowsOfTheirCategory) {
     for (const auto* item : data.all<ItemTemplate>()) {
         const int id = item->template_id;

@@ -10,4 +10,4 @@ def rows():
         yield dict(template_id=item.id, name=item.name, icon=str(item.icon or item.id), description=item.description,
                    category_id=item.category, sub_category_id=item.kind, quality=item.quality,
                    need_level=item.need_level, need_sex=item.sex, can_sell=int(item.price > 0),
-                   sell_copper=item.price or 100, marriage=item.marriage)
+                   sell_copper=item.price, marriage=item.marriage)

@@ -152,7 +152,9 @@ void ItemInfoView::showTitles(const Info& info) {
     inPanel<pf::Label>("title2_text")->setText(std::to_string(info.titleLabel2));
     inPanel<pf::Label>("title_name3")->setText(info.titleName3);
     inPanel<pf::Label>("title3_text")->setText(std::to_string(info.titleLabel3));
-    inPanel<pf::Label>("price_info/price_value")->setText(std::to_string(info.list.price));
+    // What cannot be sold has no price to show.
+    const bool sells = CheckItem::checkSellState(_templateId);
+    inPanel<pf::Label>("price_info/price_value")->setText(sells ? std::to_string(info.list.price) : "不可出售");
 }
 
 void ItemInfoView::showButtons() {

@@ -24,9 +24,9 @@ TEST_F(ItemDetail, ChoosesItsButtons) {
     constexpr int WITHOUT_SOURCE = 800017;
     const std::pair<ItemInfoArgs, std::string> cases[] = {
         {{.templateId = POTION}, "|出售|使用|"},
-        {{.templateId = GIFT}, "0|使用|"},
+        {{.templateId = GIFT}, "不可出售|使用|"},
         {{.templateId = POTION, .buttons = {BTN_GET}}, "0|前往获取|"},
-        {{.templateId = WITHOUT_SOURCE, .buttons = {BTN_GET}}, "0|关闭|"},
+        {{.templateId = WITHOUT_SOURCE, .buttons = {BTN_GET}}, "不可出售|关闭|"},
         {{.templateId = SWORD, .buttons = {PackConst{77}, BTN_STRENGTHEN, BTN_UPGRADE}}, "0|升阶|"},
     };
     for (const auto& [args, ending] : cases) {
