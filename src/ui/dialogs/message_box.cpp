@@ -1,6 +1,7 @@
 #include "ui/dialogs/message_box.h"
 
 #include <array>
+#include <cmath>
 #include <deque>
 
 #include "framework/game/state.h"
@@ -8,9 +9,12 @@
 #include "framework/view.h"
 #include "model/core/audio_manager.h"
 #include "model/core/markup.h"
+#include "platform/engine.h"
 #include "platform/nodes/scene.h"
+#include "platform/text/font.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/scroll_view.h"
+#include "ui/lists/scroll_bar.h"
 #include "ui/node_helpers.h"
 #include "ui/popup_layers.h"
 #include "ui/text/rich_text_field.h"
@@ -96,20 +100,34 @@ private:
         label->setArea({label->width(), 0});
         label->setAlignment(pf::HAlign::Left);
         label->setAnchor({0, 1});
-        putInScroll(scroll, label, label->size());
+        const double pitch = pf::Engine::current().font().lineHeight(label->fontSize()) + label->style().lineSpacing;
+        putInScroll(scroll, label, label->size(), pitch);
     }
 
     void showRichBody(pf::ScrollView& scroll) {
         _richText = pf::make<RichTextField>();
         _richText->setText(_request.text, RICH_WIDTH, RICH_FONT_SIZE, LCColor::BROWN);
-        putInScroll(scroll, _richText, _richText->getSize());
+        const pf::Size size = _richText->getSize();
+        putInScroll(scroll, _richText, size, size.height / std::max(1, _richText->getLineNum()));
     }
 
-    static void putInScroll(pf::ScrollView& scroll, const pf::NodePtr& text, pf::Size size) {
+    // A text that scrolls shows whole lines, and a bar beside it says that there is more.
+    void putInScroll(pf::ScrollView& scroll, const pf::NodePtr& text, pf::Size size, double linePitch) {
         scroll.setVisible(true);
+        if (size.height > scroll.height() && linePitch > 0) {
+            const double whole = std::max(1.0, std::floor(scroll.height() / linePitch)) * linePitch;
+            const double above = 1 - scroll.anchor().y;  // the top edge stays
+            scroll.setY(scroll.y() + above * (scroll.height() - whole));
+            scroll.setSize({scroll.width(), whole});
+        }
         scroll.setContentSize({scroll.width(), size.height});
         scroll.addChild(text);
         text->setPosition((scroll.width() - size.width) / 2, scroll.contentSize().height);
+        if (size.height <= scroll.height()) return;
+        const auto bar = _fg->add<BaseScrollBar>();
+        bar->setName("body_scroll_bar");
+        bar->initBg();
+        bar->setTarget(scroll.shared<pf::ScrollView>());
     }
 
     void activateButton(int position) {

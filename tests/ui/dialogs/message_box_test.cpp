@@ -7,6 +7,7 @@
 #include "framework/view.h"
 #include "model/core/view_lists.h"
 #include "pilot/driver/hand.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "support/ui/ui_test.h"
 #include "ui/popup_layers.h"
@@ -127,7 +128,29 @@ TEST_F(MessageBoxes, LongBodiesScrollFromTheirTop) {
         step(0.3);
         const auto scroll = MessageBox::getLayer()->findDescendant("body_scroll")->shared<pf::ScrollView>();
         EXPECT_EQ(scroll->scrollOffset().y, 0);
-        pilot::drag({568, 300}, {568, 400}, [this] { step(); });
+        // Whole lines show, and a bar says that there is more.
+        const pf::Rect view = scroll->worldBox();
+        std::vector<std::shared_ptr<pf::Label>> labels;
+        const std::function<void(const pf::Node&)> collect = [&](const pf::Node& node) {
+            for (const auto& child : node.children()) {
+                if (const auto label = std::dynamic_pointer_cast<pf::Label>(child)) labels.push_back(label);
+                collect(*child);
+            }
+        };
+        collect(*scroll);
+        ASSERT_FALSE(labels.empty());
+        for (const auto& line : labels) {
+            const pf::Rect box = line->worldBox();
+            if (body == Confirm::Body::PLAIN) {
+                const double lines = view.height / (box.height / 21);  // the last line feed ends an empty line
+                EXPECT_NEAR(lines, std::round(lines), 1e-6) << "whole lines show";
+            } else if (box.y < view.y + view.height && box.y + box.height > view.y) {
+                EXPECT_GE(box.y, view.y - 1e-6) << "no line is cut";
+            }
+        }
+        EXPECT_TRUE(MessageBox::getLayer()->findDescendant("body_scroll_bar"));
+        const pf::Vec2 middle = scroll->worldBox().center();
+        pilot::drag(middle, middle + pf::Vec2(0, 100), [this] { step(); });
         EXPECT_GT(scroll->scrollOffset().y, 50);
         EXPECT_TRUE(showsText("很长的一行"));
         answerBox(1);
