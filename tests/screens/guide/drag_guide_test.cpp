@@ -11,11 +11,11 @@
 namespace gm {
 namespace {
 
-constexpr int FRONT_ROW_TASK = 2;  // drags a hero onto board place 2
-constexpr int BACK_ROW_TASK = 7;   // onto board place 8
+constexpr int FRONT_ROW_TASK = 9;  // drags a hero onto board place 2
+constexpr int BACK_ROW_TASK = 16;  // onto board place 8
 
-/// A page standing in for the line-up screen: a hero of the list at the left, hanging from its top left corner as
-/// the rows of a list do, and a place of the board at the right.
+/// A page with a hero of a list at the left, hanging from its top left corner as the rows of a list do, and a place of
+/// a board at the right; tests/screens/star plays the guide on the line-up screen itself.
 struct DragGuide : test::GalleryWindow, test::PlayerTest {
     DragGuide() : PlayerTest({.window = &window}) {
         fw::currentState().addToLayer(fw::Layer::Game, page);
@@ -55,7 +55,6 @@ TEST_F(DragGuide, TheHandGoesFromTheHeroToThePlaceAndBackAgain) {
     EXPECT_LT(hand()->position().distanceTo(end), 1);
     step(0.17);
     EXPECT_LT(hand()->position().distanceTo(begin), 15);
-    test::saveToGallery("GuideSlideView");
 
     guide.finalize();
     EXPECT_FALSE(hand());

@@ -25,7 +25,7 @@ constexpr int WEAKEST_RESIDENT_LEVEL = 20;
 constexpr int LEVELS_BETWEEN_RESIDENTS = 4;
 
 constexpr int FIRST_SKILL = 10000101;
-constexpr int DEFAULT_PLACE = 2;
+constexpr int DEFAULT_PLACE = 6;  // the middle of the board: the first drag guide brings a hero to place 2
 constexpr int RACE_PLACE = 5;
 constexpr int STARTING_GOLD = 5000;
 constexpr int STARTING_CRYSTAL = 100;

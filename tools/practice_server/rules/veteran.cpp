@@ -15,7 +15,7 @@
 namespace practice {
 namespace {
 
-constexpr std::array PLACES_OF_HEROES{1, 3, 6, 10};
+constexpr std::array PLACES_OF_HEROES{2, 5, 9, 10};  // places that the line-up board shows
 constexpr int HIDDEN_HERO = 2;
 constexpr int SPARE_HEROES = 10;
 constexpr int CAMPAIGN = 2;

@@ -1,0 +1,137 @@
+#include "screens/star/star_main_view.h"
+
+#include "model/core/prompts.h"
+#include "model/core/texts.h"
+#include "model/core/view_lists.h"
+#include "model/star/star_commands.h"
+#include "model/star/star_events.h"
+#include "model/task/task_record.h"
+#include "model/task/task_vo.h"
+#include "screens/guide/drag_guide_view.h"
+#include "screens/star/star_tab_view.h"
+#include "tables/t_guide_task_special_table.h"
+#include "ui/choices/tab_group.h"
+
+namespace gm::Star {
+namespace {
+
+constexpr double GUIDE_DELAY = 1;
+
+/// The text for a move's result code; none for an accepted move and for codes without one.
+std::string resultText(int result) {
+    constexpr const char* TEXTS[] = {nullptr,
+                                     "TEXT_STAR_MAP_ERROR_NOHERO",
+                                     "TEXT_STAR_MAP_ERROR_NOSW",
+                                     "TEXT_STAR_MAP_ERROR_CANTDOTHAT",
+                                     "TEXT_STAR_MAP_ERROR_NUMBERLIMITED",
+                                     "TEXT_STAR_MAP_ERROR_ROLEMUSTDIE",
+                                     nullptr,
+                                     "TEXT_STAR_MAP_ERROR_SAMEHERO",
+                                     "TEXT_STAR_MAP_ERROR_FULLPACK"};
+    if (result < 0 || result >= std::ssize(TEXTS) || !TEXTS[result]) return "";
+    return Util::textWithStringID(TEXTS[result]);
+}
+
+}  // namespace
+
+/// Only the formation tab is offered: a tab asked of options that the screen lacks is the formation tab.
+StarMainView::StarMainView(StarMainArgs args)
+    : View(std::string(STAR_MAIN_VIEW.name), FullScreen),
+      _tabIndex(STAR_MAP),
+      _isSceneOpen(args.isSceneOpen),
+      _style(args.style >= 0 && args.style <= 5 ? args.style : 0) {}
+
+StarMainView::~StarMainView() = default;
+
+void StarMainView::initialize() {
+    loadLayout("ui/new_star_scene.json");
+    setModal(true);
+    _tabs = child("View/tabs")->add<TabGroup>(TabGroup::Names{"星阵"});
+    _tabs->setSelectedIndex(_tabIndex, false);
+    _tabs->setCheckBoxClickFunc(makeHandle(&StarMainView::onClickTabGroup));
+    addCommand<StarPanelCommand>();
+
+    const auto close = child("View/BtnClose");
+    const auto back = child("BtnReturn");
+    if (_isSceneOpen) {
+        onTap(close, &StarMainView::closeView);
+        back->setVisible(false);
+    } else {
+        onTap(back, &StarMainView::closeView);
+        close->setOnTap(makeHandle([] { GlobalViewCtl::closeMainStateViewList(); }));
+    }
+    addEventHandler(STAR_EVENT.UPDATE_MATRIX, &StarMainView::updateStarData);
+    addEventHandler(STAR_EVENT.ERROR_INFO, &StarMainView::floatingWarning);
+    initTabView();
+    showGuide();
+}
+
+void StarMainView::finalize() {
+    if (_formation) _formation->finalize();
+    _formation.reset();
+    removeSlideGuideView();
+}
+
+void StarMainView::onClickTabGroup(int index) {
+    if (_formation) _formation->setTabVisible(false);
+    _tabIndex = index;
+    initTabView();
+}
+
+void StarMainView::initTabView() {
+    if (!_formation) {
+        _formation = child("View/TabContainer")->add<StarTabViewI>(*this, _style);
+    }
+    _formation->setTabVisible(true);
+}
+
+void StarMainView::changeToTab2(int) {
+    removeSlideGuideView();
+}
+
+void StarMainView::updateStarData() {
+    if (_tabIndex != STAR_MAP || !_formation) return;
+    _formation->updateHeroList();
+    _formation->updateHeroModel();
+    _formation->updateCurrLvlLimits();
+}
+
+void StarMainView::floatingWarning(int result) {
+    if (result == 0) removeSlideGuideView();
+    const std::string text = resultText(result);
+    if (_tabIndex == STAR_MAP && _formation) _formation->clearCurrMoveModel(result != 0);
+    prompts().toast(text);
+}
+
+void StarMainView::showGuide() {
+    const auto task = TaskVo::getInstance().getMainTaskInfo();
+    if (!task) return;
+    const auto rows = tables::where(&tables::GuideTaskSpecial::cfg_task_id, task->taskid);
+    if (rows.empty() || rows.front()->cfg_param_1 == 0) return;
+    const tables::GuideTaskSpecial* row = rows.front();
+    _guideTimer = after(GUIDE_DELAY, [this, row] {
+        GuideInfo place{{}, std::to_string(row->cfg_param_2)};
+        _slideGuide = std::make_unique<GuideSlideView>(getLayer(), getTargetItemByIndex(row->cfg_param_1),
+                                                       getShangZhenBtn(place), *row);
+    });
+}
+
+void StarMainView::removeSlideGuideView() {
+    _guideTimer.remove();
+    if (_slideGuide) _slideGuide->finalize();
+    _slideGuide.reset();
+}
+
+pf::WidgetPtr StarMainView::getTargetItemByIndex(int templateId) const {
+    return _tabIndex == STAR_MAP && _formation ? _formation->getListItemByID(templateId) : nullptr;
+}
+
+pf::WidgetPtr StarMainView::getShangZhenBtn(const GuideInfo& info) const {
+    return _tabIndex == STAR_MAP && _formation ? _formation->getPosList(info.paramNumber()) : nullptr;
+}
+
+StarMainView::Targets StarMainView::getGuideTargetByChildIndex(const GuideInfo& info) {
+    return getTargetListByIndexList(info, {child("View/BtnClose"), _tabs->getBtnByIndex(info.paramNumber())});
+}
+
+}  // namespace gm::Star

@@ -1,0 +1,56 @@
+// The line-up screen: the formation tab, and the state command that moves fighters while the screen is open.
+#pragma once
+
+#include "framework/timer/timer.h"
+#include "framework/view.h"
+#include "model/star/star_routes.h"
+
+namespace gm {
+class TabGroup;
+class GuideSlideView;
+}  // namespace gm
+
+namespace gm::Star {
+
+class StarTabViewI;
+
+class StarMainView : public fw::View {
+public:
+    enum VIEW_TAB { STAR_MAP = 1, TOTEM = 2 };
+    static constexpr int TOTEM_SYSTEM = 6100;
+
+    explicit StarMainView(StarMainArgs args);
+    ~StarMainView() override;
+    void initialize() override;
+
+    int tabIndex() const { return _tabIndex; }
+    StarTabViewI* formationTab() const { return _formation.get(); }
+
+    void removeSlideGuideView();
+    /// The totem tab on a slot; the formation tab stays while there is none.
+    void changeToTab2(int slot);
+    bool hasSlideGuide() const { return _slideGuide != nullptr; }
+
+    Targets getGuideTargetByChildIndex(const GuideInfo& info) override;
+    pf::WidgetPtr getCloseBtn() override { return nullptr; }
+    pf::WidgetPtr getTargetItemByIndex(int templateId) const;
+    pf::WidgetPtr getShangZhenBtn(const GuideInfo& info) const;
+
+private:
+    void finalize() override;
+    void onClickTabGroup(int index);
+    void initTabView();
+    void updateStarData();
+    void floatingWarning(int result);
+    void showGuide();
+
+    int _tabIndex;
+    bool _isSceneOpen;
+    int _style;
+    std::shared_ptr<TabGroup> _tabs;
+    std::shared_ptr<StarTabViewI> _formation;
+    fw::Timer _guideTimer;
+    std::unique_ptr<GuideSlideView> _slideGuide;
+};
+
+}  // namespace gm::Star

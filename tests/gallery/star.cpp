@@ -1,0 +1,11 @@
+#include "gallery/entry.h"
+#include "model/star/star_routes.h"
+
+namespace gm {
+
+GALLERY(STAR_MAIN_VIEW) {
+    STAR_MAIN_VIEW.open();
+    settleSeconds = 1.5;
+}
+
+}  // namespace gm

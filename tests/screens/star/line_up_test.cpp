@@ -1,0 +1,94 @@
+#include <fmt/format.h>
+
+#include "model/star/star_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "protocol/p17.pb.h"
+#include "protocol/p19.pb.h"
+#include "screens/star/star_main_view.h"
+#include "screens/star/star_tab_view.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using namespace testing;
+
+struct LineUp : test::TownTest {
+    LineUp() {
+        player().level = 12;
+        openAllSystems();
+        push<p17::sc_17000>(hero(1, 601001) + hero(2, 601002) + hero(3, 601004) + hero(4, 602001));
+        push<p19::sc_19000>(
+            "info { id { low: 0 } place: 6 } info { id { low: 1 } place: 2 } info { id { low: 2 } place: 5 } "
+            "info { id { low: 3 } place: 9 }");
+    }
+
+    static std::string hero(unsigned lowId, int templateId) {
+        return fmt::format(
+            "info {{ id {{ high: 0 low: {} }} template_id: {} estimate: 1000 is_in_team: true lv: 10 "
+            "star: 1 quality: 2 }}",
+            lowId, templateId);
+    }
+
+    Star::StarTabViewI& open() {
+        STAR_MAIN_VIEW.open();
+        step(1.5);
+        return *STAR_MAIN_VIEW.find<Star::StarMainView>()->formationTab();
+    }
+
+    static pf::Vec2 centreOf(const pf::NodePtr& node) { return node->toWorld(node->size().center()); }
+    static pf::Vec2 centreOf(std::string_view name) { return centreOf(pilot::findOnScreen(name)); }
+
+    void drag(pf::Vec2 from, pf::Vec2 to) {
+        pilot::drag(from, to, [this] { step(); });
+        step(0.1);
+    }
+};
+
+TEST_F(LineUp, TheCountsFollowTheLevelAndTheFightersPlaced) {
+    open();
+    EXPECT_TRUE(showsText("上阵人数：4/4"));
+    EXPECT_TRUE(showsText("主角23级可上阵5人"));
+}
+
+TEST_F(LineUp, AHeroDroppedFromTheListAsksForItsServerPlace) {
+    auto& tab = open();
+    drag(centreOf("hero_602001/View/drag"), centreOf(tab.getPosList(6)));
+    EXPECT_THAT(sentTexts<p19::cs_19001>(), ElementsAre("id { high: 0 low: 4 } place: 7 style: 0"));
+}
+
+TEST_F(LineUp, TheProtagonistStaysOnAndARefusedMoveGoesBack) {
+    auto& tab = open();
+    ASSERT_TRUE(tab.fighterOn(5));
+    const pf::Vec2 model = centreOf(tab.getPosList(5)->child("SizeModel"));
+    drag(model, {1120, 20});
+    EXPECT_TRUE(showsText("主角不能下阵"));
+    EXPECT_TRUE(sentTexts<p19::cs_19001>().empty());
+
+    drag(centreOf(tab.getPosList(2)->child("SizeModel")), centreOf(tab.getPosList(6)));
+    EXPECT_THAT(sentTexts<p19::cs_19001>(), ElementsAre("id { high: 0 low: 1 } place: 7 style: 0"));
+    push<p19::sc_19001>("result: 4");
+    step(0.2);
+    EXPECT_TRUE(showsText("上阵人数已达上限"));
+}
+
+TEST_F(LineUp, AFighterOnAPlaceThatTheBoardLacksStandsNowhere) {
+    push<p19::sc_19000>("info { id { low: 0 } place: 6 } info { id { low: 1 } place: 4 }");
+    auto& tab = open();
+    for (const int place : {2, 4, 5, 6, 7, 8, 9}) {
+        if (const auto fighter = tab.fighterOn(place)) EXPECT_TRUE(fighter->isZero()) << place;
+    }
+    expectReport("unknown place 4");
+}
+
+TEST_F(LineUp, AskedForATabItLacksItShowsTheFormation) {
+    for (const int tab : {3, 0, -1, 2}) {
+        STAR_MAIN_VIEW.open({.tabIndex = tab});
+        step(0.2);
+        EXPECT_EQ(STAR_MAIN_VIEW.find<Star::StarMainView>()->tabIndex(), 1) << tab;
+    }
+}
+
+}  // namespace
+}  // namespace gm
