@@ -175,6 +175,8 @@ public:
     /// The race that the hero catalogue showed last, to which the template preview's back button returns.
     void setPreviewRace(int race) { _previewRace = race; }
     int getPreviewRace() const { return _previewRace; }
+    /// The hero that a fresh signing has just bound, whose contract row plays the seal; zero when there is none.
+    Id64 newContractHeroId{};
 
 private:
     /// Null for the player's index too.

@@ -20,6 +20,10 @@ namespace gm::Common {
 namespace {
 
 constexpr char CARD_LAYOUT[] = "ui/new_hero_item.json";
+constexpr char CARD[] = "backPic";
+constexpr char SELECT_NAME[] = "selectImg";
+constexpr char SELECT_PICTURE[] = "theme_highlight.png";
+constexpr double HEAD_BELOW_NAME = 76;
 constexpr char HEAD_NAME[] = "head";
 constexpr char TYPE_NAME[] = "typeImg";
 constexpr char CLICK_SOUND[] = "effect_button_click";
@@ -49,13 +53,24 @@ pf::WidgetPtr HeroSingleItemList::getWidget() const {
     return pf::loadLayout(CARD_LAYOUT);
 }
 
+/// The hero list's card, with a selection frame of its own when its layout has none.
 void HeroSingleItemList::initializeWidget(pf::Widget& item) const {
-    item.child<pf::Widget>("heroItem/selectImg")->setVisible(false);
+    const auto card = item.child<pf::Widget>(CARD);
+    auto mark = card->findChild<pf::Widget>(SELECT_NAME);
+    if (!mark) {
+        const auto frame = card->add<pf::Image>(SELECT_PICTURE);
+        frame->setNineSlice();
+        frame->setSize(card->size());
+        frame->setPosition(card->size().center());
+        frame->setName(SELECT_NAME);
+        mark = frame;
+    }
+    mark->setVisible(false);
 }
 
 void HeroSingleItemList::setDataToItem(pf::Widget& item, int index) {
     const HeroPtr hero = _heroes.at(static_cast<size_t>(index - 1));
-    const auto card = item.child<pf::Widget>("heroItem");
+    const auto card = item.child<pf::Widget>(CARD);
     const auto name = card->child<pf::Label>("name");
     const auto* row = hero->abilitytpl;
 
@@ -66,7 +81,8 @@ void HeroSingleItemList::setDataToItem(pf::Widget& item, int index) {
     head->setQuality(hero->quality);
     head->setStar(hero->star);
     head->setOnFight(hero->position != 0);
-    head->setPosition({card->size().width / 2, name->y() - 70});
+    const pf::Rect nameBox = name->boundingBox();
+    head->setPosition({nameBox.x + nameBox.width / 2, nameBox.y + nameBox.height / 2 - HEAD_BELOW_NAME});
 
     name->setText(row ? row->name : heroData().getHeroNameByTemplateId(hero->templateId));
     name->setTextColor(UIStyle::qualityColor(hero->quality));
@@ -76,7 +92,9 @@ void HeroSingleItemList::setDataToItem(pf::Widget& item, int index) {
         type->setName(TYPE_NAME);
     }
     type->setPicture(Context::getHeroTypePath(row ? row->style : 0));
-    type->setPosition({name->x() - name->textSize().width / 2 - type->size().width / 2 - 4, name->y()});
+    const pf::Rect named = name->boundingBox();
+    type->setPosition({named.x + named.width / 2 - name->textSize().width / 2 - type->size().width / 2 - 4,
+                       named.y + named.height / 2});
 
     const int cap = std::max(heroData().getHeroLevelLimit(*hero).value_or(hero->level), hero->level);
     card->child<pf::Label>("level")->setText("Lv." + std::to_string(hero->level) + "/" + std::to_string(cap));
@@ -86,11 +104,10 @@ void HeroSingleItemList::setDataToItem(pf::Widget& item, int index) {
     if (!_selectedId && index == 1) _selectedId = hero->id;
     const bool selected = _selectedId == hero->id;
     if (selected) _selectedIndex = index;
-    card->child<pf::Widget>("selectImg")->setVisible(selected);
+    card->child<pf::Widget>(SELECT_NAME)->setVisible(selected);
 
-    const auto back = card->child<pf::Widget>("backPic");
-    back->setTouchEnabled(true);
-    back->setOnTap([this, id = hero->id] {
+    card->setTouchEnabled(true);
+    card->setOnTap([this, id = hero->id] {
         prompts().playSound(CLICK_SOUND);
         _selectedId = id;
         fw::sendStateEvent(HERO_INFO_EVENT.SELECT_CONTRACT_HERO_LIST_ITEM, id);

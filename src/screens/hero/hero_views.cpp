@@ -3,9 +3,14 @@
 
 #include "model/core/prompts.h"
 #include "model/core/screen_registry.h"
+#include "screens/hero/be_contract_view.h"
+#include "screens/hero/contract_list_view.h"
 #include "screens/hero/contract_popups.h"
+#include "screens/hero/contract_view.h"
+#include "screens/hero/detail_view.h"
 #include "screens/hero/hero_info_panel.h"
 #include "screens/hero/hero_preview_panel.h"
+#include "screens/hero/hero_single_list_view.h"
 #include "screens/hero/hero_template_popups.h"
 #include "screens/hero/hero_templates.h"
 #include "screens/hero/hero_views.h"
@@ -43,6 +48,11 @@ void registerHeroViewScreens() {
     screens().add<HeroDrawView>(HERO_DRAW_VIEW);
     screens().add<ContractDetailView>(CONTRACT_DETAIL_VIEW);
     screens().add<ContractGotoView>(CONTRACT_GOTO_VIEW);
+    screens().add<Hero::ContractListView>(HERO_CONTRACT_LIST_VIEW);
+    screens().add<Common::HeroSingleListView>(HERO_SINGLE_LIST_VIEW);
+    screens().add<Hero::DetailView>(Hero::DETAIL_VIEW);
+    screens().add<Hero::ContractView>(Hero::CONTRACT_VIEW);
+    screens().add<Hero::BeContractView>(Hero::BE_CONTRACT_VIEW);
     linkHandlers().showHeroTemplate = showHeroTemplate;
 }
 
