@@ -58,7 +58,7 @@ void HeroInfoPanel::addPalDesAndHead(const tables::CombineSkill& combination, in
     const auto list = child<pf::ListView>("bg/main/bg/palListView");
     list->setItemAlignment(0);
     if (const auto* skill = heroes().getSkillTemplateInfo(combination.skill_template_id * 100 + 1)) {
-        const auto item = std::make_shared<pf::Panel>();
+        const auto item = pf::make<pf::Panel>();
         const auto text = item->add<RichTextField>();
         text->setText("【" + skill->name + "】：" + skill->desc, COMBINE_TEXT_WIDTH, COMBINE_FONT_SIZE, LCColor::BLACK);
         item->setSize({COMBINE_ITEM_WIDTH, text->getSize().height});

@@ -73,7 +73,7 @@ void HeroPreviewPanel::showRaceHero(int race) {
 
 pf::NodePtr HeroPreviewPanel::makeSection(int race, int star) {
     const auto templates = catalogueTemplates(race, star);
-    const auto section = std::make_shared<pf::Panel>();
+    const auto section = pf::make<pf::Panel>();
     if (templates.empty()) return section;
 
     const int rows = static_cast<int>((templates.size() + HEADS_A_ROW - 1) / HEADS_A_ROW);
@@ -101,7 +101,7 @@ pf::NodePtr HeroPreviewPanel::makeSection(int race, int star) {
 }
 
 pf::NodePtr HeroPreviewPanel::makeTitleBar(int star) const {
-    const auto bar = std::make_shared<pf::Panel>();
+    const auto bar = pf::make<pf::Panel>();
     const auto left = bar->add<pf::Image>("biaotidiban1.png");
     const auto middle = bar->add<pf::Image>("biaotidiban2.png");
     const auto right = bar->add<pf::Image>("biaotidiban3.png");

@@ -75,9 +75,9 @@ void HeroSingleItemList::setDataToItem(pf::Widget& item, int index) {
     const auto* row = hero->abilitytpl;
 
     if (const auto old = card->findChild("head")) old->removeFromParent();
-    const auto head = std::make_shared<Util::UIHeroIcon>(hero->templateId, true);
+    const auto head = pf::make<Util::UIHeroIcon>(hero->templateId, true);
     head->setName(HEAD_NAME);
-    card->addChild(head, name->zOrder() - 1);
+    card->addChild(head);
     head->setQuality(hero->quality);
     head->setStar(hero->star);
     head->setOnFight(hero->position != 0);

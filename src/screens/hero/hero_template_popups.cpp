@@ -55,7 +55,7 @@ void AllHeroView::initListView() {
     const int rows = static_cast<int>((templateIds.size() + HEADS_A_ROW - 1) / HEADS_A_ROW);
     const auto scroll = child("frameLayer/heroes")->add<pf::ScrollView>(SCROLL_SIZE);
     scroll->setBounces(true);
-    const auto grid = std::make_shared<pf::Panel>(pf::Size{GRID_ROW.width, GRID_ROW.height * rows});
+    const auto grid = pf::make<pf::Panel>(pf::Size{GRID_ROW.width, GRID_ROW.height * rows});
     for (int k = 0; k < std::ssize(templateIds); ++k) {
         const auto* hero = heroes().getHeroInfoByTemplateId(templateIds[static_cast<size_t>(k)]);
         if (!hero) continue;

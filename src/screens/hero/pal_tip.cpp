@@ -53,14 +53,14 @@ void PalTip::show(int templateId, const pf::Node& anchor, std::optional<int> ski
     if (!skill || !state) return;
 
     // A full-screen layer that takes every touch, and whose end of a touch hides the tip.
-    const auto layer = std::make_shared<pf::TouchLayer>();
+    const auto layer = pf::make<pf::TouchLayer>();
     layer->setOnTouch([this](const pf::Touch& touch) {
         if (touch.isOver()) hide();
     });
     state->getLayer(fw::Layer::Popup)->addChild(layer);
     _layer = layer;
 
-    const auto text = std::make_shared<RichTextField>();
+    const auto text = pf::make<RichTextField>();
     text->setText("【" + skill->name + "】：" + skill->desc, TEXT_WIDTH, FONT_SIZE, LCColor::WHITE);
     _height = std::max(MIN_HEIGHT, text->getSize().height + TEXT_ROOM);
     const auto background = layer->add<pf::Image>("tipsdiban.png");

@@ -106,14 +106,15 @@ TEST_F(ContractTab, SignsAFreshContractAndPlaysItsSeal) {
     EXPECT_EQ(heroes.newContractHeroId, SECOND);
 
     push<p17::sc_17026>("contract_list { high: 0 low: 3 }");
-    push<p17::sc_17025>("ret: 0");
+    const auto answer = [](const std::string& ret) { return test::message<p17::sc_17025>(ret); };
+    sendStateEvent(HEROS_EVENT.HEROS_SIGN_CONTRACT_RESPOND, answer("ret: 0"));
     EXPECT_EQ(states().front(), ISCONSTRACT);
     const auto list = fw::findView<ContractView>()->child<pf::ListView>("frame/ListViewContract");
     EXPECT_GT(list->item(0)->findChild("ImageQi")->scaleX(), 1);
     EXPECT_TRUE(heroes.newContractHeroId.isZero());
 
-    push<p17::sc_17025>("ret: 4");
-    push<p17::sc_17024>("ret: 1");
+    sendStateEvent(HEROS_EVENT.HEROS_SIGN_CONTRACT_RESPOND, answer("ret: 4"));
+    sendStateEvent(HEROS_EVENT.HEROS_CANCEL_CONTRACT_RESPOND, test::message<p17::sc_17024>("ret: 1"));
     EXPECT_THAT(shown.toasts, ElementsAre("已签约了同类型英雄", "解约失败！"));
 }
 
@@ -135,7 +136,7 @@ TEST_F(ContractTab, ReplacesCancelsAndRefusesWhatCannotBeBound) {
     heroes.getHeroById(SECOND)->position = 1;
     HERO_CONTRACT_LIST_VIEW.open(replace);
     step(1);
-    sendStateEvent(HERO_INFO_EVENT.SELECT_CONTRACT_HERO_LIST_ITEM, SECOND);
+    tap("900");
     tap("解约");
     tap("更换");
     EXPECT_TRUE(HERO_CONTRACT_LIST_VIEW.isOpen());

@@ -8,6 +8,7 @@
 #include "practice_server/rules/progress.h"
 #include "protocol/p17.pb.h"
 #include "tables/t_item_template_table.h"
+#include "tables/t_partner_contract_table.h"
 #include "tables/t_partner_enlarge_table.h"
 #include "tables/t_partner_growth_table.h"
 #include "tables/t_partner_skill_template_table.h"
@@ -22,6 +23,7 @@ constexpr int RACES_IN_THE_LIST = 7;
 constexpr int HIDDEN_HERO = 2;
 constexpr int PIECES = 6;
 const Id64 PROTAGONIST_AS_OWNER{0, 1};
+constexpr int PROTAGONIST_CONTRACTS = 1;  ///< the owner id of the protagonist's rows in the contract table
 
 enum DismissResult { DISMISSED = 0, NO_SUCH_HERO = 1, ON_LINE_UP = 2, UNDER_CONTRACT = 3 };
 enum SlotResult { BOUGHT = 0, NO_MORE_ROWS = 1, TOO_FEW_CRYSTALS = 2 };
@@ -151,18 +153,32 @@ void bind(Player& player, Id64 owner, Hero& bound) {
     }
 }
 
-/// The protagonist holds one spare hero by contract, and the first line-up hero another.
-void signDemoContracts(Player& player) {
-    std::vector<Hero*> spares;
+/// A spare hero that the owner's first contract binds: one of the roster, or a new one of the grade it asks for.
+Hero* contractPartner(Player& player, int ownerTemplate, Id64 ownerId) {
+    const auto* contract = player.world.data.find(&tables::PartnerContract::id, ownerTemplate);
+    if (!contract) return nullptr;
     for (Hero& hero : player.heroes) {
-        if (!isPlaced(player, hero.id)) spares.push_back(&hero);
+        if (hero.templateId == contract->target_id && hero.id != ownerId && !isPlaced(player, hero.id) &&
+            hero.contracts.empty() && hero.contractOwner.isZero() &&
+            std::pair(hero.star, hero.quality) >= std::pair(contract->target_star, contract->target_quality)) {
+            return &hero;
+        }
     }
+    return &addHero(player, contract->target_id,
+                    {.star = contract->target_star, .quality = contract->target_quality, .level = 30});
+}
+
+/// The protagonist holds a hero by its first contract, and the first line-up hero another by its own.
+void signDemoContracts(Player& player) {
     const auto& lineUp = player.lineUps[DEFAULT_LINE_UP];
     const auto holder =
         std::find_if(lineUp.begin(), lineUp.end(), [](const Placement& p) { return !p.heroId.isZero(); });
-    if (spares.size() < 3 || holder == lineUp.end()) return;
-    bind(player, PROTAGONIST_AS_OWNER, *spares[0]);
-    bind(player, holder->heroId, *spares[1]);
+    if (Hero* bound = contractPartner(player, PROTAGONIST_CONTRACTS, PROTAGONIST_AS_OWNER)) {
+        bind(player, PROTAGONIST_AS_OWNER, *bound);
+    }
+    const Hero* owner = holder == lineUp.end() ? nullptr : findHero(player, holder->heroId);
+    if (!owner) return;
+    if (Hero* bound = contractPartner(player, owner->templateId, owner->id)) bind(player, owner->id, *bound);
 }
 
 void furnishDemo(Player& player) {
