@@ -65,9 +65,9 @@ void TaskRiskView::onTasksChanged() {
     const auto& proxy = fw::getDataProxy<TaskDataProxy>();
     _list->reload();
     const auto claimable = proxy.hasCanGetTask();
-    UiFactory::handleNoticeWidget(_tabs->getBtnByIndex(DAILY_TAB), claimable.daily);
-    UiFactory::handleNoticeWidget(_tabs->getBtnByIndex(LONG_TAB), claimable.longTerm);
-    UiFactory::handleNoticeWidget(_tabs->getBtnByIndex(CONSUME_TAB), true);
+    _tabs->showNotice(DAILY_TAB, claimable.daily);
+    _tabs->showNotice(LONG_TAB, claimable.longTerm);
+    _tabs->showNotice(CONSUME_TAB, true);
     _tabs->getBtnByIndex(CONSUME_TAB)->setVisible(proxy.hasTaskByType(CONSUME));
 }
 

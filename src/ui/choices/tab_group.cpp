@@ -11,8 +11,10 @@ constexpr double NORMAL_FONT_SIZE = 24;
 constexpr double SELECT_FONT_SIZE = 28;
 constexpr double ROW_GAP = 6;
 constexpr double ROW_TOUCH_HEADROOM = 100;
-constexpr double TEXT_MARGIN = 6;
+constexpr double TEXT_MARGIN = 10;
 constexpr double NOTICE_INSET = 18;
+/// A horizontal tab's text keeps clear of the notice mark at its right, which is about 24 points wide.
+constexpr double NOTICE_ROOM = NOTICE_INSET + 14;
 
 }  // namespace
 
@@ -52,9 +54,10 @@ void TabGroup::addTab(const std::string& text) {
 
     tab.tabName->setShrinksToFit(true);
     tab.tabName->setAlignment(pf::HAlign::Center, pf::VAlign::Center);
-    tab.tabName->setArea({size.width - 2 * TEXT_MARGIN, 0});
+    const double right = _direction == HORIZONTAL ? NOTICE_ROOM : TEXT_MARGIN;
+    tab.tabName->setArea({size.width - TEXT_MARGIN - right, 0});
     tab.tabName->setOutline(*Common::UIStyle::outlineColor(1), 1.5);
-    tab.tabName->setPosition(size.center());
+    tab.tabName->setPosition(size.center() - pf::Vec2((right - TEXT_MARGIN) / 2, 0));
     tab.picture->addChild(tab.tabName);
 
     setLook(tab, false);

@@ -47,6 +47,22 @@ TEST_F(Choices, TabsCallBackForAnotherTabOnly) {
     EXPECT_EQ(tabs->getTabName(3)->fontSize(), 24);
 }
 
+// A long name, selected or not, keeps a margin inside its tab and clear of the tab's notice mark.
+TEST_F(Choices, ATabsNameStaysInsideItsTabAndClearOfItsMark) {
+    const auto tabs = stage().add<TabGroup>(TabGroup::Names{"每日历险", "历练之旅"});
+    for (const int tab : {1, 2}) tabs->showNotice(tab, true);
+    step(0.5);
+    for (const int tab : {1, 2}) {
+        const pf::Rect picture = tabs->getBtnByIndex(tab)->worldBox();
+        const pf::Rect name = tabs->getTabName(tab)->worldBox();
+        const auto mark = tabs->getBtnByIndex(tab)->childByName("util_notice_widget");
+        ASSERT_TRUE(mark);
+        const pf::Rect dot = mark->children().front()->worldBox();
+        EXPECT_GE(name.x, picture.x + 8) << tab;
+        EXPECT_LE(name.right(), dot.x) << tab;
+    }
+}
+
 TEST_F(Choices, TabButtonsLeaveHiddenTabsUntouchable) {
     const auto pictures = addThree<pf::Image>("image");
     Common::TabButton tabs("tab_btn_2.png", "tab_btn_1.png", pictures);
