@@ -29,6 +29,14 @@ GALLERY(EQUIP_MAIN_VIEW, "upgrade") {
     EQUIP_MAIN_VIEW.open({.tabIndex = 3});
 }
 
+GALLERY(EQUIP_MAIN_VIEW, "gems") {
+    EQUIP_MAIN_VIEW.open({.tabIndex = 4});
+}
+
+GALLERY(GEMSTONE_BAG_VIEW) {
+    GEMSTONE_BAG_VIEW.open();
+}
+
 GALLERY(UPGRADE_SUIT_VIEW) {
     EQUIP_MAIN_VIEW.open({.tabIndex = 3});
     step(1);

@@ -1,6 +1,8 @@
 // The screens of the forge.
 #pragma once
 
+#include <functional>
+
 #include "model/core/route.h"
 #include "protocol/id64.h"
 
@@ -43,8 +45,21 @@ struct UpgradeSuitArgs {
     Id64 wearer{};                               ///< whose worn pieces count; zero is the player
 };
 
+/// A gem of the bag, as the gem picker hands it over.
+struct GemPick {
+    Id64 id{};
+    int templateId = 0;
+    int count = 0;
+};
+
+struct GemstoneBagArgs {
+    /// True takes the gem, and the picker closes; without a callback any gem closes it.
+    std::function<bool(const GemPick&)> onClickItem{};
+};
+
 inline constexpr Route<EquipMainArgs> EQUIP_MAIN_VIEW{"EquipMainView"};
 inline constexpr Route<GetEquipTipArgs> GET_EQUIP_TIP_VIEW{"GetEquipTipView"};
 inline constexpr Route<UpgradeSuitArgs> UPGRADE_SUIT_VIEW{"UpgradeSuit"};
+inline constexpr Route<GemstoneBagArgs> GEMSTONE_BAG_VIEW{"GemstoneBagView"};
 
 }  // namespace gm

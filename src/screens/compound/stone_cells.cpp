@@ -43,6 +43,12 @@ pf::Vec2 centreOf(const pf::Node& panel) {
 
 namespace {
 
+/// A blank label hides, so that the cell's overlapping labels never show at once.
+void showText(pf::Label& label, const std::string& text) {
+    label.setText(text.empty() ? " " : text);
+    label.setVisible(!text.empty() && text != " ");
+}
+
 std::string attributeLine(const tables::AttributeAmount& pair) {
     return fmt::format("{}+{}", Context::getAttrTxt(pair.attribute), pair.amount);
 }
@@ -128,15 +134,15 @@ void StoneItemII::onClick() {
 }
 
 void StoneItemII::draw() {
-    for (const auto& label : {_openLimit, _openLimit1, _name, _pro1, _pro2}) label->setText(" ");
+    for (const auto& label : {_openLimit, _openLimit1, _name, _pro1, _pro2}) showText(*label, " ");
     _clickDesc->setVisible(false);
     _cellPos->removeAllChildren();
     _gemLevel = 0;
     const pf::Vec2 middle = _cellPos->size().center();
     if (const auto* lock = std::get_if<std::string>(&_data)) {
-        _openLimit->setText(*lock);
+        showText(*_openLimit, *lock);
         const int top = _slot && *_slot >= 1 && *_slot <= 6 ? LOCKED_SLOT_TOP_LEVEL[*_slot - 1] : 0;
-        _openLimit1->setText(fmt::format("最高可镶嵌{}级宝石", top));
+        showText(*_openLimit1, fmt::format("最高可镶嵌{}级宝石", top));
         return;
     }
     _cellPos->addChild(UiFactory::createImage("common_gezi.png", {.x = middle.x, .y = middle.y}));
@@ -159,12 +165,12 @@ void StoneItemII::drawGem(const StoneRecord& gem) {
     icon->setPosition(_cellPos->size().center());
     if (canUp()) addLevelUpMark(*icon);
     const pf::Color color = Common::UIStyle::qualityColor(Pack::CheckItem::checkQuality(gem.templateId).value_or(1));
-    _name->setText(Pack::CheckItem::checkName(gem.templateId));
+    showText(*_name, Pack::CheckItem::checkName(gem.templateId));
     _name->setTextColor(color);
     if (!row) return;
     const std::array lines = {_pro1, _pro2};
     for (std::size_t pair = 0; pair < lines.size() && pair < row->property.size(); ++pair) {
-        lines[pair]->setText(attributeLine(row->property[pair]));
+        showText(*lines[pair], attributeLine(row->property[pair]));
         lines[pair]->setTextColor(color);
     }
 }

@@ -10,6 +10,7 @@
 #include "model/task/task_vo.h"
 #include "platform/widgets/label.h"
 #include "screens/equipment/equip_tab_dress.h"
+#include "screens/equipment/equip_tab_inlay.h"
 #include "screens/equipment/equip_tab_strengthen.h"
 #include "screens/equipment/equip_tab_upgrade.h"
 #include "screens/equipment/equipment_make_command.h"
@@ -34,6 +35,7 @@ constexpr TabEntry TABS[] = {
     {EquipMainView::DRESS, "穿戴", std::nullopt},
     {EquipMainView::STRENGTHEN, "强化", 3001},
     {EquipMainView::UPGRADE, "升阶", 3002},
+    {EquipMainView::INLAY, "宝石", 3011},
 };
 
 const TabEntry* entryOf(int index) {
@@ -153,6 +155,7 @@ void EquipMainView::changeTabView(int index) {
         switch (index) {
             case STRENGTHEN: made = std::make_unique<EquipTabStrengthen>(); break;
             case UPGRADE: made = std::make_unique<EquipTabUpGrade>(); break;
+            case INLAY: made = std::make_unique<EquipTabInlay>(); break;
             default: made = std::make_unique<EquipTabDress>(); break;
         }
         child("View/PanelTabView")->addChild(made->ui());
@@ -194,7 +197,7 @@ void EquipMainView::onHeroEvent(Common::HeroEventType kind, const Hero::Fighter&
 
 EquipMainView::Targets EquipMainView::getGuideTargetByChildIndex(const GuideInfo& info) {
     const int param = info.paramNumber();
-    pf::WidgetPtr head, cell, putOn, strengthen;
+    pf::WidgetPtr head, cell, putOn, strengthen, gemSlot;
     const auto& heads = _strip->getHeroList();
     for (int index = 1; heads && index <= _strip->memberCount(); ++index) {
         const auto& member = _strip->memberAt(index);
@@ -208,8 +211,9 @@ EquipMainView::Targets EquipMainView::getGuideTargetByChildIndex(const GuideInfo
     }
     if (auto* dress = dynamic_cast<EquipTabDress*>(tab(DRESS))) putOn = dress->getItemPutOnBtnByID(param);
     if (auto* forge = dynamic_cast<EquipTabStrengthen*>(tab(STRENGTHEN))) strengthen = forge->getStrengthBtn();
+    if (auto* gems = dynamic_cast<EquipTabInlay*>(tab(INLAY))) gemSlot = gems->getInlayArea(param);
     return getTargetListByIndexList(
-        info, {_tabRow->getBtnByIndex(param), head, cell, putOn, strengthen, nullptr, getCloseBtn()});
+        info, {_tabRow->getBtnByIndex(param), head, cell, putOn, strengthen, gemSlot, getCloseBtn()});
 }
 
 EquipMainView::TipTargets EquipMainView::getSystemOpenGuideTargets() {
