@@ -31,6 +31,14 @@ TEST_F(HeroList, ShowsANewPlayerAloneAmongTheHumansAndNoOneElsewhere) {
         EXPECT_TRUE(showsText(EMPTY_NOTICE)) << race;
     }
     EXPECT_THAT(texts(), Contains("0/50"));
+
+    tap("全部");
+    tap("小岚");
+    ASSERT_TRUE(HERO_MAIN_PANEL.isOpen());
+    step(1);
+    shown.takeToasts();
+    tap("升级");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("主角无法使用经验药水升级。"));
 }
 
 TEST_F(HeroList, OpensTheTouchedCardsHeroEvenAfterTheRosterChanged) {

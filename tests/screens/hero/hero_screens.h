@@ -20,11 +20,12 @@ struct HeroScreens : BagTest {
     }
 
     /// One hero of the roster push, with the id 0_`lowId` and further fields of `PInfo`.
-    static std::string hero(unsigned lowId, int estimate, const std::string& changes = {}, int templateId = RUZ) {
+    static std::string hero(unsigned lowId, int estimate, const std::string& changes = {}, int templateId = RUZ,
+                            int level = 10) {
         return fmt::format(
-            "info {{ id {{ high: 0 low: {} }} template_id: {} estimate: {} is_in_team: true lv: 10 "
+            "info {{ id {{ high: 0 low: {} }} template_id: {} estimate: {} is_in_team: true lv: {} "
             "star: 1 quality: 1 {} }}",
-            lowId, templateId, estimate, changes);
+            lowId, templateId, estimate, level, changes);
     }
 
     void pushHeroes(const std::string& entries) { push<p17::sc_17000>(entries); }

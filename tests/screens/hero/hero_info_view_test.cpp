@@ -1,0 +1,99 @@
+#include "screens/hero/hero_info_view.h"
+#include "model/core/unlocks.h"
+#include "model/hero/hero_events.h"
+#include "model/hero/hero_routes.h"
+#include "model/mall/mall_routes.h"
+#include "model/pack/pack_routes.h"
+#include "pilot/driver/hand.h"
+#include "screens/hero/hero_main_panel.h"
+#include "screens/hero/hero_screens.h"
+#include "ui/lists/circle_list_view.h"
+
+namespace gm::Hero {
+namespace {
+
+using namespace testing;
+using Common::HeroEventType;
+
+constexpr int BURN_STORE = 4021;
+constexpr int SWORD = 101002;
+
+struct HeroStrip : test::HeroScreens {
+    HeroMainPanel& open(HeroMainArgs arguments = {}) {
+        HERO_MAIN_PANEL.open(std::move(arguments));
+        step(1);
+        shown.takeToasts();
+        return *HERO_MAIN_PANEL.find<HeroMainPanel>();
+    }
+
+    Common::HeroInfoView& strip() { return *HERO_MAIN_PANEL.find<HeroMainPanel>()->strip(); }
+
+    void tapHead(int index) {
+        pilot::tap(*strip().getHeroList()->getItemByIndex(index)->child("cellBg"));
+        step(0.5);
+    }
+
+    void tapCell(int position) {
+        pilot::tap(*strip().getCellList().at(position - 1).widget);
+        step(0.5);
+    }
+};
+
+TEST_F(HeroStrip, SwitchesByHeadsAndTellsTheHostInOrder) {
+    pushHeroes(hero(1, 300) + hero(2, 100, {}, RUZ, 45));
+    HeroMainPanel& screen = open();
+    tapHead(2);  // the higher level sorts first
+    EXPECT_EQ(strip().getHeroInfo().id(), (Id64{0, 2}));
+    EXPECT_EQ(screen.heroId(), (Id64{0, 2}));
+    EXPECT_EQ(screen.rosterIndex(), heroes.getHeroIndexById({0, 2}));
+    EXPECT_TRUE(showsText("Lv.45/45"));  // above the cap of its grade, the level stands after the slash too
+
+    std::vector<HeroEventType> heard;
+    strip().addEventCallback(
+        [&](HeroEventType kind, const Fighter&, const Pack::ItemPtr&, std::optional<int>) { heard.push_back(kind); });
+    tapHead(2);
+    EXPECT_THAT(heard, IsEmpty());  // the head of the one shown
+    tapHead(3);
+    EXPECT_THAT(heard, ElementsAre(HeroEventType::updateHero, HeroEventType::updateEquip, HeroEventType::onClickHero));
+    EXPECT_EQ(strip().getHeroInfo().id(), (Id64{0, 1}));
+}
+
+TEST_F(HeroStrip, ShowsWhoHoldsWhomAndWhoMayGo) {
+    // Hero ids of the server never collide with the player's id as an owner, 0_1.
+    pushHeroes(hero(11, 300, "contract { high: 0 low: 12 }") + hero(12, 100, "contract_owner { high: 0 low: 11 }"));
+    open({.heroId = Id64{0, 11}});
+    EXPECT_TRUE(showsText("契约主"));
+    EXPECT_FALSE(showsText("解雇"));
+    tapHead(3);
+    EXPECT_TRUE(showsText("被ruz签约"));
+    EXPECT_FALSE(showsText("解雇"));
+}
+
+TEST_F(HeroStrip, AWornPieceOpensItsDetailsAndAnEmptyCellTheBurnStore) {
+    pushItems({{1, SWORD, 1, "bag_type: 10"}});
+    open();
+    tapCell(1);
+    ASSERT_TRUE(ITEM_INFO_VIEW.isOpen());
+    EXPECT_TRUE(showsText("卸下"));
+    ITEM_INFO_VIEW.close();
+
+    tapCell(2);
+    EXPECT_THAT(shown.takeToasts(), ElementsAre(Util::getSystemOpenTip(BURN_STORE).value()));
+    openSystems({BURN_STORE});
+    tapCell(2);
+    ASSERT_THAT(opened(UNIVERSAL_SHOP_PANEL), SizeIs(1));
+    EXPECT_EQ(opened(UNIVERSAL_SHOP_PANEL)[0].shopType, STORETYPE::BURN);
+}
+
+TEST_F(HeroStrip, FollowsTheRosterWhenTheShownHeroLeaves) {
+    pushHeroes(hero(1, 300) + hero(2, 100));
+    HeroMainPanel& screen = open({.heroId = Id64{0, 2}});
+    pushHeroes("info { id { high: 0 low: 2 } is_in_team: false }");
+    step(1);
+    EXPECT_NE(screen.heroId(), (Id64{0, 2}));
+    EXPECT_EQ(strip().getHeroInfo().id(), screen.heroId());
+    EXPECT_EQ(strip().memberCount(), 2);
+}
+
+}  // namespace
+}  // namespace gm::Hero
