@@ -199,9 +199,13 @@ void ResourceFetcher::fetch(const std::string& name, int triesLeft, Done done) {
         std::filesystem::remove(draft, ignored);
         triesLeft > 1 ? fetch(name, triesLeft - 1, done) : done(false);
     };
-    pf::HttpTarget target{kindOf(name).mostBytes, draft};
-    if (draft.empty()) return failed("there is no room for its download");
-    _http.get(_resourceUrl + pf::escapeUrlPath(name), std::move(target), [=, this](const pf::HttpResponse& response) {
+    // A draft that cannot be written now would not be on another try either.
+    const auto cannotStart = [&](const std::string& why) {
+        pf::log("update", name + ": " + why);
+        done(false);
+    };
+    if (draft.empty()) return cannotStart("there is no room for its download");
+    const auto stored = [=, this](const pf::HttpResponse& response) {
         try {
             if (!response.ok) throw pf::Error(response.failure);
             store(name, draft);
@@ -209,7 +213,12 @@ void ResourceFetcher::fetch(const std::string& name, int triesLeft, Done done) {
             return failed(failure.what());
         }
         done(true);
-    });
+    };
+    try {
+        _http.get(_resourceUrl + pf::escapeUrlPath(name), {kindOf(name).mostBytes, draft}, stored);
+    } catch (const pf::Error& failure) {
+        cannotStart(failure.what());
+    }
 }
 
 std::string ResourceFetcher::newDraft() {
