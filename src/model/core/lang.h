@@ -37,6 +37,7 @@ public:
     const std::string& getTextByStringId(std::string_view stringId) const;
     const std::string& getTextByUniqueId(int uniqueId) const;
     bool hasStringId(std::string_view stringId) const { return _reverseConfigTable.contains(stringId); }
+    bool hasUniqueId(int uniqueId) const { return uniqueId != -1 && _configTable.contains(uniqueId); }
 
     /// With the parameters filled in and the markup kept. Parameters never count as markup.
     std::string rawTextWithStringID(std::string_view stringId, const TextArgs& parameters = {}) const;

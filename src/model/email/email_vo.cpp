@@ -1,6 +1,9 @@
 #include "model/email/email_vo.h"
 
-#include "model/core/texts.h"
+#include <algorithm>
+#include <cctype>
+
+#include "model/core/lang.h"
 #include "protocol/p21.pb.h"
 
 namespace gm::Email {
@@ -30,13 +33,42 @@ Mail Mail::from(const p21::mail_info& wire) {
     return mail;
 }
 
+namespace {
+
+/// The highest parameter a text asks for: "%s/#2#" asks for the second.
+std::size_t highestSlot(std::string_view text) {
+    std::size_t highest = 0;
+    for (std::size_t at = text.find("/#"); at != std::string_view::npos; at = text.find("/#", at + 1)) {
+        if (at + 3 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 2])) && text[at + 3] == '#') {
+            highest = std::max<std::size_t>(highest, text[at + 2] - '0');
+        }
+    }
+    return highest;
+}
+
+/// The server names the texts and fills them: a text that is missing, or that its parameters do not fit, gives way to
+/// the mail's own words.
+std::string textOr(int textId, const std::vector<std::string>& parameters, const std::string& raw) {
+    const auto& lang = Common::Lang::getInstance();
+    if (!lang.hasUniqueId(textId)) return raw;
+    if (highestSlot(lang.getTextByUniqueId(textId)) > parameters.size()) return raw;
+    try {
+        const std::string filled = Common::Lang::parametersReplace(lang.getTextByUniqueId(textId),
+                                                                   TextArgs(parameters.begin(), parameters.end()));
+        return Common::Lang::removeTextTag(filled);
+    } catch (const std::exception&) {
+        return raw;
+    }
+}
+
+}  // namespace
+
 std::string Mail::titleText() const {
-    return isMsgIdType ? Util::textWithUniqueID(titleId, TextArgs(titleParams.begin(), titleParams.end())) : title;
+    return isMsgIdType ? textOr(titleId, titleParams, title) : title;
 }
 
 std::string Mail::contentText() const {
-    if (!isMsgIdType) return content;
-    return Util::textWithUniqueID(contentId, TextArgs(contentParams.begin(), contentParams.end()));
+    return isMsgIdType ? textOr(contentId, contentParams, content) : content;
 }
 
 }  // namespace gm::Email

@@ -1,0 +1,118 @@
+#include "screens/email/email_view.h"
+#include "model/core/util.h"
+#include "model/email/email_data_proxy.h"
+#include "model/email/email_routes.h"
+#include "protocol/p21.pb.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using Email::EmailView;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Mailbox : test::TownTest {
+    static Email::EmailDataProxy& mails() { return fw::getDataProxy<Email::EmailDataProxy>(); }
+
+    /// Mails 5 to 1, newest first: 5 unread with gold, the others read and plain.
+    void pushMails(int count = 5) {
+        std::string list;
+        for (int mail = 1; mail <= count; ++mail) {
+            list += "mail_list { mail_id { high: 0 low: " + std::to_string(mail) + " } title: \"信" +
+                    std::to_string(mail) + "\" content: \"正文\" send_date: " + std::to_string(Util::getServerTime()) +
+                    (mail == count ? " attach_items { item_id { high: 0 low: 1 } count: 500 }" : " is_read: true") +
+                    " } ";
+        }
+        push<p21::sc_21001>(list);
+    }
+    EmailView& open() {
+        EMAIL_VIEW.open();
+        step(1);
+        return *EMAIL_VIEW.find<EmailView>();
+    }
+    static std::string ids(const auto& wire) {
+        std::string text;
+        for (const auto& id : wire) text += std::to_string(id.low()) + " ";
+        return text;
+    }
+};
+
+TEST_F(Mailbox, AbstractsAndTimesLeft) {
+    EXPECT_EQ(Email::abstractOf("八个字的正文内容"), "八个字的正文内容");
+    EXPECT_EQ(Email::abstractOf("九个字的正文内容啊"), "九个字的正...");
+    Email::Mail mail{.sendDate = static_cast<int>(Util::getServerTime())};
+    EXPECT_EQ(Email::leftTimeOf(mail), "剩14天");
+    mail.sendDate -= 15 * 24 * 3600;
+    EXPECT_EQ(Email::leftTimeOf(mail), "剩1分钟");
+    mail.attachItems = {{.templateId = 1, .count = 5}};
+    EXPECT_EQ(Email::leftTimeOf(mail), "可提取");
+}
+
+TEST_F(Mailbox, CollectingReadsTheMailAndCountsEvenAfterTheMailboxClosed) {
+    pushMails();
+    EmailView& view = open();
+    EXPECT_THAT(sent<p21::cs_21003>(), IsEmpty()) << "a mail with gold to collect stays unread";
+    tap("提取附件");
+    ASSERT_EQ(sent<p21::cs_21006>().size(), 1U);
+    view.closeView();
+    step();
+    push<p21::sc_21006>("suc_mail_ids { high: 0 low: 5 }");
+    EXPECT_TRUE(mails().getEmailItemById({0, 5})->isFetched) << "applied though the mailbox had closed";
+
+    open();
+    tap("删除");
+    step();
+    EXPECT_EQ(ids(sent<p21::cs_21004>().at(0).mail_ids()), "5 ");
+}
+
+TEST_F(Mailbox, AnOpenMailboxReadsWhatItCollectedAndDropsAMailThatIsGone) {
+    pushMails();
+    open();
+    tap("一键提取");
+    push<p21::sc_21006>("suc_mail_ids { high: 0 low: 5 }");
+    step();
+    ASSERT_EQ(sent<p21::cs_21003>().size(), 1U);
+    push<p21::sc_21003>("mail_id { high: 0 low: 5 } result: true");
+    EXPECT_TRUE(mails().getEmailItemById({0, 5})->isRead);
+
+    push<p21::sc_21003>("mail_id { high: 0 low: 3 } result: false reason: 1");
+    EXPECT_EQ(mails().getEmailItemById({0, 3}), nullptr);
+    step(0.5);
+    EXPECT_TRUE(showsText("共4封邮件"));
+}
+
+TEST_F(Mailbox, DeletingTheLastSelectedMailSelectsTheNewLast) {
+    pushMails();
+    EmailView& view = open();
+    tap("信1");
+    step(0.5);
+    EXPECT_EQ(view.selectedIndex(), 5);
+    tap("删除");
+    push<p21::sc_21004>("suc_mail_ids { high: 0 low: 1 }");
+    step(0.5);
+    EXPECT_EQ(view.selectedIndex(), 4);
+    EXPECT_TRUE(showsText("共4封邮件"));
+}
+
+TEST_F(Mailbox, AFullBagAndAMailWithUncollectedGoldAreSaidSo) {
+    pushMails();
+    open();
+    tap("一键提取");
+    push<p21::sc_21006>("fail_mail_ids { high: 0 low: 5 }");
+    EXPECT_TRUE(showsText("由于包裹已满，部分邮件无法提取!"));
+    tap("删除");
+    EXPECT_TRUE(showsText("附件未提取"));
+    EXPECT_THAT(sent<p21::cs_21004>(), IsEmpty());
+}
+
+TEST_F(Mailbox, AMailOfAnUnknownTextShowsItsOwnWords) {
+    push<p21::sc_21001>(R"(mail_list { mail_id { high: 0 low: 7 } is_msgid_type: true titleid: 999999 contentid: 18101
+                           title: "原标题" content: "原正文" is_read: true })");
+    open();
+    EXPECT_TRUE(showsText("原标题"));
+    EXPECT_TRUE(showsText("原正文")) << "the body's text wants a parameter that did not come";
+}
+
+}  // namespace
+}  // namespace gm
