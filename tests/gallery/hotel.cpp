@@ -50,4 +50,9 @@ GALLERY(ACQUIRE_HERO_VIEW) {
     settleSeconds = 1;
 }
 
+GALLERY(HOTEL_MAIN_VIEW) {
+    HOTEL_MAIN_VIEW.open({.star = 1});
+    settleSeconds = 2;
+}
+
 }  // namespace gm

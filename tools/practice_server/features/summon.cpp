@@ -1,4 +1,5 @@
-// The altar: one free single draw a day, soul stones, bound crystal and trade gold, and a hero in every batch.
+// The altar: one free single draw a day, soul stones, bound crystal and trade gold, and a hero in every batch;
+// and the exchange of badges for heroes.
 #include <algorithm>
 
 #include "practice_server/core/world.h"
@@ -10,6 +11,7 @@
 #include "protocol/p19.pb.h"
 #include "tables/t_chapter_template_table.h"
 #include "tables/t_partner_summon_altar_table.h"
+#include "tables/t_partner_summon_shop_table.h"
 
 namespace practice {
 namespace {
@@ -141,6 +143,29 @@ p17::sc_17100 summon(Player& player, const p17::cs_17100& request) {
     return answer;
 }
 
+enum ExchangeResult : int { EXCHANGED = 0, NO_OFFER, HEROES_FULL, LOW_LEVEL, FEW_BADGES, LOW_HONOUR };
+
+ExchangeResult checkExchange(Player& player, const tables::PartnerSummonShop* offer) {
+    if (!offer || offer->add_limit.size() < 2) return NO_OFFER;
+    if (player.level() < offer->add_limit[1].value) return LOW_LEVEL;
+    if (countOf(player, HONOUR) < offer->add_limit[0].value) return LOW_HONOUR;
+    if (countOf(player, offer->item_cost) < offer->cost_num) return FEW_BADGES;
+    if (std::ssize(player.heroes) >= player.heroLimit) return HEROES_FULL;
+    return EXCHANGED;
+}
+
+/// Badges for a hero, at the offer's quality.
+p17::sc_17200 exchange(Player& player, const p17::cs_17200& request) {
+    const auto* offer = player.world.data.find(&tables::PartnerSummonShop::id, request.exchange_id());
+    p17::sc_17200 answer;
+    answer.set_retcode(checkExchange(player, offer));
+    if (answer.retcode() != EXCHANGED || !take(player, offer->item_cost, offer->cost_num)) return answer;
+    addHero(player, offer->partner_id, {.quality = offer->quality});
+    player.send(rosterOf(player));
+    player.send(lineUpsOf(player));
+    return answer;
+}
+
 p17::sc_17102 freeTimes(Player& player, const p17::cs_17102&) {
     p17::sc_17102 answer;
     answer.set_free_times(freeLeft(player));
@@ -152,6 +177,11 @@ p17::sc_17102 freeTimes(Player& player, const p17::cs_17102&) {
 void installSummon(World& world) {
     world.on(summon);
     world.on(freeTimes);
+    world.on(exchange);
+    // The veteran has badges of the first three stars to trade.
+    world.hooks.created.add([](Player& player) {
+        if (player.isVeteran) give(player, {{306001, 12}, {306002, 8}, {306003, 5}});
+    });
 }
 
 }  // namespace practice
