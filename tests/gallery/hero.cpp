@@ -1,5 +1,6 @@
 #include "gallery/entry.h"
 #include "model/hero/hero_routes.h"
+#include "model/marry/marry_data_proxy.h"
 
 namespace gm {
 
@@ -10,6 +11,22 @@ GALLERY(HERO_MAIN_PANEL) {
 
 GALLERY(HERO_MAIN_PANEL, "hero") {
     HERO_MAIN_PANEL.open({.index = 2});
+    settleSeconds = 2;
+}
+
+// The marriage feature brings the record, and the practice server answers every account as single: the entry
+// writes a married one, before the screen draws and again after the server's answer.
+GALLERY(HERO_MAIN_PANEL, "couple") {
+    const auto marry = [] {
+        Marry::MarryVo& record = fw::getDataProxy<Marry::MarryDataProxy>().marryVo;
+        record.marryState = Marry::MarryState::MARRIED;
+        record.coupleName = "月影";
+        record.coupleStarlv = 2;
+    };
+    marry();
+    HERO_MAIN_PANEL.open();
+    step(0.5);
+    marry();
     settleSeconds = 2;
 }
 
