@@ -1,5 +1,7 @@
 #include "screens/guide/girl_view.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
 #include "screens/guide/guide_pictures.h"
@@ -14,6 +16,8 @@ constexpr pf::Size INNER{536, 148};
 constexpr pf::Insets INSETS{25, 25, 2, 2};
 constexpr double TEXT_WIDTH = 250;
 constexpr double TEXT_SIZE = 24;
+/// Where the inner panel's border ends.
+constexpr double NAME_LEFT = 22;
 
 std::shared_ptr<pf::Image> sliced(const char* frame, pf::Size size) {
     const auto image = std::make_shared<pf::Image>(frame);
@@ -47,7 +51,8 @@ void GirlView::createDialog() {
 
     const auto name = _bg->add<RichTextField>();
     name->setText(GUIDE_GIRL_NAME, RichTextField::DEF_WIDTH, RichTextField::DEF_FONTSIZE, LCColor::BLACK);
-    name->setPosition(55 - name->usedWidth() / 2, 62 + name->getSize().height);
+    // Centred under the portrait, but inside the frame: the name is wider than the portrait's foot.
+    name->setPosition(std::max(NAME_LEFT, 55 - name->usedWidth() / 2), 62 + name->getSize().height);
 
     const auto text = _bg->add<RichTextField>();
     text->setText(_desc, TEXT_WIDTH, TEXT_SIZE, LCColor::BLACK);

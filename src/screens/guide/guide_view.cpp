@@ -61,14 +61,18 @@ pf::Rect boxAround(pf::Vec2 center, pf::Size size) {
     return {center - pf::Vec2(size.width / 2, size.height / 2), size};
 }
 
-/// The hole, from the whole screen to the target, as the tween goes from 0 to 1. A round hole is the square around
-/// its circle.
+constexpr double HOLE_ROOM = 6;
+
+/// The hole, from the whole screen to the target, as the tween goes from 0 to 1. The shade is made of rectangles, so
+/// a round hole closes in from a square and ends on the target with a little room: a square as wide as a wide target
+/// would lay bare the panels above and below it.
 pf::Rect holeAt(int shape, pf::Rect target, double progress) {
     const pf::Size screen = pf::DESIGN_SIZE;
     if (shape == CIRCLE) {
-        const double radius = std::lerp(screen.width / 2, target.width / 2, progress);
         const pf::Vec2 center = target.center();
-        return {center - pf::Vec2(radius, radius), pf::Size{2 * radius, 2 * radius}};
+        const pf::Size size{std::lerp(screen.width, target.width + 2 * HOLE_ROOM, progress),
+                            std::lerp(screen.width, target.height + 2 * HOLE_ROOM, progress)};
+        return {center - pf::Vec2(size.width / 2, size.height / 2), size};
     }
     const pf::Rect all{{0, 0}, screen};
     return {pf::mix(all.origin(), target.origin(), progress),

@@ -6,8 +6,12 @@
 #include "model/task/task_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/engine.h"
+#include "platform/nodes/scene.h"
+#include "platform/widgets/panel.h"
 #include "protocol/p32.pb.h"
 #include "screens/guide/guide_pictures.h"
+#include "screens/guide/guide_view.h"
 #include "screens/guide/walk_guide_view.h"
 #include "support/app/town_test.h"
 
@@ -48,6 +52,35 @@ TEST_F(Guides, AStepWaitsForItsTargetAndOnlyThatTargetGoesOn) {
     EXPECT_FALSE(GUIDE_VIEW.isOpen());
     step();
     EXPECT_THAT(scriptEnds(), ElementsAre(9));
+}
+
+// A round highlight of a wide target fits the target: a square as wide would lay bare the panels above and below.
+TEST_F(Guides, TheHighlightFitsItsTargetAndTheGirlsNameItsBox) {
+    GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}, .taskId = 9});
+    step(1.5);
+    const pf::Rect target = pilot::findOnScreen("guide_target")->worldBox();
+    ASSERT_GT(target.width, 2 * target.height) << "a wide target";
+    const auto dimmed = [&](pf::Vec2 point) {
+        bool found = false;
+        const std::function<void(const pf::Node&)> look = [&](const pf::Node& node) {
+            for (const auto& child : node.children()) {
+                const auto panel = std::dynamic_pointer_cast<pf::Panel>(child);
+                const bool ofShade = panel && panel->backgroundColor().a == 180;  // the pieces around the hole
+                if (ofShade && panel->isShown() && panel->worldBox().contains(point)) found = true;
+                look(*child);
+            }
+        };
+        look(*pf::Engine::current().runningScene());
+        return found;
+    };
+    EXPECT_FALSE(dimmed(target.center()));
+    EXPECT_TRUE(dimmed(target.center() + pf::Vec2(0, target.height / 2 + 20)));
+    EXPECT_TRUE(dimmed(target.center() - pf::Vec2(0, target.height / 2 + 20)));
+
+    const pf::Rect box = pilot::findOnScreen("guide_girl")->worldBox();
+    const auto name = pilot::findOnScreen("光之精灵");
+    ASSERT_TRUE(name);
+    EXPECT_GE(name->worldBox().x, box.x + 12) << "the name stays inside the frame";
 }
 
 TEST_F(Guides, AShownStepFollowsATargetThatMovesTenPointsOrMore) {
