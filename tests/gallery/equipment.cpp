@@ -33,6 +33,10 @@ GALLERY(EQUIP_MAIN_VIEW, "gems") {
     EQUIP_MAIN_VIEW.open({.tabIndex = 4});
 }
 
+GALLERY(EQUIP_MAIN_VIEW, "fashion") {
+    EQUIP_MAIN_VIEW.open({.tabIndex = 5});
+}
+
 GALLERY(GEMSTONE_BAG_VIEW) {
     GEMSTONE_BAG_VIEW.open();
 }

@@ -10,6 +10,7 @@
 #include "model/task/task_vo.h"
 #include "platform/widgets/label.h"
 #include "screens/equipment/equip_tab_dress.h"
+#include "screens/equipment/equip_tab_fashion.h"
 #include "screens/equipment/equip_tab_inlay.h"
 #include "screens/equipment/equip_tab_strengthen.h"
 #include "screens/equipment/equip_tab_upgrade.h"
@@ -32,10 +33,9 @@ struct TabEntry {
 };
 // The tabs that are built so far, in their fixed order.
 constexpr TabEntry TABS[] = {
-    {EquipMainView::DRESS, "穿戴", std::nullopt},
-    {EquipMainView::STRENGTHEN, "强化", 3001},
-    {EquipMainView::UPGRADE, "升阶", 3002},
-    {EquipMainView::INLAY, "宝石", 3011},
+    {EquipMainView::DRESS, "穿戴", std::nullopt}, {EquipMainView::STRENGTHEN, "强化", 3001},
+    {EquipMainView::UPGRADE, "升阶", 3002},       {EquipMainView::INLAY, "宝石", 3011},
+    {EquipMainView::FASHION, "时装", 3005},
 };
 
 const TabEntry* entryOf(int index) {
@@ -144,11 +144,16 @@ void EquipMainView::onTabClick(int index) {
     }
     changeTabView(index);
     _strip->setSelectEquipCell(usesCell(index) ? _cellPos : std::nullopt);
+    if (auto* fashion = dynamic_cast<EquipTabFashion*>(tab(FASHION)); fashion && index == FASHION)
+        fashion->clearSelected();
     refreshTabView();
 }
 
 void EquipMainView::changeTabView(int index) {
     if (ForgeTab* shown = tab(_curTab)) shown->ui()->setVisible(false);
+    // Leaving the fashions puts the player's own look back on the panel.
+    if (auto* fashion = dynamic_cast<EquipTabFashion*>(tab(FASHION)); fashion && _curTab == FASHION && index != FASHION)
+        fashion->endPreviews();
     _curTab = index;
     if (!tab(index)) {
         std::unique_ptr<ForgeTab> made;
@@ -156,8 +161,10 @@ void EquipMainView::changeTabView(int index) {
             case STRENGTHEN: made = std::make_unique<EquipTabStrengthen>(); break;
             case UPGRADE: made = std::make_unique<EquipTabUpGrade>(); break;
             case INLAY: made = std::make_unique<EquipTabInlay>(); break;
+            case FASHION: made = std::make_unique<EquipTabFashion>(); break;
             default: made = std::make_unique<EquipTabDress>(); break;
         }
+        made->askedPutOn = [this, index] { _putOnAsker = index; };
         child("View/PanelTabView")->addChild(made->ui());
         _tabs[index] = std::move(made);
     }
@@ -169,9 +176,14 @@ void EquipMainView::changeTabView(int index) {
 void EquipMainView::refreshTabView() {
     ForgeTab* shown = tab(_curTab);
     if (!shown) return;
-    _strip->setHeroListVisible(true);
-    _strip->setEquipVisible(true);
-    _strip->setHeroCoupleArmatureView(false);
+    const bool fashions = _curTab == FASHION;
+    _strip->setHeroListVisible(!fashions);
+    _strip->setEquipVisible(!fashions);
+    _strip->setHeroCoupleArmatureView(fashions);
+    if (auto* fashion = dynamic_cast<EquipTabFashion*>(shown); fashion && fashions) {
+        fashion->refreshView(_strip->getHeroInfo(), nullptr, fashion->getCellPos());
+        return;
+    }
     shown->refreshView(_strip->getHeroInfo(), _strip->getEquipInfo(), _strip->getCellPos());
 }
 

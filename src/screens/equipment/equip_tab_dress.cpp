@@ -177,6 +177,7 @@ std::string EquipTabDress::suitText(const Pack::ItemVO& item) const {
 void EquipTabDress::putOn(const DressRow& row) {
     const DressEntry* entry = entryOf(row);
     if (!_hero || !entry || !entry->item) return;
+    tellPutOn();
     sendGlobalEvent(GLOBAL_EVENT.PUT_ON_EQUIPMENT,
                     {.target_type = _hero->isMe() ? 1 : 2, .target_id = _hero->id(), .item_id = entry->item->id});
 }

@@ -3,7 +3,9 @@
 
 #include <optional>
 
+#include <functional>
 #include "framework/scope.h"
+
 #include "model/core/prompts.h"
 #include "model/hero/fighter.h"
 #include "model/pack/item_vo.h"
@@ -26,7 +28,14 @@ public:
         if (_ui) _ui->removeFromParent();
     }
 
+    /// The forge hears through this that the tab has asked to put something on, so that the answer comes back here.
+    std::function<void()> askedPutOn{};
+
 protected:
+    void tellPutOn() const {
+        if (askedPutOn) askedPutOn();
+    }
+
     pf::WidgetPtr _ui;
 };
 
