@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/hero/hero_routes.h"
+#include "pilot/driver/screen.h"
 #include "screens/screens.h"
 #include "support/test_runtime.h"
 
@@ -16,6 +17,10 @@ void openHeroCatalogue(benchmark::State& state) {
         game.step(0.5);
         gm::HERO_PREVIEW_PANEL.close();
     };
+    gm::HERO_PREVIEW_PANEL.open();
+    if (!gm::HERO_PREVIEW_PANEL.isOpen() || !pilot::showsText("初始1星"))
+        state.SkipWithError("the catalogue is not up");
+    gm::HERO_PREVIEW_PANEL.close();
     visit();
     for (auto _ : state) visit();
 }

@@ -142,7 +142,7 @@ void HeroSingleListView::initialize() {
 }
 
 void HeroSingleListView::initComponents() {
-    loadLayout("ui/new_hero_single_list_panel.json");
+    loadLayout(_uiFilePath);
     child<pf::Label>("frame/lab_title")->setText(_args.title);
 }
 

@@ -47,6 +47,9 @@ private:
     void initializeTouchEvent();
     void registerEventHandler();
 
+    static constexpr std::string_view _uiFileName = "new_hero_single_list_panel.json";
+    static constexpr std::string_view _uiFilePath = "ui/new_hero_single_list_panel.json";
+
     HeroPickerArgs _args;
     std::shared_ptr<HeroSingleItemList> _delegate;
     std::shared_ptr<CircleListView> _list;

@@ -89,7 +89,15 @@ void AllHeroView::openHero(int templateId) const {
 GetHeroView::GetHeroView(const GetHeroArgs& args) : View(std::string(GET_HERO_VIEW.name)), _args(args) {}
 
 void GetHeroView::initialize() {
+    initializeComponents();
+    initializeInf();
+}
+
+void GetHeroView::initializeComponents() {
     loadLayout("ui/new_hero_contract_get_panel.json");
+}
+
+void GetHeroView::initializeInf() {
     const auto* hero = heroes().getHeroInfoByTemplateId(_args.templateId);
     child<pf::Label>("frame/LabelName")
         ->setText(hero ? hero->name : heroes().getHeroNameByTemplateId(_args.templateId));
@@ -140,7 +148,7 @@ void fillPortrait(const fw::View& view, std::string_view prefix, int templateId,
     stars = view.child(at + "bg")->add<Util::UIStar>(star);
     stars->setOpen(star);
     stars->setPosition(race->position() + pf::Vec2(-race->size().width / 2, -race->size().height / 2 - 20));
-    view.child<pf::Image>(at + "bg/nameImg")->setPicture(Hero::heroNamePicture(templateId));
+    view.child<pf::Image>(at + "bg/nameImg")->setPicture(Hero::getHeroNameTextureById(templateId));
     view.child<pf::Image>(at + "drawBg")->setPicture(DRAW_BACKGROUND);
     view.child<pf::Image>(at + "drawImg")->setPicture(Context::getDrawTextureById(templateId));
 }

@@ -45,6 +45,9 @@ public:
     static std::string textConvert(std::string_view entry);
 
 private:
+    void initializeComponents();
+    void initializeInf();
+
     GetHeroArgs _args;
 };
 

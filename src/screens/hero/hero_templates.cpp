@@ -58,7 +58,7 @@ LevelOneValues levelOneValues(const tables::PartnerTemplate& hero, const tables:
     };
 }
 
-std::string heroNamePicture(int templateId) {
+std::string getHeroNameTextureById(int templateId) {
     return fmt::format("heroname_{}.png", templateId);
 }
 

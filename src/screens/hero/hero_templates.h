@@ -31,7 +31,7 @@ struct LevelOneValues {
 LevelOneValues levelOneValues(const tables::PartnerTemplate& hero, const tables::PartnerGrowth& growth);
 
 /// The frame of the hero's name in lettering, in the sheet "ui/heroname.plist".
-std::string heroNamePicture(int templateId);
+std::string getHeroNameTextureById(int templateId);
 
 /// The race names of the option groups, "全部" first, with the race of each.
 struct RaceOption {
