@@ -188,6 +188,7 @@ void ContractView::setItemView(pf::Widget& item, const ContractRow& row, size_t 
             add->setTouchEnabled(true);
             tip->setText("可签约");
             tip->setTextColor(Util::colorWithId(FONT_COLOR::ORANGE));
+            tip->setOpacity(0);
             tip->runAction(
                 pf::repeatForever(pf::sequence(pf::fadeIn(TIP_FADE_SECONDS), pf::fadeOut(TIP_FADE_SECONDS))));
             return;

@@ -38,6 +38,19 @@ TEST_F(DetailTab, ShowsTheProtagonistsSkillBarByPages) {
     EXPECT_TRUE(tab.child("frame/skillRightBtn")->isVisible());
 }
 
+TEST_F(DetailTab, AYoungProtagonistGetsTheSkillBarAndTheContractsUnlockTip) {
+    openSystems({1011});
+    player().skillbar = {1000101, 0, 0, 0, 0, 0};
+    HERO_MAIN_PANEL.open({.index = PLAYER_INDEX});
+    step(1);
+    ASSERT_TRUE(DETAIL_VIEW.isOpen());
+    tap("skillRightBtn");
+    EXPECT_TRUE(fw::findView<DetailView>()->child("frame/skillLeftBtn")->isVisible());
+    tap("契约");
+    EXPECT_THAT(shown.toasts, ElementsAre("主角达到36级开启英雄契约"));
+    EXPECT_TRUE(DETAIL_VIEW.isOpen());
+}
+
 TEST_F(DetailTab, ShowsAHerosAttackKindFuryAndPartner) {
     pushHeroes(hero(2, 100, "", AIVY) + hero(3, 50, "", GREY));
     DETAIL_VIEW.open({.index = *heroes.getHeroIndexById({0, 2})});
