@@ -38,6 +38,7 @@ constexpr pf::Size HEAD_SIZE{88, 90};
 constexpr double MARKER_DELAY = 0.7;
 constexpr pf::Vec2 STARS_AT{210, 196};
 constexpr double TYPE_ICON_LEFT = 96;
+constexpr double OUT_OF_VIEW_X = -10000;
 
 Hero::HeroDataProxy& heroes() {
     return fw::getDataProxy<Hero::HeroDataProxy>();
@@ -49,11 +50,22 @@ std::shared_ptr<Util::UIHeroIcon> headOf(const Hero::Fighter& member) {
     return pf::make<Util::UIHeroIcon>(member.hero()->templateId);
 }
 
+/// A head of the strip's row: the cell background "cellBg", which takes the touches, and the hero head in it.
+struct HeroHeadItem {
+    static pf::WidgetPtr getDefaultItem() {
+        auto item = pf::make<pf::Panel>();
+        item->setSize(HEAD_SIZE);
+        auto background = Util::addCentred<pf::Image>(*item, "common_gezi.png");
+        background->setName("cellBg");
+        return item;
+    }
+};
+
 }  // namespace
 
 HeroInfoView::HeroInfoView(std::vector<Hero::Fighter> heroes, std::optional<Id64> heroId, bool highlight)
     : View(std::string(VIEW_NAME)), _givenId(heroId), _highlight(highlight) {
-    _members.assign(heroes.begin(), heroes.end());
+    _heroListData.assign(heroes.begin(), heroes.end());
 }
 
 HeroInfoView::~HeroInfoView() = default;
@@ -80,30 +92,25 @@ void HeroInfoView::initialize() {
     });
     addEventHandlers();
     std::vector<Hero::Fighter> given;
-    for (const auto& member : _members) given.push_back(member.value_or(Hero::Fighter()));
+    for (const auto& member : _heroListData) given.push_back(member.value_or(Hero::Fighter()));
     setHeroData(std::move(given), _givenId);
     buildHeadList();
 }
 
 void HeroInfoView::addEventHandlers() {
-    addEventHandler(PACK_EVENT.UPDATE_ITEM, [this] {
-        _keepHighlight = true;
-        updateHeroEquips();
-    });
+    addEventHandler(PACK_EVENT.UPDATE_ITEM, &HeroInfoView::onUpdateItemInfo);
     addEventHandler(GLOBAL_EVENT.HEROS_UPDATE_INFO, &HeroInfoView::onUpdateHeroData);
     addEventHandler(GLOBAL_EVENT.CHARACTER_UPDATE_INFO, &HeroInfoView::onUpdateRoleData);
     addEventHandler(GLOBAL_EVENT.CHARACTER_UPDATE_BATTLE_ATTRIBUTE_INFO, &HeroInfoView::onUpdateRoleData);
-    addEventHandler(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW,
-                    [this](const FashionPreview& preview) { _stage->previewFashion(preview.prewType, preview.model); });
+    addEventHandler(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW, [this](const FashionPreview& preview) {
+        _stage->onFashionPrewData(preview.prewType, preview.model);
+    });
     addEventHandler(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW_RECOVER,
-                    [this](int kind) { _stage->endFashionPreview(kind, _shown); });
+                    [this](int kind) { _stage->cancelFashionPrewData(kind, _shown); });
     addEventHandler(GLOBAL_EVENT.SET_FRIEND_DETAIL_INFO, [this] { _stage->onSpouseDetails(_shown); });
-    addEventHandler(HEROS_EVENT.HEROS_DISMISS_RESPOND, [](const p17::sc_17006& answer) {
-        if (const auto text = Hero::dismissResultText(answer)) prompts().toast(*text);
-    });
-    addEventHandler(HEROS_EVENT.HEROS_EVOLUTION_RESPOND, [this](const p17::sc_17011& answer) {
-        if (answer.result() == 0) _stage->playEvolution();
-    });
+    addEventHandler(HEROS_EVENT.HEROS_DISMISS_RESPOND, &HeroInfoView::onDismissHeroRes);
+    addEventHandler(HEROS_EVENT.HEROS_EVOLUTION_RESPOND,
+                    [this](const p17::sc_17011& answer) { _stage->onEvolutionHeroRes(answer.result()); });
 }
 
 void HeroInfoView::finalize() {
@@ -133,12 +140,12 @@ void HeroInfoView::notify(HeroEventType kind, const Pack::ItemPtr& equip, std::o
 // The list and the shown member.
 
 void HeroInfoView::setHeroData(std::vector<Hero::Fighter> heroes, std::optional<Id64> heroId) {
-    _members.assign(heroes.begin(), heroes.end());
+    _heroListData.assign(heroes.begin(), heroes.end());
     _shownIndex = 0;
     bool found = false;
     for (int index = 1; heroId && index <= memberCount(); ++index) {
-        if (_members[index - 1] && _members[index - 1]->id() == *heroId) {
-            _shown = *_members[index - 1];
+        if (_heroListData[index - 1] && _heroListData[index - 1]->id() == *heroId) {
+            _shown = *_heroListData[index - 1];
             _shownIndex = index;
             found = true;
         }
@@ -146,39 +153,39 @@ void HeroInfoView::setHeroData(std::vector<Hero::Fighter> heroes, std::optional<
     if (_heads) _heads->reload(std::max(1, _shownIndex));
     // An id outside the list keeps the member shown before; a fresh strip shows the first.
     const bool keepShown = heroId && _hasShown;
-    if (!found && !keepShown && !_members.empty() && _members.front()) _shown = *_members.front();
+    if (!found && !keepShown && !_heroListData.empty() && _heroListData.front()) _shown = *_heroListData.front();
     _hasShown = true;
     updateHeroInfo();
     updateHeroEquips();
-    _stage->refresh(_shown);
+    _stage->refreshArmature(_shown);
     restartMarkerTimer();
 }
 
 void HeroInfoView::setHeroById(Id64 id) {
     for (int index = 1; index <= memberCount(); ++index) {
-        if (_members[index - 1] && _members[index - 1]->id() == id) {
-            _shown = *_members[index - 1];
+        if (_heroListData[index - 1] && _heroListData[index - 1]->id() == id) {
+            _shown = *_heroListData[index - 1];
             _shownIndex = index;
         }
     }
     updateHeroInfo();
     updateHeroEquips();
-    refreshMembers();
-    _stage->refresh(_shown);
+    refreshHeroList();
+    _stage->refreshArmature(_shown);
 }
 
-void HeroInfoView::refreshMembers() {
-    if (_members.empty()) return;
-    _members.front() = heroes().getCharacterInfo();
-    for (std::size_t index = 1; index < _members.size(); ++index) {
-        if (!_members[index]) continue;
-        const HeroPtr current = heroes().getHeroById(_members[index]->id());
-        _members[index] = current ? std::optional(Hero::Fighter(current)) : std::nullopt;
+void HeroInfoView::refreshHeroList() {
+    if (_heroListData.empty()) return;
+    _heroListData.front() = heroes().getCharacterInfo();
+    for (std::size_t index = 1; index < _heroListData.size(); ++index) {
+        if (!_heroListData[index]) continue;
+        const HeroPtr current = heroes().getHeroById(_heroListData[index]->id());
+        _heroListData[index] = current ? std::optional(Hero::Fighter(current)) : std::nullopt;
     }
     // A member that has left keeps its head's last picture.
     if (_heads && _heads->isInited())
         _heads->refresh([this](pf::Widget& item, int index) {
-            if (_members.at(index - 1)) fillHead(item, index);
+            if (_heroListData.at(index - 1)) fillHead(item, index);
         });
 }
 
@@ -186,16 +193,16 @@ void HeroInfoView::onUpdateHeroData() {
     const HeroPtr current = _shown.isMe() ? nullptr : heroes().getHeroById(_shown.id());
     _shown = current ? Hero::Fighter(current) : heroes().getCharacterInfo();
     updateHeroInfo();
-    refreshMembers();
-    _stage->refresh(_shown);
+    refreshHeroList();
+    _stage->refreshArmature(_shown);
 }
 
 void HeroInfoView::onUpdateRoleData() {
     if (!_shown.isMe()) return;
     _shown = heroes().getCharacterInfo();
     updateHeroInfo();
-    refreshMembers();
-    _stage->refresh(_shown);
+    refreshHeroList();
+    _stage->refreshArmature(_shown);
 }
 
 void HeroInfoView::setHeroCoupleArmatureView(bool couple) {
@@ -307,6 +314,12 @@ void HeroInfoView::refreshSelectedState(std::optional<int> position) {
     if (!_highlight) frame->setVisible(false);
 }
 
+// A bag push: the highlight keeps its visibility.
+void HeroInfoView::onUpdateItemInfo() {
+    _keepHighlight = true;
+    updateHeroEquips();
+}
+
 void HeroInfoView::setSelectEquipCell(std::optional<int> position) {
     refreshSelectedState(position);
 }
@@ -334,22 +347,17 @@ void HeroInfoView::setHeroListVisible(bool visible) {
     const auto down = child("ImgDown");
     down->setVisible(visible);
     if (_heads) _heads->setTouchEnabled(visible);
-    down->setX(visible ? child("ImgUp")->x() : -10000);
+    // Out of view and out of reach, and back to where the layout put it.
+    down->setX(visible ? _headRowX : OUT_OF_VIEW_X);
 }
 
 // The row of heads.
 
 void HeroInfoView::buildHeadList() {
     const auto down = child("ImgDown");
+    _headRowX = down->x();
     ListDelegate delegate{
-        .getDefaultItem =
-            [] {
-                auto item = pf::make<pf::Panel>();
-                item->setSize(HEAD_SIZE);
-                auto background = Util::addCentred<pf::Image>(*item, "common_gezi.png");
-                background->setName("cellBg");
-                return item;
-            },
+        .getDefaultItem = &HeroHeadItem::getDefaultItem,
         .getItemNumber = [this] { return memberCount(); },
         .initializeItem =
             [this](pf::Widget& item, int) {
@@ -358,7 +366,7 @@ void HeroInfoView::buildHeadList() {
                 onTap(background, [this, holder = std::weak_ptr(item.shared<pf::Widget>())] {
                     const auto held = holder.lock();
                     if (!held || !_heads) return;
-                    if (const auto index = _heads->indexOf(*held)) onClickHeroCell(*index);
+                    if (const auto index = _heads->indexOf(*held)) onClickHeroCellCallback(*index);
                 });
             },
         .setDataToItem = [this](pf::Widget& item, int index) { fillHead(item, index); },
@@ -369,7 +377,7 @@ void HeroInfoView::buildHeadList() {
 }
 
 void HeroInfoView::fillHead(pf::Widget& item, int index) {
-    const auto& member = _members.at(index - 1);
+    const auto& member = _heroListData.at(index - 1);
     item.setTag(index);
     if (!member) return;
     const auto background = item.child("cellBg");
@@ -385,10 +393,10 @@ void HeroInfoView::fillHead(pf::Widget& item, int index) {
 
 void HeroInfoView::restartMarkerTimer() {
     _markerTimer.invalidate();
-    _markerTimer = after(MARKER_DELAY, [this] { markHead(_shownIndex); });
+    _markerTimer = after(MARKER_DELAY, [this] { setSelectedHero(_shownIndex); });
 }
 
-void HeroInfoView::markHead(int index) {
+void HeroInfoView::setSelectedHero(int index) {
     if (!_heads || index < 1) return;
     const auto item = _heads->getItemByIndex(index);
     if (!item) return;
@@ -401,8 +409,8 @@ void HeroInfoView::markHead(int index) {
     _markedIndex = index;
 }
 
-void HeroInfoView::onClickHeroCell(int index) {
-    const auto& member = _members.at(index - 1);
+void HeroInfoView::onClickHeroCellCallback(int index) {
+    const auto& member = _heroListData.at(index - 1);
     if (!member || member->id() == _shown.id()) return;
     _markerTimer.invalidate();
     _selected.reset();
@@ -410,12 +418,16 @@ void HeroInfoView::onClickHeroCell(int index) {
     _shownIndex = index;
     updateHeroInfo();
     updateHeroEquips();
-    markHead(index);
-    _stage->refresh(_shown);
+    setSelectedHero(index);
+    _stage->refreshArmature(_shown);
     notify(HeroEventType::onClickHero);
 }
 
 // Dismissal.
+
+void HeroInfoView::onDismissHeroRes(const p17::sc_17006& answer) {
+    if (const auto text = Hero::dismissResultText(answer)) prompts().toast(*text);
+}
 
 void HeroInfoView::onClickFireBtn() {
     if (_shown.isMe()) return;

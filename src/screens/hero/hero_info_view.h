@@ -10,6 +10,10 @@
 #include "model/hero/fighter.h"
 #include "model/pack/item_vo.h"
 
+namespace p17 {
+class sc_17006;
+}
+
 namespace gm::Util {
 class UIHeroTypeIcon;
 class UIStar;
@@ -70,8 +74,8 @@ public:
     const std::shared_ptr<CircleListView>& getHeroList() const { return _heads; }
     const std::array<EquipCell, 6>& getCellList() const { return _cells; }
     /// The member at that position of the list, or null when it has left the roster.
-    const std::optional<Hero::Fighter>& memberAt(int index) const { return _members.at(index - 1); }
-    int memberCount() const { return static_cast<int>(_members.size()); }
+    const std::optional<Hero::Fighter>& memberAt(int index) const { return _heroListData.at(index - 1); }
+    int memberCount() const { return static_cast<int>(_heroListData.size()); }
     int shownIndex() const { return _shownIndex; }
 
 protected:
@@ -81,7 +85,7 @@ private:
     void addEventHandlers();
     void buildHeadList();
     void fillHead(pf::Widget& item, int index);
-    void markHead(int index);
+    void setSelectedHero(int index);
     void restartMarkerTimer();
     void notify(HeroEventType kind, const Pack::ItemPtr& equip = nullptr, std::optional<int> cell = {});
 
@@ -90,14 +94,16 @@ private:
     void showStatus();
     void updateHeroEquips();
     void refreshSelectedState(std::optional<int> position);
-    void refreshMembers();
-    void onClickHeroCell(int index);
+    void refreshHeroList();
+    void onClickHeroCellCallback(int index);
     void onClickEquipCell(int position);
     void onClickFireBtn();
+    void onDismissHeroRes(const p17::sc_17006& answer);
+    void onUpdateItemInfo();
     void onUpdateHeroData();
     void onUpdateRoleData();
 
-    std::vector<std::optional<Hero::Fighter>> _members;
+    std::vector<std::optional<Hero::Fighter>> _heroListData;
     std::optional<Id64> _givenId;
     Hero::Fighter _shown;
     int _shownIndex = 0;
@@ -115,6 +121,7 @@ private:
     pf::NodePtr _parent;
     int _depth = 0;
     pf::Vec2 _position{};
+    double _headRowX = 0;
 
     std::shared_ptr<CircleListView> _heads;
     std::shared_ptr<Util::UIHeroTypeIcon> _typeIcon;

@@ -33,6 +33,10 @@ HeroItem::HeroItem(pf::Widget& item)
       _level(_backPic->child<pf::Label>("level")),
       _contract(_backPic->child<pf::Label>("contract")),
       _fight(_backPic->child<pf::Label>("fight")) {
+    setItemTouchEvent();
+}
+
+void HeroItem::setItemTouchEvent() {
     _backPic->setOnTap([this] { sendStateEvent(HERO_INFO_EVENT.SELECT_HERO_LIST_ITEM, rosterIndex()); });
 }
 
@@ -43,14 +47,23 @@ int HeroItem::rosterIndex() const {
 }
 
 void HeroItem::show(const HeroPtr& hero, bool isPlayer) {
+    initItemData(hero, isPlayer);
+    setItemHeadView(hero);
+    setItemUpView(hero);
+    setItemDownView(hero);
+}
+
+void HeroItem::initItemData(const HeroPtr& hero, bool isPlayer) {
     _isPlayer = isPlayer || !hero;
     _heroId = _isPlayer ? std::nullopt : std::optional(hero->id);
     _templateId = _isPlayer ? std::nullopt : std::optional(hero->templateId);
+}
+
+void HeroItem::setItemUpView(const HeroPtr& hero) {
     const CharacterVO& player = Util::getCharacterVO();
     const int quality = _isPlayer ? player.quality : hero->quality;
     _name->setText(_isPlayer ? player.name : heroes().getHeroNameByTemplateId(hero->templateId));
     _name->setTextColor(Common::UIStyle::qualityColor(quality));
-
     const int style = _isPlayer ? PLAYER_TYPE : (hero->abilitytpl ? hero->abilitytpl->style : PLAYER_TYPE);
     if (!_typeImg) {
         _typeImg = _backPic->add<pf::Image>(Context::getHeroTypePath(style));
@@ -59,22 +72,25 @@ void HeroItem::show(const HeroPtr& hero, bool isPlayer) {
     std::static_pointer_cast<pf::Image>(_typeImg)->setPicture(Context::getHeroTypePath(style));
     const pf::Rect name = _name->boundingBox();
     _typeImg->setPosition(name.center().x - TYPE_LEFT_OF_NAME, name.center().y);
+}
 
+void HeroItem::setItemDownView(const HeroPtr& hero) {
+    const CharacterVO& player = Util::getCharacterVO();
     if (_isPlayer) {
         _level->setText(fmt::format("Lv.{}", player.level.get()));
         _contract->setText("");
         _fight->setText(std::to_string(player.estimate.get()));
-    } else {
-        const int cap = std::max(heroes().getHeroLevelLimit(*hero).value_or(hero->level), hero->level);
-        _level->setText(fmt::format("Lv.{}/{}", hero->level, cap));
-        // The owner's name is a plain label: it may be another player's words one day, never markup.
-        _contract->setText(hero->isUnderContract() ? contractOwnerName(hero->contractOwner) + "  已签约" : "");
-        _fight->setText(std::to_string(hero->estimate));
+        return;
     }
-    showHead(hero, _isPlayer);
+    const int cap = std::max(heroes().getHeroLevelLimit(*hero).value_or(hero->level), hero->level);
+    _level->setText(fmt::format("Lv.{}/{}", hero->level, cap));
+    // A plain label: an owner's name never enters markup.
+    _contract->setText(hero->isUnderContract() ? contractOwnerName(hero->contractOwner) + "  已签约" : "");
+    _fight->setText(std::to_string(hero->estimate));
 }
 
-void HeroItem::showHead(const HeroPtr& hero, bool isPlayer) {
+void HeroItem::setItemHeadView(const HeroPtr& hero) {
+    const bool isPlayer = _isPlayer;
     _backPic->removeChildByName("head");
     const CharacterVO& player = Util::getCharacterVO();
     auto head = isPlayer ? pf::make<Util::UIHeroIcon>(CareerSex{player.career, player.sex}, true)

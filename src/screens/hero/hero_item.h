@@ -25,7 +25,11 @@ public:
     int rosterIndex() const;
 
 private:
-    void showHead(const HeroPtr& hero, bool isPlayer);
+    void initItemData(const HeroPtr& hero, bool isPlayer);
+    void setItemHeadView(const HeroPtr& hero);
+    void setItemUpView(const HeroPtr& hero);
+    void setItemDownView(const HeroPtr& hero);
+    void setItemTouchEvent();
 
     pf::WidgetPtr _backPic;
     std::shared_ptr<pf::Label> _name, _level, _contract, _fight;

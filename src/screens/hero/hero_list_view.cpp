@@ -112,7 +112,7 @@ void ListView::initializeTouchEvent() {
 
 void ListView::registerEventHandler() {
     addEventHandler(HERO_INFO_EVENT.SELECT_HERO_LIST_ITEM, &ListView::onSelectHeroListItem);
-    addEventHandler(GLOBAL_EVENT.CHARACTER_UPDATE_INFO, &ListView::updateInfo);
+    addEventHandler(GLOBAL_EVENT.CHARACTER_UPDATE_INFO, &ListView::heroInfoUpdate);
 }
 
 void ListView::initView() {
@@ -127,6 +127,11 @@ void ListView::updateInfo() {
     count->setText(fmt::format("{}/{}", owned, player.heroLimit));
     count->setTextColor(
         Common::UIStyle::qualityColor(owned > player.heroLimit ? OVER_LIMIT_COLOR : WITHIN_LIMIT_COLOR));
+}
+
+// A player-info push, which also carries the hero limit.
+void ListView::heroInfoUpdate() {
+    updateInfo();
 }
 
 void ListView::showRaceHero(std::optional<int> race) {

@@ -36,6 +36,7 @@ private:
     void registerEventHandler();
     void initView();
     void onSelectHeroListItem(int index);
+    void heroInfoUpdate();
     HeroList heroesOf(int race) const;
 
     int _race;

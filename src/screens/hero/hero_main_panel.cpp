@@ -16,6 +16,7 @@
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/heros_panel_command.h"
 #include "ui/choices/tab_group.h"
+#include "ui/lists/circle_list_view.h"
 #include "ui/popup_layers.h"
 #include "ui/ui_factory.h"
 
@@ -152,10 +153,20 @@ void HeroMainPanel::registerEventHandler() {
         if (showsPlayer()) updateInf();
     });
     addEventHandler(HEROS_EVENT.HERO_NOTE, &HeroMainPanel::updateBtnTip);
-    addEventHandler(HEROS_EVENT.HERO_CHANGE_TAB, &HeroMainPanel::switchView);
+    addEventHandler(HEROS_EVENT.HERO_CHANGE_TAB, &HeroMainPanel::onChangeTab);
     addEventHandler(HEROS_EVENT.CLOSE_MAIN_PANEL, &HeroMainPanel::closePanel);
     addEventHandler(HEROS_EVENT.GOTO_HERO_INDEX, [this](int index) { gotoIndex(index); });
-    addEventHandler(HERO_INFO_EVENT.GET_HERO, [this] { sendStateEvent(HERO_INFO_EVENT.SEND_HERO, HeroRef{_index}); });
+    addEventHandler(HERO_INFO_EVENT.GET_HERO, &HeroMainPanel::getHero);
+}
+
+// Sent by the level-up and training tabs, which offer to evolve: no checks, as for the opening tab.
+void HeroMainPanel::onChangeTab(const std::string& tabName) {
+    switchView(tabName);
+}
+
+/// The item detail popup asks whose worn set counts for a suit.
+void HeroMainPanel::getHero() {
+    sendStateEvent(HERO_INFO_EVENT.SEND_HERO, HeroRef{_index});
 }
 
 void HeroMainPanel::updateTabGroup() {
@@ -361,7 +372,9 @@ HeroMainPanel::TipTargets HeroMainPanel::getSystemOpenGuideTargets() {
 
 pf::WidgetPtr HeroMainPanel::getLvlNeedMetiaril() const {
     HeroTabView* tab = _tabName == "levelup" ? tabView() : nullptr;
-    return tab ? tab->getFirstPotion() : nullptr;
+    const auto list = tab ? tab->getListView() : nullptr;
+    const pf::WidgetPtr first = list ? list->getItemByIndex(1) : nullptr;
+    return first ? first->findChild<pf::Widget>("guang") : nullptr;
 }
 
 pf::WidgetPtr HeroMainPanel::getUpgradeExpBtn() const {

@@ -38,6 +38,8 @@ public:
     void updateInf();
     void gotoIndex(std::optional<int> index);
     void closePanel();
+    void onChangeTab(const std::string& tabName);
+    void getHero();
 
     Targets getGuideTargetByChildIndex(const GuideInfo& info) override;
     pf::WidgetPtr getCloseBtn() override;

@@ -49,19 +49,19 @@ bool HeroModelStage::coupleApplies(const Hero::Fighter& shown) const {
 }
 
 void HeroModelStage::setCouple(bool couple, const Hero::Fighter& shown) {
-    if (std::exchange(_couple, couple) != couple) refresh(shown);
+    if (std::exchange(_couple, couple) != couple) refreshArmature(shown);
 }
 
-void HeroModelStage::refresh(const Hero::Fighter& shown) {
-    coupleApplies(shown) ? drawCouple() : drawSingle(shown);
+void HeroModelStage::refreshArmature(const Hero::Fighter& shown) {
+    coupleApplies(shown) ? drawCouple() : showSingleArmature(shown);
 }
 
 void HeroModelStage::onSpouseDetails(const Hero::Fighter& shown) {
-    if (coupleApplies(shown)) drawSpouse();
+    if (coupleApplies(shown)) showCoupleArmature();
 }
 
 void HeroModelStage::drawCouple() {
-    drawSpouse();
+    showCoupleArmature();
     const CharacterVO& player = Util::getCharacterVO();
     const Place place = armatureConf(player.sex);
     removeModel(_own);
@@ -71,7 +71,7 @@ void HeroModelStage::drawCouple() {
     showName(_ownLabel, player.name, place);
 }
 
-void HeroModelStage::drawSpouse() {
+void HeroModelStage::showCoupleArmature() {
     if (!std::exchange(_marriageAsked, true)) marriage().net().send38000();
     removeModel(_spouse);
     const Marry::MarryVo& record = marriage().marryVo;
@@ -91,7 +91,7 @@ void HeroModelStage::drawSpouse() {
     showName(_spouseLabel, record.coupleName, place);
 }
 
-void HeroModelStage::drawSingle(const Hero::Fighter& shown) {
+void HeroModelStage::showSingleArmature(const Hero::Fighter& shown) {
     std::string model;
     if (shown.isMe()) {
         model = characters().getCharacterModule().modelId;
@@ -123,8 +123,11 @@ std::shared_ptr<ArmatureUI> HeroModelStage::addArmature(const std::string& model
 void HeroModelStage::setBgEffect(std::optional<int> effectId) {
     if (_bgEffect) _bgEffect->finalize();
     _bgEffect.reset();
-    if (!effectId) return;
-    _bgEffect = Plugin::Effect::addTo(*_upper, std::to_string(*effectId), BG_EFFECT_AT, 0);
+    if (effectId) addBgEffect(*effectId);
+}
+
+void HeroModelStage::addBgEffect(int effectId) {
+    _bgEffect = Plugin::Effect::addTo(*_upper, std::to_string(effectId), BG_EFFECT_AT, 0);
     _bgEffect->play();
 }
 
@@ -148,7 +151,7 @@ void HeroModelStage::removeModel(std::shared_ptr<ArmatureUI>& model) {
     if (&model == &_own) _ownName.clear();
 }
 
-void HeroModelStage::previewFashion(int kind, int modelId) {
+void HeroModelStage::onFashionPrewData(int kind, int modelId) {
     if (modelId <= 0) return;
     if (kind == PREVIEW::SUIT) {
         const Place place = armatureConf(Util::getCharacterVO().sex);
@@ -159,18 +162,24 @@ void HeroModelStage::previewFashion(int kind, int modelId) {
     }
 }
 
-void HeroModelStage::endFashionPreview(int kind, const Hero::Fighter& shown) {
-    if (kind == PREVIEW::SUIT) {
-        const Place place = armatureConf(Util::getCharacterVO().sex);
-        const bool married = marriage().isMeMarry();
-        placeOwn(characters().getCharacterModule().modelId, married ? pf::Vec2{place.x, FEET_Y} : SINGLE_AT,
-                 married ? place.facing : 1);
-    } else if (kind == PREVIEW::RING) {
-        setBgEffect(shown.isMe() ? characters().getCharacterBgEffectId() : std::nullopt);
-    }
+void HeroModelStage::cancelFashionPrewData(int kind, const Hero::Fighter& shown) {
+    if (kind == PREVIEW::SUIT) refreshMarryArmature();
+    if (kind == PREVIEW::RING) refreshBgEffect(shown);
 }
 
-void HeroModelStage::playEvolution() {
+void HeroModelStage::refreshMarryArmature() {
+    const Place place = armatureConf(Util::getCharacterVO().sex);
+    const bool married = marriage().isMeMarry();
+    placeOwn(characters().getCharacterModule().modelId, married ? pf::Vec2{place.x, FEET_Y} : SINGLE_AT,
+             married ? place.facing : 1);
+}
+
+void HeroModelStage::refreshBgEffect(const Hero::Fighter& shown) {
+    setBgEffect(shown.isMe() ? characters().getCharacterBgEffectId() : std::nullopt);
+}
+
+void HeroModelStage::onEvolutionHeroRes(int result) {
+    if (result != 0) return;
     if (_evolution) _evolution->finalize();
     _evolution.reset();
     if (_effectTimer.isRunning()) return;

@@ -45,12 +45,13 @@ public:
     void setCouple(bool couple, const Hero::Fighter& shown);
     bool couple() const { return _couple; }
     /// Couple or single drawing for the shown member.
-    void refresh(const Hero::Fighter& shown);
+    void refreshArmature(const Hero::Fighter& shown);
     /// After the spouse's details arrive.
     void onSpouseDetails(const Hero::Fighter& shown);
-    void previewFashion(int kind, int modelId);
-    void endFashionPreview(int kind, const Hero::Fighter& shown);
-    void playEvolution();
+    void onFashionPrewData(int kind, int modelId);
+    void cancelFashionPrewData(int kind, const Hero::Fighter& shown);
+    /// Plays only after a success.
+    void onEvolutionHeroRes(int result);
     void release();
 
     /// For tests and the gallery: what stands on the stage.
@@ -61,8 +62,11 @@ public:
 private:
     bool coupleApplies(const Hero::Fighter& shown) const;
     void drawCouple();
-    void drawSpouse();
-    void drawSingle(const Hero::Fighter& shown);
+    void showCoupleArmature();
+    void showSingleArmature(const Hero::Fighter& shown);
+    void refreshMarryArmature();
+    void refreshBgEffect(const Hero::Fighter& shown);
+    void addBgEffect(int effectId);
     void placeOwn(const std::string& model, pf::Vec2 at, int facing);
     void setBgEffect(std::optional<int> effectId);
     std::shared_ptr<ArmatureUI> addArmature(const std::string& model, pf::Vec2 at, int facing);

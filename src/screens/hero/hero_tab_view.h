@@ -7,7 +7,13 @@
 #include "model/core/route.h"
 #include "model/hero/hero_data_proxy.h"
 
+namespace gm::Common {
+class CircleListView;
+}
+
 namespace gm::Hero {
+
+inline constexpr pf::Size TAB_AREA{616, 472};
 
 struct HeroTabArgs {
     int index = PLAYER_INDEX;  ///< in the roster as the hero screen last sorted it
@@ -25,8 +31,8 @@ inline constexpr Route<HeroTabArgs> CONTRACT_VIEW{"Hero.ContractView"};
 inline constexpr Route<HeroTabArgs> BE_CONTRACT_VIEW{"Hero.BeContractView"};
 
 /// The screen relies only on what is declared here. A tab loads its layout on the game layer as any view does; the
-/// hero screen then moves `getLayer()` into its own layer, so positions in the tab's layout are screen positions.
-/// The screen closes the tab when it shows another tab or closes itself.
+/// hero screen then moves `getLayer()` to the origin of its tab area, a panel of `TAB_AREA`, so a tab's layout is a
+/// panel of that size. The screen closes the tab when it shows another tab or closes itself.
 class HeroTabView : public fw::View {
 public:
     HeroTabView(std::string name, HeroTabArgs arguments) : View(std::move(name)), _index(arguments.index) {}
@@ -39,8 +45,8 @@ public:
 
     // What the beginner guide points at, for the tabs that have it; null otherwise.
 
-    /// The touch area of the first potion of the level-up tab.
-    virtual pf::WidgetPtr getFirstPotion() { return nullptr; }
+    /// The level-up tab's potion list; the guide points at the touch area "guang" of its first item.
+    virtual std::shared_ptr<Common::CircleListView> getListView() { return nullptr; }
     /// The level-up tab's upgrade button.
     virtual pf::WidgetPtr getUpgradeButton() { return nullptr; }
     /// The evolution tab's evolve button.

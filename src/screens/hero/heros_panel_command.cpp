@@ -12,13 +12,13 @@ namespace {
 
 enum TRAIN_SAVE { SAVED = 0, NOTHING_TO_SAVE = 6, NO_SUCH_HERO = 7 };
 
-void sendDismiss(Id64 id) {
+void sendProtocolId17002(Id64 id) {
     p17::cs_17002 request;
     id.writeTo(*request.mutable_id());
     fw::send(request);
 }
 
-void sendUpgrade(const HeroUpgrade& upgrade) {
+void sendProtocolId17003(const HeroUpgrade& upgrade) {
     p17::cs_17003 request;
     upgrade.id.writeTo(*request.mutable_id());
     for (const HeroUpgrade::Potion& potion : upgrade.item) {
@@ -29,7 +29,7 @@ void sendUpgrade(const HeroUpgrade& upgrade) {
     fw::send(request);
 }
 
-void sendEvolution(const HeroEvolution& evolution) {
+void sendProtocolId17010(const HeroEvolution& evolution) {
     p17::cs_17010 request;
     evolution.id.writeTo(*request.mutable_id());
     if (evolution.selectHeroID) evolution.selectHeroID->writeTo(*request.add_materials());
@@ -44,7 +44,7 @@ void sendContract(const HeroContract& contract) {
     fw::send(request);
 }
 
-void sendTraining(const HeroTraining& training) {
+void sendProtocolId12100(const HeroTraining& training) {
     p20::cs_12100 request;
     training.id.writeTo(*request.mutable_id());
     request.set_type(training.type);
@@ -52,7 +52,7 @@ void sendTraining(const HeroTraining& training) {
     fw::send(request);
 }
 
-void sendTrainingSave(Id64 id) {
+void sendProtocolId12101(Id64 id) {
     p20::cs_12101 request;
     id.writeTo(*request.mutable_id());
     fw::send(request);
@@ -66,21 +66,37 @@ void sendSkillLearning(const HeroSkillLearning& learning) {
     fw::send(request);
 }
 
+void sendProtocolId17025(const HeroContract& contract) {
+    sendContract<p17::cs_17025>(contract);
+}
+
+void sendProtocolId17024(const HeroContract& contract) {
+    sendContract<p17::cs_17024>(contract);
+}
+
+void sendProtocolId12200(const HeroSkillLearning& learning) {
+    sendSkillLearning<p20::cs_12200>(learning);
+}
+
+void sendProtocolId12201(const HeroSkillLearning& learning) {
+    sendSkillLearning<p20::cs_12201>(learning);
+}
+
 }  // namespace
 
 HerosPanelCommand::HerosPanelCommand() : Command(NAME) {}
 
 void HerosPanelCommand::initialize() {
     Command::initialize();
-    addEventHandler(HEROS_EVENT.HEROS_DISMISS, &sendDismiss);
-    addEventHandler(HEROS_EVENT.HEROS_UPGRADE, &sendUpgrade);
-    addEventHandler(HEROS_EVENT.HEROS_EVOLUTION, &sendEvolution);
-    addEventHandler(HEROS_EVENT.HEROS_SIGN_CONTRACT, &sendContract<p17::cs_17025>);
-    addEventHandler(HEROS_EVENT.HEROS_CANCEL_CONTRACT, &sendContract<p17::cs_17024>);
-    addEventHandler(HEROS_EVENT.HEROS_TRAIN, &sendTraining);
-    addEventHandler(HEROS_EVENT.HEROS_TRAIN_SAVE, &sendTrainingSave);
-    addEventHandler(HEROS_EVENT.HEROS_SKILL_LEARN, &sendSkillLearning<p20::cs_12200>);
-    addEventHandler(HEROS_EVENT.HEROS_SKILL_LEARN_FIVE, &sendSkillLearning<p20::cs_12201>);
+    addEventHandler(HEROS_EVENT.HEROS_DISMISS, &sendProtocolId17002);
+    addEventHandler(HEROS_EVENT.HEROS_UPGRADE, &sendProtocolId17003);
+    addEventHandler(HEROS_EVENT.HEROS_EVOLUTION, &sendProtocolId17010);
+    addEventHandler(HEROS_EVENT.HEROS_SIGN_CONTRACT, &sendProtocolId17025);
+    addEventHandler(HEROS_EVENT.HEROS_CANCEL_CONTRACT, &sendProtocolId17024);
+    addEventHandler(HEROS_EVENT.HEROS_TRAIN, &sendProtocolId12100);
+    addEventHandler(HEROS_EVENT.HEROS_TRAIN_SAVE, &sendProtocolId12101);
+    addEventHandler(HEROS_EVENT.HEROS_SKILL_LEARN, &sendProtocolId12200);
+    addEventHandler(HEROS_EVENT.HEROS_SKILL_LEARN_FIVE, &sendProtocolId12201);
 
     addProtocolHandler(&HerosPanelCommand::handleProtocolId17006);
     addProtocolHandler(&HerosPanelCommand::handleProtocolId17007);
