@@ -91,9 +91,21 @@ p17::sc_17021 compoundHero(Player& player, const p17::cs_17021& request) {
     return answer;
 }
 
+/// The veteran can make one hero of many stars only with advance fragments standing in for the last of its own.
+void furnishVeteran(Player& player) {
+    if (!player.isVeteran) return;
+    const tables::PartnerComb* chosen = nullptr;
+    for (const auto* recipe : player.world.data.all<tables::PartnerComb>()) {
+        if (recipe->adv_fragment_num < 2 || countOf(player, recipe->com_fragment_id) > 0) continue;
+        if (!chosen || recipe->com_fragment_num > chosen->com_fragment_num) chosen = recipe;
+    }
+    if (chosen) give(player, chosen->com_fragment_id, chosen->com_fragment_num - chosen->adv_fragment_num / 2);
+}
+
 }  // namespace
 
 void installCompound(World& world) {
+    world.hooks.created.add(furnishVeteran);
     world.on(compoundItems);
     world.on(compoundHero);
 }

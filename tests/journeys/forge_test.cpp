@@ -1,0 +1,153 @@
+#include "support/app/journey.h"
+
+#include "model/compound/compound_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
+#include "model/equipment/equipment_data_proxy.h"
+#include "model/equipment/equipment_routes.h"
+#include "model/hotel/hotel_routes.h"
+#include "model/pack/pack_data_proxy.h"
+
+namespace gm {
+namespace {
+
+struct ForgeJourney : test::Journey {
+    static Equipment::EquipmentDataProxy& equipment() { return fw::getDataProxy<Equipment::EquipmentDataProxy>(); }
+    static Pack::PackDataProxy& bag() { return fw::getDataProxy<Pack::PackDataProxy>(); }
+
+    /// What the player wears in that slot.
+    static Pack::ItemPtr worn(int slot) {
+        const auto pieces = equipment().getEquipmentsByHeroId({});
+        const auto found = pieces.find(slot);
+        return found == pieces.end() ? nullptr : found->second;
+    }
+
+    void openForge() {
+        signIn("demo");
+        step(1);
+        tap("锻造");
+        awaitView(EQUIP_MAIN_VIEW.name);
+        step(1);
+    }
+
+    void awaitToast(std::string_view words) { awaitText(words); }
+};
+
+TEST_F(ForgeJourney, StrengthensUpgradesAndWorksTheGems) {
+    openForge();
+    tap("ImgCell2");  // the clothes, strengthened a little
+    const int before = worn(2)->strengthenLevel;
+    tap("BtnStrengthen");
+    await("the clothes strengthened", [&] { return worn(2)->strengthenLevel == before + 1; });
+    step(2);
+
+    tap("升阶");
+    step(1);
+    tap("BtnUpGrade");
+    awaitText("英雄等级不足");  // its next tier is for level 80
+    step(2);
+    tap("ImgCell1");  // the weapon, strengthened as far as its tier asks
+    const int weapon = worn(1)->templateId;
+    tap("BtnUpGrade");
+    await("the weapon upgraded", [&] { return worn(1)->templateId != weapon; });
+    step(3);
+
+    tap("宝石");
+    step(1);
+    tap("StonePos3");
+    awaitView(GEMSTONE_BAG_VIEW.name);
+    step(1);
+    tap("1级攻击宝石");
+    await("a gem inlaid", [&] { return worn(1)->enchaseList.size() == 3; });
+    step(1);
+    tap("StonePos3");
+    step(0.5);
+    tap("合成");
+    await("the gem raised", [&] {
+        for (const auto& gem : worn(1)->enchaseList) {
+            if (gem.enchase_index == 3) return gem.template_id == 400002;
+        }
+        return false;
+    });
+    step(1);
+    tap("StonePos3");
+    step(0.5);
+    tap("卸下");
+    await("the gem taken out", [&] { return worn(1)->enchaseList.size() == 2; });
+}
+
+TEST_F(ForgeJourney, DressesAHeroPickedByHisHeadAndTheFashions) {
+    openForge();
+    tap("穿戴");
+    step(1);
+    const auto& line = Util::getCharacterVO().heroes();
+    ASSERT_FALSE(line.empty());
+    pilot::tapAt({195, 95});  // the second head of the strip
+    step(1);
+    const Id64 hero = line.front()->id;
+    const auto before = equipment().getEquipmentsByHeroId(hero).size();
+    tap("ImgCell3");  // the hero's headgear: the bag's pieces of that slot
+    step(1);
+    tap("BtnPutOn");
+    await("the hero wears it", [&] { return !equipment().getEquipmentsByHeroId(hero).empty(); });
+    step(1);
+    tap("BtnPutOff");
+    await("the hero took it off", [&] { return equipment().getEquipmentsByHeroId(hero).size() < before + 1; });
+
+    pilot::tapAt({107, 95});  // the player again, who alone has fashions
+    step(1);
+    tap("时装");
+    step(1);
+    awaitText("戒指");
+    tap("预览");
+    awaitText("还原");
+    tap("还原");
+    awaitText("预览");
+    const auto fashions = equipment().getCharacterFashions().size();
+    tap("BtnPutOff");
+    await("the fashion taken off", [&] { return equipment().getCharacterFashions().size() < fashions; });
+    step(1);
+    tap("BtnPutOn");
+    await("a fashion put on", [&] { return equipment().getCharacterFashions().size() == fashions; });
+    step(1);
+    tap("ImgCell8");  // the rings: the veteran is single
+    step(1);
+    tap("BtnPutOn");
+    awaitText("该时装需为已婚状态才可穿戴");
+}
+
+TEST_F(ForgeJourney, CompoundsAHeroGemsAndATotemElement) {
+    signIn("demo");
+    step(1);
+    tap("合成");
+    awaitView(COMPOUND_VIEW.name);
+    step(1);
+    tap("星岚");  // short of fragments: their detail opens
+    awaitText("星岚碎片");
+    tap("关闭");
+    step(0.5);
+    tap("炎术士");  // short too, but advance fragments make up the rest
+    step(0.5);
+    awaitText("天赐残魂，确定要合成英雄？");
+    tap("btn_ok");
+    awaitView(ACQUIRE_HERO_VIEW.name);
+    step(2);
+    ACQUIRE_HERO_VIEW.close();
+    step(1);
+
+    tap("宝石");
+    step(1);
+    const int gems = bag().getItemCountByTemplateId(400001);
+    tap("BtnI");
+    await("gems compounded", [&] { return bag().getItemCountByTemplateId(400001) < gems; });
+    step(5);
+
+    tap("图腾");
+    step(1);
+    const int elements = bag().getItemCountByTemplateId(500001);
+    tap("BtnI");
+    await("an element compounded", [&] { return bag().getItemCountByTemplateId(500001) < elements; });
+}
+
+}  // namespace
+}  // namespace gm
