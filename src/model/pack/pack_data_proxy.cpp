@@ -71,14 +71,10 @@ void PackDataProxy::addPackItem(const ItemVO& item) {
     }
     removePackItem(item.id);
     const auto record = std::make_shared<ItemVO>(item);
-    const auto shelve = [&](ItemShelf& shelf) {
-        shelf.add(record);
-        if (_itemFlag) shelf.sort();
-    };
-    shelve(_packVO.all);
+    _packVO.all.add(record);
     const auto type = CheckItem::checkType(item.templateId);
     if (!type) return fw::report("the bag got an item of the unknown template " + std::to_string(item.templateId));
-    if (_packVO.byCategory.contains(type->category)) shelve(_packVO.byCategory.at(type->category));
+    if (_packVO.byCategory.contains(type->category)) _packVO.byCategory.at(type->category).add(record);
 }
 
 void PackDataProxy::removePackItem(Id64 id) {
@@ -86,9 +82,13 @@ void PackDataProxy::removePackItem(Id64 id) {
     for (auto& [category, shelf] : _packVO.byCategory) shelf.remove(id);
 }
 
-void PackDataProxy::finishFirstList() {
+void PackDataProxy::sortShelves() {
     _packVO.all.sort();
     for (auto& [category, shelf] : _packVO.byCategory) shelf.sort();
+}
+
+void PackDataProxy::finishFirstList() {
+    sortShelves();
     _itemFlag = true;
 }
 

@@ -27,12 +27,14 @@ public:
     PackDataProxy();
     void initialize() override;
 
-    // Updates, for the bag's command.
+    // Updates, for the bag's command. Added items wait at the end of their lists until `sortShelves`, which the
+    // command calls once a message.
     /// Queues the gain and adds or refreshes the item; removes one that is gone.
     void updatePackItem(const ItemVO& item);
     void addPackItem(const ItemVO& item);
     void removePackItem(Id64 id);
-    /// The first item list is sorted once, here, and announces nothing.
+    void sortShelves();
+    /// Sorts the first item list, which announces nothing.
     void finishFirstList();
     bool hasFirstList() const { return _itemFlag; }
 

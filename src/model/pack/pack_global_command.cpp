@@ -53,7 +53,11 @@ void PackGlobalCommand::onGetFriendEquips(const FriendEquip& wanted) {
 void PackGlobalCommand::handleProtocolId14000(const p14::sc_14000& push) {
     const bool isFirst = !bag().hasFirstList();
     for (const auto& entry : push.item_lists()) applyEntry(entry);
-    if (isFirst) bag().finishFirstList();
+    if (isFirst) {
+        bag().finishFirstList();
+    } else {
+        bag().sortShelves();
+    }
     sendStateEvent(PACK_EVENT.UPDATE_ITEM);
     sendStateEvent(PACK_EVENT.TEMP_PACK_NOTE, bag().isPackFull());
     if (!isFirst) bag().tips().beginShowGets();

@@ -1,11 +1,15 @@
 #include "model/pack/pack_vo.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace gm::Pack {
 
 void ItemShelf::add(const ItemPtr& item) {
-    if (items.insert_or_assign(item->id, item).second) keys.push_back(item->id);
+    if (!items.insert_or_assign(item->id, item).second) return;
+    keys.push_back(item->id);
+    inOrder = false;
 }
 
 void ItemShelf::remove(Id64 id) {
@@ -13,7 +17,13 @@ void ItemShelf::remove(Id64 id) {
 }
 
 void ItemShelf::sort() {
-    std::ranges::stable_sort(keys, std::greater(), [this](Id64 id) { return items.at(id)->bagSortId(); });
+    if (std::exchange(inOrder, true)) return;
+    // Each item's rank is read once, not at every comparison.
+    std::vector<std::pair<int, Id64>> ranked;
+    ranked.reserve(keys.size());
+    for (const Id64 id : keys) ranked.emplace_back(items.at(id)->bagSortId(), id);
+    std::ranges::stable_sort(ranked, std::greater(), &std::pair<int, Id64>::first);
+    for (size_t i = 0; i < keys.size(); ++i) keys[i] = ranked[i].second;
 }
 
 ItemList ItemShelf::list() const {

@@ -7,13 +7,15 @@ namespace gm::Pack {
 
 inline constexpr int TOTAL_PACK_GRID = 120;
 
-/// Items by id, with their ids in display order.
+/// Items by id, with their ids in display order once sorted: an added id waits at the end until then.
 struct ItemShelf {
     ItemMap items{};
     std::vector<Id64> keys{};
+    bool inOrder = true;
 
     void add(const ItemPtr& item);
     void remove(Id64 id);
+    /// Stable, and only when an id was added since the last time.
     void sort();
     /// The items in the order of `keys`.
     ItemList list() const;

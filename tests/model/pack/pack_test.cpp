@@ -41,6 +41,18 @@ TEST_F(Bag, TakesTheFirstListQuietlyAndKeepsItInOrder) {
     EXPECT_THAT(bag.getItemByType(4), IsEmpty());
 }
 
+// A later list is sorted once, after its last item, as if its items had come one by one: stacks of one template
+// keep the order in which they came.
+TEST_F(Bag, SortsALaterListOnceInTheOrderOfItsArrivals) {
+    pushItems({{1, GEM}, {2, POTION}});
+    pushItems({{11, POTION}, {12, SWORD}, {13, GEM}, {14, TOKEN}, {15, POTION}});
+    std::vector<unsigned> ids;
+    for (const ItemPtr& item : bag.getItems()) ids.push_back(item->id.low);
+    EXPECT_THAT(ids, ElementsAre(14, 1, 13, 2, 11, 15, 12));
+    EXPECT_THAT(bag.getKeyTableByCategory(ITEM_TYPE::INSTRU),
+                ElementsAre(Id64{0, 14}, Id64{0, 2}, Id64{0, 11}, Id64{0, 15}));
+}
+
 TEST_F(Bag, RefreshesAKnownItemWhole) {
     pushItems({{1, SWORD}});
     pushItems({{1, SWORD, 1, "quality: 5 strengthen_level: 3 enchase_list { enchase_index: 1 template_id: 400001 }"}});
