@@ -82,7 +82,7 @@ Node::Extras& Node::extras() {
 
 NodePtr Node::clone() const {
     NodePtr copy = cloneSelf();
-    for (const NodePtr& node : _children) copy->addChild(node->clone());
+    for (const NodePtr& node : children()) copy->addChild(node->clone());
     copy->onCloned(*this);
     return copy;
 }
@@ -114,8 +114,10 @@ void Node::attach(NodePtr node, Role role) {
     if (!node) throw Error(fmt::format("cannot add a null node to '{}'", path()));
     if (node->_parent) throw Error(fmt::format("cannot add '{}' to '{}': it has a parent", node->path(), path()));
     if (isInside(*node)) throw Error(fmt::format("cannot add '{}' to its own subtree", node->path()));
+    keepInOrder();
     node->_parent = this;
     node->_role = role;
+    node->_arrival = ++_lastArrival;
     insertByZOrder(node->siblings(), node);
     if (role == Role::Child) onChildAdded(*node);
     if (_running && node->_parent == this) node->enterTree();
@@ -127,9 +129,19 @@ std::vector<NodePtr>& Node::siblings() const {
 }
 
 std::vector<NodePtr> Node::partsAndChildren() const {
+    keepInOrder();
     std::vector<NodePtr> all = _parts;
     all.insert(all.end(), _children.begin(), _children.end());
     return all;
+}
+
+void Node::sortByZOrder() const {
+    const auto before = [](const NodePtr& one, const NodePtr& other) {
+        return one->zOrder() != other->zOrder() ? one->zOrder() < other->zOrder() : one->_arrival < other->_arrival;
+    };
+    std::sort(_children.begin(), _children.end(), before);
+    std::sort(_parts.begin(), _parts.end(), before);
+    _outOfOrder = false;
 }
 
 void Node::removeFromParent(Cleanup cleanup) {
@@ -146,7 +158,7 @@ void Node::removeFromParent(Cleanup cleanup) {
 }
 
 void Node::removeAllChildren() {
-    const std::vector<NodePtr> leaving = _children;
+    const std::vector<NodePtr> leaving = children();
     for (auto node = leaving.rbegin(); node != leaving.rend(); ++node) {
         if ((*node)->_parent == this) (*node)->removeFromParent();
     }
@@ -162,7 +174,8 @@ void Node::removeChildByTag(int tag) {
 
 void Node::setZOrder(int zOrder) {
     if (std::exchange(_props.zOrder, zOrder) == zOrder || !_parent) return;
-    insertByZOrder(siblings(), takeOut(siblings(), this));
+    _arrival = ++_parent->_lastArrival;
+    _parent->_outOfOrder = true;
 }
 
 bool Node::isInside(const Node& ancestor) const {
@@ -170,14 +183,14 @@ bool Node::isInside(const Node& ancestor) const {
 }
 
 NodePtr Node::childByName(std::string_view name) const {
-    for (const NodePtr& node : _children) {
+    for (const NodePtr& node : children()) {
         if (node->name() == name) return node;
     }
     return nullptr;
 }
 
 NodePtr Node::childByTag(int tag) const {
-    for (const NodePtr& node : _children) {
+    for (const NodePtr& node : children()) {
         if (node->tag() == tag) return node;
     }
     return nullptr;
@@ -188,14 +201,14 @@ NodePtr Node::findPath(std::string_view path) const {
     const NodePtr first = childByName(path.substr(0, slash));
     if (first) return slash == path.npos ? first : first->findPath(path.substr(slash + 1));
     // As in `path()`, a node without a name, such as a scroll view's content, is no step of a path.
-    for (const NodePtr& node : _children) {
+    for (const NodePtr& node : children()) {
         if (NodePtr found = node->name().empty() ? node->findPath(path) : nullptr) return found;
     }
     return nullptr;
 }
 
 NodePtr Node::findDescendant(std::string_view name) const {
-    for (const NodePtr& node : _children) {
+    for (const NodePtr& node : children()) {
         if (node->name() == name) return node;
         if (NodePtr found = node->findDescendant(name)) return found;
     }

@@ -113,9 +113,15 @@ public:
 
     Node* parent() const { return _parent; }
     /// In drawing order: by z-order, then by arrival. Copy the list before changing the tree in a loop over it.
-    const std::vector<NodePtr>& children() const { return _children; }
+    const std::vector<NodePtr>& children() const {
+        keepInOrder();
+        return _children;
+    }
     /// The nodes that make up this node's own look; see `addPart`.
-    const std::vector<NodePtr>& parts() const { return _parts; }
+    const std::vector<NodePtr>& parts() const {
+        keepInOrder();
+        return _parts;
+    }
     /// True for the node itself too.
     bool isInside(const Node& ancestor) const;
 
@@ -318,6 +324,11 @@ private:
     void attach(NodePtr node, Role role);
     std::vector<NodePtr>& siblings() const;
     std::vector<NodePtr> partsAndChildren() const;
+    /// A change of depth only marks the parent: its lists are sorted again when next read, once for all changes.
+    void keepInOrder() const {
+        if (_outOfOrder) sortByZOrder();
+    }
+    void sortByZOrder() const;
     void enterTree();
     void finishEnteringTree();
     void exitTree();
@@ -333,9 +344,13 @@ private:
     bool _wantsFrames = false;
     bool _listedForFrames = false;
     Role _role = Role::Child;
+    mutable bool _outOfOrder = false;
     Node* _parent = nullptr;
-    std::vector<NodePtr> _children;
-    std::vector<NodePtr> _parts;
+    /// When this node last came among its siblings or changed its depth; equal depths are drawn in this order.
+    std::uint64_t _arrival = 0;
+    std::uint64_t _lastArrival = 0;
+    mutable std::vector<NodePtr> _children;
+    mutable std::vector<NodePtr> _parts;
     std::unique_ptr<Extras> _extras;
 };
 

@@ -95,6 +95,7 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state, const DrawState& childState) {
+    keepInOrder();
     size_t next = 0;
     for (; next < _children.size() && _children[next]->zOrder() < 0; ++next)
         _children[next]->visit(renderer, childState);

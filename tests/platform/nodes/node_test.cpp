@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "platform/actions/actions.h"
 #include "platform/nodes/clip_node.h"
 #include "platform/nodes/text.h"
@@ -48,6 +50,44 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenByArrival) {
     b->setZOrder(1);
     a->setZOrder(-1);
     EXPECT_EQ(order(), "dacb");
+}
+
+// Many changes between two reads, and children added meanwhile, give the order of one change at a time: a node that
+// changes its depth goes after those already at that depth.
+TEST_F(NodeTest, KeepsTheOrderOfEachChangeWhenManyComeBeforeARead) {
+    std::vector<NodePtr> nodes;
+    std::vector<std::string> expected;
+    std::map<std::string, int> depths;  // Reading the tree would sort it.
+    const auto place = [&](const std::string& name, int zOrder) {
+        std::erase(expected, name);
+        depths[name] = zOrder;
+        const auto after = std::find_if(expected.begin(), expected.end(),
+                                        [&](const std::string& other) { return depths[other] > zOrder; });
+        expected.insert(after, name);
+    };
+    for (int i = 0; i < 40; ++i) {
+        const std::string name(1, static_cast<char>('0' + i));
+        nodes.push_back(addNamed(*scene, name, i % 3));
+        place(name, i % 3);
+    }
+    unsigned seed = 7;
+    for (int change = 0; change < 300; ++change) {
+        seed = seed * 1103515245 + 12345;
+        const auto& node = nodes[seed / 65536 % nodes.size()];
+        const int zOrder = static_cast<int>(seed / 16 % 5) - 2;
+        if (zOrder != node->zOrder()) place(node->name(), zOrder);
+        node->setZOrder(zOrder);
+        if (change % 97 == 0) {
+            const std::string name = "n" + std::to_string(change);
+            nodes.push_back(addNamed(*scene, name, 1));
+            place(name, 1);
+        }
+        if (change % 50 == 49) {
+            std::vector<std::string> names;
+            for (const auto& child : scene->children()) names.push_back(child->name());
+            ASSERT_EQ(names, expected) << "after change " << change;
+        }
+    }
 }
 
 TEST_F(NodeTest, RefusesWhatWouldCorruptTheTree) {
