@@ -46,6 +46,10 @@ TEST_F(Popups, TheAltarsHeroesOpenTheHeroScreenOrThePreview) {
     addHero(2, GREY);
     ALL_HERO_VIEW.open({.star = 1});
     EXPECT_TRUE(showsText("一星祭坛英雄"));
+    // Eight heads make two rows of four.
+    const auto& view = *fw::findView<Common::AllHeroView>();
+    EXPECT_EQ(view.child("frameLayer/heroes")->findDescendant("head_601001")->position(), (pf::Vec2{75, 165}));
+    EXPECT_EQ(view.child("frameLayer/heroes")->findDescendant("head_602001")->position(), (pf::Vec2{75, 55}));
     tap("head_601002");
     EXPECT_THAT(viewNames(), AllOf(Contains("HeroMainPanel"), Contains("Common.AllHeroView")));
     HERO_MAIN_PANEL.close();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/widgets/list_view.h"
 #include "screens/hero/hero_info_panel.h"
 #include "screens/hero/hero_preview_panel.h"
 #include "screens/hero/hero_view_screens.h"
@@ -32,6 +33,18 @@ TEST_F(Catalogue, ShowsTheRaceByStarAndReturnsToItFromThePreview) {
     EXPECT_THAT(viewNames(), ElementsAre("HeroPreviewPanel"));
     EXPECT_FALSE(showsText("格雷"));
     EXPECT_TRUE(showsText("小鱼人"));
+}
+
+TEST_F(Catalogue, LaysOutEachStarInRowsOfFiveUnderItsTitle) {
+    HERO_PREVIEW_PANEL.open();
+    const auto list = open<Hero::HeroPreviewPanel>()->child<pf::ListView>("bg/listview");
+    ASSERT_EQ(list->itemCount(), 5);
+    // Eight templates of the first star make two rows; the sixth starts the lower one.
+    const pf::NodePtr first = list->item(0);
+    EXPECT_EQ(first->size(), (pf::Size{900, 34 + 5 + 2 * 145 + 30}));
+    EXPECT_EQ(first->findChild("head_601001")->position(), (pf::Vec2{100, 245}));
+    EXPECT_EQ(first->findChild("head_601003")->position(), (pf::Vec2{450, 245}));
+    EXPECT_EQ(first->findChild("head_602002")->position(), (pf::Vec2{100, 100}));
 }
 
 TEST_F(Preview, StepsThroughItsRaceAndResetsTheQuality) {
