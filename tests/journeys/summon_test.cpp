@@ -1,0 +1,81 @@
+#include "support/app/journey.h"
+
+#include <algorithm>
+
+#include "model/hero/hero_data_proxy.h"
+#include "model/hotel/hotel_routes.h"
+#include "model/star/star_map_data_proxy.h"
+#include "model/star/star_routes.h"
+#include "screens/star/star_main_view.h"
+#include "screens/star/star_tab_view.h"
+
+namespace gm {
+namespace {
+
+struct SummonJourney : test::Journey {
+    static int rosterSize() { return std::ssize(fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace()); }
+
+    /// Plays a draw's reveal to its end: every new hero's popup is closed by its button.
+    void revealAll(std::string_view again) {
+        awaitView(EXTRACT_AWARD_VIEW.name);
+        await(
+            "the last slot",
+            [&] {
+                if (isOpen(ACQUIRE_HERO_VIEW.name)) pilot::tap("ok_btn");
+                step(0.2);
+                return pilot::findOnScreen(again) != nullptr;
+            },
+            40);
+        tap("close_btn");
+    }
+
+    static pf::Vec2 centreOf(const pf::NodePtr& node) { return node->toWorld(node->size().center()); }
+};
+
+TEST_F(SummonJourney, DrawsOnceAndTwelveTimesThenPutsANewHeroOnTheLineUp) {
+    signIn("demo");
+    step(1);
+    tap("英雄榜");
+    awaitView("Armory.ArmoryView");
+    step(1.5);
+    const int before = rosterSize();
+
+    tap("call_once");  // the day's free draw goes without a box
+    revealAll("再抽1次");
+    tap("call_once");
+    tap("btn_ok");
+    revealAll("再抽1次");
+    tap("call_batch");
+    tap("btn_ok");
+    revealAll("再抽12次");
+    EXPECT_EQ(rosterSize(), before + 3);
+
+    tap("frame/close");
+    tap("星阵");
+    awaitView(STAR_MAIN_VIEW.name);
+    step(1.5);
+    auto& tab = *STAR_MAIN_VIEW.find<Star::StarMainView>()->formationTab();
+    const auto heroes = fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace();
+    const auto unplaced = std::ranges::find_if(heroes, [](const auto& hero) { return hero->position == 0; });
+    ASSERT_NE(unplaced, heroes.end());
+    const Id64 newcomer = (*unplaced)->id;
+
+    // The list holds the placed fighters first: scroll to the newcomer, and drop him on the front place.
+    const pf::Rect list = pilot::findOnScreen("View/list")->worldBox();
+    pilot::drag(list.center() - pf::Vec2(0, 150), list.center() + pf::Vec2(0, 150), [this] { step(); });
+    step(0.5);
+    const pf::NodePtr item = tab.getListItemByID((*unplaced)->templateId);
+    ASSERT_TRUE(item);
+    pilot::drag(centreOf(item->findChild("View/drag")), centreOf(tab.getPosList(2)), [this] { step(); });
+    step(0.5);
+    if (pilot::findOnScreen("btn_ok")) tap("btn_ok");  // the fighter sent off wore better equipment
+    await("the newcomer on the line-up", [&] {
+        const auto& lineUp = fw::getDataProxy<Star::StarMapDataProxy>().getStarMapVO();
+        return std::ranges::any_of(lineUp, [&](const FormationPlace& entry) { return entry.id == newcomer; });
+    });
+    step(1);
+    EXPECT_EQ(tab.fighterOn(2), newcomer);
+}
+
+}  // namespace
+}  // namespace gm
