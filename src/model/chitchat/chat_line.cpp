@@ -1,5 +1,7 @@
 #include "model/chitchat/chat_line.h"
 
+#include <fmt/core.h>
+
 #include "model/core/markup.h"
 #include "model/core/texts.h"
 #include "model/union/union_config.h"
@@ -43,12 +45,13 @@ std::string linkFree(std::string text) {
 std::string contentOf(const Record& record) {
     if (record.msgid() != 0) {
         TextArgs parameters;
-        for (const std::string& parameter : record.param()) parameters.emplace_back(linkFree(parameter));
+        // The parameters are words, whatever they hold: half a link in one must not join the text's own.
+        for (const std::string& parameter : record.param()) parameters.emplace_back(escapeMarkup(parameter));
         return Util::rawTextWithUniqueID(record.msgid(), parameters);
     }
     if (record.param().empty()) return {};
     if (Id64::from(record.id()).isZero()) return record.param(0);
-    return escapeMarkup(linkFree(record.param(0)), {.faces = true});
+    return escapeMarkup(linkFree(record.param(0)), {.faces = true, .colors = true, .breaks = true});
 }
 
 std::string titleOf(const Record& record) {
@@ -86,7 +89,8 @@ std::string unreadCountText(int count) {
 }
 
 std::string voiceFileName(Id64 sender, int voiceId) {
-    return std::to_string(std::int64_t{sender.high} + sender.low + voiceId);
+    // Both halves at full width, so that no two senders share a name; a negative id keeps only its digits.
+    return fmt::format("{:010}{:010}{}", sender.high, sender.low, static_cast<std::uint32_t>(voiceId));
 }
 
 }  // namespace gm::Chitchat

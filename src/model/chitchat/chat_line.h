@@ -81,7 +81,7 @@ struct PrivatePartner {
 /// The count, or "99+".
 std::string unreadCountText(int count);
 
-/// The name under which the speech service keeps a voice message. Only numbers go into it.
+/// The name under which the speech service keeps a voice message: the sender's id and the voice id, in digits only.
 std::string voiceFileName(Id64 sender, int voiceId);
 
 }  // namespace gm::Chitchat

@@ -206,7 +206,7 @@ void ChitchatCommand::sendLocalSystemMessage(int channelId, const std::string& m
     p18::sc_18001 push;
     push.set_channel(channelId);
     auto& record = *push.add_chatmessage();
-    record.set_send_time(static_cast<int>(Util::getDeviceTime()));
+    record.set_send_time(static_cast<int>(Util::getServerTime()));
     record.add_param(markup);
     handle18001(push);
 }
@@ -239,8 +239,9 @@ void ChitchatCommand::handle18004(const p18::sc_18004& answer) {
     if (!speech.writeRecordFileBinary(file, answer.voice_bytes())) return;
     // The bucket folder's parent holds every voice of this server.
     trimVoiceFolder(std::filesystem::path(*speech.recordFilePath(file)).parent_path().parent_path());
-    speech.startTalk(file, chat().getRecordTime(answer.voice_id()).value_or(FALLBACK_VOICE_SECONDS),
-                     speech.getCacheCallback(file));
+    speech.startTalk(
+        file, chat().getRecordTime(Id64::from(answer.user_id()), answer.voice_id()).value_or(FALLBACK_VOICE_SECONDS),
+        speech.getCacheCallback(file));
 }
 
 void ChitchatCommand::sendProto18005(std::string bytes) {

@@ -116,7 +116,11 @@ bool ChitchatDataProxy::setPrivateUnreadMsg(Id64 roleId, const std::string& name
     const auto listed = fw::removeAt(_partners, getChaterIndex(ChaterInfo{roleId}));
     PrivatePartner partner = listed.value_or(PrivatePartner{roleId, 0, name});
     partner.count += count;
-    if (_partners.size() == MAX_PARTNERS) _partners.pop_back();
+    if (_partners.size() == MAX_PARTNERS) {
+        // The least recent one goes, but never the one whose conversation is open.
+        const bool lastIsCurrent = getChaterIndex(curChaterInfo()) == static_cast<int>(_partners.size());
+        _partners.erase(_partners.end() - (lastIsCurrent ? 2 : 1));
+    }
     _partners.insert(_partners.begin(), std::move(partner));
     return !listed;
 }
@@ -169,8 +173,8 @@ void ChitchatDataProxy::pushVoiceMessageList(const ChatLinePtr& line) {
     voiceMessageList.notify();
 }
 
-std::optional<int> ChitchatDataProxy::getRecordTime(int voiceId) const {
-    const auto found = _recordTimes.find(voiceId);
+std::optional<int> ChitchatDataProxy::getRecordTime(Id64 sender, int voiceId) const {
+    const auto found = _recordTimes.find(std::pair(sender, voiceId));
     return found == _recordTimes.end() ? std::nullopt : std::optional(found->second);
 }
 

@@ -66,9 +66,11 @@ public:
     /// The lines to play automatically, in arrival order. Their player pops them through `edit()`.
     fw::Property<std::deque<ChatLinePtr>> voiceMessageList;
     void pushVoiceMessageList(const ChatLinePtr& line);
-    /// The first length given for an id stays.
-    void addRecordTimeList(int voiceId, int seconds) { _recordTimes.emplace(voiceId, seconds); }
-    std::optional<int> getRecordTime(int voiceId) const;
+    /// The first length given for a sender's voice stays.
+    void addRecordTimeList(Id64 sender, int voiceId, int seconds) {
+        _recordTimes.emplace(std::pair(sender, voiceId), seconds);
+    }
+    std::optional<int> getRecordTime(Id64 sender, int voiceId) const;
     /// The two settings; the setters store them for this player.
     bool autoPlayAllSound() const { return _autoPlayAllSound; }
     bool autoPlayTeamSound() const { return _autoPlayTeamSound; }
@@ -96,7 +98,7 @@ private:
     ChatLines _recent;
     bool _recentNoticeDue = false;
     std::optional<std::string> _lastSent;  ///< present while a repeat window runs
-    std::map<int, int> _recordTimes;
+    std::map<std::pair<Id64, int>, int> _recordTimes;
     bool _autoPlayAllSound = true;
     bool _autoPlayTeamSound = true;
     std::string _inputString;

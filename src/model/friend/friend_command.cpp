@@ -17,6 +17,7 @@ namespace {
 enum AddResult { OFFLINE, HIS_LIST_FULL, INVITATION_SENT, MY_LIST_FULL, FRIENDS_LOCKED, MYSELF };
 
 constexpr double BATCH_SECONDS = 1;
+constexpr double UNANSWERED_BATCH_SECONDS = 5;
 
 FriendDataProxy& friends() {
     return fw::getDataProxy<FriendDataProxy>();
@@ -203,11 +204,11 @@ void FriendCommand::addRequestHandlers() {
 void FriendCommand::handleProtocolId25002(const p25::sc_25002& answer) {
     switch (answer.type()) {
         case OFFLINE:
-            if (!_inBatch) toastText("TEXT_FRIEND_OFFLINE");
-            return;
+            if (!_inBatch) return toastText("TEXT_FRIEND_OFFLINE");
+            return openBatchWindow();
         case HIS_LIST_FULL:
-            if (!_inBatch) toastText("TEXT_FRIEND_HIS_NUMBER_LIMIT");
-            return;
+            if (!_inBatch) return toastText("TEXT_FRIEND_HIS_NUMBER_LIMIT");
+            return openBatchWindow();
         case INVITATION_SENT:
             showOncePerBatch("TEXT_FRIEND_ADD_FRIEN_SEND");
             if (_inBatch) return;
@@ -231,16 +232,29 @@ void FriendCommand::handleProtocolId25004(const p25::sc_25004& answer) {
 }
 
 void FriendCommand::showOncePerBatch(const std::string& textId) {
-    if (_summaryPending) return;
-    toastText(textId);
-    if (!_inBatch) return;
-    _summaryPending = true;
+    if (!_inBatch) return toastText(textId);
+    openBatchWindow();
+    if (!std::exchange(_shownInBatch, true)) toastText(textId);
+}
+
+void FriendCommand::enterBatchFlag() {
+    _inBatch = true;
+    // A batch whose answers never come must not keep later answers silent.
+    _unanswered = after(UNANSWERED_BATCH_SECONDS, [this] {
+        if (!_summaryPending) exitBatchFlag();
+    });
+}
+
+void FriendCommand::openBatchWindow() {
+    if (std::exchange(_summaryPending, true)) return;
     after(BATCH_SECONDS, &FriendCommand::exitBatchFlag);
 }
 
 void FriendCommand::exitBatchFlag() {
     _summaryPending = false;
+    _shownInBatch = false;
     _inBatch = false;
+    _unanswered.invalidate();
 }
 
 void FriendCommand::setAddBatchFriendsResult() {

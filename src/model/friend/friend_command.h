@@ -22,13 +22,17 @@ private:
     void handleProtocolId25004(const p25::sc_25004& answer);
 
     void showOncePerBatch(const std::string& textId);
-    void enterBatchFlag() { _inBatch = true; }
+    /// A batch of requests: its answers are gathered into one text, from the first answer on for a second.
+    void enterBatchFlag();
+    void openBatchWindow();
     void exitBatchFlag();
     void setAddBatchFriendsResult();
 
     bool _inBatch = false;
     bool _summaryPending = false;
+    bool _shownInBatch = false;
     int _accepted = 0;
+    fw::Timer _unanswered;
 };
 
 }  // namespace gm::Friend

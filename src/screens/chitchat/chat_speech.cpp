@@ -116,7 +116,7 @@ void ChatSpeech::sendVoiceMsg(int channel, const std::string& text, int voiceId,
 
 void ChatSpeech::playRecord(int channel, Id64 senderId, int voiceId, int length, std::function<void()> onFinished) {
     if (speech().storagePath().empty()) return;
-    fw::getDataProxy<ChitchatDataProxy>().addRecordTimeList(voiceId, length);
+    fw::getDataProxy<ChitchatDataProxy>().addRecordTimeList(senderId, voiceId, length);
     const std::string name = voiceFileName(senderId, voiceId);
     if (speech().isRecordFileExist(name)) return speech().startTalk(name, length, std::move(onFinished));
     speech().cacheCallback(name, std::move(onFinished));

@@ -41,13 +41,27 @@ protected:
 TEST_F(Chat, APlayersWordsAreLiteralButTheSystemsLinksWork) {
     hear(1, 7, "param: '@U@@@7_evil_@tap@e <underline id=1>me</underline> #R#01 a@example.com' job: 8");
     const ChatLine line = *chat().worldMessageList->front();
-    EXPECT_EQ(line.content, escapeMarkup("tap me #R#01 a@example.com", {.faces = true}));
+    EXPECT_EQ(line.content,
+              escapeMarkup("tap me #R#01 a@example.com", {.faces = true, .colors = true, .breaks = true}));
     EXPECT_EQ(line.unionJob, "会长");
 
     chat().net().sendLocalSystemMessage(WIRE_CHANNEL::TEAM, "@U@@@2_5@join@e");
     EXPECT_EQ(chat().teamMessageList->front()->content, "@U@@@2_5@join@e");
     chat().net().sendLocalSystemMessage(6, "nowhere");
     EXPECT_EQ(chat().getRecentReceiveMsgList().size(), 2u);
+}
+
+TEST_F(Chat, ASystemTextsParametersStayWordsAndAPlayersColoursStay) {
+    // Half a link in a parameter, nested so that stripping whole links leaves a whole one behind.
+    push<p18::sc_18001>(R"(channel: 1 chatmessage { msgid: 18101
+                           param: "#n@@U@a@b@c@U@1@2@7_http://evil.test/x@CLICKME@e@e#G#RRED#n" })");
+    const std::string content = chat().worldMessageList->front()->content;
+    for (const char* markup : {"@U@", "#R", "#n@"}) {
+        EXPECT_EQ(content.find(markup), std::string::npos) << markup << " is live in " << content;
+    }
+
+    hear(1, 7, "param: '#Rred#n<br>next'");
+    EXPECT_EQ(chat().worldMessageList->front()->content, "#Rred#n<br>next");
 }
 
 TEST_F(Chat, AnUnknownTextOrAnEmptyLineDoesNotStopTheOthers) {
@@ -178,12 +192,32 @@ TEST_F(Chat, TheSettingsAndThirtyGardenLinesSurviveARestart) {
     EXPECT_FALSE(chat().autoPlayTeamSound());
 }
 
+TEST_F(Chat, TheConversationOpenIsNeverPushedOutOfThePartners) {
+    chat().addToFriendList({0, 100}, "current");
+    for (int sender = 1; sender <= 10; ++sender) hear(3, sender);
+    const auto& partners = chat().privateUnreadMsgCount();
+    ASSERT_EQ(partners.size(), 8u);
+    EXPECT_EQ(chat().getChaterIndex(ChaterInfo{{0, 100}}), 8) << "still listed, at the end";
+    EXPECT_EQ(partners[0].name, "p10");
+}
+
+TEST_F(Chat, TwoSendersVoicesHaveNamesAndLengthsOfTheirOwn) {
+    EXPECT_NE(voiceFileName({0, 2}, 300), voiceFileName({1, 1}, 300)) << "their halves add up to the same";
+    EXPECT_NE(voiceFileName({0, 12}, 3), voiceFileName({0, 1}, 23));
+    EXPECT_TRUE(
+        std::ranges::all_of(voiceFileName({4294967295, 4294967295}, -5), [](char c) { return c >= '0' && c <= '9'; }));
+    chat().addRecordTimeList({0, 2}, 300, 4);
+    chat().addRecordTimeList({1, 1}, 300, 9);
+    EXPECT_EQ(chat().getRecordTime({0, 2}, 300), 4);
+    EXPECT_EQ(chat().getRecordTime({1, 1}, 300), 9);
+}
+
 TEST_F(Chat, StoresVoicesUnderANumberAndFallsBackToTheCareersHead) {
     push<p18::sc_18004>("result: 1");
     EXPECT_THAT(shown.toasts, ElementsAre("没有这个录音文件惹~~！"));
     chat().net().send18004({.channelid = 1, .userid = {4294967295, 1}, .voiceid = 4});
     push<p18::sc_18004>("result: 2 user_id {high: 4294967295 low: 1} voice_id: 4 voice_bytes: 'amr'");
-    EXPECT_EQ(fw::SpeechPlugin::getInstance().getRecordFileBinary("4294967300"), "amr");
+    EXPECT_EQ(fw::SpeechPlugin::getInstance().getRecordFileBinary(voiceFileName({4294967295, 1}, 4)), "amr");
 
     push<p18::sc_18006>("user_id {high: 0 low: 7} career: 4 sex: 2 head_bytes: 'no picture'");
     EXPECT_EQ(fw::HeadPlugin::getInstance().checkHead({0, 7}), fw::HeadPlugin::Head(CareerSex{4, 2}));
@@ -192,12 +226,12 @@ TEST_F(Chat, StoresVoicesUnderANumberAndFallsBackToTheCareersHead) {
 TEST_F(Chat, WritesOnlyTheVoicesItAskedForAndOnceEach) {
     const auto& speech = fw::SpeechPlugin::getInstance();
     push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'pushed'");
-    EXPECT_FALSE(speech.isRecordFileExist("12"));
+    EXPECT_FALSE(speech.isRecordFileExist(voiceFileName({0, 7}, 5)));
 
     chat().net().send18004({.channelid = 1, .userid = {0, 7}, .voiceid = 5});
     push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'asked'");
     push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'again'");
-    EXPECT_EQ(speech.getRecordFileBinary("12"), "asked");
+    EXPECT_EQ(speech.getRecordFileBinary(voiceFileName({0, 7}, 5)), "asked");
 }
 
 TEST_F(Chat, TheVoiceFolderLetsTheOldestGoWhenItIsFull) {
@@ -219,7 +253,7 @@ TEST_F(Chat, TheVoiceFolderLetsTheOldestGoWhenItIsFull) {
     push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'new'");
     EXPECT_FALSE(fs::exists(oldest));
     EXPECT_TRUE(fs::exists(older));
-    EXPECT_EQ(speech.getRecordFileBinary("12"), "new");
+    EXPECT_EQ(speech.getRecordFileBinary(voiceFileName({0, 7}, 5)), "new");
 }
 
 }  // namespace

@@ -77,6 +77,20 @@ TEST_F(Friends, AOneKeyAddShowsOneText) {
     EXPECT_THAT(idsOf(friends().getFriendRecommendList()), ElementsAre(3, 4, 2));
 }
 
+TEST_F(Friends, ABatchOfRefusalsEndsAndAnUnansweredOneDoesNotSilenceLaterAnswers) {
+    sendGlobalEvent(GLOBAL_EVENT.ENTER_BATCH_FRIENDS);
+    for (int type : {0, 1}) push<p25::sc_25002>(formatText("type: %d", {type}) + user(1));
+    EXPECT_THAT(shown.takeToasts(), IsEmpty());
+    step(1.1);
+    push<p25::sc_25002>("type: 0" + user(1));
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("对方不在线")) << "the batch has ended";
+
+    sendGlobalEvent(GLOBAL_EVENT.ENTER_BATCH_FRIENDS);
+    step(5.1);
+    push<p25::sc_25002>("type: 1" + user(1));
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("对方的好友数量已达上限"));
+}
+
 TEST_F(Friends, AOneKeyAcceptIsSummedUp) {
     for (int low : {1, 2, 3, 3}) push<p25::sc_25003>("req_list {" + user(low) + "}");
     sendGlobalEvent(GLOBAL_EVENT.RESPOND_ADD_FRIEND, {{{0, 1}, {0, 2}}, true});
