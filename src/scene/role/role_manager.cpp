@@ -97,10 +97,18 @@ double RoleManager::randomWalkableY() const {
 
 // The own player
 
+// The own player starts in the part of the band that the town's HUD leaves open, so that he is seen.
+double RoleManager::startY() const {
+    const double lowest = _scene.curBgr().offsetY(), highest = _scene.bgrManager.canMoveHeight();
+    const double inView = _layer->toLocal(pf::Vec2(0, HUD_FLOOR)).y;
+    if (inView >= highest) return randomWalkableY();
+    return fw::random(fw::toInt(std::ceil(std::max(lowest, inView))), fw::toInt(highest));
+}
+
 void RoleManager::addPlayer(double x, std::optional<int> modelId) {
     CharacterVO& record = Util::getCharacterVO();
     record.currentPosX = x;
-    record.currentPosY = randomWalkableY();
+    record.currentPosY = startY();
     if (modelId) record.modelId = *modelId;
     retire(_player);
     _player = std::make_shared<RolePlayer>(record);

@@ -44,6 +44,9 @@ class RoleUser;
 /// Whatever is asked for an id without a role does nothing, or answers null.
 class RoleManager {
 public:
+    /// The town's HUD covers the screen up to this height along its lower edge: the bar of buttons and the chat.
+    static constexpr double HUD_FLOOR = 110;
+
     using Callback = std::function<void()>;
     using Users = std::map<Id64, std::shared_ptr<RoleUser>>;
     using Npcs = std::vector<std::shared_ptr<RoleNpc>>;
@@ -118,6 +121,7 @@ public:
 
 private:
     double randomWalkableY() const;
+    double startY() const;
     /// The own player or another.
     MapPlayer* findPlayer(Id64 userId) const;
     RoleNpc& placeNpc(const tables::MapNpc& info, int i);

@@ -6,6 +6,7 @@
 #include "model/core/util.h"
 #include "model/core/view_trigger.h"
 #include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p36.pb.h"
 #include "scene/role/map_player.h"
@@ -48,6 +49,17 @@ TEST_F(Map, AMapIsAnnouncedInBothScopesAndOnlyANewOneLoads) {
     push<p11::sc_11008>("x: 5");
     expectReport("named no map");
     EXPECT_EQ(scene.mapId(), 710002);
+}
+
+// The player starts where the HUD's bottom panels leave him in view, whatever place the band gives him.
+TEST_F(Map, ThePlayerStartsInTheOpenBetweenTheHudsPanels) {
+    const double barTop = pilot::findOnScreen("bar/buttons")->parent()->worldBox().top();
+    for (int entry = 0; entry < 30; ++entry) {
+        push<p11::sc_11008>("map_id: 710002 x: 1500");
+        push<p11::sc_11008>("map_id: 710001 x: 1500");
+        step(0.1);
+        EXPECT_GE(figure().ui()->worldBox().y, barTop - 10) << "entry " << entry;
+    }
 }
 
 TEST_F(Map, ATapWalksWithinTheBandAndIsReported) {
