@@ -118,6 +118,7 @@ void TotemCommand::send34002(int pos, int m_pos) const {
 void TotemCommand::send34003(int pos, int m_pos, const UpgradeCost& cost) const {
     auto request = elementRequest<p34::cs_34003>(pos, m_pos);
     for (const auto& [level, material] : cost) {
+        if (material.needCount <= 0) continue;  // a level that gives nothing to the upgrade is not offered
         auto& entry = *request.add_cost();
         entry.set_material_id(material.materialId);
         entry.set_cnt(material.needCount);

@@ -41,6 +41,13 @@ TEST_F(Totems, SpendsOnlyThePiecesThatAnUpgradeUses) {
 
     totems.net().send34003(1, 2, *totems.checkCompoundNeedCount(element(2)));
     EXPECT_THAT(sentTexts<p34::cs_34003>(), ElementsAre("pos: 1 m_pos: 2 cost { material_id: 500001 cnt: 12 }"));
+
+    // Only the levels that give pieces are sent: none of level 2 goes into this one.
+    clearSent();
+    totems.net().send34003(1, 3, *totems.checkCompoundNeedCount(element(3)));
+    EXPECT_THAT(
+        sentTexts<p34::cs_34003>(),
+        ElementsAre("pos: 1 m_pos: 3 cost { material_id: 500001 cnt: 16 } cost { material_id: 500003 cnt: 2 }"));
 }
 
 TEST_F(Totems, FollowsASlotThroughItsLife) {
