@@ -73,5 +73,39 @@ TEST_F(HeroScreen, KeepsTheProtagonistAndBoundOrPlacedHeroesFromDismissal) {
     EXPECT_TRUE(screen.strip()->getHeroInfo().isMe());
 }
 
+TEST_F(HeroScreen, TurnsTheContractTabWithTheShownHero) {
+    openSystems({CONTRACT_SYSTEM});
+    pushHeroes(hero(11, 300) + hero(12, 100, "contract_owner { high: 0 low: 11 }"));
+    HeroMainPanel& screen = open({.heroId = Id64{0, 12}});
+    tap("契约");
+    EXPECT_EQ(screen.tabName(), "beContract");
+    screen.gotoIndex(heroes.getHeroIndexById({0, 11}));
+    EXPECT_EQ(screen.tabName(), "contract");
+    screen.gotoIndex(heroes.getHeroIndexById({0, 12}));
+    EXPECT_EQ(screen.tabName(), "beContract");
+    screen.gotoIndex(PLAYER_INDEX);
+    EXPECT_EQ(screen.tabName(), "contract");
+}
+
+TEST_F(HeroScreen, ShowsAHiddenBoundHeroWhenOpenedOnItButLeavesItOutOfTheStrip) {
+    player().setContractHeroNoShow(true);
+    pushHeroes(hero(11, 300) + hero(12, 100, "contract_owner { high: 0 low: 1 }"));
+    HeroMainPanel& screen = open({.heroId = Id64{0, 12}});
+    EXPECT_EQ(screen.heroId(), (Id64{0, 12}));
+    EXPECT_EQ(screen.rosterIndex(), heroes.getHeroIndexById({0, 12}));
+    // The strip has no head for it, and falls back to its first member.
+    EXPECT_TRUE(screen.strip()->getHeroInfo().isMe());
+    EXPECT_EQ(screen.strip()->memberCount(), 2);
+}
+
+TEST_F(HeroScreen, GivesTheGuideOnlyTheTargetsOfTheShownTab) {
+    HeroMainPanel& screen = open();
+    EXPECT_EQ(screen.getGuideTargetByChildIndex({{1}, "6"}), fw::View::Targets{screen.getSystemOpenGuideTargets()[6]});
+    EXPECT_EQ(screen.getGuideTargetByChildIndex({{6}}), fw::View::Targets{screen.getCloseBtn()});
+    for (const int index : {2, 3, 4, 5, 7, 8, 9, 10, 11}) {
+        EXPECT_THAT(screen.getGuideTargetByChildIndex({{index}, "1"}), IsEmpty()) << index;
+    }
+}
+
 }  // namespace
 }  // namespace gm::Hero
