@@ -131,17 +131,17 @@ void ContractView::updateInfo(std::optional<int> index) {
     for (const auto* contract : tables::where(&tables::PartnerContract::id, ownerTemplate)) {
         _rows.push_back(contractRowFor(_index, *contract));
     }
-    for (size_t position = 0; position < _rows.size(); ++position) {
+    for (const ContractRow& row : _rows) {
         const auto item = child("frame/ContractItem")->cloneAs<pf::Widget>();
         item->setVisible(true);
-        setItemView(*item, _rows[position], position);
-        setItemEvent(*item, _rows[position]);
+        setItemView(*item, row);
+        setItemEvent(*item, row);
         list->addItem(item);
     }
     list->layOutItems();
 }
 
-void ContractView::setItemView(pf::Widget& item, const ContractRow& row, size_t position) {
+void ContractView::setItemView(pf::Widget& item, const ContractRow& row) {
     const tables::PartnerContract& contract = *row.contract;
     item.child<pf::Label>("LabelName")->setText(contract.effect_name);
     item.child<pf::Label>("LabelDetail")->setText(contract.effect_detail);
@@ -205,7 +205,6 @@ void ContractView::setItemView(pf::Widget& item, const ContractRow& row, size_t 
         paint(*shownItem, "LabelName", FONT_COLOR::ORANGE);
         paint(*shownItem, "LabelDetail", FONT_COLOR::WHITE);
     }));
-    (void)position;
 }
 
 void ContractView::setItemEvent(pf::Widget& item, const ContractRow& row) {

@@ -54,7 +54,7 @@ protected:
 
 private:
     Id64 ownerId() const;
-    void setItemView(pf::Widget& item, const ContractRow& row, size_t position);
+    void setItemView(pf::Widget& item, const ContractRow& row);
     void setItemEvent(pf::Widget& item, const ContractRow& row);
     void act(const ContractRow& row) const;
     void signRespond(const p17::sc_17025& answer);

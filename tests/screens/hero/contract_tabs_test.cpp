@@ -78,6 +78,21 @@ TEST_F(ContractTab, WorksOutEachRowFromTheOwnerAndTheBestCandidate) {
     EXPECT_EQ(states().front(), ISCONSTRACT);
 }
 
+TEST_F(ContractTab, ALockNamesItsLastFailingConditionAndAStarAboveWaivesALaterQuality) {
+    writeFile("res/tables/t_partner_contract_table.tsv",
+              "id\ttarget_id\ttarget_star\ttarget_quality\tpos\topen_condition\teffect\teffect_name\t"
+              "effect_detail\testimate\tbackground\n"
+              "601001\t601002\t1\t1\t1\t[[1,1],[2,3]]\t[]\t\"甲\"\t\"乙\"\t0\t\"丙\"\n"
+              "601001\t601003\t1\t1\t2\t[[2,3],[1,1]]\t[]\t\"甲\"\t\"乙\"\t0\t\"丙\"\n"
+              "601001\t601004\t1\t1\t3\t[[1,5],[3,99]]\t[]\t\"甲\"\t\"乙\"\t0\t\"丙\"\n");
+    pushHeroes(entry(2, RUZ, "star: 2 quality: 1"));
+    CONTRACT_VIEW.open({.index = *heroes.getHeroIndexById(FIRST)});
+    EXPECT_THAT(states(), ElementsAre(NOHERO, LOCK, LOCK));
+    const auto& rows = fw::findView<ContractView>()->rows();
+    EXPECT_EQ(lockText(rows[1].lockKind, rows[1].lockValue), "英雄达到蓝色开启");
+    EXPECT_TRUE(showsText("英雄达到99级开启"));
+}
+
 TEST_F(ContractTab, EachStateLeadsToItsPopup) {
     openTab();
     touch(*firstRow().child("labelClick"));

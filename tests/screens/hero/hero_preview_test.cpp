@@ -3,7 +3,10 @@
 #include "platform/widgets/list_view.h"
 #include "screens/hero/hero_info_panel.h"
 #include "screens/hero/hero_preview_panel.h"
+#include "screens/hero/hero_templates.h"
 #include "screens/hero/hero_view_screens.h"
+#include "tables/t_partner_growth_table.h"
+#include "tables/t_partner_template_table.h"
 #include "ui/text/rich_text_links.h"
 
 namespace gm {
@@ -45,6 +48,26 @@ TEST_F(Catalogue, LaysOutEachStarInRowsOfFiveUnderItsTitle) {
     EXPECT_EQ(first->findChild("head_601001")->position(), (pf::Vec2{100, 245}));
     EXPECT_EQ(first->findChild("head_601003")->position(), (pf::Vec2{450, 245}));
     EXPECT_EQ(first->findChild("head_602002")->position(), (pf::Vec2{100, 100}));
+}
+
+TEST_F(Preview, RoundsTheLevelOneValuesHalfUpAndShowsOneDecimalOfAptitude) {
+    tables::PartnerTemplate magician{};
+    magician.attack_type = 2;
+    tables::PartnerGrowth growth{};
+    growth.hp_const = 836;
+    growth.hp = 29.8;
+    growth.matk_const = 100;
+    growth.matk = 0.5;
+    growth.patk_const = 999;
+    growth.hp_aptitude = 2;
+    growth.speed_const = 250;
+    const Hero::LevelOneValues values = Hero::levelOneValues(magician, growth);
+    EXPECT_EQ(values.attackCaption, "法攻：");
+    EXPECT_EQ(values.hp, 866);
+    EXPECT_EQ(values.attack, 101);
+    EXPECT_EQ(values.hpAptitude, "(资质2.0)");
+    EXPECT_EQ(values.speed, 250);
+    EXPECT_EQ(values.speedWord, "(一般)");
 }
 
 TEST_F(Preview, StepsThroughItsRaceAndResetsTheQuality) {
