@@ -92,6 +92,12 @@ TEST_F(HeroJourney, TheVeteranLooksThroughDismissesAndBuysSlots) {
     tap("btn_ok");
     awaitText("扩充成功");
     await("the new limit", [&] { return Util::getCharacterVO().heroLimit > limit; });
+
+    tap("closeBtn");
+    step(0.5);
+    tap("head");  // of the player's plate in the town
+    awaitView(HERO_MAIN_PANEL.name);
+    EXPECT_TRUE(screen().strip()->getHeroInfo().isMe());
 }
 
 }  // namespace

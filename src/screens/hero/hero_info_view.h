@@ -77,6 +77,7 @@ public:
     const std::optional<Hero::Fighter>& memberAt(int index) const { return _heroListData.at(index - 1); }
     int memberCount() const { return static_cast<int>(_heroListData.size()); }
     int shownIndex() const { return _shownIndex; }
+    const HeroModelStage& modelStage() const { return *_stage; }
 
 protected:
     void finalize() override;

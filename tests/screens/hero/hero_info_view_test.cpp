@@ -3,9 +3,11 @@
 #include "model/hero/hero_events.h"
 #include "model/hero/hero_routes.h"
 #include "model/mall/mall_routes.h"
+#include "model/marry/marry_data_proxy.h"
 #include "model/pack/pack_routes.h"
 #include "pilot/driver/hand.h"
 #include "screens/hero/hero_main_panel.h"
+#include "screens/hero/hero_model_stage.h"
 #include "screens/hero/hero_screens.h"
 #include "ui/lists/circle_list_view.h"
 
@@ -93,6 +95,29 @@ TEST_F(HeroStrip, FollowsTheRosterWhenTheShownHeroLeaves) {
     EXPECT_NE(screen.heroId(), (Id64{0, 2}));
     EXPECT_EQ(strip().getHeroInfo().id(), screen.heroId());
     EXPECT_EQ(strip().memberCount(), 2);
+}
+
+TEST_F(HeroStrip, StandsTheSpouseBesideTheMarriedPlayerOnTheAttributeTabOnly) {
+    pushHeroes(hero(1, 300));
+    auto& marriage = fw::getDataProxy<Marry::MarryDataProxy>().marryVo;
+    marriage.marryState = Marry::MarryState::MARRIED;
+    marriage.coupleName = "月影";
+    HeroMainPanel& screen = open();
+    const Common::HeroModelStage& stage = strip().modelStage();
+    EXPECT_TRUE(stage.spouseModel());
+    EXPECT_TRUE(showsText("月影"));
+    EXPECT_THAT(sentIds(), Contains(38000));
+
+    tapHead(2);
+    EXPECT_FALSE(stage.spouseModel());
+    EXPECT_FALSE(showsText("月影"));
+    tapHead(1);
+    EXPECT_TRUE(stage.spouseModel());
+    EXPECT_EQ(std::ranges::count(sentIds(), 38000), 1);  // asked once a strip
+
+    screen.strip()->setHeroCoupleArmatureView(false);
+    EXPECT_FALSE(stage.spouseModel());
+    EXPECT_TRUE(stage.ownModel());
 }
 
 }  // namespace
