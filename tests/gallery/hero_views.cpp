@@ -2,6 +2,7 @@
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_events.h"
 #include "model/hero/hero_routes.h"
+#include "protocol/p17.pb.h"
 #include "screens/hero/contract_popups.h"
 #include "screens/hero/hero_tab_view.h"
 #include "tables/t_partner_contract_table.h"
@@ -100,6 +101,13 @@ GALLERY(Hero::DETAIL_VIEW, "partner") {
 
 GALLERY(Hero::CONTRACT_VIEW) {
     HERO_MAIN_PANEL.open({.index = 1, .tabName = "contract"});
+}
+
+GALLERY(Hero::CONTRACT_VIEW, "signed") {
+    HERO_MAIN_PANEL.open({.index = 1, .tabName = "contract"});
+    step(1);
+    push<p17::sc_17025>("ret: 0");
+    settleSeconds = 0.3;
 }
 
 GALLERY(Hero::BE_CONTRACT_VIEW) {

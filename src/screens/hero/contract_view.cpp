@@ -270,8 +270,12 @@ void ContractView::cancelRespond(const p17::sc_17024& answer) {
 
 void ContractView::contractSuccessEff() {
     if (_successEffect) std::exchange(_successEffect, {})->finalize();
-    _successEffect = Util::UITextEffect::play(
-        *getLayer(), "50042_a", {.style = "s2b,up", .endCb = makeHandle([this] { _successEffect.reset(); })});
+    // The tab's layer lies inside the hero screen, under its hero strip: the caption stands over the tab itself.
+    const auto frame = child("frame");
+    _successEffect = Util::UITextEffect::play(*getLayer(), "50042_a",
+                                              {.style = "s2b,up",
+                                               .position = frame->position() + frame->size().center(),
+                                               .endCb = makeHandle([this] { _successEffect.reset(); })});
 }
 
 }  // namespace gm::Hero
