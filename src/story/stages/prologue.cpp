@@ -29,7 +29,7 @@ using Group = std::vector<Hero>;
 
 const Group LIGHTNING{{"vovovi", "800000", "ruz", 601001, "lei1", "50060_a", {130, -80}},
                       {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {110, 100}}};
-const Group WATER{{"meidusha", "603022", "美杜莎", 603022, "shui1", "50057_a", {-60, -100}},
+const Group WATER{{"meidusha", "603022", "美杜莎", 603022, "shui1", "50057_a", {-95, -150}},
                   {"bosaidong", "604001", "波塞冬", 604001, "shui2", "50057_a", {-70, 120}}};
 const Group WIND{{"shajia", "820600", "莎加", 603010, "feng1", "50061_a", {-170, 10}},
                  {"bulun", "820300", "布仑", 603005, "feng2", "50061_a", {-260, -90}},
