@@ -34,6 +34,12 @@ GALLERY(HERO_LIST_VIEW) {
     HERO_LIST_VIEW.open();
 }
 
+GALLERY(HERO_LIST_VIEW, "scrolled") {
+    HERO_LIST_VIEW.open();
+    step(1);
+    for (int drags = 0; drags < 3; ++drags) pilot::drag({1000, 240}, {100, 240}, [this] { step(); });
+}
+
 GALLERY(HERO_LIST_VIEW, "beasts") {
     HERO_LIST_VIEW.open();
     step(1);
