@@ -157,6 +157,8 @@ HeroDrawView::HeroDrawView(const HeroDrawArgs& args)
     : View(std::string(HERO_DRAW_VIEW.name), FullScreen), _templateId(args.templateId) {}
 
 void HeroDrawView::initialize() {
+    // A portrait needs its template's pictures.
+    if (!heroes().getHeroInfoByTemplateId(_templateId)) return closeView();
     loadLayout("ui/new_hero_draw_view.json");
     _home = child("frame/draw")->position();
     onTap("frame/draw/drawBg", &HeroDrawView::closeTurningBack);

@@ -33,6 +33,9 @@ TEST_F(Popups, GetHeroClosesOnItsLinkAndBesideIt) {
 }
 
 TEST_F(Popups, ThePortraitTurnsBackBeforeClosing) {
+    HERO_DRAW_VIEW.open({.templateId = 999999});
+    EXPECT_FALSE(HERO_DRAW_VIEW.isOpen());
+
     HERO_DRAW_VIEW.open({.templateId = GREY});
     step(0.1);
     tap("drawBg");
