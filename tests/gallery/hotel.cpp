@@ -55,4 +55,9 @@ GALLERY(HOTEL_MAIN_VIEW) {
     settleSeconds = 2;
 }
 
+GALLERY(EXCHANGE_HERO_VIEW) {
+    EXCHANGE_HERO_VIEW.open();
+    settleSeconds = 2;
+}
+
 }  // namespace gm

@@ -26,5 +26,7 @@ struct AcquireHeroArgs {
 inline constexpr Route<HotelArgs> HOTEL_MAIN_VIEW{"HotelMainView"};
 inline constexpr Route<SummonResult> EXTRACT_AWARD_VIEW{"ExtractAwardView"};
 inline constexpr Route<AcquireHeroArgs> ACQUIRE_HERO_VIEW{"AcquireHeroView"};
+/// Nothing opens it but its name: the exchange screen's tab trades the same offers.
+inline constexpr Route<> EXCHANGE_HERO_VIEW{"ExchangeHeroView"};
 
 }  // namespace gm

@@ -1,7 +1,9 @@
 #include "model/core/route.h"
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_routes.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p17.pb.h"
+#include "screens/hotel/exchange_hero_view.h"
 #include "screens/hotel/hotel_main_view.h"
 #include "screens/hotel/hotel_tab_view.h"
 #include "support/app/town_test.h"
@@ -49,6 +51,37 @@ TEST_F(HeroExchange, AStarWithoutAnAltarOpensTheHighestOpenOne) {
         auto& screen = open({2, star});
         EXPECT_EQ(screen.star(), fw::getDataProxy<HotelDataProxy>().getAltarPageNum()) << star;
     }
+}
+
+/// Offers whose requirements do not rise from row to row: each card is judged by its own.
+struct ExchangeList : HeroExchange {
+    ExchangeList() {
+        writeFile("res/tables/t_partner_summon_shop_table.tsv",
+                  "id\tpartner_id\tquality\tshow_limit\tadd_limit\titem_cost\tcost_num\n"
+                  "1\t601002\t4\t[[_,0],[_,1]]\t[[_,0],[_,1]]\t306001\t3\n"
+                  "2\t602001\t4\t[[_,0],[_,1]]\t[[_,0],[_,50]]\t306001\t3\n"
+                  "3\t602002\t4\t[[_,0],[_,1]]\t[[_,0],[_,1]]\t306001\t3\n"
+                  "4\t602008\t4\t[[_,0],[_,40]]\t[[_,0],[_,40]]\t306001\t3\n");
+    }
+};
+
+TEST_F(ExchangeList, EachCardOffersItsExchangeByItsOwnRequirement) {
+    EXCHANGE_HERO_VIEW.open();
+    step(1);
+    const auto* view = EXCHANGE_HERO_VIEW.find<ExchangeHero::ExchangeHeroView>();
+    ASSERT_EQ(view->shown().size(), 3u);  // level 30 does not see the offer for level 40
+    EXPECT_TRUE(pilot::findOnScreen("offer_3/card/exchange"));
+    EXPECT_FALSE(pilot::findOnScreen("offer_2/card/exchange"));
+    EXPECT_TRUE(showsText("等级要求："));
+
+    tap("offer_3/card/exchange");
+    step(0.1);
+    EXPECT_TRUE(showsText("兑换英雄["));
+    answerBox(2);
+    EXPECT_TRUE(sentTexts<p17::cs_17200>().empty());
+    tap("offer_3/card/exchange");
+    answerBox(1);
+    EXPECT_THAT(sentTexts<p17::cs_17200>(), ElementsAre("exchange_id: 3"));
 }
 
 }  // namespace
