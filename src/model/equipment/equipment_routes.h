@@ -19,7 +19,11 @@ struct EquipMainArgs {
     int tabIndex = 2;              ///< 1 to 5; 2 strengthens
     std::optional<Id64> heroId{};  ///< the player when absent
 
-    static EquipMainArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(2)}; }
+    /// A link names the tab, and may name the hero by the number of its id.
+    static EquipMainArgs fromOptions(const ViewOptions& options) {
+        const auto hero = options.number(2);
+        return {options.number(1).value_or(2), hero ? std::optional(Id64::fromNumber(*hero)) : std::nullopt};
+    }
 };
 
 /// Someone who might wear a new piece.

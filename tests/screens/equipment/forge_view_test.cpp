@@ -84,3 +84,16 @@ TEST_F(Forge, StrengthensTheSelectedPiece) {
 
 }  // namespace
 }  // namespace gm
+
+namespace gm {
+namespace {
+
+TEST(ForgeLink, NamesTheTabAndTheHero) {
+    const auto args = EquipMainArgs::fromOptions(ViewOptions{3, 42});
+    EXPECT_EQ(args.tabIndex, 3);
+    EXPECT_EQ(args.heroId, (Id64{0, 42}));
+    EXPECT_EQ(EquipMainArgs::fromOptions(ViewOptions{}).tabIndex, 2);
+}
+
+}  // namespace
+}  // namespace gm
