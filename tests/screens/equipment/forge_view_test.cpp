@@ -1,4 +1,5 @@
 #include "model/equipment/equipment_command.h"
+#include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_routes.h"
 #include "protocol/p14.pb.h"
 #include "screens/equipment/equip_main_view.h"
@@ -93,6 +94,27 @@ TEST(ForgeLink, NamesTheTabAndTheHero) {
     EXPECT_EQ(args.tabIndex, 3);
     EXPECT_EQ(args.heroId, (Id64{0, 42}));
     EXPECT_EQ(EquipMainArgs::fromOptions(ViewOptions{}).tabIndex, 2);
+}
+
+}  // namespace
+}  // namespace gm
+
+namespace gm {
+namespace {
+
+using SuitPopup = test::BagScreens;
+
+TEST_F(SuitPopup, CountsThePiecesOfTheWearerItIsGiven) {
+    constexpr int IRON_ARMOUR = 102002;  // of the sword's suit
+    pushItems({{5, SWORD, 1, "bag_type: 10"}, {6, IRON_ARMOUR, 1, "bag_type: 10"}});
+    const Pack::ItemVO sword = *fw::getDataProxy<Equipment::EquipmentDataProxy>().findEquipment({0, 5});
+    UPGRADE_SUIT_VIEW.open({.equip = sword, .wearer = {}});
+    step(0.5);
+    EXPECT_TRUE(showsText("(2/2)"));
+    UPGRADE_SUIT_VIEW.open({.equip = sword, .wearer = {0, 99}});
+    step(0.5);
+    EXPECT_TRUE(showsText("(0/2)"));
+    EXPECT_FALSE(showsText("下级套装"));
 }
 
 }  // namespace
