@@ -1,8 +1,11 @@
 // Pins what some of the longer scenes tell and where they leave the player, and saves frames of them to look at.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "model/core/character_vo.h"
 #include "model/dungeons/dungeons_command.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p16.pb.h"
 #include "scene/role/map_player.h"
 #include "support/gallery.h"
@@ -61,6 +64,24 @@ TEST_F(SceneBeats, PlotsComeInOrderAndThePlayerStaysWhereTheSceneLeftHim) {
         EXPECT_EQ(plotsShown, plots);
         EXPECT_NEAR(walker().x(), end.x, 1);
         EXPECT_NEAR(walker().y(), end.y, 1);
+    }
+}
+
+// When the seven heroes of the dream stand together, none stands on the player or on his name.
+TEST_F(SceneBeats, TheHeroesOfThePrologueStandClearOfThePlayer) {
+    start("Story20001EnterWorld");
+    for (double seconds = 0; seconds < 120 && !std::ranges::count(plotsShown, 2000105); seconds += 0.1) step(0.1);
+    ASSERT_TRUE(std::ranges::count(plotsShown, 2000105));
+    // A figure stands on its feet, 140 high and about 80 wide, 100 with what it holds; its name hangs below them.
+    const auto figureAt = [](pf::Vec2 feet, double width) { return pf::Rect(feet.x - width / 2, feet.y, width, 140); };
+    const pf::Rect own = figureAt(walker().ui()->toWorld({}), 80);
+    const auto ownName = pilot::findOnScreen(player().name);
+    ASSERT_TRUE(ownName);
+    for (const char* hero : {"美杜莎", "波塞冬", "ruz", "艾薇姐姐", "莎加", "布仑", "伊噜娜"}) {
+        const auto label = pilot::findOnScreen(hero);
+        ASSERT_TRUE(label) << hero;
+        EXPECT_FALSE(figureAt(label->parent()->toWorld({}), 100).intersects(ownName->worldBox())) << hero;
+        EXPECT_FALSE(label->worldBox().intersects(own)) << hero;
     }
 }
 
