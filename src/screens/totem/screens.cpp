@@ -1,0 +1,11 @@
+// Fills the routes of the totems' lists.
+#include "model/core/screen_registry.h"
+#include "screens/totem/material_list.h"
+
+namespace gm {
+
+void registerTotemScreens() {
+    screens().add<Totem::MaterialList>(TOTEM_MATERIAL_LIST);
+}
+
+}  // namespace gm
