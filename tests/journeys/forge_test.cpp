@@ -7,6 +7,10 @@
 #include "model/equipment/equipment_routes.h"
 #include "model/hotel/hotel_routes.h"
 #include "model/pack/pack_data_proxy.h"
+#include "practice_server/rules/progress.h"
+#include "practice_server/rules/roles.h"
+#include "practice_server/server.h"
+#include "protocol/p14.pb.h"
 
 namespace gm {
 namespace {
@@ -147,6 +151,63 @@ TEST_F(ForgeJourney, CompoundsAHeroGemsAndATotemElement) {
     const int elements = bag().getItemCountByTemplateId(500001);
     tap("BtnI");
     await("an element compounded", [&] { return bag().getItemCountByTemplateId(500001) < elements; });
+}
+
+}  // namespace
+}  // namespace gm
+
+namespace gm {
+namespace {
+
+struct ApprenticeForge : test::Journey {
+    static void conjure(int templateId, int count) {
+        p14::cs_14099 request;
+        request.set_template_id(templateId);
+        request.set_num(count);
+        fw::send(request);
+    }
+
+    bool tapIfShown(std::string_view what) {
+        const auto node = pilot::findOnScreen(what);
+        if (node) pilot::tap(*node);
+        return node != nullptr;
+    }
+};
+
+TEST_F(ApprenticeForge, OpensAtLevelTenOnTheWearTab) {
+    constexpr int PROLOGUE = 20001;
+    constexpr int EXPERIENCE = 4;
+    constexpr int SWORD = 101002;
+    // A player past the prologue, one level short of the forge.
+    practice::Player& apprentice = practice::createRole(server().world(), "apprentice", "学徒", 1);
+    practice::passStage(apprentice, PROLOGUE, 3);
+    while (apprentice.level() < 9) practice::addExperience(apprentice, 1000);
+    signIn("apprentice");
+    step(3);
+    EXPECT_FALSE(pilot::findOnScreen("锻造"));
+
+    for (int tries = 0; tries < 100 && Util::getCharacterVO().level.get() < 10; ++tries) {
+        conjure(EXPERIENCE, 50);
+        step(0.2);
+    }
+    ASSERT_EQ(Util::getCharacterVO().level.get(), 10);
+    step(2);
+    // The level's and the features' announcements come one after another.
+    for (int tries = 0; tries < 20 && (isOpen("SystemOpenView") || isOpen("Levelup.LevelupDialogView")); ++tries) {
+        pilot::tapAt({100, 100});
+        step(1.5);
+    }
+    tap("锻造");
+    awaitView(EQUIP_MAIN_VIEW.name);
+    step(1);
+    awaitText("背包里没有可换的装备，可到远征商店购买");  // the wear tab, for the strengthen tab is not open yet
+    tap("强化");
+    awaitText("开启");
+    conjure(SWORD, 1);
+    awaitText("精铁长剑");
+    tap("BtnPutOn");
+    await("the sword worn",
+          [] { return !fw::getDataProxy<Equipment::EquipmentDataProxy>().getEquipmentsByHeroId({}).empty(); });
 }
 
 }  // namespace
