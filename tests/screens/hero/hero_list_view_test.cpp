@@ -1,7 +1,9 @@
 #include "screens/hero/hero_list_view.h"
 #include "model/hero/hero_routes.h"
+#include "platform/widgets/label.h"
 #include "screens/hero/hero_main_panel.h"
 #include "screens/hero/hero_screens.h"
+#include "ui/ui_style.h"
 
 namespace gm::Hero {
 namespace {
@@ -63,6 +65,19 @@ TEST_F(HeroList, BackFromTheHeroScreenReopensTheRaceLastChosen) {
     step(1);
     EXPECT_EQ(HERO_LIST_VIEW.find<ListView>()->race(), 2);
     EXPECT_EQ(open().race(), 0);
+}
+
+TEST_F(HeroList, CountsHiddenHeroesAndRedensOnlyBeyondTheLimit) {
+    player().setContractHeroNoShow(true);
+    pushHeroes(hero(11, 100) + hero(12, 100, "contract_owner { high: 0 low: 11 }"));
+    for (const auto& [limit, quality] : {std::pair(2, 1), std::pair(1, 6)}) {
+        player().heroLimit = limit;
+        ListView& list = open();
+        EXPECT_EQ(list.heroList().size(), 2u);  // the protagonist and the unbound hero
+        const auto count = list.child<pf::Label>("leftUpPanel/heroNum");
+        EXPECT_EQ(count->text(), fmt::format("2/{}", limit));
+        EXPECT_EQ(count->textColor(), Common::UIStyle::qualityColor(quality)) << limit;
+    }
 }
 
 }  // namespace
