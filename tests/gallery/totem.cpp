@@ -17,4 +17,11 @@ GALLERY(TOTEM_MATERIAL_LIST) {
     TOTEM_MATERIAL_LIST.open({.materialList = items, .raceOrCommon = 1});
 }
 
+GALLERY(TOTEM_LIST) {
+    TOTEM_LIST.open({.selectedTotemId = 1,
+                     .inlayedList = {{1, {.pos = 1, .state = Totem::TOTEM_STATE::ACTIVED, .totem_id = 1}}},
+                     .selector = [](const tables::TotemType&) {}});
+    settleSeconds = 1.5;
+}
+
 }  // namespace gm
