@@ -2,6 +2,7 @@
 #include "model/chitchat/chitchat_routes.h"
 #include "model/core/util.h"
 #include "protocol/p18.pb.h"
+#include "screens/chitchat/chat_speech.h"
 
 namespace gm {
 namespace {
@@ -36,6 +37,29 @@ GALLERY(CHITCHAT_VIEW, "full") {
 GALLERY(CHITCHAT_VIEW, "private") {
     CHITCHAT_VIEW.open({.tabIndex = ChitchatConst::CHANNEL_CHAT});
     tap("发送");
+}
+
+GALLERY(CHITCHAT_VIEW, "apple") {
+    const auto now = std::to_string(Util::getServerTime());
+    push<p18::sc_18001>(
+        "channel: 5 chatmessage { msgid: 18102 send_time: " + now +
+        " } chatmessage { id { high: 0 low: 3001 } name: '果农阿青' lv: 33 para: 2 score: 4000 send_time: " + now +
+        " param: '谁来我家果园帮忙摘苹果#19' }");
+    CHITCHAT_VIEW.open();
+    tap("苹果园");
+}
+
+GALLERY(CHITCHAT_VIEW, "recording") {
+    CHITCHAT_VIEW.open();
+    Chitchat::ChatRecordView::getInstance().show(Chitchat::ChatRecordView::RECORD);
+    Chitchat::ChatRecordView::getInstance().setVolume(19);
+    closes = false;
+}
+
+GALLERY(CHITCHAT_VIEW, "cancelling") {
+    CHITCHAT_VIEW.open();
+    Chitchat::ChatRecordView::getInstance().show(Chitchat::ChatRecordView::CANCEL);
+    closes = false;
 }
 
 GALLERY(CHITCHAT_VIEW, "faces") {
