@@ -2,7 +2,9 @@
 #include "model/core/unlocks.h"
 #include "model/hero/hero_events.h"
 #include "model/hero/hero_routes.h"
+#include "platform/widgets/widget.h"
 #include "screens/hero/hero_screens.h"
+#include "ui/popup_layers.h"
 
 namespace gm::Hero {
 namespace {
@@ -105,6 +107,13 @@ TEST_F(HeroScreen, GivesTheGuideOnlyTheTargetsOfTheShownTab) {
     for (const int index : {2, 3, 4, 5, 7, 8, 9, 10, 11}) {
         EXPECT_THAT(screen.getGuideTargetByChildIndex({{index}, "1"}), IsEmpty()) << index;
     }
+}
+
+TEST_F(HeroScreen, OverABattleStandsOnItsTopLayerWithoutTheBackButton) {
+    beginBattle();
+    HeroMainPanel& screen = open();
+    EXPECT_TRUE(screen.getLayer()->isInside(*getFightLayerByName(FIGHT_TOP_LAYER)));
+    EXPECT_FALSE(screen.child("bg/backBtn")->isVisible());
 }
 
 }  // namespace
