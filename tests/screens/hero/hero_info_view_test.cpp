@@ -1,4 +1,5 @@
 #include "screens/hero/hero_info_view.h"
+#include "model/core/global_events.h"
 #include "model/core/unlocks.h"
 #include "model/hero/hero_events.h"
 #include "model/hero/hero_routes.h"
@@ -9,6 +10,7 @@
 #include "screens/hero/hero_main_panel.h"
 #include "screens/hero/hero_model_stage.h"
 #include "screens/hero/hero_screens.h"
+#include "tables/t_partner_template_table.h"
 #include "ui/lists/circle_list_view.h"
 
 namespace gm::Hero {
@@ -118,6 +120,21 @@ TEST_F(HeroStrip, StandsTheSpouseBesideTheMarriedPlayerOnTheAttributeTabOnly) {
     screen.strip()->setHeroCoupleArmatureView(false);
     EXPECT_FALSE(stage.spouseModel());
     EXPECT_TRUE(stage.ownModel());
+}
+
+TEST_F(HeroStrip, PreviewsAFashionSuitAndGoesBackToTheWornModel) {
+    open();
+    const Common::HeroModelStage& stage = strip().modelStage();
+    const std::string worn = stage.ownModelName();
+    const int suit = std::stoi(heroes.getHeroInfoByTemplateId(RUZ)->model);  // any model of the pack
+    sendStateEvent(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW, {11, 0});
+    EXPECT_EQ(stage.ownModelName(), worn);
+    sendStateEvent(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW, {11, suit});
+    EXPECT_EQ(stage.ownModelName(), std::to_string(suit));
+    sendStateEvent(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW, {12, 50004});
+    EXPECT_EQ(stage.ownModelName(), std::to_string(suit));  // a ring changes only the glow behind
+    sendStateEvent(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW_RECOVER, 11);
+    EXPECT_EQ(stage.ownModelName(), worn);
 }
 
 }  // namespace
