@@ -60,5 +60,23 @@ TEST_F(FashionTab, PutsOnAndReadsItsOwnAnswers) {
     EXPECT_THAT(shown.takeToasts(), ElementsAre("该时装需为已婚状态才可穿戴"));
 }
 
+TEST_F(FashionTab, BuysAFashionOnSaleForItsCrystals) {
+    open({});
+    tap("购买");
+    step(0.5);
+    EXPECT_TRUE(showsText("共需花费699水晶"));
+    tap("btn_ok");
+    step(0.5);
+    EXPECT_THAT(sentTexts<p14::cs_14041>(), IsEmpty());  // no crystals yet
+    signIn("lev: 40 diamond: 800");
+    openSystems({FASHIONS});
+    EQUIP_MAIN_VIEW.open({.tabIndex = 5});
+    step(1);
+    tap("购买");
+    step(0.5);
+    tap("btn_ok");
+    EXPECT_THAT(sentTexts<p14::cs_14041>(), ElementsAre("mall_item_id: 10047 buy_num: 1"));
+}
+
 }  // namespace
 }  // namespace gm
