@@ -32,4 +32,26 @@ GALLERY(FRIEND_DETAIL) {
     awaitView(FRIEND_DETAIL.name);
 }
 
+GALLERY(FRIEND_SEARCH) {
+    FRIEND_VIEW.open();
+    awaitText("在线");
+    tap("查找好友");
+    tap("name");
+    pilot::type("风");
+    tap("查找");
+    awaitText("查找条件过于模糊，无法查找~");
+    tap("name");
+    pilot::type("铃");
+    tap("查找");
+    awaitText("晚风铃");
+}
+
+GALLERY(FRIEND_SEARCH, "noplayer") {
+    FRIEND_SEARCH.open();
+    tap("name");
+    pilot::type("无名氏");
+    tap("查找");
+    awaitText("没有找到这位玩家，换个名字试试吧");
+}
+
 }  // namespace gm

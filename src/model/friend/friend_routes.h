@@ -15,6 +15,8 @@ struct FriendViewArgs {
 };
 
 inline constexpr Route<FriendViewArgs> FRIEND_VIEW{"FriendView"};
+/// The search by name, over the friend window.
+inline constexpr Route<> FRIEND_SEARCH{"FriendSearch"};
 /// The player card. With only an id at hand, send `GLOBAL_EVENT.CHECK_FRIEND_DETIAL`: its answer opens the card.
 inline constexpr Route<Friend::PlayerCard> FRIEND_DETAIL{"FriendDetail"};
 /// The heroes of the player with that id.

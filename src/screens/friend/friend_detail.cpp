@@ -194,7 +194,7 @@ void FriendDetail::onChatButton() {
         CHITCHAT_VIEW.open({.tabIndex = ChitchatConst::CHANNEL_CHAT, .chaterInfo = partner});
     }
     FRIEND_VIEW.close();
-    gm::closeView("FriendSearch");
+    FRIEND_SEARCH.close();
     closeView();
 }
 

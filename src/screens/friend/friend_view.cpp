@@ -44,7 +44,7 @@ void FriendView::initialize() {
 
     const std::string info = INFO;
     onTap(getCloseBtn(), &FriendView::closeView);
-    onTap(info + "bottom1/search_btn", [] { openView("FriendSearch"); });
+    onTap(info + "bottom1/search_btn", [] { FRIEND_SEARCH.open(); });
     onTap(info + "bottom2/all_agree", &FriendView::agreeAll);
     onTap(info + "bottom2/all_deny", &FriendView::denyAll);
     onTap(info + "bottom3/all_add", &FriendView::addAll);

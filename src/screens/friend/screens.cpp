@@ -1,6 +1,7 @@
 // Fills the routes of the friend window and the player card.
 #include "model/core/screen_registry.h"
 #include "screens/friend/friend_detail.h"
+#include "screens/friend/friend_search.h"
 #include "screens/friend/friend_view.h"
 
 namespace gm {
@@ -8,6 +9,7 @@ namespace gm {
 void registerFriendScreens() {
     screens().add<Friend::FriendView>(FRIEND_VIEW);
     screens().add<Friend::FriendDetail>(FRIEND_DETAIL);
+    screens().add<Friend::FriendSearch>(FRIEND_SEARCH);
 }
 
 }  // namespace gm

@@ -4,6 +4,8 @@
 #include "model/core/global_events.h"
 #include "model/friend/friend_data_proxy.h"
 #include "model/friend/friend_routes.h"
+#include "pilot/driver/hand.h"
+#include "protocol/p10.pb.h"
 #include "protocol/p25.pb.h"
 #include "screens/friend/friend_detail.h"
 #include "screens/friend/friend_view.h"
@@ -108,6 +110,28 @@ TEST_F(FriendScreens, BlockingAsksFirstAndABlockedPlayerCannotBeMessaged) {
     EXPECT_TRUE(CHITCHAT_VIEW.isOpen());
     EXPECT_FALSE(FRIEND_DETAIL.isOpen());
     EXPECT_EQ(fw::getDataProxy<Chitchat::ChitchatDataProxy>().curChaterInfo()->nickName, "吵闹者");
+}
+
+TEST_F(FriendScreens, SearchesAskOnceForANameAndSayWhenNobodyIsFound) {
+    FRIEND_SEARCH.open();
+    step(0.5);
+    tap("查找");
+    EXPECT_TRUE(showsText("好友名称不能为空"));
+    tap("name");
+    pilot::type("晚风");
+    tap("查找");
+    tap("查找");
+    step();
+    ASSERT_EQ(sent<p10::cs_10016>().size(), 1U) << "the same name is asked for once";
+    push<p10::sc_10016>("result: 0");
+    step(0.5);
+    EXPECT_TRUE(showsText("没有找到这位玩家，换个名字试试吧"));
+    push<p10::sc_10016>(R"(result: 0 users { id { high: 0 low: 61 } level: 33 name: "晚风铃" online: 2 })");
+    step(1);
+    EXPECT_TRUE(showsText("离线"));
+    clearEvents();
+    tap("晚风铃");
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "practice_server/core/world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/roles.h"
+#include "protocol/p10.pb.h"
 #include "protocol/p25.pb.h"
 #include "tables/t_level_friend_amount_table.h"
 
@@ -25,6 +26,23 @@ constexpr std::size_t MOST_RECOMMENDED = 5;
 constexpr int RECOMMEND_LEVELS = 10;
 constexpr int ONLINE_RESIDENTS = 3;
 constexpr int ARENA_CUPS_A_LEVEL = 45;
+constexpr std::size_t MOST_FOUND = 10;
+constexpr int LONGEST_NAME = 6;
+constexpr int SEARCHES_IN_A_WINDOW = 3;
+constexpr int SEARCH_WINDOW_SECONDS = 10;
+
+namespace SEARCH {
+constexpr int FOUND = 0;
+constexpr int TOO_OFTEN = 1;
+constexpr int TOO_LONG = 2;
+constexpr int EMPTY = 3;
+constexpr int TOO_VAGUE = 4;
+}  // namespace SEARCH
+
+/// When the last searches were made.
+struct Searches {
+    std::vector<int> times;
+};
 
 struct Circle {
     std::vector<Id64> friends;
@@ -233,9 +251,46 @@ p25::sc_25009 recommend(Player& player, const p25::cs_25009&) {
     return answer;
 }
 
+int characters(const std::string& text) {
+    return static_cast<int>(
+        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+p10::sc_10016 search(Player& player, const p10::cs_10016& request) {
+    p10::sc_10016 answer;
+    const std::string& name = request.name();
+    const auto result = [&](int code) {
+        answer.set_result(code);
+        return answer;
+    };
+    if (name.empty()) return result(SEARCH::EMPTY);
+    if (characters(name) > LONGEST_NAME) return result(SEARCH::TOO_LONG);
+    if (characters(name) == 1) return result(SEARCH::TOO_VAGUE);
+    auto& times = player.state<Searches>().times;
+    const int now = player.world.now();
+    std::erase_if(times, [now](int at) { return now - at >= SEARCH_WINDOW_SECONDS; });
+    if (static_cast<int>(times.size()) >= SEARCHES_IN_A_WINDOW) return result(SEARCH::TOO_OFTEN);
+    times.push_back(now);
+    for (Player& other : player.world.players()) {
+        if (answer.users_size() == static_cast<int>(MOST_FOUND)) break;
+        if (other.name.find(name) == std::string::npos) continue;
+        auto& user = *answer.add_users();
+        other.id.writeTo(*user.mutable_id());
+        user.set_level(other.level());
+        user.set_name(other.name);
+        user.set_career(other.career);
+        user.set_sex(other.sex);
+        user.set_quality(other.self.quality);
+        user.set_estimate(teamPower(other));
+        user.set_online(seemsOnline(player.world, other) ? 1 : 0);
+    }
+    return result(SEARCH::FOUND);
+}
+
 }  // namespace
 
 void installFriends(World& world) {
+    world.on(search);
     world.on(listFriends);
     world.on(listInvitations);
     world.on(invite);
