@@ -75,7 +75,7 @@ void GuideFightSlideView::initialize() {
 
     createClickLayer();
     _girl = std::make_unique<GirlView>(root, std::string(FightGuide::FIGHT_SLIDE_GUIDE_DESC));
-    _girl->bg()->setY(300);
+    GuideResourceFactory::placeAboveTheFight(*_girl->bg());
     createHand();
     const auto dots = root->add<pf::Shapes>();
     for (int skill = 0; skill < SLIDING_SKILL - 1; ++skill) {

@@ -3,6 +3,7 @@
 #include "battle/flow/fight_manager.h"
 #include "platform/engine.h"
 #include "platform/widgets/widget.h"
+#include "screens/guide/guide_pictures.h"
 
 namespace gm {
 
@@ -35,6 +36,10 @@ GuideOnLineView::GuideOnLineView(GuideArgs args)
 GuideFightSkillBarView::GuideFightSkillBarView(GuideArgs args)
     : GuideView(std::string(GUIDE_SKILL_BAR_VIEW.name), std::move(args)) {
     FightManager::getInstance().fightGuideLock = true;
+}
+
+void GuideFightSkillBarView::placeDialog(pf::Node& box, pf::Vec2 /*targetCenter*/) {
+    GuideResourceFactory::placeAboveTheFight(box);
 }
 
 void GuideFightSkillBarView::finalize() {

@@ -30,6 +30,8 @@ public:
 
 protected:
     void finalize() override;
+    /// Above the fighters.
+    void placeDialog(pf::Node& box, pf::Vec2 targetCenter) override;
 };
 
 }  // namespace gm

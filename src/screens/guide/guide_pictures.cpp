@@ -162,6 +162,13 @@ void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog) {
     dialog.setPosition(dialogPosition(screen, targetCenter, dialog.size()));
 }
 
+void placeAboveTheFight(pf::Node& dialog) {
+    constexpr double SCALE = 0.75;
+    constexpr double BELOW_PANELS = 52;  // the round and wave panels and the stars take the top
+    dialog.setScale(SCALE);
+    dialog.setPosition(pf::DESIGN_SIZE.width / 2, pf::DESIGN_SIZE.height - BELOW_PANELS - SCALE * dialog.height() / 2);
+}
+
 }  // namespace gm::GuideResourceFactory
 
 namespace gm::GuideTweenScale {
@@ -169,12 +176,13 @@ namespace gm::GuideTweenScale {
 void pop(const std::shared_ptr<pf::Node>& node, std::function<void()> done) {
     if (!node) return;
     constexpr double SECONDS = 0.2;
+    const double scale = node->scale();  // it grows to the size that it was given
     node->setScale(0);
     node->setOpacity(0);
-    node->runAction(
-        pf::sequence(pf::spawn(pf::scaleTo(SECONDS, 1), pf::fadeTo(SECONDS, 255)), pf::call([done = std::move(done)] {
-                         if (done) done();
-                     })));
+    node->runAction(pf::sequence(pf::spawn(pf::scaleTo(SECONDS, scale), pf::fadeTo(SECONDS, 255)),
+                                 pf::call([done = std::move(done)] {
+                                     if (done) done();
+                                 })));
 }
 
 }  // namespace gm::GuideTweenScale

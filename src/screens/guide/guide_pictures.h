@@ -49,6 +49,9 @@ void createGuideCircle(pf::Node& parent, pf::Vec2 center, int zOrder);
 
 /// Puts the centre of the guide girl's box below a target in the upper half of `screen`, above one in the lower.
 void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog);
+/// In a battle: above the fighters, smaller, under the round and wave panels, since over the field the box would hide
+/// the player's side.
+void placeAboveTheFight(pf::Node& dialog);
 pf::Vec2 dialogPosition(pf::Size screen, pf::Vec2 targetCenter, pf::Size dialogSize);
 
 }  // namespace gm::GuideResourceFactory

@@ -320,6 +320,10 @@ void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose) {
     }));
 }
 
+void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter) {
+    setDialogPos(pf::DESIGN_SIZE, targetCenter, box);
+}
+
 void GuideView::addPointerAndDialog() {
     if (!_layer || !_guideTarget || !_guideTarget->parent()) return;
     const tables::Guide& row = *_cfgCurrGuideData;
@@ -327,7 +331,7 @@ void GuideView::addPointerAndDialog() {
     if (!row.cfg_dialog_desc.empty()) {
         _girl = std::make_unique<GirlView>(nullptr, row.cfg_dialog_desc);
         (_touchLayer ? _touchLayer : _layer)->addChild(_girl->bg(), 3);
-        setDialogPos(pf::DESIGN_SIZE, center, *_girl->bg());
+        placeDialog(*_girl->bg(), center);
         GuideTweenScale::pop(_girl->bg());
     }
     if (row.cfg_has_circle == 1) createGuideCircle(*_layer, _layer->toLocal(center), 1);

@@ -48,6 +48,8 @@ protected:
     /// For the kinds that add their own pictures to a step.
     virtual void showChildView() {}
     virtual void cleanViewInfo();
+    /// Puts the guide girl's box near the target, clear of it.
+    virtual void placeDialog(pf::Node& box, pf::Vec2 targetCenter);
     /// Only the step guide itself, under "GuideView", is held by the popups' pause counter.
     bool isPausable() const;
 

@@ -2,6 +2,7 @@
 #include "model/battle/battle_routes.h"
 #include "model/guide/fight_guide_config.h"
 #include "model/guide/guide_routes.h"
+#include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
 #include "screens/battle/skill_bar/skill_bar_view.h"
 #include "screens/battle/skill_bar/skill_button.h"
@@ -83,6 +84,18 @@ TEST_F(SkillGuides, TheFirstCombatAnnouncesAtLevelOneAndOthersGuideUpToLevelSixt
         finish("result: 1");
         EXPECT_FALSE(guideShows() || locked()) << "the battle's end takes its guide away";
     }
+}
+
+// The girl's box stands above the fighters and the skill bar, where it hides neither the player nor what it explains.
+TEST_F(SkillGuides, TheGirlsBoxStandsClearOfTheFightersAndTheSkills) {
+    fight(SECOND_BATTLE, 10);
+    ASSERT_TRUE(GUIDE_SKILL_BAR_VIEW.isOpen());
+    step(1);
+    const pf::Rect box = pilot::findOnScreen("guide_girl")->worldBox();
+    const pf::Vec2 feet = manager().playerUnit()->role()->ui()->toWorld({});
+    EXPECT_FALSE(box.intersects(pf::Rect(feet.x - 40, feet.y, 80, 140))) << "the player";
+    EXPECT_FALSE(box.intersects(pilot::findOnScreen("skillbar")->worldBox())) << "the skills";
+    EXPECT_LE(box.top(), pf::DESIGN_SIZE.height);
 }
 
 TEST_F(SkillGuides, AGuideCutShortNeverShowsAgain) {
