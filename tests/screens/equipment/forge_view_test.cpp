@@ -119,3 +119,38 @@ TEST_F(SuitPopup, CountsThePiecesOfTheWearerItIsGiven) {
 
 }  // namespace
 }  // namespace gm
+
+namespace gm {
+namespace {
+
+struct UpgradeTab : test::BagScreens {
+    UpgradeTab() {
+        fw::globalCommand<Equipment::EquipmentCommand>();
+        signIn("lev: 60");
+        openSystems({3002});
+    }
+};
+
+TEST_F(UpgradeTab, RefusesWhatItCanTellWillFail) {
+    pushItems({{5, SWORD, 1, "bag_type: 10 quality: 4 strengthen_level: 5"}});
+    EQUIP_MAIN_VIEW.open({.tabIndex = 3});
+    step(1);
+    EXPECT_THAT(texts(), IsSupersetOf({"强化到20级可升阶", "0/1", "0/100"}));
+    tap("BtnUpGrade");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("强化等级不足"));
+    EXPECT_THAT(sentTexts<p14::cs_14024>(), IsEmpty());
+    for (const char* answer : {"result: 0", "result: 3", "result: 9"}) push<p14::sc_14024>(answer);
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("升阶失败", "材料不足"));
+}
+
+TEST_F(UpgradeTab, APieceAboveItsTiersQualityIsAtTheTop) {
+    pushItems({{5, SWORD, 1, "bag_type: 10 quality: 5 strengthen_level: 30"}});
+    EQUIP_MAIN_VIEW.open({.tabIndex = 3});
+    step(1);
+    EXPECT_TRUE(showsText("顶阶装备，已无需进阶！"));
+    tap("BtnUpGrade");
+    EXPECT_THAT(sentTexts<p14::cs_14024>(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace gm
