@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "practice_server/core/world.h"
-#include "practice_server/rules/bag.h"
 #include "practice_server/rules/campaign.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
@@ -116,7 +115,6 @@ p17::sc_17100 summon(Player& player, const p17::cs_17100& request) {
     const auto* altar = player.world.data.find(&tables::PartnerSummonAltar::star, request.altar_star());
     const bool batch = request.summon_type() != p17::cs_17100::ST_ONCE;
     auto refusal = refusalOf(player, altar, 1);
-    if (!refusal && freeCells(player) < (batch ? RESULTS_IN_A_BATCH : 2)) refusal = ROSTER_FULL;
     if (!refusal) refusal = pay(player, request.altar_star(), request.summon_type());
     if (refusal) {
         answer.set_result(false);

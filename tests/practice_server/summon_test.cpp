@@ -1,0 +1,53 @@
+#include "practice_fixture.h"
+#include "protocol/p17.pb.h"
+#include "protocol/p19.pb.h"
+#include "protocol/p34.pb.h"
+#include "protocol/p39.pb.h"
+
+namespace practice {
+namespace {
+
+using PracticeSummons = PracticeTest;
+
+TEST_F(PracticeSummons, TheFreeDrawComesFirstThenStonesAndCrystalsPay) {
+    Player& player = client.signIn("demo");
+    const auto heroes = player.heroes.size();
+    EXPECT_TRUE(client.ask<p17::sc_17100>(17100, "altar_star: 1 summon_type: ST_ONCE").result());
+    EXPECT_EQ(client.last<p17::sc_17102>().free_times(), 0);
+    const auto batch = client.ask<p17::sc_17100>(17100, "altar_star: 1 summon_type: ST_BATCH");
+    ASSERT_TRUE(batch.result());
+    EXPECT_EQ(batch.items_size() + batch.partners_size(), 12);
+    EXPECT_EQ(batch.partners(0).quality(), 4);
+    EXPECT_EQ(player.heroes.size(), heroes + 2);
+    EXPECT_EQ(client.ask<p17::sc_17100>(17100, "altar_star: 9 summon_type: ST_ONCE").fail_reason(), 4);
+}
+
+TEST_F(PracticeSummons, AFreeHeroIsClaimedOnce) {
+    client.signIn("demo");
+    EXPECT_EQ(client.ask<p39::sc_39001>(39001, "id: 2").ret(), 0);
+    EXPECT_EQ(client.ask<p39::sc_39001>(39001, "id: 2").ret(), 4);
+    EXPECT_EQ(client.ask<p39::sc_39001>(39001, "id: 99").ret(), 3);
+}
+
+TEST_F(PracticeSummons, TheProtagonistStaysOnTheLineUp) {
+    client.signIn("demo");
+    EXPECT_EQ(client.ask<p19::sc_19001>(19001, "id { high: 0 low: 0 } place: 0 style: 0").result(), 5);
+    EXPECT_EQ(client.ask<p19::sc_19001>(19001, "id { high: 0 low: 0 } place: 4 style: 0").result(), 2);
+    EXPECT_EQ(client.ask<p19::sc_19001>(19001, "id { high: 0 low: 0 } place: 11 style: 0").result(), 0);
+}
+
+TEST_F(PracticeSummons, TotemsTakeOnlyTheElementsTheirPositionsNeed) {
+    client.signIn("demo");
+    const auto slots = client.ask<p34::sc_34000>(34000, "");
+    ASSERT_GE(slots.totem_list_size(), 2);
+    EXPECT_EQ(slots.totem_list(0).state(), 2);
+    EXPECT_EQ(slots.totem_list(1).state(), 1);
+    EXPECT_EQ(client.ask<p34::sc_34001>(34001, "pos: 2 m_pos: 2 material_id: 500001").result(), 5);
+    EXPECT_EQ(client.ask<p34::sc_34001>(34001, "pos: 2 m_pos: 1 material_id: 500031").result(), 4);
+    EXPECT_EQ(client.ask<p34::sc_34004>(34004, "pos: 2 totem_id: 2").result(), 13);
+    EXPECT_EQ(client.ask<p34::sc_34003>(34003, "pos: 1 m_pos: 1 cost { material_id: 500001 cnt: 12 }").result(), 0);
+    EXPECT_EQ(client.ask<p34::sc_34004>(34004, "pos: 1 totem_id: 0").result(), 0);
+}
+
+}  // namespace
+}  // namespace practice
