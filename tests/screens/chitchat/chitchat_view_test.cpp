@@ -2,7 +2,10 @@
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
 #include "model/core/character_vo.h"
+#include "model/core/constants.h"
 #include "model/core/global_events.h"
+#include "model/core/unlocks.h"
+#include "model/friend/friend_routes.h"
 #include "pilot/driver/hand.h"
 #include "platform/widgets/edit_box.h"
 #include "protocol/p18.pb.h"
@@ -89,6 +92,19 @@ TEST_F(ChatWindow, KeepsTheTabShownWhenTheGuildOrTheGardenIsRefused) {
     tap("发送");
     step();
     EXPECT_THAT(sentLines(), ElementsAre(Line(4, "来人"))) << "team is 4 on the wire";
+}
+
+TEST_F(ChatWindow, ANewcomerIsToldWhenTheGardenAndFriendsOpen) {
+    ChitchatView& window = open();
+    tap("苹果园");
+    step(0.2);
+    EXPECT_TRUE(showsText(*Util::getSystemOpenTip(SYSTEM_ID::APPLE_GARDEN)));
+    EXPECT_EQ(window.selectedTab(), ChitchatConst::CHANNEL_WORLD);
+    tap("私聊");
+    tap("选择好友");
+    step(0.2);
+    EXPECT_TRUE(showsText(*Util::getSystemOpenTip(500)));
+    EXPECT_FALSE(FRIEND_VIEW.isOpen());
 }
 
 TEST_F(ChatWindow, CountsFacesOnlyInLongTextsAndRefusesAnEighth) {

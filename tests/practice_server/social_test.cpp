@@ -1,0 +1,62 @@
+#include "practice_fixture.h"
+#include "practice_server/rules/goods.h"
+#include "protocol/p18.pb.h"
+#include "protocol/p21.pb.h"
+#include "protocol/p36.pb.h"
+
+namespace practice {
+namespace {
+
+using PracticeSocial = PracticeTest;
+
+TEST_F(PracticeSocial, ANewRoleCollectsItsWelcomeGoldOnceAndThenDeletesTheMail) {
+    Player& player = client.signIn("mail_newcomer");
+    const p21::sc_21001 list = client.ask<p21::sc_21001>(21001);
+    ASSERT_EQ(list.mail_list_size(), 1);
+    const p21::mail_info welcome = list.mail_list(0);
+    ASSERT_EQ(welcome.attach_items_size(), 1);
+    EXPECT_EQ(welcome.attach_items(0).count(), 1000);
+    const std::string mail = "mail_ids " + text(gm::Id64::from(welcome.mail_id()));
+
+    EXPECT_EQ(client.ask<p21::sc_21004>(21004, mail).fail_mail_ids_size(), 1) << "its gold is still in it";
+    const int64_t before = countOf(player, GOLD);
+    EXPECT_EQ(client.ask<p21::sc_21006>(21006, mail).suc_mail_ids_size(), 1);
+    EXPECT_EQ(countOf(player, GOLD), before + 1000);
+    EXPECT_EQ(client.ask<p21::sc_21006>(21006, mail).fail_mail_ids_size(), 1) << "taken already";
+    EXPECT_EQ(client.ask<p21::sc_21004>(21004, mail).suc_mail_ids_size(), 1);
+
+    const p21::sc_21003 read = client.ask<p21::sc_21003>(21003, "mail_id " + text(gm::Id64::from(welcome.mail_id())));
+    EXPECT_FALSE(read.result());
+    EXPECT_EQ(read.reason(), 1);
+}
+
+TEST_F(PracticeSocial, TwoPlayersSeeEachOthersWorldLinesAndAPrivateLineReachesItsReceiver) {
+    TestClient& other = connect();
+    Player& first = client.signIn("talker_one");
+    Player& second = other.signIn("talker_two");
+    client.forget();
+    other.forget();
+    client.send(18001, "channel: 1 msg: '大家好'");
+    client.settle();
+    other.settle();
+    EXPECT_EQ(client.last<p18::sc_18001>().chatmessage(0).param(0), "大家好") << "the sender too";
+    EXPECT_EQ(other.last<p18::sc_18001>().chatmessage(0).name(), first.name);
+
+    other.send(18001, "channel: 3 msg: '在吗' user_id " + text(first.id));
+    client.settle();
+    EXPECT_EQ(client.last<p18::sc_18001>().channel(), 3);
+    EXPECT_EQ(client.last<p18::sc_18001>().chatmessage(0).name(), second.name);
+}
+
+TEST_F(PracticeSocial, ThreeSuggestionsADay) {
+    client.signIn("suggester");
+    EXPECT_EQ(client.ask<p36::sc_36000>(36000).left_complain_cnt(), 3U);
+    EXPECT_EQ(client.ask<p36::sc_36001>(36001, "title: 'a'").result(), 2) << "no body";
+    for (int sent = 1; sent <= 3; ++sent)
+        EXPECT_EQ(client.ask<p36::sc_36001>(36001, "title: 'a' content: 'b'").result(), 0);
+    EXPECT_EQ(client.ask<p36::sc_36001>(36001, "title: 'a' content: 'b'").result(), 1);
+    EXPECT_EQ(client.ask<p36::sc_36000>(36000).left_complain_cnt(), 0U);
+}
+
+}  // namespace
+}  // namespace practice
