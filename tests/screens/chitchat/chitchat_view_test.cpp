@@ -5,8 +5,10 @@
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
 #include "model/core/unlocks.h"
+#include "model/core/world_status.h"
 #include "model/friend/friend_routes.h"
 #include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
 #include "protocol/p18.pb.h"
 #include "screens/chitchat/items_panel.h"
@@ -156,6 +158,25 @@ TEST_F(ChatWindow, SendsPrivateLinesToTheChosenPartner) {
     step();
     ASSERT_THAT(sentLines(), ElementsAre(Line(3, "在吗")));
     EXPECT_EQ(sent<p18::cs_18001>()[0].user_id().low(), 33U);
+}
+
+TEST_F(ChatWindow, MarksThePrivateTabWhileALineIsUnreadAndFollowsABattle) {
+    ChitchatView& window = open();
+    push<p18::sc_18001>(R"(channel: 3 chatmessage { id { high: 0 low: 44 } name: "晚风" param: "你好" })");
+    step(0.6);
+    EXPECT_TRUE(pilot::findOnScreen("util_notice_widget")) << "the private tab's mark";
+    tap("私聊");
+    step(1);
+    tap("晚风");
+    step(1);
+    EXPECT_FALSE(pilot::findOnScreen("util_notice_widget")) << "read once shown";
+
+    const pf::Node* home = window.getLayer()->parent();
+    worldStatus().inBattle = BattleState::STATE_FIGHTING;
+    EXPECT_NE(window.getLayer()->parent(), home);
+    worldStatus().inBattle = BattleState::STATE_END;
+    EXPECT_EQ(window.getLayer()->parent(), home);
+    EXPECT_EQ(window.selectedTab(), ChitchatConst::CHANNEL_CHAT);
 }
 
 TEST_F(ChatWindow, AddsATappedFaceToTheInput) {
