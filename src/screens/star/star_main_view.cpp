@@ -2,11 +2,13 @@
 
 #include "model/core/prompts.h"
 #include "model/core/texts.h"
+#include "model/core/unlocks.h"
 #include "model/core/view_lists.h"
 #include "model/star/star_commands.h"
 #include "model/star/star_events.h"
 #include "model/task/task_record.h"
 #include "model/task/task_vo.h"
+#include "model/totem/totem_data_proxy.h"
 #include "screens/guide/drag_guide_view.h"
 #include "screens/star/star_tab_view.h"
 #include "tables/t_guide_task_special_table.h"
@@ -50,6 +52,8 @@ void StarMainView::initialize() {
     _tabs->setSelectedIndex(_tabIndex, false);
     _tabs->setCheckBoxClickFunc(makeHandle(&StarMainView::onClickTabGroup));
     addCommand<StarPanelCommand>();
+    // The totem slots beside the board come with the default line-up, once per opening.
+    if (_style == 0 && Util::isSystemOpened(TOTEM_SYSTEM)) fw::getDataProxy<Totem::TotemDataProxy>().net().send34000();
 
     const auto close = child("View/BtnClose");
     const auto back = child("BtnReturn");

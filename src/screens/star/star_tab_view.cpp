@@ -6,24 +6,32 @@
 
 #include "framework/events/event.h"
 #include "model/core/character_data_proxy.h"
+#include "model/core/constants.h"
 #include "model/core/context.h"
 #include "model/core/prompts.h"
 #include "model/core/texts.h"
+#include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/pack/check_item.h"
 #include "model/star/star_events.h"
 #include "model/star/star_map_data_proxy.h"
+#include "model/totem/totem_data_proxy.h"
 #include "platform/engine.h"
 #include "platform/layout/layout.h"
 #include "platform/widgets/label.h"
 #include "screens/star/star_hero_item.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_places.h"
+#include "screens/totem/totem_item.h"
 #include "tables/t_matrix_lv_table.h"
 #include "tables/t_partner_template_table.h"
+#include "tables/t_totem_template_table.h"
+#include "tables/t_totem_type_table.h"
 #include "ui/models/armature_ui.h"
+#include "ui/models/effect.h"
+#include "ui/tips/string_tip.h"
 #include "ui/ui_factory.h"
 
 namespace gm::Star {
@@ -36,6 +44,11 @@ constexpr int LIST_MODEL_Z = 10;
 constexpr double MODEL_STAGGER = 0.08;
 constexpr int BEGINNER_LEVEL = 50;
 constexpr int FADED = 51;
+constexpr int TOTEM_SLOTS = 4;
+constexpr double TOTEM_SCALE = 0.75;
+// Beside the front of the board, slot 1 at the top.
+const pf::Vec2 TOTEM_SLOT_AT[] = {{975, 440}, {975, 335}, {975, 230}, {975, 125}};
+const pf::Vec2 TOTEM_HIGHLIGHT_AT{98, 50};
 
 StarMapDataProxy& lineUp() {
     return fw::getDataProxy<StarMapDataProxy>();
@@ -63,6 +76,8 @@ bool contains(const pf::WidgetPtr& widget, pf::Vec2 point) {
 }  // namespace
 
 StarTabViewI::StarTabViewI(StarMainView& parent, int style) : _parent(parent), _style(style) {}
+
+StarTabViewI::~StarTabViewI() = default;
 
 void StarTabViewI::initialize() {
     Panel::initialize();
@@ -112,12 +127,22 @@ void StarTabViewI::initialize() {
     touchLayer->setOnTouch(_scope.makeHandle([this](const pf::Touch& touch) { onBoardTouch(touch); }));
     touchLayer->setName("board_touch");
     addChild(touchLayer, 0);
+
+    auto& totems = fw::getDataProxy<Totem::TotemDataProxy>();
+    _scope.bind(totems.totemVo.totemPosList, [this] { updateTotemSlots(); });
+    _scope.bind(
+        totems.updatedTotem, [this] { updateTotemSlots(); }, fw::CallNow::No);
+    _scope.bind(
+        totems.compoundedTotem, [this] { updateTotemSlots(); }, fw::CallNow::No);
     resetPosArr();
 }
 
 void StarTabViewI::finalize() {
     _scope.resetScope();
     _modelTimers.resetScope();
+    removeHighlights();
+    for (auto& [pos, item] : _totems) item->finalize();
+    _totems.clear();
     if (_list) _list->finalize();
     _list.reset();
     releaseModels();
@@ -388,6 +413,68 @@ pf::WidgetPtr StarTabViewI::getListItemByID(int templateId) const {
 pf::WidgetPtr StarTabViewI::getPosList(int boardPlace) const {
     if (std::ranges::find(_active, boardPlace) == _active.end()) return nullptr;
     return _places.at(boardPlace).widget;
+}
+
+/// The slots stand beside the board, slot 1 at the top; they show only while the totems are open.
+void StarTabViewI::updateTotemSlots() {
+    if (!Util::isSystemOpened(SYSTEM_ID::TOTEM)) return;
+    const auto& slots = fw::getDataProxy<Totem::TotemDataProxy>().totemVo.totemPosList();
+    for (const auto& [pos, record] : slots) {
+        if (pos < 1 || pos > TOTEM_SLOTS) continue;
+        auto& item = _totems[pos];
+        if (!item) {
+            item = std::make_unique<Totem::TotemItem>();
+            item->setPos(pos);
+            item->widget()->setName(fmt::format("totem_{}", pos));
+            item->widget()->setScale(TOTEM_SCALE);
+            item->widget()->setAnchor({0.5, 0.5});
+            item->widget()->setPosition(TOTEM_SLOT_AT[pos - 1]);
+            _view->addChild(item->widget(), 10);
+            item->setClickFunc([this](Totem::TotemItem& touched) { onTouchTotem(touched); });
+        }
+        item->setData(record);
+        item->setState(record.state);
+    }
+}
+
+void StarTabViewI::onTouchTotem(Totem::TotemItem& item) {
+    if (item.state() != Totem::TOTEM_STATE::ACTIVED || !item.data()) {
+        _parent.removeSlideGuideView();
+        return _parent.changeToTab2(item.pos());
+    }
+    const auto* totem = tables::find(&tables::TotemTemplate::template_id, item.data()->totem_id);
+    const auto* type = totem ? tables::find(&tables::TotemType::id, totem->type) : nullptr;
+    if (!type) return;
+    Common::StringTip::show(*item.root(), {.title = type->name,
+                                           .content = totem->effectStr,
+                                           .hideCallback = _scope.makeHandle([this] { removeHighlights(); })});
+    removeHighlights();
+    for (const int place : _active) {
+        Place& each = _places.at(place);
+        if (!each.model || (each.race != -1 && each.race != type->race)) continue;
+        each.highlight = Plugin::Effect::addTo(*each.widget, "30013", TOTEM_HIGHLIGHT_AT);
+        each.highlight->play(-1);
+    }
+}
+
+void StarTabViewI::removeHighlights() {
+    for (auto& [number, place] : _places) {
+        if (place.highlight) place.highlight->finalize();
+        place.highlight.reset();
+    }
+}
+
+Totem::TotemItem* StarTabViewI::totemItem(int pos) const {
+    const auto found = _totems.find(pos);
+    return found == _totems.end() ? nullptr : found->second.get();
+}
+
+std::vector<int> StarTabViewI::highlightedPlaces() const {
+    std::vector<int> lit;
+    for (const auto& [number, place] : _places) {
+        if (place.highlight) lit.push_back(number);
+    }
+    return lit;
 }
 
 std::optional<Id64> StarTabViewI::fighterOn(int boardPlace) const {

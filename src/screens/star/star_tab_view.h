@@ -13,6 +13,15 @@ namespace gm::Common {
 class ArmatureUI;
 }
 
+namespace gm::Plugin {
+class Effect;
+}
+
+namespace gm::Totem {
+class TotemItem;
+struct TotemPos;
+}  // namespace gm::Totem
+
 namespace gm::Star {
 
 class StarMainView;
@@ -22,6 +31,7 @@ class StarTabViewI : public pf::Panel {
 public:
     /// `style` is the line-up shown: 0 the default one, 1 to 5 a race's.
     StarTabViewI(StarMainView& parent, int style);
+    ~StarTabViewI() override;
 
     void updateHeroList(bool isRebuild = false);
     void updateHeroModel();
@@ -38,6 +48,10 @@ public:
     int style() const { return _style; }
     /// The fighter on a board place, if a model stands there.
     std::optional<Id64> fighterOn(int boardPlace) const;
+    /// The slot item of a totem slot, once the slots have come.
+    Totem::TotemItem* totemItem(int pos) const;
+    /// The board places whose fighters a touched totem lights.
+    std::vector<int> highlightedPlaces() const;
 
 protected:
     void initialize() override;
@@ -48,6 +62,7 @@ private:
         std::shared_ptr<Common::ArmatureUI> model;
         Id64 fighterId{};
         int race = 0;
+        std::shared_ptr<Plugin::Effect> highlight;
     };
     struct BoardDrag {
         int place = 0;
@@ -70,6 +85,9 @@ private:
     void onBoardTouch(const pf::Touch& touch);
     void endBoardDrag(pf::Vec2 point);
     void askChangeOnFight(Id64 heroId, int boardPlace);
+    void updateTotemSlots();
+    void onTouchTotem(Totem::TotemItem& item);
+    void removeHighlights();
     /// Asks first when `equipmentLevel` is above what the incoming fighter can wear.
     void askWithEquipmentCheck(Id64 heroId, int boardPlace, std::optional<Id64> occupant, int incomingLevel);
 
@@ -89,6 +107,7 @@ private:
     std::shared_ptr<Common::ArmatureUI> _listModel;
     std::optional<BoardDrag> _boardDrag;
     std::int64_t _lastBoardMoveFrame = -1;
+    std::map<int, std::unique_ptr<Totem::TotemItem>> _totems;
 };
 
 }  // namespace gm::Star

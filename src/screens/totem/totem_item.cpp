@@ -21,7 +21,7 @@ namespace gm::Totem {
 namespace {
 
 constexpr int PULSE_TAG = 77;
-const pf::Vec2 PICTURE_AT{0, 10};
+const pf::Vec2 PICTURE_AT{-52, 8};
 constexpr double EFFECT_SIDE = 42;
 
 TotemDataProxy& totems() {

@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
+#include "model/hero/hero_data_proxy.h"
 #include "model/star/star_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p19.pb.h"
+#include "protocol/p34.pb.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_tab_view.h"
+#include "screens/totem/totem_item.h"
 #include "support/app/town_test.h"
 
 namespace gm {
@@ -88,6 +91,26 @@ TEST_F(LineUp, AskedForATabItLacksItShowsTheFormation) {
         step(0.2);
         EXPECT_EQ(STAR_MAIN_VIEW.find<Star::StarMainView>()->tabIndex(), 1) << tab;
     }
+}
+
+TEST_F(LineUp, AnActiveTotemLightsItsRaceAndAWaitingOneEndsTheDragGuide) {
+    auto& tab = open();
+    EXPECT_THAT(sentIds(), Contains(34000));
+    push<p34::sc_34000>(R"(totem_list { pos: 1 state: 2 totem_id: 1 material_list { pos: 1 material_id: 500001 }
+                           material_list { pos: 2 material_id: 500021 } material_list { pos: 3 material_id: 500031 } }
+                           totem_list { pos: 2 state: 1 totem_id: 11 })");
+    step(0.5);
+    ASSERT_TRUE(tab.totemItem(1));
+    pilot::tap(*tab.totemItem(1)->root());
+    step(0.2);
+    EXPECT_TRUE(showsText("兽族英雄攻击"));
+    // The protagonist always, and the beast heroes: type 1 is of race 2.
+    for (const int place : tab.highlightedPlaces()) {
+        const auto fighter = tab.fighterOn(place);
+        ASSERT_TRUE(fighter);
+        EXPECT_TRUE(fighter->isZero() || fw::getDataProxy<Hero::HeroDataProxy>().getHeroById(*fighter)) << place;
+    }
+    EXPECT_THAT(tab.highlightedPlaces(), Contains(5));
 }
 
 }  // namespace
