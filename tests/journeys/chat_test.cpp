@@ -38,5 +38,28 @@ TEST_F(ChatJourney, AWorldLineComesBackAndAResidentAnswersInPrivate) {
     await("a reply", [&] { return chat.getChatMessage((*resident)->roleId).size() >= 2; });
 }
 
+TEST_F(ChatJourney, AFriendChosenFromThePrivateTabIsMessagedFromTheCard) {
+    signIn("demo");
+    step(1);
+    tap("chat_bg");
+    awaitView(CHITCHAT_VIEW.name);
+    tap("私聊");
+    step(1);
+    tap("选择好友");
+    awaitText("在线");
+    tap("铁砧老陈");
+    awaitText("删除好友");
+    step(0.5);
+    tap("私聊");
+    awaitText("选择好友");
+    write("今晚一起打副本吗");
+    tap("发送");
+    awaitText("今晚一起打副本吗");
+    const auto& chat = fw::getDataProxy<Chitchat::ChitchatDataProxy>();
+    ASSERT_TRUE(chat.curChaterInfo());
+    EXPECT_EQ(chat.curChaterInfo()->nickName, "铁砧老陈");
+    await("his answer", [&] { return chat.getChatMessage(chat.curChaterInfo()->roleId).size() >= 2; });
+}
+
 }  // namespace
 }  // namespace gm
