@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "battle/rules/fight_config.h"
 #include "framework/game/state.h"
@@ -13,6 +14,7 @@
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "screens/guide/girl_view.h"
@@ -59,6 +61,28 @@ std::string describe(const tables::Guide& row) {
 
 pf::Rect boxAround(pf::Vec2 center, pf::Size size) {
     return {center - pf::Vec2(size.width / 2, size.height / 2), size};
+}
+
+constexpr double DIALOG_MARGIN = 8;
+/// Where the box at its full size would cover too much.
+constexpr double SMALL_DIALOG = 0.75;
+/// The girl's head juts this far out of the top of her box.
+constexpr double PORTRAIT_ROOM = 44;
+
+/// How much of what a screen shows the area would cover: its texts count twice, its pictures smaller than a quarter
+/// of the screen once.
+int coveredParts(const pf::Node& node, const pf::Rect& area) {
+    int covered = 0;
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const pf::Rect box = child->worldBox();
+        const bool isText = dynamic_cast<const pf::Label*>(child.get()) != nullptr;
+        const bool isSmall = box.width * box.height < pf::DESIGN_SIZE.width * pf::DESIGN_SIZE.height / 4;
+        const bool isPicture = dynamic_cast<const pf::Image*>(child.get()) && isSmall;
+        if ((isText || isPicture) && box.width > 0 && box.intersects(area)) covered += isText ? 2 : 1;
+        covered += coveredParts(*child, area);
+    }
+    return covered;
 }
 
 constexpr double HOLE_ROOM = 6;
@@ -320,8 +344,33 @@ void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose) {
     }));
 }
 
+// The place that the guide's rule gives, unless the box would cover more of what the guided screen shows there than
+// at the top or the bottom of the screen, or smaller there; never on the target.
 void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter) {
     setDialogPos(pf::DESIGN_SIZE, targetCenter, box);
+    const auto view = fw::getViewByName(_cfgCurrGuideData->cfg_view_name);
+    if (!view || !view->getLayer()) return;
+    struct Place {
+        pf::Vec2 at;
+        double scale;
+    };
+    std::vector<Place> places{{box.position(), 1}};
+    for (const double scale : {1.0, SMALL_DIALOG}) {
+        const pf::Size size = box.size() * scale;
+        places.push_back({{box.x(), pf::DESIGN_SIZE.height - size.height / 2 - PORTRAIT_ROOM * scale}, scale});
+        places.push_back({{box.x(), size.height / 2 + DIALOG_MARGIN}, scale});
+    }
+    const pf::Rect target = getClickRect();
+    std::optional<std::pair<int, Place>> best;
+    for (const Place& place : places) {
+        const pf::Rect area = boxAround(place.at, box.size() * place.scale);
+        if (area.intersects(target)) continue;
+        const int covered = coveredParts(*view->getLayer(), area);
+        if (!best || covered < best->first) best = {covered, place};
+    }
+    if (!best) return;
+    box.setPosition(best->second.at);
+    box.setScale(best->second.scale);
 }
 
 void GuideView::addPointerAndDialog() {

@@ -198,6 +198,24 @@ TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
     EXPECT_THAT(scriptEnds(), ElementsAre(9, 9));
 }
 
+// Over the stage's popup the girl's box would hide the power and the drops that the step is about.
+TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    GUIDE_VIEW.open({.guideIDList = {STAGE_GUIDE}, .taskId = 2});
+    step(1);
+    tap("guide_target");
+    HUNTERS_HALL_FIGHT_VIEW.open({20101});  // what the tap opens, given the chapter's data
+    step(2);
+    ASSERT_TRUE(HUNTERS_HALL_FIGHT_VIEW.isOpen());
+    ASSERT_TRUE(shows("guide_girl"));
+    const pf::Rect box = pilot::findOnScreen("guide_girl")->worldBox();
+    EXPECT_FALSE(box.intersects(pilot::findOnScreen("guide_target")->worldBox()));
+    for (const char* text : {"推荐战斗力", "可能获得"}) {
+        EXPECT_FALSE(box.intersects(pilot::findOnScreen(text)->worldBox())) << text;
+    }
+}
+
 TEST_F(Guides, ClosingTheGuidedScreenStartsTheGuideAgainWhichThenGivesUp) {
     HUNTERS_HALL_VIEW.open({.levelUID = 20101});
     step(1);
