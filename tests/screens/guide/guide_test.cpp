@@ -214,6 +214,19 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     for (const char* text : {"推荐战斗力", "可能获得"}) {
         EXPECT_FALSE(box.intersects(pilot::findOnScreen(text)->worldBox())) << text;
     }
+    HUNTERS_HALL_FIGHT_VIEW.close();
+    HUNTERS_HALL_VIEW.close();
+
+    // Over the cards it would hide the line that says how many may be turned.
+    TURN_REWARD_VIEW.open({20501, 3, {{302001, 3}, {1, 5000}}});
+    GUIDE_VIEW.open({.guideIDList = {CARD_GUIDE}, .taskId = 9});
+    step(2);
+    ASSERT_TRUE(shows("guide_girl"));
+    const pf::Rect cardBox = pilot::findOnScreen("guide_girl")->worldBox();
+    EXPECT_FALSE(cardBox.intersects(pilot::findOnScreen("guide_target")->worldBox()));
+    const auto line = pilot::findOnScreen("3星通关，可以翻开3张卡牌");
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(cardBox.intersects(line->worldBox()));
 }
 
 TEST_F(Guides, ClosingTheGuidedScreenStartsTheGuideAgainWhichThenGivesUp) {
