@@ -8,4 +8,9 @@ GALLERY(STAR_MAIN_VIEW) {
     settleSeconds = 1.5;
 }
 
+GALLERY(STAR_MAIN_VIEW, "totems") {
+    STAR_MAIN_VIEW.open({.tabIndex = 2});
+    settleSeconds = 2;
+}
+
 }  // namespace gm

@@ -11,8 +11,10 @@
 #include "model/totem/totem_data_proxy.h"
 #include "screens/guide/drag_guide_view.h"
 #include "screens/star/star_tab_view.h"
+#include "screens/totem/totem_tab.h"
 #include "tables/t_guide_task_special_table.h"
 #include "ui/choices/tab_group.h"
+#include "ui/ui_factory.h"
 
 namespace gm::Star {
 namespace {
@@ -36,24 +38,27 @@ std::string resultText(int result) {
 
 }  // namespace
 
-/// Only the formation tab is offered: a tab asked of options that the screen lacks is the formation tab.
+/// A tab asked of options that the screen lacks is the formation tab.
 StarMainView::StarMainView(StarMainArgs args)
     : View(std::string(STAR_MAIN_VIEW.name), FullScreen),
       _tabIndex(STAR_MAP),
       _isSceneOpen(args.isSceneOpen),
-      _style(args.style >= 0 && args.style <= 5 ? args.style : 0) {}
+      _style(args.style >= 0 && args.style <= 5 ? args.style : 0),
+      _askedTab(args.tabIndex) {}
 
 StarMainView::~StarMainView() = default;
 
 void StarMainView::initialize() {
     loadLayout("ui/new_star_scene.json");
     setModal(true);
-    _tabs = child("View/tabs")->add<TabGroup>(TabGroup::Names{"星阵"});
+    const bool totems = offersTotems();
+    if (_askedTab == TOTEM && totems) _tabIndex = TOTEM;
+    _tabs = child("View/tabs")->add<TabGroup>(totems ? TabGroup::Names{"星阵", "图腾"} : TabGroup::Names{"星阵"});
     _tabs->setSelectedIndex(_tabIndex, false);
     _tabs->setCheckBoxClickFunc(makeHandle(&StarMainView::onClickTabGroup));
     addCommand<StarPanelCommand>();
-    // The totem slots beside the board come with the default line-up, once per opening.
-    if (_style == 0 && Util::isSystemOpened(TOTEM_SYSTEM)) fw::getDataProxy<Totem::TotemDataProxy>().net().send34000();
+    // The totem slots come with the default line-up, once per opening.
+    if (totems) fw::getDataProxy<Totem::TotemDataProxy>().net().send34000();
 
     const auto close = child("View/BtnClose");
     const auto back = child("BtnReturn");
@@ -66,6 +71,14 @@ void StarMainView::initialize() {
     }
     addEventHandler(STAR_EVENT.UPDATE_MATRIX, &StarMainView::updateStarData);
     addEventHandler(STAR_EVENT.ERROR_INFO, &StarMainView::floatingWarning);
+    if (totems) {
+        auto& model = fw::getDataProxy<Totem::TotemDataProxy>();
+        bind(model.totemVo.totemPosList, [this] { updateNoticeWidget(); });
+        bind(
+            model.updatedTotem, [this] { updateNoticeWidget(); }, fw::CallNow::No);
+        bind(
+            model.compoundedTotem, [this] { updateNoticeWidget(); }, fw::CallNow::No);
+    }
     initTabView();
     showGuide();
 }
@@ -73,24 +86,55 @@ void StarMainView::initialize() {
 void StarMainView::finalize() {
     if (_formation) _formation->finalize();
     _formation.reset();
+    if (_totem) _totem->finalize();
+    _totem.reset();
     removeSlideGuideView();
 }
 
+bool StarMainView::offersTotems() const {
+    return _style == 0 && Util::isSystemOpened(TOTEM_SYSTEM);
+}
+
 void StarMainView::onClickTabGroup(int index) {
+    showTab(index);
+}
+
+void StarMainView::showTab(int index) {
     if (_formation) _formation->setTabVisible(false);
+    if (_totem) _totem->setTabVisible(false);
     _tabIndex = index;
     initTabView();
 }
 
 void StarMainView::initTabView() {
-    if (!_formation) {
-        _formation = child("View/TabContainer")->add<StarTabViewI>(*this, _style);
+    const auto container = child("View/TabContainer");
+    if (_tabIndex == TOTEM) {
+        if (!_totem) {
+            _totem = container->add<Totem::TotemTab>();
+            UiFactory::handleNoticeWidget(_tabs->getBtnByIndex(TOTEM), false);
+        }
+        return _totem->setTabVisible(true);
     }
+    if (!_formation) _formation = container->add<StarTabViewI>(*this, _style);
     _formation->setTabVisible(true);
 }
 
-void StarMainView::changeToTab2(int) {
-    removeSlideGuideView();
+void StarMainView::changeToTab2(int slot) {
+    if (!offersTotems()) return;
+    if (_formation) _formation->setTabVisible(false);
+    _tabIndex = TOTEM;
+    _tabs->setSelectedIndex(TOTEM, false);
+    if (_totem) _totem->finalize();
+    _totem = child("View/TabContainer")->add<Totem::TotemTab>(slot);
+    _totem->setTabVisible(true);
+    if (const auto button = _tabs->getBtnByIndex(TOTEM)) UiFactory::handleNoticeWidget(button, false);
+}
+
+void StarMainView::updateNoticeWidget() {
+    const auto button = _style == 0 ? _tabs->getBtnByIndex(TOTEM) : nullptr;
+    if (!button) return;
+    const bool marked = !fw::getDataProxy<Totem::TotemDataProxy>().inlayedMaterialCanCommpound().empty();
+    UiFactory::handleNoticeWidget(button, marked, pf::Vec2{button->width() - 10, button->height() - 8});
 }
 
 void StarMainView::updateStarData() {
@@ -134,8 +178,18 @@ pf::WidgetPtr StarMainView::getShangZhenBtn(const GuideInfo& info) const {
     return _tabIndex == STAR_MAP && _formation ? _formation->getPosList(info.paramNumber()) : nullptr;
 }
 
+pf::WidgetPtr StarMainView::getTotemItem(int slot) const {
+    return _tabIndex == TOTEM && _totem ? _totem->getTotemItem(slot) : nullptr;
+}
+
+pf::WidgetPtr StarMainView::getMaterialCell(int index) const {
+    return _tabIndex == TOTEM && _totem ? _totem->getMaterialCell(index) : nullptr;
+}
+
 StarMainView::Targets StarMainView::getGuideTargetByChildIndex(const GuideInfo& info) {
-    return getTargetListByIndexList(info, {child("View/BtnClose"), _tabs->getBtnByIndex(info.paramNumber())});
+    const int param = info.paramNumber();
+    return getTargetListByIndexList(
+        info, {child("View/BtnClose"), _tabs->getBtnByIndex(param), getTotemItem(param), getMaterialCell(param)});
 }
 
 }  // namespace gm::Star

@@ -10,6 +10,10 @@ class TabGroup;
 class GuideSlideView;
 }  // namespace gm
 
+namespace gm::Totem {
+class TotemTab;
+}
+
 namespace gm::Star {
 
 class StarTabViewI;
@@ -25,9 +29,10 @@ public:
 
     int tabIndex() const { return _tabIndex; }
     StarTabViewI* formationTab() const { return _formation.get(); }
+    Totem::TotemTab* totemTab() const { return _totem.get(); }
 
     void removeSlideGuideView();
-    /// The totem tab on a slot; the formation tab stays while there is none.
+    /// A new totem tab on that slot.
     void changeToTab2(int slot);
     bool hasSlideGuide() const { return _slideGuide != nullptr; }
 
@@ -35,6 +40,8 @@ public:
     pf::WidgetPtr getCloseBtn() override { return nullptr; }
     pf::WidgetPtr getTargetItemByIndex(int templateId) const;
     pf::WidgetPtr getShangZhenBtn(const GuideInfo& info) const;
+    pf::WidgetPtr getTotemItem(int slot) const;
+    pf::WidgetPtr getMaterialCell(int index) const;
 
 private:
     void finalize() override;
@@ -43,12 +50,17 @@ private:
     void updateStarData();
     void floatingWarning(int result);
     void showGuide();
+    void updateNoticeWidget();
+    void showTab(int index);
+    bool offersTotems() const;
 
     int _tabIndex;
     bool _isSceneOpen;
     int _style;
     std::shared_ptr<TabGroup> _tabs;
+    int _askedTab;
     std::shared_ptr<StarTabViewI> _formation;
+    std::shared_ptr<Totem::TotemTab> _totem;
     fw::Timer _guideTimer;
     std::unique_ptr<GuideSlideView> _slideGuide;
 };

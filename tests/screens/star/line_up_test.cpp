@@ -86,11 +86,15 @@ TEST_F(LineUp, AFighterOnAPlaceThatTheBoardLacksStandsNowhere) {
 }
 
 TEST_F(LineUp, AskedForATabItLacksItShowsTheFormation) {
-    for (const int tab : {3, 0, -1, 2}) {
-        STAR_MAIN_VIEW.open({.tabIndex = tab});
+    const auto shownTab = [this](StarMainArgs args) {
+        STAR_MAIN_VIEW.open(args);
         step(0.2);
-        EXPECT_EQ(STAR_MAIN_VIEW.find<Star::StarMainView>()->tabIndex(), 1) << tab;
-    }
+        return STAR_MAIN_VIEW.find<Star::StarMainView>()->tabIndex();
+    };
+    for (const int tab : {3, 0, -1}) EXPECT_EQ(shownTab({.tabIndex = tab}), 1) << tab;
+    EXPECT_EQ(shownTab({.tabIndex = 2}), 2);
+    // A race's line-up has no totems.
+    EXPECT_EQ(shownTab({.tabIndex = 2, .style = 4}), 1);
 }
 
 TEST_F(LineUp, AnActiveTotemLightsItsRaceAndAWaitingOneEndsTheDragGuide) {

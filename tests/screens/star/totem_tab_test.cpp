@@ -1,0 +1,80 @@
+#include "screens/totem/totem_tab.h"
+#include "model/pack/pack_routes.h"
+#include "model/star/star_routes.h"
+#include "model/totem/totem_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "protocol/p14.pb.h"
+#include "protocol/p34.pb.h"
+#include "screens/star/star_main_view.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using namespace testing;
+
+/// Slot 1 holds an active totem of type 1; slot 2 one of type 3 that waits for its common elements.
+struct TotemTabs : test::TownTest {
+    TotemTabs() {
+        player().level = 40;
+        openAllSystems();
+    }
+
+    Totem::TotemTab& open() {
+        STAR_MAIN_VIEW.open({.tabIndex = 2});
+        step(0.2);
+        push<p34::sc_34000>(R"(totem_list { pos: 1 state: 2 totem_id: 1 material_list { pos: 1 material_id: 500001 }
+                               material_list { pos: 2 material_id: 500061 } material_list { pos: 3 material_id: 500066 } }
+                               totem_list { pos: 2 state: 1 totem_id: 11 material_list { pos: 1 material_id: 500021 }
+                               material_list { pos: 2 material_id: 0 } material_list { pos: 3 material_id: 0 } })");
+        step(1);
+        return *STAR_MAIN_VIEW.find<Star::StarMainView>()->totemTab();
+    }
+};
+
+TEST_F(TotemTabs, ALockedSlotSaysWhatOpensIt) {
+    auto& tab = open();
+    EXPECT_TRUE(showsText("已激活"));
+    EXPECT_TRUE(showsText("所有图腾元素全部升级到2级"));
+    pilot::tap(*tab.getTotemItem(3));
+    step(0.2);
+    EXPECT_TRUE(showsText("拥有任意3级图腾可开启！"));
+    EXPECT_EQ(tab.selectedSlot(), 1);
+}
+
+TEST_F(TotemTabs, AWaitingTotemShowsMockElementsAndAnEmptyBagSaysWhereToGetThem) {
+    auto& tab = open();
+    pilot::tap(*tab.getTotemItem(2));
+    step(0.2);
+    EXPECT_EQ(tab.selectedSlot(), 2);
+    EXPECT_TRUE(showsText("待激活"));
+    pilot::tap(*tab.getMaterialCell(2));
+    step(0.2);
+    EXPECT_TRUE(showsText("包裹内无图腾元素，可挑战组队副本获取！"));
+    EXPECT_TRUE(ITEM_INFO_VIEW.isOpen());  // the element that the position waits for
+    ITEM_INFO_VIEW.close();
+
+    push<p14::sc_14000>(
+        "item_lists { id { low: 9 } template_id: 500066 amount: 3 bag_type: 1 is_exist: 1 quality: 1 }");
+    pilot::tap(*tab.getMaterialCell(2));
+    step(0.5);
+    ASSERT_TRUE(TOTEM_MATERIAL_LIST.isOpen());
+    tap("element_500066");
+    EXPECT_THAT(sentTexts<p34::cs_34001>(), ElementsAre("pos: 2 m_pos: 2 material_id: 500066"));
+    EXPECT_TRUE(sentTexts<p34::cs_34002>().empty());
+}
+
+TEST_F(TotemTabs, RemovingATotemTakesItsElementsOutFirst) {
+    auto& tab = open();
+    tap("totem_1/item/Button_getoff");
+    EXPECT_THAT(sentTexts<p34::cs_34004>(), ElementsAre("pos: 1 totem_id: 0"));
+    push<p34::sc_34004>("result: 0 pos: 1 totem_id: 0");
+    step(0.2);
+    EXPECT_THAT(sentTexts<p34::cs_34002>(), ElementsAre("pos: 1 m_pos: 1", "pos: 1 m_pos: 2", "pos: 1 m_pos: 3"));
+    EXPECT_TRUE(showsText("卸下成功！"));
+    EXPECT_EQ(tab.selectedSlot(), 1);
+}
+
+}  // namespace
+}  // namespace gm
