@@ -8,6 +8,7 @@
 #include "model/star/star_routes.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_tab_view.h"
+#include "screens/totem/totem_tab.h"
 
 namespace gm {
 namespace {
@@ -32,7 +33,7 @@ struct SummonJourney : test::Journey {
     static pf::Vec2 centreOf(const pf::NodePtr& node) { return node->toWorld(node->size().center()); }
 };
 
-TEST_F(SummonJourney, DrawsOnceAndTwelveTimesThenPutsANewHeroOnTheLineUp) {
+TEST_F(SummonJourney, DrawsOnceAndTwelveTimesPutsANewHeroOnTheLineUpAndRaisesATotem) {
     signIn("demo");
     step(1);
     tap("英雄榜");
@@ -75,6 +76,16 @@ TEST_F(SummonJourney, DrawsOnceAndTwelveTimesThenPutsANewHeroOnTheLineUp) {
     });
     step(1);
     EXPECT_EQ(tab.fighterOn(2), newcomer);
+
+    // On the totem tab, the active totem's race element rises a level from the bag's pieces.
+    tap("图腾");
+    step(1);
+    auto* totems = STAR_MAIN_VIEW.find<Star::StarMainView>()->totemTab();
+    ASSERT_TRUE(totems);
+    pilot::tap(*totems->getMaterialCell(1));
+    step(0.3);
+    tap("合成");
+    awaitText("2级兽族元素");
 }
 
 }  // namespace
