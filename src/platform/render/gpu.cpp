@@ -36,21 +36,23 @@ constexpr const char* VERTEX_SHADER = R"(
         look = effects;
     })";
 
-// With premultiplied colours, a pixel without alpha is added to what lies under it.
+// One sample a fragment, whatever the quad: a software renderer runs every branch of a fragment shader for every
+// fragment, and a GPU runs those that any fragment of a group takes. With premultiplied colours, a pixel without alpha
+// is added to what lies under it.
 constexpr const char* FRAGMENT_SHADER = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
     precision mediump float;
     #endif
-    uniform sampler2D pictures[8];
+    uniform sampler2D picture;
     uniform float threshold;
     varying vec2 uv;
     varying vec4 tint;
     varying vec4 look;
     void main() {{
-        vec4 pixel = vec4(1.0);
-        {}
+        vec4 pixel = texture2D(picture, uv);
+        if (look.x > 0.5) pixel = vec4(1.0);
         if (look.w > 0.5) pixel = vec4(pixel.a);
         pixel *= tint;
         {}
@@ -66,17 +68,13 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-/// A program samples only as many textures as its draw call has: a software renderer pays for each.
-GLuint makeProgram(size_t textureCount, bool testsAlpha) {
-    std::string sampling;
-    for (size_t i = 0; i < textureCount; ++i) {
-        sampling += fmt::format("if (abs(look.x - {}.0) < 0.5) pixel = texture2D(pictures[{}], uv);\n", i + 1, i);
-    }
+/// Only masks test the alpha, which costs every fragment a comparison.
+GLuint makeProgram(bool testsAlpha) {
     const char* alphaTest = testsAlpha ? "if (pixel.a <= threshold) discard;" : "";
 
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    attachShader(program, GL_FRAGMENT_SHADER, fmt::format(fmt::runtime(FRAGMENT_SHADER), sampling, alphaTest).c_str());
+    attachShader(program, GL_FRAGMENT_SHADER, fmt::format(fmt::runtime(FRAGMENT_SHADER), alphaTest).c_str());
     glBindAttribLocation(program, PLACE, "place");
     glBindAttribLocation(program, COLOR, "color");
     glBindAttribLocation(program, EFFECTS, "effects");
@@ -89,9 +87,8 @@ GLuint makeProgram(size_t textureCount, bool testsAlpha) {
         throw Error(fmt::format("the graphics driver refused a shader: {}", log));
     }
 
-    constexpr GLint UNITS[TEXTURES_PER_DRAW] = {0, 1, 2, 3, 4, 5, 6, 7};
     glUseProgram(program);
-    glUniform1iv(glGetUniformLocation(program, "pictures"), static_cast<GLsizei>(textureCount), UNITS);
+    glUniform1i(glGetUniformLocation(program, "picture"), 0);
     glUniform2f(glGetUniformLocation(program, "screen"), DESIGN_SIZE.width, DESIGN_SIZE.height);
     return program;
 }
@@ -146,17 +143,21 @@ void GpuTexture::bind() const {
 }
 
 void GpuTexture::replaceRows(int firstRow, int rowCount, const std::uint8_t* pixels) {
+    replaceRect(0, firstRow, _width, rowCount, pixels);
+}
+
+void GpuTexture::replaceRect(int x, int y, int width, int height, const std::uint8_t* pixels) {
     bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, rowCount, _format, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, _format, GL_UNSIGNED_BYTE, pixels);
 }
 
 struct Gpu::Objects {
     GLuint buffers[2] = {};
-    std::map<std::pair<size_t, bool>, GLuint> programs;
+    std::map<bool, GLuint> programs;
 
-    GLuint program(size_t textureCount, bool testsAlpha) {
-        GLuint& id = programs[{textureCount, testsAlpha}];
-        if (!id) id = makeProgram(textureCount, testsAlpha);
+    GLuint program(bool testsAlpha) {
+        GLuint& id = programs[testsAlpha];
+        if (!id) id = makeProgram(testsAlpha);
         return id;
     }
 };
@@ -171,7 +172,7 @@ Gpu::Gpu() : _objects(std::make_shared<Objects>()) {
     describeAttribute(EFFECTS, GL_UNSIGNED_BYTE, false, offsetof(Vertex, effects));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    _objects->program(1, false);  // A driver that cannot draw should fail now, not in the first frame.
+    _objects->program(false);  // A driver that cannot draw should fail now, not in the first frame.
 }
 
 Gpu::~Gpu() {
@@ -217,16 +218,13 @@ void Gpu::apply(const Pipeline& pipeline) {
     glStencilOp(GL_KEEP, GL_KEEP, stencilOperation(pipeline.stencil));
 }
 
-void Gpu::draw(std::span<const Vertex> vertices, std::span<Texture* const> textures, const Pipeline& pipeline) {
+void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline) {
     apply(pipeline);
     const bool testsAlpha = pipeline.alphaThreshold >= 0;
-    const GLuint program = _objects->program(textures.size(), testsAlpha);
+    const GLuint program = _objects->program(testsAlpha);
     glUseProgram(program);
     if (testsAlpha) glUniform1f(glGetUniformLocation(program, "threshold"), pipeline.alphaThreshold);
-    for (size_t unit = 0; unit < textures.size(); ++unit) {
-        glActiveTexture(GL_TEXTURE0 + unit);
-        textures[unit]->upload(*this).bind();
-    }
+    if (texture) texture->upload(*this).bind();
     const DriverCall compilingOnFirstUse;
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);

@@ -12,13 +12,12 @@ namespace pf {
 
 class Texture;
 
-inline constexpr size_t TEXTURES_PER_DRAW = 8;
 inline constexpr size_t QUADS_PER_DRAW = 16384;
 
 struct Vertex {
     /// What differs between the quads of one draw call besides their colour.
     struct Effects {
-        std::uint8_t texture;  ///< Counted from 1; 0 is plain white.
+        std::uint8_t plain;  ///< 1 for plain white, which ignores the texture.
         std::uint8_t grey;
         std::uint8_t additive;
         std::uint8_t coverage;  ///< 1 when the texture holds only alpha, which stands for white.
@@ -54,6 +53,8 @@ public:
 
     void bind() const;
     void replaceRows(int firstRow, int rowCount, const std::uint8_t* pixels);
+    /// Pixels in its own format, top row first, counted from its top left corner.
+    void replaceRect(int x, int y, int width, int height, const std::uint8_t* pixels);
 
 private:
     std::weak_ptr<void> _context;
@@ -73,6 +74,7 @@ public:
     const Rect& viewport() const { return _viewport; }
     void setViewport(const Rect& pixels) { _viewport = pixels; }
 
+    /// Null pixels leave it undefined, to be written later.
     std::unique_ptr<GpuTexture> makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels);
     void clear();
     /// Waits until the driver has drawn everything asked of it.
@@ -82,8 +84,8 @@ public:
     /// Gives the memory that decoding freed back to the system, once a frame that decoded is drawn: the allocator
     /// would keep it, and a scene that comes in decodes several times what it holds afterwards.
     void releaseScratch();
-    /// Four vertices go round each quad.
-    void draw(std::span<const Vertex> vertices, std::span<Texture* const> textures, const Pipeline& pipeline);
+    /// Four vertices go round each quad. Every quad samples `texture` once, if there is one, plain ones too.
+    void draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline);
     /// Opaque pixels of a rectangle of the window.
     Pixels read(const Rect& pixels);
 

@@ -39,7 +39,8 @@ struct Renderer::Batcher {
     Pipeline pipeline;
     std::vector<Vertex> vertices;  ///< Only grows; the first `used` wait to be drawn.
     size_t used = 0;
-    std::vector<Texture*> textures;
+    Atlas atlas;
+    Texture* texture = nullptr;  ///< What the quads waiting to be drawn sample; plain quads sample any.
     const std::function<Vec2(Vec2)>* warp = nullptr;
     double tileSize = 0;
     FrameStats stats;
@@ -48,9 +49,8 @@ struct Renderer::Batcher {
         if (used == 0) return;
         ++stats.drawCalls;
         stats.quads += static_cast<int>(used / 4);
-        if (gpu) gpu->draw({vertices.data(), used}, textures, pipeline);
+        if (gpu) gpu->draw({vertices.data(), used}, texture, pipeline);
         used = 0;
-        textures.clear();
     }
 
     void use(const Pipeline& next) {
@@ -58,14 +58,13 @@ struct Renderer::Batcher {
         pipeline = next;
     }
 
-    std::uint8_t slotOf(Texture* texture) {
-        if (!texture) return 0;
-        for (size_t i = 0; i < textures.size(); ++i) {
-            if (textures[i] == texture) return static_cast<std::uint8_t>(i + 1);
-        }
-        if (textures.size() == TEXTURES_PER_DRAW) flush();
-        textures.push_back(texture);
-        return static_cast<std::uint8_t>(textures.size());
+    /// Pictures of one shared page go in one draw call.
+    void sample(Texture* next) {
+        if (!next) return;
+        next->findPlace(atlas);
+        if (texture && texture->textureKey() != next->textureKey()) flush();
+        texture = next;
+        if (gpu && next->needsUpload()) next->upload(*gpu);
     }
 
     void add(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
@@ -81,17 +80,19 @@ struct Renderer::Batcher {
 
     void addQuad(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
         if (used == QUADS_PER_DRAW * 4) flush();
-        const Vertex::Effects effects{slotOf(texture), state.grey, state.blend == BlendMode::Additive,
+        sample(texture);
+        const Vertex::Effects effects{!texture, state.grey, state.blend == BlendMode::Additive,
                                       texture && texture->isCoverage()};
         if (used == vertices.size()) vertices.resize(used + 1024);
         const auto vertex = [&](Vec2 at, double u, double v) {
             return Vertex{float(at.x), float(at.y), float(u), float(v), state.color, effects};
         };
+        const Rect inTexture = texture ? texture->uvInTexture(uv) : uv;
         Vertex* next = &vertices[used];
-        next[0] = vertex(corners.points[0], uv.x, uv.y);
-        next[1] = vertex(corners.points[1], uv.right(), uv.y);
-        next[2] = vertex(corners.points[2], uv.right(), uv.top());
-        next[3] = vertex(corners.points[3], uv.x, uv.top());
+        next[0] = vertex(corners.points[0], inTexture.x, inTexture.y);
+        next[1] = vertex(corners.points[1], inTexture.right(), inTexture.y);
+        next[2] = vertex(corners.points[2], inTexture.right(), inTexture.top());
+        next[3] = vertex(corners.points[3], inTexture.x, inTexture.top());
         used += 4;
     }
 
@@ -195,6 +196,7 @@ double Renderer::pixelsPerPoint() const {
 
 void Renderer::beginFrame() {
     _batcher->stats = {};
+    _batcher->texture = nullptr;
     _batcher->pipeline = {};
     _batcher->warp = nullptr;
     if (_batcher->gpu) _batcher->gpu->clear();
@@ -202,6 +204,7 @@ void Renderer::beginFrame() {
 
 FrameStats Renderer::endFrame() {
     _batcher->flush();
+    _batcher->texture = nullptr;
     if (_batcher->gpu) _batcher->gpu->releaseScratch();
     return _batcher->stats;
 }

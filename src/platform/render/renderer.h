@@ -16,8 +16,9 @@ struct FrameStats {
     int quads = 0;
 };
 
-/// Rectangles are in the space of `state.transform`. One call holds up to eight textures, grey and additive quads
-/// included; only clipping and `BlendMode::Disable` end it early. Without a GPU it batches and counts all the same.
+/// Rectangles are in the space of `state.transform`. One call samples one texture, and pictures up to 1024 pixels a
+/// side share the pages of an atlas, which they are given when first drawn; plain, grey and additive quads join any
+/// call. A new texture, clipping and `BlendMode::Disable` end a call. Without a GPU it batches and counts all the same.
 class Renderer {
 public:
     explicit Renderer(Gpu* gpu);

@@ -59,18 +59,54 @@ std::string Texture::encodedPixels() {
     return std::move(*bytes);
 }
 
+void Texture::findPlace(Atlas& atlas) {
+    if (std::exchange(_placeFound, true)) return;
+    _shared = atlas.place(_size);
+}
+
+Rect Texture::uvInTexture(const Rect& uv) const {
+    if (!_shared) return uv;
+    constexpr double SIDE = AtlasPage::SIDE;
+    return {(_shared->at.x + uv.x * _size.width) / SIDE, (_shared->at.y + uv.y * _size.height) / SIDE,
+            uv.width * _size.width / SIDE, uv.height * _size.height / SIDE};
+}
+
+std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
+    Pixels pixels;
+    guarded(_name, [&] { pixels = decodeImage(encodedPixels()); });
+    gpu.noteDecoded();
+    if (Size(pixels.width, pixels.height) != _size) {
+        pixels.rgba.assign(static_cast<size_t>(_size.width) * static_cast<size_t>(_size.height) * 4, 0);
+    }
+    return std::move(pixels.rgba);
+}
+
 const GpuTexture& Texture::upload(Gpu& gpu) {
     const int width = static_cast<int>(_size.width);
+    const int height = static_cast<int>(_size.height);
+    if (_shared) {
+        AtlasPage& page = *_shared->page;
+        if (!std::exchange(_uploadedOnce, true)) {
+            if (_page.empty()) {
+                page.write(gpu, _shared->at, width, height, decodedPixels(gpu));
+            } else {
+                page.writeCoverageRows(gpu, _shared->at, width, height, 0, height, _page);
+            }
+        } else if (_changedToRow > 0) {
+            page.writeCoverageRows(gpu, _shared->at, width, height, _changedFromRow, _changedToRow - _changedFromRow,
+                                   _page);
+        }
+        _changedToRow = 0;
+        return page.texture(gpu);
+    }
     if (!_uploaded && _page.empty()) {
-        Pixels pixels{1, 1, {0, 0, 0, 0}};
-        guarded(_name, [&] { pixels = decodeImage(encodedPixels()); });
-        gpu.noteDecoded();
-        _uploaded = gpu.makeTexture(PixelFormat::Rgba, pixels.width, pixels.height, pixels.rgba.data());
+        _uploaded = gpu.makeTexture(PixelFormat::Rgba, width, height, decodedPixels(gpu).data());
     } else if (!_uploaded) {
-        _uploaded = gpu.makeTexture(PixelFormat::Coverage, width, static_cast<int>(_size.height), _page.data());
+        _uploaded = gpu.makeTexture(PixelFormat::Coverage, width, height, _page.data());
     } else if (_changedToRow > 0) {
         _uploaded->replaceRows(_changedFromRow, _changedToRow - _changedFromRow, &_page[_changedFromRow * width]);
     }
+    _uploadedOnce = true;
     _changedToRow = 0;
     return *_uploaded;
 }

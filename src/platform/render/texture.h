@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/geometry/geometry.h"
+#include "platform/render/atlas.h"
 
 namespace pf {
 
@@ -33,15 +35,26 @@ public:
     /// Writes white with the given rows of alpha values, which must fit, at a pixel counted from the top left.
     void paint(int x, int y, int width, std::span<const std::uint8_t> coverage);
 
-    /// Painted pages hold only coverage.
-    bool isCoverage() const { return !_page.empty(); }
+    /// A texture of its own that holds only coverage: painted pages. In a shared page, coverage becomes white.
+    bool isCoverage() const { return !_page.empty() && !_shared; }
 
-    /// Uploads what is new. Pixels that turn out broken are reported once and drawn clear.
+    /// Asks for room in a shared page when it is first drawn, once; pictures too large keep a texture of their own.
+    void findPlace(Atlas& atlas);
+    /// What draws of it bind: the shared page, or itself.
+    const void* textureKey() const { return _shared ? static_cast<const void*>(_shared->page.get()) : this; }
+    /// `uv` as in `SpriteFrame`, in fractions of what `upload` binds.
+    Rect uvInTexture(const Rect& uv) const;
+
+    bool needsUpload() const { return !_uploadedOnce || _changedToRow > 0; }
+    /// Uploads what is new, and answers the texture to bind. Pixels that turn out broken are reported once and drawn
+    /// clear.
     const GpuTexture& upload(Gpu& gpu);
 
 private:
     /// Hands over the bytes, reading them again if they were not kept.
     std::string encodedPixels();
+    /// Decoded, or a clear picture of the same size if the bytes are broken.
+    std::vector<std::uint8_t> decodedPixels(Gpu& gpu);
 
     std::string _name;
     std::string _encoded;
@@ -51,6 +64,9 @@ private:
     int _changedFromRow = 0;
     int _changedToRow = 0;
     std::unique_ptr<GpuTexture> _uploaded;
+    std::optional<Atlas::Place> _shared;
+    bool _placeFound = false;
+    bool _uploadedOnce = false;
 };
 
 }  // namespace pf

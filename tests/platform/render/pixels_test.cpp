@@ -82,7 +82,8 @@ TEST_F(PixelsTest, BlendsGreysAndCascades) {
     expectPixels({{{105, 5}, {76, 76, 76}}});
 }
 
-TEST_F(PixelsTest, MoreTexturesThanOneCallHoldsKeepTheirPictures) {
+// Small pictures share a page of the atlas, and so one draw call; one too large for a page has a texture of its own.
+TEST_F(PixelsTest, PicturesShareAPageAndKeepTheirPictures) {
     std::vector<std::pair<Vec2, Color>> expected;
     for (int i = 0; i < 10; ++i) {
         const std::string name = std::to_string(i) + ".png";
@@ -91,7 +92,32 @@ TEST_F(PixelsTest, MoreTexturesThanOneCallHoldsKeepTheirPictures) {
         expected.push_back({{10 * i + 5, 5}, {25 * i, 255 - 25 * i, 0}});
     }
     expectPixels(expected);
-    EXPECT_EQ(engine.draw().drawCalls, 2);
+    EXPECT_EQ(engine.draw().drawCalls, 1);
+
+    writePicture("wide.png", 1100, 10, {Blue});
+    put<Sprite>(*scene, {0, 100}, "wide.png");
+    put<Sprite>(*scene, {0, 200}, "0.png");
+    expectPixels({{{5, 105}, Blue}, {{5, 205}, {0, 255, 0}}});
+    EXPECT_EQ(engine.draw().drawCalls, 3);
+}
+
+// Neighbours in a page do not bleed into each other however far a picture is stretched: its edge is sampled as a
+// texture of its own would be, clamped.
+TEST_F(PixelsTest, StretchedPicturesKeepTheirEdgesInAPage) {
+    writePicture("red.png", 4, 4, {Red});
+    writePicture("green.png", 4, 4, {Green});
+    writePicture("blue.png", 4, 4, {Blue});
+    for (const auto& [name, x] : {std::pair{"red.png", 0}, {"green.png", 300}, {"blue.png", 600}}) {
+        put<Sprite>(*scene, {static_cast<double>(x), 0}, name)->setScale(60);
+    }
+    expectPixels({{{1, 1}, Red},
+                  {{238, 238}, Red},
+                  {{1, 238}, Red},
+                  {{238, 1}, Red},
+                  {{301, 120}, Green},
+                  {{538, 120}, Green},
+                  {{601, 120}, Blue},
+                  {{838, 238}, Blue}});
 }
 
 TEST_F(PixelsTest, ClipsUprightTurnedInvertedAndNested) {

@@ -1,0 +1,64 @@
+// Shared pages of pictures, so that the sprites of a scene share few textures and a draw call samples one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/geometry/geometry.h"
+
+namespace pf {
+
+class Gpu;
+class GpuTexture;
+
+/// One texture that holds many pictures, each with a border of one pixel that repeats its edge: a linear sample at
+/// the picture's edge then reads what a texture of its own would give, clamped to its edge.
+class AtlasPage {
+public:
+    static constexpr int SIDE = 2048;
+
+    /// The top left pixel of a free area of that size, border included, if the page has one.
+    std::optional<Vec2> reserve(int width, int height);
+
+    /// The page's texture, made on first use.
+    GpuTexture& texture(Gpu& gpu);
+    /// Writes a picture of RGBA bytes, top row first, whose top left pixel lies at `at`, and its border.
+    void write(Gpu& gpu, Vec2 at, int width, int height, std::span<const std::uint8_t> rgba);
+    /// Writes rows of a picture of coverage as white of that alpha, its border with them where they reach it.
+    void writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
+                           std::span<const std::uint8_t> coverage);
+
+private:
+    /// A piece of the skyline: what lies below `top` from `x` on, for `width` pixels, is taken.
+    struct Span {
+        int x;
+        int width;
+        int top;
+    };
+
+    std::vector<Span> _skyline{{0, SIDE, 0}};
+    std::unique_ptr<GpuTexture> _texture;
+};
+
+/// Finds room for pictures in the newest page, or opens another. A page lives as long as some picture in it.
+class Atlas {
+public:
+    /// The largest picture that a page takes, in either direction.
+    static constexpr int LARGEST_SIDE = 1024;
+
+    struct Place {
+        std::shared_ptr<AtlasPage> page;
+        Vec2 at;  ///< The picture's top left pixel in the page, inside its border.
+    };
+
+    /// Null for a picture that is too large.
+    std::optional<Place> place(Size size);
+
+private:
+    std::weak_ptr<AtlasPage> _newest;
+};
+
+}  // namespace pf
