@@ -10,6 +10,7 @@
 #include "model/core/route.h"
 #include "model/core/util.h"
 #include "model/hero/hero_data_proxy.h"
+#include "model/hero/hero_routes.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "screens/armory/armory_hero_icon.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr double TAP_DISTANCE = 20;
 constexpr double TIP_DELAY = 0.4;
-constexpr char HERO_DETAIL_VIEW[] = "HeroInfoPanel";
 
 ArmoryDataProxy& board() {
     return fw::getDataProxy<ArmoryDataProxy>();
@@ -75,7 +75,7 @@ void GiveHeroView::onTouchIcon(int position, const pf::Touch& touch) {
     if (touch.phase != pf::TouchPhase::Ended) return;
     if ((touch.position - touch.start).length() >= TAP_DISTANCE) return;
     const tables::ArmoryGive& row = _icons.at(position - 1)->row();
-    openView(HERO_DETAIL_VIEW, {row.hero_id, row.hero_quality});
+    HERO_INFO_PANEL.open({.templateId = row.hero_id, .quality = row.hero_quality});
     _carousel->jumpTo(position);
 }
 
@@ -115,7 +115,7 @@ void GiveHeroView::showRecommend() {
     _recommended = holder->add<Util::UIHeroIcon>(row.hero_id, true);
     _recommended->setPosition(holder->size().center());
     const int heroId = row.hero_id;
-    _recommended->setOnTap([heroId] { openView(HERO_DETAIL_VIEW, {heroId, 1}); });
+    _recommended->setOnTap([heroId] { HERO_INFO_PANEL.open({.templateId = heroId, .quality = 1}); });
     const auto linkHolder = child("give/recommend/link");
     linkHolder->addChild(UiFactory::createUnderLineText(
         "前去获取", {.wordColor = LCColor::GREEN, .pos = {0, linkHolder->height() - 4}}, [] {

@@ -12,6 +12,7 @@
 #include "model/dungeons/dungeons_command.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_events.h"
+#include "model/hero/hero_routes.h"
 #include "model/pack/pack_data_proxy.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
@@ -155,7 +156,7 @@ void HeroAllianceList::fill(AllianceRow& row, int index) {
     icon->setLock(locked);
     const auto* hero = tables::find(&tables::PartnerTemplate::portrait, stage->monster);
     const int heroId = hero ? hero->id : 0;
-    icon->setOnTap([heroId] { openView("HeroInfoPanel", {heroId, 1}); });
+    icon->setOnTap([heroId] { HERO_INFO_PANEL.open({.templateId = heroId, .quality = 1}); });
 
     const auto show = [](const pf::WidgetPtr& widget, bool shown) {
         widget->setVisible(shown);

@@ -12,6 +12,7 @@
 #include "model/core/system_data_proxy.h"
 #include "model/core/text_format.h"
 #include "model/core/util.h"
+#include "model/hero/hero_routes.h"
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_events.h"
 #include "model/mall/mall_routes.h"
@@ -226,7 +227,7 @@ void HeroCall::showAllHeroesLink() {
     holder->removeAllChildren();
     const auto link = UiFactory::createUnderLineText(txt(11, {numeral(_star)}),
                                                      {.wordColor = LCColor::GREEN, .pos = {0, holder->height() - 4}},
-                                                     makeHandle([this] { openView("Common.AllHeroView", {_star}); }));
+                                                     makeHandle([this] { ALL_HERO_VIEW.open({.star = _star}); }));
     holder->addChild(link);
 }
 

@@ -8,6 +8,7 @@
 #include "model/core/texts.h"
 #include "model/core/util.h"
 #include "model/hero/hero_data_proxy.h"
+#include "model/hero/hero_routes.h"
 #include "model/hotel/exchange_hero_events.h"
 #include "model/hotel/hotel_routes.h"
 #include "model/pack/check_item.h"
@@ -181,7 +182,7 @@ void ExchangeHeroView::initialize() {
     addEventHandler(EXCHANGE_HERO_EVENT.ITEM_VIEW_WILL_EXCHANGE, &ExchangeHeroView::confirm);
     addEventHandler(EXCHANGE_HERO_EVENT.ITEM_VIEW_SHOW_HERO_DETAIL, [](int offerId) {
         if (const auto* row = tables::find(&tables::PartnerSummonShop::id, offerId))
-            openView("HeroInfoPanel", {row->partner_id, row->quality});
+            HERO_INFO_PANEL.open({.templateId = row->partner_id, .quality = row->quality});
     });
     // The summoning command floats the answer's text; the cards only show what was spent.
     addEventHandler(EXCHANGE_HERO_EVENT.COMMAND_EXCHANGE_RESULT, [this] {

@@ -7,6 +7,7 @@
 #include "model/core/prompts.h"
 #include "model/core/route.h"
 #include "model/core/util.h"
+#include "model/hero/hero_routes.h"
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_events.h"
 #include "model/pack/check_item.h"
@@ -146,7 +147,7 @@ void HotelTabView::fill(HotelHeroItem& card, int index) {
     card.button->setOnTap(card.scope.makeHandle(
         [question, offerId] { prompts().ask(question, [offerId] { hotel().net().send_17200(offerId); }); }));
     card.area->setOnTap(card.scope.makeHandle([id = entry.partner_id, quality = entry.quality] {
-        openView("HeroInfoPanel", {id, quality});
+        HERO_INFO_PANEL.open({.templateId = id, .quality = quality});
     }));
 
     // Each card is judged by its own requirement.

@@ -1,4 +1,5 @@
 #include "model/core/route.h"
+#include "model/hero/hero_routes.h"
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_routes.h"
 #include "pilot/driver/screen.h"
@@ -44,6 +45,14 @@ TEST_F(HeroExchange, AConfirmedCardAsksForItsOffer) {
     tap("exchange_1/card/exchange");
     answerBox(1);
     EXPECT_THAT(sentTexts<p17::cs_17200>(), ElementsAre("exchange_id: 1"));
+}
+
+TEST_F(HeroExchange, ACardsModelShowsItsHero) {
+    open({2, 1});
+    tap("exchange_1/card/area");
+    step(0.5);
+    EXPECT_TRUE(HERO_INFO_PANEL.isOpen());
+    EXPECT_TRUE(showsText("格雷"));
 }
 
 TEST_F(HeroExchange, AStarWithoutAnAltarOpensTheHighestOpenOne) {
