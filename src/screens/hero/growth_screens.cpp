@@ -1,0 +1,12 @@
+#include "screens/hero/growth_screens.h"
+
+#include "model/core/screen_registry.h"
+#include "screens/hero/level_up_view.h"
+
+namespace gm {
+
+void registerHeroGrowthScreens() {
+    screens().add<Hero::LevelUpView>(Hero::LEVEL_UP_VIEW);
+}
+
+}  // namespace gm
