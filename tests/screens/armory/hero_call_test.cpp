@@ -4,6 +4,7 @@
 #include "model/hotel/hotel_events.h"
 #include "model/hotel/hotel_routes.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "protocol/p17.pb.h"
 #include "screens/armory/armory_view.h"
 #include "screens/hotel/extract_award_view.h"
@@ -76,6 +77,26 @@ TEST_F(HeroCallScreens, TheLuckRollFollowsTheLatestTarget) {
     sendStateEvent(HOTEL_EVENT.ADD_LUCK_POINT);
     step(2);
     EXPECT_EQ(shown("call/luck/luck"), "900");
+}
+
+TEST_F(HeroCallScreens, TheTileStripStaysWithinItsEnds) {
+    openBoard(1);
+    auto* tab = dynamic_cast<fw::View*>(findView("Armory.HeroCall"));
+    const auto strip = tab->child<pf::ScrollView>("call/tiles");
+    step(0.5);
+    EXPECT_DOUBLE_EQ(strip->contentPosition().x, 0);
+    tap("next");
+    step(0.5);
+    EXPECT_DOUBLE_EQ(strip->contentPosition().x, strip->width() - strip->contentSize().width);
+    tap("prev");
+    step(0.5);
+    EXPECT_DOUBLE_EQ(strip->contentPosition().x, 0);
+
+    // A strip that shows every tile does not move.
+    strip->setContentSize({strip->width(), strip->height()});
+    tap("next");
+    step(0.5);
+    EXPECT_DOUBLE_EQ(strip->contentPosition().x, 0);
 }
 
 struct DrawResult : HeroCallScreens {};
