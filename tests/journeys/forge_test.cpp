@@ -1,5 +1,6 @@
 #include "support/app/journey.h"
 
+#include "framework/view.h"
 #include "model/compound/compound_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
@@ -35,6 +36,30 @@ struct ForgeJourney : test::Journey {
     }
 
     void awaitToast(std::string_view words) { awaitText(words); }
+
+    /// The GM request: the bag gains that many of a template.
+    static void conjure(int templateId, int count) {
+        p14::cs_14099 request;
+        request.set_template_id(templateId);
+        request.set_num(count);
+        fw::send(request);
+    }
+
+    /// Taps a control of the list row that shows `name`, dragging the tab's list a row at a time, down and then back
+    /// up, until both are on the screen.
+    void tapInRow(std::string_view name, std::string_view control) {
+        constexpr double ROW = 90;
+        const pf::Node* forge = findView(EQUIP_MAIN_VIEW.name)->getLayer().get();
+        for (int drags = 0; drags < 12; ++drags) {
+            const pf::Node* row = pilot::findOnScreen(name, forge).get();
+            while (row && !row->findChild(control)) row = row->parent();
+            if (const auto found = row ? pilot::findOnScreen(control, row) : nullptr) return pilot::tap(*found);
+            const pf::Rect list = pilot::findOnScreen("SizeListView", forge)->worldBox();
+            pilot::drag(list.center(), list.center() + pf::Vec2(0, drags < 4 ? ROW : -ROW), [this] { step(); });
+            step(0.5);
+        }
+        FAIL() << "no " << control << " beside " << name << " on the screen";
+    }
 };
 
 TEST_F(ForgeJourney, StrengthensUpgradesAndWorksTheGems) {
@@ -118,6 +143,69 @@ TEST_F(ForgeJourney, DressesAHeroPickedByHisHeadAndTheFashions) {
     step(1);
     tap("BtnPutOn");
     awaitText("该时装需为已婚状态才可穿戴");
+}
+
+TEST_F(ForgeJourney, AnUnstrengthenedPieceWaitsForItsTier) {
+    constexpr int IRON_MAIL = 102002;
+    openForge();
+    tap("穿戴");
+    step(1);
+    tap("ImgCell2");  // the clothes: the bag's spare iron mail among them
+    step(1);
+    tapInRow("精铁战甲", "BtnPutOn");
+    await("the iron mail worn", [&] { return worn(2)->templateId == IRON_MAIL; });
+    step(1);
+    tap("升阶");
+    step(1);
+    tap("ImgCell2");
+    awaitText("强化到20级可升阶");
+    tap("BtnUpGrade");
+    awaitText("强化等级不足");
+    EXPECT_EQ(worn(2)->templateId, IRON_MAIL);
+}
+
+TEST_F(ForgeJourney, TakingOffIntoAFullBagIsRefused) {
+    constexpr int IRON_SWORD = 101002;
+    openForge();
+    tap("穿戴");
+    step(1);
+    conjure(IRON_SWORD, bag().getOpenGrid() - bag().getItemsTotal());
+    await("a full bag", [] { return bag().isPackFull(); });
+    step(1);
+    const Id64 helmet = worn(3)->id;
+    tap("ImgCell3");  // the headgear, of which the bag holds few
+    step(1);
+    tap("BtnPutOff");
+    awaitText("背包已满，请先清理背包！");
+    step(1);
+    EXPECT_EQ(worn(3)->id, helmet);
+}
+
+TEST_F(ForgeJourney, BuysAFashionPreviewsAndWearsIt) {
+    constexpr int PRINCE_SUIT = 901001;
+    openForge();
+    tap("时装");
+    step(1);
+    tap("ImgCell7");  // the suits: the one worn, two in the bag, one on sale
+    step(1);
+    tapInRow("王子礼服", "BtnBuy");  // on sale for 699 crystals
+    awaitText("共需花费699水晶");
+    tap("btn_ok");
+    await("the suit bought", [] { return bag().getItemCountByTemplateId(PRINCE_SUIT) == 1; });
+    step(1);
+    tapInRow("王子礼服", "BtnPreview");
+    awaitText("还原");
+    tapInRow("王子礼服", "BtnPreview");
+    step(0.5);
+    EXPECT_FALSE(pilot::showsText("还原"));
+    tapInRow("王子礼服", "BtnPutOn");
+    await("the suit worn", [] {
+        const auto suit = equipment().getCharacterFashionBySubType(11);
+        return suit && suit->templateId == PRINCE_SUIT;
+    });
+    step(1);
+    tapInRow("王子礼服", "BtnPutOff");
+    await("the suit taken off", [] { return !equipment().getCharacterFashionBySubType(11); });
 }
 
 TEST_F(ForgeJourney, CompoundsAHeroGemsAndATotemElement) {
@@ -208,6 +296,17 @@ TEST_F(ApprenticeForge, OpensAtLevelTenOnTheWearTab) {
     tap("BtnPutOn");
     await("the sword worn",
           [] { return !fw::getDataProxy<Equipment::EquipmentDataProxy>().getEquipmentsByHeroId({}).empty(); });
+    step(1);
+
+    // Compounding opens at ten as well, but totems not before sixty.
+    tap("View/BtnClose");
+    step(1);
+    tap("合成");
+    awaitView(COMPOUND_VIEW.name);
+    step(1);
+    EXPECT_TRUE(pilot::findOnScreen("残魂"));
+    EXPECT_TRUE(pilot::findOnScreen("宝石"));
+    EXPECT_FALSE(pilot::findOnScreen("图腾"));
 }
 
 }  // namespace
