@@ -317,7 +317,7 @@ void StarTabViewI::onBoardTouch(const pf::Touch& touch) {
             const auto place = modelHit(touch.position);
             if (!place) return;
             const auto& model = _places.at(*place).model;
-            _boardDrag = BoardDrag{*place, touch.position, model->zOrder()};
+            _boardDrag = BoardDrag{*place, touch.position, model->zOrder(), model->position()};
             model->setZOrder(DRAGGED_Z);
             return;
         }
@@ -370,7 +370,7 @@ void StarTabViewI::clearCurrMoveModel(bool isRestorePos) {
     if (!_boardDrag) return;
     Place& place = _places.at(_boardDrag->place);
     if (place.model) {
-        if (isRestorePos) place.model->setPosition(place.widget->position() + MODEL_OFFSET);
+        if (isRestorePos) place.model->setPosition(_boardDrag->start);
         place.model->setZOrder(_boardDrag->zOrder);
     }
     _boardDrag.reset();

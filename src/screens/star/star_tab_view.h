@@ -68,6 +68,7 @@ private:
         int place = 0;
         pf::Vec2 point{};
         int zOrder = 0;
+        pf::Vec2 start{};  ///< where the model's node stood
     };
 
     int positionOf(const Hero::Fighter& fighter) const;

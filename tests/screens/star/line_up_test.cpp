@@ -4,6 +4,7 @@
 #include "model/star/star_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/engine.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p19.pb.h"
 #include "protocol/p34.pb.h"
@@ -74,6 +75,33 @@ TEST_F(LineUp, TheProtagonistStaysOnAndARefusedMoveGoesBack) {
     push<p19::sc_19001>("result: 4");
     step(0.2);
     EXPECT_TRUE(showsText("上阵人数已达上限"));
+}
+
+/// The game goes to the background in the middle of a drag, which cancels the touch.
+TEST_F(LineUp, ACancelledDragAsksForNothingAndPutsTheModelBack) {
+    auto& tab = open();
+    const pf::Vec2 from = centreOf("hero_602001/View/drag");
+    pilot::pressAt(from);
+    step();
+    for (const double x : {40.0, 120.0, 300.0}) {
+        pilot::moveTo(from + pf::Vec2{x, 0});
+        step();
+    }
+    pf::Engine::current().enterBackground();
+    pf::Engine::current().enterForeground();
+    step(0.2);
+
+    const pf::Vec2 model = centreOf(tab.getPosList(2)->child("SizeModel"));
+    const pf::Vec2 before = pilot::findOnScreen("model_2")->position();
+    pilot::pressAt(model);
+    step();
+    pilot::moveTo(model + pf::Vec2{-200, -100});
+    step();
+    pf::Engine::current().enterBackground();
+    pf::Engine::current().enterForeground();
+    step(0.2);
+    EXPECT_EQ(pilot::findOnScreen("model_2")->position(), before);
+    EXPECT_TRUE(sentTexts<p19::cs_19001>().empty());
 }
 
 TEST_F(LineUp, AFighterOnAPlaceThatTheBoardLacksStandsNowhere) {
