@@ -1,7 +1,9 @@
+#include "framework/view.h"
 #include "gallery/entry.h"
 #include "model/armory/armory_routes.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
+#include "platform/widgets/list_view.h"
 
 namespace gm {
 
@@ -25,6 +27,15 @@ GALLERY(HERO_ALLIANCE_SWEEP_AWARD_VIEW) {
     sweep.awardLevelUID = 30001;
     for (int run = 1; run <= 10; ++run) sweep.awardItems[run] = {{302002, run % 3 + 1}, {1, 5000}, {308001, 1}};
     HERO_ALLIANCE_SWEEP_AWARD_VIEW.open();
+}
+
+GALLERY(HERO_ALLIANCE_SWEEP_AWARD_VIEW, "tenth") {
+    auto& sweep = fw::getDataProxy<Dungeons::DungeonsDataProxy>().allianceSweep;
+    sweep.awardLevelUID = 30001;
+    for (int run = 1; run <= 10; ++run) sweep.awardItems[run] = {{302002, run % 3 + 1}, {1, 5000}};
+    HERO_ALLIANCE_SWEEP_AWARD_VIEW.open();
+    step(0.2);
+    HERO_ALLIANCE_SWEEP_AWARD_VIEW.find()->findChild<pf::ListView>("Panel/ListView_awardItem")->scrollToEnd();
 }
 
 }  // namespace gm
