@@ -12,6 +12,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "screens/armory/hero_call.h"
 #include "tables/t_item_template_table.h"
 #include "tables/t_partner_template_table.h"
 #include "ui/icons/hero_icon.h"
@@ -27,9 +28,6 @@ constexpr int LAST_SLOT = 13;
 constexpr double ICON_RISE = 60;
 
 constexpr const char* SUMMON_COST_IMG[] = {"bangdingshuijing.png", "bangdingshuijing.png", "jiaoyijinbi.png"};
-
-/// Mirrors the summoning tab's switch: single draws get no discount.
-constexpr bool CHARGE_ONE_DISCOUNT = false;
 
 }  // namespace
 
@@ -72,7 +70,7 @@ void ExtractAwardView::initData() {
     const int typeIndex = std::clamp(static_cast<int>(type), 1, 3);
     child<pf::Image>("view/cost_panel/cost_img")->setPicture(SUMMON_COST_IMG[typeIndex - 1]);
     double price = _result.costValue;
-    if (type == SummonType::ST_BATCH || (type == SummonType::ST_ONCE && CHARGE_ONE_DISCOUNT)) {
+    if (type == SummonType::ST_BATCH || (type == SummonType::ST_ONCE && Armory::HeroCall::CHARGE_ONE_DISCOUNT)) {
         price *= fw::getDataProxy<PayDataProxy>().getAltarPayLimit(_result.summon.altarStar).factor;
     }
     child<pf::Label>("view/cost_panel/cost_count")->setText(fmt::format("{}", price));
