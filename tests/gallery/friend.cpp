@@ -3,6 +3,18 @@
 #include "model/friend/friend_data_proxy.h"
 #include "model/friend/friend_routes.h"
 
+namespace {
+
+/// The id of a friend of demo, by name.
+gm::Id64 friendNamed(const std::string& name) {
+    for (const auto& known : fw::getDataProxy<gm::Friend::FriendDataProxy>().getFriendList()) {
+        if (known.nick == name) return known.id;
+    }
+    return {};
+}
+
+}  // namespace
+
 namespace gm {
 
 GALLERY(FRIEND_VIEW) {
@@ -52,6 +64,32 @@ GALLERY(FRIEND_SEARCH, "noplayer") {
     pilot::type("无名氏");
     tap("查找");
     awaitText("没有找到这位玩家，换个名字试试吧");
+}
+
+// The practice server's first two residents are married and wear their fashion; the third is single.
+GALLERY(FRIEND_HERO_INFO_VIEW) {
+    const auto& friends = fw::getDataProxy<Friend::FriendDataProxy>();
+    fw::sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_LIST);
+    await("friends", [&] { return friends.getFriendNumber() > 0; });
+    FRIEND_HERO_INFO_VIEW.open(friendNamed("铁砧老陈"));
+    awaitText("铁砧老陈");
+}
+
+GALLERY(FRIEND_HERO_INFO_VIEW, "married") {
+    const auto& friends = fw::getDataProxy<Friend::FriendDataProxy>();
+    fw::sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_LIST);
+    await("friends", [&] { return friends.getFriendNumber() > 0; });
+    FRIEND_HERO_INFO_VIEW.open(friendNamed("晚风铃"));
+    awaitText("青石小径");
+}
+
+GALLERY(FRIEND_HERO_INFO_VIEW, "fashion") {
+    const auto& friends = fw::getDataProxy<Friend::FriendDataProxy>();
+    fw::sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_LIST);
+    await("friends", [&] { return friends.getFriendNumber() > 0; });
+    FRIEND_HERO_INFO_VIEW.open(friendNamed("晚风铃"));
+    awaitText("青石小径");
+    tap("时装");
 }
 
 }  // namespace gm

@@ -1,5 +1,7 @@
 #include "practice_fixture.h"
 #include "practice_server/rules/goods.h"
+#include "practice_server/rules/roles.h"
+#include "protocol/p10.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
 #include "protocol/p36.pb.h"
@@ -56,6 +58,33 @@ TEST_F(PracticeSocial, ThreeSuggestionsADay) {
         EXPECT_EQ(client.ask<p36::sc_36001>(36001, "title: 'a' content: 'b'").result(), 0);
     EXPECT_EQ(client.ask<p36::sc_36001>(36001, "title: 'a' content: 'b'").result(), 1);
     EXPECT_EQ(client.ask<p36::sc_36000>(36000).left_complain_cnt(), 0U);
+}
+
+TEST_F(PracticeSocial, AnotherPlayersLineUpAndFightersComeFromHisRecord) {
+    Player& player = client.signIn("onlooker");
+    const auto& known = residents(player.world);
+    const std::string bride = "user_id " + text(known[1]->id);
+    const p10::sc_10014 lineUp = client.ask<p10::sc_10014>(10014, bride);
+    ASSERT_EQ(lineUp.result(), 0);
+    EXPECT_EQ(lineUp.name(), known[1]->name);
+    EXPECT_EQ(lineUp.level(), known[1]->level());
+    ASSERT_GT(lineUp.partner_info_size(), 0);
+    EXPECT_EQ(gm::Id64::from(lineUp.couple().id()), known[0]->id) << "the first two residents are married";
+    EXPECT_GT(lineUp.couple().fashion_equip(), 0);
+
+    const p10::sc_10015 self = client.ask<p10::sc_10015>(10015, bride + " partner_id { high: 0 low: 0 }");
+    ASSERT_EQ(self.result(), 0);
+    EXPECT_GT(self.attr().hp(), 0);
+    EXPECT_EQ(self.equip_size(), 2) << "a suit and a ring";
+    const std::string hero = text(gm::Id64::from(lineUp.partner_info(0).id()));
+    const p10::sc_10015 first = client.ask<p10::sc_10015>(10015, bride + " partner_id " + hero);
+    EXPECT_EQ(first.result(), 0);
+    EXPECT_GT(first.skill_id_size(), 0);
+
+    const std::string single = "user_id " + text(known[2]->id);
+    EXPECT_TRUE(gm::Id64::from(client.ask<p10::sc_10014>(10014, single).couple().id()).isZero());
+    EXPECT_EQ(client.ask<p10::sc_10015>(10015, single + " partner_id " + hero).result(), 1) << "not his hero";
+    EXPECT_EQ(client.ask<p10::sc_10014>(10014, "user_id { high: 0 low: 999999 }").result(), 1) << "unknown";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Friends: lists, invitations that residents accept, recommendations, and the card of any player.
+// Friends: lists, invitations that residents accept, recommendations, the card of any player and his line-up.
 #include <algorithm>
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/attributes.h"
+#include "practice_server/rules/bag.h"
+#include "practice_server/rules/heroes.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p25.pb.h"
@@ -43,6 +45,42 @@ constexpr int TOO_VAGUE = 4;
 struct Searches {
     std::vector<int> times;
 };
+
+constexpr int WEDDING_RING = 900002;
+constexpr int GROOM_SUIT = 901001;
+constexpr int BRIDE_SUIT = 901002;
+
+/// The first two residents are married, and wear their suits and rings.
+struct Wedding {
+    bool held = false;
+};
+
+Player* spouseOf(Player& player) {
+    const auto& known = residents(player.world);
+    if (known.size() < 2) return nullptr;
+    if (&player == known[0]) return known[1];
+    if (&player == known[1]) return known[0];
+    return nullptr;
+}
+
+void holdWedding(World& world) {
+    if (std::exchange(world.state<Wedding>().held, true)) return;
+    const auto& known = residents(world);
+    for (std::size_t index = 0; index < 2 && index < known.size(); ++index) {
+        for (const int piece : {index == 0 ? GROOM_SUIT : BRIDE_SUIT, WEDDING_RING}) {
+            Item& item = addToBag(*known[index], piece);
+            item.place = ItemPlace::WornByProtagonist;
+            item.wearer = {};
+        }
+    }
+}
+
+/// Both halves 0 for the single.
+Id64 coupleIdOf(Player& player) {
+    holdWedding(player.world);
+    const Player* spouse = spouseOf(player);
+    return spouse ? spouse->id : Id64{};
+}
 
 struct Circle {
     std::vector<Id64> friends;
@@ -86,7 +124,7 @@ void writeFriend(Player& owner, Player& other, p25::FriendList& entry) {
     entry.set_leave_time(seemsOnline(owner.world, other) ? 0 : owner.world.now() - 3600 * (1 + other.level() % 30));
     entry.set_team_estimate(teamPower(other));
     entry.set_sex(other.sex);
-    Id64{}.writeTo(*entry.mutable_couple_id());
+    coupleIdOf(other).writeTo(*entry.mutable_couple_id());
 }
 
 template <class Entry>
@@ -95,7 +133,7 @@ void writeAsker(Player& other, Entry& entry) {
     entry.set_player_nick(other.name);
     entry.set_user_level(other.level());
     entry.set_team_estimate(teamPower(other));
-    Id64{}.writeTo(*entry.mutable_couple_id());
+    coupleIdOf(other).writeTo(*entry.mutable_couple_id());
 }
 
 /// Tells the owner that `other` joined or left the list.
@@ -229,7 +267,7 @@ p25::sc_25008 cardOf(Player& player, const p25::cs_25008& request) {
     card.set_sex(other->sex);
     card.set_quality(other->self.quality);
     card.set_estimate(teamPower(*other));
-    Id64{}.writeTo(*card.mutable_couple_id());
+    coupleIdOf(*other).writeTo(*card.mutable_couple_id());
     card.set_union_id(other->guildId);
     card.set_guild_name(other->guildId != 0 ? "星岚守望" : "");
     card.set_vip_lv(other->vipLevel);
@@ -248,6 +286,84 @@ p25::sc_25009 recommend(Player& player, const p25::cs_25009&) {
         if (contains(circle.friends, other->id) || contains(circle.invitations, other->id)) continue;
         writeAsker(*other, *answer.add_recommend_list());
     }
+    return answer;
+}
+
+/// The protagonist and the heroes on the default line-up, in the order of their places.
+p10::sc_10014 lineUpOf(Player& player, const p10::cs_10014& request) {
+    p10::sc_10014 answer;
+    *answer.mutable_user_id() = request.user_id();
+    Player* other = player.world.findPlayer(gm::Id64::from(request.user_id()));
+    if (!other) {
+        answer.set_result(1);
+        return answer;
+    }
+    holdWedding(player.world);
+    answer.set_level(other->level());
+    answer.set_name(other->name);
+    answer.set_career(other->career);
+    answer.set_sex(other->sex);
+    answer.set_quality(other->self.quality);
+    answer.set_estimate(powerOf(*other, other->self));
+    answer.set_star(other->self.star);
+    std::vector<Placement> placements = other->lineUps[DEFAULT_LINE_UP];
+    std::ranges::sort(placements, {}, &Placement::place);
+    for (const Placement& placement : placements) {
+        const Hero* hero = findHero(*other, placement.heroId);
+        if (!hero) continue;
+        auto& entry = *answer.add_partner_info();
+        hero->id.writeTo(*entry.mutable_id());
+        entry.set_template_id(hero->templateId);
+        entry.set_estimate(powerOf(*other, *hero));
+        entry.set_lv(hero->level);
+        entry.set_quality(hero->quality);
+        entry.set_star(hero->star);
+    }
+    if (Player* spouse = spouseOf(*other)) {
+        auto& couple = *answer.mutable_couple();
+        spouse->id.writeTo(*couple.mutable_id());
+        couple.set_name(spouse->name);
+        couple.set_sex(spouse->sex);
+        couple.set_star(spouse->self.star);
+        couple.set_career(spouse->career);
+        for (const Item& item : spouse->items) {
+            if (item.place == ItemPlace::WornByProtagonist && item.templateId != WEDDING_RING)
+                couple.set_fashion_equip(item.templateId);
+        }
+    }
+    answer.set_result(0);
+    return answer;
+}
+
+/// One fighter of that line-up: 0/0 is the protagonist; a hero off the line-up is not shown.
+p10::sc_10015 fighterOf(Player& player, const p10::cs_10015& request) {
+    p10::sc_10015 answer;
+    *answer.mutable_user_id() = request.user_id();
+    *answer.mutable_id() = request.partner_id();
+    Player* other = player.world.findPlayer(gm::Id64::from(request.user_id()));
+    const Id64 heroId = Id64::from(request.partner_id());
+    const Hero* fighter = other ? findFighter(*other, heroId) : nullptr;
+    if (!fighter || (!heroId.isZero() && placeOf(*other, heroId) == 0)) {
+        answer.set_result(1);
+        return answer;
+    }
+    if (fighter->isProtagonist()) {
+        for (const int skillId : other->skillBar) answer.add_skill_id(skillId);
+    } else {
+        for (const Skill& skill : fighter->skills) answer.add_skill_id(skill.id);
+    }
+    attributesOf(*other, *fighter).writeTo(*answer.mutable_attr());
+    const ItemPlace worn = fighter->isProtagonist() ? ItemPlace::WornByProtagonist : ItemPlace::WornByHero;
+    for (const Item& item : other->items) {
+        if (item.place != worn || item.wearer != fighter->id) continue;
+        auto& piece = *answer.add_equip();
+        piece.set_template_id(item.templateId);
+        piece.set_quality(item.quality);
+        piece.set_strlv(item.strengthenLevel);
+        item.id.writeTo(*piece.mutable_id());
+    }
+    answer.set_star(fighter->star);
+    answer.set_result(0);
     return answer;
 }
 
@@ -298,6 +414,8 @@ void installFriends(World& world) {
     world.on(unfriend);
     world.on(cardOf);
     world.on(recommend);
+    world.on(lineUpOf);
+    world.on(fighterOf);
 }
 
 }  // namespace practice
