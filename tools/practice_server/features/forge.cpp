@@ -14,7 +14,6 @@
 #include "tables/t_equip_upgrade_table.h"
 #include "tables/t_gemstone_template_table.h"
 #include "tables/t_item_template_table.h"
-#include "tables/t_mall_items_table.h"
 
 namespace practice {
 namespace {
@@ -287,23 +286,6 @@ p14::sc_14061 raiseGem(Player& player, const p14::cs_14061& request) {
     return withResult<p14::sc_14061>(GEM_DONE);
 }
 
-/// The crystal store's fashions; the store's other goods are no business of the forge.
-p14::sc_14041 buyFashion(Player& player, const p14::cs_14041& request) {
-    p14::sc_14041 answer;
-    answer.set_mall_item_id(request.mall_item_id());
-    answer.set_result(0);
-    const auto* row = player.world.data.find(&tables::MallItems::mall_item_id, request.mall_item_id());
-    const auto* kind = row ? kindOf(player, row->item_id) : nullptr;
-    const int count = request.buy_num();
-    if (!kind || kind->category_id != EQUIPMENT || kind->sub_category_id < FIRST_FASHION_SLOT || count != 1 ||
-        row->need_level > player.level() || freeCells(player) < count)
-        return answer;
-    if (!take(player, row->currency_type, int64_t{row->current_price} * count)) return answer;
-    give(player, row->item_id, count);
-    answer.set_result(1);
-    return answer;
-}
-
 /// The best piece of the bag for that slot that the wearer may put on.
 Item* bestPieceFor(Player& player, int slot, int level, bool isProtagonist) {
     Item* best = nullptr;
@@ -423,7 +405,6 @@ void installForge(World& world) {
     world.on(inlay);
     world.on(takeOutGem);
     world.on(raiseGem);
-    world.on(buyFashion);
 }
 
 }  // namespace practice
