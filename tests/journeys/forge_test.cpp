@@ -1,5 +1,7 @@
 #include "support/app/journey.h"
 
+#include <algorithm>
+
 #include "framework/view.h"
 #include "model/compound/compound_routes.h"
 #include "model/core/character_vo.h"
@@ -206,6 +208,50 @@ TEST_F(ForgeJourney, BuysAFashionPreviewsAndWearsIt) {
     step(1);
     tapInRow("王子礼服", "BtnPutOff");
     await("the suit taken off", [] { return !equipment().getCharacterFashionBySubType(11); });
+}
+
+TEST_F(ForgeJourney, TheSecondWeaponToRiseFindsTheMaterialsGone) {
+    openForge();
+    tap("升阶");
+    step(1);
+    tap("ImgCell1");
+    const int weapon = worn(1)->templateId;
+    tap("BtnUpGrade");
+    await("the player's weapon upgraded", [&] { return worn(1)->templateId != weapon; });
+    step(3);
+    pilot::tapAt({195, 95});  // the second head: the first hero, whose weapon could rise on the same materials
+    step(1);
+    tap("ImgCell1");
+    step(1);
+    const Id64 hero = Util::getCharacterVO().heroes().front()->id;
+    const int heroWeapon = equipment().getEquipmentsByHeroId(hero).at(1)->templateId;
+    tap("BtnUpGrade");
+    awaitText("材料不足");
+    step(1);
+    EXPECT_EQ(equipment().getEquipmentsByHeroId(hero).at(1)->templateId, heroWeapon);
+}
+
+TEST_F(ForgeJourney, GemsThatAPieceRefuses) {
+    constexpr int ATTACK_GEM_5 = 400005;
+    openForge();
+    tap("宝石");
+    step(1);
+    tap("ImgCell1");  // the weapon, of level 40: three slots open
+    step(1);
+    const auto locks = [] { return std::ranges::count(pilot::visibleTexts(), std::string("装备60级开启")); };
+    const auto shown = locks();
+    EXPECT_EQ(shown, 2);
+    tap("StonePos5");
+    await("the lock's tip", [&] { return locks() > shown; });
+    step(3);
+    conjure(ATTACK_GEM_5, 1);
+    step(1);
+    tap("StonePos3");
+    awaitView(GEMSTONE_BAG_VIEW.name);
+    step(1);
+    tap("5级攻击宝石");
+    awaitText("40级装备不能镶嵌5级及以上宝石");
+    EXPECT_EQ(worn(1)->enchaseList.size(), 2);
 }
 
 TEST_F(ForgeJourney, CompoundsAHeroGemsAndATotemElement) {

@@ -300,7 +300,7 @@ Item* bestPieceFor(Player& player, int slot, int level, bool isProtagonist) {
     return best;
 }
 
-Item* upgradableWeapon(Player& player) {
+Item* upgradableWeapon(Player& player, int wearerLevel) {
     Item* best = nullptr;
     int bestLevel = -1;
     for (Item& item : player.items) {
@@ -308,7 +308,7 @@ Item* upgradableWeapon(Player& player) {
         const auto* upgrade = player.world.data.find(&tables::EquipUpgrade::equip_id, item.templateId);
         const auto* next = upgrade ? kindOf(player, upgrade->new_equip_id) : nullptr;
         if (item.place != ItemPlace::Bag || kind->category_id != EQUIPMENT || kind->sub_category_id != 1 || !next ||
-            next->need_level > player.level() || upgrade->quality != item.quality)
+            next->need_level > wearerLevel || upgrade->quality != item.quality)
             continue;
         if (kind->need_level > bestLevel) best = &item, bestLevel = kind->need_level;
     }
@@ -359,13 +359,14 @@ void dressVeteran(Player& player) {
     for (std::size_t rank = 0; rank < wearers.size(); ++rank) {
         const Wearer& wearer = wearers[rank];
         for (int slot = 1; slot <= 6; ++slot) {
-            // The protagonist's weapon is one that can rise a tier that the protagonist may still wear.
-            Item* piece = rank == 0 && slot == 1 ? upgradableWeapon(player) : nullptr;
-            if (!piece) piece = bestPieceFor(player, slot, wearer.level, rank == 0);
+            // The weapons of the protagonist and of the first hero are strengthened enough to rise a tier that their
+            // wearers may still wear; the other pieces want more strengthening first. The materials, given once,
+            // are short for the second of the two to rise.
+            Item* rising = slot == 1 && rank < 2 ? upgradableWeapon(player, wearer.level) : nullptr;
+            Item* piece = rising ? rising : bestPieceFor(player, slot, wearer.level, rank == 0);
             if (!piece) continue;
             const auto* upgrade = player.world.data.find(&tables::EquipUpgrade::equip_id, piece->templateId);
-            // The protagonist's weapon can rise a tier at once; the other pieces want more strengthening first.
-            piece->strengthenLevel = rank == 0 && slot == 1 && upgrade ? upgrade->min_strengthen_level : 12 - 3 * rank;
+            piece->strengthenLevel = rising && upgrade ? upgrade->min_strengthen_level : 12 - 3 * rank;
             const int cap = gemCapFor(kindOf(player, piece->templateId)->need_level);
             const int maxGems = equipRow(player, *piece) ? equipRow(player, *piece)->max_enchase : 0;
             for (int gemSlot = 1; gemSlot <= std::min(maxGems, rank == 0 ? 2 : 1); ++gemSlot) {
