@@ -10,6 +10,7 @@
 #include "model/equipment/equipment_routes.h"
 #include "model/hotel/hotel_routes.h"
 #include "model/pack/pack_data_proxy.h"
+#include "platform/widgets/label.h"
 #include "practice_server/rules/progress.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/server.h"
@@ -254,6 +255,54 @@ TEST_F(ForgeJourney, GemsThatAPieceRefuses) {
     EXPECT_EQ(worn(1)->enchaseList.size(), 2);
 }
 
+TEST_F(ForgeJourney, AGemAtTheTopRisesNoFurther) {
+    constexpr int EXPERIENCE = 4;
+    constexpr int STARLIGHT_SWORD = 101005;  // for level 80, which admits gems of level 10
+    constexpr int ATTACK_GEM_10 = 400010;
+    signIn("demo");
+    step(1);
+    for (int tries = 0; tries < 50 && Util::getCharacterVO().level.get() < 80; ++tries) {
+        conjure(EXPERIENCE, 1000000);
+        step(0.2);
+    }
+    ASSERT_GE(Util::getCharacterVO().level.get(), 80);
+    step(2);
+    for (int tries = 0; tries < 40 && (isOpen("SystemOpenView") || isOpen("Levelup.LevelupDialogView")); ++tries) {
+        pilot::tapAt({100, 100});
+        step(1.5);
+    }
+    conjure(ATTACK_GEM_10, 1);
+    conjure(STARLIGHT_SWORD, 1);
+    awaitView(GET_EQUIP_TIP_VIEW.name);  // offered to a hero with no weapon, as the tip chooses
+    tap("稍后");
+    step(1);
+
+    tap("锻造");
+    awaitView(EQUIP_MAIN_VIEW.name);
+    step(1);
+    tap("穿戴");
+    step(1);
+    tap("ImgCell1");
+    step(1);
+    tapInRow("星辉长剑", "BtnPutOn");
+    await("the new sword worn", [] { return worn(1)->templateId == STARLIGHT_SWORD; });
+    step(1);
+    tap("宝石");
+    step(1);
+    tap("ImgCell1");
+    step(1);
+    tap("StonePos1");
+    awaitView(GEMSTONE_BAG_VIEW.name);
+    step(1);
+    tap("10级攻击宝石");
+    await("the top gem inlaid", [] { return worn(1)->enchaseList.size() == 1; });
+    step(1);
+    tap("StonePos1");
+    step(0.5);
+    tap("合成");
+    awaitText("已达最高等级");
+}
+
 TEST_F(ForgeJourney, CompoundsAHeroGemsAndATotemElement) {
     signIn("demo");
     step(1);
@@ -276,8 +325,17 @@ TEST_F(ForgeJourney, CompoundsAHeroGemsAndATotemElement) {
     tap("宝石");
     step(1);
     const int gems = bag().getItemCountByTemplateId(400001);
+    const int raised = bag().getItemCountByTemplateId(400002);
+    // The picker offers as many as the stones make; two are asked for.
+    const auto count = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("LabCount"));
+    ASSERT_TRUE(count);
+    for (int taps = 0; taps < 100 && count->text() != "2"; ++taps) {
+        tap("BtnLose");
+        step(0.1);
+    }
     tap("BtnI");
-    await("gems compounded", [&] { return bag().getItemCountByTemplateId(400001) < gems; });
+    await("two gems compounded", [&] { return bag().getItemCountByTemplateId(400002) == raised + 2; });
+    EXPECT_LT(bag().getItemCountByTemplateId(400001), gems);
     step(5);
 
     tap("图腾");
