@@ -1,19 +1,35 @@
 #include "gallery/entry.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
+#include "protocol/p17.pb.h"
+#include "screens/hero/evolution_view.h"
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/level_up_view.h"
 
 namespace gm {
 namespace {
 
+Hero::HeroDataProxy& heroes() {
+    return fw::getDataProxy<Hero::HeroDataProxy>();
+}
+
+HeroPtr demoHero(const std::function<bool(const HeroVO&)>& test) {
+    for (const HeroPtr& hero : heroes().getHeroListByRace()) {
+        if (test(*hero)) return hero;
+    }
+    return heroes().getHeroListByRace().front();
+}
+
 /// The demo hero that stands one level below its cap.
 Id64 nearCapHero() {
-    auto& heroes = fw::getDataProxy<Hero::HeroDataProxy>();
-    for (const HeroPtr& hero : heroes.getHeroListByRace()) {
-        if (hero->level + 1 == heroes.getHeroLevelLimit(*hero)) return hero->id;
-    }
-    return heroes.getHeroListByRace().front()->id;
+    return demoHero([](const HeroVO& hero) { return hero.level + 1 == heroes().getHeroLevelLimit(hero); })->id;
+}
+
+/// A purple spare of star 1, whose step to quality 5 takes another such hero.
+HeroPtr purpleSpare(std::optional<Id64> besides = {}) {
+    return demoHero([&](const HeroVO& hero) {
+        return hero.star == 1 && hero.quality == 4 && hero.contractOwner.isZero() && hero.id != besides;
+    });
 }
 
 }  // namespace
@@ -30,6 +46,35 @@ GALLERY(Hero::LEVEL_UP_VIEW, "chosen") {
     if (!tab) return;
     // What a tap on a potion runs; the list's cells are not made yet.
     tab->touchOnItem(1, pf::TouchPhase::Ended);
+    settleSeconds = 2;
+}
+
+GALLERY(Hero::EVOLUTION_VIEW) {
+    HERO_MAIN_PANEL.open({.tabName = "evolve", .heroId = nearCapHero()});
+    settleSeconds = 2;
+}
+
+GALLERY(Hero::EVOLUTION_VIEW, "star") {
+    const HeroPtr hero = demoHero([](const HeroVO& each) { return each.star == 1 && each.quality == 5; });
+    HERO_MAIN_PANEL.open({.tabName = "evolve", .heroId = hero->id});
+    settleSeconds = 2;
+}
+
+// The material hero chosen, as the picker hands it back.
+GALLERY(Hero::EVOLUTION_VIEW, "material") {
+    const HeroPtr hero = purpleSpare();
+    HERO_MAIN_PANEL.open({.tabName = "evolve", .heroId = hero->id});
+    if (auto* tab = Hero::EVOLUTION_VIEW.find<Hero::EvolutionView>()) tab->onPickHero(purpleSpare(hero->id)->id);
+    settleSeconds = 2;
+}
+
+// The client is told of a hero past every step of the table.
+GALLERY(Hero::EVOLUTION_VIEW, "top") {
+    const HeroPtr hero = purpleSpare();
+    push<p17::sc_17000>("info { id { high: " + std::to_string(hero->id.high) + " low: " + std::to_string(hero->id.low) +
+                        " } template_id: " + std::to_string(hero->templateId) +
+                        " estimate: 900 is_in_team: true lv: 99 star: 9 quality: 5 }");
+    HERO_MAIN_PANEL.open({.tabName = "evolve", .heroId = hero->id});
     settleSeconds = 2;
 }
 

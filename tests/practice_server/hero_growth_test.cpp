@@ -13,6 +13,8 @@ using HeroGrowth = PracticeTest;
 
 constexpr int GREY = 601002;
 constexpr int SMALL = 302002;  // 50 experience for 50 gold
+constexpr int AIVY = 601003;   // at star 1, quality 4 to 5 takes 50 stones and a purple hero of star 1, from level 30
+constexpr int STONE = 317001;
 
 std::string feed(Id64 id, int templateId, int amount) {
     return "id " + text(id) + " item { template_id: " + std::to_string(templateId) +
@@ -46,6 +48,40 @@ TEST_F(HeroGrowth, FeedsPotionsClimbingToTheCapAndRefusesWhatIsShort) {
     EXPECT_EQ(findHero(player, id)->exp, 0);
     give(player, SMALL, 1);
     EXPECT_EQ(client.ask<p17::sc_17007>(17003, feed(id, SMALL, 1)).result(), 3);
+}
+
+TEST_F(HeroGrowth, EvolvesWithItsMaterialsAndRefusesInTheTablesOrder) {
+    Player& player = client.signIn("ada");
+    const Id64 aivy = addHero(player, AIVY, {.star = 1, .quality = 4, .level = 20}).id;
+    const Id64 spare = addHero(player, AIVY, {.star = 1, .quality = 4, .level = 30}).id;
+    const Id64 weak = addHero(player, AIVY, {.star = 1, .quality = 3, .level = 30}).id;
+    const auto evolve = [&](Id64 id, std::optional<Id64> material = {}) {
+        std::string request = "id " + text(id);
+        if (material) request += " materials " + text(*material);
+        return client.ask<p17::sc_17011>(17010, request);
+    };
+
+    EXPECT_EQ(evolve({7, 7}).result(), 1);
+    EXPECT_EQ(evolve(aivy, spare).result(), 4);  // from level 30
+    findHero(player, aivy)->level = 30;
+    EXPECT_EQ(evolve(aivy, spare).result(), 2);  // no stones
+    give(player, STONE, 50);
+    EXPECT_EQ(evolve(aivy).result(), 2);
+    EXPECT_EQ(evolve(aivy, weak).result(), 2);  // not purple
+    EXPECT_EQ(evolve(aivy, aivy).result(), 2);  // itself
+
+    const auto& done = evolve(aivy, spare);
+    EXPECT_EQ(done.result(), 0);
+    EXPECT_EQ(done.to_quality(), 5);
+    EXPECT_EQ(countOf(player, STONE), 0);
+    EXPECT_EQ(findHero(player, spare), nullptr);
+    EXPECT_EQ(findHero(player, aivy)->quality, 5);
+
+    // The protagonist's first step takes one stone, from level 10.
+    give(player, STONE, 1);
+    player.self.level = 10;
+    EXPECT_EQ(evolve({}).result(), 0);
+    EXPECT_EQ(player.self.quality, 2);
 }
 
 }  // namespace

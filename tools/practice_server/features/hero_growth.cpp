@@ -1,14 +1,17 @@
-// Raising heroes on the hero screen: feeding experience potions; and the demo account's potions and a hero one
-// level below its cap.
+// Raising heroes on the hero screen: feeding experience potions and evolving; and the demo account's potions,
+// evolution stones, a hero one level below its cap and purple spares.
 #include <map>
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
+#include "practice_server/rules/progress.h"
 #include "protocol/p17.pb.h"
+#include "tables/t_hero_upgrade_table.h"
 #include "tables/t_item_props_table.h"
 #include "tables/t_item_template_table.h"
 #include "tables/t_partner_lv_exp_table.h"
+#include "tables/t_partner_lv_table.h"
 
 namespace practice {
 namespace {
@@ -17,6 +20,15 @@ constexpr int PROP = 3;
 constexpr int EXP_POTION = 2;
 constexpr int DEMO_POTIONS = 20;
 constexpr int DEMO_HERO = 601003;
+
+constexpr int PROTAGONIST_ROWS = 1;
+constexpr int MATERIAL_QUALITY = 4;
+constexpr int QUALITY_VALUE = 32;
+constexpr int STAR_VALUE = 33;
+constexpr int SKILL_POINTS_A_STEP = 2;
+constexpr int DEMO_STONES = 60;
+
+enum EvolveResult { EVOLVED = 0, NO_FIGHTER = 1, MATERIAL_SHORT = 2, NO_STEP = 3, LEVEL_LOW = 4, STAR_STUCK = 5 };
 
 enum LevelUpResult { RAISED = 0, NO_SUCH_HERO = 1, TOO_FEW_POTIONS = 2, AT_CAP = 3, TOO_LITTLE_GOLD = 4 };
 
@@ -76,6 +88,79 @@ p17::sc_17007 levelUp(Player& player, const p17::cs_17003& request) {
     return answer(RAISED);
 }
 
+bool isPlacedAnywhere(const Player& player, Id64 id) {
+    for (const auto& lineUp : player.lineUps) {
+        for (const Placement& placement : lineUp) {
+            if (placement.heroId == id) return true;
+        }
+    }
+    return false;
+}
+
+/// The one material hero that a `partner` tuple (template or 0, star, quality, level) asks for, if it qualifies.
+Hero* materialHero(Player& player, const p17::cs_17010& request, Id64 evolving, const std::vector<int>& tuple) {
+    if (request.materials_size() != 1 || tuple.size() < 4) return nullptr;
+    Hero* hero = findHero(player, Id64::from(request.materials(0)));
+    if (!hero || hero->id == evolving || isPlacedAnywhere(player, hero->id)) return nullptr;
+    if (!hero->contracts.empty() || !hero->contractOwner.isZero()) return nullptr;
+    if (tuple[0] != 0 && hero->templateId != tuple[0]) return nullptr;
+    if (hero->star != tuple[1] || hero->quality != MATERIAL_QUALITY || hero->level < tuple[3]) return nullptr;
+    return hero;
+}
+
+p17::sc_17011 evolve(Player& player, const p17::cs_17010& request) {
+    p17::sc_17011 answer;
+    *answer.mutable_id() = request.id();
+    const auto refuse = [&](EvolveResult result) {
+        answer.set_result(result);
+        return answer;
+    };
+    Hero* fighter = findFighter(player, Id64::from(request.id()));
+    if (!fighter) return refuse(NO_FIGHTER);
+    const bool protagonist = fighter->isProtagonist();
+    using Row = tables::HeroUpgrade;
+    const Row* step = player.world.data.find(&Row::req_user, protagonist ? PROTAGONIST_ROWS : fighter->templateId,
+                                             &Row::star, fighter->star, &Row::quality, fighter->quality);
+    if (!step) return refuse(NO_STEP);
+    if (fighter->level < (protagonist ? step->user_req_level : step->partner_req_level)) return refuse(LEVEL_LOW);
+    if (step->to_star > fighter->star &&
+        !player.world.data.find(&tables::PartnerLv::star, step->to_star, &tables::PartnerLv::quality, step->to_quality))
+        return refuse(STAR_STUCK);
+    std::vector<Goods> cost;
+    Hero* material = nullptr;
+    for (const auto& group : protagonist ? step->user_mat_list : step->partner_mat_list) {
+        for (const auto& need : group) {
+            for (const auto& tuple : need.value) {
+                if (need.name == "item" || need.name == "adv_fragment") {
+                    if (tuple.size() < 2) return refuse(MATERIAL_SHORT);
+                    const int what = need.name == "item" ? tuple[0] : static_cast<int>(ADVANCED_FRAGMENTS);
+                    if (countOf(player, what) < tuple[1]) return refuse(MATERIAL_SHORT);
+                    cost.push_back({what, tuple[1]});
+                } else if (!(material = materialHero(player, request, fighter->id, tuple))) {
+                    return refuse(MATERIAL_SHORT);
+                }
+            }
+        }
+    }
+    if (!take(player, cost)) return refuse(MATERIAL_SHORT);
+    if (material) removeHero(player, material->id);
+    const bool starUp = step->to_star > fighter->star;
+    fighter->star = step->to_star;
+    fighter->quality = step->to_quality;
+    if (protagonist) {
+        pushValue(player, QUALITY_VALUE, fighter->quality);
+        pushValue(player, STAR_VALUE, fighter->star);
+        give(player, SKILL_POINTS, SKILL_POINTS_A_STEP * (starUp ? 2 : 1));
+    } else {
+        grantSkills(player, *fighter);
+    }
+    pushFighter(player, *fighter);
+    answer.set_result(EVOLVED);
+    answer.set_to_star(fighter->star);
+    answer.set_to_quality(fighter->quality);
+    return answer;
+}
+
 void furnishDemo(Player& player) {
     if (!player.isVeteran) return;
     for (const auto* kind : player.world.data.all<tables::ItemTemplate>()) {
@@ -84,12 +169,21 @@ void furnishDemo(Player& player) {
     }
     Hero& nearCap = addHero(player, DEMO_HERO, {.star = 1, .quality = 2, .level = 1});
     nearCap.level = levelCap(player, nearCap) - 1;
+    // The stones of the first two stars, and two purple spares to feed the quality steps that take a hero.
+    for (const int stone : {317001, 317002, 316001}) give(player, stone, DEMO_STONES);
+    give(player, ADVANCED_FRAGMENTS, DEMO_STONES);
+    for (int spare = 0; spare < 2; ++spare) {
+        addHero(player, DEMO_HERO, {.star = 1, .quality = MATERIAL_QUALITY, .level = 30});
+    }
+    // One whose next step raises its star.
+    addHero(player, DEMO_HERO, {.star = 1, .quality = 5, .level = 40});
 }
 
 }  // namespace
 
 void installHeroGrowth(World& world) {
     world.on(levelUp);
+    world.on(evolve);
     world.hooks.created.add(furnishDemo);
 }
 
