@@ -2,6 +2,7 @@
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
 #include "protocol/p17.pb.h"
+#include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/level_up_view.h"
@@ -76,6 +77,19 @@ GALLERY(Hero::EVOLUTION_VIEW, "top") {
                         " estimate: 900 is_in_team: true lv: 99 star: 9 quality: 5 }");
     HERO_MAIN_PANEL.open({.tabName = "evolve", .heroId = hero->id});
     settleSeconds = 2;
+}
+
+GALLERY(Hero::EVOLUTION_TIP_VIEW) {
+    Hero::EVOLUTION_TIP_VIEW.open({heroes().getHeroIndexById(nearCapHero()).value_or(1)});
+}
+
+GALLERY(Hero::EVOLUTION_TIP_VIEW, "star") {
+    const HeroPtr hero = demoHero([](const HeroVO& each) { return each.star == 1 && each.quality == 5; });
+    Hero::EVOLUTION_TIP_VIEW.open({heroes().getHeroIndexById(hero->id).value_or(1)});
+}
+
+GALLERY(Hero::EVOLUTION_TIP_VIEW, "player") {
+    Hero::EVOLUTION_TIP_VIEW.open({Hero::PLAYER_INDEX});
 }
 
 }  // namespace gm

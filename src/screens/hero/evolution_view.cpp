@@ -19,6 +19,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "protocol/p17.pb.h"
+#include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/hero_grid.h"
 #include "tables/t_hero_upgrade_table.h"
 #include "tables/t_partner_growth_table.h"
@@ -41,7 +42,6 @@ constexpr int WHITE_FONT = 4;
 constexpr int RED_FONT = 11;
 constexpr int BROWN_FONT = 1;
 const Id64 PROTAGONIST_AS_OWNER{0, 1};
-constexpr char EVOLUTION_TIP_VIEW[] = "EvolutionTipView";
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
@@ -119,8 +119,7 @@ void EvolutionView::initComponents() {
     _tipHomeX = child("frame/notEnoughTip")->x();
     onTap("frame/linkPanel", [this] {
         if (!_hasStep) return;
-        if (!screens().has(EVOLUTION_TIP_VIEW)) return prompts().toast("该功能暂未开放");
-        openView(EVOLUTION_TIP_VIEW, {_index});
+        EVOLUTION_TIP_VIEW.open({_index});
     });
 }
 

@@ -6,6 +6,7 @@
 #include "pilot/driver/hand.h"
 #include "platform/widgets/label.h"
 #include "protocol/p17.pb.h"
+#include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/hero_screens.h"
 #include "screens/hero/hero_single_list_view.h"
@@ -111,6 +112,31 @@ TEST_F(EvolutionTab, AYoungProtagonistIsToldTheLevelAndEvolvesAsZero) {
     EXPECT_FALSE(tab.isWaiting());
     for (const int other : {6, 9}) push<p17::sc_17011>("result: " + std::to_string(other));
     EXPECT_TRUE(shown.takeToasts().empty());
+}
+
+TEST_F(EvolutionTab, TheComparisonShowsFuryForAQualityStepAndSpeedForAStarStep) {
+    EvolutionView& tab = open(aivy(2, 4, 30));
+    tap("compareLink");
+    ASSERT_TRUE(EVOLUTION_TIP_VIEW.isOpen());
+    auto* tip = EVOLUTION_TIP_VIEW.find<EvolutionTipView>();
+    EXPECT_THAT(tip->child<pf::Label>("frame/rowFury/before")->text(), StartsWith("+"));
+    EXPECT_EQ(tip->child<pf::Label>("frame/rowSpeed/caption")->text(), "");
+    EXPECT_DOUBLE_EQ(tip->child("frame/rowPower")->y(), tip->child("frame/rowSpeed")->y());
+    tap("okBtn");
+    EXPECT_FALSE(EVOLUTION_TIP_VIEW.isOpen());
+
+    pushHeroes(aivy(2, 5, 40));
+    tab.updateInfo();
+    tap("compareLink");
+    tip = EVOLUTION_TIP_VIEW.find<EvolutionTipView>();
+    EXPECT_THAT(tip->child<pf::Label>("frame/rowSpeed/before")->text(), HasSubstr("("));
+    EXPECT_EQ(tip->child<pf::Label>("frame/rowLevel/before")->text(), "");
+    EVOLUTION_TIP_VIEW.close();
+
+    EVOLUTION_TIP_VIEW.open({PLAYER_INDEX});
+    tip = EVOLUTION_TIP_VIEW.find<EvolutionTipView>();
+    EXPECT_EQ(tip->child<pf::Label>("frame/rowFury/caption")->text(), "");
+    EXPECT_DOUBLE_EQ(tip->child("frame/rowPower")->y(), tip->child("frame/rowFury")->y());
 }
 
 }  // namespace

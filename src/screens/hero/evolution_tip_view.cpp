@@ -1,0 +1,149 @@
+#include "screens/hero/evolution_tip_view.h"
+
+#include <algorithm>
+
+#include "framework/util/math.h"
+#include "model/core/character_data_proxy.h"
+#include "model/core/character_vo.h"
+#include "model/core/texts.h"
+#include "model/core/util.h"
+#include "model/hero/hero_data_proxy.h"
+#include "platform/widgets/label.h"
+#include "tables/t_hero_upgrade_table.h"
+#include "tables/t_partner_growth_table.h"
+#include "tables/t_partner_template_table.h"
+#include "tables/t_player_growup_table.h"
+#include "ui/gauges/stars.h"
+
+namespace gm::Hero {
+namespace {
+
+using tables::HeroUpgrade;
+
+constexpr int PHYSICAL_ATTACK = 1;
+constexpr int PROTAGONIST_ROWS = 1;
+constexpr double STAR_SPACING = 25;
+
+HeroDataProxy& heroes() {
+    return fw::getDataProxy<HeroDataProxy>();
+}
+
+std::string number(double value) {
+    return fw::numberToText(value);
+}
+
+}  // namespace
+
+EvolutionTipView::EvolutionTipView(EvolutionTipArgs args)
+    : View(std::string(EVOLUTION_TIP_VIEW.name)), _selectedIndex(args.index) {}
+
+void EvolutionTipView::initialize() {
+    View::initialize();
+    loadLayout("ui/new_hero_evolution_info.json");
+    setModal(true);
+    onTap("frame/okBtn", &EvolutionTipView::closeView);
+    updateInfo();
+}
+
+void EvolutionTipView::updateInfo() {
+    if (_selectedIndex != PLAYER_INDEX && heroes().getHeroByIndex(_selectedIndex)) return showHero();
+    showCharacter();
+}
+
+void EvolutionTipView::setRow(const char* name, const std::string& before, const std::string& after) {
+    child<pf::Label>("frame/row" + std::string(name) + "/before")->setText(before);
+    child<pf::Label>("frame/row" + std::string(name) + "/after")->setText(after);
+}
+
+void EvolutionTipView::emptyRow(const char* name) {
+    for (const char* part : {"caption", "before", "after"}) {
+        child<pf::Label>("frame/row" + std::string(name) + "/" + part)->setText("");
+    }
+    child("frame/row" + std::string(name) + "/arrow")->setVisible(false);
+}
+
+/// A row that an emptied one leaves room for takes its place.
+void EvolutionTipView::moveRow(const char* name, const char* into) {
+    child("frame/row" + std::string(name))->setY(child("frame/row" + std::string(into))->y());
+}
+
+void EvolutionTipView::setStars(const char* panel, int count) {
+    const auto holder = child("frame/rowLevel/" + std::string(panel));
+    auto stars = holder->add<Util::UIStar>(count, STAR_SPACING);
+    stars->setOpen(count);
+    stars->centreOn({count * STAR_SPACING / 2, holder->height() / 2});
+}
+
+void EvolutionTipView::showHero() {
+    const HeroPtr hero = heroes().getHeroByIndex(_selectedIndex);
+    const HeroUpgrade* step = tables::find(&HeroUpgrade::req_user, hero->templateId, &HeroUpgrade::star, hero->star,
+                                           &HeroUpgrade::quality, hero->quality);
+    if (!step) return closeView();
+    const auto* now = heroes().getHeroAttributeUp(hero->templateId, hero->quality, hero->star);
+    const auto* next = heroes().getHeroAttributeUp(hero->templateId, step->to_quality, step->to_star);
+    const AttributeGains gains = heroes()
+                                     .getHeroAttributeUpByEvolute(_selectedIndex, step->to_quality, step->to_star)
+                                     .value_or(AttributeGains{});
+    const BattleAttribute& values = hero->attribute;
+    const bool physical = hero->abilitytpl && hero->abilitytpl->attack_type == PHYSICAL_ATTACK;
+    const double attack = physical ? values.patk : values.matk;
+    const bool starStep = step->to_star > hero->star;
+    const int cap = std::max(heroes().getHeroLevelLimit(*hero).value_or(0), hero->level);
+    if (starStep) {
+        child<pf::Label>("frame/rowLevel/caption")->setText(Util::textWithStringID("TEXT_HERO_EVOLVE_STAR_LEVEL_FONT"));
+        setStars("beforeStars", hero->star);
+        setStars("afterStars", step->to_star);
+        setRow("Level", "", "");
+    } else {
+        const int afterCap = std::max(
+            heroes().getHeroLevelLimitByStarAndQuality(hero->star, hero->quality + 1).value_or(0), hero->level);
+        setRow("Level", std::to_string(cap), std::to_string(afterCap));
+    }
+    setRow("Attack", number(attack), number(attack + (physical ? gains.patk : gains.matk)));
+    setRow("AttackGrowth", now ? number(now->atk_aptitude) : "0", next ? number(next->atk_aptitude) : "0");
+    setRow("Hp", number(values.hp), number(values.hp + gains.hp));
+    setRow("HpGrowth", now ? number(now->hp_aptitude) : "0", next ? number(next->hp_aptitude) : "0");
+    setRow("Pdef", number(values.pdef), number(values.pdef + gains.pdef));
+    setRow("PdefGrowth", now ? number(now->pdef_aptitude) : "0", next ? number(next->pdef_aptitude) : "0");
+    setRow("Mdef", number(values.mdef), number(values.mdef + gains.mdef));
+    setRow("MdefGrowth", now ? number(now->mdef_aptitude) : "0", next ? number(next->mdef_aptitude) : "0");
+    setRow("Fury", "+" + std::to_string(now ? now->fury : 0), "+" + std::to_string(next ? next->fury : 0));
+    setRow("Power", std::to_string(hero->estimate), std::to_string(hero->estimate + gains.estimate));
+    if (starStep) {
+        setRow("Speed", heroes().getHeroSpeedDescribeByValue(static_cast<int>(values.speed)),
+               heroes().getHeroSpeedDescribeByValue(static_cast<int>(values.speed) + gains.speed));
+    } else {
+        emptyRow("Speed");
+        moveRow("Power", "Speed");
+    }
+}
+
+void EvolutionTipView::showCharacter() {
+    const CharacterVO& player = Util::getCharacterVO();
+    const HeroUpgrade* step = tables::find(&HeroUpgrade::req_user, PROTAGONIST_ROWS, &HeroUpgrade::star,
+                                           player.starLevel, &HeroUpgrade::quality, player.quality);
+    if (!step) return closeView();
+    auto& characters = fw::getDataProxy<Character::CharacterDataProxy>();
+    const auto* now = characters.getCharacterAttribute(player.starLevel, player.quality);
+    const auto* next = characters.getCharacterAttribute(step->to_star, step->to_quality);
+    const Character::EvolutionGains gains = characters.getAttributeUpByEvolute(step->to_star, step->to_quality);
+    const BattleAttribute& values = player.attribute;
+    child<pf::Label>("frame/rowLevel/caption")->setText(Util::textWithStringID("TEXT_HERO_EVOLVE_STAR_LEVEL_FONT"));
+    setStars("beforeStars", player.starLevel);
+    setStars("afterStars", step->to_star);
+    setRow("Level", "", "");
+    setRow("Attack", number(values.patk), number(values.patk + gains.attack));
+    setRow("AttackGrowth", now ? number(now->atk_aptitude) : "0", next ? number(next->atk_aptitude) : "0");
+    setRow("Hp", number(values.hp), number(values.hp + gains.hp));
+    setRow("HpGrowth", now ? number(now->hp_aptitude) : "0", next ? number(next->hp_aptitude) : "0");
+    setRow("Pdef", number(values.pdef), number(values.pdef + gains.pdef));
+    setRow("PdefGrowth", now ? number(now->pdef_aptitude) : "0", next ? number(next->pdef_aptitude) : "0");
+    setRow("Mdef", number(values.mdef), number(values.mdef + gains.mdef));
+    setRow("MdefGrowth", now ? number(now->mdef_aptitude) : "0", next ? number(next->mdef_aptitude) : "0");
+    setRow("Power", std::to_string(player.estimate()), std::to_string(player.estimate() + gains.estimate));
+    emptyRow("Fury");
+    emptyRow("Speed");
+    moveRow("Power", "Fury");
+}
+
+}  // namespace gm::Hero
