@@ -252,6 +252,7 @@ TEST_F(ForgeJourney, GemsThatAPieceRefuses) {
     step(1);
     tap("5级攻击宝石");
     awaitText("40级装备不能镶嵌5级及以上宝石");
+    EXPECT_TRUE(GEMSTONE_BAG_VIEW.isOpen());  // for another gem
     EXPECT_EQ(worn(1)->enchaseList.size(), 2);
 }
 
@@ -394,7 +395,7 @@ TEST_F(ApprenticeForge, OpensAtLevelTenOnTheWearTab) {
     step(1);
     awaitText("背包里没有可换的装备，可到远征商店购买");  // the wear tab, for the strengthen tab is not open yet
     tap("强化");
-    awaitText("开启");
+    awaitText("主角达到21级开启装备强化");
     conjure(SWORD, 1);
     awaitText("精铁长剑");
     tap("BtnPutOn");
