@@ -7,4 +7,12 @@ GALLERY(USE_GIFT_VIEW) {
     USE_GIFT_VIEW.open({.templateId = 800017, .amount = 3});
 }
 
+GALLERY(GIFT_VIEW) {
+    GIFT_VIEW.open();
+}
+
+GALLERY(GIFT_VIEW, "code") {
+    GIFT_VIEW.open({.giftType = 1});
+}
+
 }  // namespace gm

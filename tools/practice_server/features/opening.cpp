@@ -135,12 +135,6 @@ void answerShopsAndGifts(World& world) {
     answer<p36::cs_36410, p36::sc_36410>(world, [](auto&, auto&, auto& goldBag) { goldBag.set_remaining_num(10); });
     answer<p36::cs_36203, p36::sc_36203>(
         world, [](Player& player, auto&, auto& trader) { trader.set_next_time(tomorrowAt(player, 12)); });
-    answer<p30::cs_30020, p30::sc_30020>(world, [](auto&, auto&, auto& signIn) {
-        signIn.set_month(1);
-        signIn.set_day(1);
-        signIn.set_sign_days(1);
-        signIn.set_is_sign_today(1);
-    });
 }
 
 }  // namespace

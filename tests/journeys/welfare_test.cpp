@@ -1,0 +1,54 @@
+#include "support/app/journey.h"
+
+#include "model/gift/gift_data_proxy.h"
+#include "model/gift/gift_routes.h"
+#include "model/pack/pack_data_proxy.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/edit_box.h"
+
+namespace gm {
+namespace {
+
+struct WelfareJourney : test::Journey {
+    static Gift::GiftVo& record() { return fw::getDataProxy<Gift::GiftDataProxy>().giftVo; }
+
+    void typeCode(std::string_view code) {
+        tap("code");
+        pilot::type(code);
+        pilot::tapAt({568, 620});
+        step();
+    }
+};
+
+TEST_F(WelfareJourney, SignsReSignsAndRedeemsACode) {
+    signIn("demo");
+    step(1);
+    tap("gifts");
+    awaitView(GIFT_VIEW.name);
+    step(1);
+    awaitText("可补签次数 3");
+    tap("签到");
+    await("today signed", [] { return record().isSign() == 1 && record().beSignDay() == 7; });
+    EXPECT_TRUE(pilot::showsText("可补签次数 3"));
+    tap("补签");
+    await("a missed day made up", [] { return record().beSignDay() == 8; });
+    awaitText("可补签次数 2");
+
+    pilot::tapAt({141, 429});  // the second category, the codes
+    step(0.5);
+    typeCode("xing-lan 2026");
+    tap("兑换");
+    awaitText("输入的激活码错误，请重新输入（字母要大写）");
+    EXPECT_TRUE(pilot::showsText("xinglan2026")) << "the code stays, cleaned";
+
+    std::static_pointer_cast<pf::EditBox>(pilot::findOnScreen("PanelCode/code"))->setText("");
+    typeCode("XINGLAN2026");
+    tap("兑换");
+    await("the box emptied", [] { return !pilot::showsText("XINGLAN2026"); });
+    tap("兑换");
+    awaitText("请输入激活码");
+}
+
+}  // namespace
+}  // namespace gm

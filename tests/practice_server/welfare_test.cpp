@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "practice_server/practice_fixture.h"
+#include "practice_server/rules/goods.h"
+#include "protocol/p14.pb.h"
+#include "protocol/p30.pb.h"
+
+namespace practice {
+namespace {
+
+using Welfare = PracticeTest;
+
+TEST_F(Welfare, SignsTodayOnceAndReSignsMissedDaysForCrystals) {
+    Player& player = client.signIn("demo");
+    const auto before = client.ask<p30::sc_30020>(30020);
+    EXPECT_EQ(before.day(), 10);
+    EXPECT_EQ(before.sign_days(), 6);
+    EXPECT_EQ(before.is_sign_today(), 0);
+    EXPECT_EQ(client.ask<p30::sc_30021>(30021, "type: 1").result(), 0);
+    EXPECT_EQ(client.ask<p30::sc_30021>(30021, "type: 1").result(), 10);
+    player.purse[CRYSTAL] = 0;
+    player.purse[BOUND_CRYSTAL] = 19;
+    EXPECT_EQ(client.ask<p30::sc_30021>(30021, "type: 2").result(), 13);
+    player.purse[BOUND_CRYSTAL] = 20;
+    const auto resigned = client.ask<p30::sc_30021>(30021, "type: 2");
+    EXPECT_EQ(resigned.result(), 0);
+    EXPECT_EQ(resigned.is_double(), 1) << "demo's VIP reaches the eighth day's";
+    EXPECT_EQ(client.ask<p30::sc_30021>(30021, "type: 3").result(), 12);
+    EXPECT_EQ(client.ask<p30::sc_30020>(30020).sign_days(), 8);
+    EXPECT_EQ(player.purse[BOUND_CRYSTAL], 40) << "20 paid, and the eighth day gives twice 20";
+}
+
+TEST_F(Welfare, RedeemsAPracticeCodeOnce) {
+    Player& player = client.signIn("coder");
+    EXPECT_EQ(client.ask<p14::sc_14101>(14101, "key: \"xinglan2026\"").result(), 22);
+    EXPECT_EQ(client.ask<p14::sc_14101>(14101, "key: \"XINGLAN2026\"").result(), 0);
+    EXPECT_EQ(client.ask<p14::sc_14101>(14101, "key: \"XINGLAN2026\"").result(), 20);
+    EXPECT_EQ(countOf(player, 800001), 1);
+}
+
+}  // namespace
+}  // namespace practice

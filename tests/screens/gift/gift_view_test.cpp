@@ -1,0 +1,80 @@
+#include "screens/gift/gift_view.h"
+#include "model/core/util.h"
+#include "model/gift/gift_command.h"
+#include "model/gift/gift_routes.h"
+#include "protocol/p30.pb.h"
+#include "screens/gift/signin_view.h"
+#include "screens/pack/bag_screens.h"
+
+namespace gm {
+namespace {
+
+using namespace testing;
+using Gift::GiftView;
+using Gift::SigninView;
+
+struct Welfare : test::BagScreens {
+    Welfare() { fw::globalCommand<Gift::GiftCommand>(); }
+
+    void open(const std::string& signIn, std::optional<int> giftType = std::nullopt) {
+        signIn_("lev: 30 diamond: 100");
+        push<p30::sc_30020>(signIn);
+        GIFT_VIEW.open({.giftType = giftType});
+        step(1);
+    }
+    void signIn_(const std::string& player) { BagScreens::signIn(player); }
+};
+
+TEST_F(Welfare, CountsTheReSignsLeft) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"month: 1 day: 10 sign_days: 6 is_sign_today: 0", "可补签次数 3"},
+        {"month: 1 day: 10 sign_days: 7 is_sign_today: 1", "可补签次数 3"},
+        {"month: 1 day: 30 sign_days: 20 is_sign_today: 0", "可补签次数 7"},  // days 29 and 30 count as 28
+    };
+    for (const auto& [state, text] : cases) {
+        open(state);
+        EXPECT_TRUE(showsText(text)) << state;
+    }
+}
+
+TEST_F(Welfare, HidesTheButtonsOnceTheMonthIsComplete) {
+    open("month: 1 day: 29 sign_days: 28 is_sign_today: 1");
+    EXPECT_TRUE(showsText("本月签到已全部完成"));
+    EXPECT_THAT(texts(), AllOf(Not(Contains("签到")), Not(Contains("补签")), Not(Contains(HasSubstr("可补签次数")))));
+}
+
+TEST_F(Welfare, SignsOnlyAnOpenDayAndReSignsOnlyWithCrystals) {
+    open("month: 1 day: 10 sign_days: 6 is_sign_today: 0");
+    tap("签到");
+    EXPECT_THAT(sentTexts<p30::cs_30021>(), ElementsAre("type: 1"));
+    push<p30::sc_30020>("month: 1 day: 10 sign_days: 7 is_sign_today: 1");
+    tap("签到");
+    EXPECT_THAT(sent<p30::cs_30021>(), SizeIs(1)) << "already signed";
+    signIn_("lev: 30 diamond: 19");
+    push<p30::sc_30020>("month: 1 day: 10 sign_days: 7 is_sign_today: 1");
+    tap("补签");
+    EXPECT_EQ(shown.boxText(), "水晶不足，是否前往充值？");
+    EXPECT_THAT(sent<p30::cs_30021>(), SizeIs(1));
+}
+
+TEST_F(Welfare, AnUnknownGiftTypeSaysSoAndShowsTheFirstEntry) {
+    open("month: 1 day: 2 sign_days: 1 is_sign_today: 1", 5);
+    EXPECT_THAT(shown.takeToasts(), Contains(" 该界面已无可领取的礼包 "));
+    EXPECT_TRUE(showsText("可补签次数 0") || showsText("签到"));
+}
+
+TEST_F(Welfare, RedeemsNothingWithoutACode) {
+    open("month: 1 day: 2 sign_days: 1 is_sign_today: 1", 1);
+    tap("兑换");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("请输入激活码"));
+    EXPECT_EQ(GiftView::cleanCode("ab-12 c中文"), "ab12c");
+}
+
+TEST_F(Welfare, DatesThePeriodFromThreeOClockOfTheOpeningDay) {
+    const std::int64_t opened = Util::fromLocalTime({.year = 2026, .month = 3, .day = 1, .hour = 1});
+    EXPECT_EQ(SigninView::periodText(opened, opened + 3600), "活动时间：1月30日--3月1日");
+    EXPECT_EQ(SigninView::periodText(opened, opened + 3 * 3600), "活动时间：3月1日--3月31日");
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,110 @@
+// The welfare screen's monthly sign-in and its gift codes.
+#include <algorithm>
+#include <set>
+
+#include "practice_server/core/world.h"
+#include "practice_server/rules/goods.h"
+#include "protocol/p14.pb.h"
+#include "protocol/p30.pb.h"
+#include "tables/t_sign_table.h"
+
+namespace practice {
+namespace {
+
+enum SignType : int { TODAY = 1, MISSED_DAY = 2 };
+enum SignResult : int { SIGNED = 0, ALREADY_SIGNED = 10, MONTH_DONE = 11, NO_MISSED_DAY = 12, TOO_FEW_CRYSTALS = 13 };
+enum CodeResult : int { REDEEMED = 0, KIND_USED = 20, WRONG_CODE = 22 };
+
+constexpr int DAYS = 28;
+constexpr int RESIGN_PRICE = 20;
+
+/// The codes that work here, and the pack each gives.
+struct PracticeCode {
+    const char* code;
+    int pack;
+};
+constexpr PracticeCode CODES[] = {{"XINGLAN2026", 800001}, {"VIP888", 800056}};
+
+struct SignIn {
+    bool seeded = false;
+    int month = 1;
+    int day = 1;  ///< today's day of the sign-in month
+    int signedDays = 0;
+    bool signedToday = false;
+};
+
+struct Codes {
+    std::set<std::string> used;
+};
+
+SignIn& signInOf(Player& player) {
+    auto& state = player.state<SignIn>();
+    // demo comes on the tenth day, with six days signed and today open.
+    if (!std::exchange(state.seeded, true) && player.account == "demo") state.day = 10, state.signedDays = 6;
+    return state;
+}
+
+p30::sc_30020 stateOf(Player& player, const p30::cs_30020&) {
+    const SignIn& state = signInOf(player);
+    p30::sc_30020 answer;
+    answer.set_month(state.month);
+    answer.set_sign_days(state.signedDays);
+    answer.set_day(state.day);
+    answer.set_is_sign_today(state.signedToday ? 1 : 0);
+    return answer;
+}
+
+/// The award of the next day to mark, doubled when the player's VIP reaches the day's.
+bool giveAward(Player& player, const SignIn& state) {
+    const auto rows = player.world.data.where(&tables::Sign::month, state.month);
+    if (state.signedDays >= std::ssize(rows)) return false;
+    const tables::Sign& row = *rows[state.signedDays];
+    const bool doubled = row.vip_lv > 0 && row.vip_lv <= player.vipLevel;
+    for (const auto& drop : row.drop) give(player, drop.item_id, int64_t{drop.count} * (doubled ? 2 : 1));
+    return doubled;
+}
+
+SignResult refusalOf(Player& player, const SignIn& state, int type) {
+    if (state.signedDays >= DAYS) return MONTH_DONE;
+    if (type == TODAY) return state.signedToday ? ALREADY_SIGNED : SIGNED;
+    const int missed = std::min(state.day, DAYS) - state.signedDays - (state.signedToday ? 0 : 1);
+    if (missed <= 0) return NO_MISSED_DAY;
+    return take(player, BOUND_CRYSTAL, RESIGN_PRICE) ? SIGNED : TOO_FEW_CRYSTALS;
+}
+
+p30::sc_30021 sign(Player& player, const p30::cs_30021& request) {
+    SignIn& state = signInOf(player);
+    p30::sc_30021 answer;
+    answer.set_type(request.type());
+    const SignResult result = request.type() == TODAY || request.type() == MISSED_DAY
+                                  ? refusalOf(player, state, request.type())
+                                  : NO_MISSED_DAY;
+    answer.set_result(result);
+    if (result != SIGNED) return answer;
+    answer.set_is_double(giveAward(player, state) ? 1 : 0);
+    ++state.signedDays;
+    if (request.type() == TODAY) state.signedToday = true;
+    player.send(stateOf(player, {}));
+    return answer;
+}
+
+p14::sc_14101 redeem(Player& player, const p14::cs_14101& request) {
+    p14::sc_14101 answer;
+    const auto* found = std::find_if(std::begin(CODES), std::end(CODES),
+                                     [&](const PracticeCode& code) { return request.key() == code.code; });
+    if (found == std::end(CODES)) return answer.set_result(WRONG_CODE), answer;
+    if (!player.state<Codes>().used.insert(found->code).second) return answer.set_result(KIND_USED), answer;
+    give(player, found->pack);
+    answer.set_result(REDEEMED);
+    return answer;
+}
+
+}  // namespace
+
+void installWelfare(World& world) {
+    world.on(stateOf);
+    world.on(sign);
+    world.on(redeem);
+}
+
+}  // namespace practice
