@@ -26,6 +26,8 @@ public:
     Targets getGuideTargetByChildIndex(const GuideInfo& info) override;
     pf::WidgetPtr getCloseBtn() override { return child("closeBtn"); }
 
+    /// The store type it was asked for.
+    int shopType() const { return _shopType; }
     /// The first tab of that store type; 1 when none has it.
     int getStoreIndexByType(int shopType) const;
     void switchStore(int index, std::optional<MallRows> itemList = std::nullopt);

@@ -10,6 +10,7 @@
 #include "screens/hero/hero_main_panel.h"
 #include "screens/hero/hero_model_stage.h"
 #include "screens/hero/hero_screens.h"
+#include "screens/mall/universal_shop_panel.h"
 #include "tables/t_partner_template_table.h"
 #include "ui/lists/circle_list_view.h"
 
@@ -85,8 +86,9 @@ TEST_F(HeroStrip, AWornPieceOpensItsDetailsAndAnEmptyCellTheBurnStore) {
     EXPECT_THAT(shown.takeToasts(), ElementsAre(Util::getSystemOpenTip(BURN_STORE).value()));
     openSystems({BURN_STORE});
     tapCell(2);
-    ASSERT_THAT(opened(UNIVERSAL_SHOP_PANEL), SizeIs(1));
-    EXPECT_EQ(opened(UNIVERSAL_SHOP_PANEL)[0].shopType, STORETYPE::BURN);
+    const auto shop = fw::findView<Mall::UniversalShopPanel>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->shopType(), STORETYPE::BURN);
 }
 
 TEST_F(HeroStrip, FollowsTheRosterWhenTheShownHeroLeaves) {

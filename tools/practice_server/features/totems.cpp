@@ -200,7 +200,9 @@ p34::sc_34004 setTotem(Player& player, const p34::cs_34004& request) {
     answer.set_result(result);
     if (result != DONE) return answer;
     // A totem that goes hands its elements back.
-    for (int& element : slot->elements) give(player, std::exchange(element, 0), 1);
+    for (int& element : slot->elements) {
+        if (const int held = std::exchange(element, 0)) give(player, held, 1);
+    }
     slot->totemId = request.totem_id();
     answer.set_totem_id(slot->totemId);
     return answer;
