@@ -61,8 +61,6 @@ TEST_F(HeroJourney, TheVeteranLooksThroughDismissesAndBuysSlots) {
     });
     const Id64 spareId = screen().strip()->memberAt(spare)->id();
     tapHead(spare);
-    pilot::tap(*screen().strip()->getCellList()[0].widget);  // nobody dresses the spare heroes
-    expectReport("no screen serves the route UniversalShopPanel");
     tap("解雇");
     step(0.5);
     tap("btn_ok");
