@@ -148,7 +148,7 @@ void CrystalStoreView::showNumberPicker(int maxCount, const tables::MallItems& r
         return Util::textWithStringID("TEXT_MALL_BUY_TIP_TOTAL_PRICE", {std::int64_t{price} * count});
     };
     auto* raw = picker.get();
-    const auto info = discount ? nullptr : picker->getInfoLabel();
+    const auto info = picker->getInfoLabel();  // shows the information panel, which a discount then takes
     const auto onChange = [=](int count) {
         if (!discount) return info->setText(total(count));
         raw->setDiscountInfo(total(count), fw::numberToText(price * count * discount->factor), discount->note);

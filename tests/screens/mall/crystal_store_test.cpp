@@ -98,6 +98,18 @@ TEST_F(CrystalStore, SearchFindsWhatTheListHidesForTheOtherSexLiterally) {
     EXPECT_TRUE(showsText("公主长裙")) << "the shown store stays";
 }
 
+TEST_F(CrystalStore, TheLevelDiscountHalvesTheGemPackInThePicker) {
+    open("lev: 41 bind_dm: 3");
+    search("宝石袋");
+    tap("item_1/canBuyPanel/button_get");
+    step(0.5);
+    EXPECT_THAT(texts(), IsSupersetOf({"共需花费1水晶", "0.5", "(40~43级半价优惠哦!)"}));
+    for (int more = 0; more < 9; ++more) tap("BtnPlus");
+    tap("btn_ok");
+    EXPECT_THAT(sentTexts<p14::cs_14041>(), ElementsAre("mall_item_id: 10007 buy_num: 6"))
+        << "three bound crystals buy six at half price";
+}
+
 TEST_F(CrystalStore, AnEmptySearchAsksForAName) {
     open("lev: 1");
     tap("bg/searchBtn");
