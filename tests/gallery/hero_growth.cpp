@@ -79,6 +79,11 @@ GALLERY(Hero::EVOLUTION_VIEW, "top") {
     settleSeconds = 2;
 }
 
+GALLERY(Hero::CHARACTER_SKILL_VIEW) {
+    HERO_MAIN_PANEL.open({.index = Hero::PLAYER_INDEX, .tabName = "skill"});
+    settleSeconds = 2;
+}
+
 GALLERY(Hero::EVOLUTION_TIP_VIEW) {
     Hero::EVOLUTION_TIP_VIEW.open({heroes().getHeroIndexById(nearCapHero()).value_or(1)});
 }

@@ -84,5 +84,41 @@ TEST_F(HeroGrowth, EvolvesWithItsMaterialsAndRefusesInTheTablesOrder) {
     EXPECT_EQ(player.self.quality, 2);
 }
 
+TEST_F(HeroGrowth, RaisesAProtagonistSkillByItsRowAndAnswersBeforeTheList) {
+    Player& player = client.signIn("ada");
+    player.self.level = 10;
+    player.self.skills = {{10000101}, {10000201}};
+    player.purse[SKILL_POINTS] = 2;
+    const auto raise = [&](int id) { return client.ask<p17::sc_17012>(17012, "skill_id: " + std::to_string(id)); };
+    EXPECT_EQ(raise(10000103).result(), 3);  // not the next level
+    EXPECT_EQ(raise(10000203).result(), 3);
+    EXPECT_EQ(raise(10000102).result(), 0);
+    EXPECT_EQ(player.self.skills[0].id, 10000102);
+    EXPECT_EQ(player.purse[SKILL_POINTS], 0);
+    EXPECT_EQ(raise(10000202).result(), 4);  // three points
+    EXPECT_EQ(raise(10000103).result(), 1);  // from level 15
+}
+
+TEST_F(HeroGrowth, PlacesOwnedSkillsInTheFreePositionsFromLevel35) {
+    Player& player = client.signIn("ada");
+    player.self.skills = {{10000101}, {10000201}};
+    const auto place = [&](int position, int id) {
+        return client
+            .ask<p17::sc_17016>(17016, "position: " + std::to_string(position) + " skill_id: " + std::to_string(id))
+            .result();
+    };
+    player.self.level = 34;
+    EXPECT_EQ(place(3, 10000101), 1);
+    player.self.level = 35;
+    EXPECT_EQ(place(1, 10000101), 1);
+    EXPECT_EQ(place(3, 10000301), 3);
+    EXPECT_EQ(place(3, 10000201), 0);
+    EXPECT_EQ(place(4, 10000201), 0);  // it leaves its former position
+    EXPECT_EQ(player.skillBar[2], 0);
+    EXPECT_EQ(player.skillBar[3], 10000201);
+    EXPECT_EQ(place(4, 0), 0);
+    EXPECT_EQ(player.skillBar[3], 0);
+}
+
 }  // namespace
 }  // namespace practice

@@ -1,6 +1,7 @@
 #include "screens/hero/growth_screens.h"
 
 #include "model/core/screen_registry.h"
+#include "screens/hero/character_skill_view.h"
 #include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/level_up_view.h"
@@ -10,6 +11,7 @@ namespace gm {
 void registerHeroGrowthScreens() {
     screens().add<Hero::LevelUpView>(Hero::LEVEL_UP_VIEW);
     screens().add<Hero::EvolutionView>(Hero::EVOLUTION_VIEW);
+    screens().add<Hero::CharacterSkillView>(Hero::CHARACTER_SKILL_VIEW);
     screens().add<Hero::EvolutionTipView>(Hero::EVOLUTION_TIP_VIEW);
 }
 

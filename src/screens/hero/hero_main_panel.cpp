@@ -15,6 +15,7 @@
 #include "platform/widgets/widget.h"
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/heros_panel_command.h"
+#include "screens/hero/skill_fit_command.h"
 #include "ui/choices/tab_group.h"
 #include "ui/lists/circle_list_view.h"
 #include "ui/popup_layers.h"
@@ -89,6 +90,7 @@ void HeroMainPanel::initialize() {
     updateBtnTip();
     switchView(_tabName);
     addCommand<HerosPanelCommand>();
+    addCommand<SkillFitCommand>();
 }
 
 // The caller's hero, by id when it knows one: the roster has just been sorted, so an index that was computed before

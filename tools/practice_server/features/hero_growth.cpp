@@ -1,5 +1,7 @@
-// Raising heroes on the hero screen: feeding experience potions and evolving; and the demo account's potions,
-// evolution stones, a hero one level below its cap and purple spares.
+// Raising heroes on the hero screen: feeding experience potions, evolving, raising the protagonist's skills and
+// loading his skill bar; and the demo account's potions, evolution stones, a hero one level below its cap and purple
+// spares.
+#include <algorithm>
 #include <map>
 
 #include "practice_server/core/world.h"
@@ -12,6 +14,7 @@
 #include "tables/t_item_template_table.h"
 #include "tables/t_partner_lv_exp_table.h"
 #include "tables/t_partner_lv_table.h"
+#include "tables/t_player_skill_template_table.h"
 
 namespace practice {
 namespace {
@@ -27,8 +30,14 @@ constexpr int QUALITY_VALUE = 32;
 constexpr int STAR_VALUE = 33;
 constexpr int SKILL_POINTS_A_STEP = 2;
 constexpr int DEMO_STONES = 60;
+constexpr int DEMO_SKILL_POINTS = 30;
 
 enum EvolveResult { EVOLVED = 0, NO_FIGHTER = 1, MATERIAL_SHORT = 2, NO_STEP = 3, LEVEL_LOW = 4, STAR_STUCK = 5 };
+
+enum SkillResult { RAISED_SKILL = 0, LEVEL_SHORT = 1, PREREQUISITE_SHORT = 3, POINTS_SHORT = 4 };
+enum BarResult { PLACED = 0, BAD_POSITION = 1, NOT_OWNED = 3 };
+constexpr int FIRST_FREE_POSITION = 3;
+constexpr int FREE_POSITIONS_LEVEL = 35;
 
 enum LevelUpResult { RAISED = 0, NO_SUCH_HERO = 1, TOO_FEW_POTIONS = 2, AT_CAP = 3, TOO_LITTLE_GOLD = 4 };
 
@@ -161,6 +170,68 @@ p17::sc_17011 evolve(Player& player, const p17::cs_17010& request) {
     return answer;
 }
 
+Skill* ownedSkillOf(Player& player, int templateId) {
+    for (Skill& skill : player.self.skills) {
+        if (skill.id / 100 == templateId) return &skill;
+    }
+    return nullptr;
+}
+
+bool meets(Player& player, int templateId, int level) {
+    if (templateId == 0) return true;
+    const Skill* skill = ownedSkillOf(player, templateId);
+    return skill && skill->level() >= level;
+}
+
+/// Raises an owned skill by one level. The answer goes before the skill list that shows the new level.
+void raiseSkill(Player& player, const p17::cs_17012& request) {
+    p17::sc_17012 answer;
+    const auto finish = [&](SkillResult result) {
+        answer.set_result(result);
+        player.send(answer);
+    };
+    using Step = tables::PlayerSkillTemplate;
+    const Step* step = player.world.data.find(&Step::id, request.skill_id());
+    Skill* owned = ownedSkillOf(player, request.skill_id() / 100);
+    if (!step || !owned || owned->id + 1 != request.skill_id()) return finish(PREREQUISITE_SHORT);
+    if (player.level() < step->req_level) return finish(LEVEL_SHORT);
+    if (!meets(player, step->req_per_skill_1, step->req_per_skill_lv_1) ||
+        !meets(player, step->req_per_skill_2, step->req_per_skill_lv_2) ||
+        (step->req_task != 0 && !player.reachedTasks.contains(step->req_task)))
+        return finish(PREREQUISITE_SHORT);
+    if (!take(player, SKILL_POINTS, step->skill_point)) return finish(POINTS_SHORT);
+    owned->id = request.skill_id();
+    for (int& slot : player.skillBar) {
+        if (slot / 100 == request.skill_id() / 100) slot = request.skill_id();
+    }
+    finish(RAISED_SKILL);
+    player.send(skillsOf(player));
+    pushFighter(player, player.self);
+}
+
+/// Positions 3 to 5 open at level 35; a skill stands in one position at most.
+void placeSkill(Player& player, const p17::cs_17016& request) {
+    p17::sc_17016 answer;
+    const int position = request.position();
+    const int skillId = request.skill_id();
+    const bool freeToChange = position >= FIRST_FREE_POSITION && position <= static_cast<int>(player.skillBar.size());
+    if (!freeToChange || player.level() < FREE_POSITIONS_LEVEL) {
+        answer.set_result(BAD_POSITION);
+        return player.send(answer);
+    }
+    if (skillId != 0 && !std::ranges::any_of(player.self.skills, [&](const Skill& s) { return s.id == skillId; })) {
+        answer.set_result(NOT_OWNED);
+        return player.send(answer);
+    }
+    for (int& slot : player.skillBar) {
+        if (skillId != 0 && slot == skillId) slot = 0;
+    }
+    player.skillBar[position - 1] = skillId;
+    answer.set_result(PLACED);
+    player.send(answer);
+    player.send(skillsOf(player));
+}
+
 void furnishDemo(Player& player) {
     if (!player.isVeteran) return;
     for (const auto* kind : player.world.data.all<tables::ItemTemplate>()) {
@@ -172,6 +243,7 @@ void furnishDemo(Player& player) {
     // The stones of the first two stars, and two purple spares to feed the quality steps that take a hero.
     for (const int stone : {317001, 317002, 316001}) give(player, stone, DEMO_STONES);
     give(player, ADVANCED_FRAGMENTS, DEMO_STONES);
+    give(player, SKILL_POINTS, DEMO_SKILL_POINTS);
     for (int spare = 0; spare < 2; ++spare) {
         addHero(player, DEMO_HERO, {.star = 1, .quality = MATERIAL_QUALITY, .level = 30});
     }
@@ -184,6 +256,8 @@ void furnishDemo(Player& player) {
 void installHeroGrowth(World& world) {
     world.on(levelUp);
     world.on(evolve);
+    world.on(raiseSkill);
+    world.on(placeSkill);
     world.hooks.created.add(furnishDemo);
 }
 

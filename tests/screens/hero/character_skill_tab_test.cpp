@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "model/core/character_vo.h"
+#include "model/core/constants.h"
+#include "model/hero/hero_events.h"
+#include "model/hero/hero_routes.h"
+#include "platform/widgets/widget.h"
+#include "protocol/p17.pb.h"
+#include "screens/hero/character_skill_view.h"
+#include "screens/hero/hero_screens.h"
+
+namespace gm::Hero {
+namespace {
+
+using namespace testing;
+
+constexpr int FIRST = 10000101;   // level 2 from player level 7 for 2 points, 3 from 15 for 6
+constexpr int SECOND = 10000201;  // level 2 from player level 9 for 3 points
+
+struct CharacterSkillTab : test::HeroScreens {
+    CharacterSkillView& open(std::vector<int> skills = {FIRST, SECOND}, int points = 11) {
+        openSystems({SYSTEM_ID::SKILL});
+        player().level = 20;
+        player().career = 4;
+        player().skillpoint = points;
+        pushSkills(skills);
+        HERO_MAIN_PANEL.open({.index = PLAYER_INDEX, .tabName = "skill"});
+        step(1);
+        return *CHARACTER_SKILL_VIEW.find<CharacterSkillView>();
+    }
+    void pushSkills(const std::vector<int>& skills, const std::vector<int>& bar = {FIRST, SECOND, 0, 0, 0}) {
+        std::string text;
+        for (const int id : skills) text += "skill_list { skill_id: " + std::to_string(id) + " } ";
+        for (const int id : bar) text += "skill_bar { skill_id: " + std::to_string(id) + " } ";
+        push<p17::sc_17017>(text);
+    }
+    std::vector<int> asked() {
+        std::vector<int> ids;
+        for (const auto& request : sent<p17::cs_17012>()) ids.push_back(request.skill_id());
+        return ids;
+    }
+};
+
+TEST_F(CharacterSkillTab, AChainRaisesEverySkillInTurnThenSumsItUp) {
+    CharacterSkillTab::open();
+    EXPECT_TRUE(showsText("11"));
+    tap("upgradeBtn");
+    EXPECT_THAT(asked(), ElementsAre(FIRST + 1));
+    push<p17::sc_17012>("result: 0");
+    player().skillpoint = 9;
+    pushSkills({FIRST + 1, SECOND});
+    step(2);  // the cell's effect, then the next press: the first skill again, in the order of the list
+    EXPECT_THAT(asked(), ElementsAre(FIRST + 1, FIRST + 2));
+    push<p17::sc_17012>("result: 0");
+    player().skillpoint = 3;
+    pushSkills({FIRST + 2, SECOND});
+    step(2);
+    EXPECT_THAT(asked(), ElementsAre(FIRST + 1, FIRST + 2, SECOND + 1));
+    push<p17::sc_17012>("result: 0");
+    player().skillpoint = 0;
+    pushSkills({FIRST + 2, SECOND + 1});
+    step(2);
+    EXPECT_THAT(asked(), SizeIs(3));
+    auto& tab = *CHARACTER_SKILL_VIEW.find<CharacterSkillView>();
+    step(2);
+    EXPECT_THAT(tab.summaryLines(), ElementsAre(HasSubstr("从#G1级#n升至#G2级"), HasSubstr("从#G2级#n升至#G3级"),
+                                                HasSubstr("从#G1级#n升至#G2级")));
+    EXPECT_FALSE(tab.child("frame/upgradeBtn")->isVisible());
+}
+
+TEST_F(CharacterSkillTab, APushBeforeTheAnswerOrAFailureEndsTheChain) {
+    CharacterSkillTab::open();
+    tap("upgradeBtn");
+    // The bar changes before the answer comes: the chain must not go on by itself.
+    pushSkills({FIRST, SECOND}, {FIRST, 0, 0, 0, 0});
+    push<p17::sc_17012>("result: 0");
+    pushSkills({FIRST, SECOND}, {FIRST, 0, 0, 0, 0});
+    step(2);
+    EXPECT_THAT(asked(), SizeIs(1));
+
+    tap("upgradeBtn");
+    push<p17::sc_17012>("result: 4");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("升级失败，技能点不足"));
+    step(2);
+    EXPECT_THAT(asked(), SizeIs(2));
+}
+
+TEST_F(CharacterSkillTab, WithNothingToRaiseTheButtonHidesAndTheSkillPointsExplainThemselves) {
+    auto& tab = CharacterSkillTab::open({FIRST}, 0);
+    EXPECT_FALSE(tab.child("frame/upgradeBtn")->isVisible());
+    EXPECT_FALSE(tab.touchOnUpgrade());
+    tap("pointImg");
+    EXPECT_TRUE(showsText("技能点：用于提升主角技能等级"));
+    EXPECT_TRUE(tab.child("frame/carry1")->isVisible());
+    EXPECT_NE(tab.getSkillIcon(FIRST / 100), nullptr);
+}
+
+TEST_F(CharacterSkillTab, TheScreensCommandCarriesRequestsAndAnswersInOrder) {
+    CharacterSkillTab::open();
+    sendStateEvent(HEROS_EVENT.CHARACTER_SKILL_SET_POSITION, SkillBarChange{4, 0});
+    EXPECT_THAT(sentTexts<p17::cs_17016>(), ElementsAre("position: 4 skill_id: 0"));
+    clearEvents();
+    push<p17::sc_17012>("result: 9");
+    const std::vector<std::string> names = eventNames();
+    const auto respond = std::ranges::find(names, "CHARACTER_SKILL_UPGRADE_RESPOND");
+    ASSERT_NE(respond, names.end());
+    EXPECT_NE(std::find(respond, names.end(), "HERO_NOTE"), names.end());
+    EXPECT_TRUE(shown.takeToasts().empty());
+    push<p17::sc_17016>("result: 3");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("技能不存在"));
+
+    // Opening the screen again replaces its command: a request goes out once.
+    HERO_MAIN_PANEL.close();
+    CharacterSkillTab::open();
+    sendStateEvent(HEROS_EVENT.CHARACTER_SKILL_UPGRADE, FIRST + 1);
+    EXPECT_THAT(sent<p17::cs_17012>(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace gm::Hero
