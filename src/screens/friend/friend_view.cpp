@@ -99,6 +99,9 @@ void FriendView::setTip(const std::string& text) {
 void FriendView::showKind(FriendList kind) {
     const auto& model = friends();
     const auto empty = [this](const std::string& tip) {
+        // The rows of what the tab held before go with it.
+        _pendingList.invalidate();
+        removeList();
         setTip(tip);
         prompts().closeBusy();
     };
