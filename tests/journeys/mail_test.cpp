@@ -1,12 +1,20 @@
+#include <fmt/core.h>
+
 #include "model/email/email_data_proxy.h"
 #include "model/email/email_routes.h"
 #include "model/gm_mail/gm_mail_routes.h"
+#include "practice_server/core/world.h"
+#include "practice_server/rules/bag.h"
+#include "practice_server/server.h"
+#include "support/app/battle_journey.h"
 #include "support/app/journey.h"
 
 namespace gm {
 namespace {
 
 using MailJourney = test::Journey;
+
+constexpr int FILLER_SUIT = 901001;  // equipment: one cell a piece
 
 TEST_F(MailJourney, AMailIsReadItsAttachmentTakenAndItIsDeleted) {
     signIn("demo");
@@ -23,6 +31,45 @@ TEST_F(MailJourney, AMailIsReadItsAttachmentTakenAndItIsDeleted) {
     await("the deletion", [&] { return mails.getEmailItemsTotal() == before - 1; });
     tap("一键提取");
     await("everything taken", [&] { return mails.getAttachmentEmailsList().empty(); });
+}
+
+// demo's mailbox holds mails with nothing attached and mails whose attachments are still to be taken.
+TEST_F(MailJourney, DeleteAllAsksThenRemovesEveryMailWithNothingLeftToTake) {
+    signIn("demo");
+    const auto& mails = fw::getDataProxy<Email::EmailDataProxy>();
+    await("the mails", [&] { return mails.getEmailItemsTotal() > 0; });
+    const int total = mails.getEmailItemsTotal();
+    const int plain = static_cast<int>(mails.getNoAttachmentEmailsList().size());
+    ASSERT_GT(plain, 0);
+    ASSERT_LT(plain, total);
+    tap("邮件");
+    awaitView(EMAIL_VIEW.name);
+    tap("一键删除");
+    awaitText("你确定删除含附件以外的所有邮件吗？");
+    tap("btn_cancel");
+    step(0.5);
+    EXPECT_EQ(mails.getEmailItemsTotal(), total) << "refused: nothing goes";
+    tap("一键删除");
+    awaitText("你确定删除含附件以外的所有邮件吗？");
+    tap("btn_ok");
+    await("the deletion", [&] { return mails.getEmailItemsTotal() == total - plain; });
+    EXPECT_TRUE(mails.getNoAttachmentEmailsList().empty());
+    awaitText(fmt::format("共{}封邮件", total - plain));
+}
+
+TEST_F(MailJourney, CollectAllWithAFullBagTakesWhatFitsAndSaysTheRestWaits) {
+    signIn("demo");
+    const auto& mails = fw::getDataProxy<Email::EmailDataProxy>();
+    await("the mails", [&] { return mails.getEmailItemsTotal() > 0; });
+    practice::Player& self = test::serverSelf(*this);
+    while (practice::freeCells(self) > 0) practice::addToBag(self, FILLER_SUIT);
+    tap("邮件");
+    awaitView(EMAIL_VIEW.name);
+    const auto waiting = mails.getAttachmentEmailsList().size();
+    tap("一键提取");
+    awaitText("由于包裹已满，部分邮件无法提取!");
+    EXPECT_FALSE(mails.getAttachmentEmailsList().empty()) << "the items wait";
+    EXPECT_LT(mails.getAttachmentEmailsList().size(), waiting) << "gold and crystals need no cell";
 }
 
 TEST_F(MailJourney, ThreeSuggestionsADayAreSentAndAFourthIsRefused) {
