@@ -1,5 +1,6 @@
 #include "gallery/entry.h"
 #include "model/core/global_events.h"
+#include "model/core/head_plugin.h"
 #include "model/friend/friend_data_proxy.h"
 #include "model/friend/friend_routes.h"
 
@@ -42,6 +43,22 @@ GALLERY(FRIEND_DETAIL) {
     await("friends", [&] { return friends.getFriendNumber() > 0; });
     fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, friends.getFriendList().front().id);
     awaitView(FRIEND_DETAIL.name);
+}
+
+// The practice server's fourth resident is in a guild and has uploaded a head picture, which any head of his asks for.
+GALLERY(FRIEND_DETAIL, "four_buttons") {
+    const auto& friends = fw::getDataProxy<Friend::FriendDataProxy>();
+    fw::sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_LIST);
+    await("friends", [&] { return friends.getFriendNumber() > 0; });
+    const Id64 id = friendNamed("白露未晞");
+    fw::HeadPlugin::getInstance().requestHead(id);
+    await("his picture", [&] {
+        const auto head = fw::HeadPlugin::getInstance().checkHead(id);
+        return head && std::holds_alternative<std::string>(*head);
+    });
+    fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, id);
+    awaitView(FRIEND_DETAIL.name);
+    awaitText("举报头像");
 }
 
 GALLERY(FRIEND_SEARCH) {

@@ -4,6 +4,7 @@
 
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
+#include "practice_server/rules/portrait.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p18.pb.h"
 
@@ -27,6 +28,8 @@ constexpr int APPLE_TEXT = 18102;
 constexpr double REPLY_SECONDS = 3;
 constexpr double APPLE_SECONDS = 60;
 constexpr int REPORTED = 1;
+constexpr std::size_t RESIDENT_WITH_PICTURE = 3;  ///< the one resident who uploaded a head picture
+constexpr int NO_PICTURE = 1;
 
 constexpr const char* WORLD_TALK[] = {
     "有人一起打世界BOSS吗？", "今天的竞技场好难打#05",  "求一个公会，活跃玩家，天天在线", "刚抽到一个紫色英雄#16",
@@ -206,6 +209,20 @@ p18::sc_18005 takeHead(Player&, const p18::cs_18005&) {
     return withResult<p18::sc_18005>(0);
 }
 
+/// Players keep the head of their career, but for one resident, who uploaded a picture.
+p18::sc_18006 headOf(Player& player, const p18::cs_18006& request) {
+    p18::sc_18006 head;
+    *head.mutable_user_id() = request.user_id();
+    Player* owner = player.world.findPlayer(gm::Id64::from(request.user_id()));
+    head.set_sex(owner ? owner->sex : 1);
+    head.set_career(owner ? owner->career : Player::PLAYED_CAREER);
+    const auto& known = residents(player.world);
+    const bool uploaded = owner && known.size() > RESIDENT_WITH_PICTURE && known[RESIDENT_WITH_PICTURE] == owner;
+    head.set_result(uploaded ? 0 : NO_PICTURE);
+    if (uploaded) head.set_head_bytes(portraitPng(static_cast<std::uint32_t>(owner->id.low)));
+    return head;
+}
+
 p18::sc_18007 report(Player& player, const p18::cs_18007& request) {
     const bool fresh = player.state<Reports>().reported.insert(gm::Id64::from(request.user_id())).second;
     return withResult<p18::sc_18007>(fresh ? 0 : REPORTED);
@@ -218,6 +235,7 @@ void installChat(World& world) {
     world.on(sendKept);
     world.on(noVoice);
     world.on(takeHead);
+    world.on(headOf);
     world.on(report);
     world.hooks.signedIn.add([](Player& player) {
         startTalking(player.world);

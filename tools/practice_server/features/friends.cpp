@@ -50,7 +50,10 @@ constexpr int WEDDING_RING = 900002;
 constexpr int GROOM_SUIT = 901001;
 constexpr int BRIDE_SUIT = 901002;
 
-/// The first two residents are married, and wear their suits and rings.
+constexpr std::size_t RESIDENT_IN_A_GUILD = 3;
+constexpr int RESIDENTS_GUILD = 1;
+
+/// The first two residents are married, and wear their suits and rings; the fourth belongs to a guild.
 struct Wedding {
     bool held = false;
 };
@@ -66,6 +69,7 @@ Player* spouseOf(Player& player) {
 void holdWedding(World& world) {
     if (std::exchange(world.state<Wedding>().held, true)) return;
     const auto& known = residents(world);
+    if (known.size() > RESIDENT_IN_A_GUILD) known[RESIDENT_IN_A_GUILD]->guildId = RESIDENTS_GUILD;
     for (std::size_t index = 0; index < 2 && index < known.size(); ++index) {
         for (const int piece : {index == 0 ? GROOM_SUIT : BRIDE_SUIT, WEDDING_RING}) {
             Item& item = addToBag(*known[index], piece);
@@ -268,6 +272,7 @@ p25::sc_25008 cardOf(Player& player, const p25::cs_25008& request) {
     card.set_quality(other->self.quality);
     card.set_estimate(teamPower(*other));
     coupleIdOf(*other).writeTo(*card.mutable_couple_id());
+    card.set_short_name(other->guildId != 0 ? "星岚" : "");
     card.set_union_id(other->guildId);
     card.set_guild_name(other->guildId != 0 ? "星岚守望" : "");
     card.set_vip_lv(other->vipLevel);
