@@ -47,6 +47,7 @@ TEST_F(PracticeSummons, TotemsTakeOnlyTheElementsTheirPositionsNeed) {
     EXPECT_EQ(client.ask<p34::sc_34004>(34004, "pos: 2 totem_id: 2").result(), 13);
     EXPECT_EQ(client.ask<p34::sc_34003>(34003, "pos: 1 m_pos: 1 cost { material_id: 500001 cnt: 12 }").result(), 0);
     EXPECT_EQ(client.ask<p34::sc_34004>(34004, "pos: 1 totem_id: 0").result(), 0);
+    EXPECT_EQ(client.ask<p34::sc_34004>(34004, "pos: 2 totem_id: 0").result(), 0) << "its empty places give nothing";
 }
 
 }  // namespace
