@@ -49,14 +49,14 @@ struct Game {
     }
 };
 
-void LoginScreen(benchmark::State& state) {
+void FramesOfTheLogInScreen(benchmark::State& state) {
     Game game;
     game.client.awaitLoginScreen();
     game.client.step(1);
     measureFrames(state, game.client);
 }
 
-void TownWith50Players(benchmark::State& state) {
+void FramesOfTheTownWith50Players(benchmark::State& state) {
     Game game;
     game.signIn();
     const auto keepWalking = test::addWalkingCrowd(CROWD);
@@ -65,7 +65,7 @@ void TownWith50Players(benchmark::State& state) {
     state.counters["players"] = static_cast<double>(SceneManager::getInstance().roleManager.userList().size());
 }
 
-void OpenBag(benchmark::State& state) {
+void FramesOfTheOpenBag(benchmark::State& state) {
     Game game;
     game.signIn();
     game.client.open("Pack.PackView");
@@ -73,7 +73,7 @@ void OpenBag(benchmark::State& state) {
     measureFrames(state, game.client);
 }
 
-void NineAgainstNine(benchmark::State& state) {
+void FramesOfNineAgainstNine(benchmark::State& state) {
     Game game;
     game.signIn();
     if (!test::enterNineAgainstNine(game.client)) return state.SkipWithError("the battle did not start");
@@ -81,10 +81,10 @@ void NineAgainstNine(benchmark::State& state) {
     state.counters["still_fighting"] = test::battleGoesOn();
 }
 
-BENCHMARK(LoginScreen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(TownWith50Players)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(NineAgainstNine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FramesOfTheLogInScreen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FramesOfTheTownWith50Players)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FramesOfTheOpenBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FramesOfNineAgainstNine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace gm
