@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <set>
+
 #include "framework/view.h"
 #include "model/chitchat/chat_line.h"
 #include "model/core/loading_route.h"
@@ -8,10 +12,14 @@
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "protocol/p11.pb.h"
+#include "protocol/p32.pb.h"
 #include "protocol/p36.pb.h"
+#include "scene/plugin/icon.h"
 #include "scene/role/map_player.h"
+#include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "support/app/town_test.h"
+#include "tables/t_map_npc_table.h"
 #include "ui/dialogs/freezing_view.h"
 
 namespace gm {
@@ -60,6 +68,45 @@ TEST_F(Map, ThePlayerStartsInTheOpenBetweenTheHudsPanels) {
         step(0.1);
         EXPECT_GE(figure().ui()->worldBox().y, barTop - 10) << "entry " << entry;
     }
+}
+
+// Wherever the camera stands, the entries of every town stand in the open between the HUD's top and bottom panels,
+// with a main and a branch task tracked and the growth target shown.
+TEST_F(Map, EveryEntryStaysInTheOpenBetweenTheHudsPanelsAsTheCameraScrolls) {
+    openAllSystems();
+    push<p32::sc_32000>(
+        "task_list { type: 1 taskid: 999 times: 3 times_cm: 1 name: '林中的低语' obj_des: '击退狼群' } "
+        "task_list { type: 2 taskid: 1999 times: 1 times_cm: 1 name: '顺路的委托' }");
+    push<p32::sc_32020>("target { target_id: 2 lvl_status: 1 }");
+    pilot::tap("继续努力");
+    step(3);
+    const auto town = fw::getViewByName("MainView")->getLayer()->findDescendant("town");
+    ASSERT_TRUE(town);
+    const double barTop = pilot::findOnScreen("bar/buttons")->parent()->worldBox().top();
+    std::set<std::string> covered;
+    for (const int map : {710001, 710002, 710003}) {
+        enterMap(map);
+        std::vector<std::pair<std::string, pf::Rect>> panels;
+        for (const char* name : {"player", "purse", "services", "towns", "events", "tasks/main_task",
+                                 "tasks/branch_task", "tasks/target"}) {
+            const auto panel = town->findPath(name);
+            ASSERT_TRUE(panel && panel->isVisible()) << name;
+            panels.emplace_back(name, panel->worldBox());
+        }
+        for (double centre = 0; centre <= scene.curBgr().canMoveWidth(); centre += 32) {
+            scene.curBgr().setCenter(centre, false);
+            for (const auto& npc : scene.roleManager.npcList()) {
+                const std::string entry = fmt::format("{} of town {}", npc->vo().cfg_view_name, map);
+                if (npc->ui()->worldTransform().apply(pf::Vec2()).y <= barTop) covered.insert(entry + " on the bar");
+                for (const auto& icon : {npc->plugIcon, npc->plugIcon2, npc->plugIcon3}) {
+                    for (const auto& [name, panel] : panels) {
+                        if (icon && icon->ui()->worldBox().intersects(panel)) covered.insert(entry + " under " + name);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 TEST_F(Map, ATapWalksWithinTheBandAndIsReported) {
