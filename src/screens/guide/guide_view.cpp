@@ -17,9 +17,13 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
 #include "screens/guide/girl_view.h"
 #include "screens/guide/guide_pictures.h"
 #include "tables/t_guide_table.h"
+#include "ui/models/armature.h"
 #include "ui/popup_layers.h"
 
 namespace gm {
@@ -64,6 +68,8 @@ pf::Rect boxAround(pf::Vec2 center, pf::Size size) {
 }
 
 constexpr double DIALOG_MARGIN = 8;
+/// The town's HUD, over the map where the player walks.
+constexpr std::string_view TOWN_VIEW = "MainView";
 /// Where the box at its full size would cover too much.
 constexpr double SMALL_DIALOG = 0.75;
 /// The girl's head juts this far out of the top of her box.
@@ -83,6 +89,18 @@ int coveredParts(const pf::Node& node, const pf::Rect& area) {
         covered += coveredParts(*child, area);
     }
     return covered;
+}
+
+/// The own player walking under the town's HUD, his name included; empty when he is not on the map.
+pf::Rect townPlayerBox() {
+    SceneManager& scene = SceneManager::getInstance();
+    const auto& player = scene.roleManager.player();
+    if (scene.state() != SceneManager::STATUS::MAP || !player || !player->ui()->isVisible()) return {};
+    constexpr double HALF_WIDTH = 50, HEIGHT = 140;
+    const pf::Vec2 feet = player->ui()->toWorld({});
+    const double height = player->plugArmature ? player->plugArmature->height() : HEIGHT;
+    const pf::Rect figure(feet.x - HALF_WIDTH, feet.y, 2 * HALF_WIDTH, height);
+    return player->plugNick ? figure.united(player->plugNick->ui()->worldBox()) : figure;
 }
 
 constexpr double HOLE_ROOM = 6;
@@ -361,11 +379,15 @@ void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter) {
         places.push_back({{box.x(), size.height / 2 + DIALOG_MARGIN}, scale});
     }
     const pf::Rect target = getClickRect();
+    // Over the town the walking player counts as well, more than anything the HUD shows.
+    const pf::Rect player = _cfgCurrGuideData->cfg_view_name == TOWN_VIEW ? townPlayerBox() : pf::Rect();
+    constexpr int PLAYER_WEIGHT = 100;
     std::optional<std::pair<int, Place>> best;
     for (const Place& place : places) {
         const pf::Rect area = boxAround(place.at, box.size() * place.scale);
         if (area.intersects(target)) continue;
-        const int covered = coveredParts(*view->getLayer(), area);
+        int covered = coveredParts(*view->getLayer(), area);
+        if (!player.isEmpty() && area.intersects(player)) covered += PLAYER_WEIGHT;
         if (!best || covered < best->first) best = {covered, place};
     }
     if (!best) return;

@@ -10,6 +10,8 @@
 #include "platform/nodes/scene.h"
 #include "platform/widgets/panel.h"
 #include "protocol/p32.pb.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
 #include "screens/guide/guide_pictures.h"
 #include "screens/guide/guide_view.h"
 #include "screens/guide/walk_guide_view.h"
@@ -227,6 +229,25 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     const auto line = pilot::findOnScreen("3星通关，可以翻开3张卡牌");
     ASSERT_TRUE(line);
     EXPECT_FALSE(cardBox.intersects(line->worldBox()));
+}
+
+// Over the town the box leaves the walking player and his name in view, wherever in the band he stands.
+TEST_F(Guides, TheGirlsBoxInTownLeavesThePlayerInView) {
+    auto& player = *SceneManager::getInstance().roleManager.player();
+    const auto name = pilot::findOnScreen(player.vo().name);
+    ASSERT_TRUE(name);
+    for (const double y : {110, 150, 190, 240}) {
+        player.ui()->setY(y);
+        GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}});
+        step(1);
+        ASSERT_TRUE(shows("guide_girl"));
+        const pf::Rect box = pilot::findOnScreen("guide_girl")->worldBox();
+        const pf::Vec2 feet = player.ui()->toWorld({});
+        EXPECT_FALSE(box.intersects(pf::Rect(feet.x - 40, feet.y, 80, 140))) << "the player at " << y;
+        EXPECT_FALSE(box.intersects(name->worldBox())) << "his name at " << y;
+        GUIDE_VIEW.close();
+        step();
+    }
 }
 
 TEST_F(Guides, ClosingTheGuidedScreenStartsTheGuideAgainWhichThenGivesUp) {
