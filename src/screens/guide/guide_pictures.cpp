@@ -7,6 +7,10 @@
 #include "platform/actions/actions.h"
 #include "platform/base/error.h"
 #include "platform/widgets/image.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
+#include "ui/models/armature.h"
 #include "ui/models/effect.h"
 
 namespace gm::GuideResourceFactory {
@@ -167,6 +171,17 @@ void placeAboveTheFight(pf::Node& dialog) {
     constexpr double BELOW_PANELS = 52;  // the round and wave panels and the stars take the top
     dialog.setScale(SCALE);
     dialog.setPosition(pf::DESIGN_SIZE.width / 2, pf::DESIGN_SIZE.height - BELOW_PANELS - SCALE * dialog.height() / 2);
+}
+
+pf::Rect townPlayerBox() {
+    SceneManager& scene = SceneManager::getInstance();
+    const auto& player = scene.roleManager.player();
+    if (scene.state() != SceneManager::STATUS::MAP || !player || !player->ui()->isVisible()) return {};
+    constexpr double HALF_WIDTH = 50, HEIGHT = 140;
+    const pf::Vec2 feet = player->ui()->toWorld({});
+    const double height = player->plugArmature ? player->plugArmature->height() : HEIGHT;
+    const pf::Rect figure(feet.x - HALF_WIDTH, feet.y, 2 * HALF_WIDTH, height);
+    return player->plugNick ? figure.united(player->plugNick->ui()->worldBox()) : figure;
 }
 
 }  // namespace gm::GuideResourceFactory

@@ -52,6 +52,8 @@ void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog);
 /// In a battle: above the fighters, smaller, under the round and wave panels, since over the field the box would hide
 /// the player's side.
 void placeAboveTheFight(pf::Node& dialog);
+/// The own player walking under the town's HUD, his name included; empty when he is not on the map.
+pf::Rect townPlayerBox();
 pf::Vec2 dialogPosition(pf::Size screen, pf::Vec2 targetCenter, pf::Size dialogSize);
 
 }  // namespace gm::GuideResourceFactory

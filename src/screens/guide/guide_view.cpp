@@ -17,13 +17,9 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
-#include "scene/plugin/nick_name.h"
-#include "scene/role/map_player.h"
-#include "scene/scene_manager.h"
 #include "screens/guide/girl_view.h"
 #include "screens/guide/guide_pictures.h"
 #include "tables/t_guide_table.h"
-#include "ui/models/armature.h"
 #include "ui/popup_layers.h"
 
 namespace gm {
@@ -89,18 +85,6 @@ int coveredParts(const pf::Node& node, const pf::Rect& area) {
         covered += coveredParts(*child, area);
     }
     return covered;
-}
-
-/// The own player walking under the town's HUD, his name included; empty when he is not on the map.
-pf::Rect townPlayerBox() {
-    SceneManager& scene = SceneManager::getInstance();
-    const auto& player = scene.roleManager.player();
-    if (scene.state() != SceneManager::STATUS::MAP || !player || !player->ui()->isVisible()) return {};
-    constexpr double HALF_WIDTH = 50, HEIGHT = 140;
-    const pf::Vec2 feet = player->ui()->toWorld({});
-    const double height = player->plugArmature ? player->plugArmature->height() : HEIGHT;
-    const pf::Rect figure(feet.x - HALF_WIDTH, feet.y, 2 * HALF_WIDTH, height);
-    return player->plugNick ? figure.united(player->plugNick->ui()->worldBox()) : figure;
 }
 
 constexpr double HOLE_ROOM = 6;
@@ -380,7 +364,8 @@ void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter) {
     }
     const pf::Rect target = getClickRect();
     // Over the town the walking player counts as well, more than anything the HUD shows.
-    const pf::Rect player = _cfgCurrGuideData->cfg_view_name == TOWN_VIEW ? townPlayerBox() : pf::Rect();
+    const pf::Rect player =
+        _cfgCurrGuideData->cfg_view_name == TOWN_VIEW ? GuideResourceFactory::townPlayerBox() : pf::Rect();
     constexpr int PLAYER_WEIGHT = 100;
     std::optional<std::pair<int, Place>> best;
     for (const Place& place : places) {

@@ -105,7 +105,18 @@ void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
     well->setAnchor(pf::anchor::TopLeft);
     well->setPosition(left - WELL_PADDING, _spot.y + 136 + WELL_PADDING);
     text->setPosition(WELL_PADDING, block.height + WELL_PADDING);
+    liftOffThePlayer(*dialog, *well);
     _dialog = dialog;
+}
+
+// The lesson is about the player walking: the girl and her words rise above him and his name when they would hide him.
+void WalkGuideView::liftOffThePlayer(pf::Node& dialog, const pf::Node& well) {
+    constexpr double ROOM = 8;
+    const pf::Rect player = GuideResourceFactory::townPlayerBox();
+    const pf::Rect words = well.worldBox();
+    if (player.isEmpty() || !words.intersects(player)) return;
+    const double highest = getLayer()->worldBox().top() - ROOM - words.top();
+    dialog.setY(dialog.y() + std::min(player.top() + ROOM - words.y, highest));
 }
 
 void WalkGuideView::createHandCircleWidget() {

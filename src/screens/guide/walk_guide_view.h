@@ -33,6 +33,7 @@ private:
     void runNextStep();
     void waitForWalk();
     void createDialog(bool mirrored, std::string_view textId);
+    void liftOffThePlayer(pf::Node& dialog, const pf::Node& well);
     void createHandCircleWidget();
     void createTapCatcher();
     void createDragLesson();

@@ -10,6 +10,7 @@
 #include "platform/nodes/scene.h"
 #include "platform/widgets/panel.h"
 #include "protocol/p32.pb.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
 #include "screens/guide/guide_pictures.h"
@@ -231,21 +232,28 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     EXPECT_FALSE(cardBox.intersects(line->worldBox()));
 }
 
-// Over the town the box leaves the walking player and his name in view, wherever in the band he stands.
+// Over the town the box leaves the walking player and his name in view, wherever in the band he stands; so do the
+// words of the walking lesson.
 TEST_F(Guides, TheGirlsBoxInTownLeavesThePlayerInView) {
     auto& player = *SceneManager::getInstance().roleManager.player();
-    const auto name = pilot::findOnScreen(player.vo().name);
-    ASSERT_TRUE(name);
+    const auto figure = [&] {
+        const pf::Vec2 feet = player.ui()->toWorld({});
+        return pf::Rect(feet.x - 40, feet.y, 80, player.plugNick->ui()->worldBox().top() - feet.y);
+    };
     for (const double y : {110, 150, 190, 240}) {
         player.ui()->setY(y);
         GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}});
         step(1);
         ASSERT_TRUE(shows("guide_girl"));
-        const pf::Rect box = pilot::findOnScreen("guide_girl")->worldBox();
-        const pf::Vec2 feet = player.ui()->toWorld({});
-        EXPECT_FALSE(box.intersects(pf::Rect(feet.x - 40, feet.y, 80, 140))) << "the player at " << y;
-        EXPECT_FALSE(box.intersects(name->worldBox())) << "his name at " << y;
+        EXPECT_FALSE(pilot::findOnScreen("guide_girl")->worldBox().intersects(figure())) << "the player at " << y;
         GUIDE_VIEW.close();
+        step();
+
+        WALK_GUIDE_VIEW.open(9);
+        const auto words = pilot::findOnScreen("欢迎来到晨风镇！我是光之精灵，先教你怎样在镇上走动。点击屏幕继续。");
+        ASSERT_TRUE(words);
+        EXPECT_FALSE(words->parent()->worldBox().intersects(figure())) << "the lesson, the player at " << y;
+        WALK_GUIDE_VIEW.close();
         step();
     }
 }
