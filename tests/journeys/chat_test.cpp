@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
 #include "support/app/journey.h"
@@ -59,6 +61,29 @@ TEST_F(ChatJourney, AFriendChosenFromThePrivateTabIsMessagedFromTheCard) {
     ASSERT_TRUE(chat.curChaterInfo());
     EXPECT_EQ(chat.curChaterInfo()->nickName, "铁砧老陈");
     await("his answer", [&] { return chat.getChatMessage(chat.curChaterInfo()->roleId).size() >= 2; });
+}
+
+TEST_F(ChatJourney, AFaceIsSentOnTheWorldAndTheGuildTabIsRefusedWithoutAGuild) {
+    signIn("demo");
+    step(1);
+    tap("chat_bg");
+    awaitView(CHITCHAT_VIEW.name);
+    tap("公会");
+    awaitText("你还没有加入公会！");
+    write("早上好");
+    tap("functionbtn");
+    step(0.5);
+    tap("face05");
+    tap("发送");
+    EXPECT_TRUE(pilot::showsText("早上好#05")) << "the first touch only closes the faces";
+    tap("发送");
+    const auto& chat = fw::getDataProxy<Chitchat::ChitchatDataProxy>();
+    await("the line with its face", [&] {
+        return std::ranges::any_of(chat.worldMessageList(), [](const auto& line) {
+            return line->nickName == "星岚旅人" && line->content.find("早上好") != std::string::npos &&
+                   line->content.find("05") != std::string::npos;
+        });
+    });
 }
 
 }  // namespace
