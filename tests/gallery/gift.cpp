@@ -11,6 +11,10 @@ GALLERY(GIFT_VIEW) {
     GIFT_VIEW.open();
 }
 
+GALLERY(GIFT_VIEW, "level") {
+    GIFT_VIEW.open({.giftType = 8});
+}
+
 GALLERY(GIFT_VIEW, "code") {
     GIFT_VIEW.open({.giftType = 1});
 }

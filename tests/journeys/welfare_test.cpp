@@ -21,7 +21,7 @@ struct WelfareJourney : test::Journey {
     }
 };
 
-TEST_F(WelfareJourney, SignsReSignsAndRedeemsACode) {
+TEST_F(WelfareJourney, SignsReSignsRedeemsACodeAndTakesALevelGift) {
     signIn("demo");
     step(1);
     tap("gifts");
@@ -35,7 +35,7 @@ TEST_F(WelfareJourney, SignsReSignsAndRedeemsACode) {
     await("a missed day made up", [] { return record().beSignDay() == 8; });
     awaitText("可补签次数 2");
 
-    pilot::tapAt({141, 429});  // the second category, the codes
+    pilot::tapAt({141, 349});  // the third category, the codes
     step(0.5);
     typeCode("xing-lan 2026");
     tap("兑换");
@@ -46,8 +46,15 @@ TEST_F(WelfareJourney, SignsReSignsAndRedeemsACode) {
     typeCode("XINGLAN2026");
     tap("兑换");
     await("the box emptied", [] { return !pilot::showsText("XINGLAN2026"); });
+    awaitText("您获得了“新手礼包”，是否立即使用？");
+    tap("取消");
     tap("兑换");
     awaitText("请输入激活码");
+
+    pilot::tapAt({141, 429});  // the level gifts, which open on the first untaken
+    step(1);
+    tap("领取");  // the first free one: gifts up to level 50 are taken, that of 50 is for sale
+    awaitText("已领取");
 }
 
 }  // namespace

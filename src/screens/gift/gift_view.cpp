@@ -5,6 +5,7 @@
 #include "model/gift/gift_events.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/image.h"
+#include "screens/gift/level_view.h"
 #include "screens/gift/signin_view.h"
 #include "tables/t_gifts_table.h"
 #include "ui/ui_factory.h"
@@ -13,13 +14,14 @@ namespace gm::Gift {
 namespace {
 
 constexpr int SIGNIN_TYPE = 9;
+constexpr int LEVEL_TYPE = 8;
 constexpr double DIM_TITLE = 155;
 constexpr double LIT_TITLE = 255;
 constexpr int LIST_Z = 2;
 
 /// The categories whose pages are built; the others stay off the list until theirs are.
 bool hasPage(int cate) {
-    return cate == GIFT_CATE::DEFAULT || cate == GIFT_CATE::SIGNIN;
+    return cate == GIFT_CATE::DEFAULT || cate == GIFT_CATE::SIGNIN || cate == GIFT_CATE::LEVEL;
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ struct GiftEntry {
 GiftView::GiftView(GiftArgs args)
     : View(std::string(GIFT_VIEW.name), FullScreen), _gifts(fw::getDataProxy<GiftDataProxy>()) {
     _rows = listedGifts();
-    const int wanted = args.giftType.value_or(_gifts.anySigninAwardAvailable() ? SIGNIN_TYPE : 0);
+    const int wanted = args.giftType.value_or(_gifts.anySigninAwardAvailable() ? SIGNIN_TYPE : LEVEL_TYPE);
     const auto found = std::find_if(_rows.begin(), _rows.end(), [&](auto* row) { return row->type == wanted; });
     if (found != _rows.end()) {
         _selected = static_cast<int>(found - _rows.begin()) + 1;
@@ -146,6 +148,7 @@ void GiftView::showPage(int position) {
     if (_currentPage) _currentPage->setTabVisible(false);
     if (cate == GIFT_CATE::DEFAULT) return;
     auto& page = _pages[cate];
+    if (!page && cate == GIFT_CATE::LEVEL) page = addChildView<LevelView>(child("Panel/Content"));
     if (!page) page = addChildView<SigninView>(child("Panel/Content"));
     _currentPage = page;
     page->setTabVisible(true);

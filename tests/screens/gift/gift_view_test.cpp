@@ -1,7 +1,11 @@
 #include "screens/gift/gift_view.h"
+#include "model/core/character_vo.h"
 #include "model/core/util.h"
 #include "model/gift/gift_command.h"
 #include "model/gift/gift_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "protocol/p12.pb.h"
 #include "protocol/p30.pb.h"
 #include "screens/gift/signin_view.h"
 #include "screens/pack/bag_screens.h"
@@ -16,13 +20,15 @@ using Gift::SigninView;
 struct Welfare : test::BagScreens {
     Welfare() { fw::globalCommand<Gift::GiftCommand>(); }
 
-    void open(const std::string& signIn, std::optional<int> giftType = std::nullopt) {
+    void open(const std::string& signIn, std::optional<int> giftType = 9) {
         signIn_("lev: 30 diamond: 100");
         push<p30::sc_30020>(signIn);
         GIFT_VIEW.open({.giftType = giftType});
         step(1);
     }
     void signIn_(const std::string& player) { BagScreens::signIn(player); }
+    /// The button of the first row of that title.
+    void tapButtonOf(std::string_view title) { pilot::tap(*pilot::findOnScreen(title)->parent()->child("buyButton")); }
 };
 
 TEST_F(Welfare, CountsTheReSignsLeft) {
@@ -68,6 +74,29 @@ TEST_F(Welfare, RedeemsNothingWithoutACode) {
     tap("兑换");
     EXPECT_THAT(shown.takeToasts(), ElementsAre("请输入激活码"));
     EXPECT_EQ(GiftView::cleanCode("ab-12 c中文"), "ab12c");
+}
+
+TEST_F(Welfare, OpensOnTheFirstUntakenLevelGiftAndBuysOnlyWithRechargedCrystals) {
+    signIn_("lev: 55 diamond: 99 bind_dm: 1000");
+    push<p20::sc_12300>("gifts: [1, 2, 3, 4, 5, 6, 7, 8, 9]");
+    GIFT_VIEW.open();  // no sign-in award waits
+    step(1);
+    tapButtonOf("50级");
+    EXPECT_EQ(shown.boxText(), "水晶不足，是否前往充值？") << "bound crystals do not count";
+    EXPECT_THAT(sent<p20::cs_12301>(), IsEmpty());
+    shown.answer(2);
+    Util::getCharacterVO().rechargingDiamond = 100;  // exactly the price
+    tapButtonOf("50级");
+    EXPECT_THAT(sentTexts<p20::cs_12301>(), ElementsAre("gift_id: 10"));
+}
+
+TEST_F(Welfare, ALevelGiftAboveThePlayersLevelTakesNoTouch) {
+    signIn_("lev: 10");
+    push<p20::sc_12300>("gifts: [1]");
+    GIFT_VIEW.open({.giftType = 8});
+    step(1);
+    tapButtonOf("15级");  // the first untaken
+    EXPECT_THAT(sent<p20::cs_12301>(), IsEmpty());
 }
 
 TEST_F(Welfare, DatesThePeriodFromThreeOClockOfTheOpeningDay) {

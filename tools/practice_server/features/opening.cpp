@@ -126,7 +126,6 @@ void answerSocial(World& world) {
 }
 
 void answerShopsAndGifts(World& world) {
-    answerEmpty<p20::cs_12300, p20::sc_12300>(world);
     answerEmpty<p14::cs_14100, p14::sc_14100>(world);
     answerEmpty<p14::cs_14110, p14::sc_14110>(world);
     answerEmpty<p14::cs_14112, p14::sc_14112>(world);

@@ -4,8 +4,10 @@
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/goods.h"
+#include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p30.pb.h"
+#include "tables/t_lv_gift_table.h"
 #include "tables/t_sign_table.h"
 
 namespace practice {
@@ -14,6 +16,7 @@ namespace {
 enum SignType : int { TODAY = 1, MISSED_DAY = 2 };
 enum SignResult : int { SIGNED = 0, ALREADY_SIGNED = 10, MONTH_DONE = 11, NO_MISSED_DAY = 12, TOO_FEW_CRYSTALS = 13 };
 enum CodeResult : int { REDEEMED = 0, KIND_USED = 20, WRONG_CODE = 22 };
+enum GiftResult : int { TAKEN = 0, ALREADY_TAKEN = 1, NO_GIFT = 2, LEVEL_TOO_LOW = 3, TOO_FEW_CRYSTALS_FOR_GIFT = 4 };
 
 constexpr int DAYS = 28;
 constexpr int RESIGN_PRICE = 20;
@@ -36,6 +39,43 @@ struct SignIn {
 struct Codes {
     std::set<std::string> used;
 };
+
+struct LevelGifts {
+    bool seeded = false;
+    std::set<int> taken;
+};
+
+LevelGifts& levelGiftsOf(Player& player) {
+    auto& gifts = player.state<LevelGifts>();
+    // demo has taken the gifts up to level 50 (the first nine).
+    if (!std::exchange(gifts.seeded, true) && player.account == "demo")
+        for (int id = 1; id <= 9; ++id) gifts.taken.insert(id);
+    return gifts;
+}
+
+p20::sc_12300 levelGiftsTaken(Player& player, const p20::cs_12300&) {
+    p20::sc_12300 answer;
+    for (const int id : levelGiftsOf(player).taken) answer.add_gifts(id);
+    return answer;
+}
+
+GiftResult takeLevelGift(Player& player, const tables::LvGift& gift) {
+    auto& taken = levelGiftsOf(player).taken;
+    if (taken.contains(gift.id)) return ALREADY_TAKEN;
+    if (player.level() < gift.lv) return LEVEL_TOO_LOW;
+    if (gift.price > 0 && !take(player, CRYSTAL, gift.price)) return TOO_FEW_CRYSTALS_FOR_GIFT;
+    give(player, rollDrop(player.world, gift.item_id));
+    taken.insert(gift.id);
+    return TAKEN;
+}
+
+p20::sc_12301 levelGift(Player& player, const p20::cs_12301& request) {
+    p20::sc_12301 answer;
+    const auto* gift = player.world.data.find(&tables::LvGift::id, request.gift_id());
+    answer.set_ret(gift ? takeLevelGift(player, *gift) : NO_GIFT);
+    if (answer.ret() == TAKEN) player.send(levelGiftsTaken(player, {}));
+    return answer;
+}
 
 SignIn& signInOf(Player& player) {
     auto& state = player.state<SignIn>();
@@ -105,6 +145,8 @@ void installWelfare(World& world) {
     world.on(stateOf);
     world.on(sign);
     world.on(redeem);
+    world.on(levelGiftsTaken);
+    world.on(levelGift);
 }
 
 }  // namespace practice
