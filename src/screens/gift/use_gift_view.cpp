@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "model/core/guide_pauses.h"
 #include "model/pack/check_item.h"
 #include "model/pack/pack_data_proxy.h"
 #include "platform/widgets/label.h"
@@ -15,6 +16,8 @@ UseGiftView::UseGiftView(const Pack::GainTip& item)
     : View(std::string(USE_GIFT_VIEW.name)), _templateId(item.templateId) {}
 
 void UseGiftView::initialize() {
+    // A pack bought or won just before a guided step may open over its target: the guide waits for the answer.
+    guidePauses().enableGuide(false);
     loadLayout("ui/new_giftuse.json");
     onTap("Panel/ButtonUse", &UseGiftView::useOne);
     onTap("Panel/ButtonCancel", &UseGiftView::closeView);
@@ -25,6 +28,10 @@ void UseGiftView::initialize() {
     icon->setItemId(_templateId);
     icon->setCount(1);
     icon->setHasTip(true);
+}
+
+void UseGiftView::finalize() {
+    guidePauses().enableGuide(true);
 }
 
 void UseGiftView::useOne() {

@@ -14,6 +14,7 @@ public:
     pf::NodePtr getPopAnimationNode() override { return child<pf::Node>("Panel"); }
 
 private:
+    void finalize() override;
     void useOne();
 
     int _templateId;

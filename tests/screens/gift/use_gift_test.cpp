@@ -1,3 +1,4 @@
+#include "model/core/guide_pauses.h"
 #include "model/gift/gift_routes.h"
 #include "screens/pack/bag_screens.h"
 
@@ -16,6 +17,15 @@ TEST_F(UseGift, SpendsOnePackOnceTheBagHoldsIt) {
     tap("使用");
     EXPECT_THAT(sentTexts<p14::cs_14004>(), testing::ElementsAre("id { high: 0 low: 7 } num: 1"));
     EXPECT_FALSE(USE_GIFT_VIEW.isOpen());
+}
+
+TEST_F(UseGift, HoldsAnOpenGuideUntilAnswered) {
+    guidePauses().setGuideOpen(true);
+    USE_GIFT_VIEW.open({.templateId = GIFT, .amount = 1});
+    EXPECT_EQ(guidePauses().guideCount(), 1) << "the guide's target may lie under the popup";
+    tap("取消");
+    step();
+    EXPECT_EQ(guidePauses().guideCount(), 0);
 }
 
 }  // namespace
