@@ -157,7 +157,7 @@ void GiftView::showPage(int position) {
 void GiftView::redeem() {
     const std::string code = child<pf::EditBox>("Panel/Content/tab1/PanelCode/code")->text();
     if (code.empty()) return prompts().toast("请输入激活码");
-    if (_selected < 1 || _selected > std::ssize(_rows)) return;
+    if (_selected < 1 || _selected > std::ssize(_rows)) return prompts().toast("请选择要领取的礼包");
     _gifts.net().send14101(code);
 }
 
