@@ -1,4 +1,6 @@
 #include "gallery/entry.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
 #include "protocol/p17.pb.h"
@@ -6,6 +8,7 @@
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/level_up_view.h"
+#include "screens/hero/skill_fit_view.h"
 
 namespace gm {
 namespace {
@@ -82,6 +85,21 @@ GALLERY(Hero::EVOLUTION_VIEW, "top") {
 GALLERY(Hero::CHARACTER_SKILL_VIEW) {
     HERO_MAIN_PANEL.open({.index = Hero::PLAYER_INDEX, .tabName = "skill"});
     settleSeconds = 2;
+}
+
+// An owned skill that is not carried, from the skill tab.
+GALLERY(Hero::SKILL_FIT_VIEW) {
+    const auto& player = Util::getCharacterVO();
+    int shown = player.skills.empty() ? 10000101 : player.skills.back();
+    Hero::SKILL_FIT_VIEW.open({shown, shown % 100, true});
+}
+
+GALLERY(Hero::SKILL_FIT_VIEW, "unopened") {
+    Hero::SKILL_FIT_VIEW.open({10000601, 0, true});
+}
+
+GALLERY(Hero::SKILL_FIT_VIEW, "top") {
+    Hero::SKILL_FIT_VIEW.open({10000105, 5});
 }
 
 GALLERY(Hero::EVOLUTION_TIP_VIEW) {

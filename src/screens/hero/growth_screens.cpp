@@ -5,6 +5,7 @@
 #include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/level_up_view.h"
+#include "screens/hero/skill_fit_view.h"
 
 namespace gm {
 
@@ -12,6 +13,7 @@ void registerHeroGrowthScreens() {
     screens().add<Hero::LevelUpView>(Hero::LEVEL_UP_VIEW);
     screens().add<Hero::EvolutionView>(Hero::EVOLUTION_VIEW);
     screens().add<Hero::CharacterSkillView>(Hero::CHARACTER_SKILL_VIEW);
+    screens().add<Hero::SkillFitView>(Hero::SKILL_FIT_VIEW);
     screens().add<Hero::EvolutionTipView>(Hero::EVOLUTION_TIP_VIEW);
 }
 

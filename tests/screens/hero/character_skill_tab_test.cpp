@@ -8,6 +8,7 @@
 #include "protocol/p17.pb.h"
 #include "screens/hero/character_skill_view.h"
 #include "screens/hero/hero_screens.h"
+#include "screens/hero/skill_fit_view.h"
 
 namespace gm::Hero {
 namespace {
@@ -114,6 +115,58 @@ TEST_F(CharacterSkillTab, TheScreensCommandCarriesRequestsAndAnswersInOrder) {
     CharacterSkillTab::open();
     sendStateEvent(HEROS_EVENT.CHARACTER_SKILL_UPGRADE, FIRST + 1);
     EXPECT_THAT(sent<p17::cs_17012>(), SizeIs(1));
+}
+
+using Loadout = CharacterSkillTab;
+
+TEST_F(Loadout, CarriesInAscendingPlaceAndTakesOffFromTheTab) {
+    const std::tuple<int, std::vector<int>, int> cases[] = {
+        {400, {1, 2, 300, 500, 0}, 4},
+        {100, {1, 2, 300, 500, 0}, 3},
+        {600, {1, 2, 300, 500, 0}, 5},
+        {600, {1, 2, 300, 400, 500}, 6},
+        {100, {1, 2}, 3},
+    };
+    for (const auto& [skill, bar, position] : cases)
+        EXPECT_EQ(SkillFitView::carryPosition(skill, bar), position) << skill;
+
+    CharacterSkillTab::open({FIRST, SECOND, 10000301});
+    player().level = 35;
+    pushSkills({FIRST, SECOND, 10000301}, {FIRST, SECOND, 0, 0, 0});
+    tap("icon3");
+    ASSERT_TRUE(SKILL_FIT_VIEW.isOpen());
+    EXPECT_TRUE(showsText("技能描述"));
+    tap("carryBtn");
+    EXPECT_THAT(sentTexts<p17::cs_17016>(), ElementsAre("position: 3 skill_id: 10000301"));
+    pushSkills({FIRST, SECOND, 10000301}, {FIRST, SECOND, 10000301, 0, 0});
+    push<p17::sc_17016>("result: 0");
+    auto* popup = SKILL_FIT_VIEW.find<SkillFitView>();
+    EXPECT_FALSE(popup->child("frame/carryBtn")->isVisible());
+    tap("takeOffBtn");
+    EXPECT_THAT(sentTexts<p17::cs_17016>(), ElementsAre(_, "position: 3 skill_id: 0"));
+    tap("closeBtn");
+    EXPECT_FALSE(SKILL_FIT_VIEW.isOpen());
+}
+
+TEST_F(Loadout, FollowsThePlayerRecordAndInformsWithoutButtonsElsewhere) {
+    CharacterSkillTab::open();
+    SKILL_FIT_VIEW.open({FIRST, 1, true});
+    auto* popup = SKILL_FIT_VIEW.find<SkillFitView>();
+    EXPECT_FALSE(popup->child("frame/carryBtn")->isVisible());  // below level 35
+    EXPECT_TRUE(showsText("需要主角达到7级，升级消耗技能点2"));
+    // The chain raised another skill: the popup must not count that answer as its own.
+    push<p17::sc_17012>("result: 0");
+    pushSkills({FIRST, SECOND + 1});
+    EXPECT_EQ(popup->skillId(), FIRST);
+    pushSkills({FIRST + 4, SECOND + 1});
+    EXPECT_EQ(popup->level(), 5);
+    EXPECT_TRUE(showsText("已升到最高等级"));
+    SKILL_FIT_VIEW.close();
+
+    SKILL_FIT_VIEW.open({10000501, 0, true});
+    EXPECT_TRUE(showsText("（未开启）"));
+    EXPECT_TRUE(showsText("开启条件"));
+    EXPECT_FALSE(SKILL_FIT_VIEW.find<SkillFitView>()->child("frame/takeOffBtn")->isVisible());
 }
 
 }  // namespace
