@@ -196,7 +196,10 @@ TEST_F(HeroViewsJourney, ShowsABoundHerosHolderAndAPartnersTip) {
     tap("skillRightBtn");
     tap("skillLeftBtn");
     touch("frame/skillPanel/skill1");
-    awaitText("该功能暂未开放");
+    // The skill's popup only informs from here: the skill bar's buttons are the skill tab's.
+    awaitView("SkillFitView");
+    awaitText("技能描述");
+    EXPECT_FALSE(pilot::showsText("携带"));
 }
 
 }  // namespace
