@@ -6,7 +6,9 @@
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
+#include "model/hero/hero_data_proxy.h"
 #include "model/pack/pack_data_proxy.h"
+#include "model/star/star_routes.h"
 #include "model/target/target_routes.h"
 #include "model/task/task_data_proxy.h"
 #include "model/task/task_routes.h"
@@ -16,6 +18,8 @@
 #include "practice_server/rules/progress.h"
 #include "practice_server/server.h"
 #include "screens/guide/walk_guide_view.h"
+#include "screens/star/star_main_view.h"
+#include "screens/star/star_tab_view.h"
 
 namespace gm {
 namespace {
@@ -90,6 +94,10 @@ struct FirstChapter : test::Journey {
         }
         if (isOpen(WALK_GUIDE_VIEW.name)) {
             followTheWalkingLesson();
+        } else if (isOpen("AcquireHeroView")) {
+            tapIfShown("ok_btn");  // the new hero's popup closes only by its button
+        } else if (isOpen("ExtractAwardView")) {
+            tapIfShown("close_btn");  // once the draw's results are all shown
         } else if (tapIfShown("guide_target")) {
             ++guideTaps;
 
@@ -120,6 +128,20 @@ struct FirstChapter : test::Journey {
                TaskVo::getInstance().getCurrMainTaskId() != LAST_TASK_OF_THE_CHAPTER && !worldStatus().inStory();
     }
 
+    /// Plays on, noting the screens seen, until the main task is `taskId` or the turns run out.
+    void playToTask(int taskId, int turns = 3000) {
+        for (int turn = 0; turn < turns && getCurrMainTaskId() != taskId && !isOpen(FIGHT_FAIL_VIEW_NAME); ++turn) {
+            for (const char* name : {"MessageBox", "AcquireHeroView", "ExtractAwardView", "Star.StarMainView"}) {
+                if (isOpen(name)) seen.insert(name);
+            }
+            playOn();
+        }
+        await(
+            "main task " + std::to_string(taskId), [&] { return getCurrMainTaskId() == taskId; }, 1);
+    }
+
+    static int getCurrMainTaskId() { return TaskVo::getInstance().getCurrMainTaskId(); }
+
     std::set<std::string> seen;
     int guideTaps = 0;
     int taskTaps = 0;
@@ -133,6 +155,38 @@ TEST_F(FirstChapter, ANewcomerIsLedFromThePrologueToTheEndOfTheChapter) {
     EXPECT_GE(taskTaps, 8);
     EXPECT_THAT(seen, IsSupersetOf({"Levelup.LevelupDialogView", "SystemOpenView"}));
     EXPECT_GE(Util::getCharacterLevel(), 4);
+}
+
+// Main task 8 is the first summon: the task button's guide leads to the hero board, whose first draw needs no box and
+// brings 601001; at task 9 it leads to the line-up, where the drag guide shows him the way to the front.
+TEST_F(FirstChapter, ANewcomerSummonsHisFirstHeroAtTaskEightAndPutsHimOnTheBoardAtTaskNine) {
+    signIn("newcomer");
+    playToTask(8);
+    const auto roster = [] { return fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace(); };
+    EXPECT_TRUE(roster().empty());
+    seen.clear();
+    playToTask(7, 200);
+    EXPECT_THAT(seen, IsSupersetOf({"AcquireHeroView", "ExtractAwardView"}));
+    EXPECT_FALSE(seen.contains("MessageBox"));
+    ASSERT_EQ(roster().size(), 1U);
+    const auto newcomer = roster().front();
+    EXPECT_EQ(newcomer->templateId, 601001);
+
+    playToTask(9);
+    seen.clear();
+    for (int turn = 0; turn < 60 && !pilot::findOnScreen("drag_guide_hand"); ++turn) playOn();
+    ASSERT_TRUE(pilot::findOnScreen("drag_guide_hand"));
+    EXPECT_TRUE(pilot::showsText("按住英雄，把他拖到星阵里就能上阵啦！"));
+    auto& tab = *STAR_MAIN_VIEW.find<Star::StarMainView>()->formationTab();
+    const auto centreOf = [](const pf::NodePtr& node) { return node->toWorld(node->size().center()); };
+    pilot::drag(centreOf(pilot::findOnScreen("hero_601001/View/drag")), centreOf(tab.getPosList(2)),
+                [this] { step(); });
+    await("601001 on board place 2", [&] { return tab.fighterOn(2) == newcomer->id; });
+    step(0.5);
+    EXPECT_FALSE(pilot::findOnScreen("drag_guide_hand"));
+    const auto task = TaskVo::getInstance().getMainTaskInfo();
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(task->isDone());  // its reward waits
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ ORDER = [1, 2, 3, 4, 5, 6, 8, 7, *range(9, 61), 113, *range(61, 113)]
 LEVELS = {1: 1, 8: 3, 22: 10, 28: 14, 37: 18, 41: 20, 53: 24, 60: 25, 73: 27, 81: 32, 85: 36, 103: 60, 112: 70}
 # The tasks that teach the line-up, and the hero that each puts on it.
 LINE_UP = {9: 601001, 16: 601003}
+LINE_UP_GUIDE = 2109
 GOALS = [
     ("player_upgrade", "历练", "主角达到{}级"),
     ("hero_upgrade", "并肩", "任意英雄达到{}级"),
@@ -24,7 +25,8 @@ GOALS = [
 ]
 
 # The first chapter: the prologue, then each stage is reached through the task button, whose walk ends in the
-# stage's guide. Task 1's script runs in town after the prologue: the walking lesson, a welcome, and the task button.
+# stage's guide; task 8's guide leads to the first summon. Task 1's script runs in town after the prologue: the
+# walking lesson, a welcome, and the task button.
 FIRST_CHAPTER = {
     1: dict(cfg_action="battle", cfg_object=20001, cfg_script_be="guide:1000,plot:100,guide:1015", cfg_award=930001),
     2: dict(cfg_action="battle", cfg_object=20101, cfg_script_be="guide:2100", cfg_task_btn_guide_id=2101,
@@ -33,7 +35,8 @@ FIRST_CHAPTER = {
     4: dict(cfg_action="player_upgrade", cfg_object=3, cfg_name="历练", cfg_obj_des="主角达到3级", cfg_award=930004),
     5: dict(cfg_action="battle", cfg_object=20103, cfg_task_btn_guide_id=2103, cfg_award=930005),
     6: dict(cfg_action="battle", cfg_object=20106, cfg_task_btn_guide_id=2106, cfg_award=930006),
-    8: dict(cfg_action="player_upgrade", cfg_object=4, cfg_name="历练", cfg_obj_des="主角达到4级", cfg_award=930007),
+    8: dict(cfg_action="partner_altar", cfg_object=0, cfg_name="召唤", cfg_obj_des="在英雄榜召唤一次英雄",
+            cfg_task_btn_guide_id=2108, cfg_award=930007),
     7: dict(cfg_action="battle", cfg_object=20107, cfg_task_btn_guide_id=2107, cfg_award=930008),
 }
 # The branch tasks that a main task opens besides the next one.
@@ -67,4 +70,4 @@ def rows():
             action, name, line = next(goals)
             target, line = level if "{}" in line else 0, line.format(level)
         yield dict(cfg_id=task, cfg_next=next_ids, cfg_action=action, cfg_object=target,
-                   cfg_name=name, cfg_obj_des=line, cfg_lvl=level)
+                   cfg_name=name, cfg_obj_des=line, cfg_lvl=level, cfg_task_btn_guide_id=LINE_UP_GUIDE * (task in LINE_UP))

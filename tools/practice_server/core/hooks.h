@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "practice_server/core/records.h"
@@ -47,6 +48,8 @@ struct Hooks {
     Hook<Player&, const BattleOutcome&> battleEnded;
     /// With the request's id, whatever came of it. Enough to count deeds for tasks.
     Hook<Player&, int> requestHandled;
+    /// A deed that only its feature can tell: a task's action word and what it was done with (a hero, an altar).
+    Hook<Player&, std::string_view, int> deedDone;
     /// The client has built the player's map and asked who is there: the time to send monsters.
     Hook<Player&> mapShown;
     /// Adds what equipment, totems and the like give to a fighter's attributes.

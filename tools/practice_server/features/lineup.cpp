@@ -117,6 +117,9 @@ p19::sc_19001 move(Player& player, const p19::cs_19001& request) {
         here->place = request.place();
     }
     player.send(lineUpsOf(player));
+    if (const Hero* hero = findHero(player, id); hero && request.place() != 0) {
+        player.world.hooks.deedDone(player, "hero_ready", hero->templateId);
+    }
     return answer;
 }
 

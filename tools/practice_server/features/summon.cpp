@@ -132,6 +132,7 @@ p17::sc_17100 summon(Player& player, const p17::cs_17100& request) {
         partner.set_quality(quality);
     }
     give(player, LUCK, batch ? RESULTS_IN_A_BATCH : 1);
+    player.world.hooks.deedDone(player, "partner_altar", request.altar_star());
     player.send(rosterOf(player));
     player.send(lineUpsOf(player));
     p17::sc_17102 free;

@@ -175,6 +175,12 @@ void installTasks(World& world) {
             return task.cfg_action == "battle" && task.cfg_object == stageId;
         });
     });
+    // A task with object 0 takes the deed done with anything.
+    world.hooks.deedDone.add([](Player& player, std::string_view action, int object) {
+        count(player, [&](const tables::Task& task) {
+            return task.cfg_action == action && (task.cfg_object == 0 || task.cfg_object == object);
+        });
+    });
     world.hooks.levelGained.add([](Player& player, int) {
         count(player, [&player](const tables::Task& task) { return holds(player, task); });
     });
