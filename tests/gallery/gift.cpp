@@ -15,6 +15,10 @@ GALLERY(GIFT_VIEW, "level") {
     GIFT_VIEW.open({.giftType = 8});
 }
 
+GALLERY(GIFT_VIEW, "first_recharge") {
+    GIFT_VIEW.open({.giftType = 3});
+}
+
 GALLERY(GIFT_VIEW, "code") {
     GIFT_VIEW.open({.giftType = 1});
 }

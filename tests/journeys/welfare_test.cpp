@@ -21,7 +21,7 @@ struct WelfareJourney : test::Journey {
     }
 };
 
-TEST_F(WelfareJourney, SignsReSignsRedeemsACodeAndTakesALevelGift) {
+TEST_F(WelfareJourney, SignsReSignsTakesTheFirstRechargeAndALevelGiftAndRedeemsACode) {
     signIn("demo");
     step(1);
     tap("gifts");
@@ -35,7 +35,20 @@ TEST_F(WelfareJourney, SignsReSignsRedeemsACodeAndTakesALevelGift) {
     await("a missed day made up", [] { return record().beSignDay() == 8; });
     awaitText("可补签次数 2");
 
-    pilot::tapAt({141, 349});  // the third category, the codes
+    pilot::tapAt({141, 429});  // the first-recharge gift, which demo may take
+    step(0.5);
+    tap("领取礼包");
+    await("the first-recharge gift taken", [] {
+        return fw::getDataProxy<Gift::GiftDataProxy>().firstRechargeState()() == Gift::FIRST_CHARGE_GIFT_STATE::GOT;
+    });
+    awaitText("您获得了“首充礼包”，是否立即使用？");
+    tap("取消");
+    awaitText("50级");  // its entry has gone, and the level gifts now in its place show
+
+    tap("领取");  // the first free one: gifts up to level 50 are taken, that of 50 is for sale
+    awaitText("已领取");
+
+    pilot::tapAt({141, 349});  // the third category now, the codes
     step(0.5);
     typeCode("xing-lan 2026");
     tap("兑换");
@@ -50,11 +63,6 @@ TEST_F(WelfareJourney, SignsReSignsRedeemsACodeAndTakesALevelGift) {
     tap("取消");
     tap("兑换");
     awaitText("请输入激活码");
-
-    pilot::tapAt({141, 429});  // the level gifts, which open on the first untaken
-    step(1);
-    tap("领取");  // the first free one: gifts up to level 50 are taken, that of 50 is for sale
-    awaitText("已领取");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/gift/gift_events.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/image.h"
+#include "screens/gift/first_recharge_view.h"
 #include "screens/gift/level_view.h"
 #include "screens/gift/signin_view.h"
 #include "tables/t_gifts_table.h"
@@ -21,7 +22,8 @@ constexpr int LIST_Z = 2;
 
 /// The categories whose pages are built; the others stay off the list until theirs are.
 bool hasPage(int cate) {
-    return cate == GIFT_CATE::DEFAULT || cate == GIFT_CATE::SIGNIN || cate == GIFT_CATE::LEVEL;
+    return cate == GIFT_CATE::DEFAULT || cate == GIFT_CATE::SIGNIN || cate == GIFT_CATE::LEVEL ||
+           cate == GIFT_CATE::FIRST_CHARGE;
 }
 
 }  // namespace
@@ -149,6 +151,7 @@ void GiftView::showPage(int position) {
     if (cate == GIFT_CATE::DEFAULT) return;
     auto& page = _pages[cate];
     if (!page && cate == GIFT_CATE::LEVEL) page = addChildView<LevelView>(child("Panel/Content"));
+    if (!page && cate == GIFT_CATE::FIRST_CHARGE) page = addChildView<FirstRechargeView>(child("Panel/Content"));
     if (!page) page = addChildView<SigninView>(child("Panel/Content"));
     _currentPage = page;
     page->setTabVisible(true);

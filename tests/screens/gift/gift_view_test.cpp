@@ -6,6 +6,7 @@
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "protocol/p12.pb.h"
+#include "protocol/p14.pb.h"
 #include "protocol/p30.pb.h"
 #include "screens/gift/signin_view.h"
 #include "screens/pack/bag_screens.h"
@@ -97,6 +98,19 @@ TEST_F(Welfare, ALevelGiftAboveThePlayersLevelTakesNoTouch) {
     step(1);
     tapButtonOf("15级");  // the first untaken
     EXPECT_THAT(sent<p20::cs_12301>(), IsEmpty());
+}
+
+TEST_F(Welfare, ClaimsTheFirstRechargeGiftAndThenShowsTheEntryNowInItsPlace) {
+    signIn_("lev: 30");
+    push<p14::sc_14112>("state: 1 charge: 60");
+    GIFT_VIEW.open({.giftType = 3});
+    step(1);
+    EXPECT_THAT(texts(), AllOf(Contains("领取礼包"), Contains("60"), Not(Contains("前往充值"))));
+    tap("领取礼包");
+    EXPECT_THAT(sent<p14::cs_14113>(), SizeIs(1));
+    push<p14::sc_14112>("state: 2 charge: 60");
+    step(1);
+    EXPECT_THAT(texts(), AllOf(Not(Contains("领取礼包")), Contains("10级"))) << "the level gifts took its place";
 }
 
 TEST_F(Welfare, DatesThePeriodFromThreeOClockOfTheOpeningDay) {

@@ -40,6 +40,40 @@ struct Codes {
     std::set<std::string> used;
 };
 
+/// 0 not earned, 1 ready to take, 2 taken.
+struct FirstRecharge {
+    bool seeded = false;
+    int state = 0;
+    int charge = 0;
+};
+
+FirstRecharge& firstRechargeOf(Player& player) {
+    auto& gift = player.state<FirstRecharge>();
+    // demo has recharged once and not yet taken the gift.
+    if (!std::exchange(gift.seeded, true) && player.account == "demo") gift.state = 1, gift.charge = 300;
+    return gift;
+}
+
+p14::sc_14112 firstRechargeState(Player& player, const p14::cs_14112&) {
+    const FirstRecharge& gift = firstRechargeOf(player);
+    p14::sc_14112 answer;
+    answer.set_state(gift.state);
+    answer.set_charge(gift.charge);
+    return answer;
+}
+
+p14::sc_14113 takeFirstRecharge(Player& player, const p14::cs_14113&) {
+    constexpr int FIRST_RECHARGE_PACK = 800008;
+    FirstRecharge& gift = firstRechargeOf(player);
+    p14::sc_14113 answer;
+    if (gift.state != 1) return answer.set_result(NO_GIFT), answer;
+    give(player, FIRST_RECHARGE_PACK);
+    gift.state = 2;
+    answer.set_result(TAKEN);
+    player.send(firstRechargeState(player, {}));
+    return answer;
+}
+
 struct LevelGifts {
     bool seeded = false;
     std::set<int> taken;
@@ -147,6 +181,8 @@ void installWelfare(World& world) {
     world.on(redeem);
     world.on(levelGiftsTaken);
     world.on(levelGift);
+    world.on(firstRechargeState);
+    world.on(takeFirstRecharge);
 }
 
 }  // namespace practice
