@@ -102,6 +102,19 @@ GALLERY(Hero::SKILL_FIT_VIEW, "top") {
     Hero::SKILL_FIT_VIEW.open({10000105, 5});
 }
 
+GALLERY(SKILL_TIPS_VIEW) {
+    SKILL_TIPS_VIEW.open({.skillId = 20020201, .available = true, .level = 1});
+}
+
+// The single form of a combined skill at level 3.
+GALLERY(SKILL_TIPS_VIEW, "combined") {
+    SKILL_TIPS_VIEW.open({.skillId = 20010203, .available = true, .level = 3});
+}
+
+GALLERY(SKILL_TIPS_VIEW, "unopened") {
+    SKILL_TIPS_VIEW.open({.skillId = 20010301, .available = false});
+}
+
 GALLERY(Hero::EVOLUTION_TIP_VIEW) {
     Hero::EVOLUTION_TIP_VIEW.open({heroes().getHeroIndexById(nearCapHero()).value_or(1)});
 }

@@ -6,6 +6,7 @@
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/level_up_view.h"
 #include "screens/hero/skill_fit_view.h"
+#include "screens/hero/skill_tips_view.h"
 
 namespace gm {
 
@@ -14,6 +15,7 @@ void registerHeroGrowthScreens() {
     screens().add<Hero::EvolutionView>(Hero::EVOLUTION_VIEW);
     screens().add<Hero::CharacterSkillView>(Hero::CHARACTER_SKILL_VIEW);
     screens().add<Hero::SkillFitView>(Hero::SKILL_FIT_VIEW);
+    screens().add<Hero::SkillTipsView>(SKILL_TIPS_VIEW);
     screens().add<Hero::EvolutionTipView>(Hero::EVOLUTION_TIP_VIEW);
 }
 

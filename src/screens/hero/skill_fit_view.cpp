@@ -1,22 +1,20 @@
 #include "screens/hero/skill_fit_view.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 
 #include "model/core/character_data_proxy.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
 #include "model/hero/hero_events.h"
-#include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_view.h"
 #include "protocol/p17.pb.h"
+#include "screens/hero/skill_entries.h"
 #include "tables/t_player_skill_template_table.h"
 #include "tables/t_skill_template_table.h"
 #include "tables/t_task_table.h"
 #include "ui/icons/skill_icon.h"
 #include "ui/node_helpers.h"
-#include "ui/text/rich_text_field.h"
 #include "ui/ui_style.h"
 
 namespace gm::Hero {
@@ -24,16 +22,9 @@ namespace {
 
 constexpr int BROWN_FONT = 3;
 constexpr int RED_FONT = 11;
-constexpr double TEXT_WIDTH = 450;
-constexpr double ITEM_WIDTH = 540;
 
 Character::CharacterDataProxy& characters() {
     return fw::getDataProxy<Character::CharacterDataProxy>();
-}
-
-std::string cellText(const tables::Cell& cell) {
-    if (const auto value = cell.toNumber()) return fmt::format("{:>8}", static_cast<long long>(*value));
-    return cell.isText() ? cell.text() : std::string();
 }
 
 }  // namespace
@@ -93,14 +84,7 @@ void SkillFitView::initializeInf() {
     if (!tables::find(&tables::PlayerSkillTemplate::id, conditionId)) return addItem("升级条件", "已升到最高等级");
     const std::string condition = conditionText(conditionId);
     if (_level <= 0) return addItem("开启条件", condition);
-    if (!row->upgrade_des.empty()) {
-        std::string lines;
-        for (const auto& line : row->upgrade_des) {
-            if (!lines.empty()) lines += "<br>";
-            lines += line.label + ":  " + cellText(line.now) + "     →     #Y" + cellText(line.next) + "#n";
-        }
-        addItem("升级描述", lines);
-    }
+    if (!row->upgrade_des.empty()) addItem("升级描述", upgradeText(*row, true));
     addItem("升级条件", condition);
 }
 
@@ -122,23 +106,7 @@ std::string SkillFitView::conditionText(int conditionId) const {
 }
 
 void SkillFitView::addItem(const std::string& title, const std::string& context) {
-    auto item = std::make_shared<pf::Widget>();
-    auto plate = item->add<pf::Image>();
-    plate->setPicture("common_diban4.png");
-    auto caption = item->add<pf::Label>();
-    caption->setFontSize(20);
-    caption->setArea({TEXT_WIDTH, 28});
-    caption->setTextColor(pf::Color{255, 246, 213});
-    caption->setText(title);
-    item->setSize({TEXT_WIDTH, 0});
-    auto text = RichTextField::addTo(*item, context.empty() ? " " : context, 18, LCColor::BLACK);
-    const double height = text->getSize().height + 50;
-    item->setSize({ITEM_WIDTH, height});
-    plate->setPosition(plate->size().width / 2, height - 17);
-    caption->setAlignment(pf::HAlign::Left, pf::VAlign::Center);
-    caption->setPosition(16 + TEXT_WIDTH / 2, height - 17);
-    text->setPosition(24, height - 42);
-    child<pf::ListView>("frame/contentList")->addItem(item);
+    addSkillEntry(*child<pf::ListView>("frame/contentList"), title, context);
 }
 
 // The skill bar.

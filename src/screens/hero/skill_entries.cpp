@@ -1,0 +1,61 @@
+#include "screens/hero/skill_entries.h"
+
+#include <fmt/core.h>
+
+#include "framework/util/math.h"
+
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_view.h"
+#include "tables/t_skill_template_table.h"
+#include "ui/text/rich_text_field.h"
+#include "ui/ui_style.h"
+
+namespace gm::Hero {
+namespace {
+
+constexpr double TEXT_WIDTH = 450;
+constexpr double ITEM_WIDTH = 540;
+constexpr double TITLE_SIZE = 20;
+constexpr double TEXT_SIZE = 18;
+
+std::string valueText(const tables::Cell& cell, bool whole) {
+    if (const auto value = cell.toNumber()) {
+        return fmt::format("{:>8}", whole ? std::to_string(static_cast<long long>(*value)) : fw::numberToText(*value));
+    }
+    return fmt::format("{:>8}", cell.isText() ? cell.text() : std::string());
+}
+
+}  // namespace
+
+void addSkillEntry(pf::ListView& list, const std::string& title, const std::string& context) {
+    auto item = std::make_shared<pf::Widget>();
+    auto plate = item->add<pf::Image>();
+    plate->setPicture("common_diban4.png");
+    auto caption = item->add<pf::Label>();
+    caption->setFontSize(TITLE_SIZE);
+    caption->setArea({TEXT_WIDTH, 28});
+    caption->setTextColor(pf::Color{255, 246, 213});
+    caption->setText(title);
+    item->setSize({TEXT_WIDTH, 0});
+    auto text = RichTextField::addTo(*item, context.empty() ? " " : context, TEXT_SIZE, LCColor::BLACK);
+    const double height = text->getSize().height + 50;
+    item->setSize({ITEM_WIDTH, height});
+    plate->setPosition(plate->size().width / 2, height - 17);
+    caption->setAlignment(pf::HAlign::Left, pf::VAlign::Center);
+    caption->setPosition(16 + TEXT_WIDTH / 2, height - 17);
+    text->setPosition(24, height - 42);
+    list.addItem(item);
+}
+
+std::string upgradeText(const tables::SkillTemplate& row, bool wholeNumbers) {
+    std::string lines;
+    for (const auto& line : row.upgrade_des) {
+        if (!lines.empty()) lines += "<br>";
+        lines += line.label + ":  " + valueText(line.now, wholeNumbers) + "     →     #Y" +
+                 valueText(line.next, false) + "#n";
+    }
+    return lines;
+}
+
+}  // namespace gm::Hero
