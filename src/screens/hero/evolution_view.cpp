@@ -84,7 +84,7 @@ EvolutionView::~EvolutionView() = default;
 
 void EvolutionView::initialize() {
     View::initialize();
-    addEventHandler(PACK_EVENT.UPDATE_ITEM, [this] { display(); });
+    addEventHandler(PACK_EVENT.UPDATE_ITEM, &EvolutionView::updateItems);
     addEventHandler(HEROS_EVENT.HEROS_EVOLUTION_RESPOND, &EvolutionView::onHerosEvolutionRespond);
     initComponents();
     updateInfo();
@@ -133,6 +133,10 @@ void EvolutionView::updateInfo(std::optional<int> index) {
     if (index) _index = *index;
     if (_index != PLAYER_INDEX && !heroes().getHeroByIndex(_index)) _index = PLAYER_INDEX;
     resetDisplay();
+    display();
+}
+
+void EvolutionView::updateItems() {
     display();
 }
 
@@ -405,8 +409,8 @@ void EvolutionView::fillHeroSlot(int slot, int templateId, int star, int level) 
     count->setText("0/1");
     count->setTextColor(Util::colorWithId(RED_FONT));
     setShown(holder.child<pf::Widget>("addHeroBtn"), true);
-    const std::string what = templateId != 0 ? templateName(templateId) : "英雄";
-    holder.child<pf::Label>("detail")->setText(std::to_string(star) + "星紫色" + what);
+    holder.child<pf::Label>("detail")->setText(std::to_string(star) +
+                                               (templateId != 0 ? "星紫色" + templateName(templateId) : "星紫色英雄"));
 }
 
 void EvolutionView::touchOnAddHero() {

@@ -45,6 +45,8 @@ protected:
 
 private:
     void initComponents();
+    /// A bag push: the shown entry, its step and its materials again; a chosen material hero is dropped.
+    void updateItems();
     void resetDisplay();
     void display();
     void showHero();

@@ -85,7 +85,7 @@ void LevelUpView::initialize() {
     View::initialize();
     initComponents();
     addEventHandler(HEROS_EVENT.HEROS_UPGRADE_RESPOND, &LevelUpView::onHerosUpgradeRespond);
-    addEventHandler(PACK_EVENT.UPDATE_ITEM, [this] { readBag(true); });
+    addEventHandler(PACK_EVENT.UPDATE_ITEM, &LevelUpView::updateItems);
     updateInfo();
 }
 
@@ -198,6 +198,10 @@ void LevelUpView::readBag(bool keepSlots) {
     child("frame/potionPanel/getItemImg")->setVisible(empty);
     _list->reload(_list->getCurShowIndex());
     showSlots();
+}
+
+void LevelUpView::updateItems() {
+    readBag(true);
 }
 
 LevelUpView::Potion* LevelUpView::potionOf(int templateId) {

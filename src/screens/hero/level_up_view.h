@@ -73,6 +73,8 @@ private:
     void makeList();
     void fillListCell(pf::Widget& item, int position);
     void readBag(bool keepSlots);
+    /// A bag push: the list is read again and the chosen slots stay.
+    void updateItems();
     void refreshHeroInf();
     void showSlots();
     void summarize();
