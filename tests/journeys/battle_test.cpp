@@ -1,6 +1,8 @@
 #include "framework/view.h"
 #include "model/battle/battle_routes.h"
 #include "model/pack/pack_data_proxy.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
 #include "practice_server/rules/battle_extras.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
@@ -62,6 +64,32 @@ TEST_F(BattleJourney, Flees) {
     awaitText("逃跑成功");
     awaitText("背包");
     await("the server to let go", [this] { return !practice::isInBattle(test::serverSelf(*this)); });
+}
+
+// Quick taps on the flee button, every tenth of a second for twenty seconds of a fight, each question answered at
+// once: every tap while the turn is open asks; between turns the button lies under its disc and takes none, as the
+// rules want.
+TEST_F(BattleJourney, EveryTapOnTheFleeButtonDuringATurnAsks) {
+    test::startBattle(*this, {.combatId = NORMAL}, false);
+    await("the turn", mayChoose, 60);
+    const pf::Vec2 button = pilot::findOnScreen("escapeBtn")->worldBox().center();
+    int asked = 0, between = 0;
+    for (int tick = 0; tick < 200 && !isOpen(BATTLE_RESULT_VIEW_NAME); ++tick) {
+        const bool turn = mayChoose();
+        pilot::tapAt(button);
+        step(0.05);
+        const bool asks = pilot::showsText("你确定逃跑吗？");
+        EXPECT_EQ(asks, turn) << "tap " << tick;
+        if (asks) {
+            ++asked;
+            tap("btn_cancel");
+        } else {
+            ++between;
+        }
+        step(0.05);
+    }
+    EXPECT_GT(asked, 0);
+    EXPECT_GT(between, 0);
 }
 
 }  // namespace
