@@ -1,4 +1,4 @@
-#include "support/app/journey.h"
+#include "support/app/battle_journey.h"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@
 #include "model/hotel/hotel_routes.h"
 #include "model/star/star_map_data_proxy.h"
 #include "model/star/star_routes.h"
+#include "practice_server/rules/goods.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_tab_view.h"
 #include "screens/totem/totem_tab.h"
@@ -86,6 +87,39 @@ TEST_F(SummonJourney, DrawsOnceAndTwelveTimesPutsANewHeroOnTheLineUpAndRaisesATo
     step(0.3);
     tap("合成");
     awaitText("2级兽族元素");
+}
+
+// With the day's free draw spent and the purse emptied, the server's refusals come back as the boxes that say what is
+// short, and nothing is drawn.
+TEST_F(SummonJourney, APlayerWithoutCrystalsOrTradeGoldIsToldWhatIsShort) {
+    signIn("demo");
+    practice::Player& self = test::serverSelf(*this);
+    for (const int currency : {int(practice::BOUND_CRYSTAL), int(practice::TRADE_GOLD), 308001, 308002, 308003}) {
+        ASSERT_TRUE(practice::take(self, currency, practice::countOf(self, currency)));
+    }
+    step(1);
+    tap("英雄榜");
+    awaitView("Armory.ArmoryView");
+    step(1.5);
+    tap("call_once");  // the free draw
+    revealAll("再抽1次");
+    const int heroes = rosterSize();
+
+    tap("call_once");
+    tap("btn_ok");
+    awaitText("水晶不足，是否前往充值？");
+    step(0.5);
+    tap("btn_cancel");
+    step(0.5);
+    tap("call_gold");
+    tap("btn_ok");
+    awaitText("交易金币不足");
+    step(0.5);
+    tap("btn_cancel");
+    step(0.5);
+
+    EXPECT_EQ(rosterSize(), heroes);
+    EXPECT_FALSE(isOpen(EXTRACT_AWARD_VIEW.name));
 }
 
 }  // namespace
