@@ -103,14 +103,14 @@ std::optional<Atlas::Place> Atlas::place(Size size) {
     const int height = static_cast<int>(size.height) + 2 * BORDER;
     if (size.width > LARGEST_SIDE || size.height > LARGEST_SIDE || size.width < 1 || size.height < 1)
         return std::nullopt;
-    auto page = _newest.lock();
-    std::optional<Vec2> at = page ? page->reserve(width, height) : std::nullopt;
-    if (!at) {
-        page = std::make_shared<AtlasPage>();
-        _newest = page;
-        at = page->reserve(width, height);
+    std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+    for (const auto& weak : _pages) {
+        const auto page = weak.lock();
+        if (const auto at = page->reserve(width, height)) return Place{page, *at + Vec2(BORDER, BORDER)};
     }
-    return Place{page, *at + Vec2(BORDER, BORDER)};
+    const auto page = std::make_shared<AtlasPage>();
+    _pages.push_back(page);
+    return Place{page, *page->reserve(width, height) + Vec2(BORDER, BORDER)};
 }
 
 }  // namespace pf

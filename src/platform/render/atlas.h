@@ -43,7 +43,8 @@ private:
     std::unique_ptr<GpuTexture> _texture;
 };
 
-/// Finds room for pictures in the newest page, or opens another. A page lives as long as some picture in it.
+/// Finds room for pictures in a page that lives, the oldest first, or opens another. A page lives as long as some
+/// picture in it.
 class Atlas {
 public:
     /// The largest picture that a page takes, in either direction.
@@ -58,7 +59,7 @@ public:
     std::optional<Place> place(Size size);
 
 private:
-    std::weak_ptr<AtlasPage> _newest;
+    std::vector<std::weak_ptr<AtlasPage>> _pages;
 };
 
 }  // namespace pf
