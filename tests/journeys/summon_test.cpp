@@ -41,16 +41,35 @@ TEST_F(SummonJourney, DrawsOnceAndTwelveTimesPutsANewHeroOnTheLineUpAndRaisesATo
     awaitView("Armory.ArmoryView");
     step(1.5);
     const int before = rosterSize();
+    // The board opens on the highest open star: its stones pay a single before crystals do.
+    practice::Player& self = test::serverSelf(*this);
+    const int stone = 308003;
+    ASSERT_TRUE(practice::take(self, stone, practice::countOf(self, stone)));
+    practice::give(self, stone, 1);
+    const auto crystals = [&] { return practice::countOf(self, practice::BOUND_CRYSTAL); };
+    const auto tradeGold = [&] { return practice::countOf(self, practice::TRADE_GOLD); };
 
     tap("call_once");  // the day's free draw goes without a box
     revealAll("再抽1次");
+    const auto crystalsBefore = crystals();
     tap("call_once");
     tap("btn_ok");
     revealAll("再抽1次");
+    EXPECT_EQ(practice::countOf(self, stone), 0);
+    EXPECT_EQ(crystals(), crystalsBefore);
+    tap("call_once");
+    tap("btn_ok");
+    revealAll("再抽1次");
+    EXPECT_EQ(crystals(), crystalsBefore - 250);
     tap("call_batch");
     tap("btn_ok");
     revealAll("再抽12次");
-    EXPECT_EQ(rosterSize(), before + 3);
+    const auto goldBefore = tradeGold();
+    tap("call_gold");
+    tap("btn_ok");
+    revealAll("再抽12次");
+    EXPECT_EQ(tradeGold(), goldBefore - 1250000);
+    EXPECT_EQ(rosterSize(), before + 5);
 
     tap("frame/close");
     tap("星阵");
