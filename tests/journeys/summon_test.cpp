@@ -7,6 +7,8 @@
 #include "model/star/star_map_data_proxy.h"
 #include "model/star/star_routes.h"
 #include "practice_server/rules/goods.h"
+#include "screens/armory/armory_hero_icon.h"
+#include "screens/armory/give_hero_view.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_tab_view.h"
 #include "screens/totem/totem_tab.h"
@@ -106,6 +108,30 @@ TEST_F(SummonJourney, DrawsOnceAndTwelveTimesPutsANewHeroOnTheLineUpAndRaisesATo
     step(0.3);
     tap("合成");
     awaitText("2级兽族元素");
+}
+
+// A free hero of the hero road is claimed by its button, and its icon says so once the claimed list comes.
+TEST_F(SummonJourney, AFreeHeroIsClaimedOnTheHeroRoad) {
+    signIn("demo");
+    step(1);
+    tap("英雄榜");
+    awaitView("Armory.ArmoryView");
+    tap("英雄之路");
+    awaitView("Armory.GiveHeroView");
+    step(1);
+    const auto tab = fw::findView<Armory::GiveHeroView>();
+    ASSERT_TRUE(tab);
+    const auto claimed = [&] {
+        return std::ranges::count_if(
+            tab->icons(), [](const auto& icon) { return icon->armoryState() == Armory::UiArmoryHeroIcon::HAS_GET; });
+    };
+    const auto before = claimed();
+    const int heroes = rosterSize();
+    const auto button = tab->getHeroBtn(2);
+    ASSERT_TRUE(button);
+    pilot::tap(*button);
+    await("the hero claimed", [&] { return claimed() == before + 1; });
+    EXPECT_EQ(rosterSize(), heroes + 1);
 }
 
 // With the day's free draw spent and the purse emptied, the server's refusals come back as the boxes that say what is
