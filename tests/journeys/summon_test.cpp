@@ -7,6 +7,8 @@
 #include "model/star/star_map_data_proxy.h"
 #include "model/star/star_routes.h"
 #include "practice_server/rules/goods.h"
+#include "scene/role/role_npc.h"
+#include "scene/scene_manager.h"
 #include "screens/armory/armory_hero_icon.h"
 #include "screens/armory/give_hero_view.h"
 #include "screens/star/star_main_view.h"
@@ -15,6 +17,8 @@
 
 namespace gm {
 namespace {
+
+constexpr int TAVERN_NPC = 1;
 
 struct SummonJourney : test::Journey {
     static int rosterSize() { return std::ssize(fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace()); }
@@ -132,6 +136,28 @@ TEST_F(SummonJourney, AFreeHeroIsClaimedOnTheHeroRoad) {
     pilot::tap(*button);
     await("the hero claimed", [&] { return claimed() == before + 1; });
     EXPECT_EQ(rosterSize(), heroes + 1);
+}
+
+// The tavern keeper opens the badge exchange, where a confirmed card turns badges into its hero.
+TEST_F(SummonJourney, TheTavernExchangesBadgesForAHero) {
+    signIn("demo");
+    step(1);
+    const auto tavern = SceneManager::getInstance().roleManager.getNpcById(TAVERN_NPC);
+    ASSERT_TRUE(tavern);
+    // Walk below the keeper first: he may stand beyond the screen.
+    for (int walk = 0; walk < 4 && !isOpen(HOTEL_MAIN_VIEW.name); ++walk) {
+        const pf::Vec2 at = tavern->ui()->toWorld({0, 60});
+        pilot::tapAt({std::clamp(at.x, 100.0, pf::DESIGN_SIZE.width - 100), 160});
+        step(3);
+        pilot::tapAt(tavern->ui()->toWorld({0, 60}));
+        step(3);
+    }
+    awaitView(HOTEL_MAIN_VIEW.name, 20);
+    step(1.5);
+    const int heroes = rosterSize();
+    tap("card/exchange");  // the first card
+    tap("btn_ok");
+    await("the hero", [&] { return rosterSize() == heroes + 1; });
 }
 
 // With the day's free draw spent and the purse emptied, the server's refusals come back as the boxes that say what is
