@@ -38,6 +38,41 @@ struct SummonJourney : test::Journey {
     }
 
     static pf::Vec2 centreOf(const pf::NodePtr& node) { return node->toWorld(node->size().center()); }
+
+    Star::StarTabViewI& openLineUp() {
+        tap("星阵");
+        awaitView(STAR_MAIN_VIEW.name);
+        step(1.5);
+        return *STAR_MAIN_VIEW.find<Star::StarMainView>()->formationTab();
+    }
+
+    static auto anUnplacedHero() {
+        auto heroes = fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace();
+        const auto unplaced = std::ranges::find_if(heroes, [](const auto& hero) { return hero->position == 0; });
+        return unplaced == heroes.end() ? decltype(heroes)::value_type{} : *unplaced;
+    }
+
+    static bool placed(Id64 id) {
+        const auto& lineUp = fw::getDataProxy<Star::StarMapDataProxy>().getStarMapVO();
+        return std::ranges::any_of(lineUp, [&](const FormationPlace& entry) { return entry.id == id; });
+    }
+
+    /// The list holds the placed fighters first: scrolls to the hero's row, and drops it on the board place.
+    void dropFromList(Star::StarTabViewI& tab, int templateId, int boardPlace) {
+        const pf::Rect list = pilot::findOnScreen("View/list")->worldBox();
+        pilot::drag(list.center() - pf::Vec2(0, 150), list.center() + pf::Vec2(0, 150), [this] { step(); });
+        step(0.5);
+        const pf::NodePtr item = tab.getListItemByID(templateId);
+        ASSERT_TRUE(item);
+        pilot::drag(centreOf(item->findChild("View/drag")), centreOf(tab.getPosList(boardPlace)), [this] { step(); });
+        step(0.5);
+    }
+
+    /// Drags the model on a board place off the board, as a player takes a fighter off.
+    void dragOffBoard(Star::StarTabViewI& tab, int boardPlace) {
+        pilot::drag(centreOf(tab.getPosList(boardPlace)->child("SizeModel")), {1120, 20}, [this] { step(); });
+        step(0.5);
+    }
 };
 
 TEST_F(SummonJourney, DrawsOnceAndTwelveTimesPutsANewHeroOnTheLineUpAndRaisesATotem) {
@@ -112,6 +147,45 @@ TEST_F(SummonJourney, DrawsOnceAndTwelveTimesPutsANewHeroOnTheLineUpAndRaisesATo
     step(0.3);
     tap("合成");
     awaitText("2级兽族元素");
+}
+
+// On the demo's full line-up, a newcomer dropped on an empty place is refused, the protagonist cannot be dragged off,
+// a newcomer dropped on a fighter in better equipment asks first and takes his place, and a fighter dragged off leaves.
+TEST_F(SummonJourney, TheLineUpPlacesReplacesAndTakesOffAndSaysWhatItRefuses) {
+    signIn("demo");
+    step(1);
+    auto& tab = openLineUp();
+    const auto newcomer = anUnplacedHero();
+    ASSERT_TRUE(newcomer);
+    ASSERT_FALSE(tab.fighterOn(6));
+
+    dropFromList(tab, newcomer->templateId, 6);
+    awaitText("上阵人数已达上限");
+    EXPECT_FALSE(placed(newcomer->id));
+    step(2);
+
+    std::optional<int> protagonist;
+    for (int place = 1; place <= 9; ++place) {
+        if (const auto fighter = tab.fighterOn(place); fighter && fighter->isZero()) protagonist = place;
+    }
+    ASSERT_TRUE(protagonist);
+    dragOffBoard(tab, *protagonist);
+    awaitText("主角不能下阵");
+    step(2);
+
+    const auto replaced = tab.fighterOn(2);
+    ASSERT_TRUE(replaced && !replaced->isZero());
+    dropFromList(tab, newcomer->templateId, 2);
+    awaitText("换下的英雄身上的装备将放回背包，确定吗？");
+    tap("btn_ok");
+    await("the newcomer on the line-up", [&] { return placed(newcomer->id) && !placed(*replaced); });
+    step(1);
+    EXPECT_EQ(tab.fighterOn(2), newcomer->id);
+
+    dragOffBoard(tab, 2);
+    await("the newcomer off the line-up", [&] { return !placed(newcomer->id); });
+    step(1);
+    EXPECT_FALSE(tab.fighterOn(2));
 }
 
 // A free hero of the hero road is claimed by its button, and its icon says so once the claimed list comes.
