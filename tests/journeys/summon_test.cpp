@@ -1,11 +1,15 @@
 #include "support/app/battle_journey.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "model/hero/hero_data_proxy.h"
 #include "model/hotel/hotel_routes.h"
 #include "model/star/star_map_data_proxy.h"
 #include "model/star/star_routes.h"
+#include "model/totem/totem_data_proxy.h"
+#include "model/totem/totem_routes.h"
 #include "practice_server/rules/goods.h"
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
@@ -14,6 +18,7 @@
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_tab_view.h"
 #include "screens/totem/totem_tab.h"
+#include "tables/t_totem_template_table.h"
 
 namespace gm {
 namespace {
@@ -186,6 +191,75 @@ TEST_F(SummonJourney, TheLineUpPlacesReplacesAndTakesOffAndSaysWhatItRefuses) {
     await("the newcomer off the line-up", [&] { return !placed(newcomer->id); });
     step(1);
     EXPECT_FALSE(tab.fighterOn(2));
+}
+
+// The demo's totems: slot 1 active, slot 2 waiting for two elements, slots 3 and 4 locked.
+TEST_F(SummonJourney, TotemsAreInlaidChangedRemovedAndSetAndALockedSlotSaysWhatOpensIt) {
+    signIn("demo");
+    step(1);
+    openLineUp();
+    tap("图腾");
+    step(1);
+    auto& tab = *STAR_MAIN_VIEW.find<Star::StarMainView>()->totemTab();
+    auto& totems = fw::getDataProxy<Totem::TotemDataProxy>();
+    const auto slot = [&](int pos) {
+        const auto& slots = totems.totemVo.totemPosList.get();
+        const auto found = slots.find(pos);
+        return found == slots.end() ? Totem::TotemPos{} : found->second;
+    };
+    ASSERT_EQ(slot(1).state, Totem::TOTEM_STATE::ACTIVED);
+
+    pilot::tap(*tab.getTotemItem(3));
+    awaitText("拥有任意3级图腾可开启！");
+    EXPECT_EQ(tab.selectedSlot(), 1);
+    step(2);
+
+    // The waiting totem's second position takes the element it needs from the bag.
+    pilot::tap(*tab.getTotemItem(2));
+    step(0.5);
+    ASSERT_EQ(tab.selectedSlot(), 2);
+    const int needed = totems.genMockMaterial(slot(2).totem_id, 2).material_id;
+    // The demo's bag fills before it holds every type of element.
+    practice::Player& self = test::serverSelf(*this);
+    if (practice::countOf(self, needed) == 0) practice::give(self, needed, 1);
+    step(0.5);
+    pilot::tap(*tab.getMaterialCell(2));
+    awaitView(TOTEM_MATERIAL_LIST.name);
+    tap(fmt::format("element_{}", needed));
+    await("the element inlaid", [&] {
+        const auto elements = slot(2).material_list;
+        return elements.size() == 3 && elements[1].material_id == needed && !elements[1].is_mock;
+    });
+
+    // Slot 1's totem changes for its rare counterpart, its elements going back to the bag.
+    pilot::tap(*tab.getTotemItem(1));
+    step(0.5);
+    ASSERT_EQ(tab.selectedSlot(), 1);
+    tap("totem_1/item/Button_choice");
+    awaitView(TOTEM_LIST.name);
+    step(0.5);
+    tap("兽族");
+    step(0.5);
+    tap("type_2");
+    const int rare = totems.getDefaultTotemByType(2)->template_id;
+    await("the rare totem on slot 1", [&] { return slot(1).totem_id == rare; });
+    step(4);  // the activation plays
+
+    tap("totem_1/item/Button_getoff");
+    awaitText("卸下成功！");
+    EXPECT_EQ(slot(1).totem_id, 0);
+    step(2);
+
+    // The empty slot, touched, offers the totems to set.
+    pilot::tap(*tab.getTotemItem(1));
+    awaitView(TOTEM_LIST.name);
+    step(0.5);
+    tap("兽族");
+    step(0.5);
+    tap("type_1");
+    const int first = totems.getDefaultTotemByType(1)->template_id;
+    await("a totem set on slot 1", [&] { return slot(1).totem_id == first; });
+    step(4);
 }
 
 // A free hero of the hero road is claimed by its button, and its icon says so once the claimed list comes.
