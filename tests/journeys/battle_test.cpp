@@ -92,5 +92,26 @@ TEST_F(BattleJourney, EveryTapOnTheFleeButtonDuringATurnAsks) {
     EXPECT_GT(between, 0);
 }
 
+// A tap on the flee button right after answering the question, in the same frame or while the answered box is still
+// leaving, asks again: the leaving box takes no touch and keeps no new box out.
+TEST_F(BattleJourney, AFleeTapRightAfterCancellingAsksAgain) {
+    test::startBattle(*this, {.combatId = NORMAL}, false);
+    await("the turn", mayChoose, 60);
+    const pf::Vec2 button = pilot::findOnScreen("escapeBtn")->worldBox().center();
+    for (const double gap : {0.0, 1.0 / 60, 2.0 / 60}) {
+        tap("escapeBtn");
+        ASSERT_TRUE(pilot::showsText("你确定逃跑吗？"));
+        pilot::tap("btn_cancel");
+        if (gap > 0) step(gap);
+        pilot::tapAt(button);
+        step(0.5);
+        EXPECT_TRUE(pilot::showsText("你确定逃跑吗？")) << "after " << gap << " s";
+        tap("btn_cancel");
+        step(0.5);
+        ASSERT_FALSE(pilot::showsText("你确定逃跑吗？"));
+        ASSERT_TRUE(mayChoose());
+    }
+}
+
 }  // namespace
 }  // namespace gm

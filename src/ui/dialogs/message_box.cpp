@@ -41,6 +41,12 @@ std::string_view iconPicture(ButtonIcon icon) {
     return icon == ButtonIcon::CRYSTAL ? "shuijing.png" : "bangdingshuijing.png";
 }
 
+/// The node and everything in it stop taking touches, so that taps fall through to what lies under it.
+void stopTouches(pf::Node& node) {
+    if (auto* widget = dynamic_cast<pf::Widget*>(&node)) widget->setTouchEnabled(false);
+    for (const auto& child : node.children()) stopTouches(*child);
+}
+
 /// Only listed among the state's views, never opened as one: nothing but the player's tap closes it.
 class Box : public fw::View {
 public:
@@ -160,8 +166,13 @@ private:
         close(buttonCount(), _request.body == Confirm::Body::PLAIN ? std::optional(_request.text) : std::nullopt);
     }
 
+    // An answered box only plays its way out: the player's next tap reaches what lies under it, and the next box may
+    // open at once. It stays alive by itself until it has gone.
     void close(int button, std::optional<std::string> context) {
         _closing = true;
+        stopTouches(*getLayer());
+        _leaving = std::static_pointer_cast<Box>(shared_from_this());
+        fw::currentState().removeEntry(_leaving);
         const Answer answer{button, _checkBox->isSelected(), std::move(context)};
         Util::runPopupReverseAnimation(_container, makeHandle([this, answer] {
                                            unlist();
@@ -170,10 +181,12 @@ private:
     }
 
     void unlist() {
+        if (hasEnded()) return;
         fw::Runtime::current().releaseLater(shared_from_this());
         fw::currentState().removeEntry(shared_from_this());
         getLayer()->removeFromParent();
         endScope();
+        _leaving.reset();
     }
 
     Confirm _request;
@@ -184,6 +197,7 @@ private:
     RichTextPtr _richText;
     bool _opening = true;
     bool _closing = false;
+    std::shared_ptr<Box> _leaving;
 };
 
 /// The urgent boxes that wait for their turn.

@@ -14,7 +14,8 @@ namespace gm::Common::MessageBox {
 inline constexpr std::string_view NAME = "MessageBox";
 
 /// Dropped while another box is open, unless it is urgent; without buttons nothing shows, and more than four throw.
-/// `onClose` runs once the box has gone, so it may open the next. In a battle `parent` is ignored.
+/// An answered box no longer counts as open: while it plays its way out, taps pass through it and the next box may
+/// show. `onClose` runs once the box has gone, so it may open the next. In a battle `parent` is ignored.
 void show(Confirm box, const pf::NodePtr& parent = nullptr);
 
 /// The open box's root node, or null.

@@ -7,6 +7,8 @@
 #include "framework/view.h"
 #include "model/core/view_lists.h"
 #include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "support/ui/ui_test.h"
@@ -42,13 +44,42 @@ TEST_F(MessageBoxes, AnswersOnceAndIgnoresTapsWhileItPops) {
     step(0.3);
     EXPECT_THAT(viewNames(), ElementsAre("MessageBox"));
     tap("btn_ok");
-    tap("btn_cancel");
-    show({.text = "dropped"});
+    const pf::Vec2 cancel = pilot::findOnScreen("btn_cancel")->worldBox().center();
+    pilot::tapAt(cancel);
     EXPECT_THAT(answers, IsEmpty());
     step(1);
     EXPECT_THAT(answers, ElementsAre("1 a"));
     EXPECT_THAT(viewNames(), IsEmpty());
     EXPECT_THAT(texts(), IsEmpty());
+}
+
+// The player's next tap, in the same frame as the answer or while the answered box is leaving, reaches what lies
+// under it, and the box that it asks for opens; the answer still comes once the old box has gone.
+TEST_F(MessageBoxes, AnAnsweredBoxLetsTheNextTapAndBoxThrough) {
+    const auto under = pf::make<pf::Button>();
+    under->setAnchor({0, 0});
+    under->setSize({1280, 720});
+    int taps = 0;
+    under->setOnTap([&] {
+        ++taps;
+        show({.text = fmt::format("next {}", taps)});
+    });
+    stage().addChild(under);
+    for (const double gap : {0.0, 0.1}) {
+        show({.text = "a"});
+        step(0.5);
+        const pf::Vec2 cancel = pilot::findOnScreen("btn_cancel")->worldBox().center();
+        pilot::tapAt(cancel);
+        step(gap);
+        pilot::tapAt(cancel);
+        EXPECT_EQ(taps, gap > 0 ? 2 : 1) << "after " << gap << " s";
+        EXPECT_THAT(viewNames(), ElementsAre("MessageBox"));
+        step(1);
+        answerBox(2);
+    }
+    EXPECT_EQ(taps, 2);
+    EXPECT_THAT(answers, ElementsAre("2 a", "2 next 1", "2 a", "2 next 2"));
+    EXPECT_THAT(viewNames(), IsEmpty());
 }
 
 TEST_F(MessageBoxes, ReportsPositionsAndTheTick) {
