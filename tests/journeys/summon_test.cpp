@@ -11,6 +11,9 @@
 #include "model/totem/totem_data_proxy.h"
 #include "model/totem/totem_routes.h"
 #include "practice_server/rules/goods.h"
+#include "practice_server/rules/progress.h"
+#include "practice_server/rules/roles.h"
+#include "practice_server/server.h"
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "screens/armory/armory_hero_icon.h"
@@ -262,7 +265,30 @@ TEST_F(SummonJourney, TotemsAreInlaidChangedRemovedAndSetAndALockedSlotSaysWhatO
     step(4);
 }
 
-// A free hero of the hero road is claimed by its button, and its icon says so once the claimed list comes.
+// A player past the prologue, at the main task that opens the board, has only the first star open: a closed star's
+// tile says what opens it and stays unselected.
+TEST_F(SummonJourney, AClosedStarSaysWhatOpensIt) {
+    constexpr int PROLOGUE = 20001;
+    constexpr int BOARD_TASK = 8;
+    practice::Player& novice = practice::createRole(server().world(), "novice", "新手", 1);
+    practice::passStage(novice, PROLOGUE, 3);
+    practice::reachTask(novice, BOARD_TASK);
+    while (novice.level() < 5) practice::addExperience(novice, 1000);
+    signIn("novice");
+    step(3);
+    for (int tries = 0; tries < 20 && (isOpen("SystemOpenView") || isOpen("Levelup.LevelupDialogView")); ++tries) {
+        pilot::tapAt({100, 100});
+        step(1.5);
+    }
+    tap("英雄榜");
+    awaitView("Armory.ArmoryView");
+    step(1.5);
+    tap("tile2/bg");
+    awaitText("达到40级并通关战役");
+}
+
+// A free hero of the hero road is claimed by its button, and its icon says so once the claimed list comes; a second
+// claim of it is refused.
 TEST_F(SummonJourney, AFreeHeroIsClaimedOnTheHeroRoad) {
     signIn("demo");
     step(1);
@@ -281,8 +307,11 @@ TEST_F(SummonJourney, AFreeHeroIsClaimedOnTheHeroRoad) {
     const int heroes = rosterSize();
     const auto button = tab->getHeroBtn(2);
     ASSERT_TRUE(button);
+    // A quick second touch goes out before the claim's answer comes back.
+    pilot::tap(*button);
     pilot::tap(*button);
     await("the hero claimed", [&] { return claimed() == before + 1; });
+    awaitText("已经领取过了");
     EXPECT_EQ(rosterSize(), heroes + 1);
 }
 
