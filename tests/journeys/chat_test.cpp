@@ -1,7 +1,11 @@
 #include <algorithm>
 
+#include "framework/view.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
+#include "practice_server/features.h"
+#include "practice_server/rules/roles.h"
+#include "practice_server/server.h"
 #include "support/app/journey.h"
 
 namespace gm {
@@ -38,6 +42,26 @@ TEST_F(ChatJourney, AWorldLineComesBackAndAResidentAnswersInPrivate) {
     tap("发送");
     awaitText("你好，一起打副本吗");
     await("a reply", [&] { return chat.getChatMessage((*resident)->roleId).size() >= 2; });
+}
+
+TEST_F(ChatJourney, ALineKeptWhileAwayMarksThePrivateTabUntilRead) {
+    practice::World& world = server().world();
+    practice::Player& demo = *practice::roleOf(world, "demo");
+    const practice::Player& resident = *practice::residents(world).at(2);
+    practice::sayPrivately(resident, demo, "你不在的时候我来找过你");
+    signIn("demo");
+    step(1);
+    tap("chat_bg");
+    awaitView(CHITCHAT_VIEW.name);
+    const pf::Node* window = CHITCHAT_VIEW.find<fw::View>()->getLayer().get();
+    EXPECT_TRUE(pilot::findOnScreen("util_notice_widget", window)) << "the private tab's mark";
+    tap("私聊");
+    step(1);
+    EXPECT_TRUE(pilot::findOnScreen("util_notice_widget", window)) << "still unread";
+    tap(resident.name);
+    awaitText("你不在的时候我来找过你");
+    step(0.5);
+    EXPECT_FALSE(pilot::findOnScreen("util_notice_widget", window)) << "read once shown";
 }
 
 TEST_F(ChatJourney, AFriendChosenFromThePrivateTabIsMessagedFromTheCard) {

@@ -247,4 +247,8 @@ void keepResidentsQuiet(World& world) {
     world.state<ChatLog>().residentsTalk = true;
 }
 
+void sayPrivately(const Player& from, Player& to, const std::string& words) {
+    tellPrivately(to, lineOf(from, words));
+}
+
 }  // namespace practice
