@@ -3,6 +3,10 @@
 #include "framework/view.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
+#include "model/core/constants.h"
+#include "model/core/unlocks.h"
+#include "model/friend/friend_routes.h"
+#include "platform/widgets/edit_box.h"
 #include "practice_server/features.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/server.h"
@@ -11,10 +15,20 @@
 namespace gm {
 namespace {
 
+constexpr int FRIENDS_SYSTEM = 500;
+
 struct ChatJourney : test::Journey {
     void write(std::string_view text) {
         tap("点击输入");
         pilot::type(text);
+    }
+
+    /// Reads the prologue's story on until its fight shows the skill bar, with its chat strip.
+    void fightThePrologue() {
+        for (int turn = 0; turn < 200 && !pilot::findOnScreen("chat_bg"); ++turn) {
+            if (const auto next = pilot::findOnScreen("plot_touch")) pilot::tap(*next);
+            step(0.5);
+        }
     }
 };
 
@@ -108,6 +122,31 @@ TEST_F(ChatJourney, AFaceIsSentOnTheWorldAndTheGuildTabIsRefusedWithoutAGuild) {
                    line->content.find("05") != std::string::npos;
         });
     });
+}
+
+// Where a new role lands: the prologue's fight, whose chat strip opens the window over the battle.
+TEST_F(ChatJourney, ANewRoleIsToldWhatHisLevelHasNotOpened) {
+    signIn("newcomer");
+    fightThePrologue();
+    tap("chat_bg");
+    awaitView(CHITCHAT_VIEW.name);
+    tap("点击输入");
+    awaitText("主角8级开启世界聊天");
+    EXPECT_FALSE(dynamic_cast<pf::EditBox&>(*pilot::findOnScreen("点击输入")).isEditing())
+        << "the world channel opens at level 8";
+
+    const auto gardenTip = Util::getSystemOpenTip(SYSTEM_ID::APPLE_GARDEN);
+    ASSERT_TRUE(gardenTip);
+    tap("苹果园");
+    awaitText(*gardenTip);
+    const auto friendsTip = Util::getSystemOpenTip(FRIENDS_SYSTEM);
+    ASSERT_TRUE(friendsTip);
+    tap("私聊");
+    step(1);
+    tap("选择好友");
+    awaitText(*friendsTip);
+    step(0.5);
+    EXPECT_FALSE(isOpen(FRIEND_VIEW.name));
 }
 
 }  // namespace
