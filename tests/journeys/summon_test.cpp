@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "model/battle/battle_routes.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hotel/hotel_routes.h"
+#include "model/pack/pack_data_proxy.h"
 #include "model/star/star_map_data_proxy.h"
 #include "model/star/star_routes.h"
 #include "model/totem/totem_data_proxy.h"
 #include "model/totem/totem_routes.h"
+#include "practice_server/rules/campaign.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/progress.h"
 #include "practice_server/rules/roles.h"
@@ -285,6 +288,41 @@ TEST_F(SummonJourney, AClosedStarSaysWhatOpensIt) {
     step(1.5);
     tap("tile2/bg");
     awaitText("达到40级并通关战役");
+}
+
+// With the day's alliance tries spent, a challenge wants a card; with one in the bag, it asks first, then fights.
+TEST_F(SummonJourney, AnAllianceStageSpentForTheDayIsChallengedWithACard) {
+    constexpr int FREE_RUNS = 10;
+    signIn("demo");
+    fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
+    practice::Player& self = test::serverSelf(*this);
+    const int card = Pack::HERO_CHALLENGE_CARD;
+    ASSERT_TRUE(practice::take(self, card, practice::countOf(self, card)));
+    practice::countToday(self, practice::DailyCounter::DungeonEntries, practice::campaign::ALLIANCE, FREE_RUNS);
+    step(1);
+    tap("英雄榜");
+    awaitView("Armory.ArmoryView");
+    tap("英雄联盟");
+    awaitView("Armory.HeroAlliance");
+    step(1.5);
+    const auto challenge = [&] { tap("挑战"); };  // the first open stage's row
+
+    challenge();
+    awaitText("当前无挑战次数或英雄挑战卡。");
+    step(2);
+    practice::give(self, card, 1);
+    step(0.5);
+    challenge();
+    awaitText("将消耗你的1张挑战卡来进行挑战，你确定吗？");
+    tap("btn_ok");
+    await(
+        "the battle", [] { return worldStatus().inBattle() == BattleState::STATE_FIGHTING; }, 20);
+    awaitView(BATTLE_RESULT_VIEW_NAME, 120);
+    await("the result to close", [this] {
+        pilot::tapAt({100, 100});
+        return !isOpen(BATTLE_RESULT_VIEW_NAME);
+    });
+    EXPECT_EQ(practice::countOf(self, card), 0);
 }
 
 // A free hero of the hero road is claimed by its button, and its icon says so once the claimed list comes; a second

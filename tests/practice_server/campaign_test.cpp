@@ -1,4 +1,6 @@
+#include "practice_server/rules/campaign.h"
 #include "practice_fixture.h"
+#include "practice_server/rules/goods.h"
 #include "practice_server/rules/progress.h"
 #include "protocol/p13.pb.h"
 #include "protocol/p16.pb.h"
@@ -34,6 +36,19 @@ TEST_F(PracticeCampaign, NothingIsGivenTwice) {
     for (const bool expected : {true, false})
         EXPECT_EQ(client.ask<p16::sc_16005>(16005, "dup_id: 20404").result(), expected);
     for (const int expected : {0, 1}) EXPECT_EQ(client.ask<p16::sc_16019>(16019, "seq { seq: 1 }").result(), expected);
+}
+
+TEST_F(PracticeCampaign, AHeroChallengeCardPaysForAnAllianceStageOnceTheDaysTriesAreSpent) {
+    constexpr int CARD = 315003;
+    Player& player = client.signIn("demo");
+    ASSERT_TRUE(take(player, CARD, countOf(player, CARD)));
+    countToday(player, DailyCounter::DungeonEntries, campaign::ALLIANCE, 10);
+    EXPECT_EQ(client.ask<p16::sc_16003>(16003, "dup_id: 30001").reason(), campaign::DAILY_TRIES_USED);
+    give(player, CARD, 1);
+    const auto answer = client.ask<p16::sc_16003>(16003, "dup_id: 30001");
+    EXPECT_TRUE(answer.result());
+    EXPECT_EQ(answer.reason(), 0);
+    EXPECT_EQ(countOf(player, CARD), 0);
 }
 
 }  // namespace

@@ -63,7 +63,13 @@ void challenge(Player& player, const p16::cs_16003& request) {
     const Stage* stage = findStage(player, request.dup_id());
     p16::sc_16003 answer;
     answer.set_dup_id(request.dup_id());
-    answer.set_reason(refusalToChallenge(player, stage));
+    int refusal = refusalToChallenge(player, stage);
+    // Once the day's alliance tries are spent, a hero challenge card in the bag pays for one more.
+    if (refusal == DAILY_TRIES_USED && stage->dup_type == ALLIANCE && take(player, HERO_CHALLENGE_CARD)) {
+        countToday(player, DailyCounter::DungeonEntriesBought, ALLIANCE);
+        refusal = checkTries(player, *stage, 1);
+    }
+    answer.set_reason(refusal);
     answer.set_result(answer.reason() == ACCEPTED);
     player.send(answer);
     if (!answer.result()) return;
