@@ -2,22 +2,21 @@
 #include "model/hotel/hotel_routes.h"
 
 namespace gm {
+namespace {
+
+/// What a batch draw brings, the first `count` of twelve.
+std::vector<SummonResult::Item> drawnItems(std::size_t count) {
+    const std::vector<SummonResult::Item> all{{302001, 2}, {302002, 1}, {308001, 1}, {302003, 3},
+                                              {302001, 1}, {308002, 1}, {302002, 2}, {302003, 1},
+                                              {302001, 1}, {308001, 2}, {302002, 1}, {302004, 1}};
+    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+}  // namespace
 
 GALLERY(EXTRACT_AWARD_VIEW) {
-    EXTRACT_AWARD_VIEW.open({.summon = {1, SummonType::ST_BATCH},
-                             .costValue = 2500,
-                             .items = {{302001, 2},
-                                       {302002, 1},
-                                       {308001, 1},
-                                       {302003, 3},
-                                       {302001, 1},
-                                       {308002, 1},
-                                       {302002, 2},
-                                       {302003, 1},
-                                       {302001, 1},
-                                       {308001, 2},
-                                       {302002, 1}},
-                             .partners = {}});
+    EXTRACT_AWARD_VIEW.open(
+        {.summon = {1, SummonType::ST_BATCH}, .costValue = 2500, .items = drawnItems(11), .partners = {}});
     settleSeconds = 2.2;  // half of the slots are revealed
 }
 
@@ -28,20 +27,7 @@ GALLERY(EXTRACT_AWARD_VIEW, "done") {
 }
 
 GALLERY(EXTRACT_AWARD_VIEW, "twelve") {
-    EXTRACT_AWARD_VIEW.open({.summon = {1, SummonType::ST_BATCH_GOLD},
-                             .costValue = 1250000,
-                             .items = {{302001, 2},
-                                       {302002, 1},
-                                       {308001, 1},
-                                       {302003, 3},
-                                       {302001, 1},
-                                       {308002, 1},
-                                       {302002, 2},
-                                       {302003, 1},
-                                       {302001, 1},
-                                       {308001, 2},
-                                       {302002, 1},
-                                       {302004, 1}}});
+    EXTRACT_AWARD_VIEW.open({.summon = {1, SummonType::ST_BATCH_GOLD}, .costValue = 1250000, .items = drawnItems(12)});
     settleSeconds = 4;
 }
 

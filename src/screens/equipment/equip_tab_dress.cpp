@@ -13,6 +13,7 @@
 #include "model/pack/pack_routes.h"
 #include "platform/layout/layout.h"
 #include "platform/widgets/label.h"
+#include "screens/equipment/piece_cell.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/item_icon.h"
 #include "ui/ui_factory.h"
@@ -148,13 +149,7 @@ void EquipTabDress::fill(DressRow& row, int index) {
     }
     const Pack::ItemVO& item = *entry->item;
     row.cell->setVisible(true);
-    const auto icon = row.cell->add<Util::UIItemIcon>();
-    icon->setPosition(row.cell->size().center());
-    icon->setItemId(item.templateId);
-    icon->setQuality(item.quality);
-    icon->setStrength(item.strengthenLevel);
-    row.name->setText(Pack::CheckItem::checkName(item.templateId));
-    row.name->setTextColor(Common::UIStyle::qualityColor(item.quality));
+    showPiece(*row.cell, *row.name, item);
     row.fightTxt->setVisible(true);
     row.fightVal->setText(std::to_string(item.fight > 0 ? item.fight : equipment().getEquipFighting(item)));
     // The hero's name may be one that the player typed: it goes into a plain label.

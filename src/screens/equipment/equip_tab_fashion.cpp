@@ -17,6 +17,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "screens/equipment/fashion_purchase.h"
+#include "screens/equipment/piece_cell.h"
 #include "tables/t_item_template_table.h"
 #include "tables/t_mall_items_table.h"
 #include "ui/icons/item_icon.h"
@@ -224,13 +225,7 @@ void EquipTabFashion::fill(FashionRow& row, int index) {
     const FashionEntry* entry = entryOf(row);
     if (!entry) return;
     const Pack::ItemVO& item = entry->item;
-    const auto icon = row.cell->add<Util::UIItemIcon>();
-    icon->setPosition(row.cell->size().center());
-    icon->setItemId(item.templateId);
-    icon->setQuality(item.quality);
-    icon->setEnabled(entry->onType != FashionRowType::ON_SALE);
-    row.name->setText(Pack::CheckItem::checkName(item.templateId));
-    row.name->setTextColor(Common::UIStyle::qualityColor(item.quality));
+    showPiece(*row.cell, *row.name, item)->setEnabled(entry->onType != FashionRowType::ON_SALE);
     row.fightVal->setText(std::to_string(item.fight));
     const auto setMode = [](const pf::WidgetPtr& button, bool on) {
         button->setVisible(on);

@@ -14,6 +14,7 @@
 #include "platform/layout/layout.h"
 #include "platform/widgets/label.h"
 #include "screens/compound/stone_cells.h"
+#include "screens/equipment/piece_cell.h"
 #include "tables/t_comp_table.h"
 #include "tables/t_equip_template_table.h"
 #include "tables/t_gemstone_template_table.h"
@@ -116,13 +117,7 @@ void EquipTabInlay::refreshView(const Hero::Fighter&, const Pack::ItemPtr& equip
         for (const auto& line : lines) line->setText(" ");
         return;
     }
-    const auto icon = cell->add<Util::UIItemIcon>();
-    icon->setPosition(cell->size().center());
-    icon->setItemId(equip->templateId);
-    icon->setQuality(equip->quality);
-    icon->setStrength(equip->strengthenLevel);
-    name->setText(Pack::CheckItem::checkName(equip->templateId));
-    name->setTextColor(Common::UIStyle::qualityColor(equip->quality));
+    showPiece(*cell, *name, *equip);
     const auto* row = tables::find(&tables::EquipTemplate::template_id, equip->templateId);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (!row || index >= row->gemstone_property.size()) {

@@ -13,6 +13,7 @@
 #include "model/pack/check_item.h"
 #include "model/pack/pack_routes.h"
 #include "platform/layout/layout.h"
+#include "screens/equipment/piece_cell.h"
 #include "tables/t_equip_strengthen_table.h"
 #include "tables/t_equip_template_table.h"
 #include "ui/icons/item_icon.h"
@@ -75,13 +76,7 @@ void EquipTabStrengthen::refreshView(const Hero::Fighter& hero, const Pack::Item
     clear();
     if (!equip) return;
     const Pack::ItemVO& item = *equip;
-    const auto icon = _cell->add<Util::UIItemIcon>();
-    icon->setPosition(_cell->size().center());
-    icon->setItemId(item.templateId);
-    icon->setQuality(item.quality);
-    icon->setStrength(item.strengthenLevel);
-    _name->setText(Pack::CheckItem::checkName(item.templateId));
-    _name->setTextColor(Common::UIStyle::qualityColor(item.quality));
+    showPiece(*_cell, *_name, item);
 
     const auto* row = equipment().checkEquipment(item.templateId, item.quality);
     const int level = item.strengthenLevel;

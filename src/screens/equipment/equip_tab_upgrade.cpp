@@ -10,6 +10,7 @@
 #include "model/pack/check_item.h"
 #include "model/pack/pack_routes.h"
 #include "platform/layout/layout.h"
+#include "screens/equipment/piece_cell.h"
 #include "tables/t_equip_upgrade_table.h"
 #include "ui/icons/item_icon.h"
 #include "ui/models/effect.h"
@@ -93,13 +94,7 @@ void EquipTabUpGrade::refreshView(const Hero::Fighter& hero, const Pack::ItemPtr
     clear();
     if (!equip) return;
     const Pack::ItemVO& item = *equip;
-    const auto icon = _cell->add<Util::UIItemIcon>();
-    icon->setPosition(_cell->size().center());
-    icon->setItemId(item.templateId);
-    icon->setQuality(item.quality);
-    icon->setStrength(item.strengthenLevel);
-    _name->setText(Pack::CheckItem::checkName(item.templateId));
-    _name->setTextColor(Common::UIStyle::qualityColor(item.quality));
+    showPiece(*_cell, *_name, item);
 
     _next = nextTier(item);
     if (_next) {
