@@ -15,6 +15,7 @@
 #include "model/core/util.h"
 #include "model/core/world_status.h"
 #include "platform/base/error.h"
+#include "tables/t_activity_treasure_table.h"
 #include "tables/t_operation_activity_table.h"
 #include "tables/t_race_trial_table.h"
 #include "tables/t_treasure_template_table.h"
@@ -139,6 +140,15 @@ int ActivityDataProxy::getTreaTimes() const {
     if (!treasureInfoList()) return 0;
     int times = 0;
     for (const auto& [type, mode] : *treasureInfoList()) times += mode.remainTime;
+    return times;
+}
+
+int ActivityDataProxy::getTreaTotalTimes() const {
+    if (!treasureInfoList()) return 0;
+    int times = 0;
+    for (const auto& [type, mode] : *treasureInfoList()) {
+        if (const auto* row = tables::find(&tables::ActivityTreasure::type, type)) times += row->act_all_times;
+    }
     return times;
 }
 

@@ -58,6 +58,8 @@ public:
     // The treasure bay and the race trial. Difficulties count from 1; 0 means that the player reaches none.
     void checkHasTreaTimes();
     int getTreaTimes() const;
+    /// Today's tries of the modes that are open today.
+    int getTreaTotalTimes() const;
     static int getItemID(int actID, int itemIndex);
     int getCanJoinMaxHardIndex(int actID) const;
     const RaceTrialVo* getRaceTrialInfoByType(int raceType) const;

@@ -217,6 +217,8 @@ void openViewBySytemId(int systemId) {
         openView("TreasureSeaInfoView");
     } else if (systemId == SYSTEM_ID::RACE_TRIAL) {
         openView("RaceTrialView");
+    } else if (systemId == SYSTEM_ID::RETRIEVE_EXP) {
+        openView("RetrieveExpView");
     } else if (systemId == SYSTEM_ID::MINEWARFARE) {
         sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_ENTER_MAP);
     } else if (systemId == SYSTEM_ID::WORLDBOSS) {

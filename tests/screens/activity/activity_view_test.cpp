@@ -1,0 +1,92 @@
+#include "screens/activity/activity_view.h"
+#include "model/activity/activity_data_proxy.h"
+#include "model/activity/activity_routes.h"
+#include "model/arena/arena_data_proxy.h"
+#include "model/core/constants.h"
+#include "model/core/global_events.h"
+#include "platform/widgets/widget.h"
+#include "protocol/p30.pb.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+struct DailyList : test::TownTest {
+    static Activity::ActivityDataProxy& activities() { return fw::getDataProxy<Activity::ActivityDataProxy>(); }
+    void openVeteran() {
+        player().level = 60;
+        openAllSystems();
+    }
+    void openList(std::optional<int> systemId = {}) {
+        ACTIVITY_VIEW.open({systemId});
+        step(1);
+    }
+    Activity::ActivityView& list() { return *ACTIVITY_VIEW.find<Activity::ActivityView>(); }
+};
+
+TEST_F(DailyList, ANewPlayerSeesEveryEntryClosedWithItsCondition) {
+    player().level = 6;
+    openList();
+    EXPECT_TRUE(showsText("主角20级开启")) << "the burning crusade";
+    EXPECT_TRUE(showsText("主角34级开启")) << "the treasure bay";
+    tap("column1/item_2/bg");
+    EXPECT_TRUE(showsText("主角20级开启"));
+    EXPECT_TRUE(ACTIVITY_VIEW.isOpen()) << "a closed entry only explains";
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP), 0);
+}
+
+TEST_F(DailyList, SpentTriesGreyTheEntryAndOpenNothing) {
+    openVeteran();
+    fw::getDataProxy<Arena::ArenaDataProxy>().leftTimes = 0;
+    openList();
+    EXPECT_TRUE(showsText("剩余 0/5 次"));
+    EXPECT_TRUE(showsText("已完成"));
+    tap("column3/item_1/bg");
+    EXPECT_TRUE(showsText("今天次数已经用完"));
+    EXPECT_TRUE(ACTIVITY_VIEW.isOpen());
+}
+
+TEST_F(DailyList, TheTreasureTotalCountsOnlyTodaysModes) {
+    openVeteran();
+    push<p30::sc_30005>("act_list {open_act_id: 1 remain_time: 2}");
+    openList();
+    EXPECT_TRUE(showsText("剩余 2/2 次"));
+    push<p30::sc_30005>("act_list {open_act_id: 1 remain_time: 1} act_list {open_act_id: 2 remain_time: 2}");
+    step(1);
+    EXPECT_TRUE(showsText("剩余 3/4 次")) << "a notice redraws the list";
+}
+
+TEST_F(DailyList, TheWorldBossEntersOnlyWhileItRuns) {
+    openVeteran();
+    openList(SYSTEM_ID::WORLDBOSS);
+    tap("column5/item_1/bg");
+    EXPECT_TRUE(showsText("活动时间:19:00-19:25"));
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP), 0);
+
+    activities().worldBossVO.state = ACTIVITY_STATE::OPEN;
+    fw::sendStateEvent(GLOBAL_EVENT.ACTIVITY_NOTICE_ACTIVITY_VIEW, {.id = ACTIVITY_ID::WORLDBOSS, .notice = true});
+    step(1);
+    ASSERT_TRUE(list().getItemById(SYSTEM_ID::WORLDBOSS)) << "a redraw goes back to the first column";
+    step(0.5);
+    EXPECT_TRUE(showsText("活动正在进行中"));
+    tap("column5/item_1/bg");
+    step();
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP), 1);
+    EXPECT_FALSE(ACTIVITY_VIEW.isOpen());
+}
+
+TEST_F(DailyList, OpensScrolledToTheAskedEntry) {
+    openVeteran();
+    openList(SYSTEM_ID::WORLDBOSS);
+    const auto boss = list().getGuideTargetByChildIndex({.indexList = {1}, .param = "8004"});
+    ASSERT_EQ(boss.size(), 1U);
+    const pf::Rect frame = list().child("panel/frame")->worldBox();
+    const pf::Rect picture = boss[0]->worldBox();
+    EXPECT_GE(picture.x, frame.x);
+    EXPECT_LE(picture.x + picture.width, frame.x + frame.width + 1) << "the fifth column is in view";
+    EXPECT_TRUE(list().getGuideTargetByChildIndex({.indexList = {1}, .param = "1234"}).empty());
+    EXPECT_EQ(list().getGuideTargetByChildIndex({.indexList = {2}}).at(0), list().getCloseBtn());
+}
+
+}  // namespace
+}  // namespace gm
