@@ -76,18 +76,19 @@ void RankRender::placeName(double x) {
     _name->setPosition({x, ROW_MIDDLE + _name->getSize().height / 2});
 }
 
-void RankRender::renderEstimateItem(const RankBaseVo& row, int index) {
+void RankRender::showPlayer(int index, Id64 id, const std::string& name, const std::string& guild, int value) {
     showBadge(index);
-    showName(row.id, row.name);
-    _union->setText(row.unionName);
-    _value->setText(std::to_string(row.estimate));
+    showName(id, name);
+    _union->setText(guild);
+    _value->setText(std::to_string(value));
+}
+
+void RankRender::renderEstimateItem(const RankBaseVo& row, int index) {
+    showPlayer(index, row.id, row.name, row.unionName, row.estimate);
 }
 
 void RankRender::renderLevelItem(const RankBaseVo& row, int index) {
-    showBadge(index);
-    showName(row.id, row.name);
-    _union->setText(row.unionName);
-    _value->setText(std::to_string(row.level));
+    showPlayer(index, row.id, row.name, row.unionName, row.level);
 }
 
 void RankRender::renderKingItem(const Union::PreviousKing& row) {
@@ -100,10 +101,7 @@ void RankRender::renderKingItem(const Union::PreviousKing& row) {
 }
 
 void RankRender::renderSoulTempleItem(const SoulTempleRankVo& row, int index) {
-    showBadge(index);
-    showName(row.id, row.name);
-    _union->setText(row.unionName);
-    _value->setText(std::to_string(row.topStar));
+    showPlayer(index, row.id, row.name, row.unionName, row.topStar);
     _value1->setVisible(true);
     _value1->setText(std::to_string(row.topLayer));
 }

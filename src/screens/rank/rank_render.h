@@ -40,6 +40,7 @@ public:
     void renderSoulTempleItem(const SoulTempleRankVo& row, int index);
 
 private:
+    void showPlayer(int index, Id64 id, const std::string& name, const std::string& guild, int value);
     void showBadge(int index);
     void showName(Id64 id, const std::string& name);
     void placeName(double x);
