@@ -23,6 +23,12 @@ struct Grade {
     bool operator==(const Grade&) const = default;
 };
 
+/// The confirmations that the player asked not to see again until the game restarts.
+struct ArenaRemindOnce {
+    bool refreshEnemy = false;
+    bool encourage = false;
+};
+
 class ArenaDataProxy : public fw::DataProxy {
 public:
     ArenaDataProxy();
@@ -37,6 +43,7 @@ public:
     /// What the screen shows until it has played the last battle's change, and the latest count.
     std::optional<int> oldArenaScore;
     std::optional<int> newArenaScore;
+    ArenaRemindOnce remindOnce;
 
     /// `time` is that of the last challenge.
     void updateChallageCD(int challageCnt, std::int64_t time);

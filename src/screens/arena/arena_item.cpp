@@ -1,0 +1,116 @@
+#include "screens/arena/arena_item.h"
+
+#include "model/arena/arena_events.h"
+#include "model/core/model_paths.h"
+#include "model/core/prompts.h"
+#include "model/friend/friend_routes.h"
+#include "platform/base/log.h"
+#include "platform/layout/layout.h"
+#include "platform/widgets/label.h"
+#include "tables/t_monster_group_template_table.h"
+#include "ui/models/armature_ui.h"
+#include "ui/models/effect.h"
+#include "ui/tips/item_info_box.h"
+#include "ui/ui_style.h"
+
+namespace gm::Arena {
+namespace {
+
+constexpr double MODEL_FEET = 17;
+constexpr pf::Vec2 REFRESH_EFFECT_AT{79, 126};
+constexpr int REFRESH_EFFECT_DEPTH = 1;
+
+std::string robotModel(int groupId) {
+    const auto* group = tables::find(&tables::MonsterGroupTemplate::id, groupId);
+    if (!group) pf::log("Arena", "no monster group " + std::to_string(groupId) + " for a guard");
+    return group ? group->pic : std::string();
+}
+
+std::string playerModel(const p23::Enemy& enemy) {
+    const auto model =
+        Util::getCharacterModel(enemy.career(), enemy.sex(), Util::ModelType::BATTLE, std::max(1, enemy.starlv()));
+    return model ? model->id : std::string();
+}
+
+}  // namespace
+
+ArenaItem::ArenaItem(int pos, std::optional<p23::Enemy> roleData)
+    : _pos(pos), _roleData(std::move(roleData)), _ui(pf::loadLayout("ui/new_arena_item.json")) {
+    _ui->setName("item" + std::to_string(pos));
+    initData();
+    const auto area = challengeArea();
+    area->setTouchEnabled(true);
+    area->setOnTap(makeHandle([this] { onClickModel(); }));
+    const auto essence = _ui->child<pf::Widget>("info/Image_Jinhua");
+    essence->setTouchEnabled(true);
+    essence->setOnTap(makeHandle([essence = essence.get()] { Common::ItemInfoBox::newpopup(ESSENCE, essence); }));
+    const auto plate = _ui->child<pf::Widget>("Image_Hero_Bg");
+    plate->setTouchEnabled(true);
+    plate->setOnTap(makeHandle([this] { onClickNamePlate(); }));
+}
+
+pf::WidgetPtr ArenaItem::challengeArea() const {
+    return _ui->child<pf::Widget>("Label_Click_Bg");
+}
+
+void ArenaItem::updateData(std::optional<p23::Enemy> roleData) {
+    _roleData = std::move(roleData);
+    initData();
+}
+
+void ArenaItem::initData() {
+    const bool present = _roleData.has_value();
+    for (const char* part : {"Image_Hero_Bg", "info", "Label_Click_Bg"}) _ui->child(part)->setVisible(present);
+    _ui->child("empty")->setVisible(!present);
+    if (present) {
+        const int quality = _roleData->quality() > 0 ? _roleData->quality() : 1;
+        const auto name = _ui->child<pf::Label>("Image_Hero_Bg/Label_Hero_Name");
+        name->setText(_roleData->name());
+        name->setTextColor(Common::UIStyle::qualityColor(quality));
+        _ui->child<pf::Label>("Image_Hero_Bg/Label_Hero_Lvl")->setText("LV." + std::to_string(_roleData->level()));
+        _ui->child<pf::Label>("info/Label_Hero_Fight_Value")->setText(std::to_string(_roleData->estimate()));
+        _ui->child<pf::Label>("info/Label_Jinhua_Value")->setText(std::to_string(_roleData->elite()));
+    }
+    createArmature();
+}
+
+void ArenaItem::createArmature() {
+    if (_model) _model->finalize();
+    _model = nullptr;
+    _modelName.clear();
+    if (!_roleData) return;
+    _modelName =
+        _roleData->is_robot() != 0 ? robotModel(static_cast<int>(_roleData->user_id().low())) : playerModel(*_roleData);
+    if (_modelName.empty()) return;  // the stand stays empty
+    _model = Common::ArmatureUI::addTo(*_ui, {.position = {_ui->width() / 2, MODEL_FEET}});
+    _model->loadFromArmatureName(_modelName);
+}
+
+void ArenaItem::onClickModel() const {
+    if (!_roleData) return;
+    const Id64 id = Id64::from(_roleData->user_id());
+    fw::sendStateEvent(ARENA.ON_CLICK_ARENA_ITEM, Opponent{id, _pos});
+}
+
+void ArenaItem::onClickNamePlate() const {
+    if (!_roleData) return;
+    if (_roleData->is_robot() != 0) return prompts().toast("竞技场守卫的信息不能查看！");
+    FRIEND_HERO_INFO_VIEW.open(Id64::from(_roleData->user_id()));
+}
+
+void ArenaItem::playRefreshEffect() {
+    if (_refreshEffect) _refreshEffect->finalize();
+    _refreshEffect = Plugin::Effect::addTo(*_ui, "50044_b", REFRESH_EFFECT_AT, REFRESH_EFFECT_DEPTH);
+    _refreshEffect->playOnce(makeHandle([this] { _refreshEffect = nullptr; }));
+}
+
+void ArenaItem::finalize() {
+    if (_model) _model->finalize();
+    if (_refreshEffect) _refreshEffect->finalize();
+    _model = nullptr;
+    _refreshEffect = nullptr;
+    _ui->removeFromParent();
+    endScope();
+}
+
+}  // namespace gm::Arena

@@ -1,0 +1,56 @@
+// One opponent's cell on the arena's main view: the model, the name in the colour of his quality, level, power and
+// the training essence that a win brings. A tap on the model challenges him, one on the name plate shows his heroes.
+#pragma once
+
+#include <optional>
+
+#include "framework/scope.h"
+#include "protocol/p23.pb.h"
+
+namespace pf {
+class Widget;
+using WidgetPtr = std::shared_ptr<Widget>;
+}  // namespace pf
+namespace gm::Common {
+class ArmatureUI;
+}
+namespace gm::Plugin {
+class Effect;
+}
+
+namespace gm::Arena {
+
+class ArenaItem : public fw::Scope {
+public:
+    /// The training essence that a win brings.
+    static constexpr int ESSENCE = 302999;
+
+    /// An absent opponent leaves the slot an empty stand.
+    ArenaItem(int pos, std::optional<p23::Enemy> roleData);
+
+    const pf::WidgetPtr& ui() const { return _ui; }
+    /// The challenge area, which the guide presses.
+    pf::WidgetPtr challengeArea() const;
+    const std::optional<p23::Enemy>& roleData() const { return _roleData; }
+    /// The model shown, empty for none.
+    const std::string& modelName() const { return _modelName; }
+
+    void updateData(std::optional<p23::Enemy> roleData);
+    void playRefreshEffect();
+    void finalize();
+
+private:
+    void initData();
+    void createArmature();
+    void onClickModel() const;
+    void onClickNamePlate() const;
+
+    int _pos;
+    std::optional<p23::Enemy> _roleData;
+    pf::WidgetPtr _ui;
+    std::shared_ptr<Common::ArmatureUI> _model;
+    std::shared_ptr<Plugin::Effect> _refreshEffect;
+    std::string _modelName;
+};
+
+}  // namespace gm::Arena

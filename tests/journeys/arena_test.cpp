@@ -1,0 +1,98 @@
+// The arena against the practice server: its master opens it, challenges win and lose cups, and the opponents,
+// encouragement and challenges are paid for.
+#include <fmt/core.h>
+
+#include "framework/cache_manager.h"
+#include "model/arena/arena_data_proxy.h"
+#include "model/arena/arena_routes.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/world_status.h"
+#include "scene/role/role_npc.h"
+#include "scene/scene_manager.h"
+#include "support/app/journey.h"
+
+namespace gm {
+namespace {
+
+struct ArenaJourney : test::Journey {
+    ArenaJourney() {
+        signIn("demo");
+        fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
+    }
+
+    static Arena::ArenaDataProxy& arena() { return fw::getDataProxy<Arena::ArenaDataProxy>(); }
+
+    void openByTheMaster() {
+        const auto master = SceneManager::getInstance().roleManager.getNpcById(NPC_ID::ARENA);
+        ASSERT_TRUE(master);
+        for (int walk = 0; walk < 4 && !isOpen(ARENA_VIEW.name); ++walk) {
+            const pf::Vec2 at = master->ui()->toWorld({0, 60});
+            pilot::tapAt({std::clamp(at.x, 100.0, pf::DESIGN_SIZE.width - 100), 160});
+            step(3);
+            pilot::tapAt(master->ui()->toWorld({0, 60}));
+            step(3);
+        }
+        awaitView(ARENA_VIEW.name, 20);
+        awaitText("LV.");
+    }
+
+    /// Answers the change of cups.
+    int challenge(int slot) {
+        const int before = arena().newArenaScore.value_or(0);
+        tap(fmt::format("item{}/Label_Click_Bg", slot));
+        const auto verdict = [] { return isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen(FIGHT_FAIL_VIEW_NAME); };
+        await("the verdict", verdict, 300);
+        step(2);
+        await("the arena again", [&] {
+            pilot::tapAt({100, 100});
+            step(0.5);
+            return !verdict() && !worldStatus().isBattleShown();
+        });
+        step(2);
+        return arena().newArenaScore.value_or(0) - before;
+    }
+};
+
+TEST_F(ArenaJourney, AWinAndALossMoveTheCupsAndSpendTheChallenges) {
+    openByTheMaster();
+    EXPECT_TRUE(pilot::showsText("2500"));
+    bool won = false;
+    bool lost = false;
+    // The weakest opponent stands in the first slot, the strongest in the last.
+    for (int fight = 0; fight < 6 && !(won && lost); ++fight) {
+        if (arena().leftTimes == 0) {
+            tap("Button_Buy");
+            tap("btn_ok");
+            await("a bought challenge", [] { return arena().leftTimes > 0; });
+        }
+        const int change = challenge(won ? 4 : 1);
+        EXPECT_NE(change, 0);
+        won = won || change > 0;
+        lost = lost || change < 0;
+        EXPECT_TRUE(pilot::showsText(std::to_string(*arena().newArenaScore))) << "the cups shown roll to the new count";
+    }
+    EXPECT_TRUE(won && lost);
+}
+
+TEST_F(ArenaJourney, RefreshesFreeThenForCrystalsAndEncouragesUpToTheCap) {
+    openByTheMaster();
+    tap("刷新对手");
+    tap("刷新对手");
+    awaitText("是否花费");
+    tap("btn_ok");
+    await("the paid refresh", [] { return !pilot::showsText("免费刷新：1"); });
+    tap("鼓舞");
+    awaitText("是否花费2水晶鼓舞");
+    tap("不再提示");
+    tap("btn_ok");
+    awaitText("鼓舞+10% ↑");
+    for (int more = 2; more <= 20; ++more) {
+        tap("鼓舞");
+        awaitText(fmt::format("鼓舞+{}% ↑", 10 * more));
+    }
+    tap("鼓舞");
+    awaitText("鼓舞已达上限");
+}
+
+}  // namespace
+}  // namespace gm

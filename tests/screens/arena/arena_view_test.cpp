@@ -1,0 +1,136 @@
+// The arena's main view: opponents, challenges, refreshes, encouragement and the marks.
+#include "screens/arena/arena_view.h"
+#include "framework/cache_manager.h"
+#include "model/arena/arena_data_proxy.h"
+#include "model/arena/arena_events.h"
+#include "model/arena/arena_routes.h"
+#include "protocol/p23.pb.h"
+#include "screens/arena/arena_item.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char OPPONENTS[] = R"(
+    enemys { user_id { high: 0 low: 113001 } name: "守卫甲" level: 20 estimate: 1500 elite: 15 is_robot: 1 pos: 1 }
+    enemys { user_id { high: 0 low: 71 } name: "晨星" level: 30 estimate: 4200 elite: 20 career: 4 sex: 1 pos: 3 }
+    enemys { user_id { high: 0 low: 72 } name: "远客" level: 30 estimate: 4300 elite: 25 pos: 9 })";
+
+struct ArenaScreens : test::TownTest {
+    ArenaScreens() { openAllSystems(); }
+
+    Arena::ArenaView& open(const std::string& fields = "score: 2500 challage_cnt: 3 free_refresh_cnt: 2") {
+        ARENA_VIEW.open();
+        step();
+        EXPECT_EQ(sent<p23::cs_23001>().size(), 1U);
+        push<p23::sc_23001>(fields + OPPONENTS);
+        step(0.5);
+        return *ARENA_VIEW.find<Arena::ArenaView>();
+    }
+};
+
+TEST_F(ArenaScreens, PutsEachOpponentInHisSlotAndLeavesTheOthersEmpty) {
+    const auto& view = open();
+    const auto& items = view.items();
+    ASSERT_TRUE(items[0] && items[1] && items[2] && items[3]);
+    EXPECT_EQ(items[0]->roleData()->name(), "守卫甲");
+    EXPECT_FALSE(items[1]->roleData()) << "no one stands in slot 2";
+    EXPECT_EQ(items[2]->roleData()->name(), "晨星");
+    EXPECT_FALSE(items[3]->roleData()) << "slot 9 does not exist";
+    EXPECT_FALSE(items[0]->modelName().empty()) << "the guard's model comes from his monster group";
+    EXPECT_TRUE(showsText("LV.30"));
+    EXPECT_TRUE(showsText("2500"));
+    EXPECT_TRUE(showsText("免费刷新：2"));
+    takeReports();
+}
+
+TEST_F(ArenaScreens, ATapOnAnOpponentChallengesHimUnlessNoChallengeIsLeft) {
+    open();
+    takeReports();
+    tap("item1/Label_Click_Bg");
+    ASSERT_EQ(sent<p23::cs_23002>().size(), 1U);
+    EXPECT_EQ(sent<p23::cs_23002>()[0].user_id().low(), 113001U);
+    EXPECT_EQ(sent<p23::cs_23002>()[0].pos(), 1);
+
+    push<p23::sc_23001>(std::string("score: 2500 challage_cnt: 0") + OPPONENTS);
+    takeReports();
+    tap("item1/Label_Click_Bg");
+    step(0.5);
+    EXPECT_TRUE(showsText("今日挑战次数已用完"));
+    EXPECT_EQ(sent<p23::cs_23002>().size(), 1U);
+}
+
+TEST_F(ArenaScreens, ARefusalForWantOfChallengesShowsASecondLateEvenAfterTheArenaClosed) {
+    open();
+    takeReports();
+    push<p23::sc_23002>("result: 1");
+    ARENA_VIEW.close();
+    step(0.5);
+    EXPECT_FALSE(showsText("剩余挑战次数为0，挑战失败！"));
+    step(0.7);
+    EXPECT_TRUE(showsText("剩余挑战次数为0，挑战失败！"));
+}
+
+TEST_F(ArenaScreens, APaidRefreshAsksFirstAndATickedBoxIsNotShownAgain) {
+    player().boundDiamond = 3;
+    open("score: 2500 challage_cnt: 3 free_refresh_cnt: 0 refresh_cnt: 3");
+    takeReports();
+    EXPECT_TRUE(showsText("4")) << "2 x (3 - 1) crystals";
+    tap("Button_Refresh");
+    step(0.5);
+    EXPECT_TRUE(showsText("是否花费4水晶，刷新挑战对手？"));
+    tap("不再提示");
+    tap("btn_ok");
+    step(0.5);
+    EXPECT_TRUE(showsText("水晶不足"));
+    EXPECT_THAT(sent<p23::cs_23004>(), IsEmpty());
+    tap("Button_Refresh");
+    EXPECT_EQ(sent<p23::cs_23004>().size(), 1U) << "no box once the player said not to remind him";
+    fw::getDataProxy<Arena::ArenaDataProxy>().remindOnce = {};
+}
+
+TEST_F(ArenaScreens, EncouragementStopsAtTheCapAndRaisesThePowerShown) {
+    player().boundDiamond = 100;
+    open("score: 2500 challage_cnt: 3 encourage_cnt: 19");
+    takeReports();
+    EXPECT_TRUE(showsText("鼓舞+190% ↑"));
+    tap("Button_Encourage");
+    step(0.5);
+    tap("btn_ok");
+    step(0.5);
+    EXPECT_EQ(sent<p23::cs_23005>().size(), 1U);
+    push<p23::sc_23005>("result: 0");
+    step(2);
+    EXPECT_TRUE(showsText("鼓舞+200% ↑"));
+    tap("Button_Encourage");
+    step(0.5);
+    EXPECT_TRUE(showsText("鼓舞已达上限"));
+    EXPECT_EQ(sent<p23::cs_23005>().size(), 1U);
+}
+
+TEST_F(ArenaScreens, ThePushedRecordMarksTheRecordButtonUntilItIsTapped) {
+    auto& view = open();
+    takeReports();
+    EXPECT_FALSE(view.showsRecordMark());
+    push<p23::sc_23007>(R"(report { is_win: 1 enemy_name: "晨星" score: 30 })");
+    EXPECT_TRUE(view.showsRecordMark());
+    tap("Button_ZhanBao");
+    EXPECT_FALSE(view.showsRecordMark());
+    EXPECT_EQ(fw::CacheManager::getInstance().getData(Arena::NEW_RECORD_KEY), "false");
+    EXPECT_EQ(sent<p23::cs_23006>().size(), 1U);
+}
+
+TEST_F(ArenaScreens, TheChestShowsWhileABandRewardWaits) {
+    auto& view = open("score: 2500 challage_cnt: 3 cup_awards { cup_id: 5 }");
+    takeReports();
+    EXPECT_TRUE(view.showsRewardChest());
+    push<p23::sc_23001>(std::string("score: 2500 challage_cnt: 3") + OPPONENTS);
+    takeReports();
+    EXPECT_FALSE(view.showsRewardChest());
+}
+
+}  // namespace
+}  // namespace gm
