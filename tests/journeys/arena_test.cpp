@@ -9,16 +9,14 @@
 #include "model/core/world_status.h"
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
+#include "screens/arena/arena_view.h"
 #include "support/app/journey.h"
 
 namespace gm {
 namespace {
 
 struct ArenaJourney : test::Journey {
-    ArenaJourney() {
-        signIn("demo");
-        fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
-    }
+    ArenaJourney() { signIn("demo"); }
 
     static Arena::ArenaDataProxy& arena() { return fw::getDataProxy<Arena::ArenaDataProxy>(); }
 
@@ -36,12 +34,21 @@ struct ArenaJourney : test::Journey {
         awaitText("LV.");
     }
 
-    /// Answers the change of cups.
-    int challenge(int slot) {
+    /// Fights it out automatically, or flees at the first turn, which loses. Answers the change of cups.
+    int challenge(int slot, bool flee) {
         const int before = arena().newArenaScore.value_or(0);
+        fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", flee ? -1 : 1);
         tap(fmt::format("item{}/Label_Click_Bg", slot));
-        const auto verdict = [] { return isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen(FIGHT_FAIL_VIEW_NAME); };
-        await("the verdict", verdict, 300);
+        const auto verdict = [this] { return isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen(FIGHT_FAIL_VIEW_NAME); };
+        if (flee) {
+            await(
+                "the turn", [] { return pilot::showsText("请选择主角技能"); }, 60);
+            tap("escapeBtn");
+            tap("btn_ok");
+            awaitText("逃跑成功");
+        } else {
+            await("the verdict", verdict, 300);
+        }
         step(2);
         await("the arena again", [&] {
             pilot::tapAt({100, 100});
@@ -58,14 +65,13 @@ TEST_F(ArenaJourney, AWinAndALossMoveTheCupsAndSpendTheChallenges) {
     EXPECT_TRUE(pilot::showsText("2500"));
     bool won = false;
     bool lost = false;
-    // The weakest opponent stands in the first slot, the strongest in the last.
-    for (int fight = 0; fight < 6 && !(won && lost); ++fight) {
+    for (int fight = 0; fight < 4 && !(won && lost); ++fight) {
         if (arena().leftTimes == 0) {
             tap("Button_Buy");
             tap("btn_ok");
             await("a bought challenge", [] { return arena().leftTimes > 0; });
         }
-        const int change = challenge(won ? 4 : 1);
+        const int change = challenge(1, won);
         EXPECT_NE(change, 0);
         won = won || change > 0;
         lost = lost || change < 0;
@@ -77,10 +83,13 @@ TEST_F(ArenaJourney, AWinAndALossMoveTheCupsAndSpendTheChallenges) {
 TEST_F(ArenaJourney, RefreshesFreeThenForCrystalsAndEncouragesUpToTheCap) {
     openByTheMaster();
     tap("刷新对手");
+    awaitText("免费刷新：1");
     tap("刷新对手");
-    awaitText("是否花费");
+    await("the free refreshes spent", [] { return !pilot::showsText("免费刷新：1"); });
+    tap("刷新对手");
+    awaitText("是否花费2水晶，刷新挑战对手？");
     tap("btn_ok");
-    await("the paid refresh", [] { return !pilot::showsText("免费刷新：1"); });
+    await("the paid refresh", [] { return ARENA_VIEW.find<Arena::ArenaView>()->arenaData()->refresh_cnt() == 3; });
     tap("鼓舞");
     awaitText("是否花费2水晶鼓舞");
     tap("不再提示");

@@ -119,8 +119,6 @@ void ArenaView::addTouchHandlers() {
 }
 
 void ArenaView::addBindings() {
-    // A change of cups that a defence brought shows once the screen opens; one of a battle rolls when it ends.
-    if (worldStatus().inBattle() != BattleState::STATE_END) _proxy.oldArenaScore = _proxy.newArenaScore;
     bind(worldStatus().inBattle, &ArenaView::fightOver);
     bind(_proxy.rewardList, [this](const auto&) { refreshReward(); });
     bind(_proxy.canChallenge, &ArenaView::showCanFight);
@@ -128,9 +126,12 @@ void ArenaView::addBindings() {
 
 // Showing the data
 
+/// A change that comes while no battle covers the screen (a defence, a battle fled) is played at once; one that comes
+/// during a battle waits for its end.
 void ArenaView::onRefreshArenaData(const p23::sc_23001& data) {
     _data = data;
     updateData();
+    if (!worldStatus().isBattleShown()) fightOver(BattleState::STATE_END);
 }
 
 void ArenaView::updateData() {

@@ -7,6 +7,7 @@
 #include "protocol/p23.pb.h"
 #include "screens/arena/arena_item.h"
 #include "support/app/town_test.h"
+#include "ui/icons/arena_icon.h"
 
 namespace gm {
 namespace {
@@ -109,6 +110,27 @@ TEST_F(ArenaScreens, EncouragementStopsAtTheCapAndRaisesThePowerShown) {
     step(0.5);
     EXPECT_TRUE(showsText("鼓舞已达上限"));
     EXPECT_EQ(sent<p23::cs_23005>().size(), 1U);
+}
+
+TEST_F(ArenaScreens, CupsWonInABattleShowWhenItEndsWithTheNewGrade) {
+    const auto& view = open();
+    takeReports();
+    const auto& arena = fw::getDataProxy<Arena::ArenaDataProxy>();
+    beginBattle();
+    push<p23::sc_23001>(std::string("score: 2830 challage_cnt: 2") + OPPONENTS);
+    takeReports();
+    EXPECT_FALSE(showsText("2830")) << "the old cups stay until the battle ends";
+    EXPECT_EQ(view.gradeIcon()->source(), 2500);
+    endBattle();
+    step(4);
+    EXPECT_TRUE(showsText("2830"));
+    EXPECT_EQ(arena.oldArenaScore, 2830);
+    EXPECT_EQ(view.gradeIcon()->source(), 2830) << "silver gave way to gold";
+
+    push<p23::sc_23001>(std::string("score: 2815 challage_cnt: 2") + OPPONENTS);
+    takeReports();
+    step(2);
+    EXPECT_TRUE(showsText("2815")) << "a defence lost outside a battle shows at once";
 }
 
 TEST_F(ArenaScreens, ThePushedRecordMarksTheRecordButtonUntilItIsTapped) {
