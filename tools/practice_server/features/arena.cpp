@@ -85,6 +85,8 @@ struct Day {
 };
 
 struct Replays {
+    /// The arena's own, so that drawing opponents leaves the battles of other features as they were.
+    pf::Random random{23};
     std::map<std::string, Replay> byKey;
     int lastKey = 0;
     std::map<Id64, int> lastPlace;  ///< in the band ranking last shown
@@ -122,14 +124,15 @@ void drawOpponents(Player& player) {
     for (Player& other : player.world.players()) {
         if (&other != &player && other.level() > 1) others.push_back({other.id, 0, cupsOf(other)});
     }
-    player.world.random.shuffle(others);
+    pf::Random& random = player.world.state<Replays>().random;
+    random.shuffle(others);
     std::stable_sort(others.begin(), others.end(), [mine](const Opponent& one, const Opponent& two) {
         return std::abs(one.cups - mine) < std::abs(two.cups - mine);
     });
     others.resize(std::min<std::size_t>(others.size(), PLAYER_OPPONENTS));
     const int firstRobot = std::clamp((player.level() - 20) / 2, 0, ROBOTS - SLOTS);
     for (int index = 0; others.size() < SLOTS; ++index) {
-        const int group = FIRST_ROBOT + firstRobot + player.world.random.between(0, SLOTS - 1);
+        const int group = FIRST_ROBOT + firstRobot + random.between(0, SLOTS - 1);
         others.push_back({{0, static_cast<uint32_t>(group)}, group, mine + 40 * (index - 1)});
     }
     std::stable_sort(others.begin(), others.end(),
