@@ -1,4 +1,5 @@
 #include "gallery/entry.h"
+#include "model/core/constants.h"
 #include "model/mall/mall_routes.h"
 
 namespace gm {
@@ -20,6 +21,33 @@ GALLERY(UNIVERSAL_SHOP_PANEL, "search") {
     tap("input");
     pilot::type("金币");
     tap("搜索");
+}
+
+GALLERY(UNIVERSAL_SHOP_PANEL, "campaign") {
+    UNIVERSAL_SHOP_PANEL.open({STORETYPE::CAMPAIGN});
+}
+
+GALLERY(UNIVERSAL_SHOP_PANEL, "altar") {
+    UNIVERSAL_SHOP_PANEL.open({STORETYPE::ALTAR});
+}
+
+GALLERY(UNIVERSAL_SHOP_PANEL, "burn") {
+    UNIVERSAL_SHOP_PANEL.open({STORETYPE::BURN});
+}
+
+GALLERY(UNIVERSAL_SHOP_PANEL, "burn_picker") {
+    UNIVERSAL_SHOP_PANEL.open({STORETYPE::BURN});
+    step(1);
+    tap("item_1/canBuyPanel/button_get");
+    closes = false;
+}
+
+GALLERY(UNIVERSAL_SHOP_PANEL, "apple") {
+    UNIVERSAL_SHOP_PANEL.open({STORETYPE::APPLE});
+}
+
+GALLERY(UNIVERSAL_SHOP_PANEL, "friendship") {
+    UNIVERSAL_SHOP_PANEL.open({STORETYPE::FRIENDSHIP});
 }
 
 }  // namespace gm

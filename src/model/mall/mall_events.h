@@ -19,6 +19,20 @@ struct MallPurchase {
     int buyNum = 0;
 };
 
+/// An exchange in the altar or the friendship store: the goods and the price of one.
+struct ShopSale {
+    int templateId = 0;
+    int price = 0;
+};
+
+/// An exchange in the apple store: `num` items for one exchange, paid in the currency `costId`.
+struct AppleSale {
+    int templateId = 0;
+    int price = 0;
+    int num = 1;
+    int costId = 0;
+};
+
 /// A GM grant of `num` pieces of an item template.
 struct GmGrant {
     int template_id = 0;
@@ -35,6 +49,8 @@ struct MallEvents : fw::EventTable {
     Key<int> ITEM_VIEW_WILL_BUY{this, "ITEM_VIEW_WILL_BUY"};  ///< the row's `mall_item_id`
     Key<p14::sc_14040> COMMAND_RETRIEVE_ITEM_LIST{this, "COMMAND_RETRIEVE_ITEM_LIST"};
     Key<Mall::GmGrant> VIEW_GM_BUY{this, "VIEW_GM_BUY"};
+    Key<Mall::ShopSale> FRIENDSHIP_SHOP_BUY{this, "FRIENDSHIP_SHOP_BUY"};
+    Key<Mall::AppleSale> APPLE_SHOP_BUY{this, "APPLE_SHOP_BUY"};
     Key<> CLOSE_UNIVERSAL_SHOP_PANEL{this, "CLOSE_UNIVERSAL_SHOP_PANEL"};
 };
 

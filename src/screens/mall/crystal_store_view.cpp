@@ -32,11 +32,10 @@ int cellsFor(std::size_t rows) {
 }  // namespace
 
 CrystalStoreView::CrystalStoreView(pf::WidgetPtr holder, std::optional<MallRows> itemList)
-    : View(NAME), _holder(std::move(holder)), _itemList(std::move(itemList)) {}
+    : StoreTab(NAME, std::move(holder)), _itemList(std::move(itemList)) {}
 
 void CrystalStoreView::initialize() {
-    widgetFromJsonFile("ui/new_crystal_store_view.json");
-    _holder->addChild(getLayer());
+    loadStoreLayout("ui/new_crystal_store_view.json");
     const auto showCrystals = [this](int) {
         const CharacterVO& player = Util::getCharacterVO();
         child<pf::Label>("fg/lbl_recharge_diamond_count")->setText(std::to_string(player.rechargingDiamond.get()));
@@ -56,7 +55,7 @@ void CrystalStoreView::initialize() {
 
 void CrystalStoreView::finalize() {
     if (_list) _list->finalize();
-    getLayer()->removeFromParent();
+    StoreTab::finalize();
 }
 
 void CrystalStoreView::setRows(MallRows rows) {

@@ -4,17 +4,18 @@
 
 #include <optional>
 
-#include "framework/view.h"
 #include "screens/mall/crystal_store_rules.h"
+#include "screens/mall/store_tab.h"
 #include "ui/lists/row_list.h"
 
 namespace gm::Mall {
 
 class CrystalStoreItem;
 
-class CrystalStoreView : public fw::View {
+class CrystalStoreView : public StoreTab {
 public:
     static constexpr const char* NAME = "CrystalStoreView";
+    using GoodsList = MallRows;
 
     /// Without rows the store asks the server and shows its full list; with rows (a search's) exactly those.
     CrystalStoreView(pf::WidgetPtr holder, std::optional<MallRows> itemList);
@@ -22,7 +23,7 @@ public:
 
     static MallRows searchItem(const std::string& name) { return Mall::searchItem(name); }
     /// The buy button of the first offer of that item template on the list, for the guide.
-    pf::WidgetPtr getTargetItemByIndex(std::optional<int> templateId);
+    pf::WidgetPtr getTargetItemByIndex(std::optional<int> templateId) override;
 
     /// Asks (for fashions, after a marriage warning) how many, and sends the purchase. Needs no store.
     static void buyFashion(int maxCount, const tables::MallItems& row, std::optional<Discount> discount = {});
@@ -38,7 +39,6 @@ private:
     const p14::mall_info* entryOf(const tables::MallItems* row) const;
     const tables::MallItems* rowAt(int position) const;
 
-    pf::WidgetPtr _holder;
     std::optional<MallRows> _itemList;
     MallRows _rows;  ///< those of the store's category, in table order
     MallEntries _mallItemExtraInfoList;

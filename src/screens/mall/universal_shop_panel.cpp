@@ -1,18 +1,26 @@
 #include "screens/mall/universal_shop_panel.h"
 
 #include "model/core/prompts.h"
+#include "model/core/unlocks.h"
+#include "model/core/util.h"
 #include "model/core/view_lists.h"
 #include "model/mall/mall_events.h"
+#include "model/union/union_data_proxy.h"
 #include "platform/widgets/edit_box.h"
+#include "screens/mall/apple_store_view.h"
+#include "screens/mall/batch_stores.h"
 #include "screens/mall/crystal_store_view.h"
 #include "screens/mall/mall_command.h"
+#include "screens/mall/point_stores.h"
+#include "screens/mall/union_store_view.h"
 #include "ui/choices/radio_groups.h"
 
 namespace gm::Mall {
 namespace {
 
 constexpr double TAB_GAP = 120;
-constexpr pf::Vec2 FIRST_TAB{64, 24};  // the centre of the first tab in its strip
+constexpr pf::Vec2 FIRST_TAB{54, 24};  // the centre of the first tab in its strip
+constexpr int ALTAR_LEVEL = 2;
 
 }  // namespace
 
@@ -50,10 +58,34 @@ void UniversalShopPanel::finalize() {
     _currentView = nullptr;
 }
 
-// The exchange stores join this list as their views are built.
+template <class View>
+UniversalShopPanel::Store UniversalShopPanel::storeOf(std::string title, int type) {
+    const auto open = [this](std::optional<typename View::GoodsList> goods) -> std::shared_ptr<StoreTab> {
+        return addChildView<View>(child("bg/store"), std::move(goods));
+    };
+    return {std::move(title), type, [open] { return open(std::nullopt); },
+            [open](const std::string& name) -> Opener {
+                auto found = View::searchItem(name);
+                if (found.empty()) return nullptr;
+                return [open, found = std::move(found)] { return open(found); };
+            }};
+}
+
 void UniversalShopPanel::updatePageTable() {
     if (_radioTextGroup) _radioTextGroup->finalize();
-    _stores = {{"水晶商店", STORETYPE::CRYSTAL}};
+    _stores = {storeOf<CrystalStoreView>("水晶商店", STORETYPE::CRYSTAL),
+               storeOf<HuntersHallStoreView>("战役商店", STORETYPE::CAMPAIGN)};
+    if (Util::getCharacterLevel() >= ALTAR_LEVEL)
+        _stores.push_back(storeOf<AltarStoreView>("祭坛商店", STORETYPE::ALTAR));
+    if (Util::isSystemOpened(SYSTEM_ID::BURNINGCRUSADE))
+        _stores.push_back(storeOf<BurningCrusadeStoreView>("燃烧商店", STORETYPE::BURN));
+    if (Util::isSystemOpened(SYSTEM_ID::APPLE_GARDEN))
+        _stores.push_back(storeOf<AppleStoreView>("苹果园商店", STORETYPE::APPLE));
+    if (Util::isSystemOpened(SYSTEM_ID::TEAM_DUN))
+        _stores.push_back(storeOf<FriendShipStoreView>("好人商店", STORETYPE::FRIENDSHIP));
+    if (fw::getDataProxy<Union::UnionDataProxy>().hasUnion())
+        _stores.push_back(storeOf<UnionStoreView>("公会商店", STORETYPE::GROUP));
+
     RadioTextGroup::Texts titles;
     for (const Store& store : _stores) titles.push_back(store.title);
     _radioTextGroup = child("bg/tabs")->add<RadioTextGroup>(titles, makeHandle(&UniversalShopPanel::onTab),
@@ -74,9 +106,15 @@ void UniversalShopPanel::onTab(int index) {
     switchStore(index);
 }
 
-void UniversalShopPanel::switchStore(int index, std::optional<MallRows> itemList) {
+void UniversalShopPanel::switchStore(int index) {
+    show(index, _stores[index - 1].full);
+}
+
+void UniversalShopPanel::show(int index, const Opener& open) {
     if (_currentView) _currentView->closeView();
-    _currentView = addChildView<CrystalStoreView>(child("bg/store"), std::move(itemList));
+    _currentView = nullptr;
+    _radioTextGroup->setSelectIndex(index);
+    _currentView = open();
 }
 
 void UniversalShopPanel::hideNotices() {
@@ -90,19 +128,43 @@ void UniversalShopPanel::onSearch() {
     searchItem(text);
 }
 
+// The store shown afterwards is the selected one when it has matches, else the crystal store when it has, else the
+// first with matches in tab order; every other store with matches gets a notice mark.
 void UniversalShopPanel::searchItem(const std::string& name) {
-    MallRows crystal = CrystalStoreView::searchItem(name);
-    if (crystal.empty()) return prompts().toast("输入的道具名称不存在，请重新输入");
-    const int tab = getStoreIndexByType(STORETYPE::CRYSTAL);
-    _radioTextGroup->setSelectIndex(tab);
-    switchStore(tab, std::move(crystal));
+    std::vector<Opener> matches;
+    for (const Store& store : _stores) matches.push_back(store.search(name));
+    if (std::none_of(matches.begin(), matches.end(), [](const Opener& open) { return bool(open); }))
+        return prompts().toast("输入的道具名称不存在，请重新输入");
+
+    const int current = _radioTextGroup->selectIndex().value_or(1);
+    const int crystal = getStoreIndexByType(STORETYPE::CRYSTAL);
+    std::vector<int> found;
+    if (matches[crystal - 1]) {
+        show(crystal, matches[crystal - 1]);
+        found.push_back(crystal);
+    }
+    for (int index = 1; index <= std::ssize(_stores); ++index) {
+        if (index == crystal || !matches[index - 1]) continue;
+        if (index == current || found.empty()) show(index, matches[index - 1]);
+        found.push_back(index);
+    }
+    const int shown = _radioTextGroup->selectIndex().value_or(1);
+    for (const int index : found) {
+        if (index != shown) _radioTextGroup->showNotice(index, true);
+    }
 }
 
 UniversalShopPanel::Targets UniversalShopPanel::getGuideTargetByChildIndex(const GuideInfo& info) {
     const int param = info.paramNumber();
     pf::WidgetPtr tab = _radioTextGroup ? _radioTextGroup->getBtnByIndex(getStoreIndexByType(param)) : nullptr;
     pf::WidgetPtr item = _currentView ? _currentView->getTargetItemByIndex(param) : nullptr;
-    return getTargetListByIndexList(info, {tab, item, getCloseBtn()});
+    pf::WidgetPtr ok = _currentView ? _currentView->getExchangeViewComponent("okBtn") : nullptr;
+    return getTargetListByIndexList(info, {tab, item, getCloseBtn(), ok});
+}
+
+pf::WidgetPtr UniversalShopPanel::getCurrentViewTargetItemByIndex(std::optional<int> index) {
+    if (!_currentView || _currentView->name() != HuntersHallStoreView::NAME) return nullptr;
+    return _currentView->getTargetItemByIndex(index);
 }
 
 }  // namespace gm::Mall
