@@ -128,4 +128,45 @@ GALLERY(Hero::EVOLUTION_TIP_VIEW, "player") {
     Hero::EVOLUTION_TIP_VIEW.open({Hero::PLAYER_INDEX});
 }
 
+/// A demo hero whose first skill may still be learned at its star, with progress on its bar.
+HeroPtr learningHero() {
+    return demoHero([](const HeroVO& hero) {
+        return hero.star >= 1 && !hero.skills.empty() && hero.skills.front().skill_id % 100 < 5;
+    });
+}
+
+GALLERY(Hero::PARTNER_SKILL_VIEW) {
+    HERO_MAIN_PANEL.open({.tabName = "partnerSkill", .heroId = learningHero()->id});
+    settleSeconds = 2;
+}
+
+// The demo's 1-star hero whose first skill has reached the star's cap.
+GALLERY(Hero::PARTNER_SKILL_VIEW, "cap") {
+    const HeroPtr hero = demoHero([](const HeroVO& each) {
+        return each.star == 1 && !each.skills.empty() && each.skills.front().skill_id % 100 == 5;
+    });
+    HERO_MAIN_PANEL.open({.tabName = "partnerSkill", .heroId = hero->id});
+    settleSeconds = 2;
+}
+
+GALLERY(SKILL_PHASE_VIEW) {
+    SKILL_PHASE_VIEW.open({.skillId = 20030105, .progress = 150, .threshold = 200});
+}
+
+GALLERY(SKILL_PHASE_VIEW, "none") {
+    SKILL_PHASE_VIEW.open({.skillId = 20030105, .progress = 50, .threshold = 100});
+}
+
+GALLERY(SKILL_PROFICIENT_VIEW) {
+    SKILL_PROFICIENT_VIEW.open({.level = 0, .attackType = 1});
+}
+
+GALLERY(SKILL_PROFICIENT_VIEW, "middle") {
+    SKILL_PROFICIENT_VIEW.open({.level = 4, .attackType = 2});
+}
+
+GALLERY(SKILL_PROFICIENT_VIEW, "top") {
+    SKILL_PROFICIENT_VIEW.open({.level = 10, .attackType = 1});
+}
+
 }  // namespace gm

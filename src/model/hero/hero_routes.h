@@ -114,6 +114,13 @@ struct SkillProficientArgs {
     int attackType = 1;  ///< 1 physical, any other magical
 };
 
+/// The bonuses of a hero skill's learning milestones.
+struct SkillPhaseArgs {
+    int skillId = 0;    ///< template × 100 + level
+    int progress = 0;   ///< the skill's learning progress
+    int threshold = 0;  ///< of the milestone touched
+};
+
 inline constexpr Route<HeroListArgs> HERO_LIST_VIEW{"HeroListView"};
 inline constexpr Route<HeroMainArgs> HERO_MAIN_PANEL{"HeroMainPanel"};
 inline constexpr Route<> HERO_EXTRACT_SOUL_PANEL{"Hero.HeroExtractSoulPanel"};
@@ -129,5 +136,6 @@ inline constexpr Route<ContractGotoArgs> CONTRACT_GOTO_VIEW{"ContractGotoView"};
 inline constexpr Route<HeroContractListArgs> HERO_CONTRACT_LIST_VIEW{"HeroContractListView"};
 inline constexpr Route<SkillTipsArgs> SKILL_TIPS_VIEW{"SkillTipsView"};
 inline constexpr Route<SkillProficientArgs> SKILL_PROFICIENT_VIEW{"SkillProficientView"};
+inline constexpr Route<SkillPhaseArgs> SKILL_PHASE_VIEW{"SkillPhaseView"};
 
 }  // namespace gm

@@ -5,7 +5,9 @@
 #include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/level_up_view.h"
+#include "screens/hero/partner_skill_view.h"
 #include "screens/hero/skill_fit_view.h"
+#include "screens/hero/skill_progress_popups.h"
 #include "screens/hero/skill_tips_view.h"
 
 namespace gm {
@@ -17,6 +19,9 @@ void registerHeroGrowthScreens() {
     screens().add<Hero::SkillFitView>(Hero::SKILL_FIT_VIEW);
     screens().add<Hero::SkillTipsView>(SKILL_TIPS_VIEW);
     screens().add<Hero::EvolutionTipView>(Hero::EVOLUTION_TIP_VIEW);
+    screens().add<Hero::PartnerSkillView>(Hero::PARTNER_SKILL_VIEW);
+    screens().add<Hero::SkillPhaseView>(SKILL_PHASE_VIEW);
+    screens().add<Hero::SkillProficientView>(SKILL_PROFICIENT_VIEW);
 }
 
 }  // namespace gm
