@@ -169,4 +169,23 @@ GALLERY(SKILL_PROFICIENT_VIEW, "top") {
     SKILL_PROFICIENT_VIEW.open({.level = 10, .attackType = 1});
 }
 
+// The protagonist, with the demo's unsaved roll.
+GALLERY(Hero::TRAIN_VIEW) {
+    HERO_MAIN_PANEL.open({.index = Hero::PLAYER_INDEX, .tabName = "train"});
+    settleSeconds = 2;
+}
+
+// A hero with one attribute at its limit, and the count list open.
+GALLERY(Hero::TRAIN_VIEW, "hero") {
+    const HeroPtr hero = learningHero();
+    push<p17::sc_17000>(
+        "info { id { high: " + std::to_string(hero->id.high) + " low: " + std::to_string(hero->id.low) +
+        " } template_id: " + std::to_string(hero->templateId) +
+        " estimate: 900 is_in_team: true lv: " + std::to_string(hero->level) + " star: " + std::to_string(hero->star) +
+        " quality: " + std::to_string(hero->quality) +
+        " train_attr { hp: 120 attack: 200 pdef: 30 mdef: 12 } train_result { hp: 6 attack: 0 pdef: -1 mdef: 2 } }");
+    HERO_MAIN_PANEL.open({.tabName = "train", .heroId = hero->id});
+    settleSeconds = 2;
+}
+
 }  // namespace gm

@@ -9,6 +9,7 @@
 #include "screens/hero/skill_fit_view.h"
 #include "screens/hero/skill_progress_popups.h"
 #include "screens/hero/skill_tips_view.h"
+#include "screens/hero/train_view.h"
 
 namespace gm {
 
@@ -21,6 +22,7 @@ void registerHeroGrowthScreens() {
     screens().add<Hero::EvolutionTipView>(Hero::EVOLUTION_TIP_VIEW);
     screens().add<Hero::PartnerSkillView>(Hero::PARTNER_SKILL_VIEW);
     screens().add<Hero::SkillPhaseView>(SKILL_PHASE_VIEW);
+    screens().add<Hero::TrainView>(Hero::TRAIN_VIEW);
     screens().add<Hero::SkillProficientView>(SKILL_PROFICIENT_VIEW);
 }
 
