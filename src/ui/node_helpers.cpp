@@ -93,6 +93,11 @@ fw::Timer run_circleBy_action(const pf::NodePtr& node, const CircleConf& circle,
     return timer;
 }
 
+void setShown(const pf::NodePtr& node, bool shown) {
+    node->setVisible(shown);
+    if (auto* widget = dynamic_cast<pf::Widget*>(node.get())) widget->setTouchEnabled(shown);
+}
+
 bool nodeContainsXY(const pf::Node& node, double x, double y) {
     const pf::Vec2 toAnchor(node.width() * node.anchor().x, node.height() * node.anchor().y);
     return pf::Rect(node.position() - toAnchor, node.size()).contains({x, y});

@@ -35,6 +35,9 @@ struct CircleConf {
                                             double duration, std::function<void(pf::Node&)> onEnd = {},
                                             std::function<void(pf::Node&, double)> onStep = {});
 
+/// Shows or hides the node, and lets it take touches only while shown when it is a widget.
+void setShown(const pf::NodePtr& node, bool shown);
+
 /// Whether a point of the parent's space lies in the node's rectangle, scale and rotation aside.
 bool nodeContainsXY(const pf::Node& node, double x, double y);
 

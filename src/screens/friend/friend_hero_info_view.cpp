@@ -73,11 +73,6 @@ std::string number(double value) {
     return fw::numberToText(value);
 }
 
-void setShown(const pf::NodePtr& node, bool shown) {
-    node->setVisible(shown);
-    if (const auto widget = std::dynamic_pointer_cast<pf::Widget>(node)) widget->setTouchEnabled(shown);
-}
-
 std::string careerModel(int career, int sex, int star) {
     const auto model = Util::getCharacterModel(career, sex, Util::ModelType::BATTLE, std::max(1, star));
     return model ? model->id : std::string();
@@ -130,12 +125,12 @@ void FriendHeroInfoView::initComponents() {
     details->setName("detail");
     child("bg/frame")->addChild(details);
 
-    setShown(child("bg/backBtn"), false);
+    Util::setShown(child("bg/backBtn"), false);
     for (const char* hidden :
          {"bg/info/ImgUp/ImgBgDown2", "bg/info/ImgUp/LabOnSign", "bg/info/ImgUp/ImgSelected",
           "bg/frame/detail/frame/combotip", "bg/frame/detail/frame/tip", "bg/frame/detail/frame/details/palLable",
           "bg/info/ImgUp/BtnFire", "bg/info/ImgUp/skillProImg"}) {
-        if (const auto node = findChild(hidden)) setShown(node, false);
+        if (const auto node = findChild(hidden)) Util::setShown(node, false);
     }
     child("bg/info/ImgUp/ImgOnFight")->setVisible(true);
     _typeIcon = child("bg/info/ImgUp")->add<Util::UIHeroTypeIcon>();
@@ -277,7 +272,7 @@ void FriendHeroInfoView::showDetail(const p10::sc_10015& detail, Mode mode) {
     fw::getDataProxy<Equipment::EquipmentDataProxy>().pushOthersEquipping(_shownHero, detail.equip());
     showSkills(detail);
     showAttributes(detail);
-    setShown(child("bg/info/ImgDown"), mode == Mode::Attributes);
+    Util::setShown(child("bg/info/ImgDown"), mode == Mode::Attributes);
     _heads->setTouchEnabled(mode == Mode::Attributes);
 }
 
@@ -314,7 +309,7 @@ std::string FriendHeroInfoView::showEquipment(const p10::sc_10015& detail, std::
     for (int cell = 1; cell <= CELLS; ++cell) {
         const auto widget = child(fmt::format("bg/info/ImgUp/ImgCell{}", cell));
         widget->removeChildByName("icon");
-        setShown(widget, !fashion || cell == SUIT_CELL || cell == RING_CELL);
+        Util::setShown(widget, !fashion || cell == SUIT_CELL || cell == RING_CELL);
     }
     const auto place = [this](int cell, const p10::sc_10015::Equip& piece) {
         const auto widget = child(fmt::format("bg/info/ImgUp/ImgCell{}", cell));
@@ -413,16 +408,16 @@ void FriendHeroInfoView::showSkills(const p10::sc_10015& detail) {
         icon->setVisible(skillId != 0);
     }
     const bool sixth = detail.skill_id_size() >= CELLS && detail.skill_id(CELLS - 1) != 0;
-    setShown(child("bg/frame/detail/frame/skillLeftBtn"), false);
-    setShown(child("bg/frame/detail/frame/skillRightBtn"), sixth);
+    Util::setShown(child("bg/frame/detail/frame/skillLeftBtn"), false);
+    Util::setShown(child("bg/frame/detail/frame/skillRightBtn"), sixth);
 }
 
 void FriendHeroInfoView::pageSkills(bool right) {
     child("bg/frame/detail/frame/skillPanel")->setX(right ? _skillHomeX - SKILL_SHIFT : _skillHomeX);
     child("bg/frame/detail/frame/skillPanel/skill1")->setVisible(!right);
     child("bg/frame/detail/frame/skillPanel/skill6")->setVisible(right);
-    setShown(child("bg/frame/detail/frame/skillLeftBtn"), right);
-    setShown(child("bg/frame/detail/frame/skillRightBtn"), !right);
+    Util::setShown(child("bg/frame/detail/frame/skillLeftBtn"), right);
+    Util::setShown(child("bg/frame/detail/frame/skillRightBtn"), !right);
 }
 
 void FriendHeroInfoView::showAttributes(const p10::sc_10015& detail) {

@@ -6,17 +6,13 @@
 #include "model/hero/hero_info_events.h"
 #include "platform/widgets/widget.h"
 #include "screens/hero/hero_single_list_view.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Hero {
 namespace {
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
-}
-
-void setShown(const pf::WidgetPtr& button, bool shown) {
-    button->setVisible(shown);
-    button->setTouchEnabled(shown);
 }
 
 }  // namespace
@@ -51,9 +47,9 @@ void ContractListView::initialize() {
 }
 
 void ContractListView::initButtons() {
-    setShown(child<pf::Widget>("frame/ButtonSignIn"), !isReplacing());
-    setShown(child<pf::Widget>("frame/ButtonSign"), isReplacing());
-    setShown(child<pf::Widget>("frame/ButtonCancel"), isReplacing());
+    Util::setShown(child<pf::Widget>("frame/ButtonSignIn"), !isReplacing());
+    Util::setShown(child<pf::Widget>("frame/ButtonSign"), isReplacing());
+    Util::setShown(child<pf::Widget>("frame/ButtonCancel"), isReplacing());
     onTap("frame/ButtonSignIn", &ContractListView::signContract);
     onTap("frame/ButtonSign", &ContractListView::signContract);
     onTap("frame/ButtonCancel", &ContractListView::cancelContract);

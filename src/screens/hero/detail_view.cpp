@@ -32,11 +32,6 @@ std::string number(double value) {
     return fw::numberToText(value);
 }
 
-void setShown(const pf::WidgetPtr& widget, bool shown) {
-    widget->setVisible(shown);
-    widget->setTouchEnabled(shown);
-}
-
 /// A screen of the hero growth feature, or its toast while that is not built.
 template <class Args>
 void openGrowthRoute(const Route<Args>& route, Args args) {
@@ -123,7 +118,7 @@ void DetailView::setHeroDetails() {
         ->setText(
             Util::textWithStringID("TEXT_HERO_DETAILS_FURY_TIP", {heroes().getHeroFuryByIndex(_index).value_or(0)}));
     const bool partner = hero && (heroes().getHeroPalInfo(hero->id) || heroes().getHeroPalOwner(hero->id));
-    setShown(child<pf::Widget>("frame/details/palLable"), partner);
+    Util::setShown(child<pf::Widget>("frame/details/palLable"), partner);
 }
 
 void DetailView::setCharacterDetails() {
@@ -144,7 +139,7 @@ void DetailView::setCharacterDetails() {
     setText("health_growth_value", growth ? number(growth->hp_aptitude) : "0");
     setText("physical_defence_growth_value", growth ? number(growth->pdef_aptitude) : "0");
     setText("magical_defence_growth_value", growth ? number(growth->mdef_aptitude) : "0");
-    setShown(child<pf::Widget>("frame/details/palLable"), false);
+    Util::setShown(child<pf::Widget>("frame/details/palLable"), false);
 }
 
 // The skill strip.
@@ -159,13 +154,13 @@ void DetailView::setSkills() {
     child("frame/skillPanel/skill6")->setVisible(false);
     _palSkillLevel.reset();
     if (_index > PLAYER_INDEX) {
-        setShown(child<pf::Widget>("frame/skillLeftBtn"), false);
-        setShown(child<pf::Widget>("frame/skillRightBtn"), false);
+        Util::setShown(child<pf::Widget>("frame/skillLeftBtn"), false);
+        Util::setShown(child<pf::Widget>("frame/skillRightBtn"), false);
         setHeroSkills();
     } else {
-        setShown(child<pf::Widget>("frame/skillLeftBtn"), false);
+        Util::setShown(child<pf::Widget>("frame/skillLeftBtn"), false);
         setCharacterSkills();
-        setShown(child<pf::Widget>("frame/skillRightBtn"), true);
+        Util::setShown(child<pf::Widget>("frame/skillRightBtn"), true);
     }
 }
 
@@ -224,8 +219,8 @@ void DetailView::page(bool right) {
     _icons[0]->setTouchEnabled(!right && _icons[0]->skillId() > 0);
     child("frame/skillPanel/skill6")->setVisible(right);
     _icons[CELLS - 1]->setTouchEnabled(right && _icons[CELLS - 1]->skillId() > 0);
-    setShown(child<pf::Widget>("frame/skillLeftBtn"), right);
-    setShown(child<pf::Widget>("frame/skillRightBtn"), !right);
+    Util::setShown(child<pf::Widget>("frame/skillLeftBtn"), right);
+    Util::setShown(child<pf::Widget>("frame/skillRightBtn"), !right);
 }
 
 }  // namespace gm::Hero

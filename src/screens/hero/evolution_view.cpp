@@ -55,11 +55,6 @@ std::string number(double value) {
     return fw::numberToText(value);
 }
 
-void setShown(const pf::WidgetPtr& widget, bool shown) {
-    widget->setVisible(shown);
-    widget->setTouchEnabled(shown);
-}
-
 std::string templateName(int templateId) {
     const auto* row = tables::find(&tables::PartnerTemplate::id, templateId);
     return row ? row->name : std::string();
@@ -148,7 +143,7 @@ void EvolutionView::resetDisplay() {
     for (int slot = 1; slot <= SLOTS; ++slot) {
         slotWidget(slot).setVisible(false);
         slotWidget(slot).child("count")->setVisible(false);
-        setShown(slotWidget(slot).child<pf::Widget>("addHeroBtn"), false);
+        Util::setShown(slotWidget(slot).child<pf::Widget>("addHeroBtn"), false);
         slotWidget(slot).child<pf::Label>("detail")->setText("");
     }
     for (const char* name : {"Level", "Attack", "Hp", "Power", "Pdef", "Mdef"}) {
@@ -207,8 +202,8 @@ void EvolutionView::showTop(const char* textId, int quality) {
     }
     child("frame/skillCaption")->setVisible(false);
     child("frame/requireText")->setVisible(false);
-    setShown(_evolutionButton, false);
-    setShown(child<pf::Widget>("frame/linkPanel"), false);
+    Util::setShown(_evolutionButton, false);
+    Util::setShown(child<pf::Widget>("frame/linkPanel"), false);
     for (int slot = 1; slot <= SLOTS; ++slot) slotWidget(slot).setVisible(false);
 }
 
@@ -220,8 +215,8 @@ void EvolutionView::showAfter(int toQuality) {
         child("frame/arrow" + std::string(name))->setVisible(true);
     }
     child("frame/requireText")->setVisible(true);
-    setShown(_evolutionButton, true);
-    setShown(child<pf::Widget>("frame/linkPanel"), true);
+    Util::setShown(_evolutionButton, true);
+    Util::setShown(child<pf::Widget>("frame/linkPanel"), true);
     child<pf::Label>("frame/afterName")->setTextColor(Util::colorWithQualityId(toQuality));
 }
 
@@ -408,7 +403,7 @@ void EvolutionView::fillHeroSlot(int slot, int templateId, int star, int level) 
     count->setVisible(true);
     count->setText("0/1");
     count->setTextColor(Util::colorWithId(RED_FONT));
-    setShown(holder.child<pf::Widget>("addHeroBtn"), true);
+    Util::setShown(holder.child<pf::Widget>("addHeroBtn"), true);
     holder.child<pf::Label>("detail")->setText(std::to_string(star) +
                                                (templateId != 0 ? "星紫色" + templateName(templateId) : "星紫色英雄"));
 }
@@ -457,7 +452,7 @@ void EvolutionView::chooseHero(const HeroPtr& hero) {
     cell.initialize(_heroSlot, hero->templateId, HeroGrid::HERO, hero->quality, hero->level, hero->star);
     cell.setTouchEnabled(false);
     pf::Widget& holder = slotWidget(_heroSlot);
-    setShown(holder.child<pf::Widget>("addHeroBtn"), false);
+    Util::setShown(holder.child<pf::Widget>("addHeroBtn"), false);
     holder.child<pf::Label>("detail")->setText("");
     const auto count = holder.child<pf::Label>("count");
     count->setText("1/1");

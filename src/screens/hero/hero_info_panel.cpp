@@ -37,11 +37,6 @@ std::string at(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name);
 }
 
-void setShown(const pf::NodePtr& widget, bool shown) {
-    widget->setVisible(shown);
-    if (auto* touchable = dynamic_cast<pf::Widget*>(widget.get())) touchable->setTouchEnabled(shown);
-}
-
 }  // namespace
 
 HeroInfoPanel::HeroInfoPanel(const HeroInfoPanelArgs& args)
@@ -96,7 +91,7 @@ void HeroInfoPanel::initTouchEvent() {
         HERO_PREVIEW_PANEL.open({.race = heroes().getPreviewRace()});
         closeView();
     });
-    setShown(back, _showBack);
+    Util::setShown(back, _showBack);
     onTap("preBtn", [this] { step(-1); });
     onTap("nextBtn", [this] { step(1); });
     onTap(at(MODULE, "contactBtn"), [this] { toggle(VISIBLE_TYPE::CONTRACT); });
@@ -128,8 +123,8 @@ void HeroInfoPanel::updateHeroByIndex(int index) {
 
 void HeroInfoPanel::updatePreNextBtn(int index) {
     const int count = std::ssize(_templates);
-    setShown(child("preBtn"), count > 1 && index > 1);
-    setShown(child("nextBtn"), count > 1 && index < count);
+    Util::setShown(child("preBtn"), count > 1 && index > 1);
+    Util::setShown(child("nextBtn"), count > 1 && index < count);
 }
 
 void HeroInfoPanel::step(int by) {

@@ -45,11 +45,6 @@ HeroPtr heroAt(int index) {
     return index == PLAYER_INDEX ? nullptr : heroes().getHeroByIndex(index);
 }
 
-void setShown(const pf::WidgetPtr& widget, bool shown) {
-    widget->setVisible(shown);
-    widget->setTouchEnabled(shown);
-}
-
 /// Replaces the rich text of a panel of the dark well with one centred on its words.
 void setCentredText(pf::Widget& box, const std::string& text, double size) {
     box.removeAllChildren();
@@ -251,8 +246,8 @@ void PartnerSkillView::updateSkillDes() {
 }
 
 void PartnerSkillView::setButtonsShown(bool shown) {
-    setShown(_learnButton, shown);
-    setShown(_learnFiveButton, shown);
+    Util::setShown(_learnButton, shown);
+    Util::setShown(_learnFiveButton, shown);
 }
 
 void PartnerSkillView::updateSkillLearn() {

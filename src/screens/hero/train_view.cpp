@@ -30,6 +30,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/gauges/ui_progress_bar.h"
 #include "ui/gauges/value_change_bar.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Hero {
 namespace {
@@ -43,11 +44,6 @@ constexpr int ESSENCE_A_CRYSTAL = 2;
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
-}
-
-void setShown(const pf::WidgetPtr& widget, bool shown) {
-    widget->setVisible(shown);
-    widget->setTouchEnabled(shown);
 }
 
 template <class Row>
@@ -198,7 +194,7 @@ void TrainView::updateInfo(std::optional<int> index) {
         if (value[static_cast<size_t>(i)] < limit[static_cast<size_t>(i)]) _canTrain = true;
     }
     const bool rolled = roll != TrainAttribute{};
-    setShown(_saveButton, rolled);
+    Util::setShown(_saveButton, rolled);
     for (int i = 0; i < ATTRIBUTES; ++i) {
         const auto at = static_cast<size_t>(i);
         _bars[at]->progressBar().setCurValue(value[at]);
