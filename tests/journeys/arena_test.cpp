@@ -103,5 +103,40 @@ TEST_F(ArenaJourney, RefreshesFreeThenForCrystalsAndEncouragesUpToTheCap) {
     awaitText("鼓舞已达上限");
 }
 
+TEST_F(ArenaJourney, ClaimsTheWaitingBandAndReplaysAKeptRecord) {
+    openByTheMaster();
+    tap("Reward_Pos");
+    tap("领取");
+    awaitText("领取成功！");
+    await("the chest gone", [] { return !ARENA_VIEW.find<Arena::ArenaView>()->showsRewardChest(); });
+
+    tap("Button_ZhanBao");
+    awaitView(DEFIANT_RECORD_VIEW.name);
+    tap("record3/frame_layer/Label_Check");
+    awaitText("没有战报");
+    EXPECT_FALSE(pilot::findOnScreen("record4/frame_layer/Label_Check")) << "a record without a replay offers none";
+    tap("record1/frame_layer/Label_Check");
+    awaitView("Fight.FightReplayView", 300);
+    tap("ButtonExit");
+    await("the records again", [] { return !worldStatus().isBattleShown(); });
+}
+
+TEST_F(ArenaJourney, TheRankArrowsReachTheLowestBandAndTheThrone) {
+    openByTheMaster();
+    tap("Button_Rank");
+    awaitText("银杯一级");
+    for (const char* band : {"银杯二级", "银杯三级", "铜杯一级", "铜杯二级", "铜杯三级"}) {
+        tap("ImgPre");
+        awaitText(band);
+    }
+    EXPECT_FALSE(pilot::findOnScreen("ImgPre"));
+    while (!pilot::showsText("王座")) {
+        tap("ImgNext");
+        step(1);
+    }
+    EXPECT_TRUE(pilot::showsText("175000+"));
+    EXPECT_FALSE(pilot::findOnScreen("ImgNext"));
+}
+
 }  // namespace
 }  // namespace gm

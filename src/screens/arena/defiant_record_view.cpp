@@ -79,7 +79,9 @@ void DefiantRecordView::initData() {
 }
 
 void DefiantRecordView::addRow(const p23::Report& report) {
+    const auto list = child<pf::ListView>("frame/ListView_Item");
     const auto row = pf::loadLayout("ui/new_history_item.json");
+    row->setName("record" + std::to_string(list->itemCount() + 1));
     const auto panel = row->child<pf::Widget>("frame_layer");
     panel->child<pf::Image>("Image_Result")->setPicture(DefiantRecord::resultPicture(report));
 
@@ -109,7 +111,7 @@ void DefiantRecordView::addRow(const p23::Report& report) {
     cups->setTextColor(report.score() >= 0 ? DefiantRecord::GAIN_COLOR : DefiantRecord::LOSS_COLOR);
     if (attack) shown->child<pf::Label>("JinhuaVal")->setText("+" + std::to_string(report.elite()));
     shown->setX(place->x() + RichTextField::getWordSize(sentence.plain, DefiantRecord::SENTENCE_SIZE).width);
-    child<pf::ListView>("frame/ListView_Item")->addItem(row);
+    list->addItem(row);
 }
 
 }  // namespace gm

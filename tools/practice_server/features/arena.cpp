@@ -393,7 +393,7 @@ p23::sc_23011 claim(Player& player, const p23::cs_23011& request) {
 }
 
 /// 2500 cups with the silver band's reward waiting, two challenges spent, and five records: three attacks and two
-/// defences, the oldest of which has lost its replay.
+/// defences. The replay of the third has been cleared since, and the fourth never had one.
 void furnishVeteran(Player& player) {
     if (!player.isVeteran) return;
     Standing& standing = standingOf(player);
@@ -405,22 +405,25 @@ void furnishVeteran(Player& player) {
     standing.defenceWins = 4;
     const auto& rivals = residents(player.world);
     const int now = player.world.now();
+    enum class Kept { YES, CLEARED, NEVER };
     const struct {
         bool won;
         int cups;
         int essence;
         int hoursAgo;
-        bool kept;
-    } PAST[] = {{true, 35, 25, 1, true},
-                {false, -10, 0, 5, true},
-                {false, -10, 8, 20, true},
-                {true, 30, 22, 50, true},
-                {true, 5, 0, 90, false}};
+        Kept replay;
+    } PAST[] = {{true, 35, 25, 1, Kept::YES},
+                {false, -10, 0, 5, Kept::YES},
+                {false, -10, 8, 20, Kept::CLEARED},
+                {true, 5, 0, 50, Kept::NEVER},
+                {true, 30, 22, 90, Kept::YES}};
     for (std::size_t index = 0; index < std::size(PAST) && index < rivals.size(); ++index) {
         Player& rival = *rivals[rivals.size() - 1 - index];
         const auto& past = PAST[index];
-        const std::string key =
-            past.kept ? keepReplay(player.world, {teamOf(player), teamOf(rival), player.world.random}) : "";
+        std::string key;
+        if (past.replay == Kept::YES)
+            key = keepReplay(player.world, {teamOf(player), teamOf(rival), player.world.random});
+        if (past.replay == Kept::CLEARED) key = "r0";  // a replay that the server no longer keeps
         standing.records.push_back(reportOf(rival, past.won, past.cups, past.essence, key, now - past.hoursAgo * 3600));
     }
 }
