@@ -1,0 +1,16 @@
+// Fills the routes of the guild window and its dialogs.
+#include "model/core/screen_registry.h"
+#include "model/union/union_routes.h"
+#include "screens/union/apply_view.h"
+#include "screens/union/setting_view.h"
+#include "screens/union/union_main_view.h"
+
+namespace gm {
+
+void registerUnionScreens() {
+    screens().add<Union::UnionMainView>(UNION_MAIN_VIEW);
+    screens().add<Union::MyUnionApplyView>(UNION_APPLY_VIEW);
+    screens().add<Union::UnionSettingView>(UNION_SETTING_VIEW);
+}
+
+}  // namespace gm

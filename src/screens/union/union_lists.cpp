@@ -1,0 +1,136 @@
+#include "screens/union/union_lists.h"
+
+#include <algorithm>
+
+#include "framework/util/strings.h"
+#include "model/core/prompts.h"
+#include "model/union/union_command.h"
+#include "model/union/union_data_proxy.h"
+#include "platform/layout/layout.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/widgets/label.h"
+
+namespace gm::Union {
+namespace {
+
+constexpr double ROWS_START = 0.2;
+constexpr double FREEZE_LIMIT = 4;
+
+std::optional<int> kingId() {
+    const auto& king = unionProxy().unionBattleVo.kingUnionInfo();
+    if (!king) return std::nullopt;
+    return king->kingUnionID;
+}
+
+/// The king guild first, then the others by their rank.
+void putKingFirst() {
+    const auto king = kingId();
+    if (!king) return;
+    auto& list = unionProxy().topList.edit();
+    std::stable_sort(list.begin(), list.end(), [&](const UnionPtr& left, const UnionPtr& right) {
+        const bool leftKing = left->id == *king;
+        const bool rightKing = right->id == *king;
+        if (leftKing != rightKing) return leftKing;
+        return left->order < right->order;
+    });
+}
+
+UnionPtr rowOf(const UnionList& list, int index) {
+    return index >= 1 && index <= std::ssize(list) ? list[index - 1] : nullptr;
+}
+
+std::shared_ptr<UnionRows> addList(pf::Node& holder, std::function<const UnionList&()> rows,
+                                   std::function<void(UnionRender&)> setUp = {}, bool ranked = false) {
+    return UnionRows::addTo(holder, {.layout = "ui/new_unionrender.json",
+                                     .count = [rows] { return static_cast<int>(rows().size()); },
+                                     .fill =
+                                         [rows, ranked](UnionRender& row, int index) {
+                                             if (ranked) return row.showRanked(rowOf(rows(), index), index, kingId());
+                                             row.show(rowOf(rows(), index));
+                                         },
+                                     .setUp = std::move(setUp),
+                                     .gap = 4});
+}
+
+/// Shows the tip while the list is empty.
+void showTip(std::shared_ptr<pf::Label>& tip, pf::Node& holder, const UnionList& list, const std::string& text,
+             const pf::TextStyle& style) {
+    if (list.empty() && !tip) {
+        tip = holder.add<pf::Label>(text, style);
+        tip->setAnchor(pf::anchor::Center);
+        tip->setPosition(holder.width() / 2, holder.height() / 2);
+    } else if (!list.empty() && tip) {
+        tip->removeFromParent();
+        tip = nullptr;
+    }
+}
+
+pf::TextStyle tipStyle() {
+    return {.fontSize = 24, .color = pf::colors::White, .hAlign = pf::HAlign::Center};
+}
+
+}  // namespace
+
+void freezeWhileListBuilds(fw::Scope& owner) {
+    prompts().showBusy({.onTimeout = [] { prompts().closeBusy(); }, .delay = ROWS_START, .waitDuration = FREEZE_LIMIT});
+    owner.after(ROWS_START, [] { prompts().closeBusy(); });
+}
+
+AdviceView::AdviceView(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
+    freezeWhileListBuilds(*this);
+    adopt(pf::loadLayout("ui/new_unionlist.json"));
+    _list = addList(*root()->child("list"), adviceRows);
+    bind(unionProxy().adviceList, &AdviceView::onListChanged);
+}
+
+void AdviceView::onListChanged(const UnionList& list) {
+    _list->reload();
+    showTip(_tip, *root()->child("list"), list, "     暂无公会\n赶快创建一个吧", tipStyle());
+}
+
+UnionSearch::UnionSearch(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
+    freezeWhileListBuilds(*this);
+    adopt(pf::loadLayout("ui/new_unionsearch.json"));
+    _input = root()->child<pf::EditBox>("ImageInput/input");
+    _input->setPlaceholder("输入查找的内容");
+    _list = addList(*root()->child("ListLayer"), searchRows);
+    root()->child<pf::Widget>("ButtonSearch")->setOnTap(makeHandle([this] { onTouchSearch(); }));
+    _input->setOnEdit(makeHandle([this](pf::EditEvent event) {
+        if (event == pf::EditEvent::Submitted) onTouchSearch();
+    }));
+    bind(unionProxy().searchList, &UnionSearch::onListChanged);
+}
+
+void UnionSearch::onTouchSearch() {
+    const std::string key = fw::trim(_input->text());
+    if (key.empty()) return prompts().toast("请输入公会名称或ID");
+    if (key == _lastKey) return;
+    _lastKey = key;
+    unionProxy().net().send33001(UnionCommand::SEARCH_LIST, key);
+}
+
+void UnionSearch::onListChanged(const UnionList& list) {
+    _list->reload();
+    if (list.empty() && !_input->text().empty()) prompts().toast("没有相关公会，请修改公会名称或ID后再试");
+}
+
+UnionTop::UnionTop(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
+    freezeWhileListBuilds(*this);
+    adopt(pf::loadLayout("ui/new_unionlist.json"));
+    _list = addList(
+        *root()->child("list"), topRows,
+        [](UnionRender& row) {
+            row.setUpTopRow();
+            putKingFirst();
+        },
+        true);
+    bind(unionProxy().topList, &UnionTop::onListChanged);
+}
+
+void UnionTop::onListChanged(const UnionList& list) {
+    _list->reload();
+    auto style = tipStyle();
+    showTip(_tip, *root()->child("list"), list, "暂无公会登顶\n组织你的公会挑战吧！", style);
+}
+
+}  // namespace gm::Union

@@ -1,0 +1,70 @@
+#include "screens/union/union_panel.h"
+
+#include <algorithm>
+
+#include "framework/data_proxy.h"
+#include "model/union/union_data_proxy.h"
+
+namespace gm::Union {
+namespace {
+
+/// Where a hidden panel waits: far outside every screen.
+constexpr pf::Vec2 AWAY{-10000, -10000};
+
+}  // namespace
+
+UnionDataProxy& unionProxy() {
+    return fw::getDataProxy<UnionDataProxy>();
+}
+
+UnionPanel::~UnionPanel() {
+    if (_root) _root->removeFromParent();
+}
+
+void UnionPanel::adopt(pf::WidgetPtr root, pf::Vec2 position) {
+    _root = std::move(root);
+    _place = position;
+    _root->setPosition(position);
+    _panelLayer->addChild(_root);
+}
+
+void UnionPanel::setVisible(bool visible) {
+    if (!_root) return;
+    _root->setVisible(visible);
+    _root->setPosition(visible ? _place : AWAY);
+}
+
+void PanelSwitch::show(const std::string& name, const Factory& make) {
+    auto& panel = _panels[name];
+    if (!panel) {
+        panel = make();
+        panel->setVisible(false);
+    }
+    if (panel.get() == _shown) return;
+    if (_shown) _shown->setVisible(false);
+    _shown = panel.get();
+    _shown->setVisible(true);
+}
+
+UnionPanel* PanelSwitch::find(const std::string& name) const {
+    const auto found = _panels.find(name);
+    return found == _panels.end() ? nullptr : found->second.get();
+}
+
+}  // namespace gm::Union
+
+namespace gm::Union {
+namespace {
+
+constexpr pf::Size SCREEN{1136, 640};
+constexpr pf::Size CHOOSER{401, 281};
+
+}  // namespace
+
+pf::Vec2 chooserCorner(const pf::Node& button) {
+    const pf::Vec2 right = button.toWorld({button.width() + 8, 0});
+    return {std::clamp(right.x, 0.0, SCREEN.width - CHOOSER.width),
+            std::clamp(right.y - CHOOSER.height / 2, 0.0, SCREEN.height - CHOOSER.height)};
+}
+
+}  // namespace gm::Union

@@ -1,0 +1,132 @@
+#include <fmt/core.h>
+
+#include "gallery/entry.h"
+#include "model/union/union_data_proxy.h"
+#include "model/union/union_routes.h"
+#include "protocol/p33.pb.h"
+#include "protocol/p36.pb.h"
+
+namespace {
+
+gm::Union::UnionDataProxy& guild() {
+    return fw::getDataProxy<gm::Union::UnionDataProxy>();
+}
+
+/// A list of guilds as the server sends it.
+std::string guildList(int type, int count) {
+    std::string text = fmt::format("type: {}\n", type);
+    for (int index = 1; index <= count; ++index) {
+        text += fmt::format(R"(union_list {{ id: {} name: "远征{}团" short_name: "征" lvl: {} member_count: {}
+                              member_limit: 50 join_type: {} join_lvl: {} icon_id: {} order: {} }})",
+                            5000 + index, index, 10 - index % 9, 20 + index, 1 + index % 2, 27 + index, 1 + index % 6,
+                            index);
+    }
+    return text;
+}
+
+/// An applicant list of that length.
+std::string applicants(int count) {
+    std::string text = "index: 77\n";
+    for (int index = 1; index <= count; ++index) {
+        text += fmt::format(R"(advice_list {{ id {{ high: 0 low: {} }} nickname: "申请人{}" lvl: {} leave_time: {}
+                              estimate: {} }})",
+                            7000 + index, index, 30 + index, index % 3 == 0 ? 0 : 1000, 20000 + index * 311);
+    }
+    return text;
+}
+
+}  // namespace
+
+namespace gm {
+
+GALLERY(UNION_MAIN_VIEW) {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+}
+
+GALLERY(UNION_MAIN_VIEW, "members") {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    tap("公会成员");
+}
+
+GALLERY(UNION_MAIN_VIEW, "top") {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    tap("顶级公会");
+    awaitText("王者公会");
+}
+
+GALLERY(UNION_MAIN_VIEW, "beast") {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    tap("世界神兽");
+}
+
+GALLERY(UNION_MAIN_VIEW, "no_guild") {
+    push<p33::sc_33000>("has_join: 0");
+    UNION_MAIN_VIEW.open();
+    awaitText("推荐公会");
+}
+
+GALLERY(UNION_MAIN_VIEW, "no_guild_empty") {
+    push<p33::sc_33000>("has_join: 0");
+    UNION_MAIN_VIEW.open();
+    push<p33::sc_33001>("type: 1");
+    awaitText("暂无公会\n赶快创建一个吧");
+}
+
+GALLERY(UNION_MAIN_VIEW, "no_guild_full_list") {
+    push<p33::sc_33000>("has_join: 0");
+    UNION_MAIN_VIEW.open();
+    awaitText("青云阁 (16 / 55) ");
+    push<p33::sc_33001>(guildList(1, 10));
+    awaitText("远征1团 (21 / 50) ");
+}
+
+GALLERY(UNION_MAIN_VIEW, "create") {
+    push<p33::sc_33000>("has_join: 0");
+    UNION_MAIN_VIEW.open();
+    awaitText("推荐公会");
+    tap("创建公会");
+}
+
+GALLERY(UNION_MAIN_VIEW, "search") {
+    push<p33::sc_33000>("has_join: 0");
+    UNION_MAIN_VIEW.open();
+    awaitText("推荐公会");
+    tap("查找公会");
+    push<p33::sc_33001>(guildList(2, 3));
+}
+
+GALLERY(UNION_MAIN_VIEW, "pending_dismissal") {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    push<p33::sc_33004>("res: 1");
+    awaitText("（待解散）");
+}
+
+GALLERY(UNION_APPLY_VIEW) {
+    UNION_APPLY_VIEW.open();
+    awaitView(UNION_APPLY_VIEW.name);
+}
+
+GALLERY(UNION_APPLY_VIEW, "thirty") {
+    UNION_APPLY_VIEW.open();
+    awaitView(UNION_APPLY_VIEW.name);
+    push<p33::sc_33012>(applicants(30));
+    awaitText("申请人30");
+}
+
+GALLERY(UNION_APPLY_VIEW, "none") {
+    UNION_APPLY_VIEW.open();
+    awaitView(UNION_APPLY_VIEW.name);
+    guild().myUnion()->applyList = {};
+    guild().myUnion()->applyList.notify();
+}
+
+GALLERY(UNION_SETTING_VIEW) {
+    UNION_SETTING_VIEW.open();
+}
+
+}  // namespace gm

@@ -1,0 +1,351 @@
+// The guild's activities: work posts, the trial's progress and the world beast that all players foster.
+#include <algorithm>
+
+#include "practice_server/core/world.h"
+#include "practice_server/features/guild_world.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/heroes.h"
+#include "protocol/p33.pb.h"
+#include "protocol/p36.pb.h"
+#include "tables/t_union_beast_foster_table.h"
+#include "tables/t_union_beast_level_table.h"
+#include "tables/t_work_template_table.h"
+
+namespace practice {
+namespace {
+
+using guild::Guild;
+
+// Work posts.
+constexpr int DRAW_PRICE = 50;
+constexpr int NO_GOLD = 24;
+constexpr int NO_POST = 26;
+constexpr int POOR_HERO = 27;
+constexpr int WRONG_SEX = 28;
+constexpr int WRONG_RACE = 29;
+constexpr int LOW_HERO = 30;
+constexpr int HERO_BUSY = 31;
+constexpr int NOT_IN_GUILD = 21;
+constexpr std::array<int, 3> POST_GUILD_LEVELS{2, 4, 6};
+constexpr std::array<int, 3> POST_PLAYER_LEVELS{40, 60, 80};
+
+enum PostStatus { IDLE = 0, WORKING = 1, NO_JOB = 2 };
+
+struct Post {
+    int pos = 0;
+    int job = 0;
+    int status = NO_JOB;
+    Id64 hero;
+    int startedAt = 0;
+    int endsAt = 0;
+    int paidMinutes = 0;
+};
+
+struct Posts {
+    std::map<int, Post> byPos;
+    bool furnished = false;
+};
+
+int postCount(Player& player) {
+    const Guild* guild = guild::guildOf(player);
+    if (!guild) return 0;
+    int count = 1;
+    for (const int level : POST_GUILD_LEVELS) count += guild->level >= level ? 1 : 0;
+    for (const int level : POST_PLAYER_LEVELS) count += player.level() >= level ? 1 : 0;
+    return count;
+}
+
+const tables::WorkTemplate* jobRow(World& world, int job) {
+    return world.data.find(&tables::WorkTemplate::id, job);
+}
+
+int randomJob(World& world, int lowestQuality = 1) {
+    std::vector<int> jobs;
+    for (const auto* row : world.data.all<tables::WorkTemplate>()) {
+        if (row->work_quality >= lowestQuality) jobs.push_back(row->id);
+    }
+    return jobs.empty() ? 0 : jobs[world.random.between(0, static_cast<int>(jobs.size()) - 1)];
+}
+
+/// demo's: one working, one ended, one idle with a job of quality 4, and the others without a job.
+void furnishPosts(Player& player, Posts& posts) {
+    World& world = player.world;
+    for (int pos = 1; pos <= postCount(player); ++pos) posts.byPos[pos] = Post{.pos = pos};
+    if (!player.isVeteran || posts.byPos.size() < 3 || player.heroes.size() < 2) return;
+    auto hero = player.heroes.begin();
+    const auto put = [&](Post& post, int startedAgo) {
+        post.job = randomJob(world);
+        post.status = WORKING;
+        post.hero = (hero++)->id;
+        const auto* row = jobRow(world, post.job);
+        post.startedAt = world.now() - startedAgo;
+        post.endsAt = post.startedAt + (row ? row->work_time : 21600);
+    };
+    put(posts.byPos[1], 3600);
+    put(posts.byPos[2], 7 * 3600);
+    posts.byPos[3].job = randomJob(world, 4);
+    posts.byPos[3].status = IDLE;
+}
+
+Posts& postsOf(Player& player) {
+    Posts& posts = player.state<Posts>();
+    if (!std::exchange(posts.furnished, true)) furnishPosts(player, posts);
+    for (int pos = static_cast<int>(posts.byPos.size()) + 1; pos <= postCount(player); ++pos)
+        posts.byPos[pos] = Post{.pos = pos};
+    return posts;
+}
+
+void writePost(const Post& post, p33::WorkInfo& info) {
+    info.set_pos(post.pos);
+    info.set_id(post.job);
+    info.set_status(post.status);
+    post.hero.writeTo(*info.mutable_partner_id());
+    info.set_timestamp(post.endsAt);
+}
+
+void pushPost(Player& player, const Post& post) {
+    p33::sc_33106 push;
+    writePost(post, *push.mutable_info());
+    player.send(push);
+}
+
+/// Pays the contribution earned since the last payment, up to the end of the work.
+void pay(Player& player, Post& post) {
+    World& world = player.world;
+    const auto* row = jobRow(world, post.job);
+    if (!row || post.status != WORKING) return;
+    const int minutes = (std::min(world.now(), post.endsAt) - post.startedAt) / 60;
+    const int owed = minutes - post.paidMinutes;
+    post.paidMinutes = minutes;
+    const auto amount = static_cast<int64_t>(row->contribute_per_hour * owed / 60 * 60);
+    if (amount > 0) give(player, GUILD_CONTRIBUTION, amount);
+    for (const auto& profit : row->other_profit) {
+        const auto count = static_cast<int64_t>(profit.per_minute * owed);
+        if (count > 0) give(player, profit.item_id, count);
+    }
+}
+
+void endWork(Player& player, Post& post) {
+    pay(player, post);
+    post = Post{.pos = post.pos};
+    pushPost(player, post);
+}
+
+template <class Answer>
+Answer postAnswer(int result) {
+    Answer answer;
+    answer.set_result(result);
+    return answer;
+}
+
+Post* postAt(Player& player, int pos) {
+    auto& all = postsOf(player).byPos;
+    const auto found = all.find(pos);
+    return found == all.end() ? nullptr : &found->second;
+}
+
+bool heroBusy(Player& player, Id64 hero) {
+    return std::ranges::any_of(postsOf(player).byPos, [&](const auto& entry) {
+        return entry.second.status == WORKING && entry.second.hero == hero;
+    });
+}
+
+int heroRefusal(Player& player, const Hero& hero, const tables::WorkTemplate& row) {
+    if (heroBusy(player, hero.id)) return HERO_BUSY;
+    const auto& limit = row.work_limit;
+    if (hero.level < limit.level) return LOW_HERO;
+    if (hero.quality < limit.quality) return POOR_HERO;
+    (void)WRONG_SEX;
+    (void)WRONG_RACE;
+    return 0;
+}
+
+void installWork(World& world) {
+    world.on<p33::cs_33101>([](Player& player, const auto&) {
+        p33::sc_33101 answer;
+        for (const auto& [pos, post] : postsOf(player).byPos) writePost(post, *answer.add_work_info());
+        return answer;
+    });
+    world.on<p33::cs_33102>([](Player& player, const p33::cs_33102& request) {
+        Post* post = postAt(player, request.pos());
+        if (!guild::guildOf(player)) return postAnswer<p33::sc_33102>(NOT_IN_GUILD);
+        if (!post || post->status == WORKING) return postAnswer<p33::sc_33102>(NO_POST);
+        if (!take(player, GOLD, DRAW_PRICE)) return postAnswer<p33::sc_33102>(NO_GOLD);
+        post->job = randomJob(player.world);
+        post->status = IDLE;
+        pushPost(player, *post);
+        return postAnswer<p33::sc_33102>(0);
+    });
+    world.on<p33::cs_33105>([](Player& player, const p33::cs_33105& request) {
+        Post* post = postAt(player, request.pos());
+        const auto* row = post ? jobRow(player.world, post->job) : nullptr;
+        Hero* hero = findHero(player, Id64::from(request.partner_id()));
+        if (!post || !row || post->status != IDLE || !hero) return postAnswer<p33::sc_33105>(NO_POST);
+        if (const int refusal = heroRefusal(player, *hero, *row)) return postAnswer<p33::sc_33105>(refusal);
+        post->status = WORKING;
+        post->hero = hero->id;
+        post->startedAt = player.world.now();
+        post->endsAt = post->startedAt + row->work_time;
+        post->paidMinutes = 0;
+        pushPost(player, *post);
+        return postAnswer<p33::sc_33105>(0);
+    });
+    world.on<p33::cs_33104>([](Player& player, const p33::cs_33104& request) {
+        Post* post = postAt(player, request.pos());
+        if (!post || post->status != WORKING) return postAnswer<p33::sc_33104>(NO_POST);
+        endWork(player, *post);
+        return postAnswer<p33::sc_33104>(0);
+    });
+    world.on<p33::cs_33103>([](Player& player, const p33::cs_33103& request) {
+        Post* post = postAt(player, request.pos());
+        if (!post || post->status != WORKING || post->endsAt > player.world.now())
+            return postAnswer<p33::sc_33103>(NO_POST);
+        endWork(player, *post);
+        return postAnswer<p33::sc_33103>(0);
+    });
+    world.on<p33::cs_33107>([](Player& player, const auto&) {
+        p33::sc_33107 answer;
+        const bool ended = std::ranges::any_of(postsOf(player).byPos, [&](const auto& entry) {
+            return entry.second.status == WORKING && entry.second.endsAt <= player.world.now();
+        });
+        answer.set_work_end(ended && guild::guildOf(player) ? 0 : 1);
+        return answer;
+    });
+}
+
+// The trial.
+struct Trial {
+    int passed = 0;
+};
+
+void installTrial(World& world) {
+    world.on<p33::cs_33300>([](Player& player, const auto&) {
+        p33::sc_33300 answer;
+        answer.set_current_level(player.today<Trial>().passed);
+        if (const Guild* guild = guild::guildOf(player)) {
+            auto& top = *answer.mutable_top_player();
+            top.set_name(guild->members.front().nick);
+            top.set_user_lvl(guild->members.front().level);
+            top.set_level(std::max(player.today<Trial>().passed, 3));
+        }
+        return answer;
+    });
+}
+
+// The world beast.
+constexpr int FOSTERS_A_DAY = 3;
+constexpr int FOSTER_COOLING = 600;
+constexpr int HIRE_SECONDS = 24 * 3600;
+constexpr int HIRE_PRICE = 500;
+constexpr int HIRE_LEVEL = 40;
+namespace BEAST {
+constexpr int NO_FOSTERS = 20;
+constexpr int COOLING = 21;
+constexpr int NO_MONEY = 22;
+constexpr int FULL = 23;
+constexpr int NOT_KING = 24;
+constexpr int TOO_LOW = 25;
+constexpr int NO_CONTRIBUTION = 26;
+constexpr int HIRED = 27;
+}  // namespace BEAST
+
+struct Beast {
+    int level = 3;
+    int exp = 41000;
+};
+
+struct Fostering {
+    int count = 0;
+};
+
+struct Keeper {
+    int lastFoster = 0;
+    int lastHire = 0;
+};
+
+p36::sc_36100 beastOf(Player& player) {
+    const Beast& beast = player.world.state<Beast>();
+    p36::sc_36100 answer;
+    answer.set_foster_count(player.today<Fostering>().count);
+    answer.set_last_foster_stamp(player.state<Keeper>().lastFoster);
+    answer.set_last_hire_stamp(player.state<Keeper>().lastHire);
+    answer.set_lv(beast.level);
+    answer.set_exp(beast.exp);
+    answer.set_contribute(HIRE_PRICE);
+    return answer;
+}
+
+/// The beast's experience to its next level; 0 at the top.
+int expToRise(World& world, int level) {
+    const auto* next = world.data.find(&tables::UnionBeastLevel::level, level + 1);
+    return next ? next->exp : 0;
+}
+
+void foster(Player& player, const p36::cs_36101& request) {
+    World& world = player.world;
+    p36::sc_36101 answer;
+    answer.set_type(request.type());
+    const auto* row = world.data.find(&tables::UnionBeastFoster::type, request.type());
+    Beast& beast = world.state<Beast>();
+    Keeper& keeper = player.state<Keeper>();
+    int result = 0;
+    if (!row || !guild::guildOf(player))
+        result = BEAST::NO_MONEY;
+    else if (player.today<Fostering>().count >= FOSTERS_A_DAY)
+        result = BEAST::NO_FOSTERS;
+    else if (world.now() - keeper.lastFoster < FOSTER_COOLING)
+        result = BEAST::COOLING;
+    else if (expToRise(world, beast.level) == 0)
+        result = BEAST::FULL;
+    else if (!take(player, row->money.currency == 1 ? GOLD : BOUND_CRYSTAL, row->money.amount))
+        result = BEAST::NO_MONEY;
+    answer.set_result(result);
+    player.send(answer);
+    if (result != 0) return;
+    ++player.today<Fostering>().count;
+    keeper.lastFoster = world.now();
+    beast.exp += row->add_exp;
+    while (expToRise(world, beast.level) > 0 && beast.exp >= expToRise(world, beast.level)) {
+        beast.exp -= expToRise(world, beast.level);
+        ++beast.level;
+    }
+    give(player, GUILD_CONTRIBUTION, row->add_exp);
+    guild::guildOf(player)->gain(world, row->add_exp);
+    player.send(beastOf(player));
+}
+
+void hire(Player& player, const p36::cs_36102&) {
+    World& world = player.world;
+    p36::sc_36102 answer;
+    Keeper& keeper = player.state<Keeper>();
+    int result = 0;
+    if (player.guildId == 0 || player.guildId != guild::guildsOf(world).kingId)
+        result = BEAST::NOT_KING;
+    else if (player.level() < HIRE_LEVEL)
+        result = BEAST::TOO_LOW;
+    else if (keeper.lastHire > 0 && world.now() - keeper.lastHire < HIRE_SECONDS)
+        result = BEAST::HIRED;
+    else if (!take(player, GUILD_CONTRIBUTION, HIRE_PRICE))
+        result = BEAST::NO_CONTRIBUTION;
+    answer.set_result(result);
+    player.send(answer);
+    if (result != 0) return;
+    keeper.lastHire = world.now();
+    player.send(beastOf(player));
+}
+
+void installBeast(World& world) {
+    world.on<p36::cs_36100>([](Player& player, const auto&) { return beastOf(player); });
+    world.on(foster);
+    world.on(hire);
+}
+
+}  // namespace
+
+void installGuildActivities(World& world) {
+    installWork(world);
+    installTrial(world);
+    installBeast(world);
+}
+
+}  // namespace practice
