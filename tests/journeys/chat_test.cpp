@@ -101,13 +101,15 @@ TEST_F(ChatJourney, AFriendChosenFromThePrivateTabIsMessagedFromTheCard) {
     await("his answer", [&] { return chat.getChatMessage(chat.curChaterInfo()->roleId).size() >= 2; });
 }
 
-TEST_F(ChatJourney, AFaceIsSentOnTheWorldAndTheGuildTabIsRefusedWithoutAGuild) {
+TEST_F(ChatJourney, AFaceIsSentOnTheWorldAndTheGuildTabOpensInAGuild) {
     signIn("demo");
     step(1);
     tap("chat_bg");
     awaitView(CHITCHAT_VIEW.name);
     tap("公会");
-    awaitText("你还没有加入公会！");
+    step(0.5);
+    EXPECT_FALSE(pilot::showsText("你还没有加入公会！")) << "demo leads 星岚";
+    tap("世界");
     write("早上好");
     tap("functionbtn");
     step(0.5);

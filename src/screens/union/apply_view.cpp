@@ -62,10 +62,10 @@ MyUnionApplyRender::MyUnionApplyRender(pf::Widget& item) : _item(&item), _box(it
     _head->setName("userIcon");
     _head->setScale(holder->height() / ICON_SIZE);
     _head->setPosition(holder->width() / 2, holder->height() / 2);
-    item.setTouchEnabled(true);
-    item.setOnTouch([this](const pf::Touch& touch) {
-        if (touch.phase == pf::TouchPhase::Ended) openMenu(touch.position);
-    });
+    _box->setTouchEnabled(true);
+    // The menu opens where the touch ended, once the tap is over.
+    _box->setOnTouch([this](const pf::Touch& touch) { _touchEnd = touch.position; });
+    _box->setOnTap([this] { openMenu(_touchEnd); });
     _box->child<pf::Widget>("ButtonAgree")->setOnTap([this] {
         if (_applicant) decide(UnionCommand::APPROVE, _applicant->id);
     });

@@ -28,6 +28,7 @@ private:
     std::shared_ptr<Util::UIUserIcon> _head;
     MemberPtr _applicant;
     int _index = 0;
+    pf::Vec2 _touchEnd;
 };
 
 class MyUnionApplyView : public fw::View {

@@ -123,10 +123,10 @@ MyUnionMember::MyUnionMember(pf::Widget& item) : _item(&item), _box(item.child<p
     _head->setName("userIcon");
     _head->setScale(holder->height() / ICON_SIZE);
     _head->setPosition(holder->width() / 2, holder->height() / 2);
-    item.setTouchEnabled(true);
-    item.setOnTouch([this](const pf::Touch& touch) {
-        if (touch.phase == pf::TouchPhase::Ended) openMenu(touch.position);
-    });
+    _box->setTouchEnabled(true);
+    // The menu opens where the touch ended, once the tap is over.
+    _box->setOnTouch([this](const pf::Touch& touch) { _touchEnd = touch.position; });
+    _box->setOnTap([this] { openMenu(_touchEnd); });
 }
 
 std::shared_ptr<pf::Label> MyUnionMember::label(std::string_view name) const {

@@ -32,6 +32,7 @@ private:
     std::shared_ptr<Util::UIUserIcon> _head;
     MemberPtr _member;
     int _index = 0;
+    pf::Vec2 _touchEnd;
     fw::BindList _bindings;
 };
 

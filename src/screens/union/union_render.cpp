@@ -30,8 +30,8 @@ std::string conditionOf(const UnionBaseVo& guild) {
 UnionRender::UnionRender(pf::Widget& item) : _item(&item), _box(item.child<pf::Widget>("content")) {
     _badge = Util::addCentred<UnionIcon>(*_box->child("badge"));
     _rank = _box->child<pf::DigitLabel>("rank");
-    _item->setTouchEnabled(true);
-    _item->setOnTap([this] { showDeclaration(); });
+    _box->setTouchEnabled(true);
+    _box->setOnTap([this] { showDeclaration(); });
     _box->child<pf::Widget>("ButtonApply")->setOnTap([this] {
         if (_guild) unionProxy().net().send33003(UnionCommand::APPLY, _guild->id);
     });

@@ -2,15 +2,22 @@
 
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
+#include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "platform/widgets/edit_box.h"
 #include "protocol/p33.pb.h"
+#include "screens/union/member_list.h"
+#include "screens/union/my_union_info.h"
+#include "screens/union/setting_view.h"
 #include "support/app/town_test.h"
 
 namespace gm {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace Union::Config;
 
 struct UnionWindow : test::TownTest {
     UnionWindow() { openAllSystems(); }
@@ -41,6 +48,94 @@ TEST_F(UnionWindow, WithoutAGuildShowsTheFourTabsAndAsksForTheAdvisedGuilds) {
     EXPECT_TRUE(showsText("创建公会"));
     EXPECT_EQ(sent<p33::cs_33001>().size(), 1U);
     EXPECT_TRUE(showsText("暂无公会\n赶快创建一个吧"));
+}
+
+// A new member ranks below an ordinary one: he gets only the private chat, and the leader can act on his row.
+TEST(UnionMemberMenu, FollowsTheOfficesWithTheNewMemberLowest) {
+    EXPECT_THAT(Union::memberMenu(JOB_LEADER, JOB_VLEADER),
+                ElementsAre("私聊", "任命为元老", "降职为会员", "踢除", "转让会长"));
+    EXPECT_THAT(Union::memberMenu(JOB_LEADER, JOB_MEMBER),
+                ElementsAre("私聊", "任命为副会长", "任命为元老", "踢除", "转让会长"));
+    EXPECT_THAT(Union::memberMenu(JOB_VLEADER, JOB_OLDMAN), ElementsAre("私聊", "降职为会员", "踢除"));
+    EXPECT_THAT(Union::memberMenu(JOB_OLDMAN, JOB_MEMBER), ElementsAre("私聊", "踢除"));
+    EXPECT_THAT(Union::memberMenu(JOB_MEMBER, JOB_MEMBER), ElementsAre("私聊"));
+    EXPECT_THAT(Union::memberMenu(JOB_NEW_MEMBER, JOB_LEADER), ElementsAre("私聊"));
+    EXPECT_THAT(Union::memberMenu(JOB_NEW_MEMBER, JOB_MEMBER), ElementsAre("私聊"));
+    EXPECT_THAT(Union::memberMenu(JOB_LEADER, JOB_NEW_MEMBER),
+                ElementsAre("私聊", "任命为副会长", "任命为元老", "踢除", "转让会长"));
+}
+
+TEST(UnionExperience, TheBarShowsATenthAtLeastAndTheTextIsCutNotRounded) {
+    EXPECT_EQ(Union::expPercentText(1, 3), "33.33%");
+    EXPECT_EQ(Union::expPercentText(1, 2), "50%");
+    EXPECT_EQ(Union::expPercentText(5, 0), "100%");
+    EXPECT_EQ(Union::expBarPercent(1, 100), 10);
+    EXPECT_EQ(Union::expBarPercent(57, 100), 57);
+    EXPECT_EQ(Union::expBarPercent(0, 0), 100);
+}
+
+TEST(UnionSettings, TheJoinLevelMustBeANumberNotBelowTheOpening) {
+    EXPECT_EQ(Union::joinLevelFault("", 27), "入会等级不能为空");
+    EXPECT_EQ(Union::joinLevelFault("2a", 27), "入会等级不能为空");
+    EXPECT_EQ(Union::joinLevelFault("26", 27), "入会等级不能小于27级");
+    EXPECT_EQ(Union::joinLevelFault("27", 27), std::nullopt);
+}
+
+TEST_F(UnionWindow, JoiningSwapsThePanelsAndShowsTheContribution) {
+    UNION_MAIN_VIEW.open();
+    step(1);
+    EXPECT_FALSE(showsText("公会贡献"));
+    pushGuild(JOB_LEADER);
+    step(1);
+    EXPECT_TRUE(showsText("星岚（3/30）"));
+    EXPECT_TRUE(showsText("公会贡献"));
+    EXPECT_EQ(sent<p33::cs_33012>().size(), 1U) << "a leader asks for the applicants";
+    push<p33::sc_33098>(myId());
+    step(1);
+    EXPECT_TRUE(showsText("推荐公会"));
+}
+
+TEST_F(UnionWindow, AMemberLeavesThroughTwoBoxesWhoseAnswersBothLeave) {
+    pushGuild(JOB_MEMBER);
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("退出公会");
+    step(0.5);
+    EXPECT_TRUE(showsText("退出公会将扣除一半的公会贡献，是否继续？"));
+    tap("btn_ok");
+    step(0.5);
+    tap("btn_cancel");
+    step(0.5);
+    ASSERT_EQ(sent<p33::cs_33007>().size(), 1U);
+    EXPECT_EQ(sent<p33::cs_33007>()[0].quit_type(), 2);
+}
+
+TEST_F(UnionWindow, ALeaderDismissesAtOnceWhenAloneAndCallsAPendingDismissalOff) {
+    pushGuild(JOB_LEADER);
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("公会管理");
+    step(0.5);
+    tap("解散公会");
+    step(0.5);
+    EXPECT_TRUE(showsText("确定要将星岚就此解散吗？\n由于公会中还有其他成员，公会将在3天内解散，期间可取消"));
+    tap("btn_ok");
+    step(0.5);
+    ASSERT_EQ(sent<p33::cs_33004>().size(), 1U);
+    EXPECT_EQ(sent<p33::cs_33004>()[0].res(), 1);
+    push<p33::sc_33004>("res: 1");
+    step(0.5);
+    EXPECT_TRUE(showsText("（待解散）"));
+}
+
+TEST_F(UnionWindow, NamesOfOtherPlayersStayText) {
+    pushGuild(JOB_LEADER,
+              R"(member_list { id { high: 0 low: 904 } nickname: "#R坏@e<br>" lvl: 20 job: 1 join_time: 1 })");
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("公会成员");
+    step(1.5);
+    EXPECT_TRUE(showsText("#R坏@e<br>"));
 }
 
 }  // namespace

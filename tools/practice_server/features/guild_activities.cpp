@@ -59,12 +59,17 @@ const tables::WorkTemplate* jobRow(World& world, int job) {
     return world.data.find(&tables::WorkTemplate::id, job);
 }
 
-int randomJob(World& world, int lowestQuality = 1) {
-    std::vector<int> jobs;
+int randomJob(World& world) {
+    const auto jobs = world.data.all<tables::WorkTemplate>();
+    return jobs.empty() ? 0 : jobs[world.random.between(0, static_cast<int>(jobs.size()) - 1)]->id;
+}
+
+/// The first job of that quality or better; furnishing draws no chance, so that battles stay as they were.
+int firstJobOf(World& world, int lowestQuality) {
     for (const auto* row : world.data.all<tables::WorkTemplate>()) {
-        if (row->work_quality >= lowestQuality) jobs.push_back(row->id);
+        if (row->work_quality >= lowestQuality) return row->id;
     }
-    return jobs.empty() ? 0 : jobs[world.random.between(0, static_cast<int>(jobs.size()) - 1)];
+    return 0;
 }
 
 /// demo's: one working, one ended, one idle with a job of quality 4, and the others without a job.
@@ -74,7 +79,7 @@ void furnishPosts(Player& player, Posts& posts) {
     if (!player.isVeteran || posts.byPos.size() < 3 || player.heroes.size() < 2) return;
     auto hero = player.heroes.begin();
     const auto put = [&](Post& post, int startedAgo) {
-        post.job = randomJob(world);
+        post.job = firstJobOf(world, 1);
         post.status = WORKING;
         post.hero = (hero++)->id;
         const auto* row = jobRow(world, post.job);
@@ -83,7 +88,7 @@ void furnishPosts(Player& player, Posts& posts) {
     };
     put(posts.byPos[1], 3600);
     put(posts.byPos[2], 7 * 3600);
-    posts.byPos[3].job = randomJob(world, 4);
+    posts.byPos[3].job = firstJobOf(world, 4);
     posts.byPos[3].status = IDLE;
 }
 
