@@ -25,9 +25,6 @@ namespace {
 using namespace Config;
 
 constexpr double BACK_DELAY = 0.4;
-constexpr double NAME_WIDTH = 200;
-constexpr double NAME_SIZE = 20;
-constexpr double ICON_SIZE = 90;
 
 MyUnionPtr guild() {
     return unionProxy().myUnion();
@@ -55,17 +52,7 @@ void sortApplicants(MemberList& applicants) {
                      [](const MemberPtr& left, const MemberPtr& right) { return left->lvl() > right->lvl(); });
 }
 
-MyUnionApplyRender::MyUnionApplyRender(pf::Widget& item) : _item(&item), _box(item.child<pf::Widget>("content")) {
-    if (const auto laidOut = _box->findChild("userIcon")) laidOut->setVisible(false);
-    const auto holder = _box->child("head");
-    _head = holder->add<Util::UIUserIcon>();
-    _head->setName("userIcon");
-    _head->setScale(holder->height() / ICON_SIZE);
-    _head->setPosition(holder->width() / 2, holder->height() / 2);
-    _box->setTouchEnabled(true);
-    // The menu opens where the touch ended, once the tap is over.
-    _box->setOnTouch([this](const pf::Touch& touch) { _touchEnd = touch.position; });
-    _box->setOnTap([this] { openMenu(_touchEnd); });
+MyUnionApplyRender::MyUnionApplyRender(pf::Widget& item) : PlayerRow(item) {
     _box->child<pf::Widget>("ButtonAgree")->setOnTap([this] {
         if (_applicant) decide(UnionCommand::APPROVE, _applicant->id);
     });
@@ -74,26 +61,16 @@ MyUnionApplyRender::MyUnionApplyRender(pf::Widget& item) : _item(&item), _box(it
     });
 }
 
-std::shared_ptr<pf::Label> MyUnionApplyRender::label(std::string_view name) const {
-    return _box->child<pf::Label>(name);
-}
-
 void MyUnionApplyRender::show(const MemberPtr& applicant, int index) {
     _applicant = applicant;
     _index = index;
     _box->setVisible(applicant != nullptr);
     if (!applicant) return;
     label("LabelLvl")->setText(fmt::format("Lv.{}", applicant->lvl()));
-    _head->setUserId(applicant->id);
+    showPerson(applicant->id, applicant->nickName, true);
     const TimeText::LastSeen seen = TimeText::passTime(applicant->leaveTime());
     label("LabelTime")->setText(seen.text);
     label("LabelTime")->setTextColor(Util::colorWithId(seen.color));
-    const auto holder = _box->child<pf::Widget>("PanelName");
-    holder->removeAllChildren();
-    const auto name = holder->add<RichTextField>();
-    name->setText("@U@@@@" + escapeMarkup(applicant->nickName) + "@e", NAME_WIDTH, NAME_SIZE, LCColor::BROWN);
-    name->setPosition(0, holder->height() / 2 + name->getSize().height / 2);
-    name->setOnTap([id = applicant->id] { fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, id); });
     label("LabelPower")->setText(fmt::format("战斗力：{}", applicant->power()));
 }
 

@@ -3,32 +3,21 @@
 
 #include "framework/view.h"
 #include "model/union/union_records.h"
+#include "screens/union/player_row.h"
 #include "ui/lists/row_list.h"
-
-namespace pf {
-class Label;
-}
-namespace gm::Util {
-class UIUserIcon;
-}
 
 namespace gm::Union {
 
-class MyUnionApplyRender {
+class MyUnionApplyRender : public PlayerRow {
 public:
     explicit MyUnionApplyRender(pf::Widget& item);
     void show(const MemberPtr& applicant, int index);
 
 private:
-    std::shared_ptr<pf::Label> label(std::string_view name) const;
-    void openMenu(pf::Vec2 point) const;
+    void openMenu(pf::Vec2 point) const override;
 
-    pf::Widget* _item;
-    std::shared_ptr<pf::Widget> _box;  ///< the row's "content"
-    std::shared_ptr<Util::UIUserIcon> _head;
     MemberPtr _applicant;
     int _index = 0;
-    pf::Vec2 _touchEnd;
 };
 
 class MyUnionApplyView : public fw::View {

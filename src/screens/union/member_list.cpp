@@ -28,9 +28,6 @@ namespace {
 using namespace Config;
 
 constexpr std::int64_t NEW_MEMBER_SECONDS = 24 * 60 * 60;
-constexpr double NAME_WIDTH = 200;
-constexpr double NAME_SIZE = 20;
-constexpr double ICON_SIZE = 90;
 
 MyUnionPtr guild() {
     return unionProxy().myUnion();
@@ -116,23 +113,6 @@ void runMemberAction(int action, const UnionMemberVo& member) {
     }
 }
 
-MyUnionMember::MyUnionMember(pf::Widget& item) : _item(&item), _box(item.child<pf::Widget>("content")) {
-    if (const auto laidOut = _box->findChild("userIcon")) laidOut->setVisible(false);
-    const auto holder = _box->child("head");
-    _head = holder->add<Util::UIUserIcon>();
-    _head->setName("userIcon");
-    _head->setScale(holder->height() / ICON_SIZE);
-    _head->setPosition(holder->width() / 2, holder->height() / 2);
-    _box->setTouchEnabled(true);
-    // The menu opens where the touch ended, once the tap is over.
-    _box->setOnTouch([this](const pf::Touch& touch) { _touchEnd = touch.position; });
-    _box->setOnTap([this] { openMenu(_touchEnd); });
-}
-
-std::shared_ptr<pf::Label> MyUnionMember::label(std::string_view name) const {
-    return _box->child<pf::Label>(name);
-}
-
 void MyUnionMember::show(const MemberPtr& member, int index) {
     _bindings.resetScope();
     _member = member;
@@ -140,9 +120,8 @@ void MyUnionMember::show(const MemberPtr& member, int index) {
     _box->setVisible(member != nullptr);
     if (!member) return;
     const bool mine = guild() && guild()->myMember() == member;
-    showName(*member, mine);
+    showPerson(member->id, member->nickName, !mine);
     _box->child("SelectedPanel")->setVisible(mine);
-    _head->setUserId(member->id);
     _bindings.bind(member->lvl, [this](int level) { label("LabelLvl")->setText(fmt::format("Lv.{}", level)); });
     _bindings.bind(member->leaveTime, [this](std::int64_t leaveTime) {
         const TimeText::LastSeen seen = TimeText::passTime(leaveTime);
@@ -155,16 +134,6 @@ void MyUnionMember::show(const MemberPtr& member, int index) {
                    [this](int exp) { label("LabelTodayExp")->setText(fmt::format("今日所得：{}", exp)); });
     _bindings.bind(member->power, [this](int power) { label("LabelPower")->setText(fmt::format("战斗力:{}", power)); });
     label("LabelTime")->setVisible(myJob() != JOB_MEMBER);
-}
-
-void MyUnionMember::showName(const UnionMemberVo& member, bool mine) {
-    const auto holder = _box->child<pf::Widget>("PanelName");
-    holder->removeAllChildren();
-    const auto name = holder->add<RichTextField>();
-    const std::string text = mine ? escapeMarkup(member.nickName) : "@U@@@@" + escapeMarkup(member.nickName) + "@e";
-    name->setText(text, NAME_WIDTH, NAME_SIZE, LCColor::BROWN);
-    name->setPosition(0, holder->height() / 2 + name->getSize().height / 2);
-    if (!mine) name->setOnTap([id = member.id] { fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, id); });
 }
 
 void MyUnionMember::showJob(const UnionMemberVo& member) {

@@ -1,11 +1,8 @@
 // The members tab: one row per member with office, last-seen time and experience, and the actions an office allows.
 #pragma once
 
+#include "screens/union/player_row.h"
 #include "screens/union/union_lists.h"
-
-namespace gm::Util {
-class UIUserIcon;
-}
 
 namespace gm::Union {
 
@@ -16,23 +13,17 @@ std::vector<std::string> memberMenu(int viewerJob, int memberJob);
 /// Higher office, then higher level, then the higher id.
 void sortMembers(MemberList& members);
 
-class MyUnionMember {
+class MyUnionMember : public PlayerRow {
 public:
-    explicit MyUnionMember(pf::Widget& item);
+    explicit MyUnionMember(pf::Widget& item) : PlayerRow(item) {}
     void show(const MemberPtr& member, int index);
 
 private:
-    std::shared_ptr<pf::Label> label(std::string_view name) const;
-    void showName(const UnionMemberVo& member, bool mine);
     void showJob(const UnionMemberVo& member);
-    void openMenu(pf::Vec2 point) const;
+    void openMenu(pf::Vec2 point) const override;
 
-    pf::Widget* _item;
-    std::shared_ptr<pf::Widget> _box;  ///< the row's "content"
-    std::shared_ptr<Util::UIUserIcon> _head;
     MemberPtr _member;
     int _index = 0;
-    pf::Vec2 _touchEnd;
     fw::BindList _bindings;
 };
 

@@ -128,6 +128,29 @@ TEST_F(UnionWindow, ALeaderDismissesAtOnceWhenAloneAndCallsAPendingDismissalOff)
     EXPECT_TRUE(showsText("（待解散）"));
 }
 
+TEST_F(UnionWindow, AnElderKicksAMemberForHalfHisExperienceButNotTheLeader) {
+    pushGuild(JOB_OLDMAN, R"(member_list { id { high: 0 low: 903 } nickname: "会长丙" lvl: 70 job: 8 join_time: 1 })");
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("公会成员");
+    step(1.5);
+    tap("Lv.70");
+    step(0.5);
+    EXPECT_TRUE(showsText("私聊"));
+    EXPECT_FALSE(showsText("踢除")) << "the leader's row offers an elder only the private chat";
+    tap("Lv.70");
+    step(0.5);
+    tap("Lv.40");
+    step(0.5);
+    tap("踢除");
+    step(0.5);
+    EXPECT_TRUE(showsText("踢除新人乙将损失0公会经验，是否继续？"));
+    tap("btn_ok");
+    step(0.5);
+    ASSERT_EQ(sent<p33::cs_33010>().size(), 1U);
+    EXPECT_EQ(sent<p33::cs_33010>()[0].id().low(), 902U);
+}
+
 TEST_F(UnionWindow, NamesOfOtherPlayersStayText) {
     pushGuild(JOB_LEADER,
               R"(member_list { id { high: 0 low: 904 } nickname: "#R坏@e<br>" lvl: 20 job: 1 join_time: 1 })");
