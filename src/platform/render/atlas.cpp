@@ -33,7 +33,35 @@ void repeatRow(std::vector<std::uint8_t>& rows, size_t rowBytes, bool first) {
 
 }  // namespace
 
+AtlasPage::AtlasPage() = default;
+AtlasPage::~AtlasPage() = default;
+
 std::optional<Vec2> AtlasPage::reserve(int width, int height) {
+    if (const auto at = reuse(width, height)) return at;
+    return reserveOnSkyline(width, height);
+}
+
+void AtlasPage::release(Vec2 at, int width, int height) {
+    _released.push_back({static_cast<int>(at.x), static_cast<int>(at.y), width, height});
+}
+
+std::optional<Vec2> AtlasPage::reuse(int width, int height) {
+    const auto fits = [&](const Area& area) { return area.width >= width && area.height >= height; };
+    auto best = _released.end();
+    for (auto area = _released.begin(); area != _released.end(); ++area) {
+        if (fits(*area) && (best == _released.end() || area->width * area->height < best->width * best->height))
+            best = area;
+    }
+    if (best == _released.end()) return std::nullopt;
+    // What is left to the right, the height of the new picture, and below it, the whole width, stays free.
+    const Area area = *best;
+    _released.erase(best);
+    if (area.width > width) _released.push_back({area.x + width, area.y, area.width - width, height});
+    if (area.height > height) _released.push_back({area.x, area.y + height, area.width, area.height - height});
+    return Vec2(area.x, area.y);
+}
+
+std::optional<Vec2> AtlasPage::reserveOnSkyline(int width, int height) {
     // The place where it reaches least far down, and of those the leftmost: it lies on the skyline, which then rises.
     std::optional<size_t> best;
     int bestTop = 0;
@@ -96,6 +124,11 @@ void AtlasPage::writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int 
     if (firstRow + rowCount == height) repeatRow(rows, row, false);
     texture(gpu).replaceRect(static_cast<int>(at.x) - BORDER, top, width + 2, static_cast<int>(rows.size() / row),
                              rows.data());
+}
+
+void Atlas::Place::release(Size size) const {
+    page->release(at - Vec2(BORDER, BORDER), static_cast<int>(size.width) + 2 * BORDER,
+                  static_cast<int>(size.height) + 2 * BORDER);
 }
 
 std::optional<Atlas::Place> Atlas::place(Size size) {

@@ -20,8 +20,14 @@ class AtlasPage {
 public:
     static constexpr int SIDE = 2048;
 
-    /// The top left pixel of a free area of that size, border included, if the page has one.
+    AtlasPage();
+    ~AtlasPage();
+
+    /// The top left pixel of a free area of that size, border included, if the page has one: space that a gone
+    /// picture left, the smallest that fits, or else room above the pictures placed so far.
     std::optional<Vec2> reserve(int width, int height);
+    /// Gives back the area of a picture that has gone, border included, for a later one.
+    void release(Vec2 at, int width, int height);
 
     /// The page's texture, made on first use.
     GpuTexture& texture(Gpu& gpu);
@@ -39,12 +45,24 @@ private:
         int top;
     };
 
+    /// An area that a gone picture left.
+    struct Area {
+        int x;
+        int y;
+        int width;
+        int height;
+    };
+
+    std::optional<Vec2> reuse(int width, int height);
+    std::optional<Vec2> reserveOnSkyline(int width, int height);
+
     std::vector<Span> _skyline{{0, SIDE, 0}};
+    std::vector<Area> _released;
     std::unique_ptr<GpuTexture> _texture;
 };
 
 /// Finds room for pictures in a page that lives, the oldest first, or opens another. A page lives as long as some
-/// picture in it.
+/// picture in it, and takes the space of pictures that have gone for new ones.
 class Atlas {
 public:
     /// The largest picture that a page takes, in either direction.
@@ -53,6 +71,9 @@ public:
     struct Place {
         std::shared_ptr<AtlasPage> page;
         Vec2 at;  ///< The picture's top left pixel in the page, inside its border.
+
+        /// Gives the area back to the page.
+        void release(Size size) const;
     };
 
     /// Null for a picture that is too large.

@@ -32,25 +32,63 @@ Corners cornersOf(const Rect& rect, const Transform& transform) {
              transform.apply(Vec2(rect.right(), rect.top())), transform.apply(Vec2(rect.x, rect.top()))}};
 }
 
+/// Quads that wait to be drawn in one call.
+struct Run {
+    Texture* texture = nullptr;  ///< What its quads sample; null while they are all plain, which join any call.
+    std::vector<Vertex> vertices;
+    Rect bounds;
+    std::vector<Rect> boxes;  ///< Of each quad, while there are few: beyond, `bounds` stands for them.
+
+    static constexpr size_t BOXES_KEPT = 64;
+
+    bool isFull() const { return vertices.size() == QUADS_PER_DRAW * 4; }
+
+    bool overlaps(const Rect& box) const {
+        if (!bounds.intersects(box)) return false;
+        if (boxes.size() * 4 < vertices.size()) return true;
+        return std::ranges::any_of(boxes, [&](const Rect& each) { return each.intersects(box); });
+    }
+
+    void add(const Rect& box) {
+        bounds = vertices.empty() ? box : bounds.united(box);
+        if (boxes.size() < BOXES_KEPT && boxes.size() * 4 == vertices.size()) boxes.push_back(box);
+    }
+};
+
+Rect boxOf(const Corners& corners) {
+    const auto& [p, q, r, s] = corners.points;
+    const double left = std::min(std::min(p.x, q.x), std::min(r.x, s.x));
+    const double bottom = std::min(std::min(p.y, q.y), std::min(r.y, s.y));
+    return {left, bottom, std::max(std::max(p.x, q.x), std::max(r.x, s.x)) - left,
+            std::max(std::max(p.y, q.y), std::max(r.y, s.y)) - bottom};
+}
+
 }  // namespace
 
 struct Renderer::Batcher {
+    /// How many calls back a quad may join one of its texture, past calls that it does not overlap.
+    static constexpr size_t LOOK_BACK = 16;
+
     Gpu* gpu = nullptr;
     Pipeline pipeline;
-    std::vector<Vertex> vertices;  ///< Only grows; the first `used` wait to be drawn.
-    size_t used = 0;
+    std::vector<Run> runs;  ///< Only grows; the first `open` wait to be drawn, in this order.
+    size_t open = 0;
     Atlas atlas;
-    Texture* texture = nullptr;  ///< What the quads waiting to be drawn sample; plain quads sample any.
     const std::function<Vec2(Vec2)>* warp = nullptr;
     double tileSize = 0;
     FrameStats stats;
 
     void flush() {
-        if (used == 0) return;
-        ++stats.drawCalls;
-        stats.quads += static_cast<int>(used / 4);
-        if (gpu) gpu->draw({vertices.data(), used}, texture, pipeline);
-        used = 0;
+        for (size_t each = 0; each < open; ++each) {
+            Run& run = runs[each];
+            ++stats.drawCalls;
+            stats.quads += static_cast<int>(run.vertices.size() / 4);
+            if (gpu) gpu->draw(run.vertices, run.texture, pipeline);
+            run.vertices.clear();
+            run.boxes.clear();
+            run.texture = nullptr;
+        }
+        open = 0;
     }
 
     void use(const Pipeline& next) {
@@ -60,11 +98,28 @@ struct Renderer::Batcher {
 
     /// Pictures of one shared page go in one draw call.
     void sample(Texture* next) {
-        if (!next) return;
         next->findPlace(atlas);
-        if (texture && texture->textureKey() != next->textureKey()) flush();
-        texture = next;
         if (gpu && next->needsUpload()) next->upload(*gpu);
+    }
+
+    /// The call that a quad joins: the last one, or an earlier one of its texture if it overlaps no quad drawn since,
+    /// which draws the same pixels in fewer calls. Null when it needs a call of its own.
+    Run* runFor(const Texture* texture, const Rect& box) {
+        if (open == 0) return nullptr;
+        if (!texture) return runs[open - 1].isFull() ? nullptr : &runs[open - 1];
+        const void* key = texture->textureKey();
+        for (size_t each = open; each-- > 0 && open - each <= LOOK_BACK;) {
+            Run& run = runs[each];
+            const bool sameTexture = !run.texture || run.texture->textureKey() == key;
+            if (sameTexture && !run.isFull()) return &run;
+            if (run.overlaps(box)) return nullptr;
+        }
+        return nullptr;
+    }
+
+    Run& newRun() {
+        if (open == runs.size()) runs.emplace_back();
+        return runs[open++];
     }
 
     void add(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
@@ -79,21 +134,22 @@ struct Renderer::Batcher {
     }
 
     void addQuad(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
-        if (used == QUADS_PER_DRAW * 4) flush();
-        sample(texture);
+        if (texture) sample(texture);
+        const Rect box = boxOf(corners);
+        Run* run = runFor(texture, box);
+        if (!run) run = &newRun();
+        if (texture) run->texture = texture;
         const Vertex::Effects effects{!texture, state.grey, state.blend == BlendMode::Additive,
                                       texture && texture->isCoverage()};
-        if (used == vertices.size()) vertices.resize(used + 1024);
         const auto vertex = [&](Vec2 at, double u, double v) {
             return Vertex{float(at.x), float(at.y), float(u), float(v), state.color, effects};
         };
         const Rect inTexture = texture ? texture->uvInTexture(uv) : uv;
-        Vertex* next = &vertices[used];
-        next[0] = vertex(corners.points[0], inTexture.x, inTexture.y);
-        next[1] = vertex(corners.points[1], inTexture.right(), inTexture.y);
-        next[2] = vertex(corners.points[2], inTexture.right(), inTexture.top());
-        next[3] = vertex(corners.points[3], inTexture.x, inTexture.top());
-        used += 4;
+        run->add(box);
+        run->vertices.insert(run->vertices.end(), {vertex(corners.points[0], inTexture.x, inTexture.y),
+                                                   vertex(corners.points[1], inTexture.right(), inTexture.y),
+                                                   vertex(corners.points[2], inTexture.right(), inTexture.top()),
+                                                   vertex(corners.points[3], inTexture.x, inTexture.top())});
     }
 
     void addTiles(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
@@ -196,7 +252,6 @@ double Renderer::pixelsPerPoint() const {
 
 void Renderer::beginFrame() {
     _batcher->stats = {};
-    _batcher->texture = nullptr;
     _batcher->pipeline = {};
     _batcher->warp = nullptr;
     if (_batcher->gpu) _batcher->gpu->clear();
@@ -204,7 +259,6 @@ void Renderer::beginFrame() {
 
 FrameStats Renderer::endFrame() {
     _batcher->flush();
-    _batcher->texture = nullptr;
     if (_batcher->gpu) _batcher->gpu->releaseScratch();
     return _batcher->stats;
 }

@@ -18,7 +18,9 @@ struct FrameStats {
 
 /// Rectangles are in the space of `state.transform`. One call samples one texture, and pictures up to 1024 pixels a
 /// side share the pages of an atlas, which they are given when first drawn; plain, grey and additive quads join any
-/// call. A new texture, clipping and `BlendMode::Disable` end a call. Without a GPU it batches and counts all the same.
+/// call. A quad of another texture starts a call, unless it can join an earlier call of its own texture, up to 16 back,
+/// past calls whose quads it does not overlap: that draws the same pixels in fewer calls. Clipping and
+/// `BlendMode::Disable` end every call that waits. Without a GPU it batches and counts all the same.
 class Renderer {
 public:
     explicit Renderer(Gpu* gpu);

@@ -33,7 +33,9 @@ std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& 
     return texture;
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (_shared) _shared->release(_size);
+}
 
 Rect Texture::uvOf(const Rect& pixels) const {
     return {pixels.x / _size.width, (pixels.y + pixels.height) / _size.height, pixels.width / _size.width,

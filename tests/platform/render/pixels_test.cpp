@@ -98,7 +98,29 @@ TEST_F(PixelsTest, PicturesShareAPageAndKeepTheirPictures) {
     put<Sprite>(*scene, {0, 100}, "wide.png");
     put<Sprite>(*scene, {0, 200}, "0.png");
     expectPixels({{{5, 105}, Blue}, {{5, 205}, {0, 255, 0}}});
-    EXPECT_EQ(engine.draw().drawCalls, 3);
+    EXPECT_EQ(engine.draw().drawCalls, 2)
+        << "the last picture joins the page's call, since it overlaps nothing between";
+}
+
+// A picture joins an earlier call of its page only past calls that it does not overlap: what lies over another is
+// still drawn over it, and the order of the pictures in between is kept.
+TEST_F(PixelsTest, APictureJoinsAnEarlierCallOfItsPageOnlyPastWhatItDoesNotOverlap) {
+    writePicture("red.png", 10, 10, {Red});
+    writePicture("green.png", 10, 10, {Green});
+    writePicture("wide.png", 1100, 10, {Blue});
+    put<Sprite>(*scene, {0, 0}, "red.png");
+    const auto wide = put<Sprite>(*scene, {0, 100}, "wide.png");
+    const auto over = put<Sprite>(*scene, {300, 0}, "green.png");
+    expectPixels({{{5, 5}, Red}, {{305, 5}, Green}, {{5, 105}, Blue}});
+    EXPECT_EQ(engine.draw().drawCalls, 2);
+
+    over->setPosition({300, 100});
+    const auto under = put<Sprite>(*scene, {600, 100}, "red.png");
+    under->setZOrder(-1);
+    expectPixels({{{305, 105}, Green}, {{605, 105}, Blue}, {{5, 5}, Red}});
+    EXPECT_EQ(engine.draw().drawCalls, 3) << "red below, blue, then green over the blue";
+    wide->setVisible(false);
+    EXPECT_EQ(engine.draw().drawCalls, 1);
 }
 
 // Neighbours in a page do not bleed into each other however far a picture is stretched: its edge is sampled as a

@@ -1,0 +1,46 @@
+// Where the atlas puts pictures, and what becomes of the space of those that have gone.
+#include <gtest/gtest.h>
+
+#include "platform/render/atlas.h"
+
+namespace pf {
+namespace {
+
+constexpr double QUARTER = AtlasPage::SIDE / 2 - 2;  // with its border, a quarter of a page
+
+TEST(Atlas, ThePlaceOfAGonePictureTakesTheNextOnesInItsPage) {
+    Atlas atlas;
+    std::vector<Atlas::Place> quarters;
+    for (int i = 0; i < 4; ++i) quarters.push_back(*atlas.place({QUARTER, QUARTER}));
+    const auto fifth = atlas.place({QUARTER, QUARTER});
+    ASSERT_NE(fifth->page, quarters[0].page) << "a full page opens another";
+
+    quarters[2].release({QUARTER, QUARTER});
+    const auto left = atlas.place({QUARTER / 2 - 1, QUARTER});
+    const auto right = atlas.place({QUARTER / 2 - 1, QUARTER});
+    EXPECT_EQ(left->page, quarters[0].page);
+    EXPECT_EQ(left->at, quarters[2].at);
+    EXPECT_EQ(right->page, quarters[0].page);
+    EXPECT_EQ(right->at, quarters[2].at + Vec2(QUARTER / 2 + 1, 0));
+    EXPECT_EQ(atlas.place({QUARTER, QUARTER})->page, fifth->page) << "nothing is left of the gone quarter";
+}
+
+TEST(AtlasPage, AReleasedAreaServesTheSmallestThatFitsAndKeepsWhatIsLeft) {
+    AtlasPage page;
+    const Vec2 wide = *page.reserve(600, 100);
+    const Vec2 small = *page.reserve(100, 100);
+    page.reserve(AtlasPage::SIDE, AtlasPage::SIDE - 100).value();
+    EXPECT_FALSE(page.reserve(1, 1)) << "full";
+
+    page.release(wide, 600, 100);
+    page.release(small, 100, 100);
+    EXPECT_EQ(page.reserve(90, 90), small);
+    EXPECT_EQ(page.reserve(300, 100), wide) << "the rest of the small area is too low";
+    EXPECT_EQ(page.reserve(10, 90), small + Vec2(90, 0));
+    EXPECT_EQ(page.reserve(100, 10), small + Vec2(0, 90));
+    EXPECT_EQ(page.reserve(300, 100), wide + Vec2(300, 0));
+    EXPECT_FALSE(page.reserve(1, 1));
+}
+
+}  // namespace
+}  // namespace pf
