@@ -4,6 +4,8 @@
 #include "model/core/util.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "protocol/p31.pb.h"
+#include "scene/plugin/attr_bar.h"
+#include "scene/role/role_base.h"
 #include "screens/battle/events/gold_checkpoint.h"
 #include "screens/battle/events/tiger_machine.h"
 #include "screens/battle/panels/boss_hp_view.h"
@@ -17,6 +19,17 @@ namespace {
 
 using namespace test;
 using testing::ElementsAre;
+
+/// What a node and its shown children cover on the screen.
+pf::Rect drawnBox(const pf::Node& node) {
+    pf::Rect box = node.size().width > 0 && node.size().height > 0 ? node.worldBox() : pf::Rect();
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const pf::Rect inner = drawnBox(*child);
+        if (inner.width > 0) box = box.width > 0 ? box.united(inner) : inner;
+    }
+    return box;
+}
 
 struct BattlePanels : BattleScreensTest {
     /// Acts first, with a free skill, one of 5 fury, a line of 20 and a cross of 24.
@@ -62,6 +75,28 @@ TEST_F(BattlePanels, CellsStandToTheRightAndTakeTapsOnlyInTheirTime) {
     EXPECT_FALSE(showsText("请选择主角技能"));
     step(1);
     EXPECT_EQ(textOf("fury"), "4/40") << "5 of 9 are spent";
+}
+
+// The bars of the front row stood on the skill buttons; they keep a gap, which the drag hints' arrows may cross.
+TEST_F(BattlePanels, EveryEnemysBarsStandClearOfTheSkillButtons) {
+    BattleUnits units{fighter(40)};
+    for (int row = 1; row <= 3; ++row) {
+        for (int col = 1; col <= 3; ++col) units.push_back(monster(10 + row * 3 + col, row, col));
+    }
+    enter(units);
+    runToTurn();
+    for (int row = 1; row <= 3; ++row) {
+        for (int col = 1; col <= 3; ++col) {
+            const pf::Rect bar = drawnBox(*manager().getUnitById(10 + row * 3 + col)->role()->plugAttrBar->ui());
+            ASSERT_GT(bar.width, 0);
+            for (int container = 1; container <= 6; ++container) {
+                const pf::Rect cell =
+                    pilot::findOnScreen("skill_" + std::to_string(container) + "_container")->worldBox();
+                EXPECT_FALSE(bar.intersects({cell.x, cell.y, cell.width, cell.height + 2}))
+                    << "the bar of row " << row << " column " << col << " touches skill " << container;
+            }
+        }
+    }
 }
 
 TEST_F(BattlePanels, ADragAimsAndADropBesideTheEnemyChoosesNothing) {
