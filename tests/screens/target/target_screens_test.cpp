@@ -1,3 +1,4 @@
+#include "framework/view.h"
 #include "model/core/guide_pauses.h"
 #include "model/pack/pack_routes.h"
 #include "model/target/target_routes.h"
@@ -63,6 +64,26 @@ TEST_F(TargetScreens, AShowWaitsForOpenScreensAndBattles) {
     endBattle();
     step(0.1);
     EXPECT_TRUE(TARGET_DETAIL_VIEW.isOpen());
+}
+
+// Without a branch task the button takes the branch button's place beside the main task, and leaves no gap there.
+TEST_F(TargetScreens, TheButtonTakesTheBranchTasksPlaceWhenThereIsNone) {
+    openAllSystems();
+    push<p32::sc_32000>(
+        "task_list { type: 1 taskid: 999 times: 3 times_cm: 1 name: '林中的低语' obj_des: '击退狼群' }");
+    announce("target_id: 2 lvl_status: 1");
+    tap("继续努力");
+    step(3);
+    const auto town = fw::getViewByName("MainView")->getLayer()->findDescendant("town");
+    const auto box = [&](const char* path) { return town->findPath(path)->worldBox(); };
+    ASSERT_FALSE(town->findPath("tasks/branch_task")->isVisible());
+    const double gapBesideTheBranch = box("tasks/main_task").x - box("tasks/branch_task").right();
+    EXPECT_DOUBLE_EQ(box("tasks/main_task").x - box("tasks/target").right(), gapBesideTheBranch);
+
+    push<p32::sc_32000>("task_list { type: 2 taskid: 1999 times: 1 times_cm: 0 name: '顺路的委托' }");
+    step(1);
+    EXPECT_TRUE(town->findPath("tasks/branch_task")->isShown());
+    EXPECT_GE(box("tasks/branch_task").x - box("tasks/target").right(), 0) << "beside the branch button, not on it";
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TargetButton::TargetButton(pf::WidgetPtr root)
     : HudPart(std::move(root)),
       _button(child("target")),
       _icon(_button),
-      _ownHeight(_button->y()),
-      _home(_button->position()) {}
+      _ownPlace(_button->position()),
+      _home(_ownPlace) {}
 
 void TargetButton::initialize() {
     // The guide presses the button itself.
@@ -55,8 +55,13 @@ void TargetButton::initialize() {
 
 void TargetButton::updateTargetWidgetPos() {
     const bool hasBranchTask = !TaskVo::getInstance().getTaskListByType(TASK_TYPE::BRANCH).empty();
-    const double height = hasBranchTask ? _ownHeight : child("branch_task")->y() - 10;
-    if (std::exchange(_home.y, height) != height && targets().button.shown()) moveTo(MAKE_ROOM_SECONDS, _home);
+    pf::Vec2 place = _ownPlace;
+    if (!hasBranchTask) {
+        // The branch button stands beside the main task: in its place, the button's right edge is where its was.
+        const auto branch = child("branch_task");
+        place = {branch->boundingBox().right() - (_button->boundingBox().right() - _button->x()), branch->y() - 10};
+    }
+    if (std::exchange(_home, place) != place && targets().button.shown()) moveTo(MAKE_ROOM_SECONDS, _home);
 }
 
 void TargetButton::flyIn(bool fromCentre) {

@@ -20,7 +20,7 @@ private:
 
     pf::WidgetPtr _button;
     TargetIcon _icon;
-    double _ownHeight;
+    pf::Vec2 _ownPlace;  ///< As the layout has it.
     pf::Vec2 _home;
 };
 
