@@ -89,9 +89,8 @@ void WalkGuideView::waitForWalk() {
 void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
     const auto dialog = getLayer()->add<pf::Node>();
     const auto girl = dialog->add<pf::Image>(GUIDE_GIRL);
+    girl->setName("walk_guide_girl");
     girl->setAnchor(pf::anchor::Left);
-    girl->setPosition(mirrored ? _spot.x + girl->width() / 2 : _spot.x - girl->width() / 2, _spot.y + 200);
-    girl->setFlippedX(mirrored);
     // The words sit on a dark well, kept inside the screen, so that they read on any part of the town.
     const double left = _spot.x + (mirrored ? -145 : 170);
     const double width = std::min(DIALOG_WIDTH, getLayer()->width() - left - 2 * WELL_PADDING);
@@ -105,18 +104,32 @@ void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
     well->setAnchor(pf::anchor::TopLeft);
     well->setPosition(left - WELL_PADDING, _spot.y + 136 + WELL_PADDING);
     text->setPosition(WELL_PADDING, block.height + WELL_PADDING);
-    liftOffThePlayer(*dialog, *well);
+    girl->setPosition(mirrored ? _spot.x + girl->width() / 2 : _spot.x - girl->width() / 2, _spot.y + 200);
+    girl->setFlippedX(mirrored);
+    if (liftOffThePlayer(*dialog, *well)) standBesideTheWords(*girl, well->boundingBox());
     _dialog = dialog;
 }
 
 // The lesson is about the player walking: the girl and her words rise above him and his name when they would hide him.
-void WalkGuideView::liftOffThePlayer(pf::Node& dialog, const pf::Node& well) {
+bool WalkGuideView::liftOffThePlayer(pf::Node& dialog, const pf::Node& well) {
     constexpr double ROOM = 8;
     const pf::Rect player = GuideResourceFactory::townPlayerBox();
     const pf::Rect words = well.worldBox();
-    if (player.isEmpty() || !words.intersects(player)) return;
+    if (player.isEmpty() || !words.intersects(player)) return false;
     const double highest = getLayer()->worldBox().top() - ROOM - words.top();
     dialog.setY(dialog.y() + std::min(player.top() + ROOM - words.y, highest));
+    return true;
+}
+
+// Above words that were lifted over the player the girl would stand on the HUD's top row (组队, the purse): she comes
+// down beside them, smaller, within their band.
+void WalkGuideView::standBesideTheWords(pf::Node& girl, const pf::Rect& words) {
+    constexpr double SCALE = 0.6;
+    constexpr double GAP = 4;
+    girl.setScale(SCALE);
+    girl.setAnchor(pf::anchor::Right);
+    girl.setPosition(words.x - GAP, words.center().y);
+    girl.setFlippedX(false);
 }
 
 void WalkGuideView::createHandCircleWidget() {

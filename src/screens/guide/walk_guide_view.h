@@ -33,7 +33,9 @@ private:
     void runNextStep();
     void waitForWalk();
     void createDialog(bool mirrored, std::string_view textId);
-    void liftOffThePlayer(pf::Node& dialog, const pf::Node& well);
+    /// Answers whether it did.
+    bool liftOffThePlayer(pf::Node& dialog, const pf::Node& well);
+    static void standBesideTheWords(pf::Node& girl, const pf::Rect& words);
     void createHandCircleWidget();
     void createTapCatcher();
     void createDragLesson();

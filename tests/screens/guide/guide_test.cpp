@@ -233,7 +233,7 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
 }
 
 // Over the town the box leaves the walking player and his name in view, wherever in the band he stands; so do the
-// words of the walking lesson.
+// words of the walking lesson, and its girl stays off the HUD's panels.
 TEST_F(Guides, TheGirlsBoxInTownLeavesThePlayerInView) {
     auto& player = *SceneManager::getInstance().roleManager.player();
     const auto figure = [&] {
@@ -253,6 +253,13 @@ TEST_F(Guides, TheGirlsBoxInTownLeavesThePlayerInView) {
         const auto words = pilot::findOnScreen("欢迎来到晨风镇！我是光之精灵，先教你怎样在镇上走动。点击屏幕继续。");
         ASSERT_TRUE(words);
         EXPECT_FALSE(words->parent()->worldBox().intersects(figure())) << "the lesson, the player at " << y;
+        const pf::Rect girl = pilot::findOnScreen("walk_guide_girl")->worldBox();
+        for (const char* panel : {"events", "purse", "towns", "tasks/main_task"}) {
+            EXPECT_FALSE(girl.intersects(pilot::findOnScreen(panel)->worldBox()))
+                << panel << ", the player at " << y << ": " << girl.x << "," << girl.y << " " << girl.width << "x"
+                << girl.height << " / " << pilot::findOnScreen(panel)->worldBox().x << ","
+                << pilot::findOnScreen(panel)->worldBox().y << " " << pilot::findOnScreen(panel)->worldBox().width;
+        }
         WALK_GUIDE_VIEW.close();
         step();
     }
