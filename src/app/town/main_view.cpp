@@ -14,6 +14,7 @@
 #include "model/core/character_data_proxy.h"
 #include "model/core/town_links.h"
 #include "model/core/world_status.h"
+#include "screens/team/my_team_plugin.h"
 #include "tables/t_map_template_table.h"
 #include "ui/chat/chat_bar.h"
 
@@ -58,6 +59,7 @@ void MainView::initialize() {
     addPart<Broadcasts>(child("broadcasts"));
     _buttons = &addPart<FeatureButtons>(widget());
     child("town/chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
+    _teamStrip = std::make_unique<Team::MyTeamPlugin>(*child("town/team_place"));
     onTap("town/towns", [] { fw::addView<TownChooserView>(); });
 
     addEventHandler(ChitchatConst::STATE_EVENT.HIDE_MAIN_VIEW, [this](bool hide) {
@@ -75,6 +77,7 @@ void MainView::initialize() {
 
 void MainView::finalize() {
     for (const auto& part : _parts) part->stopListening();
+    _teamStrip.reset();
 }
 
 void MainView::setVisible(bool isShow) {

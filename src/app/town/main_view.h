@@ -4,6 +4,10 @@
 #include "framework/view.h"
 #include "platform/widgets/widget.h"
 
+namespace gm::Team {
+class MyTeamPlugin;
+}
+
 namespace gm::Main {
 
 class FeatureButtons;
@@ -36,6 +40,7 @@ private:
 
     std::vector<std::unique_ptr<HudPart>> _parts;
     FeatureButtons* _buttons = nullptr;
+    std::unique_ptr<Team::MyTeamPlugin> _teamStrip;
     /// Counted, since a chat window that replaces another asks to hide before the old one asks to show.
     int _hideRequests = 0;
 };

@@ -184,8 +184,11 @@ void TeamDataProxy2::flushApplyList(const p41::sc_41014& applicants) {
     fw::announce(vo()->applyList, std::move(users));
 }
 
+/// A count that repeats the last one still announces itself: an open list asks again on each.
 void TeamDataProxy2::flushApplyCount(int count) {
-    if (inTeam()) applyCount = count;
+    if (!inTeam()) return;
+    if (applyCount() == count) return applyCount.notify();
+    applyCount = count;
 }
 
 void TeamDataProxy2::flushTeamMatchState(int actType, int lvlMin, int lvlMax) {

@@ -4,6 +4,7 @@
 #include "practice_server/core/world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/bag.h"
+#include "practice_server/rules/circle.h"
 #include "practice_server/rules/heroes.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p10.pb.h"
@@ -58,7 +59,7 @@ struct Wedding {
     bool held = false;
 };
 
-Player* spouseOf(Player& player) {
+Player* spouseAmongResidents(Player& player) {
     const auto& known = residents(player.world);
     if (known.size() < 2) return nullptr;
     if (&player == known[0]) return known[1];
@@ -82,7 +83,7 @@ void holdWedding(World& world) {
 /// Both halves 0 for the single.
 Id64 coupleIdOf(Player& player) {
     holdWedding(player.world);
-    const Player* spouse = spouseOf(player);
+    const Player* spouse = spouseAmongResidents(player);
     return spouse ? spouse->id : Id64{};
 }
 
@@ -114,7 +115,7 @@ bool isFull(Player& player) {
 }
 
 /// Residents never sign in; the first few count as being about.
-bool seemsOnline(World& world, const Player& player) {
+bool isAbout(World& world, const Player& player) {
     if (player.isOnline()) return true;
     const auto& known = residents(world);
     const auto at = std::ranges::find(known, &player);
@@ -125,7 +126,7 @@ void writeFriend(Player& owner, Player& other, p25::FriendList& entry) {
     other.id.writeTo(*entry.mutable_friend_id());
     entry.set_player_nick(other.name);
     entry.set_user_level(other.level());
-    entry.set_leave_time(seemsOnline(owner.world, other) ? 0 : owner.world.now() - 3600 * (1 + other.level() % 30));
+    entry.set_leave_time(isAbout(owner.world, other) ? 0 : owner.world.now() - 3600 * (1 + other.level() % 30));
     entry.set_team_estimate(teamPower(other));
     entry.set_sex(other.sex);
     coupleIdOf(other).writeTo(*entry.mutable_couple_id());
@@ -403,12 +404,30 @@ p10::sc_10016 search(Player& player, const p10::cs_10016& request) {
         user.set_sex(other.sex);
         user.set_quality(other.self.quality);
         user.set_estimate(teamPower(other));
-        user.set_online(seemsOnline(player.world, other) ? 1 : 0);
+        user.set_online(isAbout(player.world, other) ? 1 : 0);
     }
     return result(SEARCH::FOUND);
 }
 
 }  // namespace
+
+std::vector<Player*> friendsOf(Player& player) {
+    seed(player);
+    std::vector<Player*> found;
+    for (const Id64 id : circleOf(player).friends) {
+        if (Player* other = player.world.findPlayer(id)) found.push_back(other);
+    }
+    return found;
+}
+
+bool seemsOnline(World& world, const Player& player) {
+    return isAbout(world, player);
+}
+
+Player* spouseOf(Player& player) {
+    holdWedding(player.world);
+    return spouseAmongResidents(player);
+}
 
 void installFriends(World& world) {
     world.on(search);

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view DEMO_ACCOUNT = "demo";
 constexpr std::string_view DEMO_NAME = "星岚旅人";
+/// A second veteran, to play together with the first from another client.
+constexpr std::string_view SECOND_ACCOUNT = "demo2";
+constexpr std::string_view SECOND_NAME = "星岚旅伴";
 constexpr int DEMO_LEVEL = 60;
 
 constexpr std::array<std::string_view, 12> RESIDENT_NAMES{"青石小径", "晚风铃", "铁砧老陈", "白露未晞",
@@ -53,10 +56,10 @@ Player& finishRole(Player& player) {
     return player;
 }
 
-Player& createVeteran(World& world) {
-    Player& player = addRole(world, DEMO_ACCOUNT, DEMO_NAME, 1);
+Player& createVeteran(World& world, std::string_view account, std::string_view name, int variety) {
+    Player& player = addRole(world, account, name, 1);
     player.isVeteran = true;
-    raiseTeam(player, DEMO_LEVEL, 0);
+    raiseTeam(player, DEMO_LEVEL, variety);
     furnishVeteran(player);
     return finishRole(player);
 }
@@ -120,11 +123,14 @@ Player& createRole(World& world, const std::string& account, const std::string& 
 
 Player* roleOf(World& world, const std::string& account) {
     Player* player = world.findByAccount(account);
-    return !player && account == DEMO_ACCOUNT ? &createVeteran(world) : player;
+    if (player) return player;
+    if (account == DEMO_ACCOUNT) return &createVeteran(world, DEMO_ACCOUNT, DEMO_NAME, 0);
+    if (account == SECOND_ACCOUNT) return &createVeteran(world, SECOND_ACCOUNT, SECOND_NAME, 1);
+    return nullptr;
 }
 
 bool isNameTaken(World& world, const std::string& name) {
-    return world.findByName(name) || name == DEMO_NAME ||
+    return world.findByName(name) || name == DEMO_NAME || name == SECOND_NAME ||
            std::find(RESIDENT_NAMES.begin(), RESIDENT_NAMES.end(), name) != RESIDENT_NAMES.end();
 }
 

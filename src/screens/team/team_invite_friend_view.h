@@ -1,0 +1,67 @@
+// Two small lists that fill the team's empty places from the player's friends: inviting one who is online, and
+// hiring a friend's mirror. They share one layout; the hire list changes the source, texts and button.
+#pragma once
+
+#include "framework/view.h"
+#include "model/friend/friend_vo.h"
+#include "ui/lists/row_list.h"
+
+namespace pf {
+class Label;
+}
+
+namespace gm {
+class RichTextField;
+namespace Util {
+class UIUserIcon;
+}
+}  // namespace gm
+
+namespace gm::Team {
+
+struct HireEntry;
+
+class TeamInviteFriendItem {
+public:
+    explicit TeamInviteFriendItem(pf::Widget& item);
+    void showFriend(const Friend::FriendVO& online);
+    void showHire(const HireEntry& entry);
+
+private:
+    void showPerson(const Friend::FriendVO& person, const std::string& suffix);
+
+    std::shared_ptr<pf::Widget> _name, _button;
+    std::shared_ptr<pf::Label> _level, _power, _online;
+    std::shared_ptr<Util::UIUserIcon> _head;
+};
+
+class TeamInviteFriendView : public fw::View {
+public:
+    TeamInviteFriendView();
+    void initialize() override;
+
+protected:
+    explicit TeamInviteFriendView(std::string_view name);
+    virtual void askForList();
+    virtual void buildList();
+    virtual bool isEmpty() const;
+    void showEmpty();
+
+    std::shared_ptr<Common::RowList<TeamInviteFriendItem>> _list;
+
+private:
+    std::vector<Friend::FriendVO> _friends;
+};
+
+class TeamHireMirrorView : public TeamInviteFriendView {
+public:
+    TeamHireMirrorView();
+    void initialize() override;
+
+private:
+    void askForList() override;
+    void buildList() override;
+    bool isEmpty() const override;
+};
+
+}  // namespace gm::Team

@@ -1,0 +1,125 @@
+#include "practice_fixture.h"
+#include "practice_server/rules/party.h"
+#include "protocol/p41.pb.h"
+
+namespace practice {
+namespace {
+
+using PracticeTeams = PracticeTest;
+
+int teamSize(const p41::TeamInfo& team) {
+    return team.user_list_size();
+}
+
+/// Waits `seconds` of server time, and lets what fell due arrive.
+void wait(pf::SteppedClock& clock, TestClient& client, double seconds) {
+    clock.advance(seconds);
+    client.settle();
+}
+
+TEST_F(PracticeTeams, MatchingAloneLeadsATeamOfResidentsAndTeamMatchingFillsIt) {
+    Player& player = client.signIn("demo");
+    EXPECT_EQ(client.ask<p41::sc_41002>(41002, "type: 2 in_auto_match: 1").in_auto_match(), 1);
+    EXPECT_EQ(client.ask<p41::sc_41010>(41010).activity_list(1).in_auto_match(), 1);
+    wait(clock, client, 3);
+    const p41::TeamInfo team = client.last<p41::sc_41000>().team_info();
+    EXPECT_EQ(teamSize(team), 1) << "the player's own team comes first, then the residents who join";
+    EXPECT_EQ(client.all<p41::sc_41007>().size(), 2U);
+    EXPECT_EQ(team.match_type(), 2);
+    EXPECT_EQ(team.user_list(0).is_leader(), 1);
+    EXPECT_EQ(player.state<Party>().present.size(), 3U);
+
+    client.send(41019, "in_auto_match: 1");
+    wait(clock, client, 5);
+    wait(clock, client, 5);
+    EXPECT_EQ(player.state<Party>().members.size(), 5U);
+    EXPECT_EQ(client.last<p41::sc_41019>().in_auto_match(), 0) << "a full team stops matching";
+}
+
+TEST_F(PracticeTeams, TheLeadPassesToAPlayerInPersonAndAResidentCannotLead) {
+    TestClient& other = connect();
+    Player& leader = client.signIn("demo");
+    Player& second = other.signIn("demo2");
+    client.ask<p41::sc_41001>(41001);
+    client.send(41005, "user_id " + text(second.id));
+    other.settle();
+    const int teamId = other.last<p41::sc_41005>().team_id();
+    other.send(41006, "team_id: " + std::to_string(teamId) + " apply: 1");
+    client.settle();
+    EXPECT_EQ(teamSize(other.last<p41::sc_41000>().team_info()), 2);
+    EXPECT_EQ(client.last<p41::sc_41007>().user_list(0).nickname(), second.name);
+
+    client.send(41003);
+    other.settle();
+    EXPECT_EQ(other.last<p41::sc_41012>().changes(0).type(), 2) << "demo2 leads";
+    EXPECT_EQ(client.last<p41::sc_41000>().team_info().team_id(), 0);
+    EXPECT_TRUE(second.state<Party>().isLeader(second));
+    EXPECT_EQ(leader.state<Party>().teamId, 0);
+}
+
+TEST_F(PracticeTeams, AnApplicantWaitsForTheLeaderAndRefusalsCarryTheirCodes) {
+    TestClient& other = connect();
+    client.signIn("demo");
+    Player& second = other.signIn("demo2");
+    const int teamId = client.ask<p41::sc_41001>(41001).team_info().team_id();
+    EXPECT_EQ(client.ask<p41::sc_41001>(41001).result(), 48);
+
+    other.send(41020, "team_id: " + std::to_string(teamId));
+    client.settle();
+    EXPECT_EQ(other.last<p41::sc_41999>().result(), 49);
+    EXPECT_EQ(client.last<p41::sc_41015>().count(), 1);
+    EXPECT_EQ(other.ask<p41::sc_41999>(41020, "team_id: " + std::to_string(teamId)).result(), 27);
+    const p41::sc_41014 list = client.ask<p41::sc_41014>(41014, "version: 0");
+    ASSERT_EQ(list.user_list_size(), 1);
+    client.send(41017, "user_id " + text(second.id));
+    other.settle();
+    EXPECT_EQ(teamSize(other.last<p41::sc_41000>().team_info()), 2);
+    EXPECT_EQ(other.ask<p41::sc_41999>(41004, "user_id " + text(second.id)).result(), 6) << "only the leader kicks";
+}
+
+TEST_F(PracticeTeams, AGoalBringsAResidentApplicantAndHiresAreCounted) {
+    client.signIn("demo");
+    const int teamId = client.ask<p41::sc_41001>(41001).team_info().team_id();
+    client.send(41018, "match_lvl_min: 50 match_lvl_max: 40 match_type: 2");
+    EXPECT_EQ(client.last<p41::sc_41999>().result(), 12) << "an empty range";
+    client.send(41018, "match_lvl_min: 20 match_lvl_max: 100 match_type: 2");
+    wait(clock, client, 10);
+    EXPECT_EQ(client.last<p41::sc_41015>().count(), 1);
+
+    const p41::sc_41024 hires = client.ask<p41::sc_41024>(41024);
+    ASSERT_GT(hires.hire_list_size(), 2);
+    EXPECT_EQ(hires.hire_list(0).times(), 2);
+    for (int index = 0; index < 2; ++index) {
+        client.send(41025, "team_id: " + std::to_string(teamId) + " id " +
+                               text(gm::Id64::from(hires.hire_list(index).user_id())));
+    }
+    EXPECT_EQ(client.last<p41::sc_41007>().user_list(0).is_mirror(), 1);
+    client.send(41025,
+                "team_id: " + std::to_string(teamId) + " id " + text(gm::Id64::from(hires.hire_list(2).user_id())));
+    EXPECT_EQ(client.last<p41::sc_41999>().result(), 44) << "two mirrors at most";
+}
+
+TEST_F(PracticeTeams, CheeringHeroesFillTheSlotsFromTheFirst) {
+    Player& player = client.signIn("demo");
+    ASSERT_EQ(client.ask<p41::sc_41021>(41021).cheerlist_size(), 2);
+    std::vector<Id64> spare;
+    for (const Hero& hero : player.heroes) spare.push_back(hero.id);
+    const Id64 first = gm::Id64::from(client.last<p41::sc_41021>().cheerlist(0).id());
+    EXPECT_EQ(client.ask<p41::sc_41022>(41022, "id " + text(first) + " pos: 0").ret(), 0);
+    EXPECT_EQ(client.last<p41::sc_41021>().cheerlist_size(), 1);
+    EXPECT_EQ(client.last<p41::sc_41021>().cheerlist(0).pos(), 1);
+    EXPECT_EQ(client.ask<p41::sc_41022>(41022, "id {high: 0 low: 1} pos: 1").ret(), 1) << "not the player's";
+}
+
+TEST_F(PracticeTeams, TheCityNeedsThreePresentAndAWinIsPassedAndRewarded) {
+    Player& player = client.signIn("demo");
+    EXPECT_EQ(client.ask<p41::sc_41101>(41101, "dup_id: 11").result(), 5);
+    client.ask<p41::sc_41002>(41002, "type: 2 in_auto_match: 1");
+    wait(clock, client, 3);
+    EXPECT_EQ(client.ask<p41::sc_41101>(41101, "dup_id: 11").result(), 0);
+    EXPECT_EQ(player.state<Party>().present.size(), 3U);
+    EXPECT_EQ(client.ask<p41::sc_41100>(41100).left_award_cnt(), 8);
+}
+
+}  // namespace
+}  // namespace practice

@@ -1,0 +1,17 @@
+// A player's friends, as the friend feature keeps them, for the features that offer something to friends.
+#pragma once
+
+#include <vector>
+
+#include "practice_server/core/player.h"
+
+namespace practice {
+
+/// In the order in which they became friends.
+std::vector<Player*> friendsOf(Player& player);
+/// Signed in, or one of the residents who count as being about.
+bool seemsOnline(World& world, const Player& player);
+/// Null for the single.
+Player* spouseOf(Player& player);
+
+}  // namespace practice
