@@ -26,12 +26,11 @@ TEST_F(TeamsJourney, MatchingFormsATeamWhoseGoalIsSetAndWhoseMembersAreKicked) {
     matchIntoTeam();
     tap("设置");
     awaitView(TEAM_AUTO_MATCH_BOX.name);
-    tap("level_below_bg");
-    tap("plus");
     tap("level_upper_bg");
-    step(0.5);
+    tap("BtnLose");
+    tap("btnOk");  // only closes the picker
     tap("btnOk");
-    awaitText("(20级-100级)");
+    awaitText("地下城(20级-99级)");
 
     tap("退出队伍");
     tap("btn_ok");

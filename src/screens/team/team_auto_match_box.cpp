@@ -17,6 +17,7 @@ namespace {
 constexpr double DROP_DOWN_WIDTH = 200;
 constexpr int DROP_DOWN_ORDER = 40;
 constexpr int PICKER_ORDER = 50;
+constexpr double PICKER_Y = 96;  ///< over the note, clear of the buttons
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void TeamAutoMatchBox::openPicker(bool upper) {
     _picker->setMaxCount(MAX_LEVEL);
     _picker->setTitleTxt(upper ? "最高等级" : "最低等级");
     _pickerLayer->addChild(_picker);
-    _picker->setPosition(_pickerLayer->toLocal(bg->toWorld({(bg->width() - 440) / 2, 20})));
+    _picker->setPosition(_pickerLayer->toLocal(bg->toWorld({(bg->width() - 440) / 2, PICKER_Y})));
     _picker->setCallback(makeHandle([this, upper](int level) {
         (upper ? _upper : _lower) = level;
         showLevels();
