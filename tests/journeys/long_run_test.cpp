@@ -42,6 +42,7 @@ class LongRun : public test::Journey {
 public:
     LongRun() {
         practice::keepResidentsQuiet(server().world());
+        practice::keepGardensStill(server().world());
         signIn("demo");
     }
 

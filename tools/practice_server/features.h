@@ -14,6 +14,8 @@ void installFeatures(World& world);
 /// Keeps the residents from talking in the world channel on their own, for runs that compare what the client holds
 /// at two moments: what a chat line draws depends on its words.
 void keepResidentsQuiet(World& world);
+/// Keeps the apple trees from growing, for the same runs: a full tree marks its NPC in town.
+void keepGardensStill(World& world);
 
 /// A private chat line, as though `from` had typed it: pushed to `to` now, or kept for his sign-in while he is away.
 void sayPrivately(const Player& from, Player& to, const std::string& words);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/battles.h"
@@ -80,6 +81,11 @@ struct Garden {
     int offset = 0;  ///< of the free players recommended
 };
 
+/// For runs that compare what the client holds at two moments.
+struct Stillness {
+    bool still = false;
+};
+
 struct GardenDay {
     int captures = 0;
     int cutes = 0;
@@ -140,6 +146,7 @@ void loseWorker(Player& master, Id64 worker, int type, Id64 rescuer = {}) {
 void catchUp(Player& player) {
     Garden& garden = gardenOf(player);
     const int now = player.world.now();
+    if (player.world.state<Stillness>().still) garden.nextAppleAt = std::max(garden.nextAppleAt, now + 1);
     while (now >= garden.nextAppleAt) {
         if (garden.grown < appleCap(garden)) ++garden.grown;
         garden.nextAppleAt += APPLE_SECONDS;
@@ -561,6 +568,10 @@ void huntLater(Player& player) {
 }
 
 }  // namespace
+
+void keepGardensStill(World& world) {
+    world.state<Stillness>().still = true;
+}
 
 void installGarden(World& world) {
     world.on<p24::cs_24001>([](Player& player, const auto&) {
