@@ -20,6 +20,7 @@
 #include "model/core/world_status.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "pilot/practice_cashier.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/engine.h"
@@ -77,6 +78,7 @@ Pilot::Pilot(const Options& options) : _parts(std::make_unique<Parts>()) {
     parts.random = pf::Random(options.seed);
     if (options.draws) parts.window.emplace(pf::WindowOptions{.offscreen = true});
     if (options.server.empty()) parts.server.emplace(parts.clock, practice::ServerOptions{.seed = options.seed});
+    if (parts.server) parts.shell.account = std::make_shared<PracticeCashier>(*parts.server);
 
     const std::string settings = parts.scratch.path() + "settings/";
     writeSettings(settings, parts.server ? fmt::format("127.0.0.1:{}", parts.server->port()) : options.server,

@@ -20,4 +20,8 @@ void keepGardensStill(World& world);
 /// A private chat line, as though `from` had typed it: pushed to `to` now, or kept for his sign-in while he is away.
 void sayPrivately(const Player& from, Player& to, const std::string& words);
 
+/// Settles a paid order of `yuan` as the channel's payment service would: its crystals, the VIP standing and a month
+/// card's days. False when no offer costs that much.
+bool settleRecharge(Player& player, int yuan);
+
 }  // namespace practice

@@ -50,6 +50,8 @@ struct Hooks {
     Hook<Player&, int> requestHandled;
     /// A deed that only its feature can tell: a task's action word and what it was done with (a hero, an altar).
     Hook<Player&, std::string_view, int> deedDone;
+    /// A settled recharge, with the crystals it paid for.
+    Hook<Player&, int> recharged;
     /// The client has built the player's map and asked who is there: the time to send monsters.
     Hook<Player&> mapShown;
     /// Adds what equipment, totems and the like give to a fighter's attributes.

@@ -183,6 +183,12 @@ void installWelfare(World& world) {
     world.on(levelGift);
     world.on(firstRechargeState);
     world.on(takeFirstRecharge);
+    world.hooks.recharged.add([](Player& player, int crystals) {
+        FirstRecharge& gift = firstRechargeOf(player);
+        if (gift.state != 0) return;
+        gift = {.seeded = true, .state = 1, .charge = crystals};
+        player.send(firstRechargeState(player, {}));
+    });
 }
 
 }  // namespace practice

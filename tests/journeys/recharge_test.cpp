@@ -1,0 +1,49 @@
+#include "support/app/journey.h"
+
+#include "model/charge/charge_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
+#include "model/vip/vip_data_proxy.h"
+#include "model/vip/vip_routes.h"
+
+namespace gm {
+namespace {
+
+using RechargeJourney = test::Journey;
+
+TEST_F(RechargeJourney, TurnsTheVipPagesRechargesSixYuanAndIsRefusedAMonthCardStillRunning) {
+    signIn("demo");
+    step(1);
+    tap("vip");
+    awaitView(VIP_VIEW.name);
+    awaitText("9000/16000");
+    tap("image_rightBtn");
+    awaitText("VIP5");
+    tap("image_leftBtn");
+    tap("image_leftBtn");
+    awaitText("VIP3");
+
+    tap("button_charge");
+    awaitView(CHARGE_VIEW.name);
+    awaitText("剩余天数：20");
+    tap("offer_1");
+    awaitText("对不起，月卡剩余时间小于3天才能续费！");
+    tap("btn_ok");
+    step(1);
+
+    const int crystals = Util::getCharacterVO().rechargingDiamond.get();
+    pilot::drag({568, 150}, {568, 560});
+    step(1);
+    tap("offer_7");
+    awaitText("你想以￥6购买60水晶吗？");
+    tap("btn_ok");
+    await("the order settled", [crystals] { return Util::getCharacterVO().rechargingDiamond.get() == crystals + 60; });
+    EXPECT_EQ(fw::getDataProxy<Vip::VipDataProxy>().getTotalCharge(), 9060);
+
+    tap("ButtonClose");
+    tap("vip");
+    awaitText("9060/16000");
+}
+
+}  // namespace
+}  // namespace gm

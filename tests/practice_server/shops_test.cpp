@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "practice_server/features.h"
+#include "practice_server/practice_fixture.h"
+#include "practice_server/rules/goods.h"
+#include "protocol/p14.pb.h"
+#include "protocol/p33.pb.h"
+#include "protocol/p36.pb.h"
+
+namespace practice {
+namespace {
+
+using Shops = PracticeTest;
+
+constexpr int FRAGMENT_OF_THE_BULL = 322036;  // 12 luck points at the altar
+constexpr int FIRST_GEM = 400001;             // 50 contribution at the guild store
+
+TEST_F(Shops, ExchangeStoresTakeTheirCurrencyOrRefuse) {
+    Player& player = client.signIn("trader");
+    player.purse[LUCK] = 30;
+    EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 2 item_template_id: 322036 amount: 3").result(), 1);
+    EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 2 item_template_id: 322036 amount: 2").result(), 0);
+    EXPECT_EQ(player.purse[LUCK], 6);
+    EXPECT_EQ(countOf(player, FRAGMENT_OF_THE_BULL), 2);
+    EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 1 item_template_id: 322036 amount: 1").result(), 1)
+        << "the friendship store does not sell it";
+
+    player.purse[GUILD_CONTRIBUTION] = 99;
+    EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 400001 amount: 2").result(), 2);
+    EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 400001 amount: 1").result(), 0);
+    EXPECT_EQ(countOf(player, FIRST_GEM), 1);
+}
+
+TEST_F(Shops, ASettledOrderPaysCrystalsRaisesTheVipAndReadiesTheFirstRechargeGift) {
+    Player& player = client.signIn("payer");
+    EXPECT_EQ(client.ask<p14::sc_14112>(14112).state(), 0);
+    EXPECT_FALSE(settleRecharge(player, 7)) << "no offer costs 7 yuan";
+    const int64_t crystals = player.purse[CRYSTAL];
+    const int64_t bound = player.purse[BOUND_CRYSTAL];
+    ASSERT_TRUE(settleRecharge(player, 98));
+    EXPECT_EQ(player.purse[CRYSTAL] - crystals, 980);
+    EXPECT_EQ(player.purse[BOUND_CRYSTAL] - bound, 2058) << "the pack's extra";
+    EXPECT_EQ(player.recharged, 980);
+    EXPECT_EQ(player.vipLevel, 2);
+    EXPECT_EQ(client.ask<p14::sc_14112>(14112).state(), 1);
+
+    ASSERT_TRUE(settleRecharge(player, 20));
+    const auto cards = client.ask<p14::sc_14120>(14120);
+    ASSERT_EQ(cards.info_size(), 1);
+    EXPECT_EQ(cards.info(0).type(), 2);
+    EXPECT_EQ(cards.info(0).duration(), 30);
+}
+
+TEST_F(Shops, DemoHoldsAMonthCardOfTwentyDays) {
+    client.signIn("demo");
+    const auto cards = client.ask<p14::sc_14120>(14120);
+    ASSERT_EQ(cards.info_size(), 1);
+    EXPECT_EQ(cards.info(0).duration(), 20);
+}
+
+}  // namespace
+}  // namespace practice
