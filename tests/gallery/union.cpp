@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
+#include "framework/view.h"
 #include "gallery/entry.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "platform/widgets/list_view.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
 
@@ -123,6 +125,21 @@ GALLERY(UNION_APPLY_VIEW, "none") {
     awaitView(UNION_APPLY_VIEW.name);
     guild().myUnion()->applyList = {};
     guild().myUnion()->applyList.notify();
+}
+
+// demo's posts: working, ended, idle with a job of quality 4, three without a job, and one locked.
+GALLERY(UNION_WORK_VIEW) {
+    UNION_WORK_VIEW.open();
+    awaitText("打工已结束");
+}
+
+GALLERY(UNION_WORK_VIEW, "locked") {
+    awaitText("星岚旅人");
+    push<p33::sc_33014>("exp: 10 lvl: 3");
+    UNION_WORK_VIEW.open();
+    awaitText("打工已结束");
+    UNION_WORK_VIEW.find()->child<pf::ListView>("View/ListView")->scrollToEnd();
+    awaitText("公会4级开启");
 }
 
 GALLERY(UNION_SETTING_VIEW) {

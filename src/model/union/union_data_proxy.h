@@ -64,6 +64,8 @@ public:
     UnionPtr getUnionVoFromPool(int id) const;
 
     // Work.
+    /// Whether refreshing a job of high quality asks first; the player may turn it off until the client restarts.
+    bool isShowMessage = true;
     HeroList getHeroWorkListByPos(const tables::WorkLimit& limit) const;
     bool hasHeroCanWork(const tables::WorkLimit& limit) const { return !getHeroWorkListByPos(limit).empty(); }
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "model/core/character_vo.h"
+#include "model/core/context.h"
 #include "model/core/util.h"
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
@@ -10,7 +11,9 @@
 #include "screens/union/member_list.h"
 #include "screens/union/my_union_info.h"
 #include "screens/union/setting_view.h"
+#include "screens/union/work_view.h"
 #include "support/app/town_test.h"
+#include "tables/t_work_template_table.h"
 
 namespace gm {
 namespace {
@@ -159,6 +162,37 @@ TEST_F(UnionWindow, NamesOfOtherPlayersStayText) {
     tap("公会成员");
     step(1.5);
     EXPECT_TRUE(showsText("#R坏@e<br>"));
+}
+
+TEST_F(UnionWindow, WorkLocksFollowTheLevelsAndRequirementsPutTheRaceBeforeTheSex) {
+    EXPECT_EQ(Union::needDesc({.level = 40, .quality = 3, .sex = 1, .race = 2}),
+              "40级以上蓝色" + Context::getRaceName(2) + "男英雄");
+    EXPECT_EQ(Union::needDesc({}), "英雄");
+    EXPECT_THAT(Union::lockedGuildLevels(3), ElementsAre(4, 6));
+    EXPECT_THAT(Union::lockedGuildLevels(6), IsEmpty());
+    EXPECT_THAT(Union::lockedPlayerLevels(55), ElementsAre(60, 80));
+    EXPECT_THAT(Union::lockedPlayerLevels(80), IsEmpty());
+}
+
+TEST_F(UnionWindow, WorkWithoutAGuildIsRefusedAndAPostMovesIntoTheFirstLock) {
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    EXPECT_FALSE(UNION_WORK_VIEW.isOpen());
+    EXPECT_TRUE(showsText("你未加入任何公会，无法进行公会打工"));
+
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33101>(R"(work_info { pos: 1 id: 0 status: 2 })");
+    step(0.2);
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    EXPECT_TRUE(showsText("请刷新工种"));
+    EXPECT_TRUE(showsText("玩家40级开启")) << "the test player is below 40";
+    push<p33::sc_33106>(R"(info { pos: 2 id: 0 status: 2 })");
+    step(0.5);
+    EXPECT_FALSE(showsText("玩家40级开启"));
+    push<p33::sc_33098>(myId());
+    step(0.5);
+    EXPECT_FALSE(UNION_WORK_VIEW.isOpen()) << "a kick takes the posts away";
 }
 
 }  // namespace
