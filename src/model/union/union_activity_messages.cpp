@@ -65,7 +65,10 @@ void UnionCommand::addWorkHandlers() {
     });
     addProtocolHandler([this](const p33::sc_33107& answer) { fw::announce(_proxy.workState, answer.work_end()); });
     addProtocolHandler(&UnionCommand::handle33300);
-    addProtocolHandler([](const p33::sc_33301& answer) { toastError(answer.result()); });
+    addProtocolHandler([](const p33::sc_33301& answer) {
+        toastError(answer.result());
+        if (answer.result() != 0) sendStateEvent(UNION_EVENT.TRIAL_CHALLENGE_REFUSED);
+    });
 }
 
 void UnionCommand::addBossHandlers() {

@@ -20,6 +20,7 @@ struct UnionEvents : fw::EventTable {
     Key<std::string> WORK_VIEW_EFFECT{this, "WORK_VIEW_EFFECT"};  ///< an effect's name
     Key<> UNION_BATTLE_CLEAR_OUT{this, "UNION_BATTLE_CLEAR_OUT"};
     Key<> UNION_BOSS_AUTO_FIND_PATH{this, "UNION_BOSS_AUTO_FIND_PATH"};
+    Key<> TRIAL_CHALLENGE_REFUSED{this, "TRIAL_CHALLENGE_REFUSED"};
 };
 inline const UnionEvents UNION_EVENT;
 

@@ -4,6 +4,7 @@
 #include "screens/union/apply_view.h"
 #include "screens/union/setting_view.h"
 #include "screens/union/union_main_view.h"
+#include "screens/union/union_trial.h"
 #include "screens/union/work_view.h"
 
 namespace gm {
@@ -13,6 +14,7 @@ void registerUnionScreens() {
     screens().add<Union::MyUnionApplyView>(UNION_APPLY_VIEW);
     screens().add<Union::UnionSettingView>(UNION_SETTING_VIEW);
     screens().add<Union::WorkView>(UNION_WORK_VIEW);
+    screens().add<Union::UnionTrial>(UNION_TRIAL_VIEW);
 }
 
 }  // namespace gm

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
+#include "battle/flow/fight_manager.h"
 #include "model/core/character_vo.h"
 #include "model/core/context.h"
 #include "model/core/util.h"
+#include "model/core/world_status.h"
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
@@ -193,6 +195,31 @@ TEST_F(UnionWindow, WorkWithoutAGuildIsRefusedAndAPostMovesIntoTheFirstLock) {
     push<p33::sc_33098>(myId());
     step(0.5);
     EXPECT_FALSE(UNION_WORK_VIEW.isOpen()) << "a kick takes the posts away";
+}
+
+// An automatic challenge that starts no battle leaves no automatic count behind for the next, unrelated battle.
+TEST_F(UnionWindow, ATrialChallengeWithoutABattleClearsTheAutomaticCount) {
+    pushGuild(JOB_MEMBER);
+    clearSent();
+    UNION_TRIAL_VIEW.open();
+    step(0.5);
+    EXPECT_EQ(sent<p33::cs_33300>().size(), 1U);
+    EXPECT_TRUE(showsText("第1关")) << "before the record arrives";
+    FightManager::getInstance().setTrusteeship(1);
+    push<p33::sc_33301>("result: 50");
+    step(0.2);
+    EXPECT_EQ(worldStatus().trusteeship(), 0);
+
+    push<p33::sc_33300>(R"(current_level: 15 top_player { name: "星河" user_lvl: 58 level: 15 })");
+    step(0.2);
+    EXPECT_TRUE(showsText("第15关"));
+    FightManager::getInstance().setTrusteeship(1);
+    clearSent();
+    tap("挑战");
+    step(0.2);
+    EXPECT_TRUE(showsText("你已全部通关"));
+    EXPECT_THAT(sent<p33::cs_33301>(), IsEmpty());
+    EXPECT_EQ(worldStatus().trusteeship(), 0);
 }
 
 }  // namespace

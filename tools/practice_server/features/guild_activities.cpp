@@ -1,12 +1,15 @@
-// The guild's activities: work posts, the trial's progress and the world beast that all players foster.
+// The guild's activities: work posts, the trial's ladder and the world beast that all players foster.
 #include <algorithm>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features/guild_world.h"
+#include "practice_server/rules/battles.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
+#include "practice_server/rules/teams.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
+#include "tables/t_guild_trial_table.h"
 #include "tables/t_union_beast_foster_table.h"
 #include "tables/t_union_beast_level_table.h"
 #include "tables/t_work_template_table.h"
@@ -219,22 +222,85 @@ void installWork(World& world) {
 }
 
 // The trial.
+constexpr int TRIAL_COMBAT = 10;
+constexpr int TRIAL_PASSED = 50;
+constexpr int WEAKEST_TRIAL_FOES = 30;
+constexpr int TRIAL_FOES_A_LEVEL = 5;
+constexpr int TRIAL_FOES = 3;
+
 struct Trial {
     int passed = 0;
 };
 
-void installTrial(World& world) {
-    world.on<p33::cs_33300>([](Player& player, const auto&) {
-        p33::sc_33300 answer;
-        answer.set_current_level(player.today<Trial>().passed);
-        if (const Guild* guild = guild::guildOf(player)) {
-            auto& top = *answer.mutable_top_player();
-            top.set_name(guild->members.front().nick);
-            top.set_user_lvl(guild->members.front().level);
-            top.set_level(std::max(player.today<Trial>().passed, 3));
+/// The guilds' best climbers, by guild id.
+struct TrialRecords {
+    struct Best {
+        std::string name;
+        int playerLevel = 0;
+        int level = 0;
+    };
+    std::map<int, Best> byGuild;
+};
+
+p33::sc_33300 trialOf(Player& player) {
+    p33::sc_33300 answer;
+    answer.set_current_level(player.today<Trial>().passed);
+    const Guild* guild = guild::guildOf(player);
+    if (!guild) return answer;
+    auto& records = player.world.state<TrialRecords>().byGuild;
+    if (!records.contains(guild->id))
+        records[guild->id] = {guild->members.front().nick, guild->members.front().level, 3};
+    const auto& best = records[guild->id];
+    auto& top = *answer.mutable_top_player();
+    top.set_name(best.name);
+    top.set_user_lvl(best.playerLevel);
+    top.set_level(best.level);
+    return answer;
+}
+
+std::vector<Goods> endTrial(Player& player, int level, const BattleOutcome& outcome) {
+    if (!outcome.won) return {};
+    World& world = player.world;
+    const auto* row = world.data.find(&tables::GuildTrial::level, level);
+    Trial& trial = player.today<Trial>();
+    trial.passed = std::max(trial.passed, level);
+    std::vector<Goods> rewards;
+    if (row) rewards = giveDrop(player, row->base_drop);
+    if (const Guild* guild = guild::guildOf(player)) {
+        auto& best = world.state<TrialRecords>().byGuild[guild->id];
+        if (level > best.level) {
+            if (row) {
+                const auto extra = giveDrop(player, row->extra_drop);
+                rewards.insert(rewards.end(), extra.begin(), extra.end());
+            }
+            best = {player.name, player.level(), level};
         }
-        return answer;
-    });
+    }
+    player.send(trialOf(player));
+    return rewards;
+}
+
+void challengeTrial(Player& player, const p33::cs_33301& request) {
+    World& world = player.world;
+    const int level = request.level();
+    p33::sc_33301 answer;
+    if (!guild::guildOf(player))
+        answer.set_result(NOT_IN_GUILD);
+    else if (level != player.today<Trial>().passed + 1 || !world.data.find(&tables::GuildTrial::level, level))
+        answer.set_result(TRIAL_PASSED);
+    player.send(answer);
+    if (answer.result() != 0) return;
+    const int foes = WEAKEST_TRIAL_FOES + level * TRIAL_FOES_A_LEVEL;
+    startBattle(player, {.combatId = TRIAL_COMBAT,
+                         .waves = {monstersOfLevel(world, foes, TRIAL_FOES, true)},
+                         .onEnd = [level](Player& player, const BattleOutcome& outcome) {
+                             return endTrial(player, level, outcome);
+                         }});
+}
+
+void installTrial(World& world) {
+    world.on<p33::cs_33300>([](Player& player, const auto&) { return trialOf(player); });
+    world.on(challengeTrial);
 }
 
 // The world beast.
