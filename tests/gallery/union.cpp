@@ -145,6 +145,8 @@ GALLERY(UNION_WORK_VIEW, "locked") {
 GALLERY(UNION_TRIAL_VIEW) {
     UNION_TRIAL_VIEW.open();
     awaitText("第3关");
+    int frames = 0;  // the answers to the opening requests come first
+    await("the opening answers", [&] { return ++frames > 60; });
     push<p33::sc_33300>(R"(current_level: 5 top_player { name: "星河" user_lvl: 58 level: 4 })");
     awaitText("首个通过的强者将为全会激活buff");
 }
@@ -152,6 +154,8 @@ GALLERY(UNION_TRIAL_VIEW) {
 GALLERY(UNION_TRIAL_VIEW, "passed") {
     UNION_TRIAL_VIEW.open();
     awaitText("第3关");
+    int frames = 0;  // the answers to the opening requests come first
+    await("the opening answers", [&] { return ++frames > 60; });
     push<p33::sc_33300>(R"(current_level: 2 top_player { name: "星河" user_lvl: 58 level: 7 })");
     awaitText("本关已被会中强者通关");
 }
@@ -159,6 +163,8 @@ GALLERY(UNION_TRIAL_VIEW, "passed") {
 GALLERY(UNION_TRIAL_VIEW, "no_record") {
     UNION_TRIAL_VIEW.open();
     awaitText("第3关");
+    int frames = 0;  // the answers to the opening requests come first
+    await("the opening answers", [&] { return ++frames > 60; });
     push<p33::sc_33300>("current_level: 0");
     awaitText("还没有人闯过试炼，快来当第一个！");
 }
