@@ -11,6 +11,7 @@
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_targets.h"
 #include "model/core/screen_registry.h"
+#include "model/core/view_options.h"
 #include "platform/base/error.h"
 #include "protocol/catalogue.h"
 #include "support/app/town_test.h"
@@ -23,6 +24,25 @@ namespace {
 constexpr std::size_t MOST_BYTES_A_PACKET = 4096;
 /// Inputs before the client starts afresh, so that one run's state does not drift without end.
 constexpr int INPUTS_A_CLIENT = 20000;
+/// Options that a screen is opened with, as tables and links give them.
+constexpr int MOST_OPTIONS = 3;
+
+/// Up to a few options: numbers such as ids and indexes hold, now and then a text or a list.
+gm::ViewOptions optionsFrom(Bytes& bytes) {
+    std::vector<gm::ViewOption> options;
+    for (int count = bytes.byte() % (MOST_OPTIONS + 1); count > 0; --count) {
+        const std::uint8_t kind = bytes.byte();
+        const auto number = [&] { return static_cast<int>(bytes.interestingNumber()); };
+        if (kind % 8 == 7) {
+            options.emplace_back(std::string(bytes.take(bytes.byte() % 16)));
+        } else if (kind % 8 == 6) {
+            options.emplace_back(std::vector<int>{number(), number()});
+        } else {
+            options.emplace_back(number());
+        }
+    }
+    return gm::ViewOptions(std::move(options));
+}
 
 /// The whole game, signed in and standing in town, as the screens' tests have it. It lives across inputs: each input
 /// opens at most one screen and pushes packets, and what it opened is closed after it.
@@ -33,10 +53,12 @@ public:
     }
     void TestBody() override {}
 
-    /// Opens the screen that the number names, so that the handlers of its own command wait as well.
-    void openScreen(std::uint64_t choice) {
-        const std::string& name = screenNames[choice % screenNames.size()];
-        pf::guarded("opening " + name, [&] { gm::screens().open(name, {}); });
+    /// Opens the screen that the next bytes name, so that the handlers of its own command wait as well. It takes
+    /// options as a table or a link gives them, which a screen without options of its own meets with its defaults.
+    void openScreen(Bytes& bytes) {
+        const std::string& name = screenNames[bytes.number(2) % screenNames.size()];
+        const gm::ViewOptions options = optionsFrom(bytes);
+        pf::guarded("opening " + name, [&] { gm::screens().open(name, options); });
         step();
     }
 
@@ -98,7 +120,7 @@ void packets(std::string_view input) {
     }
     Bytes bytes(input);
     // Opening a screen costs as much as a hundred packets, so one input in eight does.
-    if (bytes.byte() % 8 == 0) client->openScreen(bytes.number(2));
+    if (bytes.byte() % 8 == 0) client->openScreen(bytes);
     const std::vector<int> ids = SignedInClient::ids();
     while (!bytes.empty() && client->isConnected()) {
         const std::uint8_t kind = bytes.byte();

@@ -77,7 +77,7 @@ int FriendDataProxy::getLimitFriendByLevelAndVipLevel() const {
 std::vector<FriendVO> FriendDataProxy::getFriendListByCondition(int roleLimitLevel) const {
     const auto& hired = fw::getDataProxy<Dungeons::DungeonsDataProxy>().getBurningCrusadeInfo().hiredFriendIDList;
     auto list = strongestFirst(_friends, [&](const FriendVO& each) {
-        return !fw::contains(hired, each.id) && each.level <= Util::getCharacterLevel() - roleLimitLevel;
+        return !fw::contains(hired, each.id) && each.level <= std::int64_t{Util::getCharacterLevel()} - roleLimitLevel;
     });
     for (const FriendVO& each : _friends) {
         if (fw::contains(hired, each.id)) list.emplace_back(each).hired = true;

@@ -99,16 +99,16 @@ void EvolutionTipView::showHero() {
             heroes().getHeroLevelLimitByStarAndQuality(hero->star, hero->quality + 1).value_or(0), hero->level);
         setRow("Level", std::to_string(cap), std::to_string(afterCap));
     }
-    setRow("Attack", number(attack), number(attack + (physical ? gains.patk : gains.matk)));
+    setRow("Attack", number(attack), number(static_cast<double>(attack) + (physical ? gains.patk : gains.matk)));
     setRow("AttackGrowth", now ? number(now->atk_aptitude) : "0", next ? number(next->atk_aptitude) : "0");
-    setRow("Hp", number(values.hp), number(values.hp + gains.hp));
+    setRow("Hp", number(values.hp), number(static_cast<double>(values.hp) + gains.hp));
     setRow("HpGrowth", now ? number(now->hp_aptitude) : "0", next ? number(next->hp_aptitude) : "0");
-    setRow("Pdef", number(values.pdef), number(values.pdef + gains.pdef));
+    setRow("Pdef", number(values.pdef), number(static_cast<double>(values.pdef) + gains.pdef));
     setRow("PdefGrowth", now ? number(now->pdef_aptitude) : "0", next ? number(next->pdef_aptitude) : "0");
-    setRow("Mdef", number(values.mdef), number(values.mdef + gains.mdef));
+    setRow("Mdef", number(values.mdef), number(static_cast<double>(values.mdef) + gains.mdef));
     setRow("MdefGrowth", now ? number(now->mdef_aptitude) : "0", next ? number(next->mdef_aptitude) : "0");
     setRow("Fury", "+" + std::to_string(now ? now->fury : 0), "+" + std::to_string(next ? next->fury : 0));
-    setRow("Power", std::to_string(hero->estimate), std::to_string(hero->estimate + gains.estimate));
+    setRow("Power", std::to_string(hero->estimate), std::to_string(std::int64_t{hero->estimate} + gains.estimate));
     if (starStep) {
         setRow("Speed", heroes().getHeroSpeedDescribeByValue(static_cast<int>(values.speed)),
                heroes().getHeroSpeedDescribeByValue(static_cast<int>(values.speed) + gains.speed));
@@ -132,15 +132,16 @@ void EvolutionTipView::showCharacter() {
     setStars("beforeStars", player.starLevel);
     setStars("afterStars", step->to_star);
     setRow("Level", "", "");
-    setRow("Attack", number(values.patk), number(values.patk + gains.attack));
+    setRow("Attack", number(values.patk), number(static_cast<double>(values.patk) + gains.attack));
     setRow("AttackGrowth", now ? number(now->atk_aptitude) : "0", next ? number(next->atk_aptitude) : "0");
-    setRow("Hp", number(values.hp), number(values.hp + gains.hp));
+    setRow("Hp", number(values.hp), number(static_cast<double>(values.hp) + gains.hp));
     setRow("HpGrowth", now ? number(now->hp_aptitude) : "0", next ? number(next->hp_aptitude) : "0");
-    setRow("Pdef", number(values.pdef), number(values.pdef + gains.pdef));
+    setRow("Pdef", number(values.pdef), number(static_cast<double>(values.pdef) + gains.pdef));
     setRow("PdefGrowth", now ? number(now->pdef_aptitude) : "0", next ? number(next->pdef_aptitude) : "0");
-    setRow("Mdef", number(values.mdef), number(values.mdef + gains.mdef));
+    setRow("Mdef", number(values.mdef), number(static_cast<double>(values.mdef) + gains.mdef));
     setRow("MdefGrowth", now ? number(now->mdef_aptitude) : "0", next ? number(next->mdef_aptitude) : "0");
-    setRow("Power", std::to_string(player.estimate()), std::to_string(player.estimate() + gains.estimate));
+    setRow("Power", std::to_string(player.estimate()),
+           std::to_string(std::int64_t{player.estimate()} + gains.estimate));
     emptyRow("Fury");
     emptyRow("Speed");
     moveRow("Power", "Fury");

@@ -277,12 +277,12 @@ void EvolutionView::showHero() {
         heroes().getHeroAttributeUpByEvolute(_index, step->to_quality, step->to_star).value_or(AttributeGains{});
     const int attackGain = physical ? gains.patk : gains.matk;
     setCompare("Level", std::to_string(cap), std::to_string(afterCap), _evolutionType == 1 || afterCap > hero->level);
-    setCompare("Attack", number(attack), number(attack + attackGain), attackGain > 0);
-    setCompare("Hp", number(values.hp), number(values.hp + gains.hp), gains.hp > 0);
-    setCompare("Power", std::to_string(hero->estimate), std::to_string(hero->estimate + gains.estimate),
+    setCompare("Attack", number(attack), number(static_cast<double>(attack) + attackGain), attackGain > 0);
+    setCompare("Hp", number(values.hp), number(static_cast<double>(values.hp) + gains.hp), gains.hp > 0);
+    setCompare("Power", std::to_string(hero->estimate), std::to_string(std::int64_t{hero->estimate} + gains.estimate),
                gains.estimate > 0);
-    setCompare("Pdef", number(values.pdef), number(values.pdef + gains.pdef), gains.pdef > 0);
-    setCompare("Mdef", number(values.mdef), number(values.mdef + gains.mdef), gains.mdef > 0);
+    setCompare("Pdef", number(values.pdef), number(static_cast<double>(values.pdef) + gains.pdef), gains.pdef > 0);
+    setCompare("Mdef", number(values.mdef), number(static_cast<double>(values.mdef) + gains.mdef), gains.mdef > 0);
     showRequirement("TEXT_HERO_EVOLVE_HERO_LEVEL_LIMIT", step->partner_req_level, hero->level);
     showSkill(hero->templateId, hero->star, hero->quality);
     fillMaterials(tuplesOf(step->partner_mat_list));
@@ -339,11 +339,13 @@ void EvolutionView::showCharacter() {
     }
     const Character::EvolutionGains gains = characters().getAttributeUpByEvolute(step->to_star, step->to_quality);
     setCompare("Level", "", "", step->to_star > player.starLevel);
-    setCompare("Attack", number(values.patk), number(values.patk + gains.attack), gains.attack > 0);
-    setCompare("Hp", number(values.hp), number(values.hp + gains.hp), gains.hp > 0);
-    setCompare("Power", std::to_string(estimate), std::to_string(estimate + gains.estimate), gains.estimate > 0);
-    setCompare("Pdef", number(values.pdef), number(values.pdef + gains.pdef), gains.pdef > 0);
-    setCompare("Mdef", number(values.mdef), number(values.mdef + gains.mdef), gains.mdef > 0);
+    setCompare("Attack", number(values.patk), number(static_cast<double>(values.patk) + gains.attack),
+               gains.attack > 0);
+    setCompare("Hp", number(values.hp), number(static_cast<double>(values.hp) + gains.hp), gains.hp > 0);
+    setCompare("Power", std::to_string(estimate), std::to_string(std::int64_t{estimate} + gains.estimate),
+               gains.estimate > 0);
+    setCompare("Pdef", number(values.pdef), number(static_cast<double>(values.pdef) + gains.pdef), gains.pdef > 0);
+    setCompare("Mdef", number(values.mdef), number(static_cast<double>(values.mdef) + gains.mdef), gains.mdef > 0);
     child<pf::Label>("frame/skillPointText")->setText("技能点 +" + std::to_string(gains.skillPoint));
     showRequirement("TEXT_HERO_EVOLVE_CHARACTER_LEVEL_LIMIT", step->user_req_level, player.level());
     for (const auto& cell : _cells) {

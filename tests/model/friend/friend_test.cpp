@@ -58,6 +58,9 @@ TEST_F(Friends, AreSelectedForHiringAndProposing) {
     EXPECT_TRUE(friends().getFriendListByCondition().back().hired);
     EXPECT_THAT(idsOf(friends().getMarryInviteFriendList()), ElementsAre(1));
     EXPECT_EQ(friends().getLimitFriendByLevelAndVipLevel(), 45);
+
+    player().level = std::numeric_limits<int>::min();  // a server's level, which overflowed the bound below it
+    EXPECT_THAT(idsOf(friends().getFriendListByCondition()), ElementsAre(5));
 }
 
 TEST_F(Friends, AOneKeyAddShowsOneText) {

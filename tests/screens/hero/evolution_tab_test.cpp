@@ -114,6 +114,25 @@ TEST_F(EvolutionTab, AYoungProtagonistIsToldTheLevelAndEvolvesAsZero) {
     EXPECT_TRUE(shown.takeToasts().empty());
 }
 
+// A power from the server near the largest number overflowed its sum with the step's gain.
+TEST_F(EvolutionTab, APowerNearTheLargestNumberAddsTheGainWithoutOverflow) {
+    player().level = 40;
+    player().setEstimate(std::numeric_limits<int>::max());
+    open("", {});
+    EXPECT_THAT(texts(), Contains("2147483647"));
+    tap("compareLink");
+    ASSERT_TRUE(EVOLUTION_TIP_VIEW.isOpen());
+    EVOLUTION_TIP_VIEW.close();
+    const std::string strong = fmt::format(
+        "info {{ id {{ high: 0 low: 2 }} template_id: {} estimate: 2147483647 is_in_team: true lv: 30 star: 1 "
+        "quality: 4 }}",
+        AIVY);
+    open(strong);
+    EXPECT_THAT(texts(), Contains("2147483647"));
+    tap("compareLink");
+    EXPECT_TRUE(EVOLUTION_TIP_VIEW.isOpen());
+}
+
 TEST_F(EvolutionTab, TheComparisonShowsFuryForAQualityStepAndSpeedForAStarStep) {
     EvolutionView& tab = open(aivy(2, 4, 30));
     tap("compareLink");
