@@ -2,10 +2,13 @@
 
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
+#include "model/hero/hero_routes.h"
+#include "model/mall/mall_routes.h"
 #include "model/pack/pack_data_proxy.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
+#include "screens/hero/hero_main_panel.h"
 
 namespace gm {
 namespace {
@@ -69,6 +72,29 @@ TEST_F(MallJourney, BuysFromTheCrystalStoreUntilTheDailyPackIsSoldOut) {
 
     search("长裙");
     EXPECT_TRUE(pilot::showsText("公主长裙")) << "found, though the list leaves it out for a man";
+}
+
+TEST_F(MallJourney, TheBurnStoreOfAnEmptyEquipmentCellClosesByItsBackButton) {
+    signIn("demo");
+    step(1);
+    tap("hero");
+    awaitView(HERO_LIST_VIEW.name);
+    step(1);
+    tap("虚空行者");  // a young hero, with room in his outfit
+    awaitView(HERO_MAIN_PANEL.name);
+    step(1);
+    const auto& cells = HERO_MAIN_PANEL.find<Hero::HeroMainPanel>()->strip()->getCellList();
+    const auto empty = std::ranges::find_if(cells, [](const auto& cell) { return !cell.item; });
+    ASSERT_NE(empty, cells.end()) << "a hero with an empty equipment cell";
+    pilot::tap(*empty->widget);
+    awaitView(UNIVERSAL_SHOP_PANEL.name);
+    step(1);
+    EXPECT_TRUE(pilot::showsText("燃烧商店"));
+    tap("backBtn");
+    step(1);
+    EXPECT_FALSE(UNIVERSAL_SHOP_PANEL.isOpen());
+    tap("解雇");
+    awaitText("是否确定解雇");
 }
 
 }  // namespace

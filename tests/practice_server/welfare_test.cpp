@@ -30,6 +30,18 @@ TEST_F(Welfare, SignsTodayOnceAndReSignsMissedDaysForCrystals) {
     EXPECT_EQ(player.purse[BOUND_CRYSTAL], 40) << "20 paid, and the eighth day gives twice 20";
 }
 
+TEST_F(Welfare, TheNextDayOpensTheSignInAgain) {
+    client.signIn("demo");
+    EXPECT_EQ(client.ask<p30::sc_30021>(30021, "type: 1").result(), 0);
+    clock.advance(World::SECONDS_A_DAY);
+    client.send(10010);  // the client's call at midnight
+    const auto tomorrow = client.ask<p30::sc_30020>(30020);
+    EXPECT_EQ(tomorrow.day(), 11);
+    EXPECT_EQ(tomorrow.is_sign_today(), 0);
+    EXPECT_EQ(tomorrow.sign_days(), 7);
+    EXPECT_EQ(client.ask<p30::sc_30021>(30021, "type: 1").result(), 0);
+}
+
 TEST_F(Welfare, RedeemsAPracticeCodeOnce) {
     Player& player = client.signIn("coder");
     EXPECT_EQ(client.ask<p14::sc_14101>(14101, "key: \"xinglan2026\"").result(), 22);

@@ -16,8 +16,8 @@
 #include "platform/layout/layout.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
-#include "screens/equipment/fashion_purchase.h"
 #include "screens/equipment/piece_cell.h"
+#include "screens/mall/crystal_store_view.h"
 #include "tables/t_item_template_table.h"
 #include "tables/t_mall_items_table.h"
 #include "ui/icons/item_icon.h"
@@ -105,7 +105,7 @@ EquipTabFashion::EquipTabFashion() {
                              row.putOff->setOnTap(makeHandle([this, &row] { onPutOff(row); }));
                              row.buy->setOnTap(makeHandle([this, &row] {
                                  if (const FashionEntry* entry = entryOf(row); entry && entry->mallInfo)
-                                     buyFashion(1, *entry->mallInfo);
+                                     Mall::CrystalStoreView::buyFashion(1, *entry->mallInfo);
                              }));
                              row.cell->setTouchEnabled(true);
                              row.cell->setOnTap(makeHandle([this, &row] { onCell(row); }));

@@ -175,6 +175,13 @@ p14::sc_14101 redeem(Player& player, const p14::cs_14101& request) {
 
 }  // namespace
 
+/// A new day opens today's sign-in, and the day after the month's last begins a new month.
+void turnTheDay(Player& player) {
+    SignIn& state = signInOf(player);
+    state.signedToday = false;
+    if (++state.day > DAYS) state = {.seeded = true, .month = state.month + 1};
+}
+
 void installWelfare(World& world) {
     world.on(stateOf);
     world.on(sign);
@@ -183,6 +190,7 @@ void installWelfare(World& world) {
     world.on(levelGift);
     world.on(firstRechargeState);
     world.on(takeFirstRecharge);
+    world.hooks.newDay.add(turnTheDay);
     world.hooks.recharged.add([](Player& player, int crystals) {
         FirstRecharge& gift = firstRechargeOf(player);
         if (gift.state != 0) return;
