@@ -3,14 +3,10 @@
 #include <fmt/core.h>
 
 #include "framework/cache_manager.h"
+#include "journeys/contest_steps.h"
 #include "model/arena/arena_data_proxy.h"
 #include "model/arena/arena_routes.h"
-#include "model/battle/battle_routes.h"
-#include "model/core/world_status.h"
-#include "scene/role/role_npc.h"
-#include "scene/scene_manager.h"
 #include "screens/arena/arena_view.h"
-#include "support/app/journey.h"
 
 namespace gm {
 namespace {
@@ -21,16 +17,7 @@ struct ArenaJourney : test::Journey {
     static Arena::ArenaDataProxy& arena() { return fw::getDataProxy<Arena::ArenaDataProxy>(); }
 
     void openByTheMaster() {
-        const auto master = SceneManager::getInstance().roleManager.getNpcById(NPC_ID::ARENA);
-        ASSERT_TRUE(master);
-        for (int walk = 0; walk < 4 && !isOpen(ARENA_VIEW.name); ++walk) {
-            const pf::Vec2 at = master->ui()->toWorld({0, 60});
-            pilot::tapAt({std::clamp(at.x, 100.0, pf::DESIGN_SIZE.width - 100), 160});
-            step(3);
-            pilot::tapAt(master->ui()->toWorld({0, 60}));
-            step(3);
-        }
-        awaitView(ARENA_VIEW.name, 20);
+        test::walkToKeeper(*this, NPC_ID::ARENA, ARENA_VIEW.name);
         awaitText("LV.");
     }
 
@@ -39,23 +26,17 @@ struct ArenaJourney : test::Journey {
         const int before = arena().newArenaScore.value_or(0);
         fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", flee ? -1 : 1);
         tap(fmt::format("item{}/Label_Click_Bg", slot));
-        const auto verdict = [this] { return isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen(FIGHT_FAIL_VIEW_NAME); };
         if (flee) {
             await(
                 "the turn", [] { return pilot::showsText("请选择主角技能"); }, 60);
             tap("escapeBtn");
             tap("btn_ok");
             awaitText("逃跑成功");
+            await("the arena again", [] { return !worldStatus().isBattleShown(); });
+            step(2);
         } else {
-            await("the verdict", verdict, 300);
+            test::leaveVerdict(*this);
         }
-        step(2);
-        await("the arena again", [&] {
-            pilot::tapAt({100, 100});
-            step(0.5);
-            return !verdict() && !worldStatus().isBattleShown();
-        });
-        step(2);
         return arena().newArenaScore.value_or(0) - before;
     }
 };
