@@ -1,5 +1,4 @@
-// The screens of the two team dungeons. The proxy's `addUndertownView` opens the city after the entry checks; the
-// guild panel opens the guild copy while the copy is open.
+// The screen of the underground city. The proxy's `addUndertownView` opens it after the entry checks.
 #pragma once
 
 #include "model/core/route.h"
@@ -7,6 +6,5 @@
 namespace gm {
 
 inline constexpr Route<> UNDERTOWN_VIEW{"UndertownView"};
-inline constexpr Route<> UNION_DUPLICATE{"UnionDuplicate"};
 
 }  // namespace gm

@@ -1,0 +1,86 @@
+#include "screens/undertown/undertown_view.h"
+
+#include "model/core/prompts.h"
+#include "model/core/texts.h"
+#include "model/undertown/undertown_data_proxy.h"
+#include "model/undertown/undertown_routes.h"
+#include "platform/widgets/check_box.h"
+#include "platform/widgets/label.h"
+#include "screens/undertown/boss_rows.h"
+#include "screens/undertown/team_boss_view.h"
+#include "ui/choices/radio_groups.h"
+
+namespace gm::Undertown {
+namespace {
+
+enum Text { CANCEL_AUTO_START_FIRST = 1030, CLOSE_ENDS_AUTO_START = 1053 };
+
+std::string tierPath(int tier) {
+    return "frame_layer/checkbox" + std::to_string(tier);
+}
+
+}  // namespace
+
+UndertownView::UndertownView()
+    : View(std::string(UNDERTOWN_VIEW.name), FullScreen), _proxy(fw::getDataProxy<UndertownDataProxy>()) {}
+
+UndertownView::~UndertownView() = default;
+
+void UndertownView::initialize() {
+    loadLayout("ui/new_undertown_view.json");
+    onTap("close_btn", &UndertownView::onClose);
+    _boss = std::make_unique<TeamBoss::TeamBossView>(*child("frame_layer/boss_bg"));
+    const auto open = _proxy.getOpenDungeonList();
+    for (int tier = 1; tier <= TIERS; ++tier) {
+        const auto option = child(tierPath(tier));
+        option->setVisible(false);
+        _boxes[tier - 1] = child<pf::CheckBox>(tierPath(tier) + "/checkbox");
+    }
+    for (int tier = 1; tier <= TIERS && open.contains(tier); ++tier) {
+        child(tierPath(tier))->setVisible(true);
+        onTap(tierPath(tier), [this, tier] { selectTier(tier); });
+        child<pf::Label>(tierPath(tier) + "/name")->setText(open.at(tier).name);
+        _tier = tier;
+    }
+    _radio = std::make_unique<RadioButtonGroup>(
+        std::vector<std::shared_ptr<pf::CheckBox>>(_boxes.begin(), _boxes.end()),
+        makeHandle([this](int tier) { selectTier(tier); }), [this](int tier) { return beforeSelect(tier); });
+    if (!_tier) {
+        child("frame_layer/no_tier")->setVisible(true);
+        return _boss->updateBossData({});
+    }
+    _radio->setSelectIndex(*_tier);
+    showBosses();
+}
+
+void UndertownView::finalize() {
+    _boss.reset();
+}
+
+void UndertownView::showBosses() {
+    _boss->updateBossData(TeamBoss::rowsOf(_proxy.getDungeonCfgInfoByLvl(*_tier)));
+}
+
+bool UndertownView::beforeSelect(int tier) {
+    if (!_proxy.autoBeginState || tier == _tier) return true;
+    prompts().toast(Util::fileText("txtteam", CANCEL_AUTO_START_FIRST));
+    return false;
+}
+
+void UndertownView::selectTier(int tier) {
+    if (tier == _tier) return;
+    if (_proxy.autoBeginState) return prompts().toast(Util::fileText("txtteam", CANCEL_AUTO_START_FIRST));
+    _tier = tier;
+    _radio->setSelectIndex(tier);
+    showBosses();
+}
+
+void UndertownView::onClose() {
+    if (!_proxy.autoBeginState) return closeView();
+    prompts().ask(Util::fileText("txtteam", CLOSE_ENDS_AUTO_START), makeHandle([this] {
+                      _proxy.autoBeginState = false;
+                      closeView();
+                  }));
+}
+
+}  // namespace gm::Undertown
