@@ -263,7 +263,7 @@ void TeamBossView::switchAutoStart() {
 void TeamBossView::showCountdown(bool shown) {
     if (!_countdown) {
         if (!shown) return;
-        _countdown = pf::make<Util::UITimerTxt>(SHOW_CD_TIME, _scope.makeHandle([this] { start(); }), true);
+        _countdown = pf::make<Util::UITimerTxt>(SHOW_CD_TIME, _scope.makeHandle([this] { start(); }));
         const auto panel = _layout->child("panel");
         _countdown->setScale(COUNTDOWN_SCALE);
         _countdown->setPosition(panel->width() - COUNTDOWN_FROM_RIGHT, COUNTDOWN_Y);
