@@ -1,4 +1,5 @@
-// The hero screen's growth tabs: one potion more in the level-up preview, and a switch between two tabs.
+// The hero screen's growth tabs: one potion more in the level-up preview, and a switch between two tabs; the group
+// dismissal with 150 spare heroes: opening it, and ticking every white one.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -10,8 +11,11 @@
 #include "model/hero/hero_routes.h"
 #include "model/hero/heros_command.h"
 #include "model/pack/pack_global_command.h"
+#include "platform/widgets/check_box.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
+#include "screens/hero/hero_extract_soul_panel.h"
+#include "screens/hero/hero_soul_item.h"
 #include "screens/hero/level_up_view.h"
 #include "screens/screens.h"
 #include "support/test_runtime.h"
@@ -85,7 +89,48 @@ void switchGrowthTabs(benchmark::State& state) {
     if (!gm::Hero::LEVEL_UP_VIEW.isOpen()) state.SkipWithError("the tab did not come back");
 }
 
+/// 150 spare heroes beside the hero of the growth tabs, a third of them white.
+void addSpares(Game& game) {
+    std::string roster;
+    for (unsigned id = 10; id < 160; ++id) {
+        roster += fmt::format(
+            "info {{ id {{ high: 0 low: {} }} template_id: 601003 is_in_team: true lv: 20 star: 1 quality: {} }} ", id,
+            id % 3 + 1);
+    }
+    game.push<p17::sc_17000>(roster);
+}
+
+/// The panel opened, its rows built and closed, as the mailbox is measured.
+void openDismissal(benchmark::State& state) {
+    Game game;
+    addSpares(game);
+    const auto visit = [&] {
+        gm::HERO_EXTRACT_SOUL_PANEL.open();
+        game.step(0.5);
+        gm::HERO_EXTRACT_SOUL_PANEL.close();
+        game.step();
+    };
+    visit();
+    for (auto _ : state) visit();
+}
+
+/// A tap on the white box: every white hero ticked, the cells on screen and the preview redrawn.
+void selectAllWhite(benchmark::State& state) {
+    Game game;
+    addSpares(game);
+    gm::HERO_EXTRACT_SOUL_PANEL.open();
+    game.step(1);
+    const auto panel = fw::findView<gm::Hero::HeroExtractSoulPanel>();
+    if (!panel || panel->delegate().list().size() < 150) return state.SkipWithError("no spares");
+    for (auto _ : state) game.tap("allWhiteImg");
+    // Each tap flips the box; the first listed hero is white and follows it.
+    if (panel->delegate().isSelected(0) != panel->child<pf::CheckBox>("frame/allWhite")->isSelected())
+        state.SkipWithError("the ticks did not follow the box");
+}
+
 BENCHMARK(holdLevelUpPotion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(switchGrowthTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(openDismissal)->Unit(benchmark::kMillisecond);
+BENCHMARK(selectAllWhite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "protocol/p17.pb.h"
 #include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
+#include "screens/hero/hero_soul_item.h"
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/level_up_view.h"
 #include "screens/hero/skill_fit_view.h"
@@ -185,6 +186,24 @@ GALLERY(Hero::TRAIN_VIEW, "hero") {
         " quality: " + std::to_string(hero->quality) +
         " train_attr { hp: 120 attack: 200 pdef: 30 mdef: 12 } train_result { hp: 6 attack: 0 pdef: -1 mdef: 2 } }");
     HERO_MAIN_PANEL.open({.tabName = "train", .heroId = hero->id});
+    settleSeconds = 2;
+}
+
+GALLERY(HERO_EXTRACT_SOUL_PANEL) {
+    HERO_EXTRACT_SOUL_PANEL.open();
+    settleSeconds = 2;
+}
+
+// Every spare hero has left the client's roster.
+GALLERY(HERO_EXTRACT_SOUL_PANEL, "empty") {
+    std::string gone;
+    for (const HeroPtr& hero : heroes().getHeroListByRace()) {
+        if (!Common::isDismissable(*hero)) continue;
+        gone += "info { id { high: " + std::to_string(hero->id.high) + " low: " + std::to_string(hero->id.low) +
+                " } is_in_team: false } ";
+    }
+    push<p17::sc_17000>(gone);
+    HERO_EXTRACT_SOUL_PANEL.open();
     settleSeconds = 2;
 }
 

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "model/battle/battle_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/email/email_data_proxy.h"
 #include "model/email/email_routes.h"
@@ -149,17 +151,45 @@ void playThePrologue(test::Journey& journey) {
     }
 }
 
-// In town the guide to the first chapter's task keeps coming back and takes the taps, 邮件's too: the welcome mail is
-// only seen to arrive here.
-TEST_F(MailJourney, ANewRoleReachesTownWithoutFriendsAndWithHisWelcomeMail) {
+// In town the guide to the first chapter's task holds the screen: a tap beside it, 邮件's too, only asks the newcomer
+// to follow it. One tap on the task lets it go and starts the walk to the campaign; the mailbox opens on the way, the
+// walk's arrival leaves it alone, and the welcome mail's gold is taken by taps. The task's button then leads on.
+TEST_F(MailJourney, ANewRoleFollowsTheFirstGuideAndThenCollectsHisWelcomeMail) {
     signIn("newcomer");
     playThePrologue(*this);
-    step(2);
-    EXPECT_TRUE(pilot::findOnScreen("邮件"));
+    await(
+        "the task's guide",
+        [&] {
+            if (isOpen("SystemOpenView")) pilot::tapAt({100, 100});
+            return isOpen("GuideView");
+        },
+        20);
     EXPECT_FALSE(pilot::findOnScreen("好友")) << "friends open at a later level";
     const auto& mails = fw::getDataProxy<Email::EmailDataProxy>();
     await("the welcome mail", [&] { return mails.getEmailItemsTotal() == 1; });
-    EXPECT_EQ(mails.getAttachmentEmailsList().size(), 1u);
+
+    await("the guide's pointer", [] { return pilot::findOnScreen("guide_target") != nullptr; });
+    tap("邮件");
+    awaitText("请按照指引进行");
+    EXPECT_FALSE(isOpen(EMAIL_VIEW.name));
+    tap("guide_target");
+    await("the guide letting go", [&] { return !isOpen("GuideView"); });
+
+    tap("邮件");
+    awaitView(EMAIL_VIEW.name);
+    const std::int64_t gold = Util::getCharacterVO().gold();
+    tap("欢迎来到星岚大陆");
+    tap("提取附件");
+    await("the welcome gold", [&] { return Util::getCharacterVO().gold() == gold + 1000; });
+    EXPECT_TRUE(mails.getAttachmentEmailsList().empty());
+    step(15);  // long enough for the walk to arrive
+    EXPECT_FALSE(isOpen(HUNTERS_HALL_VIEW.name)) << "the arrival must not cover the mailbox";
+
+    tap("button_close");
+    await("the mailbox closing", [&] { return !isOpen(EMAIL_VIEW.name); });
+    tap("林间小路");
+    awaitView(HUNTERS_HALL_VIEW.name);
+    awaitText("点击林间小路，看看前方有什么。");
 }
 
 }  // namespace

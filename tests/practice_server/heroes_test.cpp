@@ -43,6 +43,35 @@ TEST_F(Heroes, DismissesOnlyAFreeHeroAndGivesItsSoul) {
     EXPECT_THAT(client.all<p17::sc_17000>(), Not(IsEmpty()));
 }
 
+TEST_F(Heroes, DismissesAGroupWhollyOrNotAtAllAndSumsTheAwards) {
+    Player& player = client.signIn("ada");
+    const Id64 first = addHero(player, GREY, {.quality = 2, .level = 20}).id;
+    const Id64 second = addHero(player, GREY, {.quality = 2, .level = 20}).id;
+    const Id64 placed = addHero(player, GREY).id;
+    player.lineUps[DEFAULT_LINE_UP].push_back({placed, 1});
+    Hero& bound = addHero(player, GREY);
+    bound.contractOwner = {0, 1};
+    const auto dismiss = [&](std::vector<Id64> ids) {
+        std::string request;
+        for (const Id64 id : ids) request += "ids " + text(id) + " ";
+        return client.ask<p17::sc_17031>(17031, request);
+    };
+
+    EXPECT_EQ(dismiss({first, placed}).ret(), 3);
+    EXPECT_EQ(dismiss({first, bound.id}).ret(), 4);
+    EXPECT_TRUE(findHero(player, first));
+
+    const int64_t soulBefore = player.purse[SOUL];
+    const auto answer = dismiss({first, second});
+    EXPECT_EQ(answer.ret(), 0);
+    ASSERT_GE(answer.items_size(), 1);
+    EXPECT_EQ(answer.items(0).item_id().low(), static_cast<uint32_t>(SOUL));
+    EXPECT_EQ(answer.items(0).count(), 2 * 345);
+    EXPECT_EQ(player.purse[SOUL], soulBefore + 2 * 345);
+    EXPECT_FALSE(findHero(player, first));
+    EXPECT_FALSE(findHero(player, second));
+}
+
 TEST_F(Heroes, SellsHeroSlotsRowByRowForCrystals) {
     Player& player = client.signIn("ada");
     player.purse[CRYSTAL] = 0;

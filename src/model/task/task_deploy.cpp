@@ -1,10 +1,14 @@
 #include "model/task/task_deploy.h"
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "framework/game/state.h"
 #include "framework/util/lists.h"
 #include "framework/util/math.h"
+#include "framework/view.h"
 #include "model/core/prompts.h"
 #include "model/core/texts.h"
 #include "model/core/util.h"
@@ -117,13 +121,34 @@ std::optional<Trip> tripOf(const TaskRecord& task) {
     return featureTrip(action);
 }
 
+/// The full-screen views that are open now.
+std::set<std::string> fullScreenViews() {
+    std::set<std::string> names;
+    for (const auto& view : fw::currentState().getViewsOrder()) {
+        if (view->isFullScreen() && !view->viewHasFinal()) names.insert(view->name());
+    }
+    return names;
+}
+
+bool screenOpenedSince(const std::set<std::string>& before) {
+    for (const std::string& name : fullScreenViews()) {
+        if (!before.contains(name)) return true;
+    }
+    return false;
+}
+
 void findPathGuide(const TaskRecord& task, GO_BTN_TYPE goBtnType) {
     const std::optional<Trip> trip = tripOf(task);
     if (!trip) return;
-    worldStatus().findPathToNpc(trip->npcId, [trip = *trip, taskId = task.taskid, goBtnType] {
-        trip.onArrival();
-        if (trip.withGuide) excuteGuide(taskId, goBtnType);
-    });
+    worldStatus().findPathToNpc(trip->npcId,
+                                [trip = *trip, taskId = task.taskid, goBtnType, before = fullScreenViews()] {
+                                    // The player opened a screen of his own on the way, such as the mailbox: the
+                                    // arrival does not cover it with the task's screen. The character stands at the
+                                    // NPC, and the task's button leads on from there.
+                                    if (screenOpenedSince(before)) return;
+                                    trip.onArrival();
+                                    if (trip.withGuide) excuteGuide(taskId, goBtnType);
+                                });
 }
 
 void directGuide(const TaskRecord& task, GO_BTN_TYPE goBtnType) {

@@ -4,6 +4,7 @@
 #include "screens/hero/character_skill_view.h"
 #include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
+#include "screens/hero/hero_extract_soul_panel.h"
 #include "screens/hero/level_up_view.h"
 #include "screens/hero/partner_skill_view.h"
 #include "screens/hero/skill_fit_view.h"
@@ -23,6 +24,7 @@ void registerHeroGrowthScreens() {
     screens().add<Hero::PartnerSkillView>(Hero::PARTNER_SKILL_VIEW);
     screens().add<Hero::SkillPhaseView>(SKILL_PHASE_VIEW);
     screens().add<Hero::TrainView>(Hero::TRAIN_VIEW);
+    screens().add<Hero::HeroExtractSoulPanel>(HERO_EXTRACT_SOUL_PANEL);
     screens().add<Hero::SkillProficientView>(SKILL_PROFICIENT_VIEW);
 }
 

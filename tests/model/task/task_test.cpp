@@ -1,3 +1,4 @@
+#include "framework/view.h"
 #include "model/core/feature_links.h"
 #include "model/core/global_events.h"
 #include "model/core/guide_pauses.h"
@@ -166,6 +167,31 @@ TEST_F(Tasks, TheGoButtonWalksToTheFeature) {
     go("battle_hlsd", 0);
     go("hero_evolve", 0);
     EXPECT_THAT(walks, ElementsAre(3, 3, 3, 2, 12));
+}
+
+/// A screen that the player opens over the town.
+class Cover : public fw::View {
+public:
+    Cover() : View("Cover", FullScreen) {}
+    void initialize() override {
+        View::initialize();
+        createLayer();
+    }
+};
+
+TEST_F(Tasks, AnArrivalLeavesAScreenOpenedOnTheWayAlone) {
+    std::vector<std::function<void()>> arrivals;
+    world().actions.findPathToNpc = [&](int, const std::function<void()>& onArrival) { arrivals.push_back(onArrival); };
+    Task::TaskDeploy::handle({.object = 20101, .action = "battle"});
+    const auto cover = fw::addView<Cover>();
+    step();
+    arrivals.at(0)();
+    EXPECT_THAT(opened(HUNTERS_HALL_VIEW), IsEmpty());
+
+    // A screen that was open when the walk began, such as the task list that closes as it starts it, is no reason.
+    Task::TaskDeploy::handle({.object = 20101, .action = "battle"});
+    arrivals.at(1)();
+    EXPECT_THAT(opened(HUNTERS_HALL_VIEW), SizeIs(1));
 }
 
 TEST_F(Tasks, BelowItsLevelATaskOffersTheDarkAbyss) {

@@ -154,6 +154,20 @@ TEST_F(LevelUpTab, AFailedAnswerKeepsTheChoiceAndTheBarAnimatesAfterSuccess) {
     EXPECT_FALSE(tab.isAnimating());
 }
 
+// A props row without experience or gold must not divide by zero: that kind of limit drops, and the first tap takes
+// what the bag holds.
+TEST_F(LevelUpTab, APotionWithoutExperienceOrGoldSetsNoLimit) {
+    writeFile("res/tables/t_item_props_table.tsv",
+              "template_id\tname\tlevel\tcan_use\tcan_use_multi\teffect\tuse_quality\tuse_need\tmisc\tsource\t"
+              "use_system_id\tuse_system_pars\tget_system_id\tget_system_pars\n"
+              "302001\t\"微型经验药水\"\t1\t1\t0\t\"0\"\t0\t[1,0]\t\"0\"\t\"\"\t101\t[]\t401\t[2002]\n");
+    LevelUpView& tab = open({{11, TINY, 30}});
+    pilot::tap(potion(tab, 1));
+    EXPECT_EQ(tab.chosenCount(TINY), 30);
+    EXPECT_EQ(tab.cost(), 0);
+    EXPECT_EQ(tab.addedExp(), 0);
+}
+
 TEST_F(LevelUpTab, AnEmptyBagOffersTheWayToPotionsByLevel) {
     for (const auto& [level, place] : {std::pair{14, "战役副本"}, std::pair{15, "黑暗深渊"}}) {
         player().level = level;

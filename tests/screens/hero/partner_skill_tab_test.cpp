@@ -115,6 +115,23 @@ TEST_F(PartnerSkillTab, ChanceBandsAndMilestonesFollowTheProgress) {
     EXPECT_TRUE(showsText("达到200进度时永久增加英雄 50生命"));
 }
 
+// A row without the progress that its next level needs must not divide by zero: the bar has no milestones.
+TEST_F(PartnerSkillTab, ASkillWithoutUpgradeProgressShowsNoMilestones) {
+    writeFile(
+        "res/tables/t_skill_template_table.tsv",
+        "id\ttemplate_id\tshow_index\tis_combine\ticon\ticon_type\tname\tlevel\tcareer\treq_level\treq_skill\t"
+        "desc\ttype\tcost_fury\tcold_down_round\teffect_script_id\tattack_type\ttarget_choose_fun\t"
+        "target_count\ttarget_count_limit\tparam_percent\tparam_base\tgen_buff_id\testimate_calc\t"
+        "upgrade_des\tupgrade_exp\tupgrade_rate_des\tupgrade_exp_award\n"
+        "20030105\t200301\t1\t0\t\"skill_attack2\"\t1\t\"普通攻击\"\t5\t0\t0\t[]\t\"攻击\"\t\"active_skill\"\t0\t0\t"
+        "\"800200\"\t2\t\"col_1234\"\t1\t1\t120\t0\t[110001]\t150\t[[\"伤害\",120,125]]\t0\t[]\t"
+        "[[100,[[\"hp\",250,50]]]]\n");
+    PartnerSkillView& tab = open(aivy(3, 3, skill(ATTACK_5, 50)));
+    EXPECT_TRUE(tab.phaseMarkers().empty());
+    EXPECT_TRUE(showsText("学习进度：50/0"));
+    EXPECT_TRUE(showsText("有小概率直接升级哦"));
+}
+
 TEST_F(PartnerSkillTab, LearningNeedsSoulAndSendsTheSelectedSkill) {
     open(aivy(3, 3, skill(ATTACK_5, 50)));
     player().setSoul(99);
@@ -179,7 +196,7 @@ TEST_F(PartnerSkillTab, RefusalsAreNamedAndTheAddButtonNeedsTheDismissal) {
     EXPECT_THAT(shown.takeToasts(), ElementsAre(HasSubstr("开启")));
     openSystems({SKILL_SYSTEM, GROUP_DISMISSAL});
     tap("addSoulBtn");
-    EXPECT_TRUE(shown.takeToasts().empty() || HERO_EXTRACT_SOUL_PANEL.isOpen());
+    EXPECT_TRUE(HERO_EXTRACT_SOUL_PANEL.isOpen());
 }
 
 TEST_F(PartnerSkillTab, ProficiencyShowsTheNextLevelAndTheTop) {

@@ -1,4 +1,6 @@
-// Dismissing a hero and buying hero slots; and the demo account's contracts, outfits and heroes of every race.
+// Dismissing a hero or several and buying hero slots; and the demo account's contracts, outfits and heroes of every
+// race.
+#include <algorithm>
 #include <cmath>
 
 #include "practice_server/core/world.h"
@@ -26,6 +28,8 @@ const Id64 PROTAGONIST_AS_OWNER{0, 1};
 constexpr int PROTAGONIST_CONTRACTS = 1;  ///< the owner id of the protagonist's rows in the contract table
 
 enum DismissResult { DISMISSED = 0, NO_SUCH_HERO = 1, ON_LINE_UP = 2, UNDER_CONTRACT = 3 };
+/// The group dismissal's codes; no hero of the practice server works for a guild.
+enum GroupDismissResult { GROUP_DISMISSED = 0, GROUP_UNKNOWN = 1, GROUP_ON_LINE_UP = 3, GROUP_UNDER_CONTRACT = 4 };
 enum SlotResult { BOUGHT = 0, NO_MORE_ROWS = 1, TOO_FEW_CRYSTALS = 2 };
 
 bool isPlaced(const Player& player, Id64 heroId) {
@@ -56,11 +60,26 @@ int64_t essenceOf(const Hero& hero) {
                                 0.5);
 }
 
-void addAward(p17::sc_17006& answer, int templateId, int64_t count) {
+template <class Answer>
+void addAward(Answer& answer, int templateId, int64_t count) {
     if (count <= 0) return;
     p17::AwardItem& item = *answer.add_items();
     Id64{0, static_cast<uint32_t>(templateId)}.writeTo(*item.mutable_item_id());
     item.set_count(static_cast<int>(count));
+}
+
+/// Removes the hero and gives what it returns: soul, essence, then the awards of its growth row.
+std::vector<Goods> giveUp(Player& player, Id64 id) {
+    const Hero& hero = *findHero(player, id);
+    std::vector<Goods> gains = {{SOUL, soulOf(player, hero)}, {ESSENCE, essenceOf(hero)}};
+    using Growth = tables::PartnerGrowth;
+    if (const Growth* growth = player.world.data.find(&Growth::id, hero.templateId, &Growth::star, hero.star,
+                                                      &Growth::quality, hero.quality)) {
+        for (const auto& award : growth->dismiss_award) gains.push_back({award.item_id, award.count});
+    }
+    removeHero(player, id);
+    for (const Goods& each : gains) give(player, each.templateId, each.count);
+    return gains;
 }
 
 p17::sc_17006 dismiss(Player& player, const p17::cs_17002& request) {
@@ -71,23 +90,38 @@ p17::sc_17006 dismiss(Player& player, const p17::cs_17002& request) {
     if (!hero) return withResult<p17::sc_17006>(NO_SUCH_HERO);
     if (isPlaced(player, id)) return withResult<p17::sc_17006>(ON_LINE_UP);
     if (!hero->contracts.empty() || !hero->contractOwner.isZero()) return withResult<p17::sc_17006>(UNDER_CONTRACT);
-
-    const int64_t soul = soulOf(player, *hero);
-    const int64_t essence = essenceOf(*hero);
-    using Growth = tables::PartnerGrowth;
-    const Growth* growth = player.world.data.find(&Growth::id, hero->templateId, &Growth::star, hero->star,
-                                                  &Growth::quality, hero->quality);
-    const std::vector<tables::BoundItemCount> awards =
-        growth ? growth->dismiss_award : std::vector<tables::BoundItemCount>{};
-    removeHero(player, id);
-    give(player, SOUL, soul);
-    give(player, ESSENCE, essence);
-    for (const auto& award : awards) give(player, award.item_id, award.count);
-
     answer.set_result(DISMISSED);
-    addAward(answer, SOUL, soul);
-    addAward(answer, ESSENCE, essence);
-    for (const auto& award : awards) addAward(answer, award.item_id, award.count);
+    for (const Goods& each : giveUp(player, id)) addAward(answer, each.templateId, each.count);
+    return answer;
+}
+
+/// Dismisses all of them or none; the awards are summed by kind, in the order they first came.
+p17::sc_17031 dismissGroup(Player& player, const p17::cs_17031& request) {
+    std::vector<Id64> ids;
+    for (const auto& wire : request.ids()) {
+        const Id64 id = Id64::from(wire);
+        const Hero* hero = findHero(player, id);
+        if (!hero || std::find(ids.begin(), ids.end(), id) != ids.end()) return withRet<p17::sc_17031>(GROUP_UNKNOWN);
+        if (isPlaced(player, id)) return withRet<p17::sc_17031>(GROUP_ON_LINE_UP);
+        if (!hero->contracts.empty() || !hero->contractOwner.isZero())
+            return withRet<p17::sc_17031>(GROUP_UNDER_CONTRACT);
+        ids.push_back(id);
+    }
+    std::vector<Goods> total;
+    for (const Id64 id : ids) {
+        for (const Goods& each : giveUp(player, id)) {
+            auto same = std::find_if(total.begin(), total.end(),
+                                     [&](const Goods& g) { return g.templateId == each.templateId; });
+            if (same == total.end()) {
+                total.push_back(each);
+            } else {
+                same->count += each.count;
+            }
+        }
+    }
+    p17::sc_17031 answer;
+    answer.set_ret(GROUP_DISMISSED);
+    for (const Goods& each : total) addAward(answer, each.templateId, each.count);
     return answer;
 }
 
@@ -195,6 +229,7 @@ void furnishDemo(Player& player) {
 
 void installHeroes(World& world) {
     world.on(dismiss);
+    world.on(dismissGroup);
     world.on(buySlots);
     world.hooks.created.add(furnishDemo);
 }
