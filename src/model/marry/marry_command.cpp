@@ -54,20 +54,27 @@ void handle38002(const p28::sc_38002& push) {
     marriage().popMarryResponseView();
 }
 
+// A change of the record is asked for at once, so that the console and the divorce view see it.
 void handle38004(const p28::sc_38004& answer) {
-    if (succeeded(answer.result()) && static_cast<DIVORCE_TYPE>(answer.type()) == DIVORCE_TYPE::APPLY)
-        prompts().toast("您已发起离婚申请！");
+    if (!succeeded(answer.result())) return;
+    if (static_cast<DIVORCE_TYPE>(answer.type()) == DIVORCE_TYPE::APPLY) prompts().toast("您已发起离婚申请！");
+    marriage().net().send38000();
 }
 
 void handle38005(const p28::sc_38005& answer) {
-    if (succeeded(answer.result()) && !answer.agree()) prompts().toast("拒绝成功！我们将通知对方您的意愿");
+    if (!succeeded(answer.result())) return;
+    if (!answer.agree()) prompts().toast("拒绝成功！我们将通知对方您的意愿");
+    marriage().net().send38000();
 }
 
 void handle38006(const p28::sc_38006& answer) {
-    if (succeeded(answer.result())) prompts().toast("您已撤销离婚申请！");
+    if (!succeeded(answer.result())) return;
+    prompts().toast("您已撤销离婚申请！");
+    marriage().net().send38000();
 }
 
 void handle38008(const p28::sc_38008& push) {
+    marriage().net().send38000();
     if (push.type() != WEDDING)
         return prompts().toast(formatText("您已成功与%s解除夫妻关系，恢复单身！", {push.friend_name()}));
     prompts().toast(formatText("恭喜！%s已与你成为夫妻，成功获得结婚戒指！", {push.friend_name()}));
@@ -82,7 +89,7 @@ void MarryCommand::initialize() {
     addProtocolHandler(&handle38000);
     addProtocolHandler([](const p28::sc_38001& answer) { succeeded(answer.result()); });
     addProtocolHandler(&handle38002);
-    addProtocolHandler([](const p28::sc_38003& answer) { marriage().responseRet.notify(answer.result()); });
+    addProtocolHandler([this](const p28::sc_38003& answer) { onAnswer38003(answer.result()); });
     addProtocolHandler(&handle38004);
     addProtocolHandler(&handle38005);
     addProtocolHandler(&handle38006);
@@ -113,7 +120,14 @@ void MarryCommand::send38003(bool agree, Id64 friendId, RefuseReason refuseReaso
     request.set_agree(agree);
     friendId.writeTo(*request.mutable_friend_id());
     request.set_refuse_reason(static_cast<int>(refuseReason));
+    _answersAwaited.push_back(refuseReason == RefuseReason::BLOCKED);
     send(request);
+}
+
+void MarryCommand::onAnswer38003(int result) {
+    const bool automatic = !_answersAwaited.empty() && _answersAwaited.front();
+    if (!_answersAwaited.empty()) _answersAwaited.pop_front();
+    if (!automatic) marriage().responseRet.notify(result);
 }
 
 void MarryCommand::send38004(DIVORCE_TYPE divorceType) const {

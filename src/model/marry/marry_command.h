@@ -1,6 +1,7 @@
 // Proposals, weddings and divorces. Reached by the model's `net()`.
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "framework/command.h"
@@ -36,6 +37,13 @@ public:
     void send38006() const;
     /// Asks for a proposal's voice, which arrives and plays as a chat voice does.
     void send38007(Id64 userid, int voiceId) const;
+
+    /// Answers come in the order of the requests: those to the automatic refusals are dropped, and the others go
+    /// to the answer view.
+    void onAnswer38003(int result);
+
+private:
+    mutable std::deque<bool> _answersAwaited;  ///< true for an automatic refusal
 };
 
 }  // namespace gm::Marry

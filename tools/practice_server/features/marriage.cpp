@@ -1,0 +1,304 @@
+// Marriage: proposals that residents accept or refuse, weddings with rings and roses, and divorces by request, by
+// force or after three days.
+#include <algorithm>
+
+#include "practice_server/core/world.h"
+#include "practice_server/rules/bag.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/roles.h"
+#include "protocol/p18.pb.h"
+#include "protocol/p38.pb.h"
+#include "tables/t_marriage_ring_table.h"
+
+namespace practice {
+namespace {
+
+enum State { SINGLE = 1, MARRIED, DIVORCING };
+constexpr int WEDDING = 1;
+constexpr int DIVORCE = 2;
+constexpr int MALE = 1;
+constexpr int FEMALE = 2;
+constexpr int FORCE_PRICE = 100;
+constexpr int DAY = 24 * 3600;
+constexpr int DIVORCE_WAIT = 3 * DAY;
+constexpr double RESIDENT_ANSWER_SECONDS = 5;
+constexpr std::size_t ACCEPTING_RESIDENT = 5;  // 林间鹿
+constexpr std::size_t REFUSING_RESIDENT = 7;   // 月下弦
+constexpr std::size_t SUITORS[] = {8, 10};     // 北境守望 and 千山雪, who court a new single woman
+
+namespace CODE {
+constexpr int NOT_COUPLE = 1, TOO_EARLY = 2, NO_CRYSTAL = 3, PROPOSER_MARRIED = 5, SELF_MARRIED = 6;
+constexpr int NOT_MARRIED = 7, BRIDE_MARRIED = 11, NOT_MALE = 12, NOT_FEMALE = 13, SELF_APPLIED = 14;
+constexpr int PARTNER_APPLIED = 15, NO_PROPOSAL = 16, PROPOSED = 17;
+}  // namespace CODE
+
+struct Marriage {
+    int state = SINGLE;
+    Id64 spouse;
+    int marriedAt = 0;
+    int divorceAt = 0;
+    Id64 divorceBy;
+    std::vector<p28::req_marriage> received;
+    std::vector<Id64> proposedTo;
+};
+
+Marriage& marriageOf(Player& player) {
+    return player.state<Marriage>();
+}
+
+/// The first two residents have long been married, as their cards say.
+void marryResidents(World& world) {
+    struct Held {
+        bool done = false;
+    };
+    if (std::exchange(world.state<Held>().done, true)) return;
+    const auto& known = residents(world);
+    if (known.size() < 2) return;
+    const int longAgo = world.now() - 90 * DAY;
+    marriageOf(*known[0]) = {.state = MARRIED, .spouse = known[1]->id, .marriedAt = longAgo};
+    marriageOf(*known[1]) = {.state = MARRIED, .spouse = known[0]->id, .marriedAt = longAgo};
+}
+
+/// A divorce that waited three days goes through when either side next looks.
+void settle(Player& player) {
+    Marriage& mine = marriageOf(player);
+    if (mine.state != DIVORCING || player.world.now() - mine.divorceAt < DIVORCE_WAIT) return;
+    Player* spouse = player.world.findPlayer(mine.spouse);
+    mine = {.received = mine.received};
+    if (spouse) marriageOf(*spouse) = {.received = marriageOf(*spouse).received};
+}
+
+p28::sc_38000 recordOf(Player& player) {
+    marryResidents(player.world);
+    settle(player);
+    const Marriage& mine = marriageOf(player);
+    p28::sc_38000 record;
+    record.set_marriage_state(mine.state);
+    mine.spouse.writeTo(*record.mutable_couple_id());
+    if (const Player* spouse = player.world.findPlayer(mine.spouse)) record.set_couple_name(spouse->name);
+    record.set_marriage_date(mine.marriedAt);
+    record.set_divorce_date(mine.divorceAt);
+    mine.divorceBy.writeTo(*record.mutable_req_divorce_id());
+    if (mine.state == SINGLE) {
+        for (const auto& proposal : mine.received) *record.add_reqlist() = proposal;
+    }
+    return record;
+}
+
+void tellWedding(Player& player, int type, const Player& other, int ring) {
+    if (!player.isOnline()) return;
+    p28::sc_38008 told;
+    told.set_type(type);
+    told.set_friend_name(other.name);
+    told.set_ring_templateid(ring);
+    player.send(told);
+}
+
+void wed(Player& groom, Player& bride, int ring) {
+    const int now = groom.world.now();
+    marriageOf(groom) = {.state = MARRIED, .spouse = bride.id, .marriedAt = now};
+    marriageOf(bride) = {.state = MARRIED, .spouse = groom.id, .marriedAt = now};
+    for (Player* each : {&groom, &bride}) give(*each, ring, 1);
+    tellWedding(groom, WEDDING, bride, ring);
+    tellWedding(bride, WEDDING, groom, ring);
+    for (Player& anyone : groom.world.players()) {
+        if (anyone.isOnline()) anyone.send(p28::sc_38009());
+    }
+}
+
+void part(Player& one, Player* other) {
+    marriageOf(one) = {};
+    if (other) {
+        marriageOf(*other) = {};
+        tellWedding(*other, DIVORCE, one, 0);
+        tellWedding(one, DIVORCE, *other, 0);
+    }
+}
+
+const tables::MarriageRing* ringOf(World& world, int templateId) {
+    return world.data.find(&tables::MarriageRing::template_id, templateId);
+}
+
+int proposalRefusal(Player& player, Player& bride, const tables::MarriageRing* ring) {
+    if (marriageOf(player).state != SINGLE) return CODE::SELF_MARRIED;
+    if (marriageOf(bride).state != SINGLE) return CODE::BRIDE_MARRIED;
+    if (player.sex != MALE) return CODE::NOT_MALE;
+    if (bride.sex != FEMALE) return CODE::NOT_FEMALE;
+    if (std::ranges::find(marriageOf(player).proposedTo, bride.id) != marriageOf(player).proposedTo.end())
+        return CODE::PROPOSED;
+    if (!ring || countOf(player, BOUND_CRYSTAL) < ring->price) return CODE::NO_CRYSTAL;
+    return 0;
+}
+
+/// The residents answer five seconds later: one says yes, the other no, and her ring's price comes back.
+void answerAsResident(World& world, Id64 groomId, Id64 brideId, int ringId, int price) {
+    world.after(RESIDENT_ANSWER_SECONDS, [&world, groomId, brideId, ringId, price] {
+        Player* groom = world.findPlayer(groomId);
+        Player* bride = world.findPlayer(brideId);
+        const auto& known = residents(world);
+        if (!groom || !bride || known.size() <= REFUSING_RESIDENT) return;
+        if (bride == known[ACCEPTING_RESIDENT] && marriageOf(*groom).state == SINGLE)
+            return wed(*groom, *bride, ringId);
+        give(*groom, CRYSTAL, price);
+    });
+}
+
+p28::sc_38001 propose(Player& player, const p28::cs_38001& request) {
+    marryResidents(player.world);
+    p28::sc_38001 answer;
+    Player* bride = player.world.findPlayer(Id64::from(request.friend_id()));
+    const auto* ring = ringOf(player.world, request.ring_templateid());
+    if (!bride) return answer.set_result(CODE::NO_PROPOSAL), answer;
+    if (const int refusal = proposalRefusal(player, *bride, ring); refusal != 0) {
+        answer.set_result(refusal);
+        return answer;
+    }
+    if (!take(player, BOUND_CRYSTAL, ring->price)) return answer.set_result(CODE::NO_CRYSTAL), answer;
+    marriageOf(player).proposedTo.push_back(bride->id);
+    p28::req_marriage proposal;
+    player.id.writeTo(*proposal.mutable_friend_id());
+    proposal.set_friend_name(player.name);
+    proposal.set_ring_templateid(ring->template_id);
+    proposal.set_date(player.world.now());
+    proposal.set_txt(request.txt());
+    proposal.set_voiceid(request.voiceid());
+    proposal.set_voicelen(request.voicelen());
+    marriageOf(*bride).received.push_back(proposal);
+    if (bride->isOnline()) {
+        p28::sc_38002 push;
+        *push.add_req() = proposal;
+        bride->send(push);
+    }
+    if (bride->account.empty()) answerAsResident(player.world, player.id, bride->id, ring->template_id, ring->price);
+    answer.set_result(0);
+    return answer;
+}
+
+p28::sc_38003 answerProposal(Player& player, const p28::cs_38003& request) {
+    p28::sc_38003 answer;
+    Marriage& mine = marriageOf(player);
+    const Id64 groomId = Id64::from(request.friend_id());
+    const auto found = std::ranges::find_if(
+        mine.received, [&](const p28::req_marriage& each) { return Id64::from(each.friend_id()) == groomId; });
+    Player* groom = player.world.findPlayer(groomId);
+    if (found == mine.received.end() || !groom) return answer.set_result(CODE::NO_PROPOSAL), answer;
+    const int ring = found->ring_templateid();
+    mine.received.erase(found);
+    const auto* row = ringOf(player.world, ring);
+    if (!request.agree()) {
+        if (row) give(*groom, CRYSTAL, row->price);
+        return answer.set_result(0), answer;
+    }
+    if (mine.state != SINGLE) return answer.set_result(CODE::SELF_MARRIED), answer;
+    if (marriageOf(*groom).state != SINGLE) return answer.set_result(CODE::PROPOSER_MARRIED), answer;
+    for (const auto& other : mine.received) {
+        if (Player* suitor = player.world.findPlayer(Id64::from(other.friend_id()));
+            suitor && ringOf(player.world, other.ring_templateid()))
+            give(*suitor, CRYSTAL, ringOf(player.world, other.ring_templateid())->price);
+    }
+    mine.received.clear();
+    wed(*groom, player, ring);
+    answer.set_result(0);
+    return answer;
+}
+
+p28::sc_38004 askDivorce(Player& player, const p28::cs_38004& request) {
+    p28::sc_38004 answer;
+    answer.set_type(request.type());
+    Marriage& mine = marriageOf(player);
+    Player* spouse = player.world.findPlayer(mine.spouse);
+    const auto refuse = [&](int code) { return answer.set_result(code), answer; };
+    if (mine.state == SINGLE) return refuse(CODE::NOT_MARRIED);
+    if (mine.state == DIVORCING)
+        return refuse(mine.divorceBy == player.id ? CODE::SELF_APPLIED : CODE::PARTNER_APPLIED);
+    if (player.world.now() - mine.marriedAt < DAY) return refuse(CODE::TOO_EARLY);
+    if (request.type() == 2) {
+        if (!take(player, BOUND_CRYSTAL, FORCE_PRICE)) return refuse(CODE::NO_CRYSTAL);
+        part(player, spouse);
+        return refuse(0);
+    }
+    mine.state = DIVORCING;
+    mine.divorceAt = player.world.now();
+    mine.divorceBy = player.id;
+    if (spouse) marriageOf(*spouse) = {DIVORCING, player.id, mine.marriedAt, mine.divorceAt, player.id};
+    return refuse(0);
+}
+
+p28::sc_38005 answerDivorce(Player& player, const p28::cs_38005& request) {
+    p28::sc_38005 answer;
+    answer.set_agree(request.agree());
+    Marriage& mine = marriageOf(player);
+    if (mine.state != DIVORCING || mine.divorceBy == player.id) return answer.set_result(CODE::NOT_COUPLE), answer;
+    Player* spouse = player.world.findPlayer(mine.spouse);
+    if (request.agree()) {
+        part(player, spouse);
+    } else {
+        mine.state = MARRIED;
+        mine.divorceBy = {};
+        if (spouse) marriageOf(*spouse).state = MARRIED, marriageOf(*spouse).divorceBy = {};
+    }
+    answer.set_result(0);
+    return answer;
+}
+
+p28::sc_38006 withdraw(Player& player) {
+    p28::sc_38006 answer;
+    Marriage& mine = marriageOf(player);
+    if (mine.state != DIVORCING || mine.divorceBy != player.id) return answer.set_result(CODE::NOT_COUPLE), answer;
+    mine.state = MARRIED;
+    mine.divorceBy = {};
+    if (Player* spouse = player.world.findPlayer(mine.spouse)) {
+        marriageOf(*spouse).state = MARRIED;
+        marriageOf(*spouse).divorceBy = {};
+    }
+    answer.set_result(0);
+    return answer;
+}
+
+/// A single woman who has just opened marriage hears from two suitors, one of them twice.
+void courtNewcomer(Player& player) {
+    if (player.sex != FEMALE || player.isVeteran || marriageOf(player).state != SINGLE) return;
+    Marriage& mine = marriageOf(player);
+    if (!mine.received.empty()) return;
+    const auto& known = residents(player.world);
+    int date = player.world.now() - 600;
+    for (const std::size_t index : {SUITORS[0], SUITORS[1], SUITORS[0]}) {
+        if (index >= known.size()) return;
+        p28::req_marriage proposal;
+        known[index]->id.writeTo(*proposal.mutable_friend_id());
+        proposal.set_friend_name(known[index]->name);
+        proposal.set_ring_templateid(900001 + static_cast<int>(index % 3));
+        proposal.set_date(date += 60);
+        proposal.set_txt(index == SUITORS[0] ? "初见你时，星岚正好。" : "愿与你同看这世间风景。");
+        mine.received.push_back(proposal);
+    }
+}
+
+}  // namespace
+
+void installMarriage(World& world) {
+    world.on<p28::cs_38000>([](Player& player, const auto&) { return recordOf(player); });
+    world.on(propose);
+    world.on(answerProposal);
+    world.on(askDivorce);
+    world.on(answerDivorce);
+    world.on<p28::cs_38006>([](Player& player, const auto&) { return withdraw(player); });
+    // The practice server keeps no recordings: a proposal's voice is answered as one that is gone.
+    world.on<p28::cs_38007>([](Player&, const p28::cs_38007& request) {
+        p18::sc_18004 answer;
+        Id64::from(request.user_id()).writeTo(*answer.mutable_user_id());
+        answer.set_voice_id(request.voiceid());
+        answer.set_result(1);
+        return answer;
+    });
+    world.hooks.created.add(&courtNewcomer);
+    world.hooks.signedIn.add([](Player& player) {
+        const Marriage& mine = marriageOf(player);
+        if (mine.state != SINGLE || mine.received.empty()) return;
+        p28::sc_38002 push;
+        for (const auto& proposal : mine.received) *push.add_req() = proposal;
+        player.send(push);
+    });
+}
+
+}  // namespace practice
