@@ -1,0 +1,106 @@
+#include "model/union/union_config.h"
+#include "model/union/union_data_proxy.h"
+#include "model/union/union_routes.h"
+#include "support/app/journey.h"
+
+namespace gm {
+namespace {
+
+struct GuildJourney : test::Journey {
+    static const Union::UnionDataProxy& guild() { return fw::getDataProxy<Union::UnionDataProxy>(); }
+    static std::size_t applicants() { return guild().hasUnion() ? guild().myUnion()->applyList->size() : 0; }
+    static std::size_t members() { return guild().hasUnion() ? guild().myUnion()->memberList->size() : 0; }
+
+    void openGuild() {
+        signIn("demo");
+        step(1);
+        tap("guild");
+        awaitView(UNION_MAIN_VIEW.name);
+        awaitText("星岚（10/50）");
+    }
+    void manage(std::string_view entry) {
+        tap("公会管理");
+        step(0.3);
+        tap(entry);
+        step(0.3);
+    }
+    /// The row's menu opens from a touch beside the name, which would open the card.
+    void onRow(std::string_view level, std::string_view action) {
+        tap(level);
+        step(0.3);
+        tap(action);
+        step(0.3);
+        tap("btn_ok");
+        step(0.5);
+    }
+};
+
+TEST_F(GuildJourney, DemoDecidesOnApplicantsChangesTheSettingsAndCallsADismissalOff) {
+    openGuild();
+    manage("入会申请");
+    awaitView(UNION_APPLY_VIEW.name);
+    awaitText("苍穹之翼");
+    const std::size_t before = members();
+    tap("同意");
+    await("the approval", [&] { return applicants() == 2 && members() == before + 1; });
+    tap("拒绝");
+    await("the refusal", [&] { return applicants() == 1; });
+    tap("全部拒绝");
+    tap("btn_ok");
+    await("the rest refused", [&] { return applicants() == 0; });
+    tap("ButtonBack");
+    awaitView(UNION_MAIN_VIEW.name);
+
+    manage("公会设置");
+    awaitView(UNION_SETTING_VIEW.name);
+    tap("更换会徽");
+    step(0.5);
+    tap("cell4");
+    step(0.5);
+    tap("确定");
+    await("the new badge", [&] { return guild().myUnion()->iconId() == 4; });
+
+    manage("解散公会");
+    tap("btn_ok");
+    awaitText("（待解散）");
+    manage("取消解散");
+    tap("btn_ok");
+    await("the dismissal called off", [&] { return !guild().myUnion()->waitDismiss(); });
+}
+
+TEST_F(GuildJourney, DemoChangesOfficesHandsOverLeavesAndJoinsAnotherGuild) {
+    openGuild();
+    tap("公会成员");
+    awaitText("Lv.47");
+    onRow("Lv.47", "降职为会员");
+    awaitText("Lv.47");
+    onRow("Lv.47", "任命为元老");
+    onRow("Lv.46", "任命为副会长");
+    awaitText("职位人数过多");
+    onRow("Lv.47", "踢除");
+    await("the kick", [&] { return members() == 9; });
+    onRow("Lv.45", "转让会长");
+    await("the new leader", [&] { return guild().myUnion()->myMember()->job() == Union::Config::JOB_MEMBER; });
+
+    tap("退出公会");
+    tap("btn_ok");
+    step(0.5);
+    tap("btn_ok");
+    awaitText("你成功退出了公会或已被踢出");
+    step(0.5);
+    tap("btn_ok");
+    awaitText("推荐公会");
+    step(0.5);  // the advice list blocks touches while it builds its rows
+    tap("查找公会");
+    step(0.5);
+    tap("input");
+    pilot::type("烈焰");
+    tap("ButtonSearch");
+    awaitText("烈焰军团 (12 / 45) ");
+    tap("申请");
+    awaitText("你已成功加入烈焰军团");
+    awaitText("烈焰军团（13/45）");
+}
+
+}  // namespace
+}  // namespace gm
