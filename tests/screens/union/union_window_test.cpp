@@ -4,6 +4,7 @@
 #include "model/core/character_vo.h"
 #include "model/core/context.h"
 #include "model/core/util.h"
+#include "model/core/view_controller.h"
 #include "model/core/world_status.h"
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
@@ -220,6 +221,16 @@ TEST_F(UnionWindow, ATrialChallengeWithoutABattleClearsTheAutomaticCount) {
     EXPECT_TRUE(showsText("你已全部通关"));
     EXPECT_THAT(sent<p33::cs_33301>(), IsEmpty());
     EXPECT_EQ(worldStatus().trusteeship(), 0);
+}
+
+// As link 1_35 opens it: the system is not open to a new role.
+using NewRole = test::TownTest;
+
+TEST_F(NewRole, TheGuildWindowByNameTellsHimItsLevel) {
+    GlobalViewCtl::openViewByName("Union.UnionMainView");
+    step(0.5);
+    EXPECT_FALSE(UNION_MAIN_VIEW.isOpen());
+    EXPECT_TRUE(showsText("主角27级开启公会系统"));
 }
 
 }  // namespace
