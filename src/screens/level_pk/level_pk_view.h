@@ -1,0 +1,48 @@
+// The level race against one other player: both heads, names and levels; while it runs, a countdown to its end and a
+// box that previews the win's reward; once decided, each side's result and a claim. Closing over a decided race claims
+// the reward.
+#pragma once
+
+#include <optional>
+
+#include "framework/timer/timer.h"
+#include "framework/view.h"
+#include "model/level_pk/level_pk_routes.h"
+#include "protocol/p36.pb.h"
+
+namespace gm::Util {
+class UIUserIcon;
+}
+
+namespace gm {
+
+class LevelPKView : public fw::View {
+public:
+    explicit LevelPKView(LevelPkArgs args = {});
+    void initialize() override;
+
+    void infoUpdate(const p36::sc_36400& msg);
+    const std::optional<p36::sc_36400>& info() const { return _info; }
+    bool isCountingDown() const { return _countDown.isRunning(); }
+
+    /// "05:30" below an hour, "01:05:30" from one on.
+    static std::string countdownText(std::int64_t seconds);
+
+protected:
+    void finalize() override;
+
+private:
+    void setPKingState(const p36::sc_36400& msg);
+    void setPKResultState(const p36::sc_36400& msg);
+    void showCountdown();
+    void showRewardPreview();
+    void setBackgroundCloses(bool closes);
+
+    LevelPkArgs _args;
+    std::optional<p36::sc_36400> _info;
+    std::shared_ptr<Util::UIUserIcon> _ownHead;
+    std::shared_ptr<Util::UIUserIcon> _otherHead;
+    fw::Timer _countDown;
+};
+
+}  // namespace gm
