@@ -43,6 +43,7 @@ public:
     LongRun() {
         practice::keepResidentsQuiet(server().world());
         practice::keepGardensStill(server().world());
+        practice::keepRacesRunning(server().world());
         signIn("demo");
     }
 

@@ -16,6 +16,8 @@ void installFeatures(World& world);
 void keepResidentsQuiet(World& world);
 /// Keeps the apple trees from growing, for the same runs: a full tree marks its NPC in town.
 void keepGardensStill(World& world);
+/// Keeps the level races from being decided, for the same runs: a decided race opens its panel by itself.
+void keepRacesRunning(World& world);
 
 /// A private chat line, as though `from` had typed it: pushed to `to` now, or kept for his sign-in while he is away.
 void sayPrivately(const Player& from, Player& to, const std::string& words);

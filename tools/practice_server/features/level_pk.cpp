@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p36.pb.h"
@@ -29,6 +30,10 @@ struct Race {
     Id64 rival;
     int endTime = 0;
     int result = PK::RUNNING;
+};
+
+struct Stillness {
+    bool still = false;
 };
 
 std::optional<Race>& raceOf(Player& player) {
@@ -75,6 +80,7 @@ p36::sc_36400 infoOf(Player& player) {
 bool settle(Player& player) {
     auto& race = raceOf(player);
     if (!race || race->result != PK::RUNNING || player.world.now() < race->endTime) return false;
+    if (player.world.state<Stillness>().still) return false;
     Player* rival = player.world.findPlayer(race->rival);
     race->result = rival ? verdict(player, *rival) : PK::WON;
     return true;
@@ -120,6 +126,10 @@ void furnishVeteran(Player& player) {
 }
 
 }  // namespace
+
+void keepRacesRunning(World& world) {
+    world.state<Stillness>().still = true;
+}
 
 void installLevelPk(World& world) {
     world.on<p36::cs_36400>([](Player& player, const auto&) { return infoOf(player); });
