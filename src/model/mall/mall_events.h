@@ -1,6 +1,6 @@
-// The state events of the shops: the crystal store, the GM grant panel and the exchange stores. A 14041 answer comes
-// from the character command as `CHARACTER_EVENT.COMMAND_BUY_RESULT`, so that purchases begun outside the shop reach
-// an open store too.
+// The state events of the shops: the crystal store, the GM grant panel, the exchange stores and the mystical shop. A
+// 14041 answer comes from the character command as `CHARACTER_EVENT.COMMAND_BUY_RESULT`, so that purchases begun
+// outside the shop reach an open store too.
 #pragma once
 
 #include "framework/events/event.h"
@@ -8,6 +8,11 @@
 namespace p14 {
 class sc_14040;
 }  // namespace p14
+namespace p36 {
+class sc_36200;
+class sc_36201;
+class sc_36202;
+}  // namespace p36
 
 namespace gm {
 
@@ -52,6 +57,12 @@ struct MallEvents : fw::EventTable {
     Key<Mall::ShopSale> FRIENDSHIP_SHOP_BUY{this, "FRIENDSHIP_SHOP_BUY"};
     Key<Mall::AppleSale> APPLE_SHOP_BUY{this, "APPLE_SHOP_BUY"};
     Key<> CLOSE_UNIVERSAL_SHOP_PANEL{this, "CLOSE_UNIVERSAL_SHOP_PANEL"};
+    Key<> MYSTICAL_VIEW_INIT{this, "MYSTICAL_VIEW_INIT"};
+    Key<int> MYSTICAL_VIEW_REFRESH{this, "MYSTICAL_VIEW_REFRESH"};  ///< 0 paid, 1 when every offer is sold
+    Key<int> MYSTICAL_ITEM_BUY{this, "MYSTICAL_ITEM_BUY"};          ///< the offer's `bt_item_id`
+    Key<p36::sc_36200> MYSTICAL_VIEW_INIT_RESULTE{this, "MYSTICAL_VIEW_INIT_RESULTE"};
+    Key<p36::sc_36201> MYSTICAL_VIEW_REFRESH_RESULTE{this, "MYSTICAL_VIEW_REFRESH_RESULTE"};
+    Key<p36::sc_36202> MYSTICAL_ITEM_BUY_RESULTE{this, "MYSTICAL_ITEM_BUY_RESULTE"};
 };
 
 inline const MallEvents MALL_EVENT;

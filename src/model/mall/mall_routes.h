@@ -13,5 +13,7 @@ struct ShopArgs {
     static ShopArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(STORETYPE::CRYSTAL)}; }
 };
 inline constexpr Route<ShopArgs> UNIVERSAL_SHOP_PANEL{"UniversalShopPanel"};
+/// The mystical merchant's offers, while he visits.
+inline constexpr Route<> MYSTICAL_SHOP_PANEL{"MysticalShopPanel"};
 
 }  // namespace gm
