@@ -47,4 +47,12 @@ GALLERY(SOUL_TEMPLE_NEXT_VIEW, "adjust") {
     SOUL_TEMPLE_NEXT_VIEW.open({SoulTempleNextArgs::ADJUST});
 }
 
+/// The sweep of the floors already beaten, as the floor's sweep button starts it.
+GALLERY(SOUL_TEMPLE_SWEEPING_VIEW) {
+    SOUL_TEMPLE_VIEW.open();
+    awaitText("第3层");
+    SOUL_TEMPLE_SWEEPING_VIEW.open({});
+    settleSeconds = 0.5;
+}
+
 }  // namespace gm

@@ -15,7 +15,10 @@ constexpr double LONGEST_SECONDS = 1.4;
 
 }  // namespace
 
-HunterSweepingView::HunterSweepingView(SweepingArgs args) : View(std::string(HUNTER_SWEEPING_VIEW.name)), _args(args) {}
+HunterSweepingView::HunterSweepingView(SweepingArgs args)
+    : HunterSweepingView(std::string(HUNTER_SWEEPING_VIEW.name), args) {}
+
+HunterSweepingView::HunterSweepingView(std::string name, SweepingArgs args) : View(std::move(name)), _args(args) {}
 
 void HunterSweepingView::initialize() {
     fw::getDataProxy<Dungeons::DungeonsDataProxy>().beforeSweep = {Util::getCharacterLevel(),

@@ -12,6 +12,9 @@ public:
     void initialize() override;
 
 protected:
+    /// A view of another name that plays the same animation.
+    HunterSweepingView(std::string name, SweepingArgs args);
+
     /// Asks for the sweep. Another feature's sweep overrides it.
     virtual void doSweep();
 

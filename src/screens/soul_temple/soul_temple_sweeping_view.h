@@ -9,7 +9,8 @@ namespace gm {
 
 class SoulTempleSweepingView : public HuntersHall::HunterSweepingView {
 public:
-    explicit SoulTempleSweepingView(SoulTempleSweepingArgs args) : _onClose(std::move(args.onClose)) {}
+    explicit SoulTempleSweepingView(SoulTempleSweepingArgs args)
+        : HunterSweepingView(std::string(SOUL_TEMPLE_SWEEPING_VIEW.name), {}), _onClose(std::move(args.onClose)) {}
 
 protected:
     /// The sweep has been answered already.
