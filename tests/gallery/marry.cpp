@@ -1,6 +1,7 @@
 // The proposal's voice preview and the empty friend picker are pictured by tests/screens/marry.
 #include "gallery/entry.h"
 #include "model/marry/marry_routes.h"
+#include "screens/marry/couple_view.h"
 
 namespace gm {
 
@@ -27,6 +28,22 @@ GALLERY(MARRY_REQUEST_VIEW) {
 GALLERY(MARRY_INVITE_VIEW) {
     MARRY_INVITE_VIEW.open();
     awaitText("林间鹿");
+}
+
+// Married to the resident who accepts, five seconds after the proposal.
+GALLERY(MARRY_COUPLE_VIEW) {
+    MARRY_REQUEST_VIEW.open();
+    tap("选择好友");
+    tap("求婚");
+    tap("sendBtn");
+    tap("btn_ok");
+    awaitText("成功获得结婚戒指", 15);
+    step(40);  // the roses fall
+    MARRY_COUPLE_VIEW.open();
+    await("the models", [] {
+        const auto* view = MARRY_COUPLE_VIEW.find<Marry::CoupleView>();
+        return view && view->hasModels();
+    });
 }
 
 GALLERY(MARRY_RESPONSE_VIEW) {

@@ -163,5 +163,18 @@ TEST_F(MarryScreens, AnAnswerThatNeverComesClosesTheViewAndKeepsTheProposal) {
     EXPECT_EQ(marriage().marryVo.requestList.size(), 1U);
 }
 
+TEST_F(MarryScreens, TheCoupleViewClosesWhenTheRecordTurnsSingle) {
+    married();
+    MARRY_CONSOLE_VIEW.open();
+    step(0.5);
+    tap("夫妻信息");
+    step(0.5);
+    ASSERT_TRUE(MARRY_COUPLE_VIEW.isOpen());
+    EXPECT_TRUE(showsText("晚风（妻子）"));
+    push<p28::sc_38000>("marriage_state: 1");
+    step(0.2);
+    EXPECT_FALSE(MARRY_COUPLE_VIEW.isOpen());
+}
+
 }  // namespace
 }  // namespace gm
