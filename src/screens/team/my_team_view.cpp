@@ -22,13 +22,6 @@ std::string framePath(std::string_view name) {
     return FRAME + std::string(name);
 }
 
-/// The screens that only make sense with a team go with it.
-void closeTeamPopups() {
-    for (const auto& route :
-         {TEAM_AUTO_MATCH_BOX, TEAM_APPLY_LIST_VIEW, TEAM_INVITE_FRIEND_VIEW, TEAM_HIRE_MIRROR_VIEW})
-        route.close();
-}
-
 }  // namespace
 
 MyTeamView::MyTeamView()
@@ -76,7 +69,6 @@ void MyTeamView::finalize() {
 
 void MyTeamView::onTeam(const TeamPtr& team) {
     if (!team) {
-        closeTeamPopups();
         TEAM_PLATFORM_VIEW.open();
         return closeView();
     }

@@ -4,6 +4,7 @@
 #include "model/team/team_data_proxy.h"
 #include "model/team/team_routes.h"
 #include "platform/widgets/label.h"
+#include "screens/team/team_texts.h"
 #include "screens/team/my_team_user_row.h"
 #include "ui/icons/user_icon.h"
 
@@ -46,6 +47,7 @@ void TeamApplyListView::initialize() {
     _proxy.net().send41014();
     loadLayout("ui/new_team_apply_list.json");
     setModal(true);
+    closeWithTeam(*this, _team);
     onTap("frame_layer/close_btn", &TeamApplyListView::closeView);
     onTap("frame_layer/btn_clean", [this] { _proxy.net().send41016(); });
     _list = Common::RowList<TeamApplyRow>::addTo(*child("frame_layer/bg_layar_fro"),

@@ -30,6 +30,7 @@ void TeamAutoMatchBox::initialize() {
     _type = team->matchType() == 0 ? 1 : team->matchType();
     loadLayout("ui/new_team_auto_match.json");
     setModal(true);
+    closeWithTeam(*this, team);
     onTap("bg/closeBtn", &TeamAutoMatchBox::closeView);
     onTap("bg/btnCancel", &TeamAutoMatchBox::closeView);
     onTap("bg/btnOk", &TeamAutoMatchBox::confirm);

@@ -92,6 +92,8 @@ TeamInviteFriendView::TeamInviteFriendView(std::string_view name) : View(std::st
 void TeamInviteFriendView::initialize() {
     loadLayout("ui/new_team_invite.json");
     setModal(true);
+    if (!teams().inTeam()) return closeView();
+    closeWithTeam(*this, teams().vo());
     onTap("frame/close", &TeamInviteFriendView::closeView);
     onTap("frame/btnReturn", &TeamInviteFriendView::closeView);
     askForList();
@@ -135,11 +137,12 @@ TeamHireMirrorView::TeamHireMirrorView() : TeamInviteFriendView(TEAM_HIRE_MIRROR
 
 void TeamHireMirrorView::initialize() {
     TeamInviteFriendView::initialize();
+    if (!teams().inTeam()) return;
     child<pf::Label>("frame/empty")->setText("暂无可雇佣的镜像");
     child<pf::Label>("frame/state")->setText("可雇用次数");
     child<pf::Label>("frame/title")->setText("雇佣镜像");
     showEmpty();
-    if (teams().inTeam()) bind(teams().vo()->canHireMemberList, [this] { buildList(); });
+    bind(teams().vo()->canHireMemberList, [this] { buildList(); });
 }
 
 void TeamHireMirrorView::askForList() {

@@ -4,7 +4,11 @@
 #include <string>
 
 #include "model/core/texts.h"
+#include "model/team/team_records.h"
 
+namespace fw {
+class View;
+}
 namespace pf {
 class Button;
 }
@@ -61,6 +65,9 @@ enum TeamText {
 inline std::string teamText(TeamText id, const TextArgs& values = {}) {
     return Util::fileText("txtteam", id, values);
 }
+
+/// Closes `view` as soon as the player's team is no longer `team`: the screens that serve one team go with it.
+void closeWithTeam(fw::View& view, const TeamPtr& team);
 
 /// Green with "取消匹配" while matching, else blue with "自动匹配".
 void showMatchButton(pf::Button& button, bool matching);
