@@ -1,11 +1,18 @@
 #include "model/battle/battle_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/global_events.h"
+#include "model/core/util.h"
 #include "model/core/view_controller.h"
+#include "model/friend/friend_routes.h"
 #include "model/team/team_data_proxy.h"
 #include "model/team/team_routes.h"
 #include "model/undertown/undertown_data_proxy.h"
 #include "model/undertown/undertown_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/io/tcp.h"
+#include "practice_server/practice_fixture.h"
+#include "protocol/p41.pb.h"
 #include "support/app/journey.h"
 
 namespace gm {
@@ -206,6 +213,49 @@ TEST_F(TeamsJourney, TheUndergroundCityRefusesASmallTeamThenWinsAndStartsAgainBy
     tap("btn_ok");
     await("the city closes", [] { return !UNDERTOWN_VIEW.isOpen(); });
     EXPECT_FALSE(fw::getDataProxy<Undertown::UndertownDataProxy>().autoBeginState);
+}
+
+}  // namespace
+}  // namespace gm
+
+namespace gm {
+namespace {
+
+/// The second player is the practice server's bare client.
+struct TwoPlayersJourney : TeamsJourney {
+    std::unique_ptr<pf::Network> network = pf::makeTcpNetwork();
+    practice::TestClient other{server(), *network};
+};
+
+TEST_F(TwoPlayersJourney, AnInvitationIsAcceptedAndTheLeadAndAKickReachBothPlayers) {
+    createTeam();
+    practice::Player& second = other.signIn("demo2");
+    fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, second.id);
+    awaitView(FRIEND_DETAIL.name);
+    tap("邀请入队");
+    other.settle();
+    const int teamId = other.last<p41::sc_41005>().team_id();
+    EXPECT_EQ(other.last<p41::sc_41005>().nickname(), Util::getCharacterVO().name);
+    other.send(41006, "team_id: " + std::to_string(teamId) + " apply: 1");
+    await("the second player", [] { return players() == 2; });
+    EXPECT_EQ(other.last<p41::sc_41000>().team_info().user_list_size(), 2);
+    FRIEND_DETAIL.close();
+    awaitText("Lv.60 星岚旅伴");
+
+    other.forget();
+    tapHeadOf(*teams().vo()->findUser(second.id));
+    tap("提升队长");
+    tap("btn_ok");
+    await("the new leader", [] { return !teams().vo()->iAmLeader(); });
+    other.settle();
+    EXPECT_EQ(other.last<p41::sc_41012>().changes(0).type(), 2);
+    tap("设置");
+    awaitText("队员无法进行此操作。");
+
+    other.send(41004, "user_id " + practice::text(Util::getCharacterVO().id));
+    awaitView(TEAM_PLATFORM_VIEW.name);
+    EXPECT_FALSE(teams().inTeam());
+    EXPECT_EQ(other.last<p41::sc_41008>().user_list(0).low(), Util::getCharacterVO().id.low);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "model/team/team_data_proxy.h"
 #include "model/team/team_routes.h"
 #include "platform/widgets/label.h"
-#include "screens/team/team_texts.h"
 #include "screens/team/my_team_user_row.h"
+#include "screens/team/team_texts.h"
 #include "ui/icons/user_icon.h"
 
 namespace gm::Team {

@@ -28,7 +28,8 @@ struct CheerScreen : test::TownTest {
         pilot::pressAt(from);
         const pf::Vec2 aside = from - pf::Vec2{80, 0};
         for (int move = 1; move <= 20; ++move) {
-            const pf::Vec2 at = move <= 5 ? from + (aside - from) * (move / 5.0) : aside + (to - aside) * ((move - 5) / 15.0);
+            const pf::Vec2 at =
+                move <= 5 ? from + (aside - from) * (move / 5.0) : aside + (to - aside) * ((move - 5) / 15.0);
             pilot::moveTo(at);
             step();
         }

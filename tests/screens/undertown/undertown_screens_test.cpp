@@ -1,3 +1,6 @@
+#include "model/core/constants.h"
+#include "model/core/unlocks.h"
+#include "model/core/view_controller.h"
 #include "model/team/team_data_proxy.h"
 #include "model/undertown/undertown_data_proxy.h"
 #include "model/undertown/undertown_routes.h"
@@ -99,6 +102,25 @@ TEST_F(UndertownScreens, TheAutomaticStartNeedsAPassedBossHoldsTheChoiceAndEndsO
     step(0.2);
     EXPECT_FALSE(UNDERTOWN_VIEW.isOpen());
     EXPECT_FALSE(city().autoBeginState);
+}
+
+}  // namespace
+}  // namespace gm::Undertown
+
+namespace gm::Undertown {
+namespace {
+
+struct NewcomerInTown : test::TownTest {};
+
+TEST_F(NewcomerInTown, SeesNoTeamButtonAndTheHallsLinkGivesTheOpenTip) {
+    step(1);
+    EXPECT_FALSE(showsText("组队"));
+    const auto tip = Util::getSystemOpenTip(SYSTEM_ID::TEAM_DUN);
+    ASSERT_TRUE(tip);
+    GlobalViewCtl::openViewByNameInCondition("TeamHallView");
+    step(0.3);
+    EXPECT_TRUE(showsText(*tip));
+    EXPECT_FALSE(UNDERTOWN_VIEW.isOpen());
 }
 
 }  // namespace
