@@ -1,0 +1,157 @@
+#include "support/app/journey.h"
+
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
+#include "model/hero/hero_data_proxy.h"
+#include "model/hero/hero_routes.h"
+#include "screens/hero/evolution_tip_view.h"
+#include "screens/hero/evolution_view.h"
+#include "screens/hero/hero_extract_soul_panel.h"
+#include "screens/hero/hero_info_view.h"
+#include "screens/hero/hero_list_view.h"
+#include "screens/hero/hero_main_panel.h"
+#include "screens/hero/hero_soul_item.h"
+#include "screens/hero/hero_tab_view.h"
+#include "screens/hero/level_up_view.h"
+#include "screens/hero/partner_skill_view.h"
+#include "screens/hero/train_view.h"
+#include "ui/lists/circle_list_view.h"
+
+namespace gm::Hero {
+namespace {
+
+/// The demo's growth on the hero screen, by taps: from the HUD's hero button to the screen, then a head of the strip.
+struct HeroGrowthJourney : test::Journey {
+    static HeroDataProxy& heroes() { return fw::getDataProxy<HeroDataProxy>(); }
+    static HeroMainPanel& screen() { return *HERO_MAIN_PANEL.find<HeroMainPanel>(); }
+
+    void openTheHeroScreen() {
+        signIn("demo");
+        step(1);
+        tap("hero");
+        awaitView(HERO_LIST_VIEW.name);
+        step(1);
+        // The protagonist's card comes first, then the heroes'.
+        const HeroPtr first = HERO_LIST_VIEW.find<ListView>()->heroList().at(1);
+        tap(heroes().getHeroNameByTemplateId(first->templateId));
+        awaitView(HERO_MAIN_PANEL.name);
+        step(1);
+    }
+
+    /// Taps the head of the first member of the strip that passes the test, scrolling the row of heads to it.
+    void tapHeadWhere(const std::function<bool(const Fighter&)>& wanted) {
+        const auto& strip = *screen().strip();
+        for (int index = 1; index <= strip.memberCount(); ++index) {
+            if (!strip.memberAt(index) || !wanted(*strip.memberAt(index))) continue;
+            const auto& heads = strip.getHeroList();
+            heads->jumpToItemByIndex(index);
+            step(0.5);
+            pilot::tap(*heads->getItemByIndex(index)->child("cellBg"));
+            step(0.5);
+            return;
+        }
+        throw pf::Error("no such member in the strip");
+    }
+
+    static HeroPtr heroOf(const Fighter& fighter) {
+        return fighter.isMe() ? nullptr : heroes().getHeroById(fighter.id());
+    }
+};
+
+TEST_F(HeroGrowthJourney, LearnsAHeroSkillOnceAndFiveTimesThenDismissesTheWhiteSpares) {
+    openTheHeroScreen();
+    tapHeadWhere([](const Fighter& one) {
+        const HeroPtr hero = heroOf(one);
+        return hero && hero->star >= 2 && !hero->skills.empty() && hero->skills.front().skill_id % 100 < 5;
+    });
+    tap("技能");
+    awaitView(PARTNER_SKILL_VIEW.name);
+    const int soul = Util::getCharacterVO().soul();
+    tap("learnBtn");
+    awaitText("进度");
+    await("the soul spent", [&] { return Util::getCharacterVO().soul() == soul - 100; });
+    tap("learnFiveBtn");
+    await("the five steps' soul", [&] { return Util::getCharacterVO().soul() <= soul - 200; });
+    step(6);  // the five results, 1.2 seconds apart
+
+    auto* tab = PARTNER_SKILL_VIEW.find<PartnerSkillView>();
+    if (!tab->phaseMarkers().empty()) {
+        tap("phase1");
+        awaitView(SKILL_PHASE_VIEW.name);
+        awaitText("永久增加英雄");
+        pilot::tapAt({20, 20});  // the backdrop beside the popup
+        await("the milestone closing", [] { return !SKILL_PHASE_VIEW.isOpen(); });
+    }
+
+    tap("addSoulBtn");
+    awaitView(HERO_EXTRACT_SOUL_PANEL.name);
+    step(1);
+    const auto panel = fw::findView<HeroExtractSoulPanel>();
+    const size_t spares = panel->delegate().list().size();
+    tap("allWhiteImg");
+    const DismissalReturn gains = HeroExtractSoulPanel::gather(panel->delegate());
+    ASSERT_FALSE(gains.ids.empty()) << "the demo keeps white spares";
+    tap("fireBtn");
+    awaitText("是否确定解雇？");
+    const int before = Util::getCharacterVO().soul();
+    tap("btn_ok");
+    awaitText("解雇成功，获得了");
+    await("the spares gone", [&] { return panel->delegate().list().size() == spares - gains.ids.size(); });
+    await("the soul rolled up", [&] { return panel->shownSoul() == before + gains.soul; });
+}
+
+TEST_F(HeroGrowthJourney, TrainsTheProtagonistSavesAndRunsShortOfEssence) {
+    openTheHeroScreen();
+    tapHeadWhere([](const Fighter& one) { return one.isMe(); });
+    tap("培养");
+    awaitView(TRAIN_VIEW.name);
+    auto* tab = TRAIN_VIEW.find<TrainView>();
+    ASSERT_TRUE(tab->getSaveBtn()->isVisible()) << "the demo keeps an unsaved roll";
+    tap("saveBtn");
+    await("the roll saved", [&] { return !tab->getSaveBtn()->isVisible(); });
+
+    tap("1次");
+    step(0.5);
+    tap("10次");
+    step(0.5);
+    EXPECT_EQ(tab->trainType(), 7);
+    for (int training = 0; training < 10 && !pilot::showsText("培养精华不足"); ++training) {
+        tap("trainBtn");
+        step(1);
+    }
+    awaitText("可前往竞技场获得或用绑定水晶替换培养精华。");
+    tap("取消");
+    EXPECT_TRUE(tab->getSaveBtn()->isVisible());
+    tap("saveBtn");
+    await("the trainings saved", [&] { return !tab->getSaveBtn()->isVisible(); });
+}
+
+TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
+    openTheHeroScreen();
+    tapHeadWhere([](const Fighter& one) {
+        const HeroPtr hero = heroOf(one);
+        return hero && hero->level + 1 == heroes().getHeroLevelLimit(*hero);
+    });
+    tap("升级");
+    awaitView(LEVEL_UP_VIEW.name);
+    step(1);
+    auto* levelUp = LEVEL_UP_VIEW.find<LevelUpView>();
+    pilot::tap(*levelUp->getListView()->getItemByIndex(1)->child("guang"));
+    tap("upgradeBtn");
+    awaitText("英雄已达到等级上限，是否前往进化？");
+    tap("btn_ok");
+    awaitView(EVOLUTION_VIEW.name);
+    step(1);
+    tap("compareLink");
+    awaitView(EVOLUTION_TIP_VIEW.name);
+    tap("确定");
+    await("the comparison closing", [] { return !EVOLUTION_TIP_VIEW.isOpen(); });
+    const Id64 id = screen().heroId();
+    const int quality = heroes().getHeroById(id)->quality;
+    tap("evolutionBtn");
+    await("the evolution", [&] { return heroes().getHeroById(id)->quality == quality + 1; });
+    EXPECT_FALSE(EVOLUTION_VIEW.find<EvolutionView>()->isWaiting());
+}
+
+}  // namespace
+}  // namespace gm::Hero
