@@ -9,5 +9,8 @@ find_package(fmt REQUIRED)
 find_library(LAME mp3lame REQUIRED)
 
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl libzip libcrypto pugixml)
+                  sdl2 SDL2_image glesv2 freetype2 libzip libcrypto pugixml)
+# Opened when first used (platform/base/shared_library.h), so built against their headers only: with what they bring,
+# they are some forty of the libraries that a launch would otherwise load before main.
+pkg_check_modules(LIBRARIES_OPENED_ON_USE REQUIRED SDL2_mixer libcurl)
 pkg_check_modules(ART_LIBRARIES REQUIRED IMPORTED_TARGET cairo pangocairo libjpeg libpng)

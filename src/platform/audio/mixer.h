@@ -8,7 +8,7 @@ namespace pf {
 
 class Mixer {
 public:
-    /// Null when there is no sound device.
+    /// Null when there is no sound device, or no mixer library.
     static std::unique_ptr<Mixer> open();
     ~Mixer();
 
@@ -24,9 +24,12 @@ public:
     bool hasMusic() const;
 
 private:
-    Mixer();
-
+    struct Library;
     struct Sounds;
+
+    explicit Mixer(std::unique_ptr<Library> mix);
+
+    std::unique_ptr<Library> _mix;
     std::unique_ptr<Sounds> _sounds;
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/base/error.h"
+#include "platform/base/shared_library.h"
 
 namespace pf {
 namespace {
@@ -38,35 +39,52 @@ size_t takeBytes(char* bytes, size_t, size_t count, void* context) {
     return std::fwrite(bytes, 1, count, transfer.file.get());
 }
 
+/// The transfer library's functions, loaded with the first client rather than at launch.
+struct CurlLibrary {
+    SharedLibrary library{"libcurl.so.4"};
+#define CURL_FUNCTION(name) decltype(::name)* name = library.function<decltype(::name)>(#name)
+    CURL_FUNCTION(curl_easy_init);
+    CURL_FUNCTION(curl_easy_setopt);
+    CURL_FUNCTION(curl_easy_strerror);
+    CURL_FUNCTION(curl_easy_cleanup);
+    CURL_FUNCTION(curl_multi_init);
+    CURL_FUNCTION(curl_multi_add_handle);
+    CURL_FUNCTION(curl_multi_perform);
+    CURL_FUNCTION(curl_multi_info_read);
+    CURL_FUNCTION(curl_multi_remove_handle);
+    CURL_FUNCTION(curl_multi_cleanup);
+#undef CURL_FUNCTION
+};
+
 class CurlHttp : public Http {
 public:
     ~CurlHttp() override {
         CurlHttp::cancelAll();
-        if (_multi) curl_multi_cleanup(_multi);
+        if (_multi) _curl.curl_multi_cleanup(_multi);
     }
 
     void get(const std::string& url, HttpTarget target, Callback done) override {
         File file(target.file.empty() ? nullptr : std::fopen(target.file.c_str(), "wb"), &std::fclose);
         if (!target.file.empty() && !file) throw Error("cannot write " + target.file);
-        CURL* handle = curl_easy_init();
-        if (!_multi) _multi = curl_multi_init();
+        CURL* handle = _curl.curl_easy_init();
+        if (!_multi) _multi = _curl.curl_multi_init();
         if (!handle || !_multi) throw Error("cannot start a download");
         Transfer& transfer = _transfers[handle] = {.target = std::move(target), .done = std::move(done)};
         transfer.file = std::move(file);
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, SILENT_SECONDS);
-        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.target.mostBytes));
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, takeBytes);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-        curl_multi_add_handle(_multi, handle);
+        _curl.curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        _curl.curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        _curl.curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        _curl.curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+        _curl.curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+        _curl.curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        _curl.curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        _curl.curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
+        _curl.curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        _curl.curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, SILENT_SECONDS);
+        _curl.curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.target.mostBytes));
+        _curl.curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, takeBytes);
+        _curl.curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+        _curl.curl_multi_add_handle(_multi, handle);
     }
 
     void cancelAll() override {
@@ -76,8 +94,8 @@ public:
     void poll() override {
         if (_transfers.empty()) return;
         int count = 0;
-        curl_multi_perform(_multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+        _curl.curl_multi_perform(_multi, &count);
+        while (const CURLMsg* message = _curl.curl_multi_info_read(_multi, &count)) {
             if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
         }
     }
@@ -90,8 +108,8 @@ private:
         if (response.ok) {
             response.body = std::move(transfer.body);
         } else {
-            response.failure =
-                result == CURLE_WRITE_ERROR ? "longer than it may be, or not written" : curl_easy_strerror(result);
+            response.failure = result == CURLE_WRITE_ERROR ? "longer than it may be, or not written"
+                                                           : _curl.curl_easy_strerror(result);
             if (!transfer.target.file.empty()) std::remove(transfer.target.file.c_str());
         }
         guarded("download", [&] { transfer.done(std::move(response)); });
@@ -99,8 +117,8 @@ private:
 
     Transfer take(CURL* handle) {
         auto entry = _transfers.extract(handle);
-        curl_multi_remove_handle(_multi, handle);
-        curl_easy_cleanup(handle);
+        _curl.curl_multi_remove_handle(_multi, handle);
+        _curl.curl_easy_cleanup(handle);
         return std::move(entry.mapped());
     }
 
@@ -111,6 +129,7 @@ private:
         if (!transfer.target.file.empty()) std::remove(transfer.target.file.c_str());
     }
 
+    CurlLibrary _curl;
     CURLM* _multi = nullptr;
     std::map<CURL*, Transfer> _transfers;
 };
