@@ -31,6 +31,8 @@ void UnionIcon::initialize() {
 }
 
 void UnionIcon::setIconId(int iconId) {
+    // A badge the server names but the pack does not have shows as the first.
+    if (iconId < FIRST_ICON || iconId > LAST_ICON) iconId = FIRST_ICON;
     if (std::exchange(_iconId, iconId) == iconId) return;
     _picture->setPicture(pictureOf(iconId));
     _picture->useNaturalSize();

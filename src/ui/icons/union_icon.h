@@ -25,6 +25,7 @@ public:
     static std::string pictureOf(int iconId);
 
     int iconId() const { return _iconId; }
+    /// An id outside the six shows the first badge.
     void setIconId(int iconId);
     const std::string& desc() const { return _desc; }
     void setDesc(std::string desc);

@@ -83,6 +83,17 @@ TEST_F(BadgesTest, ASmallGuildBadgeStaysAtItsScaleWhateverItShows) {
     EXPECT_TRUE(showsText("星"));
 }
 
+TEST_F(BadgesTest, ABadgeIdOutsideTheSixShowsTheFirst) {
+    const auto badge = place<UnionIcon>();
+    badge->setIconId(4);
+    for (const int unknown : {0, 7, -3}) {
+        badge->setIconId(unknown);
+        EXPECT_EQ(badge->iconId(), UnionIcon::FIRST_ICON);
+        EXPECT_EQ(dynamic_cast<pf::Image&>(*badge->children().at(0)).picture(), "75_82_huibiao1.png");
+        badge->setIconId(4);
+    }
+}
+
 TEST_F(BadgesTest, TheChooserReportsATappedBadgeAndClosesOnAnyTap) {
     std::vector<int> chosen;
     gm::Union::UnionIconList::show(200, 150, [&](int iconId) { chosen.push_back(iconId); });
