@@ -80,7 +80,7 @@ std::string refusal(int ret) {
 
 // The rules of learning.
 
-std::string SkillLearning::chanceText(const SkillTemplate& row, int progress) {
+std::string SkillLearning::getUpgradeRateDes(const SkillTemplate& row, int progress) {
     const auto& bands = row.upgrade_rate_des;
     if (bands.empty()) return "小概率";
     if (bands.size() < 2 || progress < bands[1].progress) return bands.front().wording;
@@ -91,7 +91,7 @@ std::string SkillLearning::chanceText(const SkillTemplate& row, int progress) {
     return text;
 }
 
-std::vector<int> SkillLearning::milestonesAhead(const SkillTemplate& row, int progress) {
+std::vector<int> SkillLearning::getUnGetAwardList(const SkillTemplate& row, int progress) {
     std::vector<int> ahead;
     for (const auto& milestone : row.upgrade_exp_award) {
         if (milestone.progress > progress) ahead.push_back(milestone.progress);
@@ -99,13 +99,13 @@ std::vector<int> SkillLearning::milestonesAhead(const SkillTemplate& row, int pr
     return ahead;
 }
 
-int SkillLearning::levelCap(int star) {
+int SkillLearning::getSkillLevelLimit(int star) {
     if (star <= 1) return 5;
     if (star == 2) return 8;
     return PartnerSkillView::TOP_LEVEL;
 }
 
-const char* SkillLearning::critPicture(int multiplier) {
+const char* SkillLearning::getCriEffectId(int multiplier) {
     switch (multiplier) {
         case 3: return "50019";
         case 5: return "50020";
@@ -177,7 +177,7 @@ void PartnerSkillView::updateInfo(std::optional<int> index) {
 void PartnerSkillView::updateSkillIconView() {
     const HeroPtr hero = heroAt(_index);
     child<pf::Label>("frame/tipText")
-        ->setText(fmt::format("{}星英雄技能等级上限为{}级", hero->star, SkillLearning::levelCap(hero->star)));
+        ->setText(fmt::format("{}星英雄技能等级上限为{}级", hero->star, SkillLearning::getSkillLevelLimit(hero->star)));
     for (const auto& icon : _icons) {
         icon->setEmpty();
         icon->setTouchEnabled(false);
@@ -275,14 +275,14 @@ void PartnerSkillView::updateSkillLearn() {
         ->setPercent(needed > 0 ? std::min(100.0, 100.0 * progress / needed) : 100);
     child<pf::Label>("frame/learnPanel/progressLabel")->setText(fmt::format("学习进度：{}/{}", progress, needed));
     const int star = heroAt(_index)->star;
-    const int cap = SkillLearning::levelCap(star);
+    const int cap = SkillLearning::getSkillLevelLimit(star);
     auto& description = *child("frame/learnPanel/desText");
     if (level >= cap) {
         setCentredText(description, fmt::format("{}星英雄的技能升级上限为{}级，请前往升星。", star, cap), 20);
         return setButtonsShown(false);
     }
     setCentredText(*child("frame/learnPanel/rateText"),
-                   "有#Y" + SkillLearning::chanceText(*row, progress) + "#n直接升级哦", 18);
+                   "有#Y" + SkillLearning::getUpgradeRateDes(*row, progress) + "#n直接升级哦", 18);
     if (!row->upgrade_exp_award.empty()) {
         setCentredText(description, "", 20);
         if (needed > 0) showMilestones(*row, progress);
@@ -294,7 +294,7 @@ void PartnerSkillView::updateSkillLearn() {
 void PartnerSkillView::showMilestones(const SkillTemplate& row, int progress) {
     const auto bar = child("frame/learnPanel/progressBar");
     const pf::Vec2 centre = bar->position();
-    for (const int threshold : SkillLearning::milestonesAhead(row, progress)) {
+    for (const int threshold : SkillLearning::getUnGetAwardList(row, progress)) {
         auto marker = std::make_shared<pf::Image>();
         marker->setPicture("hero_phase.png");
         marker->setName("phase" + std::to_string(_phases.size() + 1));
@@ -366,7 +366,7 @@ void PartnerSkillView::playLearnEffect(const p20::skill_learn& result) {
     const bool upgraded = result.upgrade() == 1;
     if (result.cri_rate() > 1) {
         _critEffect = Util::UITextEffect::play(
-            *getLayer(), SkillLearning::critPicture(result.cri_rate()),
+            *getLayer(), SkillLearning::getCriEffectId(result.cri_rate()),
             {.style = "s2b,hide", .position = effectPosition(), .endCb = makeHandle([this, upgraded] {
                                                                     _critEffect.reset();
                                                                     if (upgraded) playUpgradeEffect();

@@ -31,13 +31,13 @@ namespace gm::Hero {
 /// The learning of one skill, as the tab reads it from the skill's row.
 struct SkillLearning {
     /// The text of the last chance band that the progress has reached; the first band's below the second threshold.
-    static std::string chanceText(const tables::SkillTemplate& row, int progress);
+    static std::string getUpgradeRateDes(const tables::SkillTemplate& row, int progress);
     /// The thresholds of the milestones still above the progress, in list order.
-    static std::vector<int> milestonesAhead(const tables::SkillTemplate& row, int progress);
+    static std::vector<int> getUnGetAwardList(const tables::SkillTemplate& row, int progress);
     /// The highest skill level that a hero of that star may reach.
-    static int levelCap(int star);
+    static int getSkillLevelLimit(int star);
     /// The picture of a crit of that multiplier.
-    static const char* critPicture(int multiplier);
+    static const char* getCriEffectId(int multiplier);
 };
 
 class PartnerSkillView : public HeroTabView {

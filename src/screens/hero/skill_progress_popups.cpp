@@ -93,15 +93,23 @@ void SkillProficientView::updateInfo() {
         current->setVisible(false);
         top->setVisible(false);
         child("frame/arrow")->setVisible(false);
-        return fillLevel("nextPanel", next);
+        return setNextProcientView(next);
     }
-    fillLevel("curPanel", _args.level);
+    setCurProcientView();
     top->setVisible(!hasNext);
     nextPanel->setVisible(hasNext);
     if (hasNext) {
         nextPanel->setX(nextPanel->x() + NEXT_SHIFT);
-        fillLevel("nextPanel", next);
+        setNextProcientView(next);
     }
+}
+
+void SkillProficientView::setCurProcientView() {
+    fillLevel("curPanel", _args.level);
+}
+
+void SkillProficientView::setNextProcientView(int level) {
+    fillLevel("nextPanel", level);
 }
 
 void SkillProficientView::fillLevel(const char* panel, int level) {

@@ -29,6 +29,8 @@ public:
 
 private:
     void updateInfo();
+    void setCurProcientView();
+    void setNextProcientView(int level);
     void fillLevel(const char* panel, int level);
 
     SkillProficientArgs _args;

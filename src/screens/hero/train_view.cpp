@@ -139,12 +139,12 @@ void TrainView::chooseCount(int choice) {
     }
     if (choice < 1 || choice > std::ssize(TrainingType::COUNTS)) return;
     showCosts(TrainingType::COUNTS[static_cast<size_t>(choice - 1)]);
-    _type = TrainingType::of(choice, TrainingType::optionOf(_type));
+    _type = TrainingType::getTrainType(choice, TrainingType::getTrainTimesAndType(_type).option);
     _lastCountChoice = choice;
 }
 
 void TrainView::chooseOption(int option) {
-    _type = TrainingType::of(TrainingType::countChoiceOf(_type), option);
+    _type = TrainingType::getTrainType(TrainingType::getTrainTimesAndType(_type).countChoice, option);
 }
 
 // The shown hero.
@@ -213,8 +213,7 @@ void TrainView::touchOnTrain() {
                       makeHandle([] { sendStateEvent(HEROS_EVENT.HERO_CHANGE_TAB, std::string("evolve")); }));
         return;
     }
-    const int times = TrainingType::timesOf(_type);
-    const int option = TrainingType::optionOf(_type);
+    const auto [choice, times, option] = TrainingType::getTrainTimesAndType(_type);
     if (option == 2 && !Util::useGold(static_cast<std::int64_t>(_goldCost), true)) return;
     if (option == 3 && fw::getDataProxy<Character::CharacterDataProxy>().getDiamondCount() < _crystalCost) {
         return prompts().queryRecharge();

@@ -23,10 +23,17 @@ namespace gm::Hero {
 struct TrainingType {
     static constexpr std::array<int, 3> COUNTS = {1, 5, 10};
 
-    static int of(int countChoice, int option) { return 3 * (countChoice - 1) + option; }
-    static int countChoiceOf(int type) { return (type - 1) / 3 + 1; }
-    static int optionOf(int type) { return (type - 1) % 3 + 1; }
-    static int timesOf(int type) { return COUNTS[static_cast<size_t>(countChoiceOf(type) - 1)]; }
+    struct TimesAndType {
+        int countChoice = 1;
+        int times = 1;
+        int option = 1;
+    };
+
+    static int getTrainType(int countChoice, int option) { return 3 * (countChoice - 1) + option; }
+    static TimesAndType getTrainTimesAndType(int type) {
+        const int choice = (type - 1) / 3 + 1;
+        return {choice, COUNTS[static_cast<size_t>(choice - 1)], (type - 1) % 3 + 1};
+    }
 };
 
 class TrainView : public HeroTabView {

@@ -86,13 +86,15 @@ TEST_F(PartnerSkillTab, ShowsLearnedSkillsThenGreyedOnesAndTheStarsCap) {
 TEST_F(PartnerSkillTab, ChanceBandsAndMilestonesFollowTheProgress) {
     const auto& row = *tables::find(&tables::SkillTemplate::id, ATTACK_5);
     const std::vector<std::pair<int, std::string>> chances = {{0, "较低"}, {99, "较低"}, {100, "较高"}, {200, "必定"}};
-    for (const auto& [progress, text] : chances) EXPECT_EQ(SkillLearning::chanceText(row, progress), text) << progress;
-    EXPECT_THAT(SkillLearning::milestonesAhead(row, 50), ElementsAre(100, 200));
-    EXPECT_THAT(SkillLearning::milestonesAhead(row, 150), ElementsAre(200));
-    EXPECT_THAT((std::vector{SkillLearning::levelCap(1), SkillLearning::levelCap(2), SkillLearning::levelCap(3)}),
+    for (const auto& [progress, text] : chances)
+        EXPECT_EQ(SkillLearning::getUpgradeRateDes(row, progress), text) << progress;
+    EXPECT_THAT(SkillLearning::getUnGetAwardList(row, 50), ElementsAre(100, 200));
+    EXPECT_THAT(SkillLearning::getUnGetAwardList(row, 150), ElementsAre(200));
+    EXPECT_THAT((std::vector{SkillLearning::getSkillLevelLimit(1), SkillLearning::getSkillLevelLimit(2),
+                             SkillLearning::getSkillLevelLimit(3)}),
                 ElementsAre(5, 8, 10));
-    EXPECT_THAT((std::vector<std::string>{SkillLearning::critPicture(2), SkillLearning::critPicture(3),
-                                          SkillLearning::critPicture(4), SkillLearning::critPicture(5)}),
+    EXPECT_THAT((std::vector<std::string>{SkillLearning::getCriEffectId(2), SkillLearning::getCriEffectId(3),
+                                          SkillLearning::getCriEffectId(4), SkillLearning::getCriEffectId(5)}),
                 ElementsAre("50018_a", "50019", "50018_a", "50020"));
 
     PartnerSkillView& tab = open(aivy(3, 3, skill(ATTACK_5, 50)));

@@ -151,13 +151,13 @@ TEST_F(TrainTab, TheRuleLinkShowsTheRules) {
 TEST(TrainingType, TurnsCountAndOptionIntoTheTypeAndBack) {
     for (int choice = 1; choice <= 3; ++choice) {
         for (int option = 1; option <= 3; ++option) {
-            const int type = TrainingType::of(choice, option);
-            EXPECT_EQ(TrainingType::countChoiceOf(type), choice);
-            EXPECT_EQ(TrainingType::optionOf(type), option);
+            const auto back = TrainingType::getTrainTimesAndType(TrainingType::getTrainType(choice, option));
+            EXPECT_EQ(back.countChoice, choice);
+            EXPECT_EQ(back.option, option);
         }
     }
-    EXPECT_EQ(TrainingType::of(2, 3), 6);
-    EXPECT_EQ(TrainingType::timesOf(8), 10);
+    EXPECT_EQ(TrainingType::getTrainType(2, 3), 6);
+    EXPECT_EQ(TrainingType::getTrainTimesAndType(8).times, 10);
 }
 
 }  // namespace
