@@ -1,9 +1,14 @@
 #include "support/app/journey.h"
 
 #include "model/core/character_vo.h"
+#include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
+#include "practice_server/core/world.h"
+#include "practice_server/rules/progress.h"
+#include "practice_server/rules/roles.h"
+#include "practice_server/server.h"
 #include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/hero_extract_soul_panel.h"
@@ -151,6 +156,43 @@ TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
     tap("evolutionBtn");
     await("the evolution", [&] { return heroes().getHeroById(id)->quality == quality + 1; });
     EXPECT_FALSE(EVOLUTION_VIEW.find<EvolutionView>()->isWaiting());
+}
+
+// A player of level 4 past the prologue: the training tab is still locked, the protagonist's evolution waits for level
+// 10, and there is no spare hero to dismiss.
+TEST_F(HeroGrowthJourney, ANewPlayerMeetsTheLockedTabAndAnEvolutionThatWaitsForLevelTen) {
+    constexpr int PROLOGUE = 20001;
+    constexpr int TRAIN_SYSTEM = 1016;
+    practice::Player& novice = practice::createRole(server().world(), "novice", "新手", 1);
+    practice::passStage(novice, PROLOGUE, 3);
+    while (novice.level() < 4) practice::addExperience(novice, 100);
+    signIn("novice");
+    step(3);
+    for (int tries = 0; tries < 20 && (isOpen("SystemOpenView") || isOpen("Levelup.LevelupDialogView")); ++tries) {
+        pilot::tapAt({100, 100});
+        step(1.5);
+    }
+    tap("hero");
+    awaitView(HERO_LIST_VIEW.name);
+    step(1);
+    tap("backPic");
+    awaitView(HERO_MAIN_PANEL.name);
+    step(1);
+    tap("培养");
+    awaitText(Util::getSystemOpenTip(TRAIN_SYSTEM).value());
+    EXPECT_FALSE(TRAIN_VIEW.isOpen());
+    tap("进化");
+    awaitView(EVOLUTION_VIEW.name);
+    step(1);
+    tap("evolutionBtn");
+    awaitText("需要英雄10级");
+    tap("backBtn");
+    step(1);
+
+    open("Hero.HeroExtractSoulPanel");
+    awaitView(HERO_EXTRACT_SOUL_PANEL.name);
+    awaitText("没有可以解雇的英雄");
+    EXPECT_FALSE(pilot::findOnScreen("fireBtn"));
 }
 
 }  // namespace
