@@ -34,6 +34,16 @@ GALLERY(SOUL_TEMPLE_VIEW, "top_floor") {
     step(3);
 }
 
+/// Caught on the way to the fourth floor: the third's waves walk off as the fourth's walk in.
+GALLERY(SOUL_TEMPLE_VIEW, "climbing") {
+    SOUL_TEMPLE_VIEW.open();
+    awaitText("第3层");
+    step(3);
+    push<p39::sc_39110>(R"(layer: 4 monster { id: 112010 star: 0 } monster { id: 112011 star: 0 }
+        monster { id: 112012 star: 0 } got_box: 0 sweep_layer: 1 rest_star: 0)");
+    settleSeconds = 0.6;
+}
+
 GALLERY(SOUL_TEMPLE_NEXT_VIEW) {
     SOUL_TEMPLE_VIEW.open();
     awaitText("第3层");

@@ -6,6 +6,7 @@
 #include "platform/actions/actions.h"
 #include "platform/base/log.h"
 #include "platform/widgets/widget.h"
+#include "screens/arena/band_rewards.h"
 #include "tables/t_arena_table.h"
 #include "tables/t_drop_template_table.h"
 #include "ui/icons/arena_icon.h"
@@ -15,7 +16,6 @@
 namespace gm::Arena {
 namespace {
 
-constexpr int REWARDS_SHOWN = 2;
 constexpr int ICON_SCORE_EXTRA = 2;
 constexpr double ICON_SCALE = 0.8;
 constexpr double GLOW_TURN_SECONDS = 2;
@@ -36,16 +36,9 @@ void GetReward::initialize() {
 void GetReward::showBand() {
     const auto* band = _cupId ? tables::find(&tables::Arena::id, *_cupId) : nullptr;
     if (_cupId && !band) pf::log("Arena", "no cup band " + std::to_string(*_cupId));
-    const auto* drop = band ? tables::find(&tables::DropTemplate::id, band->drop_id) : nullptr;
-    if (!drop) return;
-    for (int index = 0; index < REWARDS_SHOWN && index < std::ssize(drop->certain_drop); ++index) {
-        const auto& entry = drop->certain_drop[index];
-        auto icon = Util::addCentred<Util::UIItemIcon>(*child("View/ImgBg1/reward" + std::to_string(index + 1)));
-        icon->setItemId(entry.template_id);
-        icon->setCount(entry.count);
-        icon->setHasTip(true);
-        _rewards.push_back(std::move(icon));
-    }
+    // The lowest band's drop id names no drop: neither rewards nor cup show, and the claim still goes out.
+    if (!band || !tables::find(&tables::DropTemplate::id, band->drop_id)) return;
+    _rewards = addBandRewards(band->drop_id, *child("View/ImgBg1"));
     const auto glow = child("View/ImgIconBg");
     _cup = glow->parent()->add<AreanIcon>();
     _cup->setSource(band->min_score + ICON_SCORE_EXTRA);

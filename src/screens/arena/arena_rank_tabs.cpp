@@ -10,8 +10,8 @@
 #include "platform/layout/layout.h"
 #include "platform/widgets/digit_label.h"
 #include "platform/widgets/label.h"
+#include "screens/arena/band_rewards.h"
 #include "tables/t_arena_table.h"
-#include "tables/t_drop_template_table.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/arena_icon.h"
 #include "ui/icons/item_icon.h"
@@ -33,7 +33,6 @@ constexpr pf::Size RANK_DIGIT{33, 64};
 constexpr double RANK_DIGIT_SCALE = 0.55;
 constexpr double NAME_SIZE = 20;
 constexpr double NAME_WIDTH = 180;
-constexpr int REWARDS_SHOWN = 2;
 constexpr int LADDER_GRADES = 5;
 constexpr char NAME_FIELD[] = "nameField";
 constexpr char RANK_DIGITS[] = "rankDigits";
@@ -171,17 +170,8 @@ void RankTabI::setRankScore(int score) {
     const auto reached =
         std::find_if(bands.rbegin(), bands.rend(), [score](const auto* band) { return band->min_score <= score; });
     const auto target = reached == bands.rend() ? bands.begin() : reached.base();
-    const auto* drop = target == bands.end() ? nullptr : tables::find(&tables::DropTemplate::id, (*target)->drop_id);
-    if (!drop || !_rewards.empty()) return;
-    for (int index = 0; index < REWARDS_SHOWN && index < std::ssize(drop->certain_drop); ++index) {
-        const auto& entry = drop->certain_drop[index];
-        const auto cell = _ui->child<pf::Widget>("ImgBg3/reward" + std::to_string(index + 1));
-        auto icon = Util::addCentred<Util::UIItemIcon>(*cell);
-        icon->setItemId(entry.template_id);
-        icon->setCount(entry.count);
-        icon->setHasTip(true);
-        _rewards.push_back(std::move(icon));
-    }
+    if (target == bands.end() || !_rewards.empty()) return;
+    _rewards = addBandRewards((*target)->drop_id, *_ui->child("ImgBg3"));
 }
 
 void RankTabI::setRankList(std::vector<RankVo> rows) {
