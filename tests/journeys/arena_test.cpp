@@ -41,24 +41,26 @@ struct ArenaJourney : test::Journey {
     }
 };
 
-TEST_F(ArenaJourney, AWinAndALossMoveTheCupsAndSpendTheChallenges) {
+TEST_F(ArenaJourney, AWinAndALossMoveTheCupsAndSpendTheChallengesUntilOneIsBought) {
     openByTheMaster();
     EXPECT_TRUE(pilot::showsText("2500"));
-    bool won = false;
-    bool lost = false;
-    for (int fight = 0; fight < 4 && !(won && lost); ++fight) {
-        if (arena().leftTimes == 0) {
-            tap("Button_Buy");
-            tap("btn_ok");
-            await("a bought challenge", [] { return arena().leftTimes > 0; });
-        }
-        const int change = challenge(1, won);
-        EXPECT_NE(change, 0);
-        won = won || change > 0;
-        lost = lost || change < 0;
-        EXPECT_TRUE(pilot::showsText(std::to_string(*arena().newArenaScore))) << "the cups shown roll to the new count";
-    }
-    EXPECT_TRUE(won && lost);
+    ASSERT_EQ(arena().leftTimes, 3);
+    const int won = challenge(1, false);
+    EXPECT_GT(won, 0) << "the weakest opponent stands in the first slot";
+    EXPECT_TRUE(pilot::showsText(std::to_string(*arena().newArenaScore))) << "the cups shown roll to the new count";
+    EXPECT_LT(challenge(1, true), 0) << "fleeing loses";
+    EXPECT_TRUE(pilot::showsText(std::to_string(*arena().newArenaScore)));
+    challenge(2, true);
+    EXPECT_EQ(arena().leftTimes, 0);
+
+    tap("item1/Label_Click_Bg");
+    awaitText("今日挑战次数已用完");
+    tap("btn_ok");
+    tap("Button_Buy");
+    awaitText("是否花费10水晶购买1次挑战次数？");
+    tap("btn_ok");
+    await("a bought challenge", [] { return arena().leftTimes == 1; });
+    awaitText("购买成功，获得挑战次数1次");
 }
 
 TEST_F(ArenaJourney, RefreshesFreeThenForCrystalsAndEncouragesUpToTheCap) {
