@@ -54,4 +54,8 @@ GALLERY(MYSTICAL_SHOP_PANEL) {
     MYSTICAL_SHOP_PANEL.open();
 }
 
+GALLERY(MALL_GM_VIEW) {
+    MALL_GM_VIEW.open();
+}
+
 }  // namespace gm

@@ -15,5 +15,7 @@ struct ShopArgs {
 inline constexpr Route<ShopArgs> UNIVERSAL_SHOP_PANEL{"UniversalShopPanel"};
 /// The mystical merchant's offers, while he visits.
 inline constexpr Route<> MYSTICAL_SHOP_PANEL{"MysticalShopPanel"};
+/// The game master's grant of any item; no control of the game opens it, only its view name.
+inline constexpr Route<> MALL_GM_VIEW{"Mall.MallGMView"};
 
 }  // namespace gm

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/game/state.h"
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
@@ -35,6 +36,7 @@ int rowsFor(std::size_t offers) {
 MysticalShopPanel::MysticalShopPanel() : View(std::string(MYSTICAL_SHOP_PANEL.name), FullScreen) {}
 
 void MysticalShopPanel::initialize() {
+    getState()->removeCommand("MysticalShopCommand");  // one of this name at a time, and this panel's own
     addCommand<MysticalShopCommand>();
     loadLayout("ui/new_mystical_shop_panel.json");
     setModal(true);

@@ -1,5 +1,6 @@
 #include "screens/mall/universal_shop_panel.h"
 
+#include "framework/game/state.h"
 #include "model/core/prompts.h"
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
@@ -30,6 +31,7 @@ UniversalShopPanel::UniversalShopPanel(ShopArgs args)
       _isSceneOpen(args.isSceneOpen) {}
 
 void UniversalShopPanel::initialize() {
+    getState()->removeCommand(MallCommand::NAME);  // one of this name at a time, and this panel's own
     addCommand<MallCommand>();
     loadLayout("ui/new_universal_shop_panel.json");
     setModal(true);
