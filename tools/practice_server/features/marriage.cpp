@@ -27,7 +27,7 @@ constexpr std::size_t REFUSING_RESIDENT = 7;   // 月下弦
 constexpr std::size_t SUITORS[] = {8, 10};     // 北境守望 and 千山雪, who court a new single woman
 
 namespace CODE {
-constexpr int NOT_COUPLE = 1, TOO_EARLY = 2, NO_CRYSTAL = 3, PROPOSER_MARRIED = 5, SELF_MARRIED = 6;
+constexpr int NOT_COUPLE = 1, NO_CRYSTAL = 3, PROPOSER_MARRIED = 5, SELF_MARRIED = 6;
 constexpr int NOT_MARRIED = 7, BRIDE_MARRIED = 11, NOT_MALE = 12, NOT_FEMALE = 13, SELF_APPLIED = 14;
 constexpr int PARTNER_APPLIED = 15, NO_PROPOSAL = 16, PROPOSED = 17;
 }  // namespace CODE
@@ -211,7 +211,6 @@ p28::sc_38004 askDivorce(Player& player, const p28::cs_38004& request) {
     if (mine.state == SINGLE) return refuse(CODE::NOT_MARRIED);
     if (mine.state == DIVORCING)
         return refuse(mine.divorceBy == player.id ? CODE::SELF_APPLIED : CODE::PARTNER_APPLIED);
-    if (player.world.now() - mine.marriedAt < DAY) return refuse(CODE::TOO_EARLY);
     if (request.type() == 2) {
         if (!take(player, BOUND_CRYSTAL, FORCE_PRICE)) return refuse(CODE::NO_CRYSTAL);
         part(player, spouse);

@@ -1,0 +1,97 @@
+// The apple garden against the practice server: the veteran's tree and workers, captures fought in the apple scene,
+// shields, and a newcomer's life as a worker.
+#include "framework/view.h"
+#include "journeys/contest_steps.h"
+#include "model/apple_garden/apple_garden_data_proxy.h"
+#include "model/apple_garden/apple_garden_routes.h"
+#include "platform/widgets/widget.h"
+
+namespace gm {
+namespace {
+
+struct GardenJourney : test::Journey {
+    static AppleGarden::Vo& garden() { return fw::getDataProxy<AppleGarden::DataProxy>().appleGardenVo; }
+    static int workers() { return static_cast<int>(garden().slavesVo().size()); }
+
+    void openGarden() {
+        open(APPLE_GARDEN_VIEW.name);
+        awaitView(APPLE_GARDEN_VIEW.name);
+        step(1);
+    }
+    void tapCatch(int cell) {
+        tap("Pan_View/Img_Left_Con/Img_Left_Con/Img_Cell_" + std::to_string(cell) + "/Pan_Info/Btn_Catch");
+    }
+    /// Wins the fight and declines to set the new worker to work.
+    void winTheCapture(int workersBefore) {
+        test::leaveVerdict(*this);
+        tap("取消");
+        await("the new worker", [&] { return workers() == workersBefore + 1; });
+        step(1);
+    }
+};
+
+TEST_F(GardenJourney, TheVeteranPicksRefreshesReleasesCapturesAndShields) {
+    signIn("demo");
+    openGarden();
+    awaitText("停止打工");
+    tap("Btn_Pick");
+    awaitText("采摘成功，获得4个苹果！");
+    step(3);
+    tap("Btn_Pick");
+    awaitText("已产苹果为0，请耐心等待！");
+
+    tap("Btn_Refresh");
+    awaitText("2");
+    step(1.1);
+    awaitText("1");
+    step(2.2);
+    awaitText("刷新");
+
+    for (int released = 0; released < 2; ++released) {
+        tap("释放");
+        tap("btn_ok");
+        awaitText("你释放了");
+        await("one worker fewer", [&] { return workers() == 1 - released; });
+        step(3);
+    }
+
+    // The residents' masters are stronger than the veteran: he asks, and thinks better of it.
+    tapCatch(3);  // a worker: his master must be beaten first
+    awaitText("你需要战胜TA的主人千山雪");
+    tap("btn_cancel");
+    step(1);
+    tapCatch(2);  // a master, who would give up one of his workers
+    awaitText("进行PK吗？");
+    tap("btn_cancel");
+    step(1);
+    tapCatch(1);  // a free player
+    winTheCapture(0);
+
+    openGarden();
+    tap("Btn_Hudun");
+    tap("btn_ok");
+    awaitText("成功使用护盾");
+    step(3);
+    tap("Btn_Hudun");
+    tap("btn_ok");
+    awaitText("该护盾一天只能使用一次！");
+}
+
+TEST_F(GardenJourney, TheFoldOfTheListSurvivesReopening) {
+    signIn("demo");
+    openGarden();
+    tap("Img_Hide_Btn");
+    step(1);
+    const auto left = [] {
+        return fw::getViewByName(APPLE_GARDEN_VIEW.name)->getLayer()->findChild("Pan_View/Img_Left_Con/Img_Left_Con");
+    };
+    EXPECT_EQ(left()->x(), -214);
+    tap("Btn_Close");
+    step(1);
+    openGarden();
+    EXPECT_EQ(left()->x(), -214);
+    EXPECT_FALSE(pilot::findOnScreen("Btn_Catch")) << "the folded list is out of sight";
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,89 @@
+// Marriage against the practice server: the veteran proposes to a resident who says yes, looks at the couple, asks
+// for a divorce, withdraws it and then forces one.
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
+#include "model/core/view_controller.h"
+#include "model/marry/marry_data_proxy.h"
+#include "model/marry/marry_routes.h"
+#include "screens/marry/divorce_view.h"
+#include "support/app/journey.h"
+
+namespace gm {
+namespace {
+
+struct MarriageJourney : test::Journey {
+    static Marry::MarryDataProxy& marriage() { return fw::getDataProxy<Marry::MarryDataProxy>(); }
+    static void crystals(int recharged, int bound) {
+        Util::getCharacterVO().rechargingDiamond = recharged;
+        Util::getCharacterVO().boundDiamond = bound;
+    }
+    /// As the marriage keeper does: a divorcing player gets the divorce view instead.
+    void openConsole() {
+        GlobalViewCtl::openViewByNameInCondition(MARRY_CONSOLE_VIEW.name);
+        step(1);
+    }
+};
+
+TEST_F(MarriageJourney, ProposesMarriesAndDivorces) {
+    signIn("demo");
+    step(1);
+    openConsole();
+    awaitView(MARRY_CONSOLE_VIEW.name);
+    tap("divorceBtn");
+    awaitText("别开玩笑了，你单身呢，和谁离婚啊？");
+
+    step(3);
+    tap("marryBtn");
+    awaitView(MARRY_REQUEST_VIEW.name);
+    tap("选择好友");
+    tap("btninvite");
+    awaitText("林间鹿");
+    const int recharged = Util::getCharacterVO().rechargingDiamond();
+    const int bound = Util::getCharacterVO().boundDiamond();
+    crystals(0, 98);
+    tap("sendBtn");
+    awaitText("水晶不足");
+    tap("btn_cancel");
+    step(1);
+    crystals(recharged, bound);
+    tap("sendBtn");
+    tap("btn_ok");
+    awaitText("成功获得结婚戒指", 15);
+    await("the record", [] { return marriage().isMeMarry(); });
+    step(30);
+
+    openConsole();
+    tap("marryBtn");
+    awaitText("你已经结婚了！不能花心哦~");
+    tap("夫妻信息");
+    awaitView(MARRY_COUPLE_VIEW.name);
+    awaitText("林间鹿（妻子）");
+    tap("closeBtn");
+    step(1);
+
+    openConsole();
+    tap("divorceBtn");
+    tap("requireBtn");
+    tap("btn_ok");
+    awaitText("您已发起离婚申请！");
+    await("the divorcing record", [] { return marriage().isDivorcing(); });
+    step(3);
+    openConsole();
+    awaitView(MARRY_DIVORCE_VIEW.name);
+    EXPECT_EQ(MARRY_DIVORCE_VIEW.find<Marry::DivorceView>()->viewType(), DivorceArgs::CANCEL_DIVORCE);
+    tap("repealBtn");
+    awaitText("您已撤销离婚申请！");
+    await("married again", [] { return !marriage().isDivorcing(); });
+    step(3);
+
+    crystals(60, 40);
+    openConsole();
+    tap("divorceBtn");
+    tap("forceBtn");
+    tap("btn_ok");
+    awaitText("恢复单身", 15);
+    await("single", [] { return !marriage().isMeMarry(); });
+}
+
+}  // namespace
+}  // namespace gm
