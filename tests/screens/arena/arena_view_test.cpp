@@ -4,6 +4,7 @@
 #include "model/arena/arena_data_proxy.h"
 #include "model/arena/arena_events.h"
 #include "model/arena/arena_routes.h"
+#include "model/friend/friend_routes.h"
 #include "protocol/p23.pb.h"
 #include "screens/arena/arena_item.h"
 #include "support/app/town_test.h"
@@ -45,6 +46,19 @@ TEST_F(ArenaScreens, PutsEachOpponentInHisSlotAndLeavesTheOthersEmpty) {
     EXPECT_TRUE(showsText("LV.30"));
     EXPECT_TRUE(showsText("2500"));
     EXPECT_TRUE(showsText("免费刷新：2"));
+    takeReports();
+}
+
+TEST_F(ArenaScreens, AGuardsNamePlateOpensNothingAndAPlayersOpensHisHeroes) {
+    open();
+    takeReports();
+    tap("item1/Image_Hero_Bg");
+    step(0.3);
+    EXPECT_TRUE(showsText("竞技场守卫的信息不能查看！"));
+    EXPECT_FALSE(FRIEND_HERO_INFO_VIEW.isOpen());
+    tap("item3/Image_Hero_Bg");
+    step(0.3);
+    EXPECT_TRUE(FRIEND_HERO_INFO_VIEW.isOpen());
     takeReports();
 }
 
