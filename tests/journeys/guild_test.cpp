@@ -102,5 +102,54 @@ TEST_F(GuildJourney, DemoChangesOfficesHandsOverLeavesAndJoinsAnotherGuild) {
     awaitText("烈焰军团（13/45）");
 }
 
+// demo's posts: one working, one ended, one idle with a job of quality 4, and the others without a job.
+TEST_F(GuildJourney, DemoDrawsAJobPutsAHeroToWorkEndsTheWorkAndCollects) {
+    openGuild();
+    tap("UnionWork");
+    awaitView(UNION_WORK_VIEW.name);
+    awaitText("打工已结束");
+    const auto& posts = guild().myUnion()->workList;
+    const int qualityFour = posts.at(3).id;
+    tap("刷新");
+    awaitText("当前工种为高品质工种，产出丰厚，您确定要重新刷新吗？");
+    step(0.5);
+    tap("btn_cancel");  // the second button, which is OK here
+    await("a new job", [&] { return posts.at(3).id != qualityFour || posts.at(3).status != Union::WorkVo::IDLE; });
+
+    if (pilot::findOnScreen("canWork")) {
+        tap("canWork");
+        awaitView("HeroHeroSingleListView");
+        step(1);
+        tap("backPic");
+        await("a hero at work", [&] { return posts.at(3).status == Union::WorkVo::WORKING; });
+    } else {
+        tap("noWork");
+        awaitText("携带英雄中没有满足打工条件的英雄");
+    }
+    step(2);
+
+    tap("领取");
+    await("the ended post collected", [&] { return posts.at(2).status != Union::WorkVo::WORKING; });
+    step(2);  // the effect's cover takes the touches while it plays
+    tap("结束打工");
+    step(0.5);
+    tap("btn_cancel");  // OK
+    await("the work ended", [&] { return posts.at(1).status != Union::WorkVo::WORKING; });
+}
+
+TEST_F(GuildJourney, DemoFostersTheBeastWaitsOutItsCoolingAndMayNotHireItOutsideTheKingGuild) {
+    openGuild();
+    tap("世界神兽");
+    awaitText("普通培养");
+    tap("普通培养");
+    tap("btn_ok");
+    awaitText("你为神兽增加了10点经验。");
+    step(0.5);
+    tap("普通培养");
+    awaitText("冷却时间未到，请稍后再试。");
+    tap("雇佣神兽");
+    awaitText("只有王者公会才可以雇佣神兽");
+}
+
 }  // namespace
 }  // namespace gm
