@@ -5,10 +5,15 @@
 #include "model/core/util.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
+#include "model/mall/mall_routes.h"
 #include "practice_server/core/world.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/heroes.h"
 #include "practice_server/rules/progress.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/server.h"
+#include "protocol/p12.pb.h"
+#include "screens/hero/character_skill_view.h"
 #include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/hero_extract_soul_panel.h"
@@ -19,6 +24,7 @@
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/level_up_view.h"
 #include "screens/hero/partner_skill_view.h"
+#include "screens/hero/skill_fit_view.h"
 #include "screens/hero/train_view.h"
 #include "ui/lists/circle_list_view.h"
 
@@ -56,6 +62,14 @@ struct HeroGrowthJourney : test::Journey {
             return;
         }
         throw pf::Error("no such member in the strip");
+    }
+
+    /// Taps the middle of a widget that the screen shows, whatever covers its own picture.
+    void touch(std::string_view what) {
+        await(what, [&] { return pilot::findOnScreen(what) != nullptr; });
+        const pf::Rect box = pilot::findOnScreen(what)->worldBox();
+        pilot::tapAt(box.origin() + box.size().center());
+        step(0.5);
     }
 
     static HeroPtr heroOf(const Fighter& fighter) {
@@ -103,6 +117,17 @@ TEST_F(HeroGrowthJourney, LearnsAHeroSkillOnceAndFiveTimesThenDismissesTheWhiteS
     awaitText("解雇成功，获得了");
     await("the spares gone", [&] { return panel->delegate().list().size() == spares - gains.ids.size(); });
     await("the soul rolled up", [&] { return panel->shownSoul() == before + gains.soul; });
+    tap("closeBtn");
+    await("the dismissal closing", [] { return !HERO_EXTRACT_SOUL_PANEL.isOpen(); });
+
+    // Spent elsewhere: the next step asks to buy soul in the crystal store.
+    practice::Player& demo = *practice::roleOf(server().world(), "demo");
+    ASSERT_TRUE(practice::take(demo, practice::SOUL, practice::countOf(demo, practice::SOUL) - 50));
+    await("the soul spent elsewhere", [] { return Util::getCharacterVO().soul() == 50; });
+    tap("learnBtn");
+    awaitText("魂力不足，是否前往商城购买？");
+    tap("btn_ok");
+    awaitView(UNIVERSAL_SHOP_PANEL.name);
 }
 
 TEST_F(HeroGrowthJourney, TrainsTheProtagonistSavesAndRunsShortOfEssence) {
@@ -129,6 +154,19 @@ TEST_F(HeroGrowthJourney, TrainsTheProtagonistSavesAndRunsShortOfEssence) {
     EXPECT_TRUE(tab->getSaveBtn()->isVisible());
     tap("saveBtn");
     await("the trainings saved", [&] { return !tab->getSaveBtn()->isVisible(); });
+
+    // Trained to every limit: training offers the evolution tab instead.
+    practice::Player& demo = *practice::roleOf(server().world(), "demo");
+    demo.self.trained = {100000, 100000, 100000, 100000};
+    p20::sc_12102 saved;  // as the server tells the protagonist's saved values
+    demo.self.trained.writeTo(*saved.mutable_train_attr());
+    demo.send(saved);
+    await(
+        "the limits reached", [&] { return !tab->canTrain(); }, 3);
+    tap("trainBtn");
+    awaitText("培养已达到上限，是否通过进化提高上限？");
+    tap("btn_ok");
+    awaitView(EVOLUTION_VIEW.name);
 }
 
 TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
@@ -156,6 +194,40 @@ TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
     tap("evolutionBtn");
     await("the evolution", [&] { return heroes().getHeroById(id)->quality == quality + 1; });
     EXPECT_FALSE(EVOLUTION_VIEW.find<EvolutionView>()->isWaiting());
+}
+
+TEST_F(HeroGrowthJourney, RaisesTheProtagonistsSkillsAndOpensTheTipsAndTheMastery) {
+    openTheHeroScreen();
+    tap("skillProImg");  // the strip's mastery badge, shown for a hero
+    awaitView(SKILL_PROFICIENT_VIEW.name);
+    awaitText("级技能精通者");
+    pilot::tapAt({20, 20});
+    await("the mastery closing", [] { return !SKILL_PROFICIENT_VIEW.isOpen(); });
+    touch("frame/skillPanel/skill1");  // the attribute tab's first skill
+    awaitView(SKILL_TIPS_VIEW.name);
+    awaitText("技能描述");
+    pilot::tapAt({20, 20});
+    await("the tip closing", [] { return !SKILL_TIPS_VIEW.isOpen(); });
+
+    tapHeadWhere([](const Fighter& one) { return one.isMe(); });
+    tap("技能");
+    awaitView(CHARACTER_SKILL_VIEW.name);
+    step(1);
+    const std::vector<int> before = Util::getCharacterVO().skills;
+    tap("upgradeBtn");
+    await(
+        "the chain", [&] { return Util::getCharacterVO().skills != before; }, 20);
+    step(5);
+    tap("icon3");
+    awaitView(SKILL_FIT_VIEW.name);
+    const auto popup = SKILL_FIT_VIEW.find<SkillFitView>();
+    const bool carried = popup->child("frame/takeOffBtn")->isVisible();
+    tap(carried ? "takeOffBtn" : "carryBtn");
+    await("the bar changing", [&] { return popup->child("frame/takeOffBtn")->isVisible() != carried; });
+    tap(carried ? "carryBtn" : "takeOffBtn");
+    await("the bar changing back", [&] { return popup->child("frame/takeOffBtn")->isVisible() == carried; });
+    tap("closeBtn");
+    await("the loadout closing", [] { return !SKILL_FIT_VIEW.isOpen(); });
 }
 
 // A player of level 4 past the prologue: the training tab is still locked, the protagonist's evolution waits for level
