@@ -111,6 +111,10 @@ void RankMainView::finalize() {
     if (_tabGroup) _tabGroup->finalize();
 }
 
+void RankMainView::selectTab(int position) {
+    if (_tabGroup) _tabGroup->setSelectedIndex(position);
+}
+
 std::string RankMainView::layerPath(RankKind kind) const {
     return std::string(RANK_LAYER) + "/" + ALL_TABS[slot(kind)].layer;
 }

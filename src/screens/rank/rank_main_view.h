@@ -24,6 +24,8 @@ public:
     explicit RankMainView(const RankArgs& args);
     void initialize() override;
 
+    /// As a tap on the tab at that position among the unlocked ones.
+    void selectTab(int position);
     /// The kind shown, if any tab is.
     std::optional<RankKind> shownKind() const { return _shown; }
     pf::WidgetPtr getCloseBtn() override;
