@@ -1,0 +1,12 @@
+#include "gallery/entry.h"
+#include "model/market/market_routes.h"
+
+namespace gm {
+
+GALLERY(MARKET_VIEW) {
+    MARKET_VIEW.open();
+    step(1);
+    tap("图腾");
+}
+
+}  // namespace gm
