@@ -18,6 +18,16 @@ inline constexpr Route<> RACE_TRIAL_VIEW{"RaceTrialView"};
 inline constexpr Route<> TREASURE_SEA_INFO_VIEW{"TreasureSeaInfoView"};
 inline constexpr Route<> RETRIEVE_EXP_VIEW{"RetrieveExpView"};
 
+/// The world boss's popups.
+struct InspireAwardArgs {
+    int kind = 1;  ///< 1 copper, 2 silver, 3 gold
+};
+inline constexpr Route<> WORLD_BOSS_VIEW{"Activity.WorldBossView"};
+inline constexpr Route<> WORLD_BOSS_INSPIRE_VIEW{"WorldBossInspireView"};
+inline constexpr Route<InspireAwardArgs> WORLD_BOSS_INSPIRE_AWARD_VIEW{"WorldBossInspireAwardView"};
+inline constexpr Route<> WORLD_BOSS_REPORT_VIEW{"WorldBossReportView"};
+inline constexpr Route<> WORLD_BOSS_LAST_REPORT_VIEW{"WorldBossLastReportView"};
+
 /// The overlays of the two activity maps.
 inline constexpr Route<> WORLD_BOSS_BATTLE_VIEW{"WorldBossBattleView"};
 inline constexpr Route<> MINE_WARFARE_BATTLE_VIEW{"MineWarfareBattleView"};

@@ -1,0 +1,333 @@
+#include "screens/activity/world_boss_battle_view.h"
+
+#include <algorithm>
+
+#include "model/activity/activity_data_proxy.h"
+#include "model/activity/activity_routes.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/character_data_proxy.h"
+#include "model/core/constants.h"
+#include "model/core/global_events.h"
+#include "model/core/main_state_events.h"
+#include "model/core/prompts.h"
+#include "model/core/time_text.h"
+#include "model/core/unlocks.h"
+#include "model/core/util.h"
+#include "model/star/star_routes.h"
+#include "platform/actions/actions.h"
+#include "platform/widgets/label.h"
+#include "protocol/p22.pb.h"
+#include "scene/role/role_monster.h"
+#include "scene/scene_manager.h"
+#include "screens/activity/boss_bar.h"
+#include "screens/activity/world_boss_texts.h"
+#include "tables/t_map_template_table.h"
+#include "tables/t_world_boss_table.h"
+#include "ui/chat/chat_bar.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/ui_style.h"
+
+namespace gm::Activity {
+namespace {
+
+constexpr double REPORT_SHIFT = 295;
+constexpr double SLIDE_SECONDS = 0.1;
+constexpr double REPORT_SECONDS = 15;
+constexpr double INSPIRE_HIDE_SECONDS = 3;
+constexpr int REVIVE_PRICE = 10;
+constexpr int TOP_RANKS = 5;
+constexpr int BIGGEST_SHOWN = 99999999;
+constexpr double ROW_PITCH = 38;
+constexpr int RESULT_CLOSE_SECONDS = 5;
+constexpr int LINE_UP_SYSTEM = 211;
+
+WorldBossVo& boss() {
+    return fw::getDataProxy<ActivityDataProxy>().worldBossVO;
+}
+
+Character::CharacterDataProxy& character() {
+    return fw::getDataProxy<Character::CharacterDataProxy>();
+}
+
+SceneManager& scene() {
+    return SceneManager::getInstance();
+}
+
+void setActive(const pf::WidgetPtr& widget, bool active) {
+    widget->setVisible(active);
+    widget->setTouchEnabled(active);
+}
+
+std::string damageText(int damage) {
+    return damage > BIGGEST_SHOWN ? "+" + std::to_string(BIGGEST_SHOWN) : std::to_string(damage);
+}
+
+}  // namespace
+
+WorldBossBattleView::WorldBossBattleView() : View(std::string(WORLD_BOSS_BATTLE_VIEW.name)) {
+    character().actState = Character::STATE_TYPE::WORLD_BOSS;
+}
+
+WorldBossBattleView::~WorldBossBattleView() = default;
+
+void WorldBossBattleView::initialize() {
+    loadLayout("ui/new_world_boss_battle_view.json");
+    child("panelReportInfo/bg/reportListView/reportItem")->setVisible(false);
+    child("chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
+    wireButtons();
+    wireEvents();
+    onEnterMapUpdate();
+    monsterUpdate();
+    updateInfo();
+    const auto panel = child("panelReportInfo/bg");
+    _reportX = panel->x();
+    panel->setPosition({_reportX - REPORT_SHIFT, panel->y()});
+    panel->setVisible(false);
+    fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_CURRENT_REPORT, boss().bossId);
+}
+
+void WorldBossBattleView::finalize() {
+    _reviveTimer.invalidate();
+    _inspireTimer.invalidate();
+    _reportTimer.invalidate();
+    _bar.reset();
+    character().actState = Character::STATE_TYPE::NONE;
+    scene().setMapCanMove(true);
+}
+
+void WorldBossBattleView::wireButtons() {
+    onTap("exitBtn", [this] {
+        fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_EXIT_MAP);
+        closeView();
+    });
+    onTap("panelMapInfo/ruleBtn",
+          [] { Common::TipBox::show({.text = bossText(1), .buttons = {BUTTON::CLOSE}, .title = bossText(2)}); });
+    onTap("panelFindPath/autoBtn", &WorldBossBattleView::autoSearch);
+    onTap("panelFindPath/cancleBtn", &WorldBossBattleView::stopSearch);
+    onTap("panelFindPath/showBtn", [this] { setOthersVisible(false); });
+    onTap("panelFindPath/hideBtn", [this] { setOthersVisible(true); });
+    onTap("panelFindPath/starMapBtn", &WorldBossBattleView::openFormation);
+    onTap("panelReviveInfo/box/reviveBtn", &WorldBossBattleView::revive);
+    onTap("panelReportInfo/showBtn", [this] { setReportVisible(true); });
+    onTap("panelReportInfo/bg/hideBtn", [this] { setReportVisible(false); });
+    onTap("panelReportInfo/bg/inspireImg", &WorldBossBattleView::inspire);
+    onTap("panelReportInfo/bg/currReportBtn", [] { WORLD_BOSS_REPORT_VIEW.open(); });
+}
+
+void WorldBossBattleView::wireEvents() {
+    addEventHandler(MAIN_STATE_EVENT.MAP_UNABLE_MOVE_CLICK_EVENT, &WorldBossBattleView::onRoleMove);
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INSPIRE_RESULT, [this](const auto&) { inspireShow(true); });
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INSPIRE_INFO, [this](const auto&) { onInspireInfo(); });
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_PLAYER_RANK, [this](const auto&) { onRankResult(); });
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_PLAYER_STATE, [this](const auto&) { reviveShow(); });
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_DAMAGE_INFO, [this](const auto&) { hpShow(); });
+    addEventHandler(MAIN_STATE_EVENT.MAP_ENTER_COMPLETE, &WorldBossBattleView::changeMap);
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_REVIVE_RESULT, &WorldBossBattleView::reviveResult);
+    addEventHandler(MAIN_STATE_EVENT.COMMAND_MONSTER_LIST_UPDATE, &WorldBossBattleView::monsterUpdate);
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INFO_RESULT, &WorldBossBattleView::onInfoResult);
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_CURRENT_REPORT_RESULT, &WorldBossBattleView::updateReportInfo);
+}
+
+// The server moves the player only after this HUD is built, so the name is the boss map's, not the current one's.
+void WorldBossBattleView::onEnterMapUpdate() {
+    const auto* map = tables::find(&tables::MapTemplate::map_id, MAP_ID::WORLDBOSS);
+    child<pf::Label>("panelMapInfo/mapname")->setText(map ? map->name : "");
+    const bool othersShown = character().getOtherCharacterVisible();
+    setActive(child<pf::Widget>("panelFindPath/hideBtn"), !othersShown);
+    child<pf::Widget>("panelFindPath/showBtn")->setTouchEnabled(othersShown);
+}
+
+void WorldBossBattleView::monsterUpdate() {
+    const auto& monsters = scene().getMonsterList();
+    if (monsters.empty() || _bar) return;
+    const auto& monster = monsters.begin()->second;
+    _bar = std::make_unique<BossBar>(*child<pf::Widget>("barPanel"), *scene().roleManager.layer(),
+                                     monster->ui()->position());
+    hpShow();
+}
+
+void WorldBossBattleView::hpShow() {
+    if (!_bar || scene().getMonsterList().empty()) return;
+    const auto* row = tables::find(&tables::WorldBoss::id, boss().bossId);
+    _bar->show(boss().level, boss().hp, boss().maxHp, row ? row->name : "");
+}
+
+void WorldBossBattleView::updateInfo() {
+    child<pf::Label>("panelReportInfo/bg/allAddValueLb")->setText(bonusText(boss().buff));
+    onRankResult();
+    inspireShow(false);
+    reviveShow();
+}
+
+void WorldBossBattleView::onRankResult() {
+    child<pf::Label>("panelReportInfo/bg/rankingValueLb")
+        ->setText(boss().rank == 0 ? bossText(23) : std::to_string(boss().rank));
+    child<pf::Label>("panelReportInfo/bg/rankingDamage")->setText(std::to_string(boss().damage));
+}
+
+void WorldBossBattleView::inspireShow(bool fromEvent) {
+    const auto hint = child<pf::Label>("panelReportInfo/bg/inspireValueLb");
+    if (boss().inspireLeftTime() > 0) {
+        hint->setText(bossText(5));
+        hint->setTextColor(Util::colorWithId(FONT_COLOR::WHITE));
+        return;
+    }
+    hint->setText("");
+    child<pf::Widget>("panelReportInfo/bg/inspireImg")->setTouchEnabled(false);
+    const auto hide = [this] {
+        const auto hintBox = child("panelReportInfo/bg/inspireValueLb");
+        child("panelReportInfo/bg/inspireImg")->setVisible(false);
+        const auto caption = child("panelReportInfo/bg/allAddLb");
+        const auto value = child("panelReportInfo/bg/allAddValueLb");
+        caption->setPosition({caption->x(), hintBox->y() + 30});
+        value->setPosition({value->x(), hintBox->y()});
+    };
+    if (!fromEvent) return hide();
+    if (!_inspireTimer.isRunning()) _inspireTimer = after(INSPIRE_HIDE_SECONDS, hide);
+}
+
+void WorldBossBattleView::onInspireInfo() {
+    const auto value = child<pf::Label>("panelReportInfo/bg/allAddValueLb");
+    value->setText(bonusText(boss().buff));
+    value->setTextColor(Common::UIStyle::qualityColor(6));
+    value->stopAllActions();
+    value->runAction(
+        pf::sequence(pf::scaleTo(0.3, 2.5), pf::scaleTo(0.2, 1), pf::tintTo(0, Util::colorWithId(FONT_COLOR::ORANGE))));
+}
+
+void WorldBossBattleView::reviveShow() {
+    if (boss().playerState != WorldBossVo::DEAD) return setPlayerCanMove();
+    if (!_reviveTimer.isRunning()) _reviveTimer = every(1, [this] { countDown(); });
+    scene().setMapCanMove(false);
+    child("panelReviveInfo")->setVisible(true);
+    setActive(child<pf::Widget>("panelReviveInfo/box/reviveBtn"), true);
+    setActive(child<pf::Widget>("panelReviveInfo/backbg"), true);
+    child<pf::Label>("panelReviveInfo/box/leftTimeLb")
+        ->setText(TimeText::formatMMSS(std::max<std::int64_t>(0, boss().cdTime - Util::getServerTime())));
+}
+
+void WorldBossBattleView::countDown() {
+    const std::int64_t left = boss().cdTime - Util::getServerTime();
+    scene().setMapCanMove(false);
+    if (left < RESULT_CLOSE_SECONDS) WORLD_BOSS_BATTLE_RESULT_VIEW.close();
+    if (left < 0) return setPlayerCanMove();
+    child<pf::Label>("panelReviveInfo/box/leftTimeLb")->setText(TimeText::formatMMSS(left));
+}
+
+void WorldBossBattleView::setPlayerCanMove() {
+    _reviveTimer.invalidate();
+    boss().playerState = WorldBossVo::NORMAL;
+    scene().setMapCanMove(true);
+    child("panelReviveInfo")->setVisible(false);
+    setActive(child<pf::Widget>("panelReviveInfo/box/reviveBtn"), false);
+    setActive(child<pf::Widget>("panelReviveInfo/backbg"), false);
+    if (_autoSearch && scene().aotuFightMonster()) showSearching(true);
+}
+
+void WorldBossBattleView::onRoleMove() {
+    if (boss().playerState == WorldBossVo::DEAD) return prompts().toast(bossText(22));
+    showSearching(false);
+    _autoSearch = false;
+}
+
+void WorldBossBattleView::onInfoResult() {
+    if (boss().state != ACTIVITY_STATE::CLOSED) return;
+    scene().roleManager.removeAllMonster();
+    if (_bar) _bar->setVisible(false);
+    child<pf::Label>("panelMapInfo/mapname")->setText(bossText(33));
+}
+
+void WorldBossBattleView::reviveResult(const p22::sc_22005& answer) {
+    prompts().toast(bossText(answer.ret() != 0 ? 24 : 25));
+}
+
+void WorldBossBattleView::changeMap(int mapId) {
+    if (mapId != MAP_ID::WORLDBOSS) closeView();
+}
+
+void WorldBossBattleView::showSearching(bool searching) {
+    setActive(child<pf::Widget>("panelFindPath/autoBtn"), !searching);
+    setActive(child<pf::Widget>("panelFindPath/cancleBtn"), searching);
+}
+
+void WorldBossBattleView::autoSearch() {
+    if (boss().playerState == WorldBossVo::DEAD) {
+        _autoSearch = true;
+        return showSearching(true);
+    }
+    if (!scene().aotuFightMonster()) return prompts().toast(bossText(20));
+    _autoSearch = true;
+    showSearching(true);
+}
+
+void WorldBossBattleView::stopSearch() {
+    showSearching(false);
+    _autoSearch = false;
+    scene().stopAotuFight();
+}
+
+void WorldBossBattleView::revive() {
+    if (character().getDiamondCount() < REVIVE_PRICE) return prompts().toast(bossText(21));
+    fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_REVIVE, boss().bossId);
+}
+
+void WorldBossBattleView::inspire() {
+    if (boss().inspireLeftTime() <= 0) return prompts().toast(bossText(4));
+    WORLD_BOSS_INSPIRE_VIEW.open();
+}
+
+void WorldBossBattleView::setOthersVisible(bool visible) {
+    character().setOtherCharacterVisible(visible);
+    setActive(child<pf::Widget>("panelFindPath/hideBtn"), !visible);
+    child<pf::Widget>("panelFindPath/showBtn")->setTouchEnabled(visible);
+    fw::sendStateEvent(MAIN_STATE_EVENT.HIDE_SHOW_PLAYER);
+    fw::sendStateEvent(MAIN_STATE_EVENT.HIDE_OR_SHOW_PLAYER);
+}
+
+void WorldBossBattleView::openFormation() {
+    if (!Util::isSystemOpened(LINE_UP_SYSTEM))
+        return prompts().toast(Util::getSystemOpenTip(LINE_UP_SYSTEM).value_or(""));
+    STAR_MAIN_VIEW.open();
+}
+
+void WorldBossBattleView::setReportVisible(bool visible) {
+    if (_reportShown == visible) return;
+    _reportShown = visible;
+    const auto panel = child("panelReportInfo/bg");
+    panel->stopAllActions();
+    // Out of sight it is also hidden, so that nothing of it takes touches at the screen's edge.
+    if (visible) panel->setVisible(true);
+    panel->runAction(pf::sequence(pf::moveTo(SLIDE_SECONDS, {visible ? _reportX : _reportX - REPORT_SHIFT, panel->y()}),
+                                  visible ? pf::show() : pf::hide()));
+    setActive(child<pf::Widget>("panelReportInfo/showBtn"), !visible);
+    if (!visible) return _reportTimer.invalidate();
+    if (_reportTimer.isRunning()) return;
+    const auto ask = [] { fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_CURRENT_REPORT, boss().bossId); };
+    ask();
+    _reportTimer = every(REPORT_SECONDS, ask);
+}
+
+void WorldBossBattleView::updateReportInfo(const p22::sc_22009& ranking) {
+    const auto list = child("panelReportInfo/bg/reportListView");
+    const auto item = child<pf::Widget>("panelReportInfo/bg/reportListView/reportItem");
+    for (const auto rows = list->children(); const auto& row : rows) {
+        if (row != item) row->removeFromParent();
+    }
+    for (int i = 1; i <= TOP_RANKS; ++i) {
+        const auto row = item->cloneAs<pf::Widget>();
+        row->setName("rank" + std::to_string(i));
+        row->setVisible(true);
+        row->setPosition({item->x(), item->y() - ROW_PITCH * (i - 1)});
+        const bool entry = i <= ranking.rank_award_size();
+        row->child<pf::Label>("rank")->setText(std::to_string(i));
+        const auto name = row->child<pf::Label>("name");
+        name->setText(entry ? ranking.rank_award(i - 1).name() : bossText(26));
+        name->setTextColor(Common::UIStyle::qualityColor(i == 1 ? 6 : 1));
+        row->child<pf::Label>("value")->setText(entry ? damageText(ranking.rank_award(i - 1).damage()) : "0");
+        row->child("line")->setVisible(i != TOP_RANKS);
+        list->addChild(row);
+    }
+    if (!isReportShown() && ranking.rank_award_size() > 0) setReportVisible(true);
+}
+
+}  // namespace gm::Activity

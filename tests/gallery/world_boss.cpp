@@ -1,0 +1,45 @@
+#include "gallery/entry.h"
+#include "model/activity/activity_data_proxy.h"
+#include "model/activity/activity_routes.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/global_events.h"
+#include "practice_server/core/world.h"
+#include "scene/scene_manager.h"
+#include "support/app/battle_journey.h"
+
+namespace gm {
+namespace {
+
+constexpr int BOSS_COMBAT = 1;
+
+/// The boss of the practice server opens two minutes past the hour, that is, two minutes after the sign-in.
+void enterBossMap(test::Journey& journey) {
+    const auto& boss = fw::getDataProxy<Activity::ActivityDataProxy>().worldBossVO;
+    journey.await(
+        "the boss to open", [&] { return boss.state == ACTIVITY_STATE::OPEN; }, 200);
+    fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP, boss.bossId);
+    journey.awaitView(WORLD_BOSS_BATTLE_VIEW.name);
+    journey.await(
+        "the boss", [] { return !SceneManager::getInstance().getMonsterList().empty(); }, 30);
+}
+
+}  // namespace
+
+GALLERY(WORLD_BOSS_BATTLE_VIEW) {
+    enterBossMap(*this);
+    step(20);
+    tap("panelReportInfo/showBtn");
+    closes = false;
+}
+
+GALLERY(WORLD_BOSS_BATTLE_RESULT_VIEW) {
+    const auto reward = [](auto&, auto&) {
+        return std::vector<practice::Goods>{{302001, 3}, {400001, 1}, {1, 5000}, {302005, 2}};
+    };
+    test::startBattle(*this, {.combatId = BOSS_COMBAT, .onEnd = reward});
+    awaitView(WORLD_BOSS_BATTLE_RESULT_VIEW.name, 60);
+    settleSeconds = 2;
+    closes = false;
+}
+
+}  // namespace gm

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "practice_server/practice_fixture.h"
+#include "practice_server/rules/goods.h"
+#include "protocol/p22.pb.h"
+#include "protocol/p30.pb.h"
+
+namespace practice {
+namespace {
+
+struct Activities : PracticeTest {
+    void runUntil(int hour, int minute) {
+        while (world.now() < world.todayAt(hour, minute)) {
+            clock.advance(5);
+            server.poll();
+        }
+        client.settle();
+    }
+};
+
+TEST_F(Activities, TheBossPreparesOnTheHourAndOpensTwoMinutesLater) {
+    client.signIn("demo");
+    runUntil(12, 1);
+    EXPECT_EQ(client.ask<p22::sc_22000>(22000, "boss_id: 1").state(), 2);
+    EXPECT_NE(client.ask<p22::sc_22001>(22001, "boss_id: 1").result(), 0) << "not yet open";
+    runUntil(12, 3);
+    EXPECT_EQ(client.last<p22::sc_22012>().state(), 1) << "everyone hears the change";
+    EXPECT_EQ(client.ask<p22::sc_22001>(22001, "boss_id: 1").result(), 0);
+    EXPECT_EQ(client.ask<p22::sc_22004>(22004, "boss_id: 1").ret(), 0);
+    EXPECT_EQ(client.ask<p22::sc_22004>(22004, "boss_id: 1").ret(), 8) << "already fighting";
+    runUntil(12, 28);
+    EXPECT_EQ(client.last<p22::sc_22012>().state(), 0);
+    EXPECT_GT(client.ask<p22::sc_22009>(22009, "boss_id: 1").rank_award_size(), 3) << "the residents fought";
+}
+
+TEST_F(Activities, ANewRoleCannotEnterTheBossMap) {
+    client.signIn("novice");
+    runUntil(12, 3);
+    EXPECT_NE(client.ask<p22::sc_22001>(22001, "boss_id: 1").result(), 0);
+    EXPECT_EQ(client.ask<p22::sc_22004>(22004, "boss_id: 1").ret(), 7);
+}
+
+TEST_F(Activities, InspiresCostMoreEachTimeUpToTheLimit) {
+    Player& player = client.signIn("demo");
+    runUntil(12, 3);
+    player.purse[GOLD] = 1000000;
+    player.purse[BOUND_CRYSTAL] = 1000;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 1").ret(), 0);
+    const auto before = player.purse[BOUND_CRYSTAL];
+    EXPECT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 2").ret(), 0);
+    EXPECT_EQ(before - player.purse[BOUND_CRYSTAL], 98) << "the first silver inspire";
+    client.settle();
+    EXPECT_EQ(client.last<p22::sc_22007>().buff_value(), 4 + 5);
+    EXPECT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 3").ret(), 6);
+}
+
+TEST_F(Activities, TreasureModesFollowTheWeekday) {
+    client.signIn("demo");
+    const auto& today = client.ask<p30::sc_30005>(30005);
+    ASSERT_EQ(today.act_list_size(), 1) << "the pilot's day is a Wednesday";
+    EXPECT_EQ(today.act_list(0).open_act_id(), 1U);
+    EXPECT_EQ(today.act_list(0).remain_time(), 2);
+}
+
+}  // namespace
+}  // namespace practice

@@ -1,0 +1,401 @@
+// The world boss: prepared at the top of each hour, open from :02 to :27 or until it falls, fought on its own map by
+// the players and, on a timer, by the residents.
+#include <algorithm>
+#include <map>
+
+#include "practice_server/core/world.h"
+#include "practice_server/rules/battles.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/maps.h"
+#include "practice_server/rules/roles.h"
+#include "protocol/p11.pb.h"
+#include "protocol/p22.pb.h"
+#include "tables/t_world_boss_award_table.h"
+#include "tables/t_world_boss_table.h"
+
+namespace practice {
+namespace {
+
+enum State { CLOSED = 0, OPEN = 1, PREPARING = 2 };
+enum PlayerState { ALIVE = 1, DEAD = 2 };
+enum Refusal { NOT_OPEN = 3, REVIVING = 4, NO_INSPIRE_LEFT = 6, NOT_ON_MAP = 7, FIGHTING = 8 };
+
+constexpr int BOSS_ID = 1;
+constexpr int BOSS_COMBAT = 1;
+constexpr int BOSS_MONSTER = 19;  // the monster template with the boss's model
+constexpr int MONSTER_ID = 1;
+constexpr int BOSS_X = 700;
+constexpr int ARRIVAL_X = 300;
+constexpr int MIN_LEVEL = 50;
+constexpr int PREPARE_MINUTE = 0;
+constexpr int OPEN_MINUTE = 2;
+constexpr int CLOSE_MINUTE = 27;
+constexpr int HOME_AFTER_END = 60;
+constexpr int REVIVE_SECONDS = 30;
+constexpr int REVIVE_PRICE = 10;
+constexpr int TICK_SECONDS = 5;
+constexpr int TICKS_OPEN = (CLOSE_MINUTE - OPEN_MINUTE) * 60 / TICK_SECONDS;
+constexpr int GOLD_PER_DAMAGE = 10;  // a fight pays one gold per this much damage
+constexpr int CHEST_AWARD = 6;
+
+struct Fight {
+    State state = CLOSED;
+    int openedAt = 0;  ///< when this hour's activity opens
+    int hp = 0;
+    int maxHp = 0;
+    int killedAt = 0;
+    std::string killer{};
+    int killerDamage = 0;
+    std::map<std::string, int> damage{};  ///< by player name
+    p22::sc_22008 lastReport{};
+};
+
+/// A player's part in this hour's activity; `hour` tells a new activity from the last.
+struct Challenger {
+    int hour = -1;
+    PlayerState state = ALIVE;
+    int cdTime = 0;
+    std::array<int, 3> inspires{};  ///< copper, silver, gold
+    int buff = 0;
+};
+
+const tables::WorldBoss& bossRow(World& world) {
+    return world.data.get(&tables::WorldBoss::id, BOSS_ID);
+}
+
+int hourStart(const World& world) {
+    const int sinceMidnight = world.now() - world.todayAt(0);
+    return world.todayAt(0) + sinceMidnight / 3600 * 3600;
+}
+
+int minuteOfHour(const World& world) {
+    return (world.now() - hourStart(world)) / 60;
+}
+
+State scheduledState(World& world) {
+    const int minute = minuteOfHour(world);
+    if (minute >= OPEN_MINUTE && minute < CLOSE_MINUTE) return world.state<Fight>().killedAt ? CLOSED : OPEN;
+    return minute >= PREPARE_MINUTE && minute < OPEN_MINUTE ? PREPARING : CLOSED;
+}
+
+Challenger& challengerOf(Player& player) {
+    auto& challenger = player.state<Challenger>();
+    const int hour = hourStart(player.world);
+    if (challenger.hour != hour) challenger = {.hour = hour};
+    return challenger;
+}
+
+std::vector<Player*> onBossMap(World& world) {
+    std::vector<Player*> found;
+    for (Player& player : world.players()) {
+        if (player.isOnline() && player.mapId == bossRow(world).map) found.push_back(&player);
+    }
+    return found;
+}
+
+p22::sc_22009 ranking(World& world) {
+    std::vector<std::pair<std::string, int>> entries(world.state<Fight>().damage.begin(),
+                                                     world.state<Fight>().damage.end());
+    std::ranges::stable_sort(entries, std::greater<>(), &std::pair<std::string, int>::second);
+    p22::sc_22009 answer;
+    answer.set_boss_id(BOSS_ID);
+    for (const auto& [name, damage] : entries) {
+        auto* entry = answer.add_rank_award();
+        entry->set_name(name);
+        entry->set_damage(damage);
+    }
+    return answer;
+}
+
+int rankOf(World& world, const std::string& name) {
+    const auto list = ranking(world);
+    for (int i = 0; i < list.rank_award_size(); ++i) {
+        if (list.rank_award(i).name() == name) return i + 1;
+    }
+    return 0;
+}
+
+void sendHp(World& world, int damage) {
+    p22::sc_22011 push;
+    push.set_boss_id(BOSS_ID);
+    push.set_hp(world.state<Fight>().hp);
+    push.set_damage(damage);
+    for (Player* player : onBossMap(world)) player->send(push);
+}
+
+void sendPlayerState(Player& player) {
+    const auto& challenger = challengerOf(player);
+    p22::sc_22002 push;
+    push.set_boss_id(BOSS_ID);
+    push.set_state(challenger.state);
+    push.set_cd_time(challenger.cdTime);
+    player.send(push);
+}
+
+void sendRank(Player& player) {
+    p22::sc_22003 push;
+    push.set_boss_id(BOSS_ID);
+    push.set_rank(rankOf(player.world, player.name));
+    const auto& damage = player.world.state<Fight>().damage;
+    push.set_damage(damage.contains(player.name) ? damage.at(player.name) : 0);
+    player.send(push);
+}
+
+void sendBuff(Player& player) {
+    p22::sc_22007 push;
+    push.set_boss_id(BOSS_ID);
+    push.set_buff_value(challengerOf(player).buff);
+    player.send(push);
+}
+
+void sendBoss(Player& player) {
+    p11::sc_11010 monsters;
+    auto* boss = monsters.add_monster_list();
+    boss->set_monster_id(MONSTER_ID);
+    boss->set_template_id(BOSS_MONSTER);
+    boss->set_pos_x(BOSS_X);
+    player.send(monsters);
+}
+
+void writeLastReport(World& world) {
+    auto& fight = world.state<Fight>();
+    p22::sc_22008 report;
+    report.set_boss_id(BOSS_ID);
+    report.set_cost_time(fight.killedAt ? fight.killedAt - fight.openedAt : 0);
+    report.mutable_kill_award()->set_name(fight.killer);
+    report.mutable_kill_award()->set_damage(fight.killerDamage);
+    int all = 0;
+    const auto ranked = ranking(world);
+    for (const auto& entry : ranked.rank_award()) {
+        *report.add_rank_award() = entry;
+        all += entry.damage();
+    }
+    for (int i = 0; i < report.rank_award_size() && i < 10; i += 3) report.add_luck_award(report.rank_award(i).name());
+    report.set_all_damage(all);
+    fight.lastReport = report;
+}
+
+void hit(World& world, const std::string& name, int damage) {
+    auto& fight = world.state<Fight>();
+    if (fight.state != OPEN || damage <= 0) return;
+    damage = std::min(damage, fight.hp);
+    fight.damage[name] += damage;
+    fight.hp -= damage;
+    if (fight.hp == 0 && !fight.killedAt) {
+        fight.killedAt = world.now();
+        fight.killer = name;
+        fight.killerDamage = fight.damage[name];
+    }
+    sendHp(world, damage);
+}
+
+void residentsHit(World& world) {
+    const auto& fight = world.state<Fight>();
+    const int share = std::max(1, fight.maxHp / TICKS_OPEN);
+    for (Player* resident : residents(world)) {
+        if (world.random.between(1, 3) == 1) hit(world, resident->name, share * world.random.between(20, 30) / 100);
+    }
+}
+
+/// The server had a boss before the players came: the residents fought it, and one of them killed it.
+void seedLastReport(World& world) {
+    auto& fight = world.state<Fight>();
+    const int total = bossRow(world).max_hp;
+    for (Player* resident : residents(world))
+        fight.damage[resident->name] = total / 20 * world.random.between(5, 15) / 10;
+    fight.openedAt = world.now() - 3600;
+    fight.killedAt = fight.openedAt + 1234;
+    fight.killer = residents(world).empty() ? "" : residents(world).front()->name;
+    fight.killerDamage = fight.killer.empty() ? 0 : fight.damage[fight.killer];
+    writeLastReport(world);
+}
+
+void changeState(World& world, State state);
+
+void tick(World& world) {
+    auto& fight = world.state<Fight>();
+    if (!fight.lastReport.has_boss_id()) seedLastReport(world);
+    if (fight.state == OPEN) residentsHit(world);
+    const State due = scheduledState(world);
+    if (due != fight.state) changeState(world, due);
+    world.after(TICK_SECONDS, [&world] { tick(world); });
+}
+
+void announce(World& world) {
+    p22::sc_22012 push;
+    push.set_boss_id(BOSS_ID);
+    push.set_state(world.state<Fight>().state);
+    for (Player& player : world.players()) {
+        if (player.isOnline()) player.send(push);
+    }
+}
+
+void changeState(World& world, State state) {
+    auto& fight = world.state<Fight>();
+    if (state == PREPARING || (state == OPEN && fight.openedAt != hourStart(world) + OPEN_MINUTE * 60)) {
+        const auto report = fight.lastReport;
+        fight = {.openedAt = hourStart(world) + OPEN_MINUTE * 60,
+                 .hp = bossRow(world).max_hp,
+                 .maxHp = bossRow(world).max_hp,
+                 .lastReport = report};
+    }
+    if (state == CLOSED && fight.state == OPEN) {
+        writeLastReport(world);
+        world.after(HOME_AFTER_END, [&world] {
+            for (Player* player : onBossMap(world)) returnToTown(*player);
+        });
+    }
+    fight.state = state;
+    announce(world);
+}
+
+int nextOpening(World& world) {
+    const int thisHour = hourStart(world) + OPEN_MINUTE * 60;
+    return minuteOfHour(world) < CLOSE_MINUTE ? thisHour : thisHour + 3600;
+}
+
+p22::sc_22000 bossState(Player& player, const p22::cs_22000&) {
+    auto& fight = player.world.state<Fight>();
+    const auto& challenger = challengerOf(player);
+    p22::sc_22000 answer;
+    answer.set_boss_id(BOSS_ID);
+    answer.set_state(fight.state);
+    answer.set_start_time(nextOpening(player.world));
+    answer.set_maxhp(fight.maxHp ? fight.maxHp : bossRow(player.world).max_hp);
+    answer.set_hp(fight.maxHp ? fight.hp : bossRow(player.world).max_hp);
+    answer.set_level(bossRow(player.world).level);
+    answer.set_buff_value(challenger.buff);
+    answer.mutable_encourage()->set_copper(challenger.inspires[0]);
+    answer.mutable_encourage()->set_silver(challenger.inspires[1]);
+    answer.mutable_encourage()->set_gold(challenger.inspires[2]);
+    return answer;
+}
+
+void enter(Player& player, const p22::cs_22001&) {
+    const bool refused = player.world.state<Fight>().state != OPEN || player.level() < MIN_LEVEL;
+    player.send(withResult<p22::sc_22001>(refused ? 1 : 0));
+    if (refused) return;
+    enterMap(player, bossRow(player.world).map, ARRIVAL_X);
+    sendPlayerState(player);
+    sendRank(player);
+    sendBuff(player);
+    sendHp(player.world, 0);
+}
+
+void endFight(Player& player, const BattleOutcome& outcome) {
+    hit(player.world, player.name, outcome.damage);
+    sendRank(player);
+    auto& challenger = challengerOf(player);
+    challenger.state = DEAD;
+    challenger.cdTime = player.world.now() + REVIVE_SECONDS;
+    sendPlayerState(player);
+    player.world.after(REVIVE_SECONDS, [&player, hour = challenger.hour] {
+        auto& later = challengerOf(player);
+        if (later.hour != hour || later.state != DEAD) return;
+        later.state = ALIVE;
+        if (player.isOnline()) sendPlayerState(player);
+    });
+}
+
+/// Sends the answer of that code, with the boss's id.
+template <class Answer>
+void reply(Player& player, int code) {
+    auto answer = withRet<Answer>(code);
+    answer.set_boss_id(BOSS_ID);
+    player.send(answer);
+}
+
+int refusalToFight(Player& player) {
+    if (player.world.state<Fight>().state != OPEN) return NOT_OPEN;
+    if (challengerOf(player).state == DEAD) return REVIVING;
+    if (player.mapId != bossRow(player.world).map) return NOT_ON_MAP;
+    return isInBattle(player) ? FIGHTING : 0;
+}
+
+void attack(Player& player, const p22::cs_22004&) {
+    const int refusal = refusalToFight(player);
+    reply<p22::sc_22004>(player, refusal);
+    if (refusal) return;
+    const auto& challenger = challengerOf(player);
+    startBattle(player, {.combatId = BOSS_COMBAT,
+                         .encouragedTimes = challenger.inspires[0] + challenger.inspires[1] + challenger.inspires[2],
+                         .encouragedPercent = challenger.buff,
+                         .onEnd =
+                             [](Player& fighter, const BattleOutcome& outcome) {
+                                 const std::vector<Goods> pay{{GOLD, std::max(1, outcome.damage / GOLD_PER_DAMAGE)}};
+                                 give(fighter, pay);
+                                 return pay;
+                             },
+                         .afterEnd = endFight});
+}
+
+void revive(Player& player, const p22::cs_22005&) {
+    auto& challenger = challengerOf(player);
+    if (challenger.state != DEAD || !take(player, BOUND_CRYSTAL, REVIVE_PRICE)) return reply<p22::sc_22005>(player, 1);
+    challenger.state = ALIVE;
+    reply<p22::sc_22005>(player, 0);
+    sendPlayerState(player);
+}
+
+std::vector<Goods> rollChest(World& world, int kind) {
+    std::vector<Goods> goods;
+    for (const auto* row : world.data.where(&tables::WorldBossAward::award_type, CHEST_AWARD)) {
+        if (row->para != std::to_string(kind) || !row->award_item) continue;
+        for (const auto& range : *row->award_item) {
+            const int count = world.random.between(range.least, range.most);
+            if (count > 0) goods.push_back({range.item_id, count});
+        }
+        break;
+    }
+    return goods;
+}
+
+void inspire(Player& player, const p22::cs_22006& request) {
+    auto& challenger = challengerOf(player);
+    const auto& row = bossRow(player.world);
+    const int used = challenger.inspires[0] + challenger.inspires[1] + challenger.inspires[2];
+    if (used >= row.max_encourage_times) return reply<p22::sc_22006>(player, NO_INSPIRE_LEFT);
+    const auto kind = std::ranges::find(row.encourage_info, request.type(), &tables::Inspire::kind);
+    if (kind == row.encourage_info.end() || kind->kind < 1 || kind->kind > 3) return reply<p22::sc_22006>(player, 1);
+    const int cost = kind->unit_price * (challenger.inspires.at(static_cast<size_t>(kind->kind - 1)) + 1);
+    if (!take(player, kind->currency == 1 ? GOLD : BOUND_CRYSTAL, cost)) return reply<p22::sc_22006>(player, 2);
+    p22::sc_22006 answer;
+    answer.set_boss_id(BOSS_ID);
+    ++challenger.inspires.at(static_cast<size_t>(kind->kind - 1));
+    challenger.buff += kind->bonus;
+    const auto chest = rollChest(player.world, kind->kind);
+    give(player, chest);
+    answer.set_buff_add_value(kind->bonus);
+    for (const Goods& each : chest) {
+        auto* award = answer.add_awards();
+        award->set_itemid(each.templateId);
+        award->set_count(static_cast<int>(each.count));
+    }
+    answer.mutable_encourage()->set_copper(challenger.inspires[0]);
+    answer.mutable_encourage()->set_silver(challenger.inspires[1]);
+    answer.mutable_encourage()->set_gold(challenger.inspires[2]);
+    player.send(answer);
+    sendBuff(player);
+}
+
+}  // namespace
+
+void installWorldBoss(World& world) {
+    world.on(bossState);
+    world.on(enter);
+    world.on(attack);
+    world.on(revive);
+    world.on(inspire);
+    world.on<p22::cs_22008>(
+        [](Player& player, const p22::cs_22008&) { return player.world.state<Fight>().lastReport; });
+    world.on<p22::cs_22009>([](Player& player, const p22::cs_22009&) { return ranking(player.world); });
+    world.on<p22::cs_22010>([](Player& player, const p22::cs_22010&) {
+        if (player.mapId == bossRow(player.world).map) returnToTown(player);
+    });
+    world.hooks.mapShown.add([](Player& player) {
+        if (player.mapId == bossRow(player.world).map && player.world.state<Fight>().state == OPEN) sendBoss(player);
+    });
+    world.after(0, [&world] { tick(world); });
+}
+
+}  // namespace practice
