@@ -42,4 +42,20 @@ GALLERY(WORLD_BOSS_BATTLE_RESULT_VIEW) {
     closes = false;
 }
 
+GALLERY(WORLD_BOSS_INSPIRE_VIEW) {
+    WORLD_BOSS_INSPIRE_VIEW.open();
+}
+
+GALLERY(WORLD_BOSS_INSPIRE_AWARD_VIEW) {
+    WORLD_BOSS_INSPIRE_AWARD_VIEW.open({.kind = 2});
+}
+
+GALLERY(WORLD_BOSS_INSPIRE_AWARD_VIEW, "opened") {
+    WORLD_BOSS_INSPIRE_AWARD_VIEW.open({.kind = 1});
+    step(1);  // the popup has grown to its size
+    tap("bg/baoxiangBtn2");
+    awaitText("恭喜你，获得了传说中龙族守护的宝藏");
+    settleSeconds = 1;
+}
+
 }  // namespace gm

@@ -74,7 +74,12 @@ private:
     void restartAfterALostConnection() {
         const std::weak_ptr<fw::View> town = fw::getViewByName("MainView");
         server().dropConnections();
-        await("the prompt", [] { return pilot::findOnScreen("btn_ok") != nullptr; });
+        // An activity that opened meanwhile may ask its question first: it is declined.
+        await("the prompt", [] {
+            if (pilot::findOnScreen("与服务器断开连接")) return true;
+            if (pilot::findOnScreen("btn_cancel")) pilot::tap("btn_cancel");
+            return false;
+        });
         step(0.5);
         tap("btn_ok");
         await("the restart", [&] { return town.expired(); });

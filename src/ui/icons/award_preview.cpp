@@ -47,7 +47,11 @@ void addCells(pf::Node& background, const std::vector<Award>& awards, int rows) 
         const auto icon = background.add<Util::UIItemIcon>();
         icon->setItemId(awards[i].templateId);
         icon->setHasTip(true);
-        icon->setCount(shownCount(awards[i]));
+        if (awards[i].countText.empty()) {
+            icon->setCount(shownCount(awards[i]));
+        } else {
+            icon->setText(awards[i].countText);
+        }
         icon->setPosition(firstX + CELL_STEP * column, CELL_STEP * (rows - row) - 18);
     }
 }

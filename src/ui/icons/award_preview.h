@@ -14,6 +14,7 @@ namespace gm::HeroRoad::SuperAwardPreview {
 struct Award {
     int templateId = 0;
     std::int64_t count = 0;
+    std::string countText{};  ///< in place of the count, such as "5~10"
 };
 
 /// Shows it beside the anchor, in place of the one that shows.

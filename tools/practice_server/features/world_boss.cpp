@@ -50,6 +50,11 @@ struct Fight {
     p22::sc_22008 lastReport{};
 };
 
+/// The residents' own dice, so that their blows change no other feature's luck.
+struct ResidentDice {
+    pf::Random random{20260101};
+};
+
 /// A player's part in this hour's activity; `hour` tells a new activity from the last.
 struct Challenger {
     int hour = -1;
@@ -192,8 +197,9 @@ void hit(World& world, const std::string& name, int damage) {
 void residentsHit(World& world) {
     const auto& fight = world.state<Fight>();
     const int share = std::max(1, fight.maxHp / TICKS_OPEN);
+    auto& dice = world.state<ResidentDice>().random;
     for (Player* resident : residents(world)) {
-        if (world.random.between(1, 3) == 1) hit(world, resident->name, share * world.random.between(20, 30) / 100);
+        if (dice.between(1, 3) == 1) hit(world, resident->name, share * dice.between(20, 30) / 100);
     }
 }
 
@@ -201,8 +207,8 @@ void residentsHit(World& world) {
 void seedLastReport(World& world) {
     auto& fight = world.state<Fight>();
     const int total = bossRow(world).max_hp;
-    for (Player* resident : residents(world))
-        fight.damage[resident->name] = total / 20 * world.random.between(5, 15) / 10;
+    auto& dice = world.state<ResidentDice>().random;
+    for (Player* resident : residents(world)) fight.damage[resident->name] = total / 20 * dice.between(5, 15) / 10;
     fight.openedAt = world.now() - 3600;
     fight.killedAt = fight.openedAt + 1234;
     fight.killer = residents(world).empty() ? "" : residents(world).front()->name;
