@@ -2,6 +2,7 @@
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/constants.h"
 #include "model/core/global_events.h"
 #include "practice_server/core/world.h"
 #include "scene/scene_manager.h"
@@ -42,6 +43,17 @@ GALLERY(WORLD_BOSS_BATTLE_RESULT_VIEW) {
     closes = false;
 }
 
+GALLERY(ACTIVITY_INFO_VIEW, "world_boss") {
+    ACTIVITY_INFO_VIEW.open({SYSTEM_ID::WORLDBOSS});
+}
+
+GALLERY(ACTIVITY_INFO_VIEW, "world_boss_open") {
+    const auto& boss = fw::getDataProxy<Activity::ActivityDataProxy>().worldBossVO;
+    await(
+        "the boss to open", [&] { return boss.state == ACTIVITY_STATE::OPEN; }, 200);
+    ACTIVITY_INFO_VIEW.open({SYSTEM_ID::WORLDBOSS});
+}
+
 GALLERY(WORLD_BOSS_INSPIRE_VIEW) {
     WORLD_BOSS_INSPIRE_VIEW.open();
 }
@@ -56,6 +68,16 @@ GALLERY(WORLD_BOSS_INSPIRE_AWARD_VIEW, "opened") {
     tap("bg/baoxiangBtn2");
     awaitText("恭喜你，获得了传说中龙族守护的宝藏");
     settleSeconds = 1;
+}
+
+GALLERY(WORLD_BOSS_REPORT_VIEW) {
+    enterBossMap(*this);
+    step(20);
+    WORLD_BOSS_REPORT_VIEW.open();
+}
+
+GALLERY(WORLD_BOSS_LAST_REPORT_VIEW) {
+    WORLD_BOSS_LAST_REPORT_VIEW.open();
 }
 
 }  // namespace gm

@@ -76,7 +76,7 @@ private:
         server().dropConnections();
         // An activity that opened meanwhile may ask its question first: it is declined.
         await("the prompt", [] {
-            if (pilot::findOnScreen("与服务器断开连接")) return true;
+            if (pilot::showsText("与服务器断开连接")) return true;
             if (pilot::findOnScreen("btn_cancel")) pilot::tap("btn_cancel");
             return false;
         });

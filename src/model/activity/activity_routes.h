@@ -18,6 +18,12 @@ inline constexpr Route<> RACE_TRIAL_VIEW{"RaceTrialView"};
 inline constexpr Route<> TREASURE_SEA_INFO_VIEW{"TreasureSeaInfoView"};
 inline constexpr Route<> RETRIEVE_EXP_VIEW{"RetrieveExpView"};
 
+/// The popup that holds an activity's entry panel: the world boss's, the mine war's or the team dungeon's.
+struct ActivityInfoArgs {
+    int systemId = 0;
+};
+inline constexpr Route<ActivityInfoArgs> ACTIVITY_INFO_VIEW{"Activity.ActivityInfoView"};
+
 /// The world boss's popups.
 struct InspireAwardArgs {
     int kind = 1;  ///< 1 copper, 2 silver, 3 gold

@@ -4,10 +4,12 @@
 
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
+#include "model/core/unlocks.h"
 #include "model/core/view_controller.h"
 #include "platform/layout/layout.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "screens/activity/activity_info_view.h"
 #include "screens/activity/daily_entries.h"
 #include "tables/t_daily_activity_table.h"
 #include "ui/lists/circle_list_view.h"
@@ -112,6 +114,7 @@ void ActivityView::fillCell(pf::Widget& cell, const tables::DailyActivity* row) 
     holder->removeAllChildren();
     cell.setVisible(row != nullptr);
     picture->setTouchEnabled(row != nullptr);
+    cell.child<pf::Widget>("info")->setTouchEnabled(row != nullptr);
     if (!row) return;
 
     const auto enter = cell.child<pf::Label>("enterLab");
@@ -121,6 +124,11 @@ void ActivityView::fillCell(pf::Widget& cell, const tables::DailyActivity* row) 
     cell.child<pf::Label>("desc")->setText(row->content);
 
     const EntryState state = entryStateOf(*row);
+    const auto info = cell.child<pf::Widget>("info");
+    const bool hasInfo = ActivityInfoView::hasPanel(row->systemId) && Util::isSystemOpened(row->systemId);
+    info->setVisible(hasInfo);
+    info->setTouchEnabled(hasInfo);
+    onTap(info, [systemId = row->systemId] { ACTIVITY_INFO_VIEW.open({systemId}); });
     cell.child<pf::Widget>("conditionBg")->setVisible(state.conditionShown);
     if (state.notice) UiFactory::handleNoticeWidget(picture, true);
     if (state.grey) addGreyCopy(*picture, pictureOf(*row));

@@ -208,7 +208,8 @@ void seedLastReport(World& world) {
     auto& fight = world.state<Fight>();
     const int total = bossRow(world).max_hp;
     auto& dice = world.state<ResidentDice>().random;
-    for (Player* resident : residents(world)) fight.damage[resident->name] = total / 20 * dice.between(5, 15) / 10;
+    for (Player* resident : residents(world))
+        fight.damage[resident->name] = total / 20 / 1000 * dice.between(500, 1500);
     fight.openedAt = world.now() - 3600;
     fight.killedAt = fight.openedAt + 1234;
     fight.killer = residents(world).empty() ? "" : residents(world).front()->name;

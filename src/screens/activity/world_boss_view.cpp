@@ -1,0 +1,106 @@
+#include "screens/activity/world_boss_view.h"
+
+#include "model/activity/activity_data_proxy.h"
+#include "model/activity/activity_routes.h"
+#include "model/core/constants.h"
+#include "model/core/global_events.h"
+#include "model/core/prompts.h"
+#include "model/core/util.h"
+#include "model/core/world_status.h"
+#include "platform/actions/actions.h"
+#include "platform/widgets/label.h"
+#include "protocol/p22.pb.h"
+#include "screens/activity/world_boss_texts.h"
+#include "tables/t_operation_activity_table.h"
+#include "tables/t_world_boss_table.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/icons/item_icon.h"
+#include "ui/ui_style.h"
+
+namespace gm::Activity {
+namespace {
+
+constexpr double CELL_PITCH = 81;
+constexpr double FIRST_CELL_X = 40;
+
+WorldBossVo& boss() {
+    return fw::getDataProxy<ActivityDataProxy>().worldBossVO;
+}
+
+void setActive(const pf::WidgetPtr& widget, bool active) {
+    widget->setVisible(active);
+    widget->setTouchEnabled(active);
+}
+
+}  // namespace
+
+WorldBossView::WorldBossView() : View(std::string(WORLD_BOSS_VIEW.name)) {}
+
+void WorldBossView::initialize() {
+    widgetFromJsonFile("ui/new_world_boss_view.json");
+    if (const auto* row = tables::find(&tables::OperationActivity::id, ACTIVITY_ID::WORLDBOSS)) {
+        child<pf::Label>("panel/desc")->setText(row->name);
+        child<pf::Label>("panel/opentime")->setText(row->desc);
+        const auto cells = child("panel/bg3");
+        const auto& awards = row->award.value_or(std::vector<int>{});
+        for (size_t k = 0; k < awards.size(); ++k) {
+            auto icon = cells->add<Util::UIItemIcon>(true);
+            icon->setItemId(awards[k]);
+            icon->setHasTip(true);
+            icon->setScale(0.8);  // the cells stand 81 apart
+            icon->setPosition({CELL_PITCH * static_cast<double>(k) + FIRST_CELL_X, cells->height() / 2});
+        }
+    }
+    onTap("panel/btnrule",
+          [] { Common::TipBox::show({.text = bossText(1), .buttons = {BUTTON::CLOSE}, .title = bossText(2)}); });
+    onTap("panel/enter", &WorldBossView::challenge);
+    onTap("panel/btnPreReport", [] { WORLD_BOSS_LAST_REPORT_VIEW.open(); });
+    onTap("panel/ImageInspire", &WorldBossView::inspire);
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INFO_RESULT, &WorldBossView::updateInfo);
+    addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INSPIRE_RESULT, [this](const auto&) {
+        inspireShow();
+        onInspireInfo();
+    });
+    updateInfo();
+    fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INFO, boss().bossId);
+}
+
+void WorldBossView::updateInfo() {
+    const auto* row = tables::find(&tables::WorldBoss::id, boss().bossId);
+    _bossMapId = row ? row->map : 0;
+    const bool open = boss().state == ACTIVITY_STATE::OPEN;
+    child("panel/opentime")->setVisible(!open);
+    setActive(child<pf::Widget>("panel/enter"), open);
+    setActive(child<pf::Widget>("panel/btnPreReport"), !open);
+    child<pf::Label>("panel/LabelAllAddValue")->setText(bonusText(boss().buff));
+    inspireShow();
+}
+
+void WorldBossView::inspireShow() {
+    const auto hint = child<pf::Label>("panel/LabelInspireValue");
+    const bool left = boss().inspireLeftTime() > 0;
+    hint->setText(bossText(left ? 5 : 6));
+    hint->setTextColor(Util::colorWithId(left ? FONT_COLOR::WHITE : FONT_COLOR::GREEN));
+}
+
+void WorldBossView::onInspireInfo() {
+    const auto value = child<pf::Label>("panel/LabelAllAddValue");
+    value->setText(bonusText(boss().buff));
+    value->setTextColor(Common::UIStyle::qualityColor(6));
+    value->stopAllActions();
+    value->runAction(
+        pf::sequence(pf::scaleTo(0.3, 2.5), pf::scaleTo(0.2, 1), pf::tintTo(0, Util::colorWithId(FONT_COLOR::ORANGE))));
+}
+
+void WorldBossView::challenge() {
+    if (worldStatus().sceneStatus() != SceneStatus::MAP) return prompts().toast(bossText(32));
+    if (worldStatus().mapId() == _bossMapId) return prompts().toast(bossText(3));
+    fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP, boss().bossId);
+}
+
+void WorldBossView::inspire() {
+    if (boss().inspireLeftTime() <= 0) return prompts().toast(bossText(4));
+    WORLD_BOSS_INSPIRE_VIEW.open();
+}
+
+}  // namespace gm::Activity
