@@ -44,6 +44,7 @@ public:
         practice::keepResidentsQuiet(server().world());
         practice::keepGardensStill(server().world());
         practice::keepRacesRunning(server().world());
+        practice::keepActivitiesClosed(server().world());
         signIn("demo");
     }
 
@@ -74,12 +75,7 @@ private:
     void restartAfterALostConnection() {
         const std::weak_ptr<fw::View> town = fw::getViewByName("MainView");
         server().dropConnections();
-        // An activity that opened meanwhile may ask its question first: it is declined.
-        await("the prompt", [] {
-            if (pilot::showsText("与服务器断开连接")) return true;
-            if (pilot::findOnScreen("btn_cancel")) pilot::tap("btn_cancel");
-            return false;
-        });
+        await("the prompt", [] { return pilot::findOnScreen("btn_ok") != nullptr; });
         step(0.5);
         tap("btn_ok");
         await("the restart", [&] { return town.expired(); });

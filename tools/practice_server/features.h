@@ -18,6 +18,8 @@ void keepResidentsQuiet(World& world);
 void keepGardensStill(World& world);
 /// Keeps the level races from being decided, for the same runs: a decided race opens its panel by itself.
 void keepRacesRunning(World& world);
+/// Keeps the timed activities closed, so that the clock brings no boss and no prompt.
+void keepActivitiesClosed(World& world);
 
 /// A private chat line, as though `from` had typed it: pushed to `to` now, or kept for his sign-in while he is away.
 void sayPrivately(const Player& from, Player& to, const std::string& words);

@@ -2,6 +2,7 @@
 #include "model/core/screen_registry.h"
 #include "screens/activity/activity_info_view.h"
 #include "screens/activity/activity_view.h"
+#include "screens/activity/retrieve_exp_view.h"
 #include "screens/activity/world_boss_battle_view.h"
 #include "screens/activity/world_boss_inspire_view.h"
 #include "screens/activity/world_boss_report_view.h"
@@ -12,6 +13,7 @@ namespace gm {
 void registerActivityScreens() {
     screens().add<Activity::ActivityView>(ACTIVITY_VIEW);
     screens().add<Activity::ActivityInfoView>(ACTIVITY_INFO_VIEW);
+    screens().add<Activity::RetrieveExpView>(RETRIEVE_EXP_VIEW);
     screens().add<Activity::WorldBossBattleView>(WORLD_BOSS_BATTLE_VIEW);
     screens().add<Activity::WorldBossBattleResultView>(WORLD_BOSS_BATTLE_RESULT_VIEW);
     screens().add<Activity::WorldBossInspireView>(WORLD_BOSS_INSPIRE_VIEW);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/maps.h"
@@ -77,7 +78,13 @@ int minuteOfHour(const World& world) {
     return (world.now() - hourStart(world)) / 60;
 }
 
+/// Set by `keepActivitiesClosed`.
+struct Calendar {
+    bool closed = false;
+};
+
 State scheduledState(World& world) {
+    if (world.state<Calendar>().closed) return CLOSED;
     const int minute = minuteOfHour(world);
     if (minute >= OPEN_MINUTE && minute < CLOSE_MINUTE) return world.state<Fight>().killedAt ? CLOSED : OPEN;
     return minute >= PREPARE_MINUTE && minute < OPEN_MINUTE ? PREPARING : CLOSED;
@@ -386,6 +393,10 @@ void inspire(Player& player, const p22::cs_22006& request) {
 }
 
 }  // namespace
+
+void keepActivitiesClosed(World& world) {
+    world.state<Calendar>().closed = true;
+}
 
 void installWorldBoss(World& world) {
     world.on(bossState);
