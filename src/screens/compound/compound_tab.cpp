@@ -103,8 +103,9 @@ void offerCount(Util::UINumSelect& picker, int count) {
 }
 
 void playCompoundSuccess(fw::Scope& owner, pf::Node& panel, std::function<void()> done) {
-    const auto caption = owner.makeHandle([done = std::move(done)] {
-        Util::UITextEffect::play(*popupParent(fw::Layer::Popup), "50036_a", {.effectId = "50070_a", .endCb = done});
+    // The caption plays on the popup layer and may end after the tab is gone.
+    const auto caption = owner.makeHandle([finished = owner.makeHandle(std::move(done))] {
+        Util::UITextEffect::play(*popupParent(fw::Layer::Popup), "50036_a", {.effectId = "50070_a", .endCb = finished});
     });
     const auto target = owner.makeHandle([&panel, caption] {
         Plugin::Effect::addTo(panel, "50035", {810, 357}, 1)->playOnce(caption);
