@@ -21,12 +21,16 @@ inline constexpr Route<> RETRIEVE_EXP_VIEW{"RetrieveExpView"};
 /// The popup that holds an activity's entry panel: the world boss's, the mine war's or the team dungeon's.
 struct ActivityInfoArgs {
     int systemId = 0;
+
+    static ActivityInfoArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(0)}; }
 };
 inline constexpr Route<ActivityInfoArgs> ACTIVITY_INFO_VIEW{"Activity.ActivityInfoView"};
 
 /// The world boss's popups.
 struct InspireAwardArgs {
     int kind = 1;  ///< 1 copper, 2 silver, 3 gold
+
+    static InspireAwardArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(1)}; }
 };
 inline constexpr Route<> WORLD_BOSS_VIEW{"Activity.WorldBossView"};
 inline constexpr Route<> WORLD_BOSS_INSPIRE_VIEW{"WorldBossInspireView"};

@@ -1,6 +1,7 @@
 #include "screens/activity/activity_info_view.h"
 
 #include "model/core/constants.h"
+#include "model/core/util.h"
 #include "platform/widgets/label.h"
 #include "screens/activity/world_boss_view.h"
 #include "tables/t_daily_activity_table.h"
@@ -14,13 +15,16 @@ bool ActivityInfoView::hasPanel(int systemId) {
     return systemId == SYSTEM_ID::WORLDBOSS;
 }
 
+void ActivityInfoView::open(ActivityInfoArgs args) {
+    if (hasPanel(args.systemId)) Util::addView(std::make_shared<ActivityInfoView>(args));
+}
+
 void ActivityInfoView::initialize() {
     loadLayout("ui/new_activity_info_view.json");
     onTap("dim", &ActivityInfoView::closeView);
     onTap("frame/close", &ActivityInfoView::closeView);
     const auto* row = tables::find(&tables::DailyActivity::systemId, _systemId);
     child<pf::Label>("frame/title")->setText(row ? row->name : "");
-    if (!hasPanel(_systemId)) throw fw::Error("no entry panel for system " + std::to_string(_systemId));
     const auto panel = addChildView<WorldBossView>();
     getLayer()->addChild(panel->getLayer());  // both fill the screen, so the panel sits in the frame
 }

@@ -14,6 +14,8 @@ public:
 
     /// The systems whose entry panel this popup can hold.
     static bool hasPanel(int systemId);
+    /// Opens nothing for a system without one.
+    static void open(ActivityInfoArgs args);
 
 private:
     int _systemId;

@@ -12,7 +12,7 @@ namespace gm {
 
 void registerActivityScreens() {
     screens().add<Activity::ActivityView>(ACTIVITY_VIEW);
-    screens().add<Activity::ActivityInfoView>(ACTIVITY_INFO_VIEW);
+    screens().add(ACTIVITY_INFO_VIEW, &Activity::ActivityInfoView::open);
     screens().add<Activity::RetrieveExpView>(RETRIEVE_EXP_VIEW);
     screens().add<Activity::WorldBossBattleView>(WORLD_BOSS_BATTLE_VIEW);
     screens().add<Activity::WorldBossBattleResultView>(WORLD_BOSS_BATTLE_RESULT_VIEW);
