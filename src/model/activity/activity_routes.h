@@ -15,7 +15,22 @@ struct ActivityArgs {
 
 inline constexpr Route<ActivityArgs> ACTIVITY_VIEW{"Activity.ActivityView"};
 inline constexpr Route<> RACE_TRIAL_VIEW{"RaceTrialView"};
+struct RaceTrialPanelArgs {
+    int type = 1;               ///< the race, a row of the race-trial table
+    bool hasReturnBtn = false;  ///< true: the close button closes this panel only
+};
+inline constexpr Route<RaceTrialPanelArgs> RACE_TRIAL_PANEL_VIEW{"RaceTrialPanelView"};
+/// The awards of one difficulty, by its id.
+struct DifficultyArgs {
+    int id = 0;
+};
+inline constexpr Route<DifficultyArgs> RACE_TRIAL_REWARD_VIEW{"RaceTrialRewardView"};
+inline constexpr Route<DifficultyArgs> TREASURE_SEA_REWARD_VIEW{"TreasureSeaRewardView"};
 inline constexpr Route<> TREASURE_SEA_INFO_VIEW{"TreasureSeaInfoView"};
+struct TreasureModeArgs {
+    int mode = 1;  ///< 1 the goblin, 2 the pirate
+};
+inline constexpr Route<TreasureModeArgs> TREASURE_SEA_PANEL_VIEW{"TreasureSeaPanelView"};
 inline constexpr Route<> RETRIEVE_EXP_VIEW{"RetrieveExpView"};
 
 /// The popup that holds an activity's entry panel: the world boss's, the mine war's or the team dungeon's.

@@ -59,10 +59,11 @@ void OpenServiceDataProxy::mainViewNotice() const {
 void OpenServiceDataProxy::startReminder() {
     const int day = curActDay().value_or(0);
     if (state() != OPEN || day < 1 || day > LAST_DAY) return;
-    const auto* row = getOpenServiceDataByDay(day);
-    const auto remind = [this, text = row ? row->act_broad_cast : ""](const fw::Tick& tick) {
+    // Each reminder names the contest of the day it is posted on, not of the day the reminders began.
+    const auto remind = [this](const fw::Tick& tick) {
         if (state() == CLOSED || curActDay() > LAST_DAY) return tick.stop();
-        Activity::postWorldLine(text);
+        const auto* row = getOpenServiceDataByDay(curActDay().value_or(0));
+        Activity::postWorldLine(row ? row->act_broad_cast : "");
     };
     every(REMINDER_INTERVAL, remind).setCallNow();
 }

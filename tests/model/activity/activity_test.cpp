@@ -133,5 +133,20 @@ TEST_F(Activities, TheOpeningContestKeepsAwardsAndStandings) {
     EXPECT_THAT(chat.worldMessageList(), SizeIs(1));
 }
 
+TEST_F(Activities, EachContestReminderNamesTheDayItIsPostedOn) {
+    auto& contest = fw::getDataProxy<OpenServiceDataProxy>();
+    push<p39::sc_39100>("show_flag: 1 day: 3");
+    step(10.5);
+    ASSERT_THAT(chat.worldMessageList(), SizeIs(1));
+    push<p39::sc_39100>("show_flag: 1 day: 5");
+    step(7200);
+    ASSERT_THAT(chat.worldMessageList(), SizeIs(2));
+    const auto* day5 = OpenServiceDataProxy::getOpenServiceDataByDay(5);
+    const auto* day3 = OpenServiceDataProxy::getOpenServiceDataByDay(3);
+    ASSERT_TRUE(day5 && day3);
+    EXPECT_NE(chat.worldMessageList().back(), chat.worldMessageList().front());
+    EXPECT_EQ(contest.curActDay(), 5);
+}
+
 }  // namespace
 }  // namespace gm
