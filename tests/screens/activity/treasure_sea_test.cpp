@@ -1,0 +1,41 @@
+#include "model/activity/activity_routes.h"
+#include "model/core/constants.h"
+#include "protocol/p30.pb.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+struct TreasureBay : test::TownTest {
+    TreasureBay() {
+        player().level = 60;
+        openAllSystems();
+    }
+};
+
+TEST_F(TreasureBay, AClosedModeSaysItsDaysAndAnOpenOneItsTries) {
+    TREASURE_SEA_INFO_VIEW.open();
+    step(0.5);
+    EXPECT_FALSE(showsText("贪婪的地精")) << "nothing before the first answer";
+    push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 2 }");
+    step(0.5);
+    EXPECT_TRUE(showsText("剩余:2/2"));
+    tap("pospanel/actImgCon2");
+    EXPECT_TRUE(showsText("周二、四、六、日开启"));
+    EXPECT_FALSE(TREASURE_SEA_PANEL_VIEW.isOpen());
+    tap("pospanel/actImgCon1");
+    step(1);
+    ASSERT_TRUE(TREASURE_SEA_PANEL_VIEW.isOpen());
+    EXPECT_TRUE(showsText("哥布林身披厚甲，物理防御很高"));
+    tap("difficulty4");
+    EXPECT_TRUE(showsText("该难度将在80等级开启！"));
+    tap("panel/btnChallenge");
+    ASSERT_EQ(sent<p30::cs_30006>().size(), 1U) << "the server judges the level";
+    EXPECT_EQ(sent<p30::cs_30006>()[0].hard(), 4);
+    push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 0 }");
+    step(0.5);
+    EXPECT_TRUE(showsText("0/2"));
+}
+
+}  // namespace
+}  // namespace gm
