@@ -189,6 +189,10 @@ TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
     awaitView(EVOLUTION_TIP_VIEW.name);
     tap("确定");
     await("the comparison closing", [] { return !EVOLUTION_TIP_VIEW.isOpen(); });
+    touch("frame/skillFrame");  // the skill that the step brings
+    awaitView(SKILL_TIPS_VIEW.name);
+    pilot::tapAt({20, 20});
+    await("the tip closing", [] { return !SKILL_TIPS_VIEW.isOpen(); });
     const Id64 id = screen().heroId();
     const int quality = heroes().getHeroById(id)->quality;
     tap("evolutionBtn");

@@ -65,6 +65,11 @@ TEST_F(HeroViewsJourney, BrowsesTheCatalogueAndThePreview) {
     tap("nextBtn");
     EXPECT_EQ(preview.currentTemplateId(), 602002);
     tap("preBtn");
+    touch("bg/main/bg/skill1");  // a skill of the template opens its tip
+    awaitView(SKILL_TIPS_VIEW.name);
+    pilot::tapAt({20, 20});
+    step(0.5);
+    EXPECT_FALSE(SKILL_TIPS_VIEW.isOpen());
 
     tap("contactBtn");
     EXPECT_EQ(preview.visibleType(), HeroInfoPanel::VISIBLE_TYPE::CONTRACT);
