@@ -1,6 +1,9 @@
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "platform/widgets/edit_box.h"
+#include "practice_server/rules/goods.h"
+#include "support/app/battle_journey.h"
 #include "support/app/journey.h"
 
 namespace gm {
@@ -23,6 +26,36 @@ struct GuildJourney : test::Journey {
         step(0.3);
         tap(entry);
         step(0.3);
+    }
+    /// Leaves through both boxes, paying bound crystals to keep the contribution.
+    void leave() {
+        tap("退出公会");
+        step(0.5);
+        tap("btn_ok");
+        step(0.5);
+        tap("btn_ok");
+        awaitText("你成功退出了公会或已被踢出");
+        step(0.5);
+        tap("btn_ok");
+        awaitText("推荐公会");
+        step(0.5);  // the advice list blocks touches while it builds its rows
+    }
+    void search(std::string_view key) {
+        tap("查找公会");
+        step(0.5);
+        const auto input = pilot::findOnScreen("ImageInput/input");
+        dynamic_cast<pf::EditBox&>(*input).setText("");
+        tap("ImageInput/input");
+        pilot::type(key);
+        tap("ButtonSearch");
+    }
+    /// The server's demo keeps that many bound crystals, and tells the client.
+    void keepCrystals(int64_t count) {
+        practice::Player& demo = test::serverSelf(*this);
+        const int64_t held = practice::countOf(demo, practice::BOUND_CRYSTAL);
+        if (held > count) ASSERT_TRUE(practice::take(demo, practice::BOUND_CRYSTAL, held - count));
+        if (held < count) practice::give(demo, practice::BOUND_CRYSTAL, count - held);
+        step(0.5);
     }
     /// The row's menu opens from a touch beside the name, which would open the card.
     void onRow(std::string_view level, std::string_view action) {
@@ -68,7 +101,7 @@ TEST_F(GuildJourney, DemoDecidesOnApplicantsChangesTheSettingsAndCallsADismissal
     await("the dismissal called off", [&] { return !guild().myUnion()->waitDismiss(); });
 }
 
-TEST_F(GuildJourney, DemoChangesOfficesHandsOverLeavesAndJoinsAnotherGuild) {
+TEST_F(GuildJourney, DemoChangesOfficesHandsOverLeavesJoinsAnotherGuildAndFoundsHisOwn) {
     openGuild();
     tap("公会成员");
     awaitText("Lv.47");
@@ -81,25 +114,46 @@ TEST_F(GuildJourney, DemoChangesOfficesHandsOverLeavesAndJoinsAnotherGuild) {
     await("the kick", [&] { return members() == 9; });
     onRow("Lv.45", "转让会长");
     await("the new leader", [&] { return guild().myUnion()->myMember()->job() == Union::Config::JOB_MEMBER; });
+    leave();
 
-    tap("退出公会");
-    tap("btn_ok");
-    step(0.5);
-    tap("btn_ok");
-    awaitText("你成功退出了公会或已被踢出");
-    step(0.5);
-    tap("btn_ok");
-    awaitText("推荐公会");
-    step(0.5);  // the advice list blocks touches while it builds its rows
-    tap("查找公会");
-    step(0.5);
-    tap("input");
-    pilot::type("烈焰");
-    tap("ButtonSearch");
+    search("月影");
+    awaitText("月影山庄 (8 / 40) ");
+    tap("申请");
+    awaitText("取消申请");
+    tap("取消申请");
+    awaitText("申请");
+    search("烈焰");
     awaitText("烈焰军团 (12 / 45) ");
     tap("申请");
     awaitText("你已成功加入烈焰军团");
     awaitText("烈焰军团（13/45）");
+    leave();
+
+    keepCrystals(199);
+    tap("创建公会");
+    step(0.5);
+    tap("ImageName/input");
+    pilot::type("晨风");
+    tap("ImageShortName/input");
+    pilot::type("晨");
+    tap("ButtonCreate");
+    awaitText("水晶不足，是否前往充值？");
+    step(0.5);
+    tap("btn_cancel");
+    step(0.5);
+    keepCrystals(200);
+    tap("ButtonCreate");
+    awaitText("确认要花费 200 水晶，创建名为 晨风的公会吗？");
+    step(0.5);
+    tap("btn_ok");
+    awaitText("晨风（1/25）");
+
+    manage("修改宣言");
+    step(0.5);
+    tap("body_input");
+    pilot::type("管理员");
+    tap("btn_ok");
+    awaitText("公会宣言中不能包含敏感词汇");
 }
 
 // demo's posts: one working, one ended, one idle with a job of quality 4, and the others without a job.
