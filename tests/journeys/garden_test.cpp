@@ -1,6 +1,8 @@
 // The apple garden against the practice server: the veteran's tree and workers, captures fought in the apple scene,
 // shields, and a newcomer's life as a worker.
+#include <algorithm>
 #include "framework/view.h"
+
 #include "journeys/contest_steps.h"
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/apple_garden/apple_garden_routes.h"
@@ -47,6 +49,17 @@ TEST_F(GardenJourney, TheVeteranPicksRefreshesReleasesCapturesAndShields) {
     step(2.2);
     awaitText("刷新");
 
+    const auto working = [] {
+        return std::ranges::count_if(garden().slavesVo(), [](const auto& worker) { return !worker.isFree(); });
+    };
+    tap("打工");
+    tap("获得金币");
+    await("both at work", [&] { return working() == 2; });
+    step(2);
+    tap("停止打工");
+    await("one at work", [&] { return working() == 1; });
+    step(2);
+
     for (int released = 0; released < 2; ++released) {
         tap("释放");
         tap("btn_ok");
@@ -91,6 +104,39 @@ TEST_F(GardenJourney, TheFoldOfTheListSurvivesReopening) {
     openGarden();
     EXPECT_EQ(left()->x(), -214);
     EXPECT_FALSE(pilot::findOnScreen("Btn_Catch")) << "the folded list is out of sight";
+}
+
+// Without workers and without a shield, the veteran is taken by a resident ten minutes after signing in.
+TEST_F(GardenJourney, ACapturedVeteranActsCuteCallsForHelpAndRevolts) {
+    signIn("demo");
+    openGarden();
+    for (int released = 0; released < 2; ++released) {
+        tap("释放");
+        tap("btn_ok");
+        await("one worker fewer", [&] { return workers() == 1 - released; });
+        step(3);
+    }
+    tap("Btn_Close");
+    await(
+        "a worker", [] { return garden().identity() == AppleGarden::Identity::WORKER; }, 700);
+    openGarden();
+    awaitText("苍穹之翼");
+    tap("卖萌");
+    await("the cool-down", [] { return garden().masterVo.maiMengCd() > 0; });
+    step(1);
+    tap("卖萌");
+    awaitText("不要这么迫不及待的卖萌呀，你还要准备一下呢！");
+    step(3);
+    tap("求救");
+    awaitView(APPLE_SOS_VIEW.name);
+    awaitText("林间鹿");
+    step(2);
+    tap("Btn_Sos");
+    awaitText("请稍等！");
+    tap("View/close");
+    step(2);
+    tap("反抗");
+    test::leaveVerdict(*this);
 }
 
 }  // namespace

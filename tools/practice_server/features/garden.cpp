@@ -282,7 +282,8 @@ void becomeWorker(Player& master, Player& worker) {
     garden.master = master.id;
     garden.capturedAt = master.world.now();
     garden.lastCute = 0;
-    garden.lastSos = 0;
+    // A call for help has to wait a while after the capture.
+    garden.lastSos = master.world.now();
     gardenOf(master).workers.push_back({worker.id, master.world.now(), 0, 1});
     pushGarden(worker);
 }
@@ -553,7 +554,7 @@ void furnishVeteran(Player& player) {
 
 /// A free player who leaves himself unshielded is taken by the strongest resident ten minutes after signing in.
 void huntLater(Player& player) {
-    if (player.isVeteran || !player.openSystems.contains(GARDEN_SYSTEM)) return;
+    if (!player.openSystems.contains(GARDEN_SYSTEM)) return;
     World& world = player.world;
     const Id64 id = player.id;
     world.after(RESIDENT_CAPTURE_SECONDS, [&world, id] {
