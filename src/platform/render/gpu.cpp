@@ -60,6 +60,24 @@ constexpr const char* FRAGMENT_SHADER = R"(
         gl_FragColor = vec4(mix(pixel.rgb, grey, look.y), pixel.a * (1.0 - look.z));
     }})";
 
+// The same for quads that show their picture as it is, tinted: most of a scene, its map's layers above all. A software
+// renderer pays for every instruction of every fragment.
+constexpr const char* PLAIN_FRAGMENT_SHADER = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    uniform float threshold;
+    varying vec2 uv;
+    varying vec4 tint;
+    void main() {{
+        vec4 pixel = texture2D(picture, uv) * tint;
+        {}
+        gl_FragColor = pixel;
+    }})";
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -69,12 +87,13 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
 }
 
 /// Only masks test the alpha, which costs every fragment a comparison.
-GLuint makeProgram(bool testsAlpha) {
+GLuint makeProgram(bool testsAlpha, bool withEffects) {
     const char* alphaTest = testsAlpha ? "if (pixel.a <= threshold) discard;" : "";
 
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    attachShader(program, GL_FRAGMENT_SHADER, fmt::format(fmt::runtime(FRAGMENT_SHADER), alphaTest).c_str());
+    const char* fragments = withEffects ? FRAGMENT_SHADER : PLAIN_FRAGMENT_SHADER;
+    attachShader(program, GL_FRAGMENT_SHADER, fmt::format(fmt::runtime(fragments), alphaTest).c_str());
     glBindAttribLocation(program, PLACE, "place");
     glBindAttribLocation(program, COLOR, "color");
     glBindAttribLocation(program, EFFECTS, "effects");
@@ -153,11 +172,11 @@ void GpuTexture::replaceRect(int x, int y, int width, int height, const std::uin
 
 struct Gpu::Objects {
     GLuint buffers[2] = {};
-    std::map<bool, GLuint> programs;
+    std::map<std::pair<bool, bool>, GLuint> programs;
 
-    GLuint program(bool testsAlpha) {
-        GLuint& id = programs[testsAlpha];
-        if (!id) id = makeProgram(testsAlpha);
+    GLuint program(bool testsAlpha, bool withEffects) {
+        GLuint& id = programs[{testsAlpha, withEffects}];
+        if (!id) id = makeProgram(testsAlpha, withEffects);
         return id;
     }
 };
@@ -172,7 +191,9 @@ Gpu::Gpu() : _objects(std::make_shared<Objects>()) {
     describeAttribute(EFFECTS, GL_UNSIGNED_BYTE, false, offsetof(Vertex, effects));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    _objects->program(false);  // A driver that cannot draw should fail now, not in the first frame.
+    // A driver that cannot draw should fail now, not in the first frame.
+    _objects->program(false, true);
+    _objects->program(false, false);
 }
 
 Gpu::~Gpu() {
@@ -218,10 +239,10 @@ void Gpu::apply(const Pipeline& pipeline) {
     glStencilOp(GL_KEEP, GL_KEEP, stencilOperation(pipeline.stencil));
 }
 
-void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline) {
+void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, bool withEffects) {
     apply(pipeline);
     const bool testsAlpha = pipeline.alphaThreshold >= 0;
-    const GLuint program = _objects->program(testsAlpha);
+    const GLuint program = _objects->program(testsAlpha, withEffects);
     glUseProgram(program);
     if (testsAlpha) glUniform1f(glGetUniformLocation(program, "threshold"), pipeline.alphaThreshold);
     if (texture) texture->upload(*this).bind();

@@ -84,8 +84,9 @@ public:
     /// Gives the memory that decoding freed back to the system, once a frame that decoded is drawn: the allocator
     /// would keep it, and a scene that comes in decodes several times what it holds afterwards.
     void releaseScratch();
-    /// Four vertices go round each quad. Every quad samples `texture` once, if there is one, plain ones too.
-    void draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline);
+    /// Four vertices go round each quad. Every quad samples `texture` once, if there is one, plain ones too. Without
+    /// effects, no vertex asks for any of `Vertex::Effects`, and a shorter shader draws them.
+    void draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, bool withEffects = true);
     /// Opaque pixels of a rectangle of the window.
     Pixels read(const Rect& pixels);
 

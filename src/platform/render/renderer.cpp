@@ -37,7 +37,8 @@ struct Run {
     Texture* texture = nullptr;  ///< What its quads sample; null while they are all plain, which join any call.
     std::vector<Vertex> vertices;
     Rect bounds;
-    std::vector<Rect> boxes;  ///< Of each quad, while there are few: beyond, `bounds` stands for them.
+    std::vector<Rect> boxes;   ///< Of each quad, while there are few: beyond, `bounds` stands for them.
+    bool withEffects = false;  ///< Whether any quad asks for one of `Vertex::Effects`.
 
     static constexpr size_t BOXES_KEPT = 64;
 
@@ -83,10 +84,11 @@ struct Renderer::Batcher {
             Run& run = runs[each];
             ++stats.drawCalls;
             stats.quads += static_cast<int>(run.vertices.size() / 4);
-            if (gpu) gpu->draw(run.vertices, run.texture, pipeline);
+            if (gpu) gpu->draw(run.vertices, run.texture, pipeline, run.withEffects);
             run.vertices.clear();
             run.boxes.clear();
             run.texture = nullptr;
+            run.withEffects = false;
         }
         open = 0;
     }
@@ -145,6 +147,7 @@ struct Renderer::Batcher {
             return Vertex{float(at.x), float(at.y), float(u), float(v), state.color, effects};
         };
         const Rect inTexture = texture ? texture->uvInTexture(uv) : uv;
+        run->withEffects = run->withEffects || effects.plain || effects.grey || effects.additive || effects.coverage;
         run->add(box);
         run->vertices.insert(run->vertices.end(), {vertex(corners.points[0], inTexture.x, inTexture.y),
                                                    vertex(corners.points[1], inTexture.right(), inTexture.y),
