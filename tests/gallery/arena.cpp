@@ -1,5 +1,9 @@
+#include <google/protobuf/text_format.h>
+
 #include "gallery/entry.h"
 #include "model/arena/arena_routes.h"
+#include "protocol/p23.pb.h"
+#include "screens/arena/arena_view.h"
 
 namespace gm {
 
@@ -7,6 +11,18 @@ GALLERY(ARENA_VIEW) {
     ARENA_VIEW.open();
     awaitText("今日挑战次数");
     await("the opponents", [] { return pilot::showsText("LV."); });
+}
+
+/// Caught in the change of grade that a gain of cups plays, silver giving way to gold.
+GALLERY(ARENA_VIEW, "grade_change") {
+    ARENA_VIEW.open();
+    await("the opponents", [] { return pilot::showsText("LV."); });
+    auto data = *ARENA_VIEW.find<Arena::ArenaView>()->arenaData();
+    data.set_score(2850);
+    std::string text;
+    google::protobuf::TextFormat::PrintToString(data, &text);
+    push<p23::sc_23001>(text);
+    settleSeconds = 1.3;
 }
 
 /// The ranking of the player's band, which the arena's main view asks for.
