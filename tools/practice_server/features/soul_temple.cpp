@@ -130,6 +130,23 @@ void onWaveWon(Player& player, int wave, int stars) {
     }
 }
 
+/// The line-up strengthened by the bonuses of the climb: attack, both defences and life by their percent.
+Team strengthened(Player& player) {
+    const Tower& tower = towerOf(player);
+    Team team = teamOf(player);
+    const auto raise = [](int value, int stars, int rate) { return value + value * stars * rate / 100; };
+    for (auto& unit : team) {
+        auto& attr = *unit.mutable_attr();
+        attr.set_patk(raise(attr.patk(), tower.allotted[0], RATE[0]));
+        attr.set_matk(raise(attr.matk(), tower.allotted[0], RATE[0]));
+        attr.set_pdef(raise(attr.pdef(), tower.allotted[1], RATE[1]));
+        attr.set_mdef(raise(attr.mdef(), tower.allotted[2], RATE[2]));
+        attr.set_hp(raise(attr.hp(), tower.allotted[3], RATE[3]));
+        unit.set_cur_hp(attr.hp());
+    }
+    return team;
+}
+
 p39::sc_39111 challenge(Player& player, const p39::cs_39111& request) {
     Tower& tower = towerOf(player);
     const int wave = request.monster_index();
@@ -143,6 +160,7 @@ p39::sc_39111 challenge(Player& player, const p39::cs_39111& request) {
     } else {
         const int level = player.world.data.get(&tables::MonsterGroupTemplate::id, groupOf(tower.layer, wave)).level;
         startBattle(player, {.combatId = TOWER_COMBAT,
+                             .own = strengthened(player),
                              .waves = {monstersOfLevel(player.world, level, UNITS_A_WAVE)},
                              .onEnd =
                                  [wave](Player& player, const BattleOutcome& outcome) {
