@@ -78,6 +78,30 @@ TEST_F(ArenaScreens, ATapOnAnOpponentChallengesHimUnlessNoChallengeIsLeft) {
     EXPECT_EQ(sent<p23::cs_23002>().size(), 1U);
 }
 
+TEST_F(ArenaScreens, TheViewCommandTurnsAnswersIntoEventsAndLeavesWithTheView) {
+    auto& view = open();
+    takeReports();
+    clearEvents();
+    push<p23::sc_23003>("result: 0 buy_challenge_cnt: 2");
+    EXPECT_EQ(fw::getDataProxy<Arena::ArenaDataProxy>().arenaBuyFightCount, 2);
+    EXPECT_EQ(view.arenaData()->challage_cnt(), 4) << "the bought challenge counts at once";
+    push<p23::sc_23009>("result: 7");
+    EXPECT_EQ(eventCount(ARENA.CLEAR_CD_SUCCESS), 1) << "nothing to clear counts as cleared";
+    push<p23::sc_23010>(R"(score: 2800 ranks { name: "甲" } ranks { name: "乙" } ranks { name: "丙" })");
+    const auto answers = events(ARENA.RES_ARENA_RANK_DATA);
+    ASSERT_EQ(answers.size(), 1U);
+    std::vector<std::string> places;
+    for (const auto& row : answers[0].ranksList) places.push_back(row.rankNum);
+    EXPECT_THAT(places, ElementsAre("1", "2", "3"));
+    EXPECT_EQ(answers[0].score, 2800);
+
+    ARENA_VIEW.close();
+    step();
+    clearEvents();
+    push<p23::sc_23004>("result: 0");
+    EXPECT_EQ(eventCount(ARENA.ENEMY_REFRESH_SUCCESS), 0) << "the command went with the view";
+}
+
 TEST_F(ArenaScreens, ARefusalForWantOfChallengesShowsASecondLateEvenAfterTheArenaClosed) {
     open();
     takeReports();
