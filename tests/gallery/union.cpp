@@ -2,6 +2,8 @@
 
 #include "framework/view.h"
 #include "gallery/entry.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
 #include "platform/widgets/list_view.h"
@@ -63,6 +65,50 @@ GALLERY(UNION_MAIN_VIEW, "beast") {
     UNION_MAIN_VIEW.open();
     awaitText("星岚（10/50）");
     tap("世界神兽");
+}
+
+GALLERY(UNION_MAIN_VIEW, "as_member") {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    const Id64 me = Util::getCharacterVO().id;
+    push<p33::sc_33008>(fmt::format("id {{ high: {} low: {} }} job: 1", me.high, me.low));
+    awaitText("退出公会");
+    tap("公会成员");
+}
+
+GALLERY(UNION_MAIN_VIEW, "beast_cooling") {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    tap("世界神兽");
+    awaitText("普通培养");
+    int frames = 0;  // the answers to the opening requests come first
+    await("the opening answers", [&] { return ++frames > 60; });
+    const auto now = static_cast<int>(Util::getServerTime());
+    push<p36::sc_36100>(
+        fmt::format("foster_count: 3 last_foster_stamp: {} last_hire_stamp: {} lv: 4 exp: 1200 "
+                    "contribute: 500",
+                    now - 60, now - 3600));
+    awaitText("已培养3/3次");
+}
+
+GALLERY(UNION_MAIN_VIEW, "beast_top") {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    tap("世界神兽");
+    awaitText("普通培养");
+    int frames = 0;  // the answers to the opening requests come first
+    await("the opening answers", [&] { return ++frames > 60; });
+    push<p36::sc_36100>("foster_count: 1 lv: 10 exp: 5000 contribute: 500");
+    awaitText("神兽已达最高等级");
+}
+
+GALLERY(UNION_MAIN_VIEW, "chooser") {
+    push<p33::sc_33000>("has_join: 0");
+    UNION_MAIN_VIEW.open();
+    awaitText("推荐公会");
+    tap("创建公会");
+    tap("选择会徽");
+    closes = false;  // the chooser stays until a tap
 }
 
 GALLERY(UNION_MAIN_VIEW, "no_guild") {

@@ -1,3 +1,5 @@
+#include "model/battle/battle_routes.h"
+#include "model/core/world_status.h"
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
@@ -203,6 +205,35 @@ TEST_F(GuildJourney, DemoFostersTheBeastWaitsOutItsCoolingAndMayNotHireItOutside
     awaitText("冷却时间未到，请稍后再试。");
     tap("雇佣神兽");
     awaitText("只有王者公会才可以雇佣神兽");
+}
+
+// Each win pushes the trial before the verdict; the automatic challenges follow ten seconds after each won battle.
+TEST_F(GuildJourney, DemoWinsATrialLevelByHandAndTwoAutomaticallyThenStops) {
+    fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
+    openGuild();
+    tap("UnionTrial");
+    awaitView(UNION_TRIAL_VIEW.name);
+    awaitText("第1关");
+    const auto& trial = guild().unionTrial;
+    const auto winAndReturn = [&](int level) {
+        await(
+            "the battle", [] { return worldStatus().inBattle() == BattleState::STATE_FIGHTING; }, 30);
+        awaitView(BATTLE_RESULT_VIEW_NAME, 180);
+        await("the level passed", [&] { return trial.currentLevel() == level; });
+        step(2);
+        pilot::tapAt({100, 100});
+        awaitView(UNION_TRIAL_VIEW.name);
+    };
+    tap("ButtonChallenge");
+    winAndReturn(1);
+    tap("LabelAuto");
+    awaitText("10");
+    winAndReturn(2);
+    winAndReturn(3);
+    tap("LabelAuto");
+    step(12);
+    EXPECT_NE(worldStatus().inBattle(), BattleState::STATE_FIGHTING) << "unticked, no further challenge";
+    EXPECT_EQ(trial.currentLevel(), 3);
 }
 
 }  // namespace
