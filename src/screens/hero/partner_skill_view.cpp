@@ -35,6 +35,8 @@ using tables::SkillTemplate;
 constexpr int GROUP_DISMISSAL = 6017;
 constexpr double TEXT_WIDTH = 450;
 constexpr double EFFECT_SHIFT = 200;
+constexpr double ICON_SCALE = 0.7;
+constexpr double DESCRIPTION_LEADING = 2;  ///< five icons and the description share the upper half
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
@@ -138,6 +140,7 @@ void PartnerSkillView::initComponents() {
     for (int cell = 1; cell <= ICONS; ++cell) {
         auto& icon = _icons[cell - 1] =
             Util::addCentred<Util::UISkillIcon>(*child("frame/skill" + std::to_string(cell)), true);
+        icon->setScale(ICON_SCALE);
         icon->setEmpty();
     }
     _icons[0]->setSelect(true);
@@ -218,6 +221,7 @@ void PartnerSkillView::addDescription(const std::string& text, double size) {
     auto item = std::make_shared<pf::Widget>();
     item->setSize({TEXT_WIDTH, 0});
     auto field = RichTextField::addTo(*item, text, size, LCColor::BLACK);
+    field->setText(text, TEXT_WIDTH, size, LCColor::BLACK, RichTextField::ALL_LINES, DESCRIPTION_LEADING);
     const double height = field->getSize().height;
     item->setSize({TEXT_WIDTH, height});
     field->setPosition(0, height);
