@@ -137,6 +137,21 @@ TEST_F(GardenJourney, ACapturedVeteranActsCuteCallsForHelpAndRevolts) {
     step(2);
     tap("反抗");
     test::leaveVerdict(*this);
+    if (garden().identity() != AppleGarden::Identity::WORKER) return;  // the revolt was won
+
+    step(600);
+    // Ten minutes bring the level race's result, which waits for its reward to be taken.
+    if (pilot::findOnScreen("领取奖励")) tap("领取奖励");
+    step(2);
+    openGarden();
+    tap("求救");
+    awaitView(APPLE_SOS_VIEW.name);
+    awaitText("林间鹿");
+    step(2);
+    tap("Btn_Sos");
+    await("the list closed", [this] { return !isOpen(APPLE_SOS_VIEW.name); });
+    await(
+        "freed by the helper", [] { return garden().identity() != AppleGarden::Identity::WORKER; }, 40);
 }
 
 }  // namespace
