@@ -179,7 +179,26 @@ TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
     awaitView(LEVEL_UP_VIEW.name);
     step(1);
     auto* levelUp = LEVEL_UP_VIEW.find<LevelUpView>();
-    pilot::tap(*levelUp->getListView()->getItemByIndex(1)->child("guang"));
+    // A long press on the first potion adds them as it is held.
+    const pf::Widget& potion = *levelUp->getListView()->getItemByIndex(1)->child<pf::Widget>("guang");
+    const pf::Vec2 at = potion.toWorld(potion.size().center());
+    pilot::pressAt(at);
+    step(1);
+    pilot::releaseAt(at);
+    step(0.5);
+    const int chosen = levelUp->chosenCount(levelUp->potionTemplates().at(0));
+    EXPECT_GT(chosen, 0);
+    // The chosen slot opens the number picker, which lowers and raises the count; a touch beside it closes it.
+    const auto slot = std::dynamic_pointer_cast<pf::Widget>(levelUp->child("frame/slot1")->findDescendant("guang"));
+    pilot::tap(*slot);
+    step(0.5);
+    tap("BtnLose");
+    EXPECT_EQ(levelUp->chosenCount(levelUp->potionTemplates().at(0)), chosen - 1);
+    tap("BtnPlus");
+    EXPECT_EQ(levelUp->chosenCount(levelUp->potionTemplates().at(0)), chosen);
+    pilot::tapAt({20, 20});
+    step(0.5);
+    EXPECT_FALSE(pilot::findOnScreen("BtnPlus"));
     tap("upgradeBtn");
     awaitText("英雄已达到等级上限，是否前往进化？");
     tap("btn_ok");
