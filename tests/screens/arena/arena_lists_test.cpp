@@ -5,6 +5,7 @@
 #include "model/arena/arena_events.h"
 #include "model/arena/arena_routes.h"
 #include "model/core/global_events.h"
+#include "pilot/driver/hand.h"
 #include "protocol/p23.pb.h"
 #include "screens/arena/arena_get_reward.h"
 #include "screens/arena/arena_rank_tabs.h"
@@ -132,6 +133,15 @@ TEST_F(ArenaLists, TheRewardShowsTheFirstWaitingBandAndClaimsItOnClosing) {
     push<p23::sc_23011>("result: 0");
     step(0.3);
     EXPECT_TRUE(showsText("领取成功！"));
+}
+
+TEST_F(ArenaLists, ATouchBesideTheRewardClosesItWithoutAClaim) {
+    ARENA_GET_REWARD.open();
+    step(0.5);
+    pilot::tapAt({40, 40});
+    step(0.5);
+    EXPECT_FALSE(ARENA_GET_REWARD.isOpen());
+    EXPECT_THAT(sent<p23::cs_23011>(), IsEmpty());
 }
 
 TEST_F(ArenaLists, TheRecordsShowFourWithTheirResultsCupsAndReplays) {
