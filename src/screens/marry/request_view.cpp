@@ -69,6 +69,7 @@ void RequestView::initialize() {
     _edit = UiFactory::createEditBox(554, 75,
                                      {.placeHolder = DEFAULT_LOVE_TXT,
                                       .fontSize = 18,
+                                      .fontColor = pf::Color::hex(0x60391c),
                                       .placeholderFontColor = Common::UIStyle::fontColor(1),
                                       .maxLeng = MAX_INPUT_LEN,
                                       .anchorPoint = {0, 0}});
@@ -119,6 +120,9 @@ void RequestView::buildRings() {
         _icons[index - 1] = Util::addCentred<Util::UIItemIcon>(*child(panel + "icon"));
         _icons[index - 1]->setItemId(ring->template_id);
         _icons[index - 1]->setHasTip(true);
+        // The proposal shows the pair's ring picture in place of the item's own.
+        if (const auto& picture = _icons[index - 1]->item())
+            picture->setPicture(std::to_string(ring->couple_ring_icon) + ".png");
         const auto name = child<pf::Label>(panel + "ringName");
         name->setText(Pack::CheckItem::checkName(ring->template_id));
         name->setTextColor(Common::UIStyle::qualityColor(Pack::CheckItem::checkQuality(ring->template_id).value_or(1)));
