@@ -1,6 +1,7 @@
 #include "gallery/entry.h"
 #include "model/team/team_routes.h"
 #include "practice_server/rules/roles.h"
+#include "protocol/p25.pb.h"
 #include "protocol/p41.pb.h"
 #include "support/app/battle_journey.h"
 
@@ -121,6 +122,20 @@ GALLERY(TEAM_INVITE_FRIEND_VIEW) {
     createTeam(*this);
     TEAM_INVITE_FRIEND_VIEW.open();
     awaitText("在线");
+}
+
+GALLERY(TEAM_INVITE_FRIEND_VIEW, "empty") {
+    createTeam(*this);
+    TEAM_INVITE_FRIEND_VIEW.open();
+    awaitText("在线");
+    push<p25::sc_25001>("");
+}
+
+GALLERY(TEAM_HIRE_MIRROR_VIEW, "empty") {
+    createTeam(*this);
+    TEAM_HIRE_MIRROR_VIEW.open();
+    awaitText("雇佣");
+    push<p41::sc_41024>("");
 }
 
 GALLERY(TEAM_HIRE_MIRROR_VIEW) {

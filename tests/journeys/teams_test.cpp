@@ -89,6 +89,10 @@ TEST_F(TeamsJourney, MatchingFormsATeamWhoseGoalIsSetAndWhoseMembersAreKicked) {
     tap("btnOk");
     awaitText("地下城(20级-99级)");
 
+    const Id64 me = Util::getCharacterVO().id;
+    dragBetween("gezhi_1", "gezhi_16");
+    await("the server's place", [me] { return teams().getMemberVoById(me)->pos() == 16; });
+
     tapHeadOf(*teams().vo()->userList()[1]);
     tap("请离队伍");
     tap("btn_ok");
@@ -251,6 +255,15 @@ TEST_F(TwoPlayersJourney, AnInvitationIsAcceptedAndTheLeadAndAKickReachBothPlaye
     EXPECT_EQ(other.last<p41::sc_41012>().changes(0).type(), 2);
     tap("设置");
     awaitText("队员无法进行此操作。");
+    tap("close_btn");
+    if (!pilot::findOnScreen("btnPause")) tap("btnTeam");
+    tap("btnPause");
+    awaitText("归队");
+    EXPECT_TRUE(teams().vo()->myVo()->inTempLeave());
+    tap("归队");
+    await("the return", [] { return !teams().vo()->myVo()->inTempLeave(); });
+    tap("btnCheck");
+    awaitView(MY_TEAM_VIEW.name);
 
     other.send(41004, "user_id " + practice::text(Util::getCharacterVO().id));
     awaitView(TEAM_PLATFORM_VIEW.name);

@@ -8,6 +8,7 @@
 #include "screens/team/team_member_icon.h"
 #include "support/app/town_test.h"
 #include "ui/icons/hero_icon.h"
+#include "ui/text/rich_text_links.h"
 
 namespace gm::Team {
 namespace {
@@ -177,6 +178,23 @@ TEST_F(MyTeamScreen, AnotherTeamRecordIsFollowedInPlaceOfTheOld) {
     step(0.5);
     EXPECT_TRUE(showsText("（人数：4/5）"));
     EXPECT_TRUE(showsText("Lv.30 新人"));
+}
+
+}  // namespace
+}  // namespace gm::Team
+
+namespace gm::Team {
+namespace {
+
+TEST_F(TeamScreens, AChatLinkAppliesToItsTeamOnlyWithAnIdThatFitsTheRequest) {
+    ASSERT_TRUE(linkHandlers().joinTeam);
+    EXPECT_FALSE(linkHandlers().isInTeam());
+    linkHandlers().joinTeam(42);
+    linkHandlers().joinTeam(std::int64_t{1} << 40);
+    linkHandlers().joinTeam(-3);
+    EXPECT_THAT(sentTexts<p41::cs_41020>(), ElementsAre("team_id: 42"));
+    joinTeam();
+    EXPECT_TRUE(linkHandlers().isInTeam());
 }
 
 }  // namespace

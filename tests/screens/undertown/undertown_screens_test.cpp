@@ -112,6 +112,19 @@ namespace {
 
 struct NewcomerInTown : test::TownTest {};
 
+TEST_F(UndertownScreens, ACityWithNoOpenTierSaysWhenItOpensAndAnAutomaticStartLeftOnEnds) {
+    openCity(20);
+    EXPECT_TRUE(showsText("等级达到32级后开放地下城"));
+    EXPECT_EQ(boss().selectedDuplicateId(), std::nullopt);
+    UNDERTOWN_VIEW.close();
+    step(0.2);
+
+    city().autoBeginState = true;
+    openCity(45);
+    EXPECT_FALSE(city().autoBeginState) << "a panel built with it on starts with it off";
+    EXPECT_EQ(boss().selectedDuplicateId(), 11);
+}
+
 TEST_F(NewcomerInTown, SeesNoTeamButtonAndTheHallsLinkGivesTheOpenTip) {
     step(1);
     EXPECT_FALSE(showsText("组队"));
