@@ -74,7 +74,7 @@ bool battleNotice() {
     return runningInLevelledGuild(unionProxy().unionBattleVo.currActState());
 }
 
-MyUnion::MyUnion(pf::Widget& panelLayer, UnionMainView& window) : UnionPanel(panelLayer), _window(&window) {
+MyUnion::MyUnion(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
     adopt(pf::loadLayout("ui/new_unionmine.json"));
     button("UnionShop")->setOnTap(openShop);
     button("UnionBoss")->setOnTap([] { UNION_ACTIVITY_INTRODUCE.open(); });
@@ -137,7 +137,7 @@ void MyUnionMain::onTabChanged(int index) {
         _info->setVisible(false);
     }
     switch (index) {
-        case MY_UNION: return _panels.show("MyUnion", [&] { return std::make_unique<MyUnion>(layer, *_window); });
+        case MY_UNION: return _panels.show("MyUnion", [&] { return std::make_unique<MyUnion>(layer); });
         case MEMBERS: return _panels.show("UnionMemberList", [&] { return std::make_unique<UnionMemberList>(layer); });
         case TOP: return _panels.show("UnionTop", [&] { return std::make_unique<UnionTop>(layer); });
         case BEAST: return _panels.show("UnionBeast", [&] { return std::make_unique<UnionBeast>(layer); });

@@ -19,7 +19,7 @@ class UnionMainView;
 /// The first tab: the shop and the guild's activities, each with its notice mark.
 class MyUnion : public UnionPanel {
 public:
-    MyUnion(pf::Widget& panelLayer, UnionMainView& window);
+    explicit MyUnion(pf::Widget& panelLayer);
 
     pf::WidgetPtr getUnionTrialBtn() const { return button("UnionTrial"); }
     pf::WidgetPtr getUnionWorkBtn() const { return button("UnionWork"); }
@@ -27,8 +27,6 @@ public:
 private:
     pf::WidgetPtr button(std::string_view name) const;
     void mark(std::string_view name, bool shown) const;
-
-    UnionMainView* _window;
 };
 
 class MyUnionMain : public fw::Scope {
