@@ -219,6 +219,32 @@ TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
     EXPECT_FALSE(EVOLUTION_VIEW.find<EvolutionView>()->isWaiting());
 }
 
+TEST_F(HeroGrowthJourney, EvolvesAPurpleHeroWithAnotherPickedAsItsMaterial) {
+    openTheHeroScreen();
+    tapHeadWhere([](const Fighter& one) {
+        const HeroPtr hero = heroOf(one);
+        return hero && hero->star == 1 && hero->quality == 4 && hero->contractOwner.isZero() && hero->position == 0;
+    });
+    const Id64 id = screen().heroId();
+    tap("进化");
+    awaitView(EVOLUTION_VIEW.name);
+    step(1);
+    tap("evolutionBtn");  // no material hero yet
+    auto* tab = EVOLUTION_VIEW.find<EvolutionView>();
+    EXPECT_FALSE(tab->isWaiting());
+    tap("addHeroBtn");
+    awaitView(HERO_SINGLE_LIST_VIEW.name);
+    step(1);
+    tap("backPic");
+    await("the material chosen", [&] { return tab->chosenHero() != nullptr; });
+    if (HERO_SINGLE_LIST_VIEW.isOpen()) pilot::tapAt({20, 20});
+    await("the picker closing", [] { return !HERO_SINGLE_LIST_VIEW.isOpen(); });
+    const Id64 material = tab->chosenHero()->id;
+    tap("evolutionBtn");
+    await("the evolution", [&] { return heroes().getHeroById(id) && heroes().getHeroById(id)->quality == 5; });
+    EXPECT_FALSE(heroes().getHeroById(material)) << "the material hero is spent";
+}
+
 TEST_F(HeroGrowthJourney, RaisesTheProtagonistsSkillsAndOpensTheTipsAndTheMastery) {
     openTheHeroScreen();
     tap("skillProImg");  // the strip's mastery badge, shown for a hero
