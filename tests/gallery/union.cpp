@@ -215,6 +215,14 @@ GALLERY(UNION_TRIAL_VIEW, "no_record") {
     awaitText("还没有人闯过试炼，快来当第一个！");
 }
 
+GALLERY(UNION_ACTIVITY_INTRODUCE) {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    tap("UnionBoss");
+    awaitText("活动介绍");
+    closes = false;  // a box, not a view
+}
+
 GALLERY(UNION_SETTING_VIEW) {
     UNION_SETTING_VIEW.open();
 }

@@ -3,6 +3,7 @@
 #include "model/union/union_routes.h"
 #include "screens/union/apply_view.h"
 #include "screens/union/setting_view.h"
+#include "screens/union/union_activity_introduce.h"
 #include "screens/union/union_main_view.h"
 #include "screens/union/union_trial.h"
 #include "screens/union/work_view.h"
@@ -15,6 +16,7 @@ void registerUnionScreens() {
     screens().add<Union::UnionSettingView>(UNION_SETTING_VIEW);
     screens().add<Union::WorkView>(UNION_WORK_VIEW);
     screens().add<Union::UnionTrial>(UNION_TRIAL_VIEW);
+    screens().add(UNION_ACTIVITY_INTRODUCE, [](NoArgs) { Union::showUnionActivityIntroduce(); });
 }
 
 }  // namespace gm
