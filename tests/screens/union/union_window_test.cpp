@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "battle/flow/fight_manager.h"
+#include "framework/view.h"
 #include "model/core/character_vo.h"
 #include "model/core/context.h"
 #include "model/core/util.h"
@@ -196,6 +197,32 @@ TEST_F(UnionWindow, WorkWithoutAGuildIsRefusedAndAPostMovesIntoTheFirstLock) {
     push<p33::sc_33098>(myId());
     step(0.5);
     EXPECT_FALSE(UNION_WORK_VIEW.isOpen()) << "a kick takes the posts away";
+}
+
+TEST_F(UnionWindow, ASearchSendsTheTrimmedKeyOnceAndSaysWhenNothingIsFound) {
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("查找公会");
+    step(0.5);
+    const auto input = UNION_MAIN_VIEW.find()->child<pf::EditBox>("frame/bg/ImageInput/input");
+    clearSent();
+    input->setText("   ");
+    tap("ButtonSearch");
+    EXPECT_TRUE(showsText("请输入公会名称或ID"));
+    EXPECT_THAT(sent<p33::cs_33001>(), IsEmpty());
+    input->setText("  12345 ");
+    tap("ButtonSearch");
+    tap("ButtonSearch");
+    ASSERT_EQ(sent<p33::cs_33001>().size(), 1U) << "the same key is not sent again";
+    EXPECT_EQ(sent<p33::cs_33001>()[0].key(), "12345");
+    push<p33::sc_33001>("type: 2");
+    step(0.2);
+    EXPECT_TRUE(showsText("没有相关公会，请修改公会名称或ID后再试"));
+    push<p33::sc_33001>(R"(type: 2 union_list { id: 12345 name: "远征团" short_name: "远" lvl: 3 member_count: 5
+                                               member_limit: 35 join_type: 2 join_lvl: 27 icon_id: 2 })");
+    step(1);
+    EXPECT_TRUE(showsText("远征团 (5 / 35) "));
+    EXPECT_TRUE(showsText("要求主角 27级"));
 }
 
 // An automatic challenge that starts no battle leaves no automatic count behind for the next, unrelated battle.
