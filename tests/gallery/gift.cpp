@@ -1,5 +1,6 @@
 #include "gallery/entry.h"
 #include "model/gift/gift_routes.h"
+#include "model/vip/vip_data_proxy.h"
 
 namespace gm {
 
@@ -21,6 +22,12 @@ GALLERY(GIFT_VIEW, "first_recharge") {
 
 GALLERY(GIFT_VIEW, "code") {
     GIFT_VIEW.open({.giftType = 1});
+}
+
+GALLERY(VIP_GIFT_VIEW) {
+    VIP_GIFT_VIEW.open();
+    step(1);
+    fw::getDataProxy<Vip::VipDataProxy>().updateHasGetVipGiftList({1, 2, 12});
 }
 
 }  // namespace gm

@@ -3,6 +3,7 @@
 #include "model/charge/charge_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
+#include "model/gift/gift_routes.h"
 #include "model/vip/vip_data_proxy.h"
 #include "model/vip/vip_routes.h"
 
@@ -43,6 +44,20 @@ TEST_F(RechargeJourney, TurnsTheVipPagesRechargesSixYuanAndIsRefusedAMonthCardSt
     tap("ButtonClose");
     tap("vip");
     awaitText("9060/16000");
+}
+
+TEST_F(RechargeJourney, TakesTheFreeGiftOfTheVipGiftPage) {
+    signIn("demo");
+    step(1);
+    tap("vip");
+    awaitView(VIP_VIEW.name);
+    tap("button_gifts");
+    awaitView(VIP_GIFT_VIEW.name);
+    step(1);
+    tap("免费领取");
+    awaitText("领取成功");
+    await("the taken mark",
+          [] { return fw::getDataProxy<Vip::VipDataProxy>().getVipGiftState(1) == Vip::VIP_GIFT_STATE::HAS_GET; });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "practice_server/features.h"
 #include "practice_server/practice_fixture.h"
 #include "practice_server/rules/goods.h"
+#include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
@@ -56,6 +57,15 @@ TEST_F(Shops, DemoHoldsAMonthCardOfTwentyDays) {
     const auto cards = client.ask<p14::sc_14120>(14120);
     ASSERT_EQ(cards.info_size(), 1);
     EXPECT_EQ(cards.info(0).duration(), 20);
+}
+
+TEST_F(Shops, AVipGiftIsTakenOnceAndOnlyAtItsLevel) {
+    Player& player = client.signIn("patron");
+    EXPECT_EQ(client.ask<p20::sc_12006>(12006, "id: 2").ret(), 3) << "the free gift of VIP 1";
+    EXPECT_EQ(client.ask<p20::sc_12006>(12006, "id: 1").ret(), 0);
+    EXPECT_THAT(client.last<p20::sc_12005>().gift(), testing::ElementsAre(1));
+    EXPECT_EQ(client.ask<p20::sc_12006>(12006, "id: 1").ret(), 1);
+    EXPECT_EQ(player.vipLevel, 0);
 }
 
 }  // namespace

@@ -102,6 +102,15 @@ void GiftCommand::initialize() {
     addProtocolHandler([](const p20::sc_12301& answer) { claimed(answer.ret()); });
     addProtocolHandler(&handle30020);
     addProtocolHandler(&handle30021);
+    addProtocolHandler([](const p20::sc_12006& answer) {
+        if (claimed(answer.ret())) prompts().toast("领取成功");
+    });
+}
+
+void GiftCommand::send12006(int id) const {
+    p20::cs_12006 request;
+    request.set_id(id);
+    send(request);
 }
 
 void GiftCommand::send14101(const std::string& key) const {

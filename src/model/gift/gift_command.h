@@ -28,6 +28,8 @@ public:
     // Level gifts.
     void send12300() const { sendNoDataCmd(12300); }
     void send12301(int giftId) const;
+    // VIP gifts, free or for sale; the taken mark comes with the next VIP push.
+    void send12006(int id) const;
     // The monthly sign-in.
     void send30020() const { sendNoDataCmd(30020); }
     void send30021(SignType signType) const;

@@ -8,10 +8,12 @@
 #include "framework/timer/timer_manager.h"
 #include "framework/util/lists.h"
 #include "model/core/util.h"
+#include "model/vip/vip_data_proxy.h"
 #include "tables/t_consume_gifts_table.h"
 #include "tables/t_gifts_daily_charge_table.h"
 #include "tables/t_gifts_table.h"
 #include "tables/t_lv_gift_table.h"
+#include "tables/t_vip_gift_table.h"
 
 namespace gm::Gift {
 namespace {
@@ -212,6 +214,26 @@ void GiftDataProxy::updateSignin(const SigninState& state) {
     giftVo.curMonth = state.month;
     giftVo.beSignDay = state.signDays;
     giftAvailableChanged.notify();
+}
+
+std::vector<std::vector<const tables::VipGift*>> GiftDataProxy::vipGiftCfgList() const {
+    std::vector<std::vector<const tables::VipGift*>> levels;
+    for (const tables::VipGift* row : tables::all<tables::VipGift>()) {
+        if (row->vip_lv < 0) continue;
+        if (std::ssize(levels) <= row->vip_lv) levels.resize(static_cast<std::size_t>(row->vip_lv) + 1);
+        levels[static_cast<std::size_t>(row->vip_lv)].push_back(row);
+    }
+    return levels;
+}
+
+const tables::VipGift* GiftDataProxy::vipEnableGift() const {
+    const auto& vip = fw::getDataProxy<Vip::VipDataProxy>();
+    const tables::VipGift* next = nullptr;
+    for (const tables::VipGift* row : tables::all<tables::VipGift>()) {
+        if (row->vip_lv <= vip.getLevel() && vip.getVipGiftState(row->id) == Vip::VIP_GIFT_STATE::CAN_GET) return row;
+        if (!next && row->vip_lv == vip.getLevel() + 1) next = row;
+    }
+    return next;
 }
 
 }  // namespace gm::Gift

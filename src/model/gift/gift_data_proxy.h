@@ -11,6 +11,7 @@ namespace tables {
 struct ConsumeGifts;
 struct Gifts;
 struct GiftsDailyCharge;
+struct VipGift;
 }  // namespace tables
 
 namespace gm::Gift {
@@ -68,6 +69,12 @@ public:
     bool anyDailyChargeGiftAvailable() const { return firstAvailableDailyChargeGift().has_value(); }
     std::optional<DailyChargeGift> firstAvailableDailyChargeGift() const;
     std::optional<DailyChargeGift> firstUnAvailableDailyChargeGift() const;
+
+    // VIP gifts.
+    /// The rows of each VIP level from 0 on, in table order: the free gift first.
+    std::vector<std::vector<const tables::VipGift*>> vipGiftCfgList() const;
+    /// The first gift that the player's VIP level reaches and that is not taken; else the first of the next level.
+    const tables::VipGift* vipEnableGift() const;
 
     // The first-recharge gift.
     const fw::Property<FIRST_CHARGE_GIFT_STATE>& firstRechargeState() const { return _firstRechargeState; }

@@ -13,6 +13,8 @@ struct GiftArgs {
 };
 /// The welfare screen.
 inline constexpr Route<GiftArgs> GIFT_VIEW{"Gift.GiftView"};
+/// The gifts of every VIP level, free and for sale; the VIP screen opens it.
+inline constexpr Route<> VIP_GIFT_VIEW{"Gift.VipGiftView"};
 
 /// Offers to open a gift pack that was just gained.
 inline constexpr Route<Pack::GainTip> USE_GIFT_VIEW{"Gift.UseGiftView"};

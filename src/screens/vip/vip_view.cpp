@@ -5,6 +5,7 @@
 #include "model/core/character_vo.h"
 #include "model/core/spending.h"
 #include "model/core/util.h"
+#include "model/gift/gift_routes.h"
 #include "model/vip/vip_data_proxy.h"
 #include "model/vip/vip_events.h"
 #include "model/vip/vip_routes.h"
@@ -62,6 +63,7 @@ void VipView::initialize() {
     _progress->setBarSize(frame->size());
     onTap("frame_layer/button_close", &VipView::closeView);
     onTap("frame_layer/button_charge", [this] { Util::addCharge(this); });
+    onTap("frame_layer/button_gifts", [] { VIP_GIFT_VIEW.open(); });
     onTap("frame_layer/image_leftBtn", &VipView::onLeft);
     onTap("frame_layer/image_rightBtn", &VipView::onRight);
     addEventHandler(VipConst::STATE_EVENT.UPDATE_VIP_INFO, &VipView::onUpdateVipInfo);

@@ -1,5 +1,7 @@
 // Recharges: the month cards' days, and the settling of an order that the channel's payment service has taken.
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
@@ -7,6 +9,7 @@
 #include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
 #include "tables/t_charge_diamond_table.h"
+#include "tables/t_vip_gift_table.h"
 #include "tables/t_vip_info_table.h"
 
 namespace practice {
@@ -15,6 +18,12 @@ namespace {
 constexpr int MONTH_CARD = 2;
 constexpr int DEMO_CARD = 1;
 constexpr int DEMO_CARD_DAYS = 20;
+
+enum VipGiftResult : int { TAKEN = 0, ALREADY_TAKEN = 1, VIP_TOO_LOW = 3, TOO_FEW_CRYSTALS = 4, NO_SUCH_GIFT = 5 };
+
+struct VipGiftsTaken {
+    std::vector<int> ids;
+};
 
 struct MonthCards {
     bool seeded = false;
@@ -45,11 +54,36 @@ int vipLevelFor(World& world, int recharged) {
     return level;
 }
 
-void pushVip(Player& player) {
+p20::sc_12005 vipStateOf(Player& player) {
     p20::sc_12005 push;
     push.set_viplv(player.vipLevel);
     push.set_acccash(player.recharged);
-    player.send(push);
+    for (const int id : player.state<VipGiftsTaken>().ids) push.add_gift(id);
+    return push;
+}
+
+void pushVip(Player& player) {
+    player.send(vipStateOf(player));
+}
+
+VipGiftResult takeVipGift(Player& player, const tables::VipGift& gift) {
+    auto& taken = player.state<VipGiftsTaken>().ids;
+    if (std::ranges::find(taken, gift.id) != taken.end()) return ALREADY_TAKEN;
+    if (gift.vip_lv > player.vipLevel) return VIP_TOO_LOW;
+    if (!take(player, CRYSTAL, gift.price)) return TOO_FEW_CRYSTALS;
+    give(player, gift.item_id);
+    taken.push_back(gift.id);
+    return TAKEN;
+}
+
+/// The answer first, then the VIP push that carries the taken mark.
+void vipGift(Player& player, const p20::cs_12006& request) {
+    const auto* gift = player.world.data.find(&tables::VipGift::id, request.id());
+    p20::sc_12006 answer;
+    answer.set_id(request.id());
+    answer.set_ret(gift ? takeVipGift(player, *gift) : NO_SUCH_GIFT);
+    player.send(answer);
+    if (answer.ret() == TAKEN) pushVip(player);
 }
 
 /// A card pays its daily crystals each new day while it has days left.
@@ -84,6 +118,8 @@ bool settleRecharge(Player& player, int yuan) {
 
 void installCharge(World& world) {
     world.on(monthCards);
+    world.on(vipGift);
+    world.pushAtSignIn(vipStateOf);
     world.hooks.newDay.add(payMonthCards);
 }
 
