@@ -229,7 +229,8 @@ TEST_F(HeroGrowthJourney, EvolvesAPurpleHeroWithAnotherPickedAsItsMaterial) {
     tap("进化");
     awaitView(EVOLUTION_VIEW.name);
     step(1);
-    tap("evolutionBtn");  // no material hero yet
+    tap("evolutionBtn");
+    awaitText("请选择一个英雄作为进化材料");
     auto* tab = EVOLUTION_VIEW.find<EvolutionView>();
     EXPECT_FALSE(tab->isWaiting());
     tap("addHeroBtn");
