@@ -10,6 +10,10 @@ GALLERY(RETRIEVE_EXP_VIEW) {
     RETRIEVE_EXP_VIEW.open();
 }
 
+GALLERY(ACTIVITY_INFO_VIEW, "team_dungeon") {
+    ACTIVITY_INFO_VIEW.open({450});
+}
+
 GALLERY(RACE_TRIAL_VIEW) {
     RACE_TRIAL_VIEW.open();
     awaitText("兽族试炼(2/2)");

@@ -1,0 +1,66 @@
+#include "screens/open_service/open_service_view.h"
+#include "model/core/global_events.h"
+#include "model/open_service/open_service_routes.h"
+#include "protocol/p39.pb.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using OpenService::rankedValueText;
+
+TEST(ContestValues, TheCrusadeDayCountsWavesAndStars) {
+    EXPECT_EQ(rankedValueText(2, 15, 42), "全通关42星");
+    EXPECT_EQ(rankedValueText(2, 11, 30), "战至第12波");
+    EXPECT_EQ(rankedValueText(1, 58, 3), "58");
+}
+
+struct Contest : test::TownTest {
+    OpenService::OpenServiceView& view() { return *OPEN_SERVICE_VIEW.find<OpenService::OpenServiceView>(); }
+    void open() {
+        OPEN_SERVICE_VIEW.open();
+        step(1);
+    }
+};
+
+TEST_F(Contest, OpensOnTheFirstDayWithAnAwardToClaim) {
+    push<p39::sc_39100>("show_flag: 1 day: 4");
+    push<p39::sc_39101>("day: 2 order: 3");
+    push<p39::sc_39101>("day: 5 normal_award: 1");
+    open();
+    EXPECT_EQ(view().selectedDay(), 2);
+    ASSERT_FALSE(sent<p39::cs_39101>().empty());
+    EXPECT_EQ(sent<p39::cs_39101>().back().day(), 2);
+}
+
+TEST_F(Contest, OpensOnTheRunningDayOrTheLast) {
+    push<p39::sc_39100>("show_flag: 1 day: 4");
+    open();
+    EXPECT_EQ(view().selectedDay(), 4);
+    OPEN_SERVICE_VIEW.close();
+    push<p39::sc_39100>("show_flag: 1 day: 8");
+    push<p39::sc_39101>("day: 2 order: 3");
+    open();
+    EXPECT_EQ(view().selectedDay(), 7) << "after the contest the last day, even with an award left";
+}
+
+TEST_F(Contest, ShowsTheTopTwelveAndTheClaimOfTheOwnPlace) {
+    push<p39::sc_39100>("show_flag: 1 day: 4");
+    push<p39::sc_39101>("day: 2 order: 3 para1: 11 para2: 30");
+    open();
+    push<p39::sc_39102>(R"(day: 2 time: 5 rank { id { high: 0 low: 7 } name: "甲" para1: 15 para2: 42 }
+                           rank { id { high: 0 low: 8 } name: "乙" para1: 11 para2: 30 })");
+    push<p39::sc_39101>("day: 2 order: 3 para1: 11 para2: 30");
+    step(1);
+    EXPECT_TRUE(showsText("全通关42星"));
+    EXPECT_TRUE(showsText("无"));
+    EXPECT_TRUE(showsText("我的进度：战至第12波"));
+    tap("btnGet");
+    ASSERT_EQ(sent<p39::cs_39103>().size(), 1U) << "only the 2-3 row can be claimed";
+    EXPECT_EQ(sent<p39::cs_39103>()[0].type(), 1);
+    tap("甲");
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
+}
+
+}  // namespace
+}  // namespace gm

@@ -1,0 +1,170 @@
+// The server-opening contest: for its first seven days the server ranks everyone by one measure a day. A day's
+// normal award is claimable once its threshold is met, its rank awards once the day is over.
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "practice_server/core/world.h"
+#include "practice_server/rules/attributes.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/roles.h"
+#include "protocol/p39.pb.h"
+#include "tables/t_open_service_table.h"
+
+namespace practice {
+namespace {
+
+constexpr int LAST_DAY = 7;
+constexpr int RANKED_PLACES = 10;
+constexpr int CRUSADE_DAY = 2;
+constexpr std::array<int, LAST_DAY + 1> THRESHOLDS = {0, 30, 5, 5000, 100, 20, 10, 1200};
+enum AwardType { RANK = 1, NORMAL = 2 };
+enum ClaimResult { CLAIMED = 0, ALREADY = 1, NONE = 2 };
+
+struct Claims {
+    std::map<int, bool> rankGot;    ///< by day
+    std::map<int, bool> normalGot;  ///< by day
+};
+
+struct Measure {
+    int first = 0;
+    int second = 0;
+
+    auto operator<=>(const Measure&) const = default;
+};
+
+int eventDay(const World& world) {
+    return (world.todayAt(0) - world.openedAt()) / World::SECONDS_A_DAY + 1;
+}
+
+/// What each day ranks, worked out from what the practice server knows of a player.
+Measure measureOf(Player& player, int day) {
+    const int level = player.level();
+    switch (day) {
+        case 1: return {level};
+        case CRUSADE_DAY: return {std::min(15, level / 4), level / 2};
+        case 3: return {powerOf(player, player.self)};
+        case 4: return {level * 3};
+        case 5: return {level / 2};
+        case 6: return {static_cast<int>(player.heroes.size()) * 3};
+        default: return {1000 + level * 10};
+    }
+}
+
+std::vector<Player*> contestants(World& world) {
+    std::vector<Player*> everyone;
+    for (Player& player : world.players()) {
+        if (!player.name.empty()) everyone.push_back(&player);
+    }
+    return everyone;
+}
+
+std::vector<Player*> ranking(World& world, int day) {
+    auto everyone = contestants(world);
+    std::ranges::stable_sort(everyone, std::greater<>(), [day](Player* player) { return measureOf(*player, day); });
+    return everyone;
+}
+
+/// 0 while the day runs or for those beyond the awarded places.
+int placeOf(Player& player, int day) {
+    if (day >= eventDay(player.world)) return 0;
+    const auto ranked = ranking(player.world, day);
+    const auto found = std::ranges::find(ranked, &player);
+    const int place = static_cast<int>(found - ranked.begin()) + 1;
+    return found != ranked.end() && place <= RANKED_PLACES ? place : 0;
+}
+
+bool meetsThreshold(Player& player, int day) {
+    return day >= 1 && day <= std::min(LAST_DAY, eventDay(player.world)) &&
+           measureOf(player, day).first >= THRESHOLDS[static_cast<size_t>(day)];
+}
+
+bool hasAwardLeft(Player& player, int day) {
+    auto& claims = player.state<Claims>();
+    return (placeOf(player, day) > 0 && !claims.rankGot[day]) ||
+           (meetsThreshold(player, day) && !claims.normalGot[day]);
+}
+
+p39::sc_39100 contestState(Player& player, const p39::cs_39100&) {
+    p39::sc_39100 answer;
+    const int day = eventDay(player.world);
+    answer.set_show_flag(day <= LAST_DAY ? 1 : 0);
+    answer.set_day(day);
+    for (int each = 1; each <= LAST_DAY; ++each) {
+        if (hasAwardLeft(player, each)) answer.add_can_get_day(each);
+    }
+    return answer;
+}
+
+p39::sc_39101 awardState(Player& player, int day) {
+    auto& claims = player.state<Claims>();
+    const Measure own = measureOf(player, day);
+    p39::sc_39101 answer;
+    answer.set_day(day);
+    answer.set_order(placeOf(player, day));
+    answer.set_order_got(claims.rankGot[day] ? 1 : 0);
+    answer.set_normal_award(meetsThreshold(player, day) ? 1 : 0);
+    answer.set_normal_got(claims.normalGot[day] ? 1 : 0);
+    answer.set_para1(own.first);
+    answer.set_para2(own.second);
+    return answer;
+}
+
+p39::sc_39102 standings(Player& player, int day) {
+    p39::sc_39102 answer;
+    answer.set_day(day);
+    answer.set_time(player.world.now());
+    answer.set_end_time(player.world.openedAt() + day * World::SECONDS_A_DAY);
+    for (Player* ranked : ranking(player.world, day)) {
+        auto* entry = answer.add_rank();
+        ranked->id.writeTo(*entry->mutable_id());
+        entry->set_name(ranked->name);
+        const Measure measure = measureOf(*ranked, day);
+        entry->set_para1(measure.first);
+        entry->set_para2(measure.second);
+        if (answer.rank_size() == 12) break;
+    }
+    return answer;
+}
+
+void dayDetails(Player& player, const p39::cs_39101& request) {
+    const int day = std::clamp(request.day(), 1, LAST_DAY);
+    player.send(awardState(player, day));
+    player.send(standings(player, day));
+}
+
+void claim(Player& player, const p39::cs_39103& request) {
+    const int day = request.day();
+    auto& claims = player.state<Claims>();
+    const auto* row = player.world.data.find(&tables::OpenService::day, day);
+    const bool rank = request.type() == RANK;
+    const int place = placeOf(player, day);
+    const bool earned = rank ? place > 0 : meetsThreshold(player, day);
+    auto& got = rank ? claims.rankGot[day] : claims.normalGot[day];
+    ClaimResult result = !row || !earned ? NONE : got ? ALREADY : CLAIMED;
+    if (result == CLAIMED) {
+        for (const auto& award : row->award) {
+            const bool matches = rank ? award.first <= place && place <= award.last : award.first == 0;
+            if (matches) giveDrop(player, award.drop_id);
+        }
+        got = true;
+    }
+    p39::sc_39103 answer;
+    answer.set_day(day);
+    answer.set_type(request.type());
+    answer.set_ret(result);
+    player.send(answer);
+    if (result != CLAIMED) return;
+    player.send(awardState(player, day));
+    player.send(contestState(player, {}));
+}
+
+}  // namespace
+
+void installOpenService(World& world) {
+    world.on(contestState);
+    world.on(dayDetails);
+    world.on(claim);
+}
+
+}  // namespace practice
