@@ -111,6 +111,8 @@ void GiftView::updateList() {
 }
 
 void GiftView::fillEntry(GiftEntry& entry, int position) {
+    // The list may still make its rows in the frame after the window closed.
+    if (!getState()) return;
     entry.position = position;
     const tables::Gifts& row = *_rows[position - 1];
     if (const auto picture = giftPic(row.cate)) entry.title->setPicture(*picture + ".png");
