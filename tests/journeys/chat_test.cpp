@@ -136,6 +136,8 @@ TEST_F(ChatJourney, ANewRoleIsToldWhatHisLevelHasNotOpened) {
     awaitText("主角8级开启世界聊天");
     EXPECT_FALSE(dynamic_cast<pf::EditBox&>(*pilot::findOnScreen("点击输入")).isEditing())
         << "the world channel opens at level 8";
+    tap("公会");
+    awaitText("你还没有加入公会！");
 
     const auto gardenTip = Util::getSystemOpenTip(SYSTEM_ID::APPLE_GARDEN);
     ASSERT_TRUE(gardenTip);
