@@ -8,6 +8,7 @@
 #include "model/team/team_routes.h"
 #include "model/undertown/undertown_data_proxy.h"
 #include "model/undertown/undertown_routes.h"
+#include "model/union/union_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/io/tcp.h"
@@ -229,21 +230,28 @@ namespace {
 struct TwoPlayersJourney : TeamsJourney {
     std::unique_ptr<pf::Network> network = pf::makeTcpNetwork();
     practice::TestClient other{server(), *network};
+
+    /// The second player accepts the invitation sent from his card.
+    practice::Player& inviteTheSecond() {
+        practice::Player& second = other.signIn("demo2");
+        const int before = players();
+        fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, second.id);
+        awaitView(FRIEND_DETAIL.name);
+        tap("邀请入队");
+        other.settle();
+        const int teamId = other.last<p41::sc_41005>().team_id();
+        EXPECT_EQ(other.last<p41::sc_41005>().nickname(), Util::getCharacterVO().name);
+        other.send(41006, "team_id: " + std::to_string(teamId) + " apply: 1");
+        await("the second player", [before] { return players() == before + 1; });
+        FRIEND_DETAIL.close();
+        return second;
+    }
 };
 
 TEST_F(TwoPlayersJourney, AnInvitationIsAcceptedAndTheLeadAndAKickReachBothPlayers) {
     createTeam();
-    practice::Player& second = other.signIn("demo2");
-    fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, second.id);
-    awaitView(FRIEND_DETAIL.name);
-    tap("邀请入队");
-    other.settle();
-    const int teamId = other.last<p41::sc_41005>().team_id();
-    EXPECT_EQ(other.last<p41::sc_41005>().nickname(), Util::getCharacterVO().name);
-    other.send(41006, "team_id: " + std::to_string(teamId) + " apply: 1");
-    await("the second player", [] { return players() == 2; });
+    practice::Player& second = inviteTheSecond();
     EXPECT_EQ(other.last<p41::sc_41000>().team_info().user_list_size(), 2);
-    FRIEND_DETAIL.close();
     awaitText("Lv.60 星岚旅伴");
 
     other.forget();
@@ -269,6 +277,38 @@ TEST_F(TwoPlayersJourney, AnInvitationIsAcceptedAndTheLeadAndAKickReachBothPlaye
     awaitView(TEAM_PLATFORM_VIEW.name);
     EXPECT_FALSE(teams().inTeam());
     EXPECT_EQ(other.last<p41::sc_41008>().user_list(0).low(), Util::getCharacterVO().id.low);
+}
+
+// The guild copy wants every member present and in person: one who stepped away, then the mirrors, are refused.
+TEST_F(TwoPlayersJourney, TheGuildCopyRefusesAMemberAwayAndThenTheMirrors) {
+    createTeam();
+    setGoal();
+    for (int hire = 0; hire < 2; ++hire) {
+        tap("邀请");
+        tap("雇佣镜像");
+        awaitText("2/2");
+        tap("雇佣");
+        tap("btn_ok");
+        await("a mirror", [hire] { return teams().vo()->mirrorCount() == hire + 1; });
+        tap("返回");
+    }
+    practice::Player& second = inviteTheSecond();
+    other.send(41013, "temp_leave: 1");
+    await("the second player away", [&] { return teams().vo()->findUser(second.id)->inTempLeave(); });
+    tap("close_btn");
+
+    tap("公会");
+    awaitView(UNION_MAIN_VIEW.name);
+    step(1);
+    tap("UnionEctype");
+    awaitView(UNION_DUPLICATE.name);
+    tap("开始");
+    awaitText("队伍中有暂离队员，无法进入副本。");
+    other.send(41013, "temp_leave: 0");
+    await("the second player back", [&] { return !teams().vo()->findUser(second.id)->inTempLeave(); });
+    step(3);
+    tap("开始");
+    awaitText("队伍中有镜像，无法进入副本。");
 }
 
 }  // namespace
