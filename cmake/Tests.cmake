@@ -87,3 +87,5 @@ endforeach()
 add_dependencies(memory_bench practice_server bare_window)
 add_dependencies(frames_bench practice_server)
 add_dependencies(app_bench starmist bare_window)
+# The journey of two players starts the practice server and two pilots as processes of their own.
+add_dependencies(journeys_tests practice_server pilot)

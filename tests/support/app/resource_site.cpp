@@ -16,7 +16,7 @@
 
 namespace test {
 
-pid_t startProgram(std::vector<std::string> words, int output) {
+pid_t startProgram(std::vector<std::string> words, int output, int input) {
     std::vector<char*> arguments;
     for (auto& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -24,6 +24,7 @@ pid_t startProgram(std::vector<std::string> words, int output) {
     if (child != 0) return child;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(output, STDOUT_FILENO);
+    if (input >= 0) dup2(input, STDIN_FILENO);
     dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
     execvp(arguments[0], arguments.data());
     _exit(127);

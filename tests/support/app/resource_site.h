@@ -13,9 +13,9 @@
 
 namespace test {
 
-/// Starts a program, found by its path or on PATH, with its output going to a descriptor and its errors nowhere. It
-/// ends with this process at the latest.
-pid_t startProgram(std::vector<std::string> words, int output);
+/// Starts a program, found by its path or on PATH, with its output going to a descriptor, its input read from another
+/// if one is given, and its errors nowhere. It ends with this process at the latest.
+pid_t startProgram(std::vector<std::string> words, int output, int input = -1);
 
 class ResourceSite {
 public:

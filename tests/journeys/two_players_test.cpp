@@ -1,0 +1,105 @@
+// Two whole clients, each a pilot process of its own, against one practice server: what one player does, the other
+// sees on his own screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/app/pilot_process.h"
+#include "support/app/whole_process.h"
+
+namespace gm {
+namespace {
+
+constexpr const char* FIRST_NAME = "星岚旅人";   // demo
+constexpr const char* SECOND_NAME = "星岚旅伴";  // demo2
+constexpr const char* CHAT_VIEW = "Chitchat.ChitchatView";
+constexpr const char* CARD_VIEW = "FriendDetail";
+constexpr const char* FRIENDS_VIEW = "FriendView";
+
+/// These texts show one after the other, as the cells of a row.
+bool showsRow(test::PilotProcess& player, const std::vector<std::string>& cells) {
+    const auto texts = player.texts();
+    return !std::ranges::search(texts, cells).empty();
+}
+
+/// How many visible texts are these words and nothing else.
+int timesShown(test::PilotProcess& player, std::string_view words) {
+    return static_cast<int>(std::ranges::count(player.texts(), words));
+}
+
+/// demo and demo2 are veterans of level 60, with every feature open.
+struct TwoPlayers : testing::Test {
+    test::ServerProcess server;
+    test::PilotProcess first{"demo", server.address()};
+    test::PilotProcess second{"demo2", server.address()};
+
+    TwoPlayers() {
+        first.signIn("demo");
+        second.signIn("demo2");
+    }
+
+    static void write(test::PilotProcess& player, std::string_view words) {
+        player.tap("点击输入");
+        player.run("type " + std::string(words));
+        player.tap("发送");
+    }
+    static void openChat(test::PilotProcess& player) {
+        player.tap("chat_bg");
+        player.awaitView(CHAT_VIEW);
+    }
+    static void closeChat(test::PilotProcess& player) {
+        player.tap("fg/btn_close");
+        player.step(0.5);
+    }
+};
+
+TEST_F(TwoPlayers, MeetInTownTalkInTheWorldAndInPrivateAndBecomeFriends) {
+    first.awaitText(SECOND_NAME);
+    second.awaitText(FIRST_NAME);
+    EXPECT_EQ(timesShown(first, SECOND_NAME), 1) << "the second player stands in the first one's town";
+    EXPECT_EQ(timesShown(second, FIRST_NAME), 1);
+
+    openChat(first);
+    write(first, "旅伴你好，一起冒险吧");
+    first.awaitText("我：旅伴你好，一起冒险吧");
+    second.awaitText("[世界]星岚旅人: 旅伴你好，一起冒险吧");  // the town's chat bar
+    openChat(second);
+    second.awaitText("Lv.60 星岚旅人：旅伴你好，一起冒险吧");
+
+    second.tap(FIRST_NAME);  // the name of the line opens his card
+    second.awaitView(CARD_VIEW);
+    second.tap("添加好友");
+    second.awaitText("好友申请已发送，请耐心等待");  // and the card closes
+    second.tap(FIRST_NAME);
+    second.awaitView(CARD_VIEW);
+    second.tap("私聊");
+    write(second, "加个好友吧");
+    second.awaitText("加个好友吧");
+
+    first.tap("私聊");
+    first.tap(SECOND_NAME);
+    first.awaitText("加个好友吧");
+    write(first, "好的，这就同意");
+    second.awaitText("好的，这就同意");
+    closeChat(first);
+
+    first.tap("好友");
+    first.awaitView(FRIENDS_VIEW);
+    first.awaitText("在线");
+    first.tap("好友申请");
+    first.tap("全部同意");
+    first.awaitText("成功添加3名好友");  // demo's two residents, and the second player
+    first.step(1);
+    first.tap("全部好友");
+    first.await("the second player among the friends", [&] { return showsRow(first, {SECOND_NAME, "60", "在线"}); });
+    EXPECT_TRUE(first.showsText("好友：9/45"));
+
+    closeChat(second);
+    second.tap("好友");
+    second.awaitView(FRIENDS_VIEW);
+    second.await("the first player among the friends", [&] { return showsRow(second, {FIRST_NAME, "60", "在线"}); });
+    EXPECT_TRUE(second.showsText("好友：1/45"));
+}
+
+}  // namespace
+}  // namespace gm
