@@ -4,6 +4,7 @@
 #include "framework/probes.h"
 #include "framework/sprite_frame_cache.h"
 #include "platform/engine.h"
+#include "platform/skeleton/skeletons.h"
 #include "support/gallery.h"
 
 namespace test {
@@ -21,6 +22,17 @@ TEST_F(PicturesTest, TheSharedSheetsLoadOneByOneAndSurviveAPurge) {
     step(2);
     fw::purgeAllUnusedDatas();
     EXPECT_NE(pictures.cached(GOLD_ICON), nullptr);
+}
+
+// A battle's effects stayed in memory after it: their skeletons, which no node played any more, held their pictures.
+TEST_F(PicturesTest, APurgeDropsTheSkeletonsThatNoNodePlaysWithTheirPictures) {
+    auto& skeletons = runtime().engine().service<pf::Skeletons>();
+    ASSERT_TRUE(skeletons.load("fx/10011_a/10011_a.ExportJson"));
+    const std::weak_ptr picture = pictures.cached("fx/10011_a/10011_a.png");
+    ASSERT_FALSE(picture.expired());
+    fw::purgeAllUnusedDatas();
+    EXPECT_FALSE(skeletons.isLoaded("fx/10011_a/10011_a.ExportJson"));
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(PicturesTest, APurgeWaitsForTheBareMainScreenAndHappensOnce) {

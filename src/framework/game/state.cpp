@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/render/pictures.h"
+#include "platform/skeleton/skeletons.h"
 
 namespace fw {
 
@@ -227,6 +228,8 @@ State& currentState() {
 }
 
 void purgeAllUnusedDatas() {
+    // Skeletons first: a skeleton that no node plays still holds the pictures of its bones.
+    pf::Engine::current().service<pf::Skeletons>().purgeUnused();
     pf::Engine::current().pictures().purgeUnused();
 }
 
