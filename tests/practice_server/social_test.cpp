@@ -87,5 +87,20 @@ TEST_F(PracticeSocial, AnotherPlayersLineUpAndFightersComeFromHisRecord) {
     EXPECT_EQ(client.ask<p10::sc_10014>(10014, "user_id { high: 0 low: 999999 }").result(), 1) << "unknown";
 }
 
+TEST_F(PracticeSocial, ThePowerAndLevelListsRankEveryPlayerBesideTheResidents) {
+    TestClient& other = connect();
+    client.signIn("demo");
+    const Player& second = other.signIn("demo2");
+    for (const int type : {1, 2}) {
+        const auto& ranks = client.ask<p36::sc_36010>(36010, "type: " + std::to_string(type)).ranks();
+        const auto named = [&](const std::string& name) {
+            return std::ranges::count(ranks, name, &p36::Rank::user_name);
+        };
+        EXPECT_EQ(named(second.name), 1) << "list " << type;
+        EXPECT_EQ(named("星岚旅人"), 1);
+        EXPECT_EQ(ranks.size(), static_cast<int>(residents(world).size()) + 2);
+    }
+}
+
 }  // namespace
 }  // namespace practice

@@ -1,4 +1,4 @@
-// The rank lists: power and level over the residents and the player, three past king guilds, and the soul temple.
+// The rank lists: power and level over the residents and the players, three past king guilds, and the soul temple.
 #include <algorithm>
 
 #include "practice_server/core/world.h"
@@ -24,11 +24,11 @@ std::string guildNameOf(const Player& player) {
     return player.guildId != 0 ? "星岚守望" : "";
 }
 
-/// Everyone with a line-up, strongest or highest first.
+/// The residents and every role played on this server, the asker's among them, strongest or highest first.
 std::vector<Ranked> standings(Player& asker, bool byPower) {
+    residents(asker.world);  // made at the first need
     std::vector<Ranked> all;
-    for (Player* resident : residents(asker.world)) all.push_back({resident, teamPower(*resident)});
-    all.push_back({&asker, teamPower(asker)});
+    for (Player& each : asker.world.players()) all.push_back({&each, teamPower(each)});
     std::stable_sort(all.begin(), all.end(), [byPower](const Ranked& a, const Ranked& b) {
         return byPower ? a.power > b.power : a.player->level() > b.player->level();
     });
@@ -65,12 +65,13 @@ p30::sc_30109 kingGuilds(Player& player) {
     return answer;
 }
 
-/// The residents climbed the temple by their strength; the veteran is among them.
+/// The residents climbed the temple by their strength; the veterans are among them.
 p39::sc_39116 templeRanks(Player& player) {
     p39::sc_39116 answer;
     std::vector<Ranked> climbers;
     for (const Ranked& ranked : standings(player, true)) {
-        if (ranked.player == &player && !player.isVeteran) continue;
+        const bool isResident = ranked.player->account.empty();
+        if (!isResident && !ranked.player->isVeteran) continue;
         climbers.push_back(ranked);
     }
     int floor = TEMPLE_FLOORS;
