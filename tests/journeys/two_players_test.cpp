@@ -15,6 +15,10 @@ constexpr const char* SECOND_NAME = "星岚旅伴";  // demo2
 constexpr const char* CHAT_VIEW = "Chitchat.ChitchatView";
 constexpr const char* CARD_VIEW = "FriendDetail";
 constexpr const char* FRIENDS_VIEW = "FriendView";
+constexpr const char* TEAM_PLATFORM_VIEW = "TeamPlatformView";
+constexpr const char* MY_TEAM_VIEW = "MyTeamView";
+constexpr const char* INVITE_FRIEND_VIEW = "TeamInviteFriendView";
+constexpr const char* RANK_VIEW = "Rank.RankMainView";
 
 /// These texts show one after the other, as the cells of a row.
 bool showsRow(test::PilotProcess& player, const std::vector<std::string>& cells) {
@@ -38,6 +42,60 @@ struct TwoPlayers : testing::Test {
         second.signIn("demo2");
     }
 
+    /// Both see the other in town; the first speaks in the world, the second asks him to be friends there and talks
+    /// with him in private, and the first accepts. Each ends in his friends window.
+    void meetAndBefriend() {
+        first.awaitText(SECOND_NAME);
+        second.awaitText(FIRST_NAME);
+        EXPECT_EQ(timesShown(first, SECOND_NAME), 1) << "the second player stands in the first one's town";
+        EXPECT_EQ(timesShown(second, FIRST_NAME), 1);
+
+        openChat(first);
+        write(first, "旅伴你好，一起冒险吧");
+        first.awaitText("我：旅伴你好，一起冒险吧");
+        second.awaitText("[世界]星岚旅人: 旅伴你好，一起冒险吧");  // the town's chat bar
+        openChat(second);
+        second.awaitText("Lv.60 星岚旅人：旅伴你好，一起冒险吧");
+
+        second.tap(FIRST_NAME);  // the name of the line opens his card
+        second.awaitView(CARD_VIEW);
+        second.tap("添加好友");
+        second.awaitText("好友申请已发送，请耐心等待");  // and the card closes
+        second.tap(FIRST_NAME);
+        second.awaitView(CARD_VIEW);
+        second.tap("私聊");
+        write(second, "加个好友吧");
+        second.awaitText("加个好友吧");
+
+        first.tap("私聊");
+        first.tap(SECOND_NAME);
+        first.awaitText("加个好友吧");
+        write(first, "好的，这就同意");
+        second.awaitText("好的，这就同意");
+        closeChat(first);
+
+        first.tap("好友");
+        first.awaitView(FRIENDS_VIEW);
+        first.awaitText("在线");
+        first.tap("好友申请");
+        first.tap("全部同意");
+        first.awaitText("成功添加3名好友");  // demo's two residents, and the second player
+        first.step(1);
+        first.tap("全部好友");
+        first.await("the second player among the friends", [&] {
+            return showsRow(first, {SECOND_NAME, "60", "在线"});
+        });
+        EXPECT_TRUE(first.showsText("好友：9/45"));
+
+        closeChat(second);
+        second.tap("好友");
+        second.awaitView(FRIENDS_VIEW);
+        second.await("the first player among the friends", [&] {
+            return showsRow(second, {FIRST_NAME, "60", "在线"});
+        });
+        EXPECT_TRUE(second.showsText("好友：1/45"));
+    }
+
     static void write(test::PilotProcess& player, std::string_view words) {
         player.tap("点击输入");
         player.run("type " + std::string(words));
@@ -54,51 +112,41 @@ struct TwoPlayers : testing::Test {
 };
 
 TEST_F(TwoPlayers, MeetInTownTalkInTheWorldAndInPrivateAndBecomeFriends) {
-    first.awaitText(SECOND_NAME);
+    meetAndBefriend();
+}
+
+// Begins as the journey above, until both are friends; demo2 has no other friend.
+TEST_F(TwoPlayers, FormATeamByAFriendsInvitationAndOneFindsTheOtherInTheRankList) {
+    meetAndBefriend();
+    second.tap("friend_layer/closebtn");
+    second.tap("组队");
+    second.awaitView(TEAM_PLATFORM_VIEW);
+    second.tap("创建队伍");
+    second.awaitView(MY_TEAM_VIEW);
+    second.tap("设置");
+    second.tap("btnOk");
+    second.awaitText("黑暗深渊(20级-100级)");
+    second.tap("邀请");
+    second.tap("好友邀请");
+    second.awaitView(INVITE_FRIEND_VIEW);
     second.awaitText(FIRST_NAME);
-    EXPECT_EQ(timesShown(first, SECOND_NAME), 1) << "the second player stands in the first one's town";
-    EXPECT_EQ(timesShown(second, FIRST_NAME), 1);
+    second.tap("btninvite");
 
-    openChat(first);
-    write(first, "旅伴你好，一起冒险吧");
-    first.awaitText("我：旅伴你好，一起冒险吧");
-    second.awaitText("[世界]星岚旅人: 旅伴你好，一起冒险吧");  // the town's chat bar
-    openChat(second);
-    second.awaitText("Lv.60 星岚旅人：旅伴你好，一起冒险吧");
+    first.awaitText("【星岚旅伴】邀请你加入队伍，你确定加入队伍吗？");
+    first.step(0.5);  // the question's opening motion
+    first.tap("btn_ok");
+    second.awaitText("Lv.60 星岚旅人");
+    first.tap("friend_layer/closebtn");
+    first.tap("组队");
+    first.awaitView(MY_TEAM_VIEW);
+    first.awaitText("Lv.60 星岚旅伴");
 
-    second.tap(FIRST_NAME);  // the name of the line opens his card
-    second.awaitView(CARD_VIEW);
-    second.tap("添加好友");
-    second.awaitText("好友申请已发送，请耐心等待");  // and the card closes
-    second.tap(FIRST_NAME);
-    second.awaitView(CARD_VIEW);
-    second.tap("私聊");
-    write(second, "加个好友吧");
-    second.awaitText("加个好友吧");
-
-    first.tap("私聊");
-    first.tap(SECOND_NAME);
-    first.awaitText("加个好友吧");
-    write(first, "好的，这就同意");
-    second.awaitText("好的，这就同意");
-    closeChat(first);
-
-    first.tap("好友");
-    first.awaitView(FRIENDS_VIEW);
-    first.awaitText("在线");
-    first.tap("好友申请");
-    first.tap("全部同意");
-    first.awaitText("成功添加3名好友");  // demo's two residents, and the second player
-    first.step(1);
-    first.tap("全部好友");
-    first.await("the second player among the friends", [&] { return showsRow(first, {SECOND_NAME, "60", "在线"}); });
-    EXPECT_TRUE(first.showsText("好友：9/45"));
-
-    closeChat(second);
-    second.tap("好友");
-    second.awaitView(FRIENDS_VIEW);
-    second.await("the first player among the friends", [&] { return showsRow(second, {FIRST_NAME, "60", "在线"}); });
-    EXPECT_TRUE(second.showsText("好友：1/45"));
+    first.tap("close_btn");
+    first.tap("排行");
+    first.awaitView(RANK_VIEW);
+    first.tap("战力榜");
+    first.awaitText(SECOND_NAME);
+    EXPECT_TRUE(showsRow(first, {"我的排名：", "4"})) << "below two residents and the stronger second player";
 }
 
 }  // namespace
