@@ -7,6 +7,7 @@
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
 #include "platform/widgets/list_view.h"
+#include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
 
@@ -221,6 +222,35 @@ GALLERY(UNION_ACTIVITY_INTRODUCE) {
     tap("UnionBoss");
     awaitText("活动介绍");
     closes = false;  // a box, not a view
+}
+
+GALLERY(UNION_BATTLE_INTRODUCE) {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
+    tap("UnionBattle");
+    awaitText("活动介绍");
+    closes = false;  // a box, not a view
+}
+
+GALLERY(UNION_BATTLE_INTRODUCE, "closed") {
+    push<p30::sc_30101>("flag: 0 start_time: 1749700800 end_time: 1749744000");
+    UNION_BATTLE_INTRODUCE.open();
+    awaitText("活动介绍");
+    closes = false;
+}
+
+GALLERY(UNION_BOSS_RULE_VIEW) {
+    UNION_BOSS_RULE_VIEW.open();
+    awaitText("落星荒岛");
+    int frames = 0;  // the rows come one by one
+    await("the rows", [&] { return ++frames > 30; });
+}
+
+GALLERY(UNION_BOSS_RULE_VIEW, "second_stage") {
+    UNION_BOSS_RULE_VIEW.open({.stage = 2});
+    awaitText("日耀圣井");
+    int frames = 0;
+    await("the rows", [&] { return ++frames > 30; });
 }
 
 GALLERY(UNION_SETTING_VIEW) {

@@ -236,5 +236,45 @@ TEST_F(GuildJourney, DemoWinsATrialLevelByHandAndTwoAutomaticallyThenStops) {
     EXPECT_EQ(trial.currentLevel(), 3);
 }
 
+// Noon: the battle runs, and demo, at level 60 in a guild of level 6, may enter. The battle map is not played yet, so
+// the server's entry ends at the map's route.
+TEST_F(GuildJourney, DemoReadsTheBattleIntroductionAndIsLetIntoTheBattle) {
+    openGuild();
+    tap("UnionBattle");
+    awaitText("活动规则：");
+    tap("btn_cancel");
+    step(0.5);
+    EXPECT_FALSE(pilot::showsText("活动介绍"));
+    EXPECT_TRUE(UNION_MAIN_VIEW.isOpen()) << "cancel only closes the box";
+
+    tap("UnionBattle");
+    awaitText("活动规则：");
+    tap("btn_ok");
+    awaitText("该功能暂未开放");
+    expectReport("no screen serves the route Union.UnionBattleMainView");
+    EXPECT_FALSE(UNION_MAIN_VIEW.isOpen());
+    EXPECT_GT(guild().unionBattleVo.activeTime(), 0) << "the protection's end";
+}
+
+TEST_F(GuildJourney, DemoReadsTheBossRulesOfBothStagesAndAReward) {
+    signIn("demo");
+    step(1);
+    UNION_BOSS_RULE_VIEW.open();  // as the boss map's rule button does
+    awaitText("落星荒岛");
+    awaitText("沙虫");
+    tap("第二关卡");
+    awaitText("日耀圣井");
+    awaitText("赤翼");
+    EXPECT_FALSE(pilot::showsText("沙虫"));
+    const auto before = pilot::visibleTexts().size();
+    tap("rewardItem2");
+    await("the item's box", [&] { return pilot::visibleTexts().size() > before; });
+    pilot::tapAt({20, 20});
+    step(0.5);
+    tap("bg/close");
+    step(0.5);
+    EXPECT_FALSE(UNION_BOSS_RULE_VIEW.isOpen());
+}
+
 }  // namespace
 }  // namespace gm

@@ -11,10 +11,15 @@ inline constexpr Route<> UNION_TRIAL_VIEW{"Union.UnionTrial"};
 inline constexpr Route<> UNION_APPLY_VIEW{"Union.MyUnionApplyView"};
 inline constexpr Route<> UNION_SETTING_VIEW{"Union.UnionSettingView"};
 
+/// The guild boss's stage, 1 or 2.
+struct BossStageArgs {
+    int stage = 1;
+};
+
 /// The introductions of the guild boss and the guild battle, with their entries, and the boss's rules.
 inline constexpr Route<> UNION_ACTIVITY_INTRODUCE{"UnionActivityIntroduce"};
 inline constexpr Route<> UNION_BATTLE_INTRODUCE{"UnionBattleIntroduce"};
-inline constexpr Route<> UNION_BOSS_RULE_VIEW{"UnionBossRuleView"};
+inline constexpr Route<BossStageArgs> UNION_BOSS_RULE_VIEW{"UnionBossRuleView"};
 
 /// The guild copy, a team dungeon.
 inline constexpr Route<> UNION_DUPLICATE{"UnionDuplicate"};

@@ -4,6 +4,8 @@
 #include "screens/union/apply_view.h"
 #include "screens/union/setting_view.h"
 #include "screens/union/union_activity_introduce.h"
+#include "screens/union/union_battle_introduce.h"
+#include "screens/union/union_boss_rule_view.h"
 #include "screens/union/union_main_view.h"
 #include "screens/union/union_trial.h"
 #include "screens/union/work_view.h"
@@ -16,7 +18,9 @@ void registerUnionScreens() {
     screens().add<Union::UnionSettingView>(UNION_SETTING_VIEW);
     screens().add<Union::WorkView>(UNION_WORK_VIEW);
     screens().add<Union::UnionTrial>(UNION_TRIAL_VIEW);
+    screens().add<Union::UnionBossRuleView>(UNION_BOSS_RULE_VIEW);
     screens().add(UNION_ACTIVITY_INTRODUCE, [](NoArgs) { Union::showUnionActivityIntroduce(); });
+    screens().add(UNION_BATTLE_INTRODUCE, [](NoArgs) { Union::showUnionBattleIntroduce(); });
 }
 
 }  // namespace gm
