@@ -23,6 +23,8 @@ void keepActivitiesClosed(World& world);
 
 /// A private chat line, as though `from` had typed it: pushed to `to` now, or kept for his sign-in while he is away.
 void sayPrivately(const Player& from, Player& to, const std::string& words);
+/// A mail from one player to another, pushed to `to` now if he is signed in, and kept in his mailbox.
+void sendLetter(const Player& from, Player& to, const std::string& title, const std::string& words);
 
 /// Settles a paid order of `yuan` as the channel's payment service would: its crystals, the VIP standing and a month
 /// card's days. False when no offer costs that much.

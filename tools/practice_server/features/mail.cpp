@@ -25,6 +25,7 @@ struct Attachment {
 struct Mail {
     Id64 id;
     std::string sender = "星岚驿站";
+    Id64 senderId{};  ///< zero for the game's own mails
     std::string title;
     std::string body;
     int titleId = 0;
@@ -50,12 +51,12 @@ Mail& post(Player& player, Mail mail) {
 
 void writeMail(const Mail& mail, p21::mail_info& wire) {
     mail.id.writeTo(*wire.mutable_mail_id());
-    Id64{}.writeTo(*wire.mutable_sender_id());
+    mail.senderId.writeTo(*wire.mutable_sender_id());
     wire.set_sender_nick(mail.sender);
     wire.set_send_date(mail.sentAt);
     wire.set_is_read(mail.read);
     wire.set_is_fetched(mail.fetched);
-    wire.set_type(p21::mail_info::MT_SYSTEM);
+    wire.set_type(mail.senderId.isZero() ? p21::mail_info::MT_SYSTEM : p21::mail_info::MT_PRIVATE);
     wire.set_is_msgid_type(mail.titleId != 0);
     if (mail.titleId != 0) {
         wire.set_titleid(mail.titleId);
@@ -238,6 +239,11 @@ void installMail(World& world) {
         auto& box = player.world.state<Mailbox>();
         if (!std::exchange(box.hourly, true)) player.world.after(HOUR, [&world = player.world] { hourlyPost(world); });
     });
+}
+
+void sendLetter(const Player& from, Player& to, const std::string& title, const std::string& words) {
+    const Mail& mail = post(to, {.sender = from.name, .senderId = from.id, .title = title, .body = words});
+    if (to.isOnline()) pushOne(to, mail);
 }
 
 }  // namespace practice
