@@ -5,6 +5,7 @@
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
 #include "protocol/p36.pb.h"
+#include "protocol/p41.pb.h"
 
 namespace practice {
 namespace {
@@ -100,6 +101,25 @@ TEST_F(PracticeSocial, ThePowerAndLevelListsRankEveryPlayerBesideTheResidents) {
         EXPECT_EQ(named("星岚旅人"), 1);
         EXPECT_EQ(ranks.size(), static_cast<int>(residents(world).size()) + 2);
     }
+}
+
+TEST_F(PracticeSocial, AFriendWhoseMirrorIsHiredIsToldByAMailFromTheHirer) {
+    TestClient& other = connect();
+    Player& first = client.signIn("demo");
+    Player& second = other.signIn("demo2");
+    other.send(25002, "user_id " + text(first.id));
+    client.send(25004, "user_id " + text(second.id) + " is_agree: 1");
+    const int teamId = other.ask<p41::sc_41001>(41001).team_info().team_id();
+    client.forget();
+    other.send(41025, "team_id: " + std::to_string(teamId) + " id " + text(first.id));
+    EXPECT_EQ(other.last<p41::sc_41007>().user_list(0).is_mirror(), 1);
+    client.settle();
+    const p21::mail_info told = client.last<p21::sc_21001>().mail_list(0);
+    EXPECT_EQ(told.sender_nick(), second.name);
+    EXPECT_EQ(gm::Id64::from(told.sender_id()), second.id);
+    EXPECT_EQ(told.type(), p21::mail_info::MT_PRIVATE);
+    EXPECT_EQ(told.content(), "星岚旅伴雇佣了你的镜像，与你的镜像一同组队出征。");
+    EXPECT_EQ(client.ask<p21::sc_21001>(21001).mail_list(0).mail_id().low(), told.mail_id().low()) << "kept";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // posted in the chat; and hired mirrors of friends, two a day each (four for a spouse), two at most in a team.
 #include <algorithm>
 
+#include "practice_server/features.h"
 #include "practice_server/rules/circle.h"
 #include "practice_server/rules/team_roster.h"
 #include "protocol/p18.pb.h"
@@ -141,6 +142,8 @@ void hire(Player& player, const p41::cs_41025& request) {
     if (hiresLeft(player, *friendPlayer) == 0) return refuse(player, NO_HIRES_LEFT);
     ++player.today<Hires>().used[friendPlayer->id];
     join(*team, *friendPlayer, true);
+    if (!friendPlayer->account.empty())
+        sendLetter(player, *friendPlayer, "镜像被雇佣", player.name + "雇佣了你的镜像，与你的镜像一同组队出征。");
     player.send(hireable(player, {}));
 }
 
