@@ -18,6 +18,8 @@ constexpr const char* FRIENDS_VIEW = "FriendView";
 constexpr const char* TEAM_PLATFORM_VIEW = "TeamPlatformView";
 constexpr const char* MY_TEAM_VIEW = "MyTeamView";
 constexpr const char* INVITE_FRIEND_VIEW = "TeamInviteFriendView";
+constexpr const char* HIRE_MIRROR_VIEW = "TeamHireMirrorView";
+constexpr const char* MAIL_VIEW = "EmailView";
 constexpr const char* RANK_VIEW = "Rank.RankMainView";
 
 /// These texts show one after the other, as the cells of a row.
@@ -96,6 +98,17 @@ struct TwoPlayers : testing::Test {
         EXPECT_TRUE(second.showsText("好友：1/45"));
     }
 
+    /// From the friends window: a new team, whose goal is the first one offered.
+    static void leadATeam(test::PilotProcess& player) {
+        player.tap("friend_layer/closebtn");
+        player.tap("组队");
+        player.awaitView(TEAM_PLATFORM_VIEW);
+        player.tap("创建队伍");
+        player.awaitView(MY_TEAM_VIEW);
+        player.tap("设置");
+        player.tap("btnOk");
+        player.awaitText("黑暗深渊(20级-100级)");
+    }
     static void write(test::PilotProcess& player, std::string_view words) {
         player.tap("点击输入");
         player.run("type " + std::string(words));
@@ -118,14 +131,7 @@ TEST_F(TwoPlayers, MeetInTownTalkInTheWorldAndInPrivateAndBecomeFriends) {
 // Begins as the journey above, until both are friends; demo2 has no other friend.
 TEST_F(TwoPlayers, FormATeamByAFriendsInvitationAndOneFindsTheOtherInTheRankList) {
     meetAndBefriend();
-    second.tap("friend_layer/closebtn");
-    second.tap("组队");
-    second.awaitView(TEAM_PLATFORM_VIEW);
-    second.tap("创建队伍");
-    second.awaitView(MY_TEAM_VIEW);
-    second.tap("设置");
-    second.tap("btnOk");
-    second.awaitText("黑暗深渊(20级-100级)");
+    leadATeam(second);
     second.tap("邀请");
     second.tap("好友邀请");
     second.awaitView(INVITE_FRIEND_VIEW);
@@ -147,6 +153,26 @@ TEST_F(TwoPlayers, FormATeamByAFriendsInvitationAndOneFindsTheOtherInTheRankList
     first.tap("战力榜");
     first.awaitText(SECOND_NAME);
     EXPECT_TRUE(showsRow(first, {"我的排名：", "4"})) << "below two residents and the stronger second player";
+}
+
+// The server tells a player by mail that a friend hired his mirror: the mail comes from that friend.
+TEST_F(TwoPlayers, OneHiresTheOthersMirrorWhoReadsHisMailAboutIt) {
+    meetAndBefriend();
+    leadATeam(second);
+    second.tap("邀请");
+    second.tap("雇佣镜像");
+    second.awaitView(HIRE_MIRROR_VIEW);
+    second.awaitText(FIRST_NAME);
+    second.tap("雇佣");
+    second.tap("btn_ok");
+    second.awaitText("(镜像)");
+
+    first.tap("friend_layer/closebtn");
+    first.tap("邮件");
+    first.awaitView(MAIL_VIEW);
+    first.tap("镜像被雇佣");
+    first.awaitText("星岚旅伴雇佣了你的镜像，与你的镜像一同组队出征。");
+    EXPECT_TRUE(first.showsText(SECOND_NAME)) << "the sender";
 }
 
 }  // namespace
