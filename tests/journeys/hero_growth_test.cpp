@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include "support/app/journey.h"
 
 #include "model/core/character_vo.h"
@@ -6,6 +9,8 @@
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
 #include "model/mall/mall_routes.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/loading_bar.h"
 #include "practice_server/core/world.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
@@ -20,6 +25,7 @@
 #include "screens/hero/hero_info_view.h"
 #include "screens/hero/hero_list_view.h"
 #include "screens/hero/hero_main_panel.h"
+#include "screens/hero/hero_single_list_view.h"
 #include "screens/hero/hero_soul_item.h"
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/level_up_view.h"
@@ -74,6 +80,37 @@ struct HeroGrowthJourney : test::Journey {
 
     static HeroPtr heroOf(const Fighter& fighter) {
         return fighter.isMe() ? nullptr : heroes().getHeroById(fighter.id());
+    }
+
+    /// A purple hero of one star, free to evolve or to be fed.
+    static bool isFreePurple(const Fighter& one) {
+        const HeroPtr hero = heroOf(one);
+        return hero && hero->star == 1 && hero->quality == 4 && hero->contractOwner.isZero() && hero->position == 0;
+    }
+
+    /// Taps the card of the first hero in the open picker that passes the test; false when it offers none.
+    bool pickWhere(const std::function<bool(const HeroPtr&)>& wanted) {
+        const auto picker = HERO_SINGLE_LIST_VIEW.find<Common::HeroSingleListView>();
+        const HeroList& offered = picker->heroes();
+        const auto found = std::ranges::find_if(offered, wanted);
+        if (found == offered.end()) return false;
+        const int index = static_cast<int>(found - offered.begin()) + 1;
+        picker->list()->jumpToItemByIndex(index);
+        step(0.5);
+        pilot::tap(
+            *std::dynamic_pointer_cast<pf::Widget>(picker->list()->getItemByIndex(index)->findDescendant("backPic")));
+        step(0.5);
+        return true;
+    }
+
+    /// Presses a potion of the level-up list (1-based) briefly, as a tap.
+    void tapPotion(LevelUpView& tab, int position) {
+        const pf::Widget& potion = *tab.getListView()->getItemByIndex(position)->child<pf::Widget>("guang");
+        const pf::Vec2 at = potion.toWorld(potion.size().center());
+        pilot::pressAt(at);
+        step(0.1);
+        pilot::releaseAt(at);
+        step(0.5);
     }
 };
 
@@ -219,12 +256,48 @@ TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
     EXPECT_FALSE(EVOLUTION_VIEW.find<EvolutionView>()->isWaiting());
 }
 
+// The fusing effects, then the bar running through the levels gained; a potion waits meanwhile, and a tap on the tab
+// ends the bar at once.
+TEST_F(HeroGrowthJourney, FeedsAPurpleHeroAndPlaysTheBarThroughTheLevelsGained) {
+    openTheHeroScreen();
+    tapHeadWhere(isFreePurple);
+    const HeroPtr hero = heroes().getHeroById(screen().heroId());
+    const int level = hero->level;
+    tap("升级");
+    awaitView(LEVEL_UP_VIEW.name);
+    step(1);
+    auto* levelUp = LEVEL_UP_VIEW.find<LevelUpView>();
+    for (int position = 1; position <= 3; ++position) tapPotion(*levelUp, position);
+    ASSERT_GT(levelUp->addedExp(), 0);
+    pilot::tap("upgradeBtn");
+    await("the fusing effects", [&] { return levelUp->isAnimating(); });
+    const pf::Widget& potion = *levelUp->getListView()->getItemByIndex(1)->child<pf::Widget>("guang");
+    pilot::pressAt(potion.toWorld(potion.size().center()));
+    EXPECT_TRUE(pilot::showsText("英雄正在升级中，请稍后"));
+    pilot::releaseAt(potion.toWorld(potion.size().center()));
+    await(
+        "the bar running", [&] { return levelUp->isBarRunning(); }, 5);
+    EXPECT_GT(heroes().getHeroById(hero->id)->level, level + 1);
+
+    // The bar fills past the end, starts again from empty, and a tap ends it at the target.
+    const auto bar = levelUp->child<pf::LoadingBar>("frame/expBar");
+    double highest = 0;
+    await("the bar starting again", [&] {
+        const bool dropped = bar->percent() < highest;
+        highest = std::max(highest, bar->percent());
+        return dropped;
+    });
+    EXPECT_GT(highest, 90);
+    ASSERT_TRUE(levelUp->isBarRunning()) << "passes left";
+    const pf::Rect box = levelUp->child("frame/percent")->worldBox();
+    pilot::tapAt(box.origin() + box.size().center());
+    EXPECT_FALSE(levelUp->isBarRunning());
+    EXPECT_EQ(fmt::format("{:.2f}%", bar->percent()), levelUp->child<pf::Label>("frame/percent")->text());
+}
+
 TEST_F(HeroGrowthJourney, EvolvesAPurpleHeroWithAnotherPickedAsItsMaterial) {
     openTheHeroScreen();
-    tapHeadWhere([](const Fighter& one) {
-        const HeroPtr hero = heroOf(one);
-        return hero && hero->star == 1 && hero->quality == 4 && hero->contractOwner.isZero() && hero->position == 0;
-    });
+    tapHeadWhere(isFreePurple);
     const Id64 id = screen().heroId();
     tap("进化");
     awaitView(EVOLUTION_VIEW.name);
@@ -236,7 +309,7 @@ TEST_F(HeroGrowthJourney, EvolvesAPurpleHeroWithAnotherPickedAsItsMaterial) {
     tap("addHeroBtn");
     awaitView(HERO_SINGLE_LIST_VIEW.name);
     step(1);
-    tap("backPic");
+    ASSERT_TRUE(pickWhere([](const HeroPtr& one) { return one->contractOwner.isZero(); }));
     await("the material chosen", [&] { return tab->chosenHero() != nullptr; });
     if (HERO_SINGLE_LIST_VIEW.isOpen()) pilot::tapAt({20, 20});
     await("the picker closing", [] { return !HERO_SINGLE_LIST_VIEW.isOpen(); });
@@ -244,6 +317,36 @@ TEST_F(HeroGrowthJourney, EvolvesAPurpleHeroWithAnotherPickedAsItsMaterial) {
     tap("evolutionBtn");
     await("the evolution", [&] { return heroes().getHeroById(id) && heroes().getHeroById(id)->quality == 5; });
     EXPECT_FALSE(heroes().getHeroById(material)) << "the material hero is spent";
+}
+
+// A hero bound by a contract is refused as material; a hero at the top of its growth is offered no step.
+TEST_F(HeroGrowthJourney, RefusesABoundMaterialAndOffersNothingAtTheTop) {
+    openTheHeroScreen();
+    tapHeadWhere(isFreePurple);
+    tap("进化");
+    awaitView(EVOLUTION_VIEW.name);
+    step(1);
+    tap("addHeroBtn");
+    awaitView(HERO_SINGLE_LIST_VIEW.name);
+    step(1);
+    ASSERT_TRUE(pickWhere([](const HeroPtr& one) { return one->contractOwner.low > 0; }))
+        << "the demo keeps a purple hero bound by a contract";
+    awaitText("已被" + Util::getCharacterVO().name + "签约，无法作为进化材料，请先解除契约再进化！");
+    tap("btn_ok");
+    step(0.5);
+    if (HERO_SINGLE_LIST_VIEW.isOpen()) pilot::tapAt({20, 20});
+    await("the picker closing", [] { return !HERO_SINGLE_LIST_VIEW.isOpen(); });
+    auto* tab = EVOLUTION_VIEW.find<EvolutionView>();
+    EXPECT_EQ(tab->chosenHero(), nullptr);
+
+    tapHeadWhere([](const Fighter& one) {
+        const HeroPtr hero = heroOf(one);
+        return hero && hero->star == 5 && hero->quality == 5;
+    });
+    awaitText("该英雄已进化到最高品质");
+    EXPECT_FALSE(pilot::findOnScreen("evolutionBtn"));
+    EXPECT_FALSE(pilot::findOnScreen("compareLink"));
+    EXPECT_FALSE(pilot::findOnScreen("requireText"));
 }
 
 TEST_F(HeroGrowthJourney, RaisesTheProtagonistsSkillsAndOpensTheTipsAndTheMastery) {
@@ -263,11 +366,24 @@ TEST_F(HeroGrowthJourney, RaisesTheProtagonistsSkillsAndOpensTheTipsAndTheMaster
     tap("技能");
     awaitView(CHARACTER_SKILL_VIEW.name);
     step(1);
+    // Points for three steps of the first skill (2, 6 and 14), so that the chain stops after three for want of more.
+    constexpr int THREE_STEPS = 22;
+    practice::Player& demo = *practice::roleOf(server().world(), "demo");
+    ASSERT_TRUE(
+        practice::take(demo, practice::SKILL_POINTS, practice::countOf(demo, practice::SKILL_POINTS) - THREE_STEPS));
+    await("the points spent elsewhere", [] { return Util::getCharacterVO().skillpoint == THREE_STEPS; });
     const std::vector<int> before = Util::getCharacterVO().skills;
     tap("upgradeBtn");
     await(
         "the chain", [&] { return Util::getCharacterVO().skills != before; }, 20);
-    step(5);
+    const auto* skillTab = CHARACTER_SKILL_VIEW.find<CharacterSkillView>();
+    await(
+        "the summary", [&] { return !skillTab->summaryLines().empty(); }, 60);
+    step(3);  // its lines, 0.8 seconds apart
+    EXPECT_THAT(skillTab->summaryLines(),
+                testing::ElementsAre("#G挥斩#n技能从#G1级#n升至#G2级#n。", "#G挥斩#n技能从#G2级#n升至#G3级#n。",
+                                     "#G挥斩#n技能从#G3级#n升至#G4级#n。"));
+    EXPECT_EQ(Util::getCharacterVO().skillpoint, 0);
     tap("icon3");
     awaitView(SKILL_FIT_VIEW.name);
     const auto popup = SKILL_FIT_VIEW.find<SkillFitView>();

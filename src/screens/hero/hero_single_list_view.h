@@ -41,6 +41,10 @@ public:
 
     void onSelectHeroListItem(Id64 heroId);
 
+    /// The cards and the heroes they show, for tests.
+    const std::shared_ptr<CircleListView>& list() const { return _list; }
+    const HeroList& heroes() const { return _delegate->heroes(); }
+
 private:
     void initComponents();
     void initHeroList();

@@ -144,11 +144,14 @@ void LevelUpView::fillListCell(pf::Widget& item, int position) {
 // The shown hero.
 
 void LevelUpView::updateInfo(std::optional<int> index) {
-    if (index && *index != _index) {
+    // The roster is kept in order of power: the hero just fed may move in it, and is still the one shown.
+    const HeroPtr next = index ? heroes().getHeroByIndex(*index) : nullptr;
+    if (index && *index != _index && !(next && next->id == _shownHero)) {
         stopAnimations();
         _hold = false;
     }
     if (index) _index = *index;
+    if (const HeroPtr shown = heroes().getHeroByIndex(_index)) _shownHero = shown->id;
     if (_hold) return;
     if (!heroes().getHeroByIndex(_index)) _index = PLAYER_INDEX;
     _addedExp = 0;
@@ -201,6 +204,9 @@ void LevelUpView::readBag(bool keepSlots) {
 }
 
 void LevelUpView::updateItems() {
+    // While the request is out, a push is the house taking the chosen potions: the slots stay for the fusing effect,
+    // and the bag is read again after the answer.
+    if (_outstanding) return;
     readBag(true);
 }
 
@@ -474,6 +480,7 @@ void LevelUpView::onHerosUpgradeRespond(const p17::sc_17007& answer) {
         default: break;
     }
     _hold = false;
+    readBag(true);
     refreshHeroInf();
 }
 

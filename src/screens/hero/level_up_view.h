@@ -47,6 +47,7 @@ public:
     /// The bag's count less what is chosen.
     int shownCount(int templateId) const;
     bool isAnimating() const { return _barTimer.isRunning() || !_effects.empty(); }
+    bool isBarRunning() const { return _barTimer.isRunning(); }
     /// The potion list's data, in ascending template id.
     std::vector<int> potionTemplates() const;
 
@@ -106,6 +107,7 @@ private:
     std::int64_t _addedExp = 0;
     std::int64_t _cost = 0;
 
+    Id64 _shownHero{};
     std::optional<Id64> _requestHero;
     bool _outstanding = false;
     bool _hold = false;

@@ -154,6 +154,27 @@ TEST_F(LevelUpTab, AFailedAnswerKeepsTheChoiceAndTheBarAnimatesAfterSuccess) {
     EXPECT_FALSE(tab.isAnimating());
 }
 
+// The house pushes the bag without the potions and the fed hero, now higher in the roster, before it answers: the
+// slots stay for the fusing effect, the hero is still the one shown, and the bar plays.
+TEST_F(LevelUpTab, TheBarPlaysAfterTheHouseTakesThePotionsAndMovesTheHeroUp) {
+    openSystems({LEVEL_UP_SYSTEM});
+    player().gold = 100000;
+    pushItems({{11, SMALL, 4}});
+    pushHeroes(hero(3, 110) + hero(2, 100));
+    HERO_MAIN_PANEL.open({.tabName = "levelup", .heroId = Id64{0, 2}});
+    step(1);
+    LevelUpView& tab = *LEVEL_UP_VIEW.find<LevelUpView>();
+    pilot::tap(potion(tab, 1));
+    ASSERT_EQ(tab.chosenCount(SMALL), 4);
+    tap("upgradeBtn");
+    pushItems({{11, SMALL, 0, "is_exist: 0"}});
+    pushHeroes(hero(3, 110) + hero(2, 150, "", RUZ, 20));
+    push<p17::sc_17007>("result: 0");
+    step(1.5);
+    EXPECT_TRUE(tab.isBarRunning());
+    EXPECT_TRUE(tab.potionTemplates().empty()) << "the bag read again";
+}
+
 // A props row without experience or gold must not divide by zero: that kind of limit drops, and the first tap takes
 // what the bag holds.
 TEST_F(LevelUpTab, APotionWithoutExperienceOrGoldSetsNoLimit) {
