@@ -339,10 +339,14 @@ TEST_F(HeroGrowthJourney, RefusesABoundMaterialAndOffersNothingAtTheTop) {
     auto* tab = EVOLUTION_VIEW.find<EvolutionView>();
     EXPECT_EQ(tab->chosenHero(), nullptr);
 
-    tapHeadWhere([](const Fighter& one) {
-        const HeroPtr hero = heroOf(one);
-        return hero && hero->star == 5 && hero->quality == 5;
-    });
+    // The hero shown is raised elsewhere to the top of its growth, as the house then tells it.
+    constexpr int TOP_STAR = 5;
+    constexpr int TOP_QUALITY = 5;
+    practice::Player& demo = *practice::roleOf(server().world(), "demo");
+    practice::Hero& shown = *practice::findHero(demo, screen().heroId());
+    shown.star = TOP_STAR;
+    shown.quality = TOP_QUALITY;
+    practice::pushFighter(demo, shown);
     awaitText("该英雄已进化到最高品质");
     EXPECT_FALSE(pilot::findOnScreen("evolutionBtn"));
     EXPECT_FALSE(pilot::findOnScreen("compareLink"));

@@ -1,6 +1,6 @@
 // Raising heroes on the hero screen: feeding experience potions, evolving, raising the protagonist's skills and
-// loading his skill bar; and the demo account's potions, evolution stones, a hero one level below its cap, purple
-// spares (one of them bound by a contract) and a hero at the top of its growth.
+// loading his skill bar; and the demo account's potions, evolution stones, a hero one level below its cap and purple
+// spares, one of them bound by a contract.
 #include <algorithm>
 #include <map>
 
@@ -24,8 +24,6 @@ constexpr int EXP_POTION = 2;
 constexpr int DEMO_POTIONS = 20;
 constexpr int DEMO_HERO = 601003;
 constexpr int BOUND_HERO = 601002;  ///< whom the protagonist's first contract binds
-constexpr int TOP_STAR = 5;
-constexpr int TOP_QUALITY = 5;
 
 constexpr int PROTAGONIST_ROWS = 1;
 constexpr int MATERIAL_QUALITY = 4;
@@ -254,8 +252,6 @@ void furnishDemo(Player& player) {
     addHero(player, DEMO_HERO, {.star = 1, .quality = 5, .level = 40});
     // A purple one of the grade that the protagonist's first contract binds, which evolution cannot take for material.
     addHero(player, BOUND_HERO, {.star = 1, .quality = MATERIAL_QUALITY, .level = 35});
-    // One at the top of its growth.
-    addHero(player, DEMO_HERO, {.star = TOP_STAR, .quality = TOP_QUALITY, .level = 90});
 }
 
 }  // namespace
