@@ -53,11 +53,6 @@ SceneManager& scene() {
     return SceneManager::getInstance();
 }
 
-void setActive(const pf::WidgetPtr& widget, bool active) {
-    widget->setVisible(active);
-    widget->setTouchEnabled(active);
-}
-
 std::string damageText(int damage) {
     return damage > BIGGEST_SHOWN ? "+" + std::to_string(BIGGEST_SHOWN) : std::to_string(damage);
 }
@@ -133,7 +128,7 @@ void WorldBossBattleView::onEnterMapUpdate() {
     const auto* map = tables::find(&tables::MapTemplate::map_id, MAP_ID::WORLDBOSS);
     child<pf::Label>("panelMapInfo/mapname")->setText(map ? map->name : "");
     const bool othersShown = character().getOtherCharacterVisible();
-    setActive(child<pf::Widget>("panelFindPath/hideBtn"), !othersShown);
+    setActive(*child<pf::Widget>("panelFindPath/hideBtn"), !othersShown);
     child<pf::Widget>("panelFindPath/showBtn")->setTouchEnabled(othersShown);
 }
 
@@ -187,12 +182,7 @@ void WorldBossBattleView::inspireShow(bool fromEvent) {
 }
 
 void WorldBossBattleView::onInspireInfo() {
-    const auto value = child<pf::Label>("panelReportInfo/bg/allAddValueLb");
-    value->setText(bonusText(boss().buff));
-    value->setTextColor(Common::UIStyle::qualityColor(6));
-    value->stopAllActions();
-    value->runAction(
-        pf::sequence(pf::scaleTo(0.3, 2.5), pf::scaleTo(0.2, 1), pf::tintTo(0, Util::colorWithId(FONT_COLOR::ORANGE))));
+    pulseBonus(*child<pf::Label>("panelReportInfo/bg/allAddValueLb"), boss().buff);
 }
 
 void WorldBossBattleView::reviveShow() {
@@ -200,8 +190,8 @@ void WorldBossBattleView::reviveShow() {
     if (!_reviveTimer.isRunning()) _reviveTimer = every(1, [this] { countDown(); });
     scene().setMapCanMove(false);
     child("panelReviveInfo")->setVisible(true);
-    setActive(child<pf::Widget>("panelReviveInfo/box/reviveBtn"), true);
-    setActive(child<pf::Widget>("panelReviveInfo/backbg"), true);
+    setActive(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), true);
+    setActive(*child<pf::Widget>("panelReviveInfo/backbg"), true);
     child<pf::Label>("panelReviveInfo/box/leftTimeLb")
         ->setText(TimeText::formatMMSS(std::max<std::int64_t>(0, boss().cdTime - Util::getServerTime())));
 }
@@ -219,8 +209,8 @@ void WorldBossBattleView::setPlayerCanMove() {
     boss().playerState = WorldBossVo::NORMAL;
     scene().setMapCanMove(true);
     child("panelReviveInfo")->setVisible(false);
-    setActive(child<pf::Widget>("panelReviveInfo/box/reviveBtn"), false);
-    setActive(child<pf::Widget>("panelReviveInfo/backbg"), false);
+    setActive(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), false);
+    setActive(*child<pf::Widget>("panelReviveInfo/backbg"), false);
     if (_autoSearch && scene().aotuFightMonster()) showSearching(true);
 }
 
@@ -246,8 +236,8 @@ void WorldBossBattleView::changeMap(int mapId) {
 }
 
 void WorldBossBattleView::showSearching(bool searching) {
-    setActive(child<pf::Widget>("panelFindPath/autoBtn"), !searching);
-    setActive(child<pf::Widget>("panelFindPath/cancleBtn"), searching);
+    setActive(*child<pf::Widget>("panelFindPath/autoBtn"), !searching);
+    setActive(*child<pf::Widget>("panelFindPath/cancleBtn"), searching);
 }
 
 void WorldBossBattleView::autoSearch() {
@@ -278,7 +268,7 @@ void WorldBossBattleView::inspire() {
 
 void WorldBossBattleView::setOthersVisible(bool visible) {
     character().setOtherCharacterVisible(visible);
-    setActive(child<pf::Widget>("panelFindPath/hideBtn"), !visible);
+    setActive(*child<pf::Widget>("panelFindPath/hideBtn"), !visible);
     child<pf::Widget>("panelFindPath/showBtn")->setTouchEnabled(visible);
     fw::sendStateEvent(MAIN_STATE_EVENT.HIDE_SHOW_PLAYER);
     fw::sendStateEvent(MAIN_STATE_EVENT.HIDE_OR_SHOW_PLAYER);
@@ -299,7 +289,7 @@ void WorldBossBattleView::setReportVisible(bool visible) {
     if (visible) panel->setVisible(true);
     panel->runAction(pf::sequence(pf::moveTo(SLIDE_SECONDS, {visible ? _reportX : _reportX - REPORT_SHIFT, panel->y()}),
                                   visible ? pf::show() : pf::hide()));
-    setActive(child<pf::Widget>("panelReportInfo/showBtn"), !visible);
+    setActive(*child<pf::Widget>("panelReportInfo/showBtn"), !visible);
     if (!visible) return _reportTimer.invalidate();
     if (_reportTimer.isRunning()) return;
     const auto ask = [] { fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_CURRENT_REPORT, boss().bossId); };

@@ -1,6 +1,10 @@
 #include "screens/activity/world_boss_texts.h"
 
 #include "model/core/new_lang.h"
+#include "model/core/util.h"
+#include "platform/actions/actions.h"
+#include "platform/widgets/label.h"
+#include "ui/ui_style.h"
 
 namespace gm::Activity {
 
@@ -10,6 +14,19 @@ std::string bossText(int line) {
 
 std::string bonusText(int percent) {
     return "+" + std::to_string(percent) + "%";
+}
+
+void pulseBonus(pf::Label& label, int percent) {
+    label.setText(bonusText(percent));
+    label.setTextColor(Common::UIStyle::qualityColor(6));
+    label.stopAllActions();
+    label.runAction(
+        pf::sequence(pf::scaleTo(0.3, 2.5), pf::scaleTo(0.2, 1), pf::tintTo(0, Util::colorWithId(FONT_COLOR::ORANGE))));
+}
+
+void setActive(pf::Widget& widget, bool active) {
+    widget.setVisible(active);
+    widget.setTouchEnabled(active);
 }
 
 }  // namespace gm::Activity

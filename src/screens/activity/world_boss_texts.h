@@ -1,12 +1,21 @@
-// The world boss's texts, by their line in its text file.
+// The world boss's texts, by their line in its text file, and what its panels show alike.
 #pragma once
 
 #include <string>
+
+namespace pf {
+class Label;
+class Widget;
+}  // namespace pf
 
 namespace gm::Activity {
 
 std::string bossText(int line);
 /// "+15%".
 std::string bonusText(int percent);
+/// Shows the bonus in red, swells it and settles it in orange, as a new bonus arrives.
+void pulseBonus(pf::Label& label, int percent);
+/// Shown and touchable, or neither.
+void setActive(pf::Widget& widget, bool active);
 
 }  // namespace gm::Activity

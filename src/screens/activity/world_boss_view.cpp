@@ -27,11 +27,6 @@ WorldBossVo& boss() {
     return fw::getDataProxy<ActivityDataProxy>().worldBossVO;
 }
 
-void setActive(const pf::WidgetPtr& widget, bool active) {
-    widget->setVisible(active);
-    widget->setTouchEnabled(active);
-}
-
 }  // namespace
 
 WorldBossView::WorldBossView() : View(std::string(WORLD_BOSS_VIEW.name)) {}
@@ -70,8 +65,8 @@ void WorldBossView::updateInfo() {
     _bossMapId = row ? row->map : 0;
     const bool open = boss().state == ACTIVITY_STATE::OPEN;
     child("panel/opentime")->setVisible(!open);
-    setActive(child<pf::Widget>("panel/enter"), open);
-    setActive(child<pf::Widget>("panel/btnPreReport"), !open);
+    setActive(*child<pf::Widget>("panel/enter"), open);
+    setActive(*child<pf::Widget>("panel/btnPreReport"), !open);
     child<pf::Label>("panel/LabelAllAddValue")->setText(bonusText(boss().buff));
     inspireShow();
 }
@@ -84,12 +79,7 @@ void WorldBossView::inspireShow() {
 }
 
 void WorldBossView::onInspireInfo() {
-    const auto value = child<pf::Label>("panel/LabelAllAddValue");
-    value->setText(bonusText(boss().buff));
-    value->setTextColor(Common::UIStyle::qualityColor(6));
-    value->stopAllActions();
-    value->runAction(
-        pf::sequence(pf::scaleTo(0.3, 2.5), pf::scaleTo(0.2, 1), pf::tintTo(0, Util::colorWithId(FONT_COLOR::ORANGE))));
+    pulseBonus(*child<pf::Label>("panel/LabelAllAddValue"), boss().buff);
 }
 
 void WorldBossView::challenge() {
