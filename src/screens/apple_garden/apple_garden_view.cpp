@@ -124,7 +124,7 @@ void MainView::refreshAppleCount(int count) {
 }
 
 void MainView::onTickAppleTime(int seconds) {
-    _appleSeconds = seconds - 1;
+    _appleSeconds = std::max(seconds, 0) - 1;  // a server count at the lowest int has no one less
     pushTimerFunc(TICK_APPLE_TIME, [this](double elapsed) { tickApple(elapsed); });
 }
 

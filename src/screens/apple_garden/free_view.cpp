@@ -1,5 +1,6 @@
 #include "screens/apple_garden/free_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -130,7 +131,7 @@ pf::WidgetPtr FreeView::getWorkBtnByIdx(std::optional<int> index) const {
 }
 
 void FreeView::onTickShieldTime(int seconds) {
-    _shieldSeconds = seconds - 1;
+    _shieldSeconds = std::max(seconds, 0) - 1;  // a server count at the lowest int has no one less
     _shield->setVisible(_shieldSeconds <= 0);
     if (_shieldTimer.isRunning()) return;
     _shieldTimer = every(1, &FreeView::tickShield);

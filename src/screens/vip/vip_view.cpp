@@ -1,5 +1,7 @@
 #include "screens/vip/vip_view.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "model/core/character_vo.h"
@@ -117,7 +119,8 @@ void VipView::setRechargeTitle(std::optional<int> totalCharge, std::optional<int
     }
     title->setText("再充值");
     const auto value = child<pf::Label>("frame_layer/label_rechargeValue");
-    value->setText(std::to_string(*nextCharge - *totalCharge));
+    // In 64 bits, and never below nothing: the total is the server's, the threshold the table's.
+    value->setText(std::to_string(std::max<long long>(0, static_cast<long long>(*nextCharge) - *totalCharge)));
     if (Util::getCharacterVO().isOldPlayer) value->setTextColor(Util::colorWithId(OLD_PLAYER_COLOUR));
     child<pf::Label>("frame_layer/label_upgradeTitle")->setText("即可升级为");
     setPicture(current, levelNumber(*nextLevel - 1));

@@ -76,6 +76,15 @@ TEST_F(GardenScreens, TheAppleCountdownGrowsAnAppleAndStopsAtTheCap) {
     EXPECT_FALSE(view().runs("tickAppleTime"));
 }
 
+// The lowest counts a server can send end the countdowns, as any count of none does.
+TEST_F(GardenScreens, CountdownsFromTheLowestCountsEndAtOnce) {
+    open();
+    push<p24::sc_24001>(R"(identity: 1 shield_time: -2147483648
+        apple_info { lv: 1 exp: 0 up_exp: 100 create_num: 3 max_create: 5 leave_time: -2147483648 })");
+    step(2.1);
+    EXPECT_EQ(label("Lab_Apple_Val"), "4/5");
+}
+
 // A server that sends no experience for the next level, or more experience than it, shows a full bar and stops.
 TEST_F(GardenScreens, TheExperienceBarStopsWhateverTheServerSends) {
     open();

@@ -58,6 +58,13 @@ TEST_F(VipScreen, AnOldPlayerPaysHalfTheThreshold) {
     EXPECT_TRUE(visible("image_jinDu/image_redline"));
 }
 
+TEST_F(VipScreen, WhatIsLeftToRechargeIsNeverBelowNothing) {
+    open("lev: 10", "viplv: 0 accCash: 150");
+    EXPECT_TRUE(showsText("0")) << "a total past the threshold leaves nothing to recharge";
+    open("lev: 10", "viplv: 0 accCash: -2147483648");
+    EXPECT_TRUE(showsText("2147483748"));
+}
+
 TEST_F(VipScreen, TheTopLevelHasNoNextLine) {
     auto& view = open("lev: 10 old_user: 1", "viplv: 10 accCash: 200000");
     EXPECT_EQ(view.shownLevel(), 10);
