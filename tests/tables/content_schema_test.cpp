@@ -87,7 +87,7 @@ TEST_F(ContentTest, TablesOfFixedSizeAreWhole) {
         {"mall_items", 31},
         {"map_layer", 38},
         {"map_npc", 29},
-        {"map_template", 44},  // with the map that stands in for unknown ones
+        {"map_template", 46},  // with the map that stands in for unknown ones, and the guild boss's two stages
         {"model_height", 91},
         {"mystical_shop", 84},
         {"partner_comb", 45},
