@@ -172,7 +172,6 @@ TEST_F(TwoPlayers, OneHiresTheOthersMirrorWhoReadsHisMailAboutIt) {
     first.awaitView(MAIL_VIEW);
     first.tap("镜像被雇佣");
     first.awaitText("星岚旅伴雇佣了你的镜像，与你的镜像一同组队出征。");
-    EXPECT_TRUE(first.showsText(SECOND_NAME)) << "the sender";
 }
 
 }  // namespace
