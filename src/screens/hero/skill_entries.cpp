@@ -52,7 +52,7 @@ std::string upgradeText(const tables::SkillTemplate& row, bool wholeNumbers) {
     std::string lines;
     for (const auto& line : row.upgrade_des) {
         if (!lines.empty()) lines += "<br>";
-        lines += line.label + ":  " + valueText(line.now, wholeNumbers) + "     →     #Y" +
+        lines += line.label + ":  " + valueText(line.now, wholeNumbers) + "     →     #G" +
                  valueText(line.next, false) + "#n";
     }
     return lines;
