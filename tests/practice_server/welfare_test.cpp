@@ -4,6 +4,7 @@
 #include "practice_server/rules/goods.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p30.pb.h"
+#include "protocol/p40.pb.h"
 
 namespace practice {
 namespace {
@@ -48,6 +49,25 @@ TEST_F(Welfare, RedeemsAPracticeCodeOnce) {
     EXPECT_EQ(client.ask<p14::sc_14101>(14101, "key: \"XINGLAN2026\"").result(), 0);
     EXPECT_EQ(client.ask<p14::sc_14101>(14101, "key: \"XINGLAN2026\"").result(), 20);
     EXPECT_EQ(countOf(player, 800001), 1);
+}
+
+TEST_F(Welfare, TodaysTiersAreTakenOnceWhenReachedAndANewDayStartsAgain) {
+    Player& player = client.signIn("demo");
+    const auto spending = client.ask<p14::sc_14110>(14110);
+    EXPECT_EQ(spending.dm(), 600);
+    EXPECT_EQ(client.ask<p14::sc_14111>(14111, "type: 2").result(), 0);
+    EXPECT_EQ(client.ask<p14::sc_14111>(14111, "type: 2").result(), 1) << "taken already";
+    EXPECT_EQ(client.ask<p14::sc_14111>(14111, "type: 3").result(), 2) << "1000 not reached";
+    EXPECT_EQ(client.ask<p14::sc_14111>(14111, "type: 9").result(), 2) << "no such tier";
+    EXPECT_EQ(countOf(player, 800010), 1);
+    EXPECT_EQ(client.ask<p40::sc_40001>(40001).dm(), 300u);
+    EXPECT_EQ(client.ask<p40::sc_40002>(40002, "type: 2").result(), 0u) << "300 exactly reaches the 300 tier";
+    EXPECT_EQ(client.ask<p40::sc_40002>(40002, "type: 3").result(), 2u);
+    EXPECT_THAT(client.ask<p40::sc_40001>(40001).type(), testing::ElementsAre(2u));
+    clock.advance(World::SECONDS_A_DAY);
+    client.send(10010);
+    EXPECT_EQ(client.ask<p14::sc_14110>(14110).dm(), 0);
+    EXPECT_THAT(client.ask<p40::sc_40001>(40001).type(), testing::IsEmpty());
 }
 
 }  // namespace

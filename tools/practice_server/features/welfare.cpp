@@ -1,4 +1,4 @@
-// The welfare screen's monthly sign-in and its gift codes.
+// The welfare screen's monthly sign-in, its gift codes and the gifts for the crystals spent and recharged today.
 #include <algorithm>
 #include <set>
 
@@ -7,6 +7,9 @@
 #include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p30.pb.h"
+#include "protocol/p40.pb.h"
+#include "tables/t_consume_gifts_table.h"
+#include "tables/t_gifts_daily_charge_table.h"
 #include "tables/t_lv_gift_table.h"
 #include "tables/t_sign_table.h"
 
@@ -111,6 +114,68 @@ p20::sc_12301 levelGift(Player& player, const p20::cs_12301& request) {
     return answer;
 }
 
+/// The crystals spent and recharged today, and the tiers taken for them.
+struct TodaysCrystals {
+    bool seeded = false;
+    int spent = 0;
+    int recharged = 0;
+    std::set<int> spendingTaken;
+    std::set<int> rechargeTaken;
+};
+
+TodaysCrystals& todaysCrystalsOf(Player& player) {
+    auto& today = player.state<TodaysCrystals>();
+    // demo has spent 600 crystals and recharged 300 today, and taken nothing for them.
+    if (!std::exchange(today.seeded, true) && player.account == "demo") today.spent = 600, today.recharged = 300;
+    return today;
+}
+
+p14::sc_14110 spendingState(Player& player, const p14::cs_14110&) {
+    const TodaysCrystals& today = todaysCrystalsOf(player);
+    p14::sc_14110 answer;
+    answer.set_dm(today.spent);
+    answer.set_bind_dm(0);
+    for (const int type : today.spendingTaken) answer.add_type(type);
+    return answer;
+}
+
+p40::sc_40001 rechargeState(Player& player, const p40::cs_40001&) {
+    const TodaysCrystals& today = todaysCrystalsOf(player);
+    p40::sc_40001 answer;
+    answer.set_dm(today.recharged);
+    for (const int type : today.rechargeTaken) answer.add_type(type);
+    return answer;
+}
+
+/// Gives the pack of a tier that today's amount reaches, once a day.
+template <class Row>
+GiftResult takeTier(Player& player, int type, int amount, std::set<int>& taken) {
+    const Row* row = player.world.data.find(&Row::type, type);
+    if (!row) return NO_GIFT;
+    if (taken.contains(type)) return ALREADY_TAKEN;
+    if (amount < row->condition) return NO_GIFT;
+    give(player, row->template_id);
+    taken.insert(type);
+    return TAKEN;
+}
+
+p14::sc_14111 takeSpendingGift(Player& player, const p14::cs_14111& request) {
+    TodaysCrystals& today = todaysCrystalsOf(player);
+    p14::sc_14111 answer;
+    answer.set_result(takeTier<tables::ConsumeGifts>(player, request.type(), today.spent, today.spendingTaken));
+    if (answer.result() == TAKEN) player.send(spendingState(player, {}));
+    return answer;
+}
+
+p40::sc_40002 takeRechargeGift(Player& player, const p40::cs_40002& request) {
+    TodaysCrystals& today = todaysCrystalsOf(player);
+    p40::sc_40002 answer;
+    const int type = static_cast<int>(request.type());
+    answer.set_result(takeTier<tables::GiftsDailyCharge>(player, type, today.recharged, today.rechargeTaken));
+    if (answer.result() == TAKEN) player.send(rechargeState(player, {}));
+    return answer;
+}
+
 SignIn& signInOf(Player& player) {
     auto& state = player.state<SignIn>();
     // demo comes on the tenth day, with six days signed and today open.
@@ -180,6 +245,7 @@ void turnTheDay(Player& player) {
     SignIn& state = signInOf(player);
     state.signedToday = false;
     if (++state.day > DAYS) state = {.seeded = true, .month = state.month + 1};
+    player.state<TodaysCrystals>() = {.seeded = true};
 }
 
 void installWelfare(World& world) {
@@ -190,8 +256,14 @@ void installWelfare(World& world) {
     world.on(levelGift);
     world.on(firstRechargeState);
     world.on(takeFirstRecharge);
+    world.on(spendingState);
+    world.on(takeSpendingGift);
+    world.on(rechargeState);
+    world.on(takeRechargeGift);
     world.hooks.newDay.add(turnTheDay);
     world.hooks.recharged.add([](Player& player, int crystals) {
+        todaysCrystalsOf(player).recharged += crystals;
+        player.send(rechargeState(player, {}));
         FirstRecharge& gift = firstRechargeOf(player);
         if (gift.state != 0) return;
         gift = {.seeded = true, .state = 1, .charge = crystals};
