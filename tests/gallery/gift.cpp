@@ -20,6 +20,14 @@ GALLERY(GIFT_VIEW, "first_recharge") {
     GIFT_VIEW.open({.giftType = 3});
 }
 
+GALLERY(GIFT_VIEW, "spending") {
+    GIFT_VIEW.open({.giftType = 4});
+}
+
+GALLERY(GIFT_VIEW, "daily_recharge") {
+    GIFT_VIEW.open({.giftType = 6});
+}
+
 GALLERY(GIFT_VIEW, "code") {
     GIFT_VIEW.open({.giftType = 1});
 }

@@ -8,6 +8,7 @@
 #include "screens/gift/first_recharge_view.h"
 #include "screens/gift/level_view.h"
 #include "screens/gift/signin_view.h"
+#include "screens/gift/tier_gift_view.h"
 #include "tables/t_gifts_table.h"
 #include "ui/ui_factory.h"
 
@@ -23,7 +24,7 @@ constexpr int LIST_Z = 2;
 /// The categories whose pages are built; the others stay off the list until theirs are.
 bool hasPage(int cate) {
     return cate == GIFT_CATE::DEFAULT || cate == GIFT_CATE::SIGNIN || cate == GIFT_CATE::LEVEL ||
-           cate == GIFT_CATE::FIRST_CHARGE;
+           cate == GIFT_CATE::FIRST_CHARGE || cate == GIFT_CATE::CONSUME || cate == GIFT_CATE::DAILY_CHARGE;
 }
 
 }  // namespace
@@ -154,6 +155,8 @@ void GiftView::showPage(int position) {
     auto& page = _pages[cate];
     if (!page && cate == GIFT_CATE::LEVEL) page = addChildView<LevelView>(child("Panel/Content"));
     if (!page && cate == GIFT_CATE::FIRST_CHARGE) page = addChildView<FirstRechargeView>(child("Panel/Content"));
+    if (!page && cate == GIFT_CATE::CONSUME) page = addChildView<ConsumeView>(child("Panel/Content"), this);
+    if (!page && cate == GIFT_CATE::DAILY_CHARGE) page = addChildView<DailyCharge>(child("Panel/Content"));
     if (!page) page = addChildView<SigninView>(child("Panel/Content"));
     _currentPage = page;
     page->setTabVisible(true);
