@@ -1,5 +1,8 @@
 #include "support/app/journey.h"
 
+#include "model/charge/charge_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "model/gift/gift_data_proxy.h"
 #include "model/gift/gift_routes.h"
 #include "model/pack/pack_data_proxy.h"
@@ -48,7 +51,7 @@ TEST_F(WelfareJourney, SignsReSignsTakesTheFirstRechargeAndALevelGiftAndRedeemsA
     tap("领取");  // the first free one: gifts up to level 50 are taken, that of 50 is for sale
     awaitText("已领取");
 
-    pilot::tapAt({141, 349});  // the third category now, the codes
+    pilot::tapAt({141, 189});  // the fifth category now, the codes
     step(0.5);
     typeCode("xing-lan 2026");
     tap("兑换");
@@ -63,6 +66,38 @@ TEST_F(WelfareJourney, SignsReSignsTakesTheFirstRechargeAndALevelGiftAndRedeemsA
     tap("取消");
     tap("兑换");
     awaitText("请输入激活码");
+}
+
+TEST_F(WelfareJourney, TakesADailyRechargeTierRechargesMoreAndTakesASpendingTier) {
+    signIn("demo");  // 600 crystals spent and 300 recharged today
+    step(1);
+    tap("gifts");
+    awaitView(GIFT_VIEW.name);
+    step(1);
+    pilot::tapAt({141, 269});  // the fourth category, the daily recharge
+    awaitText("今天已充值300水晶，再充值700水晶即可获得豪华充值礼包");
+    tap("领取");  // the first of the two that 300 reaches
+    await("the first recharge tier taken", [] { return record().gotDailyChargeList == std::vector<int>{1}; });
+    awaitText("您获得了“普通充值礼包”，是否立即使用？");
+    tap("取消");
+
+    tap("充值");
+    awaitView(CHARGE_VIEW.name);
+    EXPECT_TRUE(GIFT_VIEW.isOpen()) << "the daily-recharge tab leaves the welfare screen open";
+    step(1);
+    pilot::drag({568, 150}, {568, 560});
+    step(1);
+    tap("offer_7");
+    awaitText("你想以￥6购买60水晶吗？");
+    tap("btn_ok");
+    await("today's recharge counted", [] { return record().dailyChargeDm == 360; });
+    tap("ButtonClose");
+    awaitText("360/1000");
+
+    pilot::tapAt({141, 189});  // the spending gifts
+    awaitText("今天已经消费600水晶,再消费400水晶，即可获得 3级消费礼包");
+    tap("领取");
+    await("a spending tier taken", [] { return record().gotConsumeList == std::vector<int>{1}; });
 }
 
 }  // namespace
