@@ -28,6 +28,11 @@ bool showsRow(test::PilotProcess& player, const std::vector<std::string>& cells)
     return !std::ranges::search(texts, cells).empty();
 }
 
+/// What the client has reported so far.
+nlohmann::json reportsOf(test::PilotProcess& player) {
+    return player.run("errors").at("errors");
+}
+
 /// How many visible texts are these words and nothing else.
 int timesShown(test::PilotProcess& player, std::string_view words) {
     return static_cast<int>(std::ranges::count(player.texts(), words));
@@ -42,6 +47,10 @@ struct TwoPlayers : testing::Test {
     TwoPlayers() {
         first.signIn("demo");
         second.signIn("demo2");
+    }
+    /// As in every journey, a report of either client fails the test.
+    void TearDown() override {
+        for (auto* player : {&first, &second}) EXPECT_TRUE(reportsOf(*player).empty()) << reportsOf(*player).dump();
     }
 
     /// Both see the other in town; the first speaks in the world, the second asks him to be friends there and talks
