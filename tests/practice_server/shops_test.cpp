@@ -25,11 +25,20 @@ TEST_F(Shops, ExchangeStoresTakeTheirCurrencyOrRefuse) {
     EXPECT_EQ(countOf(player, FRAGMENT_OF_THE_BULL), 2);
     EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 1 item_template_id: 322036 amount: 1").result(), 1)
         << "the friendship store does not sell it";
+    player.purse[GUILD_CONTRIBUTION] = 500;
+    EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 400001 amount: 1").result(), 21) << "in no guild";
+}
 
-    player.purse[GUILD_CONTRIBUTION] = 99;
-    EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 400001 amount: 2").result(), 2);
+TEST_F(Shops, TheGuildStoreSellsToAMemberOfAGuildOfTheGoodsLevel) {
+    Player& demo = client.signIn("demo");  // leads 星岚, of level 6
+    demo.purse[GUILD_CONTRIBUTION] = 99;
+    const int64_t gems = countOf(demo, FIRST_GEM);
+    EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 400001 amount: 2").result(), 20);
     EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 400001 amount: 1").result(), 0);
-    EXPECT_EQ(countOf(player, FIRST_GEM), 1);
+    EXPECT_EQ(countOf(demo, FIRST_GEM), gems + 1);
+    EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 1 amount: 1").result(), 14);
+    demo.purse[GUILD_CONTRIBUTION] = 10000;
+    EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 322018 amount: 1").result(), 22) << "sold from level 8";
 }
 
 TEST_F(Shops, ASettledOrderPaysCrystalsRaisesTheVipAndReadiesTheFirstRechargeGift) {

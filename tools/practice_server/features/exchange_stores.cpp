@@ -1,6 +1,7 @@
 // The exchange stores of the shop panel that have their own request: the friendship, altar and apple stores (by
 // points and apples) and the guild store (by contribution).
 #include "practice_server/core/world.h"
+#include "practice_server/features/guild_world.h"
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/campaign.h"
 #include "practice_server/rules/goods.h"
@@ -14,7 +15,15 @@ namespace practice {
 namespace {
 
 enum ExchangeResult : int { EXCHANGED = 0, REFUSED = 1 };
-enum GuildShopResult : int { BOUGHT = 0, NO_SUCH_GOODS = 1, TOO_LITTLE_CONTRIBUTION = 2, BAG_FULL = 3 };
+/// The guild's result codes, which the client reads in its guild texts.
+enum GuildShopResult : int {
+    BOUGHT = 0,
+    BAG_FULL = 3,
+    NO_SUCH_GOODS = 14,
+    TOO_LITTLE_CONTRIBUTION = 20,
+    NOT_IN_A_GUILD = 21,
+    GUILD_LEVEL_TOO_LOW = 22
+};
 enum ConditionKind : int { LEVEL = 1, CHAPTER = 5 };
 
 constexpr int GOLD_PER_GARDEN_LEVEL = 200;
@@ -51,6 +60,9 @@ p36::sc_36005 exchange(Player& player, const p36::cs_36005& request) {
 p33::sc_33100 buyFromGuild(Player& player, const p33::cs_33100& request) {
     const auto* goods = player.world.data.find(&tables::GuildShop::item_id, request.item_id());
     if (!goods || request.amount() < 1) return withResult<p33::sc_33100>(NO_SUCH_GOODS);
+    const guild::Guild* guild = guild::guildOf(player);
+    if (!guild) return withResult<p33::sc_33100>(NOT_IN_A_GUILD);
+    if (guild->level < goods->guild_lv) return withResult<p33::sc_33100>(GUILD_LEVEL_TOO_LOW);
     if (freeCells(player) < 1) return withResult<p33::sc_33100>(BAG_FULL);
     if (!take(player, GUILD_CONTRIBUTION, int64_t{goods->need_contribute} * request.amount()))
         return withResult<p33::sc_33100>(TOO_LITTLE_CONTRIBUTION);
