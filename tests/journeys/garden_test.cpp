@@ -23,6 +23,18 @@ struct GardenJourney : test::Journey {
     void tapCatch(int cell) {
         tap("Pan_View/Img_Left_Con/Img_Left_Con/Img_Cell_" + std::to_string(cell) + "/Pan_Info/Btn_Catch");
     }
+    /// Refreshes the recommendations until their first, the free player, is `name`.
+    void refreshUntilFree(std::string_view name) {
+        const auto offered = [&] {
+            const auto& targets = garden().recommendList();
+            return !targets.empty() && targets.front().name == name;
+        };
+        for (int tries = 0; tries < 4 && !offered(); ++tries) {
+            tap("Btn_Refresh");
+            step(3.5);
+        }
+        ASSERT_TRUE(offered()) << name << " is not offered";
+    }
     /// Wins the fight and declines to set the new worker to work.
     void winTheCapture(int workersBefore) {
         test::leaveVerdict(*this);
@@ -68,17 +80,27 @@ TEST_F(GardenJourney, TheVeteranPicksRefreshesReleasesCapturesAndShields) {
         step(3);
     }
 
-    // The residents' masters are stronger than the veteran: he asks, and thinks better of it.
-    tapCatch(3);  // a worker: his master must be beaten first
-    awaitText("你需要战胜TA的主人千山雪");
+    // A worker: his master must be beaten first. Asked, the veteran first thinks better of it, then fights.
+    tapCatch(3);
+    awaitText("你需要战胜TA的主人云深处");
     tap("btn_cancel");
     step(1);
-    tapCatch(2);  // a master, who would give up one of his workers
-    awaitText("进行PK吗？");
-    tap("btn_cancel");
-    step(1);
-    tapCatch(1);  // a free player
+    tapCatch(3);
+    awaitText("你需要战胜TA的主人云深处");
+    tap("btn_ok");
     winTheCapture(0);
+    EXPECT_EQ(garden().slavesVo().front().name, "北境守望");
+
+    openGarden();
+    tapCatch(2);  // a master, who gives up his other worker
+    awaitText("进行PK吗？");
+    tap("btn_ok");
+    winTheCapture(1);
+
+    openGarden();
+    refreshUntilFree("云深处");  // without workers, a free player again
+    tapCatch(1);
+    winTheCapture(2);
 
     openGarden();
     tap("Btn_Hudun");

@@ -3,6 +3,7 @@
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
 #include "model/core/view_controller.h"
+#include "model/email/email_data_proxy.h"
 #include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
 #include "screens/marry/divorce_view.h"
@@ -22,6 +23,17 @@ struct MarriageJourney : test::Journey {
         GlobalViewCtl::openViewByNameInCondition(MARRY_CONSOLE_VIEW.name);
         step(1);
     }
+    /// Taps the proposal button of the picker's row that names her.
+    void pickBride(std::string_view name) {
+        await("the row", [&] { return MARRY_INVITE_VIEW.isOpen() && pilot::findOnScreen(name); });
+        const auto label = pilot::findOnScreen(name, MARRY_INVITE_VIEW.find<fw::View>()->getLayer().get());
+        ASSERT_TRUE(label);
+        const pf::Node* row = label.get();
+        while (row && !row->findChild("frame/btninvite")) row = row->parent();
+        ASSERT_TRUE(row);
+        pilot::tap(*row->findChild("frame/btninvite"));
+        step(0.5);
+    }
 };
 
 TEST_F(MarriageJourney, ProposesMarriesAndDivorces) {
@@ -32,11 +44,31 @@ TEST_F(MarriageJourney, ProposesMarriesAndDivorces) {
     tap("divorceBtn");
     awaitText("别开玩笑了，你单身呢，和谁离婚啊？");
 
+    // 月下弦 says no: the ring's price comes back as a mail's attachment.
     step(3);
     tap("marryBtn");
     awaitView(MARRY_REQUEST_VIEW.name);
     tap("选择好友");
-    tap("btninvite");
+    pickBride("月下弦");
+    awaitText("月下弦");
+    const auto& mails = fw::getDataProxy<Email::EmailDataProxy>();
+    await("the mails", [&] { return mails.getEmailItemsTotal() > 0; });
+    const int mailsBefore = mails.getEmailItemsTotal();
+    tap("sendBtn");
+    tap("btn_ok");
+    await(
+        "the refund", [&] { return mails.getEmailItemsTotal() == mailsBefore + 1; }, 15);
+    EXPECT_EQ(mails.getEmailItemByIndex(1)->titleText(), "求婚未果");
+    EXPECT_FALSE(marriage().isMeMarry());
+    step(1);
+
+    if (!MARRY_REQUEST_VIEW.isOpen()) {
+        openConsole();
+        tap("marryBtn");
+        awaitView(MARRY_REQUEST_VIEW.name);
+    }
+    tap("选择好友");
+    pickBride("林间鹿");
     awaitText("林间鹿");
     const int recharged = Util::getCharacterVO().rechargingDiamond();
     const int bound = Util::getCharacterVO().boundDiamond();

@@ -4,7 +4,9 @@
 #include "protocol/p10.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
+#include "protocol/p25.pb.h"
 #include "protocol/p36.pb.h"
+#include "protocol/p38.pb.h"
 #include "protocol/p41.pb.h"
 
 namespace practice {
@@ -120,6 +122,54 @@ TEST_F(PracticeSocial, AFriendWhoseMirrorIsHiredIsToldByAMailFromTheHirer) {
     EXPECT_EQ(told.type(), p21::mail_info::MT_PRIVATE);
     EXPECT_EQ(told.content(), "星岚旅伴雇佣了你的镜像，与你的镜像一同组队出征。");
     EXPECT_EQ(client.ask<p21::sc_21001>(21001).mail_list(0).mail_id().low(), told.mail_id().low()) << "kept";
+}
+
+// demo's friends hold two single women old enough to marry: 月下弦 refuses and her ring's price comes back by mail,
+// 林间鹿 accepts, and from then on every card and friend list shows them as married.
+TEST_F(PracticeSocial, ARefusedRingIsRefundedByMailAndTheNewWifeShowsAsMarried) {
+    Player& groom = client.signIn("demo");
+    const auto& known = residents(world);
+    Player& refusing = *known[7];
+    Player& accepting = *known[5];
+    const auto& friends = client.ask<p25::sc_25001>(25001);
+    int singleWomen = 0;
+    for (const auto& each : friends.friend_list()) {
+        const bool single = gm::Id64::from(each.couple_id()) == gm::Id64{};
+        singleWomen += each.sex() == 2 && each.user_level() >= 40 && single;
+    }
+    EXPECT_EQ(singleWomen, 2);
+
+    const auto propose = [&](const Player& bride) {
+        return client.ask<p28::sc_38001>(38001, "friend_id " + text(bride.id) + " ring_templateId: 900001").result();
+    };
+    const int64_t before = countOf(groom, BOUND_CRYSTAL);
+    ASSERT_EQ(propose(refusing), 0);
+    const int64_t price = before - countOf(groom, BOUND_CRYSTAL);
+    ASSERT_GT(price, 0);
+    const int mails = client.ask<p21::sc_21001>(21001).mail_list_size();
+    client.forget();
+    for (int second = 0; second < 6; ++second) clock.advance(1), server.poll();
+    client.settle();
+    EXPECT_EQ(countOf(groom, BOUND_CRYSTAL), before - price) << "nothing straight into the purse";
+    const p21::mail_info refund = client.last<p21::sc_21001>().mail_list(0);
+    ASSERT_EQ(refund.attach_items_size(), 1);
+    EXPECT_EQ(refund.attach_items(0).count(), price);
+    EXPECT_NE(refund.content().find(refusing.name), std::string::npos);
+    EXPECT_EQ(client.ask<p21::sc_21001>(21001).mail_list_size(), mails + 1);
+
+    ASSERT_EQ(propose(accepting), 0);
+    for (int second = 0; second < 6; ++second) clock.advance(1), server.poll();
+    client.settle();
+    EXPECT_EQ(client.ask<p28::sc_38000>(38000).marriage_state(), 2);
+    for (const auto& each : client.ask<p25::sc_25001>(25001).friend_list()) {
+        if (gm::Id64::from(each.friend_id()) == accepting.id)
+            EXPECT_EQ(gm::Id64::from(each.couple_id()), groom.id) << "her row in his list";
+    }
+    TestClient& onlooker = connect();
+    onlooker.signIn("card_reader");
+    const auto& card = onlooker.ask<p10::sc_10014>(10014, "user_id " + text(groom.id));
+    EXPECT_EQ(gm::Id64::from(card.couple().id()), accepting.id);
+    EXPECT_EQ(card.couple().name(), accepting.name);
 }
 
 }  // namespace

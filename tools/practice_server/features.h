@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "practice_server/core/records.h"
 
 namespace practice {
 
@@ -25,6 +28,9 @@ void keepActivitiesClosed(World& world);
 void sayPrivately(const Player& from, Player& to, const std::string& words);
 /// A mail from one player to another, pushed to `to` now if he is signed in, and kept in his mailbox.
 void sendLetter(const Player& from, Player& to, const std::string& title, const std::string& words);
+
+/// A system mail with these goods attached: pushed to `to` now if he is signed in, else found at his next look.
+void sendMail(Player& to, const std::string& title, const std::string& body, const std::vector<Goods>& goods = {});
 
 /// Settles a paid order of `yuan` as the channel's payment service would: its crystals, the VIP standing and a month
 /// card's days. False when no offer costs that much.

@@ -54,18 +54,11 @@ constexpr int BRIDE_SUIT = 901002;
 constexpr std::size_t RESIDENT_IN_A_GUILD = 3;
 constexpr int RESIDENTS_GUILD = 1;
 
-/// The first two residents are married, and wear their suits and rings; the fourth belongs to a guild.
+/// The first two residents, married as the marriage feature has it, wear their suits and rings; the fourth belongs to
+/// a guild.
 struct Wedding {
     bool held = false;
 };
-
-Player* spouseAmongResidents(Player& player) {
-    const auto& known = residents(player.world);
-    if (known.size() < 2) return nullptr;
-    if (&player == known[0]) return known[1];
-    if (&player == known[1]) return known[0];
-    return nullptr;
-}
 
 void holdWedding(World& world) {
     if (std::exchange(world.state<Wedding>().held, true)) return;
@@ -83,9 +76,14 @@ void holdWedding(World& world) {
 /// Both halves 0 for the single.
 Id64 coupleIdOf(Player& player) {
     holdWedding(player.world);
-    const Player* spouse = spouseAmongResidents(player);
+    const Player* spouse = spouseOf(player);
     return spouse ? spouse->id : Id64{};
 }
+
+/// demo's friends among the residents: a married pair, men, and the single women 白露未晞, 林间鹿 and 月下弦 (the last
+/// two old enough to marry); two more have invited him.
+constexpr std::size_t DEMOS_FRIENDS[] = {0, 1, 2, 3, 4, 5, 7};
+constexpr std::size_t DEMOS_INVITERS[] = {6, 8};
 
 struct Circle {
     std::vector<Id64> friends;
@@ -162,12 +160,14 @@ void seed(Player& player) {
     Circle& circle = circleOf(player);
     if (std::exchange(circle.seeded, true) || player.account != "demo") return;
     const auto& known = residents(player.world);
-    for (std::size_t index = 0; index < known.size() && index < 6; ++index) {
+    for (const std::size_t index : DEMOS_FRIENDS) {
+        if (index >= known.size()) continue;
         circle.friends.push_back(known[index]->id);
         circleOf(*known[index]).friends.push_back(player.id);
     }
-    for (std::size_t index = 6; index < known.size() && index < 8; ++index)
-        circle.invitations.push_back(known[index]->id);
+    for (const std::size_t index : DEMOS_INVITERS) {
+        if (index < known.size()) circle.invitations.push_back(known[index]->id);
+    }
 }
 
 p25::sc_25001 listFriends(Player& player, const p25::cs_25001&) {
@@ -422,11 +422,6 @@ std::vector<Player*> friendsOf(Player& player) {
 
 bool seemsOnline(World& world, const Player& player) {
     return isAbout(world, player);
-}
-
-Player* spouseOf(Player& player) {
-    holdWedding(player.world);
-    return spouseAmongResidents(player);
 }
 
 void installFriends(World& world) {

@@ -517,7 +517,8 @@ p24::sc_24013 actCute(Player& player) {
     return answer;
 }
 
-/// Two residents hold workers, so that there are masters and workers to recommend.
+/// A resident a little below the veteran's level holds two workers, so that there is a master to recommend whom the
+/// veteran can beat, twice: once for the worker he asks for, once for the worker a master gives up.
 void seatResidents(World& world) {
     struct Seated {
         bool done = false;
@@ -525,8 +526,8 @@ void seatResidents(World& world) {
     if (std::exchange(world.state<Seated>().done, true)) return;
     const auto& known = residents(world);
     if (known.size() < 12) return;
-    becomeWorker(*known[10], *known[8]);  // 千山雪 holds 北境守望
-    becomeWorker(*known[11], *known[4]);  // 苍穹之翼 holds 孤舟客
+    becomeWorker(*known[9], *known[8]);  // 云深处 holds 北境守望
+    becomeWorker(*known[9], *known[4]);  // and 孤舟客
 }
 
 /// The veteran's garden: two workers, one at work, nearly ripe apples, every kind of loss, and both shields.

@@ -2,6 +2,7 @@
 #include <list>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p21.pb.h"
@@ -222,6 +223,13 @@ p21::sc_21004 remove(Player& player, const p21::cs_21004& request) {
 }
 
 }  // namespace
+
+void sendMail(Player& to, const std::string& title, const std::string& body, const std::vector<Goods>& goods) {
+    Mail mail{.title = title, .body = body};
+    for (const Goods& each : goods) mail.attachments.push_back({each.templateId, static_cast<int>(each.count)});
+    const Mail& posted = post(to, std::move(mail));
+    if (to.isOnline()) pushOne(to, posted);
+}
 
 void installMail(World& world) {
     world.on(listMails);

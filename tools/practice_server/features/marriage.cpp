@@ -1,9 +1,12 @@
 // Marriage: proposals that residents accept or refuse, weddings with rings and roses, and divorces by request, by
 // force or after three days.
 #include <algorithm>
+#include <string>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/bag.h"
+#include "practice_server/rules/circle.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p18.pb.h"
@@ -119,6 +122,16 @@ const tables::MarriageRing* ringOf(World& world, int templateId) {
     return world.data.find(&tables::MarriageRing::template_id, templateId);
 }
 
+/// A proposal that came to nothing: its ring's price goes back to the suitor by mail.
+void refund(World& world, Id64 suitorId, const Player& bride, int ringId) {
+    Player* suitor = world.findPlayer(suitorId);
+    const auto* ring = ringOf(world, ringId);
+    if (!suitor || !ring || ring->price <= 0) return;
+    sendMail(*suitor, "求婚未果",
+             bride.name + "没有答应你的求婚，戒指的" + std::to_string(ring->price) + "水晶已退还，请提取附件。",
+             {{CRYSTAL, ring->price}});
+}
+
 int proposalRefusal(Player& player, Player& bride, const tables::MarriageRing* ring) {
     if (marriageOf(player).state != SINGLE) return CODE::SELF_MARRIED;
     if (marriageOf(bride).state != SINGLE) return CODE::BRIDE_MARRIED;
@@ -131,15 +144,15 @@ int proposalRefusal(Player& player, Player& bride, const tables::MarriageRing* r
 }
 
 /// The residents answer five seconds later: one says yes, the other no, and her ring's price comes back.
-void answerAsResident(World& world, Id64 groomId, Id64 brideId, int ringId, int price) {
-    world.after(RESIDENT_ANSWER_SECONDS, [&world, groomId, brideId, ringId, price] {
+void answerAsResident(World& world, Id64 groomId, Id64 brideId, int ringId) {
+    world.after(RESIDENT_ANSWER_SECONDS, [&world, groomId, brideId, ringId] {
         Player* groom = world.findPlayer(groomId);
         Player* bride = world.findPlayer(brideId);
         const auto& known = residents(world);
         if (!groom || !bride || known.size() <= REFUSING_RESIDENT) return;
         if (bride == known[ACCEPTING_RESIDENT] && marriageOf(*groom).state == SINGLE)
             return wed(*groom, *bride, ringId);
-        give(*groom, CRYSTAL, price);
+        refund(world, groomId, *bride, ringId);
     });
 }
 
@@ -169,7 +182,7 @@ p28::sc_38001 propose(Player& player, const p28::cs_38001& request) {
         *push.add_req() = proposal;
         bride->send(push);
     }
-    if (bride->account.empty()) answerAsResident(player.world, player.id, bride->id, ring->template_id, ring->price);
+    if (bride->account.empty()) answerAsResident(player.world, player.id, bride->id, ring->template_id);
     answer.set_result(0);
     return answer;
 }
@@ -184,18 +197,14 @@ p28::sc_38003 answerProposal(Player& player, const p28::cs_38003& request) {
     if (found == mine.received.end() || !groom) return answer.set_result(CODE::NO_PROPOSAL), answer;
     const int ring = found->ring_templateid();
     mine.received.erase(found);
-    const auto* row = ringOf(player.world, ring);
     if (!request.agree()) {
-        if (row) give(*groom, CRYSTAL, row->price);
+        refund(player.world, groomId, player, ring);
         return answer.set_result(0), answer;
     }
     if (mine.state != SINGLE) return answer.set_result(CODE::SELF_MARRIED), answer;
     if (marriageOf(*groom).state != SINGLE) return answer.set_result(CODE::PROPOSER_MARRIED), answer;
-    for (const auto& other : mine.received) {
-        if (Player* suitor = player.world.findPlayer(Id64::from(other.friend_id()));
-            suitor && ringOf(player.world, other.ring_templateid()))
-            give(*suitor, CRYSTAL, ringOf(player.world, other.ring_templateid())->price);
-    }
+    for (const auto& other : mine.received)
+        refund(player.world, Id64::from(other.friend_id()), player, other.ring_templateid());
     mine.received.clear();
     wed(*groom, player, ring);
     answer.set_result(0);
@@ -274,6 +283,12 @@ void courtNewcomer(Player& player) {
 }
 
 }  // namespace
+
+Player* spouseOf(Player& player) {
+    marryResidents(player.world);
+    const Marriage& mine = marriageOf(player);
+    return mine.state == SINGLE ? nullptr : player.world.findPlayer(mine.spouse);
+}
 
 void installMarriage(World& world) {
     world.on<p28::cs_38000>([](Player& player, const auto&) { return recordOf(player); });
