@@ -2,6 +2,7 @@
 #include "gallery/entry.h"
 #include "model/marry/marry_routes.h"
 #include "screens/marry/couple_view.h"
+#include "support/app/rows.h"
 
 namespace gm {
 
@@ -34,7 +35,9 @@ GALLERY(MARRY_INVITE_VIEW) {
 GALLERY(MARRY_COUPLE_VIEW) {
     MARRY_REQUEST_VIEW.open();
     tap("选择好友");
-    tap("求婚");
+    awaitText("林间鹿");  // 月下弦 would say no
+    test::tapInRowOf("林间鹿", "frame/btninvite");
+    step(0.5);
     tap("sendBtn");
     tap("btn_ok");
     awaitText("成功获得结婚戒指", 15);

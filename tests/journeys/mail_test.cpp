@@ -15,6 +15,7 @@
 #include "screens/guide/walk_guide_view.h"
 #include "support/app/battle_journey.h"
 #include "support/app/journey.h"
+#include "support/app/newcomer.h"
 
 namespace gm {
 namespace {
@@ -106,57 +107,12 @@ TEST_F(MailJourney, ThreeSuggestionsADayAreSentAndAFourthIsRefused) {
     awaitText("今天发送的游戏建议已达上限，感谢您的参与，明天再来吧。");
 }
 
-/// Plays the prologue as a newcomer who skips its story and fights automatically, until he is in town.
-void playThePrologue(test::Journey& journey) {
-    const auto tapIfShown = [](std::string_view what) {
-        const auto node = pilot::findOnScreen(what);
-        if (node) pilot::tap(*node);
-        return node != nullptr;
-    };
-    journey.tap("跳过剧情");
-    for (int turn = 0; turn < 1200 && worldStatus().inStory(); ++turn) {
-        if (tapIfShown("guide_target") || (BATTLE_NODE_PLOT_DIALOG.isOpen() && tapIfShown("plot_touch"))) {
-        } else if (journey.isOpen(BATTLE_RESULT_VIEW_NAME) || journey.isOpen(NEW_SKILL_OPEN_VIEW.name)) {
-            pilot::tapAt({100, 100});
-        } else if (TURN_REWARD_VIEW.isOpen()) {
-            tapIfShown("aotuBtn") || tapIfShown("Button_ok");
-        } else if (pilot::showsText("请选择主角技能")) {
-            tapIfShown("btnauto");
-        }
-        journey.step(0.5);
-    }
-    journey.await(
-        "the town", [] { return !worldStatus().inStory(); }, 1);
-    // Then the town's greetings: a level-up, the guide to the first task's reward, the walking lesson (tap on, walk to
-    // its spot, drag to look around, walk there again, tap to finish) and a dialogue.
-    for (int turn = 0; turn < 60; ++turn) {
-        if (journey.isOpen(WALK_GUIDE_VIEW.name)) {
-            if (tapIfShown("walk_guide_tap")) {
-            } else if (fw::findView<WalkGuideView>()->currentStep() == 3) {
-                pilot::drag({900, 200}, {600, 200}, [&] { journey.step(0.02); });
-            } else {
-                pilot::tapAt({pf::DESIGN_SIZE.width - 502, 148});
-                journey.step(3);
-            }
-        } else if (PLOT_DIALOG.isOpen()) {
-            tapIfShown("plot_touch");
-        } else if (journey.isOpen("GuideView")) {
-            tapIfShown("guide_target");
-        } else if (journey.isOpen("Levelup.LevelupDialogView") || TASK_REWARD_TIP_VIEW.isOpen()) {
-            pilot::tapAt({100, 100});
-        } else {
-            break;
-        }
-        journey.step(0.5);
-    }
-}
-
 // In town the guide to the first chapter's task holds the screen: a tap beside it, 邮件's too, only asks the newcomer
 // to follow it. One tap on the task lets it go and starts the walk to the campaign; the mailbox opens on the way, the
 // walk's arrival leaves it alone, and the welcome mail's gold is taken by taps. The task's button then leads on.
 TEST_F(MailJourney, ANewRoleFollowsTheFirstGuideAndThenCollectsHisWelcomeMail) {
     signIn("newcomer");
-    playThePrologue(*this);
+    test::playThePrologue(*this);
     await(
         "the task's guide",
         [&] {

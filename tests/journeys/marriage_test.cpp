@@ -8,6 +8,7 @@
 #include "model/marry/marry_routes.h"
 #include "screens/marry/divorce_view.h"
 #include "support/app/journey.h"
+#include "support/app/rows.h"
 
 namespace gm {
 namespace {
@@ -26,12 +27,7 @@ struct MarriageJourney : test::Journey {
     /// Taps the proposal button of the picker's row that names her.
     void pickBride(std::string_view name) {
         await("the row", [&] { return MARRY_INVITE_VIEW.isOpen() && pilot::findOnScreen(name); });
-        const auto label = pilot::findOnScreen(name, MARRY_INVITE_VIEW.find<fw::View>()->getLayer().get());
-        ASSERT_TRUE(label);
-        const pf::Node* row = label.get();
-        while (row && !row->findChild("frame/btninvite")) row = row->parent();
-        ASSERT_TRUE(row);
-        pilot::tap(*row->findChild("frame/btninvite"));
+        test::tapInRowOf(name, "frame/btninvite");
         step(0.5);
     }
 };

@@ -99,13 +99,14 @@ void Pilot::awaitLoginScreen() {
     }
 }
 
-void Pilot::signIn(std::string_view account) {
+void Pilot::signIn(std::string_view account, NewRole role) {
     awaitLoginScreen();
     fw::getViewByName(LOGIN_VIEW)->child<pf::EditBox>("account")->setText("");
     tap("account");
     type(account);
     tap("enter");
     stepUntil([this] { return mapShows() || isOpen(CREATE_ROLE_VIEW); });
+    if (role == NewRole::WOMAN && isOpen(CREATE_ROLE_VIEW)) tap("female");
     // The name that the dice offer may be taken.
     for (int tries = 0; tries < 5 && isOpen(CREATE_ROLE_VIEW); ++tries) {
         if (tries > 0) tap("dice");

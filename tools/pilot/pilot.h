@@ -34,8 +34,9 @@ public:
     explicit Pilot(const Options& options = {});
     ~Pilot();
 
-    /// Plays the log-in screens, creating the role if need be, until the map shows.
-    void signIn(std::string_view account);
+    enum class NewRole { MAN, WOMAN };
+    /// Plays the log-in screens, creating the role if need be (a woman when asked), until the map shows.
+    void signIn(std::string_view account, NewRole role = NewRole::MAN);
     /// Waits for the update to end and the log-in screen to show.
     void awaitLoginScreen();
 

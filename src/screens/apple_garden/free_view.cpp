@@ -40,8 +40,8 @@ constexpr double TEXT_WIDTH = 410;
 constexpr double TEXT_SIZE = 18;
 const pf::Vec2 MASTER_LINK_AT{280, 36};
 const pf::Vec2 NOTICE_AT{16, 92};
-const pf::Vec2 BADGE_AT{366, 96};
-const pf::Vec2 STAMP_AT{56, 30};
+const pf::Vec2 BADGE_AT{228, 20};  // under the power, left of the master link
+const pf::Vec2 STAMP_AT{56, 76};   // across the head, clear of its stars
 constexpr char NO_WORKER[] = "与玩家PK可抓捕TA成为你的“小苹果”。";
 
 std::string cellName(int index) {

@@ -25,6 +25,7 @@ constexpr int FORCE_PRICE = 100;
 constexpr int DAY = 24 * 3600;
 constexpr int DIVORCE_WAIT = 3 * DAY;
 constexpr double RESIDENT_ANSWER_SECONDS = 5;
+constexpr double TELL_PROPOSALS_SECONDS = 3;
 constexpr std::size_t ACCEPTING_RESIDENT = 5;  // 林间鹿
 constexpr std::size_t REFUSING_RESIDENT = 7;   // 月下弦
 constexpr std::size_t SUITORS[] = {8, 10};     // 北境守望 and 千山雪, who court a new single woman
@@ -263,7 +264,8 @@ p28::sc_38006 withdraw(Player& player) {
     return answer;
 }
 
-/// A single woman who has just opened marriage hears from two suitors, one of them twice.
+/// A new single woman hears from two suitors, one of them twice, once she has gained her first level: past the
+/// prologue. She is told at her next sign-in.
 void courtNewcomer(Player& player) {
     if (player.sex != FEMALE || player.isVeteran || marriageOf(player).state != SINGLE) return;
     Marriage& mine = marriageOf(player);
@@ -305,13 +307,19 @@ void installMarriage(World& world) {
         answer.set_result(1);
         return answer;
     });
-    world.hooks.created.add(&courtNewcomer);
+    world.hooks.levelGained.add([](Player& player, int) { courtNewcomer(player); });
+    // Waiting proposals are told once the sign-in is over and the player stands in the world, where the answer view
+    // can stay open.
     world.hooks.signedIn.add([](Player& player) {
-        const Marriage& mine = marriageOf(player);
-        if (mine.state != SINGLE || mine.received.empty()) return;
-        p28::sc_38002 push;
-        for (const auto& proposal : mine.received) *push.add_req() = proposal;
-        player.send(push);
+        player.world.after(TELL_PROPOSALS_SECONDS, [&world = player.world, id = player.id] {
+            Player* player = world.findPlayer(id);
+            if (!player || !player->isOnline()) return;
+            const Marriage& mine = marriageOf(*player);
+            if (mine.state != SINGLE || mine.received.empty()) return;
+            p28::sc_38002 push;
+            for (const auto& proposal : mine.received) *push.add_req() = proposal;
+            player->send(push);
+        });
     });
 }
 

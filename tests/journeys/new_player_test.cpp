@@ -1,0 +1,114 @@
+// A new player against the practice server: the settings and the encyclopedia, the garden still closed to him, and a
+// new woman answering the two men who proposed to her.
+#include "framework/cache_manager.h"
+#include "framework/view.h"
+#include "model/apple_garden/apple_garden_routes.h"
+#include "model/core/audio_manager.h"
+#include "model/core/unlocks.h"
+#include "model/core/view_controller.h"
+#include "model/marry/marry_data_proxy.h"
+#include "model/marry/marry_routes.h"
+#include "model/system_option/system_option_routes.h"
+#include "platform/widgets/slider.h"
+#include "support/app/journey.h"
+#include "support/app/newcomer.h"
+
+namespace gm {
+namespace {
+
+constexpr int GARDEN_SYSTEM = 503;
+
+struct NewPlayer : test::Journey {
+    /// Plays the prologue, and lets the first task's guide go with a tap on it.
+    void reachTown() {
+        test::playThePrologue(*this);
+        await(
+            "the task's guide",
+            [&] {
+                if (isOpen("SystemOpenView")) pilot::tapAt({100, 100});
+                return isOpen("GuideView");
+            },
+            20);
+        tap("guide_target");
+        await("the guide letting go", [&] { return !isOpen("GuideView"); });
+        step(1);
+    }
+};
+
+Marry::MarryDataProxy& marriage() {
+    return fw::getDataProxy<Marry::MarryDataProxy>();
+}
+
+TEST_F(NewPlayer, SettingsSilenceTheMusicAndTheEncyclopediaSearchesAndRefuses) {
+    signIn("settler");
+    reachTown();
+    tap("settings");
+    awaitView(SYSTEM_OPTION_VIEW.name);
+    awaitText("音乐");
+    const auto music =
+        fw::getViewByName(SYSTEM_OPTION_VIEW.name)->getLayer()->findChild<pf::Slider>("bg/content/fg/music_bar");
+    ASSERT_TRUE(music);
+    const pf::Vec2 from = music->toWorld({music->width() * music->percent() / 100, music->height() / 2});
+    pilot::drag(from, music->toWorld({-music->width() * 0.2, music->height() / 2}), [this] { step(0.05); });
+    step(0.1);
+    EXPECT_EQ(Common::AudioManager::getInstance().musicVolume(), 0);
+    step(1.5);
+    EXPECT_EQ(fw::CacheManager::getInstance().getNoIdData("musicVolume"), "0") << "stored a second later";
+
+    tap("更新公告");
+    awaitText("欢迎来到《星岚奇谭》");
+    tap("提醒功能");
+    tap("checkBox");
+    awaitText("提醒成功");
+    tap("游戏百科");
+    awaitView(GAME_HELPER_PANEL.name);
+    tap("搜索");
+    awaitText("请输入要查找的内容");
+    tap("editBox");
+    pilot::type("图腾");
+    tap("搜索");
+    awaitText("60级开启图腾");
+    tap("搜索");
+    awaitText("图腾所加属性");
+    tap("editBox");
+    for (int letter = 0; letter < 2; ++letter) pilot::pressKey(pf::KeyEvent::Key::Backspace);
+    pilot::type("无人知晓之物");
+    tap("搜索");
+    awaitText("搜索的内容不存在");
+}
+
+TEST_F(NewPlayer, TheGardenSaysWhenItOpens) {
+    signIn("gardener");
+    reachTown();
+    const auto tip = Util::getSystemOpenTip(GARDEN_SYSTEM);
+    ASSERT_TRUE(tip);
+    GlobalViewCtl::openViewByNameInCondition("SlavePanelView");
+    awaitText(*tip);
+    EXPECT_FALSE(isOpen(APPLE_GARDEN_VIEW.name));
+}
+
+// Two residents propose once she is past the prologue, one of them twice; she is told at sign-in. She signs in again
+// from the settings, hears each man once, says no to the first, and the second's proposal follows; her yes
+// closes the view and makes her a wife.
+TEST_F(NewPlayer, ANewWomanRefusesOneSuitorAndMarriesTheOther) {
+    signIn("bride", pilot::Pilot::NewRole::WOMAN);
+    reachTown();
+    tap("settings");
+    awaitView(SYSTEM_OPTION_VIEW.name);
+    tap("fg/reloginbtn");
+    signIn("bride");
+    awaitView(MARRY_RESPONSE_VIEW.name, 30);
+    awaitText("北境守望");
+    tap("拒绝");
+    awaitText("你残忍地拒绝了北境守望的求婚");
+    awaitText("千山雪");
+    EXPECT_TRUE(isOpen(MARRY_RESPONSE_VIEW.name));
+    tap("答应");
+    await("the view closed", [this] { return !isOpen(MARRY_RESPONSE_VIEW.name); });
+    await(
+        "the wedding", [] { return marriage().isMeMarry(); }, 15);
+    EXPECT_EQ(marriage().marryVo.coupleName, "千山雪");
+}
+
+}  // namespace
+}  // namespace gm

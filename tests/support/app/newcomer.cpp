@@ -1,0 +1,59 @@
+#include "support/app/newcomer.h"
+
+#include "framework/view.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/world_status.h"
+#include "model/dungeons/dungeons_routes.h"
+#include "model/guide/guide_routes.h"
+#include "model/task/task_routes.h"
+#include "screens/guide/walk_guide_view.h"
+
+namespace test {
+
+using namespace gm;
+
+void playThePrologue(Journey& journey) {
+    const auto tapIfShown = [](std::string_view what) {
+        const auto node = pilot::findOnScreen(what);
+        if (node) pilot::tap(*node);
+        return node != nullptr;
+    };
+    journey.tap("跳过剧情");
+    for (int turn = 0; turn < 1200 && worldStatus().inStory(); ++turn) {
+        if (tapIfShown("guide_target") || (BATTLE_NODE_PLOT_DIALOG.isOpen() && tapIfShown("plot_touch"))) {
+        } else if (journey.isOpen(BATTLE_RESULT_VIEW_NAME) || journey.isOpen(NEW_SKILL_OPEN_VIEW.name)) {
+            pilot::tapAt({100, 100});
+        } else if (TURN_REWARD_VIEW.isOpen()) {
+            tapIfShown("aotuBtn") || tapIfShown("Button_ok");
+        } else if (pilot::showsText("请选择主角技能")) {
+            tapIfShown("btnauto");
+        }
+        journey.step(0.5);
+    }
+    journey.await(
+        "the town", [] { return !worldStatus().inStory(); }, 1);
+    // Then the town's greetings: a level-up, the guide to the first task's reward, the walking lesson (tap on, walk to
+    // its spot, drag to look around, walk there again, tap to finish) and a dialogue.
+    for (int turn = 0; turn < 60; ++turn) {
+        if (journey.isOpen(WALK_GUIDE_VIEW.name)) {
+            if (tapIfShown("walk_guide_tap")) {
+            } else if (fw::findView<WalkGuideView>()->currentStep() == 3) {
+                pilot::drag({900, 200}, {600, 200}, [&] { journey.step(0.02); });
+            } else {
+                pilot::tapAt({pf::DESIGN_SIZE.width - 502, 148});
+                journey.step(3);
+            }
+        } else if (PLOT_DIALOG.isOpen()) {
+            tapIfShown("plot_touch");
+        } else if (journey.isOpen("GuideView")) {
+            tapIfShown("guide_target");
+        } else if (journey.isOpen("Levelup.LevelupDialogView") || TASK_REWARD_TIP_VIEW.isOpen()) {
+            pilot::tapAt({100, 100});
+        } else {
+            break;
+        }
+        journey.step(0.5);
+    }
+}
+
+}  // namespace test

@@ -1,0 +1,12 @@
+// A new role's first minutes, played as journeys play them: the prologue, and the town's first greetings.
+#pragma once
+
+#include "support/app/journey.h"
+
+namespace test {
+
+/// Plays the prologue as a newcomer who skips its story and fights automatically, until he is in town and the town's
+/// greetings (a level-up, the first guide, the walking lesson, a dialogue) are behind him.
+void playThePrologue(Journey& journey);
+
+}  // namespace test
