@@ -96,7 +96,7 @@ struct TwoPlayers : testing::Test {
         first.await("the second player among the friends", [&] {
             return showsRow(first, {SECOND_NAME, "60", "在线"});
         });
-        EXPECT_TRUE(first.showsText("好友：9/45"));
+        EXPECT_TRUE(first.showsText("好友：10/45"));  // seven residents, two inviters and the second player
 
         closeChat(second);
         second.tap("好友");
