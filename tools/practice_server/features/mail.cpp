@@ -83,6 +83,12 @@ void pushOne(Player& player, const Mail& mail) {
     player.send(push);
 }
 
+/// Posts the mail, and pushes it at once to a player who is signed in.
+void deliver(Player& to, Mail mail) {
+    const Mail& posted = post(to, std::move(mail));
+    if (to.isOnline()) pushOne(to, posted);
+}
+
 void fillVeteran(Player& player) {
     const int now = player.world.now();
     const std::string name = player.name;
@@ -224,13 +230,6 @@ p21::sc_21004 remove(Player& player, const p21::cs_21004& request) {
 
 }  // namespace
 
-void sendMail(Player& to, const std::string& title, const std::string& body, const std::vector<Goods>& goods) {
-    Mail mail{.title = title, .body = body};
-    for (const Goods& each : goods) mail.attachments.push_back({each.templateId, static_cast<int>(each.count)});
-    const Mail& posted = post(to, std::move(mail));
-    if (to.isOnline()) pushOne(to, posted);
-}
-
 void installMail(World& world) {
     world.on(listMails);
     world.on(readMail);
@@ -250,8 +249,13 @@ void installMail(World& world) {
 }
 
 void sendLetter(const Player& from, Player& to, const std::string& title, const std::string& words) {
-    const Mail& mail = post(to, {.sender = from.name, .senderId = from.id, .title = title, .body = words});
-    if (to.isOnline()) pushOne(to, mail);
+    deliver(to, {.sender = from.name, .senderId = from.id, .title = title, .body = words});
+}
+
+void sendMail(Player& to, const std::string& title, const std::string& body, const std::vector<Goods>& goods) {
+    Mail mail{.title = title, .body = body};
+    for (const Goods& each : goods) mail.attachments.push_back({each.templateId, static_cast<int>(each.count)});
+    deliver(to, std::move(mail));
 }
 
 }  // namespace practice
