@@ -113,13 +113,7 @@ TEST_F(MailJourney, ThreeSuggestionsADayAreSentAndAFourthIsRefused) {
 TEST_F(MailJourney, ANewRoleFollowsTheFirstGuideAndThenCollectsHisWelcomeMail) {
     signIn("newcomer");
     test::playThePrologue(*this);
-    await(
-        "the task's guide",
-        [&] {
-            if (isOpen("SystemOpenView")) pilot::tapAt({100, 100});
-            return isOpen("GuideView");
-        },
-        20);
+    test::awaitTheFirstTasksGuide(*this);
     EXPECT_FALSE(pilot::findOnScreen("好友")) << "friends open at a later level";
     const auto& mails = fw::getDataProxy<Email::EmailDataProxy>();
     await("the welcome mail", [&] { return mails.getEmailItemsTotal() == 1; });

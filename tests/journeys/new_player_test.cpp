@@ -2,6 +2,7 @@
 // new woman answering the two men who proposed to her.
 #include "framework/cache_manager.h"
 #include "framework/view.h"
+#include "journeys/settings_steps.h"
 #include "model/apple_garden/apple_garden_routes.h"
 #include "model/core/audio_manager.h"
 #include "model/core/unlocks.h"
@@ -22,13 +23,7 @@ struct NewPlayer : test::Journey {
     /// Plays the prologue, and lets the first task's guide go with a tap on it.
     void reachTown() {
         test::playThePrologue(*this);
-        await(
-            "the task's guide",
-            [&] {
-                if (isOpen("SystemOpenView")) pilot::tapAt({100, 100});
-                return isOpen("GuideView");
-            },
-            20);
+        test::awaitTheFirstTasksGuide(*this);
         tap("guide_target");
         await("the guide letting go", [&] { return !isOpen("GuideView"); });
         step(1);
@@ -55,21 +50,7 @@ TEST_F(NewPlayer, SettingsSilenceTheMusicAndTheEncyclopediaSearchesAndRefuses) {
     step(1.5);
     EXPECT_EQ(fw::CacheManager::getInstance().getNoIdData("musicVolume"), "0") << "stored a second later";
 
-    tap("更新公告");
-    awaitText("欢迎来到《星岚奇谭》");
-    tap("提醒功能");
-    tap("checkBox");
-    awaitText("提醒成功");
-    tap("游戏百科");
-    awaitView(GAME_HELPER_PANEL.name);
-    tap("搜索");
-    awaitText("请输入要查找的内容");
-    tap("editBox");
-    pilot::type("图腾");
-    tap("搜索");
-    awaitText("60级开启图腾");
-    tap("搜索");
-    awaitText("图腾所加属性");
+    test::readTheUpdateLogTickAReminderAndSearch(*this);
     tap("editBox");
     for (int letter = 0; letter < 2; ++letter) pilot::pressKey(pf::KeyEvent::Key::Backspace);
     pilot::type("无人知晓之物");

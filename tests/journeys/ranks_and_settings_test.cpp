@@ -1,4 +1,5 @@
 // The HUD's rank lists and settings against the practice server.
+#include "journeys/settings_steps.h"
 #include "model/rank/rank_routes.h"
 #include "model/system_option/system_option_routes.h"
 #include "practice_server/core/world.h"
@@ -41,21 +42,7 @@ TEST_F(RanksAndSettings, TheFourListsAreKeptForFiveMinutes) {
 TEST_F(RanksAndSettings, SettingsLeadToTheEncyclopediaAndItsSearch) {
     tap("settings");
     awaitView(SYSTEM_OPTION_VIEW.name);
-    tap("更新公告");
-    awaitText("欢迎来到《星岚奇谭》");
-    tap("提醒功能");
-    tap("checkBox");
-    awaitText("提醒成功");
-    tap("游戏百科");
-    awaitView(GAME_HELPER_PANEL.name);
-    tap("搜索");
-    awaitText("请输入要查找的内容");
-    tap("editBox");
-    pilot::type("图腾");
-    tap("搜索");
-    awaitText("60级开启图腾");
-    tap("搜索");
-    awaitText("图腾所加属性");
+    test::readTheUpdateLogTickAReminderAndSearch(*this);
 }
 
 }  // namespace

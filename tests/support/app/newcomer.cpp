@@ -56,4 +56,14 @@ void playThePrologue(Journey& journey) {
     }
 }
 
+void awaitTheFirstTasksGuide(Journey& journey) {
+    journey.await(
+        "the task's guide",
+        [&] {
+            if (journey.isOpen("SystemOpenView")) pilot::tapAt({100, 100});
+            return journey.isOpen("GuideView");
+        },
+        20);
+}
+
 }  // namespace test

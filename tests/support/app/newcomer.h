@@ -8,5 +8,7 @@ namespace test {
 /// Plays the prologue as a newcomer who skips its story and fights automatically, until he is in town and the town's
 /// greetings (a level-up, the first guide, the walking lesson, a dialogue) are behind him.
 void playThePrologue(Journey& journey);
+/// After the prologue: waits for the guide to the first task, tapping away the notice of a new feature.
+void awaitTheFirstTasksGuide(Journey& journey);
 
 }  // namespace test
