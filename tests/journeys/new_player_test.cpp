@@ -1,16 +1,13 @@
 // A new player against the practice server: the settings and the encyclopedia, the garden still closed to him, and a
 // new woman answering the two men who proposed to her.
-#include "framework/cache_manager.h"
 #include "framework/view.h"
 #include "journeys/settings_steps.h"
 #include "model/apple_garden/apple_garden_routes.h"
-#include "model/core/audio_manager.h"
 #include "model/core/unlocks.h"
 #include "model/core/view_controller.h"
 #include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
 #include "model/system_option/system_option_routes.h"
-#include "platform/widgets/slider.h"
 #include "support/app/journey.h"
 #include "support/app/newcomer.h"
 
@@ -39,17 +36,7 @@ TEST_F(NewPlayer, SettingsSilenceTheMusicAndTheEncyclopediaSearchesAndRefuses) {
     reachTown();
     tap("settings");
     awaitView(SYSTEM_OPTION_VIEW.name);
-    awaitText("音乐");
-    const auto music =
-        fw::getViewByName(SYSTEM_OPTION_VIEW.name)->getLayer()->findChild<pf::Slider>("bg/content/fg/music_bar");
-    ASSERT_TRUE(music);
-    const pf::Vec2 from = music->toWorld({music->width() * music->percent() / 100, music->height() / 2});
-    pilot::drag(from, music->toWorld({-music->width() * 0.2, music->height() / 2}), [this] { step(0.05); });
-    step(0.1);
-    EXPECT_EQ(Common::AudioManager::getInstance().musicVolume(), 0);
-    step(1.5);
-    EXPECT_EQ(fw::CacheManager::getInstance().getNoIdData("musicVolume"), "0") << "stored a second later";
-
+    test::silenceTheMusic(*this);
     test::readTheUpdateLogTickAReminderAndSearch(*this);
     tap("editBox");
     for (int letter = 0; letter < 2; ++letter) pilot::pressKey(pf::KeyEvent::Key::Backspace);

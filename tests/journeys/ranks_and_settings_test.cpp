@@ -42,6 +42,7 @@ TEST_F(RanksAndSettings, TheFourListsAreKeptForFiveMinutes) {
 TEST_F(RanksAndSettings, SettingsLeadToTheEncyclopediaAndItsSearch) {
     tap("settings");
     awaitView(SYSTEM_OPTION_VIEW.name);
+    test::silenceTheMusic(*this);
     test::readTheUpdateLogTickAReminderAndSearch(*this);
 }
 

@@ -1,10 +1,29 @@
-// Steps that the journeys of the settings share: the tabs after the sound tab, and the encyclopedia's search.
+// Steps that the journeys of the settings share: the music silenced, the other tabs, and the encyclopedia's search.
 #pragma once
 
+#include "framework/cache_manager.h"
+#include "framework/view.h"
+#include "model/core/audio_manager.h"
 #include "model/system_option/system_option_routes.h"
+#include "platform/widgets/slider.h"
 #include "support/app/journey.h"
 
 namespace test {
+
+/// On the open sound tab: drags the music's thumb past the bar's left end. The mixer is silent at once, and the volume
+/// is stored a second later.
+inline void silenceTheMusic(Journey& journey) {
+    journey.awaitText("音乐");
+    const auto music =
+        fw::getViewByName(gm::SYSTEM_OPTION_VIEW.name)->getLayer()->findChild<pf::Slider>("bg/content/fg/music_bar");
+    ASSERT_TRUE(music);
+    const pf::Vec2 from = music->toWorld({music->width() * music->percent() / 100, music->height() / 2});
+    pilot::drag(from, music->toWorld({-music->width() * 0.2, music->height() / 2}), [&] { journey.step(0.05); });
+    journey.step(0.1);
+    EXPECT_EQ(gm::Common::AudioManager::getInstance().musicVolume(), 0);
+    journey.step(1.5);
+    EXPECT_EQ(fw::CacheManager::getInstance().getNoIdData("musicVolume"), "0") << "stored a second later";
+}
 
 /// From the open settings: the update log, a reminder ticked, then the encyclopedia, whose empty search is refused and
 /// whose search for "图腾" is walked through two results.
