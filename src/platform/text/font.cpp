@@ -4,11 +4,14 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/base/error.h"
 #include "platform/base/utf8.h"
@@ -53,6 +56,26 @@ void wrapParagraph(Font& font, std::u32string_view text, double fontSize, double
         for (const char32_t character : line.characters) line.width += font.advance(character, fontSize);
         lines.push_back(std::move(line));
     } while (!text.empty());
+}
+
+/// Characters that the font maps to an empty glyph, and the look-alikes drawn in their place.
+constexpr std::pair<char32_t, char32_t> STAND_INS[] = {
+    {U'\u2164', U'V'},       // Roman numeral five
+    {U'\u2169', U'X'},       // Roman numeral ten
+    {U'\u223C', U'~'},       // tilde operator
+    {U'\u212B', U'\u00C5'},  // angstrom sign
+};
+
+std::optional<char32_t> standInFor(char32_t character) {
+    for (const auto& [empty, standIn] : STAND_INS) {
+        if (empty == character) return standIn;
+    }
+    return std::nullopt;
+}
+
+/// Into the face's glyph slot, as an outline; true when it fails.
+bool loadOutline(FT_Face face, char32_t character) {
+    return FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0;
 }
 
 FT_Fixed toSixtyFourths(double pixels) {
@@ -146,10 +169,17 @@ GlyphBitmap Font::render(char32_t character, double pixelSize, double outline) {
         if (FT_Set_Char_Size(face, 0, size, 72, 72)) return {};
         _face->currentSize = size;
     }
+    if (character <= ' ' || loadOutline(face, character)) return {};
+    FT_Pos shift = 0;
+    if (const auto standIn = standInFor(character); standIn && face->glyph->outline.n_points == 0) {
+        const FT_Pos wanted = face->glyph->advance.x;
+        if (loadOutline(face, *standIn)) return {};
+        shift = (wanted - face->glyph->advance.x) / 128 * 64;  // centred, on whole pixels, in the space it stands in
+    }
     FT_Glyph glyph = nullptr;
-    if (character <= ' ' || FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) ||
-        FT_Get_Glyph(face->glyph, &glyph)) {
-        return {};
+    if (FT_Get_Glyph(face->glyph, &glyph)) return {};
+    if (shift != 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Translate(&reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, shift, 0);
     }
     if (outline > 0) {
         FT_Stroker_Set(_face->stroker, toSixtyFourths(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);

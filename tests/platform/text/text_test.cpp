@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/base/utf8.h"
+#include "platform/text/font.h"
 #include "support/engine_rig.h"
 
 namespace pf {
@@ -50,6 +53,19 @@ TEST_F(TextTest, SizeFollowsTheTextExceptWhereTheAreaFixesIt) {
 TEST_F(TextTest, InvalidUtf8IsReportedAndStillShown) {
     EXPECT_EQ(make<Text>("a\xE4\xB8")->lines().at(0).characters.substr(0, 2), U"a\uFFFD");
     EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("UTF-8")));
+}
+
+// The font maps five and ten to empty glyphs; a look-alike is drawn in the space of each.
+TEST_F(TextTest, EveryRomanNumeralOfTheDifficultiesHasInk) {
+    const double fullWidth = engine.font().advance(U'\u2160', 20);
+    for (char32_t numeral = U'\u2160'; numeral <= U'\u2169'; ++numeral) {
+        const GlyphBitmap glyph = engine.font().render(numeral, 20, 0);
+        const int ink = std::count_if(glyph.coverage.begin(), glyph.coverage.end(), [](auto c) { return c > 128; });
+        EXPECT_GT(ink, 20) << "numeral " << numeral - U'\u2160' + 1;
+        EXPECT_GE(glyph.left, 0) << "numeral " << numeral - U'\u2160' + 1;
+        EXPECT_LE(glyph.left + glyph.width, fullWidth + 1) << "numeral " << numeral - U'\u2160' + 1;
+        EXPECT_EQ(engine.font().advance(numeral, 20), fullWidth);
+    }
 }
 
 }  // namespace
