@@ -26,6 +26,10 @@ public:
     void send30006(int actid, int hard);
     /// Retrieves the stored experience.
     void send40101(int spendType);
+    /// Enter the prayer map, pray, leave it. The prayer is closed on the server, so they send nothing.
+    void send30011() {}
+    void send30012() {}
+    void send30014() {}
 
     void updateBurningCrusade(int leftTimes);
     void updateAren(int leftTimes);

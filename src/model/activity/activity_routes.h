@@ -41,6 +41,11 @@ struct ActivityInfoArgs {
 };
 inline constexpr Route<ActivityInfoArgs> ACTIVITY_INFO_VIEW{"Activity.ActivityInfoView"};
 
+/// The stamina prayer's entry panel, held by the popup above, and its map's overlay. The prayer is closed on the
+/// server: no feature opens them.
+inline constexpr Route<> PRAY_INFO_VIEW{"PrayInfoView"};
+inline constexpr Route<> PRAY_SCENE_VIEW{"PraySceneView"};
+
 /// The world boss's popups.
 struct InspireAwardArgs {
     int kind = 1;  ///< 1 copper, 2 silver, 3 gold

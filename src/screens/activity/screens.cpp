@@ -3,6 +3,7 @@
 #include "model/core/util.h"
 #include "screens/activity/activity_info_view.h"
 #include "screens/activity/activity_view.h"
+#include "screens/activity/pray_scene_view.h"
 #include "screens/activity/race_trial_panel.h"
 #include "screens/activity/race_trial_view.h"
 #include "screens/activity/retrieve_exp_view.h"
@@ -17,6 +18,8 @@ namespace gm {
 void registerActivityScreens() {
     screens().add<Activity::ActivityView>(ACTIVITY_VIEW);
     screens().add(ACTIVITY_INFO_VIEW, &Activity::ActivityInfoView::open);
+    screens().add(PRAY_INFO_VIEW, [](NoArgs) { Activity::ActivityInfoView::openPrayer(); });
+    screens().add<Activity::PraySceneView>(PRAY_SCENE_VIEW);
     screens().add<Activity::RetrieveExpView>(RETRIEVE_EXP_VIEW);
     screens().add<Activity::RaceTrialView>(RACE_TRIAL_VIEW);
     screens().add(RACE_TRIAL_PANEL_VIEW, [](RaceTrialPanelArgs args) {
