@@ -1,19 +1,96 @@
+#include "framework/cache_manager.h"
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/constants.h"
+#include "model/core/texts.h"
+#include "model/core/util.h"
 #include "model/core/world_status.h"
+#include "model/hero_road/hero_road_routes.h"
 #include "model/open_service/open_service_data_proxy.h"
 #include "model/open_service/open_service_routes.h"
+#include "platform/widgets/label.h"
+#include "practice_server/core/world.h"
+#include "practice_server/rules/progress.h"
+#include "practice_server/rules/roles.h"
+#include "practice_server/server.h"
+#include "screens/activity/activity_view.h"
+#include "screens/activity/daily_entries.h"
 #include "support/app/journey.h"
+#include "tables/t_daily_activity_table.h"
 
 namespace gm {
 namespace {
 
-using ActivitiesJourney = test::Journey;
+constexpr int PROLOGUE = 20001;
 
 WorldBossVo& boss() {
     return fw::getDataProxy<Activity::ActivityDataProxy>().worldBossVO;
 }
+
+Activity::ActivityDataProxy& activities() {
+    return fw::getDataProxy<Activity::ActivityDataProxy>();
+}
+
+struct ActivitiesJourney : test::Journey {
+    /// The first silver inspire picks a box; the second asks for its price first.
+    void inspireWithSilver() {
+        for (const bool first : {true, false}) {
+            tap("panelReportInfo/bg/inspireImg");
+            awaitView(WORLD_BOSS_INSPIRE_VIEW.name);
+            step(1);
+            tap("bg/ImageYin/ImageGu");
+            if (first) {
+                awaitView(WORLD_BOSS_INSPIRE_AWARD_VIEW.name);
+                step(1);
+                tap("bg/baoxiangBtn1");
+                awaitText("恭喜你");
+                tap("bg/closeBtn");
+            } else {
+                awaitText("是否花费");
+                tap("btn_ok");
+                await("the inspire popup closing", [this] { return !isOpen(WORLD_BOSS_INSPIRE_VIEW.name); });
+            }
+        }
+    }
+
+    void awaitTopFive() {
+        await(
+            "the top five",
+            [] {
+                const auto name = pilot::findOnScreen("reportListView/rank5/name");
+                return name && !std::static_pointer_cast<pf::Label>(name)->text().empty();
+            },
+            20);
+    }
+
+    /// The picture of the daily list's entry of that system, scrolled into view.
+    pf::WidgetPtr entry(int systemId) {
+        auto* list = ACTIVITY_VIEW.find<Activity::ActivityView>();
+        const auto picture = list ? list->getItemById(systemId) : nullptr;
+        if (!picture) throw std::runtime_error("no entry for system " + std::to_string(systemId));
+        step(0.5);
+        return picture;
+    }
+
+    void tapEntry(int systemId) {
+        pilot::tap(*entry(systemId));
+        step(0.5);
+    }
+
+    /// A role past the prologue, raised to that level on the server before it signs in.
+    void signInNewPlayer(const std::string& account, int level) {
+        practice::Player& role = practice::createRole(server().world(), account, "新人" + account, 1);
+        practice::passStage(role, PROLOGUE, 3);
+        while (role.level() < level) practice::addExperience(role, 100);
+        signIn(account);
+        step(3);
+        for (int tries = 0; tries < 20 && (isOpen("SystemOpenView") || isOpen("Levelup.LevelupDialogView")); ++tries) {
+            pilot::tapAt({100, 100});
+            step(1.5);
+        }
+    }
+};
 
 // The practice server's boss prepares on the hour and opens two minutes later; demo signs in on the hour.
 TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
@@ -61,6 +138,8 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
     tap("bg/baoxiangBtn2");
     awaitText("恭喜你，获得了传说中龙族守护的宝藏");
     tap("bg/closeBtn");
+    inspireWithSilver();
+    awaitTopFive();
     tap("panelReportInfo/bg/currReportBtn");
     awaitView(WORLD_BOSS_REPORT_VIEW.name);
     tap("bg/closeBtn");
@@ -91,6 +170,24 @@ TEST_F(ActivitiesJourney, TheVeteranTakesBackExperienceAndClaimsAContestAward) {
     await("the claim", [&] { return contest.actAwardList.contains(1) && contest.actAwardList.at(1).isOrderGot; });
     tap("frame/bg/rule");
     awaitText("开服第1天结束时");
+    tap("btn_ok");
+    tap("frame/btnHandle");
+    awaitView(HERO_ROAD_VIEW.name);
+}
+
+TEST_F(ActivitiesJourney, TheVeteranTakesBackHalfHisExperienceForFree) {
+    signIn("demo");
+    const auto& stored = activities().retrieveExpVo.storeExp;
+    await("the stored experience", [&] { return stored() > 0; });
+    tap("activities");
+    awaitView(ACTIVITY_VIEW.name);
+    step(1);
+    tapEntry(SYSTEM_ID::RETRIEVE_EXP);
+    awaitView(RETRIEVE_EXP_VIEW.name);
+    step(1);
+    tap("panel/panel_white/btnGet");
+    await("the experience taken", [&] { return stored() == 0; });
+    EXPECT_FALSE(pilot::findOnScreen("btn_ok")) << "a free retrieval asks nothing";
 }
 
 TEST_F(ActivitiesJourney, TheVeteranFightsTodaysRaceTrialAndATreasureMode) {
@@ -109,6 +206,62 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTodaysRaceTrialAndATreasureMode) {
     if (pilot::findOnScreen("btn_ok")) tap("btn_ok");
     await(
         "the trial's battle", [] { return worldStatus().isBattleShown(); }, 30);
+}
+
+// Wednesday is the goblins' day: the pirates say when they come, and a won goblin fight spends one of two tries.
+TEST_F(ActivitiesJourney, TheVeteranMeetsTheClosedPiratesAndSpendsAGoblinTry) {
+    signIn("demo");
+    fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
+    tap("activities");
+    awaitView(ACTIVITY_VIEW.name);
+    step(1);
+    tapEntry(SYSTEM_ID::TREASURE);
+    awaitView(TREASURE_SEA_INFO_VIEW.name);
+    awaitText("剩余:2/2");
+    tap("pospanel/actImgCon2");
+    awaitText("周二、四、六、日开启");
+    tap("pospanel/actImgCon1");
+    awaitView(TREASURE_SEA_PANEL_VIEW.name);
+    step(1);
+    tap("difficulty1");
+    tap("panel/btnChallenge");
+    if (pilot::findOnScreen("btn_ok")) tap("btn_ok");
+    awaitView(BATTLE_RESULT_VIEW_NAME, 180);
+    await("the result to close", [this] {
+        pilot::tapAt({100, 100});
+        return !isOpen(BATTLE_RESULT_VIEW_NAME);
+    });
+    await(
+        "a try spent",
+        [] {
+            const auto& modes = activities().treasureInfoList();
+            return modes && modes->contains(1) && modes->at(1).remainTime == 1;
+        },
+        20);
+}
+
+// Level 6 opens the list but none of its entries: each is grey, says what it waits for, and a tap tells it. The boss,
+// open when he signs in, offers him nothing, and no experience is kept for him.
+TEST_F(ActivitiesJourney, ANewPlayerOfLevelSixIsToldWhyEachEntryIsClosed) {
+    step(150);  // past the boss's opening
+    signInNewPlayer("sixer", 6);
+    EXPECT_FALSE(pilot::showsText(Util::fileText("worldboss", 30))) << "the boss's offer";
+    tap("activities");
+    awaitView(ACTIVITY_VIEW.name);
+    step(1);
+    for (const auto* row : tables::all<tables::DailyActivity>()) {
+        const auto tip = Activity::entryStateOf(*row).tip;
+        ASSERT_TRUE(tip) << row->name;
+        EXPECT_TRUE(entry(row->systemId)->childByName("grey_copy")) << row->name;
+        EXPECT_TRUE(pilot::showsText(*tip)) << row->name << ": its condition";
+        tapEntry(row->systemId);
+        awaitText(*tip);
+        EXPECT_TRUE(ACTIVITY_VIEW.isOpen()) << row->name;
+        step(2.5);  // the toast goes, so that the next one is seen anew
+    }
+    EXPECT_FALSE(isOpen(RETRIEVE_EXP_VIEW.name));
+    EXPECT_EQ(activities().retrieveExpVo.storeExp(), 0);
+    EXPECT_FALSE(isOpen(WORLD_BOSS_BATTLE_VIEW.name));
 }
 
 }  // namespace
