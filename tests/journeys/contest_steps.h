@@ -1,10 +1,12 @@
-// Steps that the journeys of the arena and the soul temple share: walking to a feature's keeper, and leaving a battle's
-// verdict behind.
+// Steps that the journeys of the town's features share: travelling to another town, walking to a feature's keeper, and
+// leaving a battle's verdict behind.
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "model/battle/battle_routes.h"
+#include "model/core/loading_route.h"
 #include "model/core/world_status.h"
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
@@ -12,18 +14,33 @@
 
 namespace test {
 
+/// Travels by the town list, as a player does, and waits until the town has loaded.
+inline void travelTo(Journey& journey, int mapId) {
+    journey.tap("towns");
+    journey.tap("town" + std::to_string(mapId) + "/go");
+    journey.await(
+        "the town", [mapId] { return gm::SceneManager::getInstance().mapId() == mapId && !gm::LOADING_VIEW.isOpen(); },
+        20);
+    journey.step(1);
+}
+
 /// The keeper may stand beyond the screen: walk below him first, then tap him, until his feature opens.
 inline void walkToKeeper(Journey& journey, int npcId, std::string_view viewName) {
     const auto keeper = gm::SceneManager::getInstance().roleManager.getNpcById(npcId);
     ASSERT_TRUE(keeper);
-    for (int walk = 0; walk < 4 && !journey.isOpen(viewName); ++walk) {
+    const auto opened = [&journey, viewName] { return journey.isOpen(viewName); };
+    const auto awaitBriefly = [&] {
+        for (double waited = 0; waited < 3 && !opened(); waited += 0.25) journey.step(0.25);
+    };
+    for (int walk = 0; walk < 6 && !opened(); ++walk) {
         const pf::Vec2 at = keeper->ui()->toWorld({0, 60});
         pilot::tapAt({std::clamp(at.x, 100.0, pf::DESIGN_SIZE.width - 100), 160});
-        journey.step(3);
+        awaitBriefly();
+        if (opened()) break;  // the ground tapped was his: a second tap would land on his feature
         pilot::tapAt(keeper->ui()->toWorld({0, 60}));
-        journey.step(3);
+        awaitBriefly();
     }
-    journey.awaitView(viewName, 20);
+    journey.await(viewName, opened, 20);
 }
 
 /// Waits for the verdict of the battle that runs, and taps it away.

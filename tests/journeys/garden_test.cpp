@@ -11,13 +11,15 @@
 namespace gm {
 namespace {
 
+constexpr int GARDEN_KEEPER = 6;
+
 struct GardenJourney : test::Journey {
     static AppleGarden::Vo& garden() { return fw::getDataProxy<AppleGarden::DataProxy>().appleGardenVo; }
     static int workers() { return static_cast<int>(garden().slavesVo().size()); }
 
+    /// Walks to the garden's keeper in town and taps him.
     void openGarden() {
-        open(APPLE_GARDEN_VIEW.name);
-        awaitView(APPLE_GARDEN_VIEW.name);
+        test::walkToKeeper(*this, GARDEN_KEEPER, APPLE_GARDEN_VIEW.name);
         step(1);
     }
     void tapCatch(int cell) {

@@ -1,17 +1,19 @@
 // Marriage against the practice server: the veteran proposes to a resident who says yes, looks at the couple, asks
 // for a divorce, withdraws it and then forces one.
+#include "journeys/contest_steps.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
-#include "model/core/view_controller.h"
 #include "model/email/email_data_proxy.h"
 #include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
 #include "screens/marry/divorce_view.h"
-#include "support/app/journey.h"
 #include "support/app/rows.h"
 
 namespace gm {
 namespace {
+
+constexpr int HARBOUR = 710002;
+constexpr int MARRIAGE_KEEPER = 11;
 
 struct MarriageJourney : test::Journey {
     static Marry::MarryDataProxy& marriage() { return fw::getDataProxy<Marry::MarryDataProxy>(); }
@@ -19,9 +21,9 @@ struct MarriageJourney : test::Journey {
         Util::getCharacterVO().rechargingDiamond = recharged;
         Util::getCharacterVO().boundDiamond = bound;
     }
-    /// As the marriage keeper does: a divorcing player gets the divorce view instead.
-    void openConsole() {
-        GlobalViewCtl::openViewByNameInCondition(MARRY_CONSOLE_VIEW.name);
+    /// Taps the marriage keeper in the harbour town; a divorcing player gets the divorce view instead.
+    void openConsole(std::string_view viewName = MARRY_CONSOLE_VIEW.name) {
+        test::walkToKeeper(*this, MARRIAGE_KEEPER, viewName);
         step(1);
     }
     /// Taps the proposal button of the picker's row that names her.
@@ -35,8 +37,8 @@ struct MarriageJourney : test::Journey {
 TEST_F(MarriageJourney, ProposesMarriesAndDivorces) {
     signIn("demo");
     step(1);
+    test::travelTo(*this, HARBOUR);
     openConsole();
-    awaitView(MARRY_CONSOLE_VIEW.name);
     tap("divorceBtn");
     awaitText("别开玩笑了，你单身呢，和谁离婚啊？");
 
@@ -96,8 +98,7 @@ TEST_F(MarriageJourney, ProposesMarriesAndDivorces) {
     awaitText("您已发起离婚申请！");
     await("the divorcing record", [] { return marriage().isDivorcing(); });
     step(3);
-    openConsole();
-    awaitView(MARRY_DIVORCE_VIEW.name);
+    openConsole(MARRY_DIVORCE_VIEW.name);
     EXPECT_EQ(MARRY_DIVORCE_VIEW.find<Marry::DivorceView>()->viewType(), DivorceArgs::CANCEL_DIVORCE);
     tap("repealBtn");
     awaitText("您已撤销离婚申请！");
