@@ -172,5 +172,45 @@ TEST_F(PracticeSocial, ARefusedRingIsRefundedByMailAndTheNewWifeShowsAsMarried) 
     EXPECT_EQ(card.couple().name(), accepting.name);
 }
 
+// A proposal that a player leaves unanswered for a day lapses and is refunded like a refused one; one answered in
+// time is refunded once.
+TEST_F(PracticeSocial, AProposalLeftUnansweredForADayLapsesAndItsRingIsRefunded) {
+    Player& groom = client.signIn("demo");
+    TestClient& first = connect();
+    TestClient& second = connect();
+    Player& refusing = first.signIn("bride_one");
+    Player& silent = second.signIn("bride_two");
+    refusing.sex = silent.sex = 2;
+    const auto propose = [&](const Player& bride) {
+        return client.ask<p28::sc_38001>(38001, "friend_id " + text(bride.id) + " ring_templateId: 900001").result();
+    };
+    const auto refunds = [&] {
+        const auto& mails = client.ask<p21::sc_21001>(21001).mail_list();
+        return std::ranges::count(mails, std::string("求婚未果"), &p21::mail_info::title);
+    };
+    ASSERT_EQ(propose(refusing), 0);
+    ASSERT_EQ(propose(silent), 0);
+    ASSERT_EQ(second.last<p28::sc_38002>().req_size(), 1);
+
+    clock.advance(3600);
+    server.poll();
+    EXPECT_EQ(first.ask<p28::sc_38003>(38003, "friend_id " + text(groom.id) + " agree: 0").result(), 0);
+    EXPECT_EQ(refunds(), 1);
+    clock.advance(23 * 3600 - 1);
+    server.poll();
+    EXPECT_EQ(second.ask<p28::sc_38000>(38000).reqlist_size(), 1) << "still waiting a second before the day is out";
+
+    clock.advance(1);
+    server.poll();
+    EXPECT_EQ(refunds(), 2) << "one refund each, the refused one once";
+    const auto& mails = client.last<p21::sc_21001>().mail_list();
+    EXPECT_TRUE(std::ranges::any_of(mails, [&](const p21::mail_info& mail) {
+        return mail.title() == "求婚未果" && mail.content().find(silent.name) != std::string::npos;
+    }));
+    EXPECT_EQ(second.ask<p28::sc_38000>(38000).reqlist_size(), 0);
+    EXPECT_EQ(second.ask<p28::sc_38003>(38003, "friend_id " + text(groom.id) + " agree: 1").result(), 16)
+        << "a lapsed proposal cannot be taken";
+}
+
 }  // namespace
 }  // namespace practice

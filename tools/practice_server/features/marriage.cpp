@@ -24,6 +24,7 @@ constexpr int FEMALE = 2;
 constexpr int FORCE_PRICE = 100;
 constexpr int DAY = 24 * 3600;
 constexpr int DIVORCE_WAIT = 3 * DAY;
+constexpr int PROPOSAL_LIFE = DAY;
 constexpr double RESIDENT_ANSWER_SECONDS = 5;
 constexpr double TELL_PROPOSALS_SECONDS = 3;
 constexpr std::size_t ACCEPTING_RESIDENT = 5;  // 林间鹿
@@ -133,6 +134,22 @@ void refund(World& world, Id64 suitorId, const Player& bride, int ringId) {
              {{CRYSTAL, ring->price}});
 }
 
+/// A proposal that she leaves unanswered for a day lapses, and its ring's price goes back as after a refusal.
+void lapseLater(World& world, Id64 suitorId, Id64 brideId, int date) {
+    world.after(PROPOSAL_LIFE, [&world, suitorId, brideId, date] {
+        Player* bride = world.findPlayer(brideId);
+        if (!bride) return;
+        auto& received = marriageOf(*bride).received;
+        const auto found = std::ranges::find_if(received, [&](const p28::req_marriage& each) {
+            return Id64::from(each.friend_id()) == suitorId && each.date() == date;
+        });
+        if (found == received.end()) return;
+        const int ring = found->ring_templateid();
+        received.erase(found);
+        refund(world, suitorId, *bride, ring);
+    });
+}
+
 int proposalRefusal(Player& player, Player& bride, const tables::MarriageRing* ring) {
     if (marriageOf(player).state != SINGLE) return CODE::SELF_MARRIED;
     if (marriageOf(bride).state != SINGLE) return CODE::BRIDE_MARRIED;
@@ -184,6 +201,7 @@ p28::sc_38001 propose(Player& player, const p28::cs_38001& request) {
         bride->send(push);
     }
     if (bride->account.empty()) answerAsResident(player.world, player.id, bride->id, ring->template_id);
+    lapseLater(player.world, player.id, bride->id, proposal.date());
     answer.set_result(0);
     return answer;
 }
