@@ -163,6 +163,11 @@ void GameHelperPanel::aotuShowCurrentView(int category, int entry) {
         if (category == RESOURCE_CATEGORY) continue;
         highlight(shown, entry);
         showCurrentView(category, entry);
+        // A page found by the search may lie below the column's fold: bring its row into sight.
+        if (entry >= 1 && entry <= std::ssize(shown.entries)) {
+            _column->layOutItems();
+            _column->scrollToShow(*shown.entries[entry - 1]);
+        }
     }
 }
 

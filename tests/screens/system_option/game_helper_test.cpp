@@ -1,4 +1,5 @@
 #include "model/system_option/system_option_routes.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
 #include "screens/system_option/game_helper_panel.h"
 #include "screens/system_option/helper_search.h"
@@ -61,6 +62,14 @@ TEST_F(Encyclopedia, TheSearchWalksItsResultsAndThenSearchesAgain) {
     for (std::size_t i = 1; i < found.size(); ++i)
         EXPECT_EQ(search(), found[i]) << "a changed text that was not confirmed keeps the old results";
     EXPECT_EQ(search(), GameHelper::search("图腾").front()) << "then the new text is searched";
+}
+
+TEST_F(Encyclopedia, APageFoundLowInTheColumnIsScrolledIntoSight) {
+    typeText("图腾");
+    ASSERT_EQ(search(), (Page{1, 4}));
+    const auto row = pilot::findOnScreen("60级以上");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(pilot::visibleBox(*row), row->worldBox()) << "the chosen page's row is wholly in sight";
 }
 
 TEST_F(Encyclopedia, ARaceNameYieldsTheRacesEntryOnceForItsTextAndOnceForTheRace) {
