@@ -15,6 +15,7 @@
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/label.h"
+#include "screens/chitchat/chat_speech.h"
 #include "tables/t_marriage_ring_table.h"
 #include "ui/choices/button_list.h"
 #include "ui/dialogs/message_box.h"
@@ -178,7 +179,17 @@ void RequestView::onTalk(const pf::Touch& touch) {
         button->setScaleX(1);
     }
     if (!_voice) return;
-    UiSpeech::onMarrySpeechBtnClick(touch, {}, makeHandle(&RequestView::onRecorded), _voice->fileName);
+    using Chitchat::ChatRecordView;
+    const UiSpeech::Controller overlay{
+        .showRecordView =
+            [](bool cancelling) {
+                ChatRecordView::getInstance().show(cancelling ? ChatRecordView::CANCEL : ChatRecordView::RECORD);
+            },
+        .removeRecordView = [] { ChatRecordView::getInstance().finalize(); },
+    };
+    UiSpeech::onMarrySpeechBtnClick(touch, overlay, makeHandle(&RequestView::onRecorded), _voice->fileName);
+    // A moving finger raised the chat's overlay; a release must not leave it behind.
+    if (touch.isOver()) overlay.removeRecordView();
 }
 
 void RequestView::onRecorded(const std::string& text, int seconds) {

@@ -4,28 +4,13 @@
 #include "model/core/speech_plugin.h"
 #include "platform/audio/audio.h"
 #include "support/model/model_test.h"
+#include "support/scripted_phone.h"
 
 namespace {
 
 using fw::SpeechPlugin;
 using gm::Common::AudioManager;
 using testing::ElementsAre;
-
-struct ScriptedPhone : pf::PhoneShell {
-    pf::PlatformId platformId() const override { return platform; }
-    void callStaticMethod(const std::string&, const std::string& method, std::vector<Argument> given) override {
-        calls.push_back(method);
-        arguments[method] = std::move(given);
-    }
-    void openURL(const std::string& url) override { calls.push_back("ios " + url); }
-    void answer(const std::string& method, int callback, const std::string& text) {
-        std::get<Callback>(arguments.at(method).at(callback))(text);
-    }
-
-    pf::PlatformId platform = pf::PlatformId::Android;
-    std::vector<std::string> calls;
-    std::map<std::string, std::vector<Argument>> arguments;
-};
 
 struct SoundTest : test::ModelTest {
     SoundTest() { shell.phone = phone; }
@@ -40,7 +25,7 @@ struct SoundTest : test::ModelTest {
             speech().writeRecordFileBinary(name, runtime().files().require("audio/effect/effect_hero_get.mp3")));
     }
 
-    std::shared_ptr<ScriptedPhone> phone = std::make_shared<ScriptedPhone>();
+    std::shared_ptr<test::ScriptedPhone> phone = std::make_shared<test::ScriptedPhone>();
 };
 
 TEST_F(SoundTest, ABurstOfVolumeChangesIsStoredOnceAndSurvivesARestart) {

@@ -1,11 +1,24 @@
-// Pictures of the marriage screens that the veteran of the gallery cannot show.
+// Pictures of the marriage screens that the veteran of the gallery cannot show: the empty friend picker, and the
+// proposal's voice preview, which needs a phone that recognises speech.
+#include "model/core/character_vo.h"
+#include "model/core/speech_plugin.h"
+#include "model/core/util.h"
+#include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
 #include "protocol/p25.pb.h"
+#include "protocol/p38.pb.h"
+#include "screens/chitchat/chat_speech.h"
 #include "support/app/town_test.h"
 #include "support/gallery.h"
+#include "support/scripted_phone.h"
 
 namespace gm {
 namespace {
+
+using testing::Contains;
 
 struct MarryPictures : test::TownGalleryTest {
     MarryPictures() { openAllSystems(); }
@@ -17,6 +30,60 @@ TEST_F(MarryPictures, APickerWithNoSingleWoman) {
     step(1);
     EXPECT_TRUE(showsText("暂无可求婚的女性好友！"));
     test::saveToGallery("Marry.InviteView.empty");
+}
+
+// The finger wanders while it holds the talk button, which raises the chat's recording overlay; letting go removes
+// it. The phone's recorder writes its file and its speech service hands back the words, which the preview shows with
+// the seconds, and the proposal sends with the recording.
+TEST_F(MarryPictures, ASpokenDeclarationIsPreviewedAndSentWithItsRecording) {
+    const auto phone = std::make_shared<test::ScriptedPhone>();
+    shell.phone = phone;
+    player().rechargingDiamond = 0;
+    player().boundDiamond = 99;
+    auto& marriage = fw::getDataProxy<Marry::MarryDataProxy>();
+    marriage.selectedFriend = Friend::FriendVO{{.id = {0, 61}, .nick = "林间鹿", .level = 40}};
+    MARRY_REQUEST_VIEW.open();
+    step(0.5);
+    marriage.selectedFriend.notify();
+    tap("modeBtn");
+    step(0.2);
+
+    const auto talk = pilot::findOnScreen("voice_panel/btn_send_voice");
+    ASSERT_TRUE(talk);
+    const pf::Vec2 at = talk->worldBox().center();
+    pilot::pressAt(at);
+    step(1);
+    pilot::moveTo(at + pf::Vec2{0, 20});
+    step(0.2);
+    EXPECT_EQ(Chitchat::ChatRecordView::getInstance().look(), Chitchat::ChatRecordView::RECORD);
+    step(2);
+    pilot::releaseAt(at + pf::Vec2{0, 20});
+    EXPECT_FALSE(Chitchat::ChatRecordView::getInstance().isShown());
+    EXPECT_THAT(phone->calls, Contains("stopRecord"));
+
+    const std::string& file = std::get<std::string>(phone->arguments.at("startRecord").at(2));
+    const std::string name = file.substr(file.rfind('/') + 1);
+    auto& speech = fw::SpeechPlugin::getInstance();
+    speech.createSpeechFolder(name);
+    ASSERT_TRUE(speech.writeRecordFileBinary(name, "amr"));
+    phone->answer("startRecord", 0, "执子之手，与子偕老，星岚为证。");
+    step(0.5);
+    EXPECT_TRUE(showsText("执子之手，与子偕老，星岚为证。"));
+    const auto seconds = pilot::findOnScreen("hear_panel/inputBg/txtSecond");
+    ASSERT_TRUE(seconds);
+    EXPECT_EQ(std::static_pointer_cast<pf::Label>(seconds)->text(), "3");
+    test::saveToGallery("Marry.RequestView.voice");
+
+    tap("sendBtn");
+    step(0.2);
+    answerBox(1);
+    step(0.2);
+    ASSERT_EQ(sent<p28::cs_38001>().size(), 1U);
+    const auto proposal = sent<p28::cs_38001>()[0];
+    EXPECT_EQ(proposal.txt(), "执子之手，与子偕老，星岚为证。");
+    EXPECT_EQ(proposal.voicelen(), 3);
+    EXPECT_GT(proposal.voiceid(), 0);
+    EXPECT_EQ(proposal.voicebin(), "amr");
 }
 
 }  // namespace
