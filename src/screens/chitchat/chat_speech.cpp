@@ -36,12 +36,12 @@ void ChatRecordView::build() {
         picture->setVisible(false);
         _bars.push_back(picture);
     }
-    _look = CANCEL;  // so that the first look is applied
 }
 
 void ChatRecordView::show(VIEW_TYPE look) {
-    if (!_layer) build();
-    if (look == _look) return;
+    const bool fresh = !_layer;
+    if (fresh) build();
+    if (look == _look && !fresh) return;  // a fresh overlay shows the look asked for, whichever came last
     _look = look;
     for (const auto& node : _recordLook) node->setVisible(look == RECORD);
     for (const auto& node : _cancelLook) node->setVisible(look == CANCEL);

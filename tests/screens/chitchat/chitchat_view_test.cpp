@@ -11,6 +11,7 @@
 #include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
 #include "protocol/p18.pb.h"
+#include "screens/chitchat/chat_speech.h"
 #include "screens/chitchat/items_panel.h"
 #include "support/app/town_test.h"
 
@@ -186,6 +187,19 @@ TEST_F(ChatWindow, AddsATappedFaceToTheInput) {
     tap("face05");
     tap("face23");
     EXPECT_EQ(window.editBox().text(), "#05#23");
+}
+
+// The overlay may first be asked for either look: a finger can be 100 points up by its first move.
+TEST_F(ChatWindow, TheRecordingOverlayShowsTheLookAskedForFirst) {
+    using Chitchat::ChatRecordView;
+    open();
+    auto& overlay = ChatRecordView::getInstance();
+    for (const auto look : {ChatRecordView::CANCEL, ChatRecordView::RECORD}) {
+        overlay.show(look);
+        EXPECT_EQ(showsText("松开手指，取消发送"), look == ChatRecordView::CANCEL);
+        EXPECT_EQ(showsText("手指上滑，取消发送"), look == ChatRecordView::RECORD);
+        overlay.finalize();
+    }
 }
 
 }  // namespace
