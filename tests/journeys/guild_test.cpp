@@ -236,8 +236,7 @@ TEST_F(GuildJourney, DemoWinsATrialLevelByHandAndTwoAutomaticallyThenStops) {
     EXPECT_EQ(trial.currentLevel(), 3);
 }
 
-// Noon: the battle runs, and demo, at level 60 in a guild of level 6, may enter. The battle map is not played yet, so
-// the server's entry ends at the map's route.
+// Noon: the battle runs, and demo, at level 60 in a guild of level 6, may enter; the map's overlay opens.
 TEST_F(GuildJourney, DemoReadsTheBattleIntroductionAndIsLetIntoTheBattle) {
     openGuild();
     tap("UnionBattle");
@@ -250,8 +249,7 @@ TEST_F(GuildJourney, DemoReadsTheBattleIntroductionAndIsLetIntoTheBattle) {
     tap("UnionBattle");
     awaitText("活动规则：");
     tap("btn_ok");
-    awaitText("该功能暂未开放");
-    expectReport("no screen serves the route Union.UnionBattleMainView");
+    awaitView(UNION_BATTLE_MAIN_VIEW.name);
     EXPECT_FALSE(UNION_MAIN_VIEW.isOpen());
     EXPECT_GT(guild().unionBattleVo.activeTime(), 0) << "the protection's end";
 }

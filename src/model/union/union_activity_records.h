@@ -53,6 +53,8 @@ struct PreviousKing {
 };
 
 struct UnionBattleVo {
+    enum RankPanel { COLLAPSED = -1, EXPANDED = 1 };
+
     std::int64_t actOpenTime = 0;
     std::int64_t actCloseTime = 0;
     fw::Property<int> currActState;
@@ -70,6 +72,8 @@ struct UnionBattleVo {
     int serverAllUnionRefreshTime = 0;  ///< versions of the lists held
     int serverMyUnionRefreshTime = 0;
     fw::Property<std::vector<PreviousKing>> previousKingUnionList;
+    /// The battle map's rank panel, a `RankPanel`: collapsed whenever the map's overlay opens or closes.
+    int EXTETND_BTN_STATE = COLLAPSED;
 
     void initPreviousKingUnion(const p30::sc_30109& answer);
     /// The player, then the others by score; empty without a guild.

@@ -5,6 +5,7 @@
 #include "screens/union/setting_view.h"
 #include "screens/union/union_activity_introduce.h"
 #include "screens/union/union_battle_introduce.h"
+#include "screens/union/union_battle_main_view.h"
 #include "screens/union/union_boss_rule_view.h"
 #include "screens/union/union_main_view.h"
 #include "screens/union/union_trial.h"
@@ -19,6 +20,7 @@ void registerUnionScreens() {
     screens().add<Union::WorkView>(UNION_WORK_VIEW);
     screens().add<Union::UnionTrial>(UNION_TRIAL_VIEW);
     screens().add<Union::UnionBossRuleView>(UNION_BOSS_RULE_VIEW);
+    screens().add<Union::UnionBattleMainView>(UNION_BATTLE_MAIN_VIEW);
     screens().add(UNION_ACTIVITY_INTRODUCE, [](NoArgs) { Union::showUnionActivityIntroduce(); });
     screens().add(UNION_BATTLE_INTRODUCE, [](NoArgs) { Union::showUnionBattleIntroduce(); });
 }

@@ -6,7 +6,6 @@
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
-#include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
 #include "tables/t_guild_lv_table.h"
 
@@ -632,51 +631,8 @@ Member memberOf(const Player& player, int job) {
 
 }  // namespace guild
 
-namespace {
-
-constexpr int BATTLE_OPENS = 12;
-constexpr int BATTLE_CLOSES = 24;
-constexpr int BATTLE_PLAYER_LEVEL = 40;
-constexpr int BATTLE_GUILD_LEVEL = 3;
-constexpr int PROTECTION_SECONDS = 10;
-
-enum BattleEntry { ENTERED = 0, PLAYER_LEVEL_LOW = 1, GUILD_LEVEL_LOW = 2, NOT_RUNNING = 4 };
-
-bool battleRuns(const World& world) {
-    return world.now() >= world.todayAt(BATTLE_OPENS) && world.now() < world.todayAt(BATTLE_CLOSES);
-}
-
-/// The map itself is not played yet: an entry is granted with its protection, and the player stays where he is.
-p30::sc_30102 enterBattle(Player& player) {
-    p30::sc_30102 answer;
-    const guild::Guild* guild = guild::guildOf(player);
-    if (!battleRuns(player.world))
-        answer.set_ret(NOT_RUNNING);
-    else if (player.level() < BATTLE_PLAYER_LEVEL)
-        answer.set_ret(PLAYER_LEVEL_LOW);
-    else if (!guild || guild->level < BATTLE_GUILD_LEVEL)
-        answer.set_ret(GUILD_LEVEL_LOW);
-    else {
-        answer.set_ret(ENTERED);
-        answer.set_protect_time(player.world.now() + PROTECTION_SECONDS);
-    }
-    return answer;
-}
-
-}  // namespace
-
 void installGuild(World& world) {
     guild::installMembership(world);
-    world.on<p30::cs_30101>([](Player& player, const auto&) {
-        const World& world = player.world;
-        p30::sc_30101 answer;
-        answer.set_king_id(guild::guildsOf(player.world).kingId);
-        answer.set_start_time(world.todayAt(BATTLE_OPENS));
-        answer.set_end_time(world.todayAt(BATTLE_CLOSES));
-        answer.set_flag(battleRuns(world) ? 1 : 0);
-        return answer;
-    });
-    world.on<p30::cs_30102>([](Player& player, const auto&) { return enterBattle(player); });
     world.hooks.created.add([](Player& player) {
         if (player.account == "demo") guild::foundXinglan(player);
     });

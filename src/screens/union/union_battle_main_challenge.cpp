@@ -1,0 +1,94 @@
+#include "screens/union/union_battle_main_challenge.h"
+
+#include <algorithm>
+
+#include "model/core/character_vo.h"
+#include "model/core/context.h"
+#include "model/union/union_battle_command.h"
+#include "model/union/union_data_proxy.h"
+#include "platform/geometry/geometry.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/list_view.h"
+#include "scene/role/map_player.h"
+#include "scene/role/role_monster.h"
+#include "scene/scene_manager.h"
+#include "screens/union/union_panel.h"
+#include "tables/t_monster_template_table.h"
+
+namespace gm::Union {
+namespace {
+
+constexpr double REACH = 100;
+constexpr double RAISE = 250;
+constexpr double EDGE = 140;
+constexpr pf::Vec2 OUT_OF_SIGHT{99999, 99999};
+
+bool isFree(std::uint32_t status) {
+    return !Context::checkStatus(status, ROLE_STATUS::FIGHT);
+}
+
+}  // namespace
+
+std::vector<BattleTarget> challengeCandidates(double mapX) {
+    const auto& proxy = unionProxy();
+    const auto& roles = SceneManager::getInstance().roleManager;
+    std::vector<BattleTarget> found;
+    for (const auto& user : roles.getUsersByArea(mapX - REACH, mapX + REACH)) {
+        const auto& vo = user->vo();
+        const auto status = static_cast<std::uint32_t>(vo.status);
+        if (!proxy.judgeFriendSide(vo.guildId) && isFree(status) && !Context::checkStatus(status, ROLE_STATUS::PROTECT))
+            found.push_back({vo.id, vo.name});
+    }
+    if (proxy.judgeMeKingUnion()) return found;
+    for (const auto& monster : roles.getMonstersByArea(mapX - REACH, mapX + REACH)) {
+        if (isFree(static_cast<std::uint32_t>(monster->vo().status)))
+            found.push_back({monster->vo().id, monster->conf().cfg_name});
+    }
+    return found;
+}
+
+UnionBattleChallengeBox::UnionBattleChallengeBox(pf::Widget& box) : _box(box) {
+    const auto list = _box.child<pf::ListView>("list");
+    _template = list->child<pf::Widget>("item");
+    list->removeAllItems();
+    list->setBounces(false);
+    hide();
+}
+
+void UnionBattleChallengeBox::showAt(double mapX, double mapY) {
+    const auto& bgr = SceneManager::getInstance().bgrManager;
+    pf::Vec2 place = bgr.changeMapPosToScenePos(mapX, mapY);
+    place.y += RAISE;
+    place.x = std::clamp(place.x, EDGE, pf::DESIGN_SIZE.width - EDGE);
+    place.y = std::min(place.y, pf::DESIGN_SIZE.height - EDGE);
+    _box.setPosition(place);
+    _box.setVisible(true);
+    _box.setTouchEnabled(true);
+
+    const auto targets = challengeCandidates(mapX);
+    _box.child<pf::ListView>("list")->removeAllItems();
+    for (const BattleTarget& target : targets) addRow(target);
+    _box.child("noEnemyTip")->setVisible(targets.empty());
+}
+
+void UnionBattleChallengeBox::hide() {
+    _box.setVisible(false);
+    _box.setTouchEnabled(false);
+    _box.setPosition(OUT_OF_SIGHT);
+}
+
+void UnionBattleChallengeBox::addRow(const BattleTarget& target) {
+    const auto row = _template->cloneAs<pf::Widget>();
+    row->setVisible(true);
+    row->child<pf::Label>("name")->setText(target.name);
+    row->child<pf::Widget>("battleBtn")->setOnTap([this, target] { challenge(target); });
+    _box.child<pf::ListView>("list")->addItem(row);
+}
+
+void UnionBattleChallengeBox::challenge(const BattleTarget& target) {
+    auto& net = unionProxy().unionBattleNet();
+    std::visit([&net](auto id) { net.send30104(id); }, target.id);
+    hide();
+}
+
+}  // namespace gm::Union
