@@ -78,11 +78,13 @@ void UnionBattleChallengeBox::hide() {
 }
 
 void UnionBattleChallengeBox::addRow(const BattleTarget& target) {
+    const auto list = _box.child<pf::ListView>("list");
     const auto row = _template->cloneAs<pf::Widget>();
+    row->setName("target" + std::to_string(list->itemCount() + 1));
     row->setVisible(true);
     row->child<pf::Label>("name")->setText(target.name);
     row->child<pf::Widget>("battleBtn")->setOnTap([this, target] { challenge(target); });
-    _box.child<pf::ListView>("list")->addItem(row);
+    list->addItem(row);
 }
 
 void UnionBattleChallengeBox::challenge(const BattleTarget& target) {
