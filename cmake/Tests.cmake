@@ -63,6 +63,10 @@ foreach(source IN LISTS test_sources)
   target_sources(${objects} PRIVATE ${source})
 endforeach()
 
+# The journey of every route reads the routes that the model's headers declare.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/journeys/every_route_test.cpp
+  PROPERTIES COMPILE_DEFINITIONS MODEL_SOURCES="${CMAKE_SOURCE_DIR}/src/model")
+
 # The fuzz targets' replay of their kept cases.
 target_compile_definitions(fuzz_tests PRIVATE FUZZ_CORPUS="${CMAKE_SOURCE_DIR}/tests/fuzz/corpus")
 

@@ -7,6 +7,10 @@ GALLERY(PACK_VIEW) {
     PACK_VIEW.open();
 }
 
+GALLERY(PACK_GRID_VIEW) {
+    PACK_GRID_VIEW.open();
+}
+
 GALLERY(PACK_VIEW, "cells") {
     PACK_VIEW.open();
     step(1);

@@ -10,19 +10,14 @@
 #include "model/open_service/open_service_data_proxy.h"
 #include "model/open_service/open_service_routes.h"
 #include "platform/widgets/label.h"
-#include "practice_server/core/world.h"
-#include "practice_server/rules/progress.h"
-#include "practice_server/rules/roles.h"
-#include "practice_server/server.h"
 #include "screens/activity/activity_view.h"
 #include "screens/activity/daily_entries.h"
 #include "support/app/journey.h"
+#include "support/app/newcomer.h"
 #include "tables/t_daily_activity_table.h"
 
 namespace gm {
 namespace {
-
-constexpr int PROLOGUE = 20001;
 
 WorldBossVo& boss() {
     return fw::getDataProxy<Activity::ActivityDataProxy>().worldBossVO;
@@ -78,13 +73,9 @@ struct ActivitiesJourney : test::Journey {
         step(0.5);
     }
 
-    /// A role past the prologue, raised to that level on the server before it signs in.
+    /// Signs in a new player at that level, past the greetings.
     void signInNewPlayer(const std::string& account, int level) {
-        practice::Player& role = practice::createRole(server().world(), account, "新人" + account, 1);
-        practice::passStage(role, PROLOGUE, 3);
-        while (role.level() < level) practice::addExperience(role, 100);
-        signIn(account);
-        step(3);
+        test::signInAtLevel(*this, account, level);
         for (int tries = 0; tries < 20 && (isOpen("SystemOpenView") || isOpen("Levelup.LevelupDialogView")); ++tries) {
             pilot::tapAt({100, 100});
             step(1.5);

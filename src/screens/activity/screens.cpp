@@ -1,4 +1,5 @@
 // Fills the routes of the daily activities.
+#include "model/core/constants.h"
 #include "model/core/screen_registry.h"
 #include "model/core/util.h"
 #include "screens/activity/activity_info_view.h"
@@ -18,6 +19,8 @@ namespace gm {
 void registerActivityScreens() {
     screens().add<Activity::ActivityView>(ACTIVITY_VIEW);
     screens().add(ACTIVITY_INFO_VIEW, &Activity::ActivityInfoView::open);
+    // The entry panels open in the popup that holds them.
+    screens().add(WORLD_BOSS_VIEW, [](NoArgs) { ACTIVITY_INFO_VIEW.open({SYSTEM_ID::WORLDBOSS}); });
     screens().add(PRAY_INFO_VIEW, [](NoArgs) { Activity::ActivityInfoView::openPrayer(); });
     screens().add<Activity::PraySceneView>(PRAY_SCENE_VIEW);
     screens().add<Activity::RetrieveExpView>(RETRIEVE_EXP_VIEW);

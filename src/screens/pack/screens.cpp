@@ -8,6 +8,7 @@ namespace gm {
 void registerPackScreens() {
     screens().add<Pack::PackView>(PACK_VIEW);
     screens().add(ITEM_INFO_VIEW, &Pack::ItemInfoView::open);
+    screens().add(PACK_GRID_VIEW, [](NoArgs) { PACK_VIEW.open(); });  // the grid shows in the bag
 }
 
 }  // namespace gm

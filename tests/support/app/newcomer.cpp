@@ -6,7 +6,12 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
 #include "model/task/task_routes.h"
+#include "practice_server/core/world.h"
+#include "practice_server/rules/progress.h"
+#include "practice_server/rules/roles.h"
+#include "practice_server/server.h"
 #include "screens/guide/walk_guide_view.h"
+#include "tables/t_exp_template_table.h"
 
 namespace test {
 
@@ -64,6 +69,18 @@ void awaitTheFirstTasksGuide(Journey& journey) {
             return journey.isOpen("GuideView");
         },
         20);
+}
+
+void signInAtLevel(Journey& journey, const std::string& account, int level) {
+    constexpr int PROLOGUE = 20001;
+    practice::Player& role = practice::createRole(journey.server().world(), account, "新人" + account, 1);
+    practice::passStage(role, PROLOGUE, 3);
+    while (role.level() < level) {
+        const auto& next = role.world.data.get(&tables::ExpTemplate::level, role.level() + 1);
+        practice::addExperience(role, next.exp - role.self.exp);  // one level at a time
+    }
+    journey.signIn(account);
+    journey.step(3);
 }
 
 }  // namespace test

@@ -1,6 +1,8 @@
 // A new role's first minutes, played as journeys play them: the prologue, and the town's first greetings.
 #pragma once
 
+#include <string>
+
 #include "support/app/journey.h"
 
 namespace test {
@@ -10,5 +12,7 @@ namespace test {
 void playThePrologue(Journey& journey);
 /// After the prologue: waits for the guide to the first task, tapping away the notice of a new feature.
 void awaitTheFirstTasksGuide(Journey& journey);
+/// Makes a role on the journey's server, past the prologue and raised to that level, and signs it in.
+void signInAtLevel(Journey& journey, const std::string& account, int level);
 
 }  // namespace test
