@@ -37,9 +37,8 @@ constexpr std::string_view MOON = "Moon.MainView";
 
 /// Routes whose screens are still being built. Each waits for its screen, and leaves this list when it lands.
 const std::set<std::string_view> SCREENS_TO_COME = {
-    "MineWarfareBattleView",      // the silver-mine war's map
-    "Union.UnionBattleMainView",  // the guild battle's map
-    "UnionBossBattleView",        // the guild boss's map
+    "MineWarfareBattleView",  // the silver-mine war's map
+    "UnionBossBattleView",    // the guild boss's map
 };
 
 /// Systems that lead to a screen still to come, or to a request that the practice server does not know yet.
