@@ -23,6 +23,9 @@ void keepGardensStill(World& world);
 void keepRacesRunning(World& world);
 /// Keeps the timed activities closed, so that the clock brings no boss and no prompt.
 void keepActivitiesClosed(World& world);
+/// Moves the silver-mine war's timetable ahead, so that it prepares at once and opens within a minute, for runs that
+/// cannot wait half an hour. Called before the half hour only.
+void bringMineWarForward(World& world);
 
 /// A private chat line, as though `from` had typed it: pushed to `to` now, or kept for his sign-in while he is away.
 void sayPrivately(const Player& from, Player& to, const std::string& words);

@@ -5,6 +5,10 @@
 
 #include "model/core/route.h"
 
+namespace p22 {
+class sc_22107;
+}
+
 namespace gm {
 
 struct ActivityArgs {
@@ -61,5 +65,11 @@ inline constexpr Route<> WORLD_BOSS_LAST_REPORT_VIEW{"WorldBossLastReportView"};
 /// The overlays of the two activity maps.
 inline constexpr Route<> WORLD_BOSS_BATTLE_VIEW{"WorldBossBattleView"};
 inline constexpr Route<> MINE_WARFARE_BATTLE_VIEW{"MineWarfareBattleView"};
+
+/// The mine war's whole ranking, from the last answer the map's overlay received, if any.
+struct MineWarfareRankArgs {
+    std::shared_ptr<const p22::sc_22107> ranking{};
+};
+inline constexpr Route<MineWarfareRankArgs> MINE_WARFARE_RANK_VIEW{"MineWarfareRankView"};
 
 }  // namespace gm

@@ -4,6 +4,7 @@
 #include "model/core/util.h"
 #include "platform/widgets/label.h"
 #include "screens/activity/activity_dun_team_view.h"
+#include "screens/activity/mine_war_view.h"
 #include "screens/activity/pray_info_view.h"
 #include "screens/activity/world_boss_view.h"
 #include "tables/t_daily_activity_table.h"
@@ -20,7 +21,7 @@ ActivityInfoView::ActivityInfoView(std::optional<int> systemId)
     : View(std::string(ACTIVITY_INFO_VIEW.name)), _systemId(systemId) {}
 
 bool ActivityInfoView::hasPanel(int systemId) {
-    return systemId == SYSTEM_ID::WORLDBOSS || systemId == SYSTEM_ID::TEAMHALL;
+    return systemId == SYSTEM_ID::WORLDBOSS || systemId == SYSTEM_ID::MINEWARFARE || systemId == SYSTEM_ID::TEAMHALL;
 }
 
 void ActivityInfoView::open(ActivityInfoArgs args) {
@@ -43,6 +44,7 @@ void ActivityInfoView::initialize() {
 std::shared_ptr<fw::View> ActivityInfoView::addPanel() {
     if (!_systemId) return addChildView<PrayInfoView>();
     if (*_systemId == SYSTEM_ID::TEAMHALL) return addChildView<ActivityDunTeamView>();
+    if (*_systemId == SYSTEM_ID::MINEWARFARE) return addChildView<MineWarfareView>();
     return addChildView<WorldBossView>();
 }
 

@@ -4,6 +4,8 @@
 #include "model/core/util.h"
 #include "screens/activity/activity_info_view.h"
 #include "screens/activity/activity_view.h"
+#include "screens/activity/mine_war_battle_view.h"
+#include "screens/activity/mine_war_rank_view.h"
 #include "screens/activity/pray_scene_view.h"
 #include "screens/activity/race_trial_panel.h"
 #include "screens/activity/race_trial_view.h"
@@ -42,6 +44,8 @@ void registerActivityScreens() {
     screens().add<Activity::WorldBossInspireAwardView>(WORLD_BOSS_INSPIRE_AWARD_VIEW);
     screens().add<Activity::WorldBossReportView>(WORLD_BOSS_REPORT_VIEW);
     screens().add<Activity::WorldBossLastReportView>(WORLD_BOSS_LAST_REPORT_VIEW);
+    screens().add<Activity::MineWarfareBattleView>(MINE_WARFARE_BATTLE_VIEW);
+    screens().add<Activity::MineWarfareRankView>(MINE_WARFARE_RANK_VIEW);
 }
 
 }  // namespace gm

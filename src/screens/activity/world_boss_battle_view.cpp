@@ -11,15 +11,14 @@
 #include "model/core/main_state_events.h"
 #include "model/core/prompts.h"
 #include "model/core/time_text.h"
-#include "model/core/unlocks.h"
 #include "model/core/util.h"
-#include "model/star/star_routes.h"
 #include "platform/actions/actions.h"
 #include "platform/widgets/label.h"
 #include "protocol/p22.pb.h"
 #include "scene/role/role_monster.h"
 #include "scene/scene_manager.h"
 #include "screens/activity/boss_bar.h"
+#include "screens/activity/map_hud_buttons.h"
 #include "screens/activity/world_boss_texts.h"
 #include "tables/t_map_template_table.h"
 #include "tables/t_world_boss_table.h"
@@ -39,7 +38,6 @@ constexpr int TOP_RANKS = 5;
 constexpr int BIGGEST_SHOWN = 99999999;
 constexpr double ROW_PITCH = 38;
 constexpr int RESULT_CLOSE_SECONDS = 5;
-constexpr int LINE_UP_SYSTEM = 211;
 
 WorldBossVo& boss() {
     return fw::getDataProxy<ActivityDataProxy>().worldBossVO;
@@ -101,7 +99,7 @@ void WorldBossBattleView::wireButtons() {
     onTap("panelFindPath/cancleBtn", &WorldBossBattleView::stopSearch);
     onTap("panelFindPath/showBtn", [this] { setOthersVisible(false); });
     onTap("panelFindPath/hideBtn", [this] { setOthersVisible(true); });
-    onTap("panelFindPath/starMapBtn", &WorldBossBattleView::openFormation);
+    onTap("panelFindPath/starMapBtn", &openLineUp);
     onTap("panelReviveInfo/box/reviveBtn", &WorldBossBattleView::revive);
     onTap("panelReportInfo/showBtn", [this] { setReportVisible(true); });
     onTap("panelReportInfo/bg/hideBtn", [this] { setReportVisible(false); });
@@ -127,9 +125,7 @@ void WorldBossBattleView::wireEvents() {
 void WorldBossBattleView::onEnterMapUpdate() {
     const auto* map = tables::find(&tables::MapTemplate::map_id, MAP_ID::WORLDBOSS);
     child<pf::Label>("panelMapInfo/mapname")->setText(map ? map->name : "");
-    const bool othersShown = character().getOtherCharacterVisible();
-    setActive(*child<pf::Widget>("panelFindPath/hideBtn"), !othersShown);
-    child<pf::Widget>("panelFindPath/showBtn")->setTouchEnabled(othersShown);
+    showOthersToggle(*child<pf::Widget>("panelFindPath/showBtn"), *child<pf::Widget>("panelFindPath/hideBtn"));
 }
 
 void WorldBossBattleView::monsterUpdate() {
@@ -267,17 +263,8 @@ void WorldBossBattleView::inspire() {
 }
 
 void WorldBossBattleView::setOthersVisible(bool visible) {
-    character().setOtherCharacterVisible(visible);
-    setActive(*child<pf::Widget>("panelFindPath/hideBtn"), !visible);
-    child<pf::Widget>("panelFindPath/showBtn")->setTouchEnabled(visible);
-    fw::sendStateEvent(MAIN_STATE_EVENT.HIDE_SHOW_PLAYER);
-    fw::sendStateEvent(MAIN_STATE_EVENT.HIDE_OR_SHOW_PLAYER);
-}
-
-void WorldBossBattleView::openFormation() {
-    if (!Util::isSystemOpened(LINE_UP_SYSTEM))
-        return prompts().toast(Util::getSystemOpenTip(LINE_UP_SYSTEM).value_or(""));
-    STAR_MAIN_VIEW.open();
+    Activity::setOthersVisible(*child<pf::Widget>("panelFindPath/showBtn"), *child<pf::Widget>("panelFindPath/hideBtn"),
+                               visible);
 }
 
 void WorldBossBattleView::setReportVisible(bool visible) {

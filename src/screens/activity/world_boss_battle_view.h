@@ -54,7 +54,6 @@ private:
     void revive();
     void inspire();
     void setOthersVisible(bool visible);
-    void openFormation();
 
     bool _autoSearch = false;
     std::optional<bool> _reportShown;

@@ -5,6 +5,7 @@
 
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
+#include "practice_server/features/activity_clock.h"
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/maps.h"
@@ -69,22 +70,8 @@ const tables::WorldBoss& bossRow(World& world) {
     return world.data.get(&tables::WorldBoss::id, BOSS_ID);
 }
 
-int hourStart(const World& world) {
-    const int sinceMidnight = world.now() - world.todayAt(0);
-    return world.todayAt(0) + sinceMidnight / 3600 * 3600;
-}
-
-int minuteOfHour(const World& world) {
-    return (world.now() - hourStart(world)) / 60;
-}
-
-/// Set by `keepActivitiesClosed`.
-struct Calendar {
-    bool closed = false;
-};
-
 State scheduledState(World& world) {
-    if (world.state<Calendar>().closed) return CLOSED;
+    if (world.state<ActivityCalendar>().closed) return CLOSED;
     const int minute = minuteOfHour(world);
     if (minute >= OPEN_MINUTE && minute < CLOSE_MINUTE) return world.state<Fight>().killedAt ? CLOSED : OPEN;
     return minute >= PREPARE_MINUTE && minute < OPEN_MINUTE ? PREPARING : CLOSED;
@@ -395,7 +382,7 @@ void inspire(Player& player, const p22::cs_22006& request) {
 }  // namespace
 
 void keepActivitiesClosed(World& world) {
-    world.state<Calendar>().closed = true;
+    world.state<ActivityCalendar>().closed = true;
 }
 
 void installWorldBoss(World& world) {
