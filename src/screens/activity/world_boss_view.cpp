@@ -10,18 +10,14 @@
 #include "platform/actions/actions.h"
 #include "platform/widgets/label.h"
 #include "protocol/p22.pb.h"
+#include "screens/activity/entry_panel_rows.h"
 #include "screens/activity/world_boss_texts.h"
-#include "tables/t_operation_activity_table.h"
 #include "tables/t_world_boss_table.h"
 #include "ui/dialogs/message_box.h"
-#include "ui/icons/item_icon.h"
 #include "ui/ui_style.h"
 
 namespace gm::Activity {
 namespace {
-
-constexpr double CELL_PITCH = 81;
-constexpr double FIRST_CELL_X = 40;
 
 WorldBossVo& boss() {
     return fw::getDataProxy<ActivityDataProxy>().worldBossVO;
@@ -32,20 +28,8 @@ WorldBossVo& boss() {
 WorldBossView::WorldBossView() : View(std::string(WORLD_BOSS_VIEW.name)) {}
 
 void WorldBossView::initialize() {
-    widgetFromJsonFile("ui/new_world_boss_view.json");
-    if (const auto* row = tables::find(&tables::OperationActivity::id, ACTIVITY_ID::WORLDBOSS)) {
-        child<pf::Label>("panel/desc")->setText(row->name);
-        child<pf::Label>("panel/opentime")->setText(row->desc);
-        const auto cells = child("panel/bg3");
-        const auto& awards = row->award.value_or(std::vector<int>{});
-        for (size_t k = 0; k < awards.size(); ++k) {
-            auto icon = cells->add<Util::UIItemIcon>(true);
-            icon->setItemId(awards[k]);
-            icon->setHasTip(true);
-            icon->setScale(0.8);  // the cells stand 81 apart
-            icon->setPosition({CELL_PITCH * static_cast<double>(k) + FIRST_CELL_X, cells->height() / 2});
-        }
-    }
+    const auto layout = widgetFromJsonFile("ui/new_world_boss_view.json");
+    showActivityRow(*layout, ACTIVITY_ID::WORLDBOSS);
     onTap("panel/btnrule",
           [] { Common::TipBox::show({.text = bossText(1), .buttons = {BUTTON::CLOSE}, .title = bossText(2)}); });
     onTap("panel/enter", &WorldBossView::challenge);

@@ -1,0 +1,32 @@
+#include "screens/activity/entry_panel_rows.h"
+
+#include "platform/widgets/label.h"
+#include "tables/t_operation_activity_table.h"
+#include "ui/icons/item_icon.h"
+
+namespace gm::Activity {
+namespace {
+
+constexpr double CELL_PITCH = 81;
+constexpr double FIRST_CELL_X = 40;
+constexpr double CELL_SCALE = 0.8;  // so that the cells stand 81 apart
+
+}  // namespace
+
+void showActivityRow(pf::Widget& layout, int activityId) {
+    const auto* row = tables::find(&tables::OperationActivity::id, activityId);
+    if (!row) return;
+    layout.child<pf::Label>("panel/desc")->setText(row->name);
+    layout.child<pf::Label>("panel/opentime")->setText(row->desc);
+    const auto cells = layout.child("panel/bg3");
+    const auto& awards = row->award.value_or(std::vector<int>{});
+    for (size_t k = 0; k < awards.size(); ++k) {
+        auto icon = cells->add<Util::UIItemIcon>(true);
+        icon->setItemId(awards[k]);
+        icon->setHasTip(true);
+        icon->setScale(CELL_SCALE);
+        icon->setPosition({CELL_PITCH * static_cast<double>(k) + FIRST_CELL_X, cells->height() / 2});
+    }
+}
+
+}  // namespace gm::Activity

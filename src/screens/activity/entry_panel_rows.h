@@ -1,0 +1,14 @@
+// What the entry panels of the timed activities show alike: the name, hours and awards of their activity's row.
+#pragma once
+
+namespace pf {
+class Widget;
+}
+
+namespace gm::Activity {
+
+/// Fills `panel/desc`, `panel/opentime` and the award cells of `panel/bg3` from the row of
+/// `t_operation_activity_table`; leaves them as laid out when the table has no such row.
+void showActivityRow(pf::Widget& layout, int activityId);
+
+}  // namespace gm::Activity
