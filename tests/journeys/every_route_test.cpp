@@ -37,14 +37,11 @@ constexpr std::string_view MOON = "Moon.MainView";
 
 /// Routes whose screens are still being built. Each waits for its screen, and leaves this list when it lands.
 const std::set<std::string_view> SCREENS_TO_COME = {
-    "MineWarfareBattleView",  // the silver-mine war's map
-    "UnionBossBattleView",    // the guild boss's map
+    "UnionBossBattleView",  // the guild boss's map
 };
 
 /// Systems that lead to a screen still to come, or to a request that the practice server does not know yet.
-const std::set<int> SYSTEMS_TO_COME = {
-    SYSTEM_ID::MINEWARFARE,  // enters the silver-mine war's map
-};
+const std::set<int> SYSTEMS_TO_COME = {};
 
 bool mayStayUnserved(std::string_view route) {
     return route == MOON || SCREENS_TO_COME.contains(route);
