@@ -95,8 +95,13 @@ void seed(World& world, Field& field) {
     int serial = 0;
     for (auto& [id, guild] : guilds(world).byId) {
         field.clearedOut[id] = static_cast<int>(guild.members.size() % 3);
-        for (std::size_t index = 0; index < guild.members.size() && index < EARLY_FIGHTERS; ++index)
-            field.scores[guild.members[index].id] = 20 + 10 * (serial++ % 7);
+        int fighters = 0;
+        for (const guild::Member& member : guild.members) {
+            if (fighters == EARLY_FIGHTERS) break;
+            if (world.findPlayer(member.id)) continue;  // the players come themselves
+            field.scores[member.id] = 20 + 10 * (serial++ % 7);
+            ++fighters;
+        }
     }
     const auto& known = residents(world);
     for (std::size_t index = 0; index < known.size(); ++index) {
@@ -143,10 +148,15 @@ void tellField(World& world, const google::protobuf::Message& message) {
     for (Player* player : onField(world)) player->send(message);
 }
 
+/// A client's first stamp is 0, so a list starts at 1.
+int& memberStamp(Field& field, int guildId) {
+    return field.memberStamps.try_emplace(guildId, 1).first->second;
+}
+
 void changed(World& world, int guildId) {
     Field& field = fieldOf(world);
     ++field.guildStamp;
-    ++field.memberStamps[guildId];
+    ++memberStamp(field, guildId);
 }
 
 p30::sc_30103 clearedOutCount(World& world, int guildId) {
@@ -366,7 +376,7 @@ p30::sc_30106 scores(Player& player, const p30::cs_30106& request) {
     Field& field = fieldOf(world);
     p30::sc_30106 answer;
     answer.set_time(field.guildStamp);
-    answer.set_self_time(field.memberStamps[player.guildId]);
+    answer.set_self_time(memberStamp(field, player.guildId));
     if (request.time() != field.guildStamp) {
         const int king = guilds(world).kingId;
         answer.mutable_king()->set_id(0);
@@ -423,7 +433,7 @@ p30::sc_30101 activity(World& world) {
     return answer;
 }
 
-/// The guild with the highest total becomes king, everyone leaves the map, and tomorrow starts from nothing.
+/// The guild with the highest total becomes king, everyone leaves the map, and tomorrow starts afresh.
 void crown(World& world) {
     Field& field = fieldOf(world);
     const guild::Guild* best = nullptr;
@@ -433,7 +443,7 @@ void crown(World& world) {
     }
     if (best && guildScore(world, *best) > 0) guilds(world).kingId = best->id;
     for (Player* player : onField(world)) leaveField(*player);
-    field = Field{.seeded = true};
+    field = Field{};
 }
 
 void scheduleClock(World& world);

@@ -1,0 +1,131 @@
+#include "practice_fixture.h"
+#include "practice_server/features/guild_world.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/roles.h"
+#include "protocol/p11.pb.h"
+#include "protocol/p13.pb.h"
+#include "protocol/p30.pb.h"
+
+namespace practice {
+namespace {
+
+constexpr int BATTLE_MAP = 885035;
+constexpr int KING = 8;
+
+struct PracticeGuildBattle : PracticeTest {
+    Player& demo = client.signIn("demo");
+
+    void enter() {
+        client.forget();
+        client.send(30102);
+        ASSERT_EQ(client.last<p30::sc_30102>().ret(), 0);
+    }
+    Player& resident(int guildId) {
+        for (Player* each : residents(world)) {
+            if (each->guildId == guildId) return *each;
+        }
+        throw std::runtime_error("no resident in that guild");
+    }
+    /// Challenges the king's man and lets the fight run out of rounds, which loses it.
+    void loseAFight() {
+        client.forget();
+        client.send(30104, "user_id " + text(resident(KING).id));
+        ASSERT_EQ(client.last<p30::sc_30104>().ret(), 0);
+        client.send(13009, "round: 31");
+        ASSERT_EQ(client.last<p13::sc_13003>().result(), 2);
+    }
+    int myScore() {
+        const auto& answer = client.ask<p30::sc_30106>(30106);
+        for (const auto& user : answer.users()) {
+            if (Id64::from(user.id()) == demo.id) return user.score();
+        }
+        return -1;
+    }
+};
+
+TEST_F(PracticeGuildBattle, TheEntryPutsThePlayerAmongTheResidentsAndTheKingsGuards) {
+    enter();
+    EXPECT_EQ(demo.mapId, BATTLE_MAP);
+    EXPECT_EQ(client.last<p11::sc_11008>().x(), 160) << "the league's safe zone";
+    EXPECT_EQ(client.last<p30::sc_30103>().num(), 1) << "星岚's count of members put off the map";
+    client.send(11001);
+    const auto& people = client.last<p11::sc_11002>();
+    int enemies = 0;
+    int protectedOrFighting = 0;
+    for (const auto& user : people.user_list()) {
+        enemies += user.guild() == KING ? 1 : 0;
+        protectedOrFighting += user.status() != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(enemies, 1);
+    EXPECT_EQ(protectedOrFighting, 2);
+    EXPECT_EQ(client.last<p11::sc_11010>().monster_list_size(), 3);
+
+    client.send(30107);
+    EXPECT_NE(demo.mapId, BATTLE_MAP) << "leaving sends him back to town";
+}
+
+TEST_F(PracticeGuildBattle, AChallengeIsRefusedOffTheMapAgainstAFriendAndAGuardOfHisOwnKing) {
+    EXPECT_EQ(client.ask<p30::sc_30104>(30104, "user_id " + text(resident(KING).id)).ret(), 8) << "not on the map";
+    enter();
+    EXPECT_EQ(client.ask<p30::sc_30104>(30104, "user_id " + text(resident(2).id)).ret(), 12) << "a league ally";
+    EXPECT_EQ(client.ask<p30::sc_30104>(30104, "monster_id: 9").ret(), 7);
+    guild::guildsOf(world).kingId = guild::guildOf(demo)->id;
+    EXPECT_EQ(client.ask<p30::sc_30104>(30104, "monster_id: 1").ret(), 12) << "his own guards";
+}
+
+// Each loss costs 10 and protects for 10 s; at 0 the player is put off the map and must buy score to return.
+TEST_F(PracticeGuildBattle, LossesCostScoreUntilThePlayerIsPutOffTheMapAndBuysHisWayBack) {
+    enter();
+    EXPECT_EQ(myScore(), 50);
+    loseAFight();
+    EXPECT_EQ(client.last<p30::sc_30110>().delta(), -10);
+    const auto& protection = client.last<p30::sc_30105>();
+    EXPECT_EQ(protection.time(), world.now() + 10);
+    EXPECT_EQ(protection.out(), 0);
+    EXPECT_EQ(myScore(), 40);
+    for (int loss = 0; loss < 4; ++loss) loseAFight();
+    EXPECT_EQ(client.last<p30::sc_30105>().out(), 1);
+    EXPECT_NE(demo.mapId, BATTLE_MAP);
+    EXPECT_EQ(client.last<p30::sc_30103>().num(), 2) << "he counts for his guild's buff";
+
+    const auto& refused = client.ask<p30::sc_30102>(30102);
+    EXPECT_EQ(refused.ret(), 3);
+    EXPECT_EQ(refused.buy_times(), 3);
+    ASSERT_TRUE(take(demo, BOUND_CRYSTAL, countOf(demo, BOUND_CRYSTAL)));
+    EXPECT_EQ(client.ask<p30::sc_30108>(30108).ret(), 10);
+    give(demo, BOUND_CRYSTAL, 100);
+    EXPECT_EQ(client.ask<p30::sc_30108>(30108).ret(), 0);
+    EXPECT_EQ(client.ask<p30::sc_30108>(30108).ret(), 9) << "no need while he has score";
+    enter();
+    EXPECT_EQ(myScore(), 30) << "a leader's purchase";
+}
+
+TEST_F(PracticeGuildBattle, ScoreListsComeOnlyWhenTheirStampsHaveChanged) {
+    const auto first = client.ask<p30::sc_30106>(30106, "time: 0 self_time: 0");
+    EXPECT_EQ(first.king().id(), KING);
+    EXPECT_GT(first.league_size(), 0);
+    EXPECT_GT(first.users_size(), 0);
+    for (const auto& guild : first.league()) EXPECT_NE(guild.name(), "晨星小筑") << "a guild below level 3";
+    const std::string stamps =
+        "time: " + std::to_string(first.time()) + " self_time: " + std::to_string(first.self_time());
+    const auto& again = client.ask<p30::sc_30106>(30106, stamps);
+    EXPECT_EQ(again.league_size(), 0);
+    EXPECT_EQ(again.users_size(), 0);
+    EXPECT_FALSE(again.has_king());
+}
+
+TEST_F(PracticeGuildBattle, AtMidnightTheBestGuildIsCrownedAndTheMapEmpties) {
+    enter();
+    client.forget();
+    clock.advance(12 * 3600);
+    client.settle();
+    EXPECT_EQ(client.last<p30::sc_30101>().flag(), 0) << "pushed at the end";
+    EXPECT_NE(demo.mapId, BATTLE_MAP);
+    EXPECT_NE(guild::guildsOf(world).kingId, KING) << "the highest total wins, which the old king had not";
+    clock.advance(12 * 3600);
+    client.settle();
+    EXPECT_EQ(client.last<p30::sc_30101>().flag(), 1) << "and at the start";
+}
+
+}  // namespace
+}  // namespace practice
