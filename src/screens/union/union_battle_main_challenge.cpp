@@ -51,7 +51,7 @@ UnionBattleChallengeBox::UnionBattleChallengeBox(pf::Widget& box) : _box(box) {
     const auto list = _box.child<pf::ListView>("list");
     _template = list->child<pf::Widget>("item");
     list->removeAllItems();
-    list->setBounces(false);
+    list->setTouchEnabled(false);  // it does not scroll; its buttons still take taps
     hide();
 }
 
