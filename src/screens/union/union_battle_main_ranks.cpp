@@ -136,14 +136,15 @@ void UnionBattleRankPanel::slide() {
     _panel.child("handle/leftArrow")->setVisible(expanding);
     _panel.child("handle/rightArrow")->setVisible(!expanding);
     _panel.stopAllActions();
-    _panel.runAction(pf::sequence(move, pf::call([this] {
-                                      _sliding = false;
-                                      if (isExpanded()) return;
-                                      // Out of sight it is also hidden, so that nothing of it takes touches at the
-                                      // screen's edge.
-                                      _panel.child("bg")->setVisible(false);
-                                      _showBuff(true);
-                                  })));
+    _panel.runAction(pf::sequence(move, pf::call([this] { onSlideEnd(); })));
+}
+
+void UnionBattleRankPanel::onSlideEnd() {
+    _sliding = false;
+    if (isExpanded()) return;
+    // Out of sight it is also hidden, so that nothing of it takes touches at the screen's edge.
+    _panel.child("bg")->setVisible(false);
+    _showBuff(true);
 }
 
 void UnionBattleRankPanel::onKingChange(const std::optional<UnionKingInfo>& king) {

@@ -68,6 +68,7 @@ private:
 
     /// Opens or closes it; ignored while a slide runs.
     void slide();
+    void onSlideEnd();
     void onKingChange(const std::optional<UnionKingInfo>& king);
     void onLeagueChange();
     void onAllChange();
