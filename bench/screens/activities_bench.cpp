@@ -1,5 +1,6 @@
-// The daily list opened with every entry, the world boss's current report with 200 places, and the server-opening
-// contest opened on a day with its twelve places and four awards; each opened, its rows built and closed.
+// The daily list opened with every entry, the world boss's current report with 200 places, the mine war's ranking with
+// 500 places, and the server-opening contest opened on a day with its twelve places and four awards; each opened, its
+// rows built and closed. The mine war's ranking is also redrawn on a new answer while it stays open.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int PLACES = 200;
 constexpr int CONTEST_PLACES = 12;
+constexpr int MINE_PLACES = 500;
 
 struct Game : test::TestRuntime {
     Game() {
@@ -75,6 +77,42 @@ void openCurrentReportWith200Places(benchmark::State& state) {
         [] { gm::WORLD_BOSS_REPORT_VIEW.close(); });
 }
 
+std::shared_ptr<p22::sc_22107> mineRanking(int places, int turn = 0) {
+    auto ranking = std::make_shared<p22::sc_22107>();
+    for (int place = 1; place <= places; ++place) {
+        auto* entry = ranking->add_ranks();
+        entry->set_name(fmt::format("矿工{}", place + turn));
+        entry->set_status(place <= 2 ? 1 : 0);
+        entry->set_score(100000 - place * 10 - turn);
+        entry->set_camp(place % 2 + 1);
+    }
+    return ranking;
+}
+
+void openMineRankingWith500Places(benchmark::State& state) {
+    Game game;
+    const auto ranking = mineRanking(MINE_PLACES);
+    measureVisits(
+        state, game, "矿工1", [&] { gm::MINE_WARFARE_RANK_VIEW.open({ranking}); },
+        [] { gm::MINE_WARFARE_RANK_VIEW.close(); });
+}
+
+/// A new answer of 500 places while the ranking is open: its rows filled anew and one frame drawn.
+void redrawMineRankingWith500Places(benchmark::State& state) {
+    Game game;
+    gm::MINE_WARFARE_RANK_VIEW.open({mineRanking(MINE_PLACES)});
+    game.step(0.5);
+    const std::array answers{mineRanking(MINE_PLACES, 1), mineRanking(MINE_PLACES, 2)};
+    game.push(*answers[1]);
+    game.step();
+    if (!game.showsText("矿工3")) state.SkipWithError("the ranking does not show the new answer");
+    int turn = 0;
+    for (auto _ : state) {
+        game.push(*answers[static_cast<size_t>(++turn % 2)]);
+        game.step();
+    }
+}
+
 void openContestOnADay(benchmark::State& state) {
     Game game;
     game.push<p39::sc_39100>("show_flag: 1 day: 3 can_get_day: 2");
@@ -99,4 +137,6 @@ void openContestOnADay(benchmark::State& state) {
 
 BENCHMARK(openDailyList)->Unit(benchmark::kMillisecond);
 BENCHMARK(openCurrentReportWith200Places)->Unit(benchmark::kMillisecond);
+BENCHMARK(openMineRankingWith500Places)->Unit(benchmark::kMillisecond);
+BENCHMARK(redrawMineRankingWith500Places)->Unit(benchmark::kMillisecond);
 BENCHMARK(openContestOnADay)->Unit(benchmark::kMillisecond);

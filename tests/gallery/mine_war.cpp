@@ -22,6 +22,7 @@ namespace gm {
 namespace {
 
 constexpr std::array CAMP_MODEL{0, 890101, 890102};
+constexpr std::array REVIVE_X{0, 128, 1920};
 
 MineWarfareVo& war() {
     return fw::getDataProxy<Activity::ActivityDataProxy>().mineWarfareVo;
@@ -58,13 +59,14 @@ GALLERY(MINE_WARFARE_BATTLE_VIEW) {
     closes = false;
 }
 
+/// The camp that the server did not choose, as the client would show it.
 GALLERY(MINE_WARFARE_BATTLE_VIEW, "other_camp") {
     enterMineMap(*this);
     const int camp = war().camp == 1 ? 2 : 1;
     push<p22::sc_22101>(fmt::format("result: 0 camp: {}", camp));
-    const Id64 me = Util::getCharacterVO().id;
-    push<p11::sc_11015>(fmt::format("user_id {{ high: {} low: {} }} model: {}", me.high, me.low, CAMP_MODEL.at(camp)));
-    step(3);
+    push<p11::sc_11008>(
+        fmt::format("map_id: {} x: {} model: {}", MAP_ID::MINE_WARFARE, REVIVE_X.at(camp), CAMP_MODEL.at(camp)));
+    step(7);  // past the prepare lock that the entry starts
     closes = false;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char GLOW_EFFECT[] = "50080";
 constexpr double GLOW_RISE = 3;
-constexpr int GLOW_DEPTH = 111;
+constexpr int GLOW_DEPTH = -1;  // behind the button, whose uses and time stay readable
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void MineBuffButton::showGlow(bool glow) {
     }
     if (!_button.parent()) return;
     _glow = Plugin::Effect::addTo(*_button.parent(), GLOW_EFFECT, {_button.x(), _button.y() + GLOW_RISE}, GLOW_DEPTH);
-    _glow->play();
+    _glow->play(Plugin::Armature::LOOP_FOREVER);  // for as long as the buff runs
 }
 
 }  // namespace gm::Activity
