@@ -2,6 +2,8 @@
 // sees on his own screen.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "support/app/pilot_process.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* FIRST_NAME = "星岚旅人";   // demo
 constexpr const char* SECOND_NAME = "星岚旅伴";  // demo2
+constexpr const char* FIRST_ROW = "Lv.60 星岚旅人";
+constexpr const char* SECOND_ROW = "Lv.60 星岚旅伴";
 constexpr const char* CHAT_VIEW = "Chitchat.ChitchatView";
 constexpr const char* CARD_VIEW = "FriendDetail";
 constexpr const char* FRIENDS_VIEW = "FriendView";
@@ -26,6 +30,13 @@ constexpr const char* RANK_VIEW = "Rank.RankMainView";
 bool showsRow(test::PilotProcess& player, const std::vector<std::string>& cells) {
     const auto texts = player.texts();
     return !std::ranges::search(texts, cells).empty();
+}
+
+/// The leader's row comes first in the my-team screen.
+bool leads(test::PilotProcess& player, std::string_view leaderRow, std::string_view memberRow) {
+    const auto texts = player.texts();
+    const auto leader = std::ranges::find(texts, leaderRow);
+    return leader != texts.end() && std::find(leader, texts.end(), memberRow) != texts.end();
 }
 
 /// What the client has reported so far.
@@ -118,6 +129,35 @@ struct TwoPlayers : testing::Test {
         player.tap("btnOk");
         player.awaitText("黑暗深渊(20级-100级)");
     }
+    /// The second leads a team and invites the first from his friends; the first accepts, and each ends in his my-team
+    /// screen.
+    void joinTheSecondsTeam() {
+        leadATeam(second);
+        second.tap("邀请");
+        second.tap("好友邀请");
+        second.awaitView(INVITE_FRIEND_VIEW);
+        second.awaitText(FIRST_NAME);
+        second.tap("btninvite");
+
+        first.awaitText("【星岚旅伴】邀请你加入队伍，你确定加入队伍吗？");
+        first.step(0.5);  // the question's opening motion
+        first.tap("btn_ok");
+        second.awaitText(FIRST_ROW);
+        second.tap("返回");
+        first.tap("friend_layer/closebtn");
+        first.tap("组队");
+        first.awaitView(MY_TEAM_VIEW);
+        first.awaitText(SECOND_ROW);
+    }
+    /// Opens the menu of a member row by a touch on its head, left of its level and name.
+    static void tapHeadOf(test::PilotProcess& player, std::string_view row) {
+        player.awaitText(row);
+        const auto box = player.run("box " + std::string(row)).at("box");
+        const double x = box.at("x").get<double>() - 48;
+        const double y = box.at("y").get<double>() + box.at("height").get<double>() / 2 - 24;
+        player.run(fmt::format("tapat {} {}", x, y));
+        player.step(0.3);
+    }
     static void write(test::PilotProcess& player, std::string_view words) {
         player.tap("点击输入");
         player.run("type " + std::string(words));
@@ -140,21 +180,7 @@ TEST_F(TwoPlayers, MeetInTownTalkInTheWorldAndInPrivateAndBecomeFriends) {
 // Begins as the journey above, until both are friends; demo2 has no other friend.
 TEST_F(TwoPlayers, FormATeamByAFriendsInvitationAndOneFindsTheOtherInTheRankList) {
     meetAndBefriend();
-    leadATeam(second);
-    second.tap("邀请");
-    second.tap("好友邀请");
-    second.awaitView(INVITE_FRIEND_VIEW);
-    second.awaitText(FIRST_NAME);
-    second.tap("btninvite");
-
-    first.awaitText("【星岚旅伴】邀请你加入队伍，你确定加入队伍吗？");
-    first.step(0.5);  // the question's opening motion
-    first.tap("btn_ok");
-    second.awaitText("Lv.60 星岚旅人");
-    first.tap("friend_layer/closebtn");
-    first.tap("组队");
-    first.awaitView(MY_TEAM_VIEW);
-    first.awaitText("Lv.60 星岚旅伴");
+    joinTheSecondsTeam();
 
     first.tap("close_btn");
     first.tap("排行");
@@ -162,6 +188,31 @@ TEST_F(TwoPlayers, FormATeamByAFriendsInvitationAndOneFindsTheOtherInTheRankList
     first.tap("战力榜");
     first.awaitText(SECOND_NAME);
     EXPECT_TRUE(showsRow(first, {"我的排名：", "4"})) << "below two residents and the stronger second player";
+}
+
+// The leader hands the lead to the member who joined, and the new leader sends him out: both screens follow.
+TEST_F(TwoPlayers, TheLeadIsHandedOverAndTheNewLeaderKicksTheOldOne) {
+    meetAndBefriend();
+    joinTheSecondsTeam();
+    EXPECT_TRUE(leads(first, SECOND_ROW, FIRST_ROW));
+
+    tapHeadOf(second, FIRST_ROW);
+    second.tap("提升队长");
+    second.tap("btn_ok");
+    for (auto* player : {&first, &second}) {
+        player->await("the first player leading", [&] { return leads(*player, FIRST_ROW, SECOND_ROW); });
+    }
+    second.tap("设置");
+    second.awaitText("队员无法进行此操作。");
+
+    tapHeadOf(first, SECOND_ROW);
+    first.tap("请离队伍");
+    first.tap("btn_ok");
+    second.awaitView(TEAM_PLATFORM_VIEW);
+    second.awaitText("创建队伍");
+    first.awaitText("（人数：1/5）");
+    EXPECT_FALSE(first.showsText(SECOND_ROW));
+    EXPECT_TRUE(first.showsText(FIRST_ROW));
 }
 
 // The server tells a player by mail that a friend hired his mirror: the mail comes from that friend.

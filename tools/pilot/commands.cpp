@@ -1,5 +1,6 @@
 #include "pilot/commands.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -35,12 +36,21 @@ std::string readRest(std::istream& words) {
     return rest;
 }
 
+/// Where the topmost visible widget that shows the text, or whose name path ends in it, lies on the screen.
+json boxOf(std::string_view what) {
+    const pf::NodePtr node = findOnScreen(what);
+    if (!node) throw pf::Error(fmt::format("nothing visible shows \"{}\"", what));
+    const pf::Rect box = visibleBox(*node);
+    return {{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}};
+}
+
 /// What the command answers with, besides "ok".
 json run(Pilot& pilot, const std::string& verb, std::istream& words) {
     if (verb == "views") return {{"views", pilot.views()}};
     if (verb == "texts") return {{"texts", visibleTexts()}};
     if (verb == "errors") return {{"errors", pf::ErrorLog::current().messages()}};
     if (verb == "shot") return {{"draw_calls", pilot.shot(readRest(words))}};
+    if (verb == "box") return {{"box", boxOf(readRest(words))}};
 
     if (verb == "signin") {
         pilot.signIn(readRest(words));
