@@ -1,5 +1,6 @@
 #include "practice_fixture.h"
 #include "practice_server/rules/party.h"
+#include "protocol/p25.pb.h"
 #include "protocol/p41.pb.h"
 
 namespace practice {
@@ -59,10 +60,13 @@ TEST_F(PracticeTeams, TheLeadPassesToAPlayerInPersonAndAResidentCannotLead) {
 
 TEST_F(PracticeTeams, AnApplicantWaitsForTheLeaderAndRefusalsCarryTheirCodes) {
     TestClient& other = connect();
-    client.signIn("demo");
+    Player& leader = client.signIn("demo");
     Player& second = other.signIn("demo2");
+    EXPECT_EQ(other.ask<p25::sc_25008>(25008, "user_id " + text(leader.id)).team_id(), 0);
     const int teamId = client.ask<p41::sc_41001>(41001).team_info().team_id();
     EXPECT_EQ(client.ask<p41::sc_41001>(41001).result(), 48);
+    EXPECT_EQ(other.ask<p25::sc_25008>(25008, "user_id " + text(leader.id)).team_id(), teamId)
+        << "his card offers to ask to join";
 
     other.send(41020, "team_id: " + std::to_string(teamId));
     client.settle();

@@ -6,6 +6,7 @@
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/circle.h"
 #include "practice_server/rules/heroes.h"
+#include "practice_server/rules/party.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p25.pb.h"
@@ -278,7 +279,7 @@ p25::sc_25008 cardOf(Player& player, const p25::cs_25008& request) {
     card.set_guild_name(other->guildId != 0 ? "星岚守望" : "");
     card.set_vip_lv(other->vipLevel);
     card.set_score(600 + ARENA_CUPS_A_LEVEL * other->level());
-    card.set_team_id(0);
+    card.set_team_id(other->state<Party>().teamId);  // a team to ask to join, or 0
     return card;
 }
 
