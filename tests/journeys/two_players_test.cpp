@@ -22,6 +22,7 @@ constexpr const char* FRIENDS_VIEW = "FriendView";
 constexpr const char* TEAM_PLATFORM_VIEW = "TeamPlatformView";
 constexpr const char* MY_TEAM_VIEW = "MyTeamView";
 constexpr const char* INVITE_FRIEND_VIEW = "TeamInviteFriendView";
+constexpr const char* APPLY_LIST_VIEW = "TeamApplyListView";
 constexpr const char* HIRE_MIRROR_VIEW = "TeamHireMirrorView";
 constexpr const char* MAIL_VIEW = "EmailView";
 constexpr const char* RANK_VIEW = "Rank.RankMainView";
@@ -190,8 +191,9 @@ TEST_F(TwoPlayers, FormATeamByAFriendsInvitationAndOneFindsTheOtherInTheRankList
     EXPECT_TRUE(showsRow(first, {"我的排名：", "4"})) << "below two residents and the stronger second player";
 }
 
-// The leader hands the lead to the member who joined, and the new leader sends him out: both screens follow.
-TEST_F(TwoPlayers, TheLeadIsHandedOverAndTheNewLeaderKicksTheOldOne) {
+// The leader hands the lead to the member who joined, and the new leader sends him out: both screens follow. The one
+// sent out asks to come back from the new leader's card, who lets him in.
+TEST_F(TwoPlayers, TheLeadIsHandedOverTheNewLeaderKicksTheOldOneAndLetsHimBackIn) {
     meetAndBefriend();
     joinTheSecondsTeam();
     EXPECT_TRUE(leads(first, SECOND_ROW, FIRST_ROW));
@@ -213,6 +215,22 @@ TEST_F(TwoPlayers, TheLeadIsHandedOverAndTheNewLeaderKicksTheOldOne) {
     first.awaitText("（人数：1/5）");
     EXPECT_FALSE(first.showsText(SECOND_ROW));
     EXPECT_TRUE(first.showsText(FIRST_ROW));
+
+    second.tap("close_btn");
+    openChat(second);
+    second.tap(FIRST_NAME);  // his line in the world channel
+    second.awaitView(CARD_VIEW);
+    second.tap("申请入队");
+    second.awaitText("入队申请已经发送，请等待队长审批。");
+    closeChat(second);
+    first.tap("申请列表");
+    first.awaitView(APPLY_LIST_VIEW);
+    first.awaitText(SECOND_NAME);
+    first.tap("同意");
+    first.awaitText("（人数：2/5）");
+    second.tap("组队");
+    second.awaitView(MY_TEAM_VIEW);
+    EXPECT_TRUE(leads(second, FIRST_ROW, SECOND_ROW));
 }
 
 // The server tells a player by mail that a friend hired his mirror: the mail comes from that friend.
