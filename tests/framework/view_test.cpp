@@ -2,6 +2,7 @@
 #include "framework/probes.h"
 #include "framework/views/view_hooks.h"
 #include "pilot/driver/hand.h"
+#include "platform/render/renderer.h"
 #include "platform/widgets/label.h"
 #include "protocol/id64.h"
 #include "protocol/p14.pb.h"
@@ -157,6 +158,58 @@ TEST_F(ViewTest, AFullScreenViewHidesWhatLiesUnderIt) {
     EXPECT_THAT(shown(), ElementsAre(false, true, false, true));
     full->closeView();
     EXPECT_TRUE(main->isShown());
+}
+
+/// A full-screen page: the layout's root on its backdrop.
+struct PageView : fw::View {
+    explicit PageView(std::string layout) : View("Page", FullScreen), _layout(std::move(layout)) {}
+    void initialize() override { loadLayout(_layout); }
+
+private:
+    std::string _layout;
+};
+
+/// Counts the frames that draw it.
+struct DrawnCount : pf::Node {
+    explicit DrawnCount(int& count) : _count(count) {}
+    void draw(pf::Renderer& /*renderer*/, const pf::DrawState& /*state*/) override { ++_count; }
+
+private:
+    int& _count;
+};
+
+TEST_F(ViewTest, TheMapIsNotDrawnWhileAShownPageCoversTheScreenWithItsOpaqueBackdrop) {
+    writeFile("page.json", R"(["screen", "backdrop", "label 'x'"])");
+    writeFile("clear_page.json", R"(["screen", "panel theme_frame.png *x*"])");
+    int drawn = 0;
+    fw::currentState().addToLayer(fw::Layer::Background, pf::make<DrawnCount>(drawn));
+    const auto drawsTheMap = [&] {
+        const int before = drawn;
+        pf::Renderer renderer(nullptr);
+        fw::currentState().getScene()->visit(renderer, {});
+        renderer.endFrame();
+        return drawn > before;
+    };
+    EXPECT_TRUE(drawsTheMap());
+
+    const auto page = fw::addView<PageView>("page.json");
+    const auto popup = fw::addView<ProbeView>("Popup");
+    EXPECT_FALSE(drawsTheMap()) << "a popup over the page changes nothing";
+    page->getLayer()->setScale(0.9);  // as in an opening motion
+    EXPECT_TRUE(drawsTheMap());
+    page->getLayer()->setScale(1);
+    page->getLayer()->setOpacity(128);
+    EXPECT_TRUE(drawsTheMap());
+    page->getLayer()->setOpacity(255);
+    fw::currentState().setLayerVisible(fw::Layer::Game, false);  // as a battle does
+    EXPECT_TRUE(drawsTheMap());
+    fw::currentState().setLayerVisible(fw::Layer::Game, true);
+    EXPECT_FALSE(drawsTheMap());
+
+    page->closeView();
+    EXPECT_TRUE(drawsTheMap());
+    fw::addView<PageView>("clear_page.json");
+    EXPECT_TRUE(drawsTheMap()) << "a picture that may let the map through";
 }
 
 TEST_F(ViewTest, AnEntryStandsAtTheBottomAndIsNotClosedWithTheViews) {

@@ -7,6 +7,7 @@
 #include "framework/game/state_preload_manager.h"
 #include "framework/util/lists.h"
 #include "framework/view.h"
+#include "framework/views/screen_cover.h"
 #include "framework/views/view_hooks.h"
 #include "framework/views/view_preload_manager.h"
 #include "platform/base/log.h"
@@ -80,7 +81,8 @@ const std::shared_ptr<pf::Scene>& State::getScene() {
     return _scene;
 }
 
-State::NodePtr State::createLayer(Layer) {
+State::NodePtr State::createLayer(Layer layer) {
+    if (layer == Layer::Background) return pf::make<BackgroundLayer>();
     return pf::make<pf::Layer>();
 }
 

@@ -27,6 +27,7 @@ public:
     void setNineSlice(std::optional<Insets> insets = std::nullopt);
     /// Shows the picture as large as it fits, centred, instead of stretching it.
     void setKeepsAspect(bool keeps);
+    bool keepsAspect() const { return _keepsAspect; }
 
 protected:
     NodePtr cloneSelf() const override { return std::make_shared<Image>(*this); }
