@@ -68,6 +68,14 @@ struct ActivitiesJourney : test::Journey {
         return picture;
     }
 
+    void closeBattleResult() {
+        awaitView(BATTLE_RESULT_VIEW_NAME, 180);
+        await("the result to close", [this] {
+            pilot::tapAt({100, 100});
+            return !isOpen(BATTLE_RESULT_VIEW_NAME);
+        });
+    }
+
     void tapEntry(int systemId) {
         pilot::tap(*entry(systemId));
         step(0.5);
@@ -102,9 +110,10 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
     tap("panel/close");
     await(
         "the boss to open", [] { return boss().state == ACTIVITY_STATE::OPEN; }, 200);
-    open(std::string(ACTIVITY_VIEW.name) + " 8004");
+    tap("activities");
+    awaitView(ACTIVITY_VIEW.name);
     step(1);
-    tap("column5/item_1/bg");
+    tapEntry(SYSTEM_ID::WORLDBOSS);
     awaitView(WORLD_BOSS_BATTLE_VIEW.name);
     await(
         "the boss map", [] { return worldStatus().mapId() == MAP_ID::WORLDBOSS; }, 30);
@@ -181,9 +190,13 @@ TEST_F(ActivitiesJourney, TheVeteranTakesBackHalfHisExperienceForFree) {
     EXPECT_FALSE(pilot::findOnScreen("btn_ok")) << "a free retrieval asks nothing";
 }
 
-TEST_F(ActivitiesJourney, TheVeteranFightsTodaysRaceTrialAndATreasureMode) {
+TEST_F(ActivitiesJourney, TheVeteranFightsTodaysRaceTrial) {
     signIn("demo");
-    open(RACE_TRIAL_VIEW.name);
+    fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
+    tap("activities");
+    awaitView(ACTIVITY_VIEW.name);
+    step(1);
+    tapEntry(SYSTEM_ID::RACE_TRIAL);
     awaitText("兽族试炼(2/2)");
     tap("frame/item1");
     awaitText("每周一、六可参与人族试炼");
@@ -197,6 +210,7 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTodaysRaceTrialAndATreasureMode) {
     if (pilot::findOnScreen("btn_ok")) tap("btn_ok");
     await(
         "the trial's battle", [] { return worldStatus().isBattleShown(); }, 30);
+    closeBattleResult();
 }
 
 // Wednesday is the goblins' day: the pirates say when they come, and a won goblin fight spends one of two tries.
@@ -217,11 +231,7 @@ TEST_F(ActivitiesJourney, TheVeteranMeetsTheClosedPiratesAndSpendsAGoblinTry) {
     tap("difficulty1");
     tap("panel/btnChallenge");
     if (pilot::findOnScreen("btn_ok")) tap("btn_ok");
-    awaitView(BATTLE_RESULT_VIEW_NAME, 180);
-    await("the result to close", [this] {
-        pilot::tapAt({100, 100});
-        return !isOpen(BATTLE_RESULT_VIEW_NAME);
-    });
+    closeBattleResult();
     await(
         "a try spent",
         [] {
