@@ -28,13 +28,18 @@ double widthOf(std::u32string_view characters, const pf::TextStyle& style) {
 }
 
 /// How many characters at the end of a line go along to the next, which begins with `next`: a closing mark takes
-/// the character before it (and the closing marks before that), and an opening bracket goes with what follows.
+/// the character before it (and the closing marks before that), a word character the word it continues, and an
+/// opening bracket goes with what follows.
 /// None when that would empty the line, of which `line` is the end, or the whole when `isWhole`.
 std::size_t carriedCount(std::u32string_view line, char32_t next, bool isWhole) {
     std::size_t count = 0;
     if (pf::mayNotBeginLine(next)) {
         count = 1;
         while (count < line.size() && pf::mayNotBeginLine(line[line.size() - count])) ++count;
+    }
+    // A number or a Latin word that a change of colour ends goes along whole.
+    if (isWordCharacter(count > 0 ? line[line.size() - count] : next)) {
+        while (count < line.size() && isWordCharacter(line[line.size() - count - 1])) ++count;
     }
     while (count < line.size() && pf::mayNotEndLine(line[line.size() - count - 1])) ++count;
     return count < line.size() || !isWhole ? count : 0;

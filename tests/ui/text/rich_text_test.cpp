@@ -115,6 +115,8 @@ TEST_F(RichText, KeepsANumberOrALatinWordOnOneLineUnlessItIsLongerThanALine) {
     EXPECT_THAT(pieces(), ElementsAre("造成", "240%", "的"));
     field->setText("一二#G34#n", 60, 20, LCColor::WHITE);
     EXPECT_THAT(pieces(), ElementsAre("一二", "34")) << "a word that a colour begins moves whole";
+    field->setText("造成#G280#n%的物理", 80, 20, LCColor::WHITE);
+    EXPECT_EQ(lines(), "造成|280%的|物理|") << "so does one that a colour ends";
     field->setText("一 abcdefghijklmnopqrstuvwxyz", 60, 20, LCColor::WHITE);
     EXPECT_GT(field->getLineNum(), 3);
     for (int index = 0; index < field->getLineNum(); ++index) EXPECT_LE(piece(index).width(), 60);
