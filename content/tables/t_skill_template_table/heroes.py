@@ -45,7 +45,7 @@ def learning(level):
     full = 40 * level
     gain = 10 * level
     before = 10 * level * (level - 1)
-    return dict(upgrade_exp=full, upgrade_rate_des=[[0, "较低"], [full // 2, "较高"], [full, "必定"]],
+    return dict(upgrade_exp=full, upgrade_rate_des=[[0, "较低概率"], [full // 2, "较高概率"], [full, "极大概率"]],
                 upgrade_exp_award=[[full * n // 2, [["hp", before + n * gain, gain]]] for n in (1, 2)])
 
 

@@ -85,7 +85,8 @@ TEST_F(PartnerSkillTab, ShowsLearnedSkillsThenGreyedOnesAndTheStarsCap) {
 
 TEST_F(PartnerSkillTab, ChanceBandsAndMilestonesFollowTheProgress) {
     const auto& row = *tables::find(&tables::SkillTemplate::id, ATTACK_5);
-    const std::vector<std::pair<int, std::string>> chances = {{0, "较低"}, {99, "较低"}, {100, "较高"}, {200, "必定"}};
+    const std::vector<std::pair<int, std::string>> chances = {
+        {0, "较低概率"}, {99, "较低概率"}, {100, "较高概率"}, {200, "极大概率"}};
     for (const auto& [progress, text] : chances)
         EXPECT_EQ(SkillLearning::getUpgradeRateDes(row, progress), text) << progress;
     EXPECT_THAT(SkillLearning::getUnGetAwardList(row, 50), ElementsAre(100, 200));
@@ -98,7 +99,7 @@ TEST_F(PartnerSkillTab, ChanceBandsAndMilestonesFollowTheProgress) {
                 ElementsAre("50018_a", "50019", "50018_a", "50020"));
 
     PartnerSkillView& tab = open(aivy(3, 3, skill(ATTACK_5, 50)));
-    EXPECT_TRUE(showsText("有较低直接升级哦"));
+    EXPECT_TRUE(showsText("有较低概率直接升级哦"));
     ASSERT_EQ(tab.phaseMarkers().size(), 2u);
     const double centre = tab.child("frame/learnPanel/progressBar")->x();
     EXPECT_DOUBLE_EQ(tab.phaseMarkers()[0]->x() - centre, 0);  // 440 x 100 / 200 - 220
