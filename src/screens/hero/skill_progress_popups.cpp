@@ -50,8 +50,9 @@ void SkillPhaseView::updateInfo() {
     if (!row) return;
     for (const auto& phase : row->upgrade_exp_award) {
         if (phase.progress != _args.threshold || phase.bonuses.empty()) continue;
+        // Orange rather than yellow: the line sits on parchment, where yellow cannot be read.
         const std::string line =
-            fmt::format("达到{}进度时永久增加英雄 #Y{}#n", phase.progress, announced(phase.bonuses));
+            fmt::format("达到{}进度时永久增加英雄 #O{}#n", phase.progress, announced(phase.bonuses));
         auto field = RichTextField::addTo(*box, line, LINE_SIZE, LCColor::BLACK);
         field->setText(line, LINE_WIDTH, LINE_SIZE, LCColor::BLACK);
         field->setPosition((box->width() - field->usedWidth()) / 2, box->height());
