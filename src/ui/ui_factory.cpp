@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/actions/actions.h"
 #include "platform/base/log.h"
 #include "platform/nodes/scene.h"
+#include "platform/widgets/label.h"
 #include "ui/models/effect_helpers.h"
 #include "ui/text/rich_text_field.h"
 
@@ -118,7 +121,16 @@ RichTextPtr createUnderLineText(std::string_view content, const UnderLineTextOpt
 
 void addUnderLineToLabel(pf::Node& label, int color, double height) {
     removeUnderLineToLabel(label);
-    const auto line = label.add<pf::ColorLayer>(Util::colorWithId(color), pf::Size(label.width(), height));
+    // A label whose layout gives it a wider area than its text is underlined under the text only.
+    double width = label.width();
+    double left = 0;
+    if (const auto* text = dynamic_cast<const pf::Label*>(&label)) {
+        width = std::min(width, text->textSize().width);
+        const pf::HAlign align = text->style().hAlign;
+        if (align != pf::HAlign::Left) left = (label.width() - width) / (align == pf::HAlign::Center ? 2 : 1);
+    }
+    const auto line = label.add<pf::ColorLayer>(Util::colorWithId(color), pf::Size(width, height));
+    line->setPosition(left, line->y());
     line->setName(std::string(UNDERLINE_NAME));
 }
 

@@ -1,5 +1,6 @@
 #include "framework/util/strings.h"
 #include "pilot/driver/hand.h"
+#include "platform/widgets/label.h"
 #include "support/ui/ui_test.h"
 #include "ui/text/label_helpers.h"
 #include "ui/text/rich_text_field.h"
@@ -99,6 +100,22 @@ TEST_F(Labels, MarksAndUnderlinesNeverDouble) {
     UiFactory::handleNoticeWidget(label, false);
     UiFactory::removeUnderLineToLabel(*label);
     EXPECT_TRUE(label->children().empty());
+}
+
+// A layout may give a label more room than its words: the line stays under the words, wherever they are aligned.
+TEST_F(Labels, AnUnderlineRunsUnderTheWordsOnly) {
+    for (const auto& [align, share] :
+         {std::pair{pf::HAlign::Left, 0.0}, {pf::HAlign::Center, 0.5}, {pf::HAlign::Right, 1.0}}) {
+        const auto label = std::make_shared<pf::Label>("设置", 20.0);
+        label->setArea({200, 0});
+        label->setAlignment(align);
+        UiFactory::addUnderLineToLabel(*label);
+        const auto line = label->child("colorLayer");
+        const double words = label->textSize().width;
+        ASSERT_LT(words, 200);
+        EXPECT_DOUBLE_EQ(line->width(), words);
+        EXPECT_DOUBLE_EQ(line->x(), (200 - words) * share);
+    }
 }
 
 TEST_F(Labels, AnUnderlinedTextStaysOnOneLineAndAnswersTaps) {
