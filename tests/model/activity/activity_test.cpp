@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "model/activity/activity_command.h"
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
@@ -113,6 +115,46 @@ TEST_F(Activities, TheMineWarWaitsForTheBattleToEnd) {
     EXPECT_TRUE(MINE_WARFARE_BATTLE_VIEW.isOpen());
     EXPECT_THAT(shown.toasts, ElementsAre("对方处于战斗保护状态，不可被挑战"));
     EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_BE_ROB_INFORM), ElementsAre(9));
+}
+
+TEST_F(Activities, TheMineWarStateIsKeptEvenBeforeItsFeatureOpens) {
+    push<p22::sc_22100>("state: 1 start_time: 100 end_time: 1600");
+    EXPECT_EQ(activities.mineWarfareVo.state, ACTIVITY_STATE::OPEN);
+    EXPECT_EQ(activities.mineWarfareVo.actEndTime, 1600);
+    EXPECT_EQ(shown.boxText(), "") << "no offer to a player who cannot take part";
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_INFO_RESULT), 0);
+    openSystems({SYSTEM_ID::MINEWARFARE});
+    push<p22::sc_22100>("state: 1 start_time: 100 end_time: 1600");
+    EXPECT_EQ(shown.boxText(), "") << "no change, no offer";
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_INFO_RESULT), 1);
+}
+
+TEST_F(Activities, TheMineWarRequestsCarryTheirMineAndTarget) {
+    sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_COLLECT, std::optional<int>(12));
+    sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_CHALLENGE, Id64{1, 2});
+    for (const auto* request :
+         {&GLOBAL_EVENT.ACTIVITY_MINEWARFARE_HIDE, &GLOBAL_EVENT.ACTIVITY_MINEWARFARE_INSPIRE,
+          &GLOBAL_EVENT.ACTIVITY_MINEWARFARE_EXIT_MAP, &GLOBAL_EVENT.ACTIVITY_MINEWARFARE_COLLECT_CANCEL})
+        sendGlobalEvent(*request);
+    EXPECT_THAT(sentIds(), ElementsAre(22102, 22108, 22105, 22106, 22113, 22114));
+    EXPECT_THAT(sentTexts<p22::cs_22102>().at(0), HasSubstr("npc_id: 12"));
+    EXPECT_THAT(sentTexts<p22::cs_22108>(), ElementsAre("user_id { high: 1 low: 2 }"));
+}
+
+TEST_F(Activities, TheMineWarRefusalsAreExplained) {
+    push<p22::sc_22105>("result: 3");
+    push<p22::sc_22106>("result: 1");
+    push<p22::sc_22101>("result: 12");
+    for (const int code : {7, 8, 10, 11, 4}) push<p22::sc_22108>(fmt::format("result: {}", code));
+    EXPECT_THAT(shown.toasts,
+                ElementsAre("隐身次数已用完", "鼓舞次数已用完", "组队状态不能进入活动地图", "对方已下线",
+                            "对方正在战斗中", "对方似乎进入了隐身状态，不可被挑战", "对方已离开活动地图"));
+    EXPECT_FALSE(MINE_WARFARE_BATTLE_VIEW.isOpen());
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_ENTER_MAP_RESULT), 1);
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_BE_ROB_INFORM), 5) << "every answer closes the box";
+    push<p22::sc_22108>("result: 0");
+    push<p22::sc_22109>("");
+    EXPECT_THAT(shown.pictureTexts, ElementsAre("50083", "50082"));
 }
 
 TEST_F(Activities, TheOpeningContestKeepsAwardsAndStandings) {
