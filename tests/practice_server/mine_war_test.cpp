@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "practice_fixture.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p13.pb.h"
@@ -53,6 +54,24 @@ TEST_F(MineWar, PreparesAtHalfPastAndOpensTwoMinutesLater) {
     EXPECT_GT(client.ask<p22::sc_22107>(22107, "cur_time: 0").ranks_size(), 3);
     runUntil(12, 59, 10);
     EXPECT_NE(demo.mapId, MINE_MAP) << "sent home after the end";
+}
+
+TEST_F(MineWar, StaysClosedForRunsThatKeepTheActivitiesClosed) {
+    keepActivitiesClosed(world);
+    runUntil(12, 33);
+    EXPECT_EQ(client.ask<p22::sc_22100>(22100).state(), 0);
+    EXPECT_NE(client.ask<p22::sc_22101>(22101).result(), 0);
+}
+
+TEST_F(MineWar, ComesForwardToOpenWithinAMinute) {
+    bringMineWarForward(world);
+    runUntil(12, 0, 5);
+    EXPECT_EQ(client.ask<p22::sc_22100>(22100).state(), 2);
+    runUntil(12, 1, 5);
+    const auto& push = client.last<p22::sc_22100>();
+    EXPECT_EQ(push.state(), 1);
+    EXPECT_EQ(push.end_time(), world.todayAt(12, 26)) << "the clock's time of the war's end";
+    EXPECT_EQ(client.ask<p22::sc_22101>(22101).result(), 0);
 }
 
 TEST_F(MineWar, CollectingPaysByTheMineUntilAWalkAway) {
