@@ -20,7 +20,7 @@ namespace gm::Mall {
 namespace {
 
 constexpr double TAB_GAP = 120;
-constexpr pf::Vec2 FIRST_TAB{54, 24};  // the centre of the first tab in its strip
+constexpr pf::Vec2 FIRST_TAB{50, 24};  // the centre of the first tab in its strip
 constexpr int ALTAR_LEVEL = 2;
 
 }  // namespace
