@@ -2,9 +2,12 @@
 
 #include "practice_server/features.h"
 #include "practice_server/practice_fixture.h"
+#include "practice_server/rules/bag.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
+#include "protocol/p21.pb.h"
+#include "protocol/p24.pb.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
 
@@ -15,6 +18,7 @@ using Shops = PracticeTest;
 
 constexpr int FRAGMENT_OF_THE_BULL = 322036;  // 12 luck points at the altar
 constexpr int FIRST_GEM = 400001;             // 50 contribution at the guild store
+constexpr int A_SUIT = 901001;                // equipment: one cell a piece
 
 TEST_F(Shops, ExchangeStoresTakeTheirCurrencyOrRefuse) {
     Player& player = client.signIn("trader");
@@ -39,6 +43,33 @@ TEST_F(Shops, TheGuildStoreSellsToAMemberOfAGuildOfTheGoodsLevel) {
     EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 1 amount: 1").result(), 14);
     demo.purse[GUILD_CONTRIBUTION] = 10000;
     EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 322018 amount: 1").result(), 22) << "sold from level 8";
+}
+
+TEST_F(Shops, AFullBagGetsItsGuildGoodsByMail) {
+    Player& demo = client.signIn("demo");
+    demo.purse[GUILD_CONTRIBUTION] = 50;
+    while (freeCells(demo) > 0) addToBag(demo, A_SUIT);
+    const int64_t gems = countOf(demo, FIRST_GEM);
+    EXPECT_EQ(client.ask<p33::sc_33100>(33100, "item_id: 400001 amount: 1").result(), 0);
+    EXPECT_EQ(demo.purse[GUILD_CONTRIBUTION], 0);
+    EXPECT_EQ(countOf(demo, FIRST_GEM), gems);
+    const auto& mail = client.last<p21::sc_21001>();
+    ASSERT_EQ(mail.mail_list_size(), 1);
+    EXPECT_EQ(mail.mail_list(0).title(), "公会商店");
+}
+
+TEST_F(Shops, TheAppleStoreTakesTheGardensApplesAndPaysGoldByItsLevel) {
+    Player& demo = client.signIn("demo");  // a garden of level 2 with 30 apples
+    const int64_t gold = countOf(demo, GOLD);
+    EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 3 item_template_id: 1 amount: 2").result(), 0);
+    EXPECT_EQ(countOf(demo, GOLD), gold + 2 * 600);
+    EXPECT_EQ(client.last<p24::sc_24001>().apple_info().apple_num(), 28);
+    EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 3 item_template_id: 321101 amount: 1").result(), 1)
+        << "sold from garden level 3";
+    EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 3 item_template_id: 800004 amount: 3").result(), 1)
+        << "30 apples asked, 28 held";
+    EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 3 item_template_id: 800004 amount: 2").result(), 0);
+    EXPECT_EQ(client.last<p24::sc_24001>().apple_info().apple_num(), 8);
 }
 
 TEST_F(Shops, ASettledOrderPaysCrystalsRaisesTheVipAndReadiesTheFirstRechargeGift) {

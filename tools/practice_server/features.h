@@ -35,6 +35,11 @@ void sendLetter(const Player& from, Player& to, const std::string& title, const 
 /// A system mail with these goods attached: pushed to `to` now if he is signed in, else found at his next look.
 void sendMail(Player& to, const std::string& title, const std::string& body, const std::vector<Goods>& goods = {});
 
+/// The level of the player's apple garden, which its store's gold and goods follow.
+int gardenLevel(Player& player);
+/// Takes apples from the garden's store of them and tells the client the tree's new record, or takes none.
+[[nodiscard]] bool spendApples(Player& player, int64_t count);
+
 /// Settles a paid order of `yuan` as the channel's payment service would: its crystals, the VIP standing and a month
 /// card's days. False when no offer costs that much.
 bool settleRecharge(Player& player, int yuan);

@@ -7,6 +7,7 @@
 #include "model/core/prompts.h"
 #include "model/core/util.h"
 #include "model/mall/mall_events.h"
+#include "model/pack/pack_data_proxy.h"
 #include "model/union/union_command.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_events.h"
@@ -18,6 +19,7 @@ namespace gm::Mall {
 namespace {
 
 constexpr char SHORTAGE[] = "贡献度不足，无法兑换";
+constexpr char BAG_FULL[] = "包裹空间不足，不可兑换！";
 
 int contribution() {
     return Util::getCharacterVO().guildDonate;
@@ -79,6 +81,8 @@ void UnionStoreView::fillSlot(ExchangeSlot& slot, int position) {
 void UnionStoreView::onSellItem(int templateId) {
     const auto* goods = tables::find(&tables::GuildShop::item_id, templateId);
     if (!goods) return;
+    // The guild's answer codes have no words for a full bag, so it is said before asking.
+    if (fw::getDataProxy<Pack::PackDataProxy>().isPackFull()) return prompts().toast(BAG_FULL);
     const int max = goods->need_contribute > 0 ? contribution() / goods->need_contribute : 0;
     if (max <= 0) return prompts().toast(SHORTAGE);
     showPicker(

@@ -10,6 +10,7 @@
 #include "model/union/union_records.h"
 #include "platform/widgets/edit_box.h"
 #include "protocol/p10.pb.h"
+#include "protocol/p14.pb.h"
 #include "protocol/p16.pb.h"
 #include "protocol/p28.pb.h"
 #include "protocol/p33.pb.h"
@@ -146,6 +147,18 @@ TEST_F(ExchangeStores, AGuildStoreGateShowsTheLevelAndNoPrice) {
     tap("BtnPlus");
     tap("btn_ok");
     EXPECT_THAT(sentTexts<p33::cs_33100>(), ElementsAre("item_id: 400001 amount: 2"));
+}
+
+TEST_F(ExchangeStores, AFullBagIsSaidBeforeAGuildExchangeIsAsked) {
+    joinGuild(1);
+    open(STORETYPE::GROUP, "lev: 30 guild_contribute: 120");
+    push<p14::sc_14011>("total_num: 1");
+    pushItems({{.lowId = 1, .templateId = POTION}});
+    slot(1, 1).button->activate();
+    step(0.5);
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("包裹空间不足，不可兑换！"));
+    EXPECT_FALSE(showsText("是否花费50帮贡兑换1个1级攻击宝石"));
+    EXPECT_THAT(sent<p33::cs_33100>(), IsEmpty());
 }
 
 TEST_F(ExchangeStores, TheExpeditionStoreGatesByLevelAndAnswersItsExchange) {

@@ -571,6 +571,16 @@ void huntLater(Player& player) {
 
 }  // namespace
 
+int gardenLevel(Player& player) {
+    return gardenOf(player).level;
+}
+
+bool spendApples(Player& player, int64_t count) {
+    if (!take(player, APPLES, count)) return false;
+    player.send(gardenRecord(player));
+    return true;
+}
+
 void keepGardensStill(World& world) {
     world.state<Stillness>().still = true;
 }
