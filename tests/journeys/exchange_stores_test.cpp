@@ -1,8 +1,11 @@
+#include "model/apple_garden/apple_garden_data_proxy.h"
+#include "model/apple_garden/apple_garden_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
 #include "model/mall/mall_routes.h"
 #include "model/pack/pack_data_proxy.h"
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/server.h"
 #include "support/app/journey.h"
@@ -80,6 +83,40 @@ TEST_F(ExchangeJourney, ExchangesInEachStoreAndIsRefusedWhenItsCurrencyIsSpent) 
     practice::give(demo(), 303006, 2000);  // enough for the dearest goods on show
     await("the medals", [&] { return medals() == 2000; });
     exchangeOne(medals);
+}
+
+TEST_F(ExchangeJourney, ExchangesTheGardensApplesAndIsRefusedWhenTheyRunShort) {
+    signIn("demo");
+    step(1);
+    open(APPLE_GARDEN_VIEW.name);  // the garden keeper's screen, which asks for the garden's record
+    awaitView(APPLE_GARDEN_VIEW.name);
+    step(1);
+    tap("兑换");
+    awaitView(UNIVERSAL_SHOP_PANEL.name);
+    step(1);
+    const auto apples = [] { return int64_t{fw::getDataProxy<AppleGarden::DataProxy>().getAppleCount()}; };
+    ASSERT_EQ(apples(), 30);
+    awaitText("600");  // gold for an apple, at the garden's level 2
+    exchangeOne(apples);
+    ASSERT_TRUE(practice::spendApples(demo(), apples()));
+    await("no apples", [&] { return apples() == 0; });
+    tap("item_1/canBuyPanel/button_get");
+    awaitText("小苹果不足，可采摘或升级苹果园获得更多小苹果！");
+}
+
+TEST_F(ExchangeJourney, ExchangesInTheGuildStoreAndIsRefusedWhenTheContributionIsSpent) {
+    signIn("demo");  // leads 星岚
+    step(1);
+    tap("mall");
+    awaitView(UNIVERSAL_SHOP_PANEL.name);
+    step(1);
+    const CharacterVO& player = Util::getCharacterVO();
+    openStore("公会商店");
+    exchangeOne([&] { return int64_t{player.guildDonate}; });
+    awaitText("兑换成功");
+    spendAll(practice::GUILD_CONTRIBUTION);
+    tap("item_1/canBuyPanel/button_get");
+    awaitText("贡献度不足，无法兑换");
 }
 
 }  // namespace
