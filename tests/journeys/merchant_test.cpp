@@ -12,19 +12,24 @@
 namespace gm {
 namespace {
 
-using MerchantJourney = test::Journey;
+struct MerchantJourney : test::Journey {
+    /// Signs in as demo, whom the merchant visits for an hour, walks to him and taps him.
+    void visitTheMerchant() {
+        signIn("demo");
+        step(1);
+        await("the merchant's visit", [] { return worldStatus().mysticalTraderPresent(); });
+        bool near = false;
+        worldStatus().findPathToNpc(NPC_ID::MYSTICAL_TRADER, [&] { near = true; });
+        await(
+            "beside the merchant", [&] { return near; }, 20);
+        const auto merchant = SceneManager::getInstance().roleManager.getNpcById(NPC_ID::MYSTICAL_TRADER);
+        pilot::tapAt(merchant->ui()->toWorld({0, 60}));
+        awaitView(MYSTICAL_SHOP_PANEL.name, 20);
+    }
+};
 
 TEST_F(MerchantJourney, WalksToTheMerchantBuysABargainRefreshesTwiceAndIsRefusedTheThird) {
-    signIn("demo");
-    step(1);
-    await("the merchant's visit", [] { return worldStatus().mysticalTraderPresent(); });
-    bool near = false;
-    worldStatus().findPathToNpc(NPC_ID::MYSTICAL_TRADER, [&] { near = true; });
-    await(
-        "beside the merchant", [&] { return near; }, 20);
-    const auto merchant = SceneManager::getInstance().roleManager.getNpcById(NPC_ID::MYSTICAL_TRADER);
-    pilot::tapAt(merchant->ui()->toWorld({0, 60}));
-    awaitView(MYSTICAL_SHOP_PANEL.name, 20);
+    visitTheMerchant();
     awaitText("原价");  // the first offer is a bargain
 
     const int crystals = Util::getCharacterVO().rechargingDiamond.get() + Util::getCharacterVO().boundDiamond.get();
@@ -53,6 +58,15 @@ TEST_F(MerchantJourney, WalksToTheMerchantBuysABargainRefreshesTwiceAndIsRefused
     awaitText("确定花费100绑定水晶手动刷新商品吗？");
     tap("btn_ok");
     awaitText("水晶不足，是否前往充值？");
+}
+
+TEST_F(MerchantJourney, ThePanelClosesWhenTheVisitEnds) {
+    visitTheMerchant();
+    step(60 * 59);
+    ASSERT_TRUE(MYSTICAL_SHOP_PANEL.isOpen()) << "a minute of the visit is left";
+    await(
+        "the merchant gone", [] { return !MYSTICAL_SHOP_PANEL.isOpen(); }, 90);
+    await("the merchant's absence", [] { return !worldStatus().mysticalTraderPresent(); });
 }
 
 }  // namespace
