@@ -17,14 +17,7 @@ namespace {
 constexpr int GARDEN_SYSTEM = 503;
 
 struct NewPlayer : test::Journey {
-    /// Plays the prologue, and lets the first task's guide go with a tap on it.
-    void reachTown() {
-        test::playThePrologue(*this);
-        test::awaitTheFirstTasksGuide(*this);
-        tap("guide_target");
-        await("the guide letting go", [&] { return !isOpen("GuideView"); });
-        step(1);
-    }
+    void reachTown() { test::reachTown(*this); }
 };
 
 Marry::MarryDataProxy& marriage() {

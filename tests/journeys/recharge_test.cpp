@@ -1,3 +1,4 @@
+#include "journeys/shop_steps.h"
 #include "support/app/journey.h"
 
 #include "model/charge/charge_routes.h"
@@ -33,11 +34,7 @@ TEST_F(RechargeJourney, TurnsTheVipPagesRechargesSixYuanAndIsRefusedAMonthCardSt
     step(1);
 
     const int crystals = Util::getCharacterVO().rechargingDiamond.get();
-    pilot::drag({568, 150}, {568, 560});
-    step(1);
-    tap("offer_7");
-    awaitText("你想以￥6购买60水晶吗？");
-    tap("btn_ok");
+    test::payForSixtyCrystals(*this);
     await("the order settled", [crystals] { return Util::getCharacterVO().rechargingDiamond.get() == crystals + 60; });
     EXPECT_EQ(fw::getDataProxy<Vip::VipDataProxy>().getTotalCharge(), 9060);
 

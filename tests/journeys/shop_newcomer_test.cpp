@@ -2,6 +2,7 @@
 // a first recharge that makes the first-recharge gift his to take.
 #include <algorithm>
 
+#include "journeys/shop_steps.h"
 #include "model/charge/charge_routes.h"
 #include "model/gift/gift_data_proxy.h"
 #include "model/gift/gift_routes.h"
@@ -20,14 +21,7 @@ using testing::ElementsAre;
 struct ShopNewcomer : test::Journey {
     static Gift::GiftDataProxy& gifts() { return fw::getDataProxy<Gift::GiftDataProxy>(); }
 
-    /// Plays the prologue, and lets the first task's guide go with a tap on it.
-    void reachTown() {
-        test::playThePrologue(*this);
-        test::awaitTheFirstTasksGuide(*this);
-        tap("guide_target");
-        await("the guide letting go", [&] { return !isOpen("GuideView"); });
-        step(1);
-    }
+    void reachTown() { test::reachTown(*this); }
 
     /// The welfare categories from the top, 80 points apart.
     void chooseCategory(int position) {
@@ -61,11 +55,7 @@ TEST_F(ShopNewcomer, SeesThreeWelfareTabsTwoPacksForSaleAndAFirstRechargeGiftOnc
     tap("BtnRecharge");
     awaitView(CHARGE_VIEW.name);
     step(1);
-    pilot::drag({568, 150}, {568, 560});
-    step(1);
-    tap("offer_7");
-    awaitText("你想以￥6购买60水晶吗？");
-    tap("btn_ok");
+    test::payForSixtyCrystals(*this);
     await("the first-recharge gift ready",
           [] { return gifts().firstRechargeState()() == Gift::FIRST_CHARGE_GIFT_STATE::AVAILABLE; });
     tap("ButtonClose");

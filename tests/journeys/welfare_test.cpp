@@ -1,3 +1,4 @@
+#include "journeys/shop_steps.h"
 #include "support/app/journey.h"
 
 #include "model/charge/charge_routes.h"
@@ -85,11 +86,7 @@ TEST_F(WelfareJourney, TakesADailyRechargeTierRechargesMoreAndTakesASpendingTier
     awaitView(CHARGE_VIEW.name);
     EXPECT_TRUE(GIFT_VIEW.isOpen()) << "the daily-recharge tab leaves the welfare screen open";
     step(1);
-    pilot::drag({568, 150}, {568, 560});
-    step(1);
-    tap("offer_7");
-    awaitText("你想以￥6购买60水晶吗？");
-    tap("btn_ok");
+    test::payForSixtyCrystals(*this);
     await("today's recharge counted", [] { return record().dailyChargeDm == 360; });
     tap("ButtonClose");
     awaitText("360/1000");

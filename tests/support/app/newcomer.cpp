@@ -83,4 +83,12 @@ void signInAtLevel(Journey& journey, const std::string& account, int level) {
     journey.step(3);
 }
 
+void reachTown(Journey& journey) {
+    playThePrologue(journey);
+    awaitTheFirstTasksGuide(journey);
+    journey.tap("guide_target");
+    journey.await("the guide letting go", [&] { return !journey.isOpen("GuideView"); });
+    journey.step(1);
+}
+
 }  // namespace test

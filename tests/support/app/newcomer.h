@@ -14,5 +14,7 @@ void playThePrologue(Journey& journey);
 void awaitTheFirstTasksGuide(Journey& journey);
 /// Makes a role on the journey's server, past the prologue and raised to that level, and signs it in.
 void signInAtLevel(Journey& journey, const std::string& account, int level);
+/// Plays the prologue, and lets the first task's guide go with a tap on it: the newcomer stands free in town.
+void reachTown(Journey& journey);
 
 }  // namespace test
