@@ -26,26 +26,29 @@ struct Game : test::TestRuntime {
         step();
     }
 
-    void visit(int giftType) {
+    /// Whether the tab showed `words` before it closed.
+    bool visit(int giftType, std::string_view words = {}) {
         gm::GIFT_VIEW.open({.giftType = giftType});
-        step(0.5);
+        step(1);  // the cards are made one a frame after a short delay, and then the list moves
+        const bool shown = words.empty() || showsText(words);
         gm::GIFT_VIEW.close();
         step();
+        return shown;
     }
 };
 
-void visitTab(benchmark::State& state, int giftType) {
+void visitTab(benchmark::State& state, int giftType, std::string_view words) {
     Game game;
-    game.visit(giftType);
+    if (!game.visit(giftType, words)) state.SkipWithError("the tab does not show its cards");
     for (auto _ : state) game.visit(giftType);
 }
 
 void openSpendingTab(benchmark::State& state) {
-    visitTab(state, SPENDING);
+    visitTab(state, SPENDING, "消费500水晶获得");
 }
 
 void openDailyRechargeTab(benchmark::State& state) {
-    visitTab(state, DAILY_RECHARGE);
+    visitTab(state, DAILY_RECHARGE, "充值1000水晶获得");
 }
 
 BENCHMARK(openSpendingTab)->Unit(benchmark::kMillisecond);
