@@ -108,6 +108,19 @@ TEST_F(StateTest, FightCallbacksRunNewestFirstOrAreDiscardedDuringABattle) {
     EXPECT_THAT(trace, ElementsAre("b", "c", "a"));
 }
 
+TEST_F(StateTest, AnOwnerTakesBackOnlyItsOwnFightCallbacks) {
+    fw::State& state = fw::currentState();
+    const int owner = 0;
+    const int other = 0;
+    state.pushToFightCBList([&] { trace.push_back("anyone's"); });
+    state.pushToFightCBList([&] { trace.push_back("owner's"); }, &owner);
+    state.pushToFightCBList([&] { trace.push_back("other's"); }, &other);
+    state.pushToFightCBList([&] { trace.push_back("owner's again"); }, &owner);
+    state.removeFromFightCBList(&owner);
+    state.excuteFightCBList();
+    EXPECT_THAT(trace, ElementsAre("other's", "anyone's"));
+}
+
 TEST_F(StateTest, PreloadingViewsOpenOneAtATimeWhilePlainOnesPassThem) {
     for (const char* name : {"First", "Second"}) {
         const auto view = std::make_shared<ProbeView>(name);

@@ -210,12 +210,19 @@ Subscription State::registerScheduler(std::function<void(double)> update) {
     return _schedulers.observe(std::move(update));
 }
 
-void State::pushToFightCBList(std::function<void()> callback) {
-    if (callback) _fightCallbacks.push_back(std::move(callback));
+void State::pushToFightCBList(std::function<void()> callback, const void* owner) {
+    if (callback) _fightCallbacks.push_back({std::move(callback), owner});
+}
+
+void State::removeFromFightCBList(const void* owner) {
+    std::erase_if(_fightCallbacks, [owner](const FightCallback& entry) { return entry.owner == owner; });
 }
 
 std::function<void()> State::popFromFightCBList() {
-    return pop(_fightCallbacks).value_or(nullptr);
+    if (_fightCallbacks.empty()) return nullptr;
+    auto callback = std::move(_fightCallbacks.back().run);
+    _fightCallbacks.pop_back();
+    return callback;
 }
 
 void State::excuteFightCBList() {

@@ -94,7 +94,10 @@ public:
 
     Property<bool> battleState;
 
-    void pushToFightCBList(std::function<void()> callback);
+    /// An `owner` may take back what it pushed with `removeFromFightCBList`.
+    void pushToFightCBList(std::function<void()> callback, const void* owner = nullptr);
+    /// Drops the callbacks that this owner pushed, and no others.
+    void removeFromFightCBList(const void* owner);
     /// Empty when there is none.
     std::function<void()> popFromFightCBList();
     /// Runs the callbacks, the last pushed first; while `battleState` is still true, discards them instead.
@@ -122,7 +125,11 @@ private:
     std::int64_t _lastViewId = 0;
     CommandSet _commands{*this};
     Signal<double> _schedulers;
-    std::vector<std::function<void()>> _fightCallbacks;
+    struct FightCallback {
+        std::function<void()> run;
+        const void* owner = nullptr;
+    };
+    std::vector<FightCallback> _fightCallbacks;
     PreloadResult _preloadResult;
     bool _finalized = false;
 };

@@ -89,6 +89,7 @@ struct UnionBossInfo {
 /// The way to the second stage is `mapLinks().passStageNpc`.
 struct UnionBossVo {
     enum BattleResult { WON = 1, LOST = 2 };
+    enum BossPanel { FOLDED = -1, EXTENDED = 1 };
 
     std::int64_t actOpenTime = 0;
     std::int64_t actCloseTime = 0;
@@ -102,6 +103,8 @@ struct UnionBossVo {
     int killMaxNum = 0;
     fw::Property<std::map<int, UnionBossInfo>> monsterInfoList;  ///< of the second stage, by id
     bool isReviveState = false;
+    /// The boss map's boss panel, a `BossPanel`: extended again whenever the map's overlay closes.
+    int EXTETND_BTN_STATE = EXTENDED;
 };
 
 struct UnionTrialVo {

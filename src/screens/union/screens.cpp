@@ -6,6 +6,7 @@
 #include "screens/union/union_activity_introduce.h"
 #include "screens/union/union_battle_introduce.h"
 #include "screens/union/union_battle_main_view.h"
+#include "screens/union/union_boss_battle_view.h"
 #include "screens/union/union_boss_rule_view.h"
 #include "screens/union/union_main_view.h"
 #include "screens/union/union_trial.h"
@@ -21,6 +22,7 @@ void registerUnionScreens() {
     screens().add<Union::UnionTrial>(UNION_TRIAL_VIEW);
     screens().add<Union::UnionBossRuleView>(UNION_BOSS_RULE_VIEW);
     screens().add<Union::UnionBattleMainView>(UNION_BATTLE_MAIN_VIEW);
+    screens().add<Union::UnionBossBattleView>(UNION_BOSS_BATTLE_VIEW);
     screens().add(UNION_ACTIVITY_INTRODUCE, [](NoArgs) { Union::showUnionActivityIntroduce(); });
     screens().add(UNION_BATTLE_INTRODUCE, [](NoArgs) { Union::showUnionBattleIntroduce(); });
 }
