@@ -180,9 +180,9 @@ void sendKills(World& world, int guildId) {
     for (Player* member : membersOn(world, guildId, FIRST_MAP)) member->send(push);
 }
 
-void hideMonster(const std::vector<Player*>& viewers, int id) {
+void hideMonsters(const std::vector<Player*>& viewers, const std::vector<int>& ids) {
     p30::sc_30311 push;
-    push.add_monster_ids(id);
+    for (const int id : ids) push.add_monster_ids(id);
     for (Player* viewer : viewers) viewer->send(push);
 }
 
@@ -192,9 +192,15 @@ void addKills(World& world, int guildId, int count) {
     run.kills = std::min(KILL_TARGET, run.kills + count);
     sendKills(world, guildId);
     if (!wasShut || run.kills < KILL_TARGET) return;
+    // The stage is won: its monsters go, and the way on comes.
+    std::vector<int> left;
+    for (const auto& [id, monster] : run.monsters) left.push_back(id);
+    run.monsters.clear();
     p11::sc_11010 list;
     writeMonster(list, PASS_ID, PASS_NPC, PASS_X);
-    for (Player* member : membersOn(world, guildId, FIRST_MAP)) member->send(list);
+    const auto members = membersOn(world, guildId, FIRST_MAP);
+    hideMonsters(members, left);
+    for (Player* member : members) member->send(list);
 }
 
 void respawn(World& world, int guildId, Monster monster) {
@@ -292,7 +298,7 @@ void endFirstStageFight(Player& player, Monster monster, const BattleOutcome& ou
     GuildRun& run = runOf(world, player.guildId);
     if (!outcome.won) return;
     run.monsters.erase(monster.id);
-    hideMonster(membersOn(world, player.guildId, FIRST_MAP), monster.id);
+    hideMonsters(membersOn(world, player.guildId, FIRST_MAP), {monster.id});
     p30::sc_30308 own;
     own.set_self_kill_num(++fighterOf(player).kills);
     player.send(own);
@@ -304,7 +310,7 @@ void endBossFight(Player& player, int boss, const BattleOutcome& outcome) {
     if (!outcome.won) return;
     Fighter& fighter = fighterOf(player);
     ++runOf(player.world, player.guildId).bossKills[boss];
-    hideMonster({&player}, FIRST_BOSS_ID + fighter.bossesBeaten);
+    hideMonsters({&player}, {FIRST_BOSS_ID + fighter.bossesBeaten});
     ++fighter.bossesBeaten;
     for (Player* member : membersOn(player.world, player.guildId, SECOND_MAP)) sendBossInfo(*member);
     sendCurrentBoss(player);
