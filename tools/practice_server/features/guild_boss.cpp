@@ -42,6 +42,7 @@ constexpr int PASS_NPC = 18;
 constexpr int PASS_ID = 100;
 constexpr int PASS_X = 2650;
 constexpr int ARRIVAL_X = 300;
+constexpr int MONSTER_Y = 140;
 constexpr int REVIVE_SECONDS = 10;
 constexpr int RESPAWN_SECONDS = 5;
 constexpr int TICK_SECONDS = 5;
@@ -141,6 +142,7 @@ void writeMonster(p11::sc_11010& list, int id, int templateId, int x) {
     entry->set_monster_id(id);
     entry->set_template_id(templateId);
     entry->set_pos_x(x);
+    entry->set_pos_y(MONSTER_Y);
 }
 
 void sendFirstStage(Player& player) {
