@@ -36,9 +36,7 @@ constexpr std::string_view UNSERVED = "no screen serves the route ";
 constexpr std::string_view MOON = "Moon.MainView";
 
 /// Routes whose screens are still being built. Each waits for its screen, and leaves this list when it lands.
-const std::set<std::string_view> SCREENS_TO_COME = {
-    "UnionBossBattleView",  // the guild boss's map
-};
+const std::set<std::string_view> SCREENS_TO_COME = {};
 
 /// Systems that lead to a screen still to come, or to a request that the practice server does not know yet.
 const std::set<int> SYSTEMS_TO_COME = {};
