@@ -3,7 +3,7 @@
 #include "model/activity/activity_data_proxy.h"
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
-#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "screens/activity/entry_panel_rows.h"
 #include "screens/activity/mine_war_texts.h"
 #include "screens/activity/world_boss_texts.h"

@@ -246,10 +246,11 @@ TEST_F(MineHud, TheChallengeBoxListsTheLeaderFirstAndNeverTheOwnCamp) {
     EXPECT_TRUE(showsText("对方处于战斗保护状态，不可被挑战"));
     EXPECT_FALSE(hud().child("playerBg")->isVisible()) << "every answer closes the box";
 
-    fw::sendStateEvent(MAIN_STATE_EVENT.MOVE_TO_PLAYER_END, MapPoint{1600, 200});
+    fw::sendStateEvent(MAIN_STATE_EVENT.MOVE_TO_PLAYER_END, MapPoint{-3000, 5000});
     step(0.1);
     EXPECT_EQ(box.rowCount(), 0);
     EXPECT_TRUE(hud().child("playerBg/notip")->isVisible());
+    EXPECT_EQ(hud().child("playerBg")->position(), (pf::Vec2{140, 500})) << "kept on the screen";
 }
 
 TEST_F(MineHud, RobbingInTheOwnReviveAreaAsksFirst) {

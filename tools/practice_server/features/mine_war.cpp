@@ -34,6 +34,7 @@ constexpr int HOME_AFTER_END = 60;
 constexpr int TICK_SECONDS = 5;
 constexpr int BUFF_SECONDS = 20;
 constexpr int PROTECT_SECONDS = 10;
+constexpr int RESIDENT_FIGHT_SECONDS = 300;
 constexpr int ROB_COMBAT = 4;
 constexpr int MIN_LEVEL = 45;
 constexpr int CHARGE_CHANCE = 6;    // one collecting tick in this many brings a buff's use
@@ -178,11 +179,11 @@ bool isLeader(World& world, Id64 id) {
     return false;
 }
 
-int statusOf(World& world, const Player& player) {
+int statusOf(World& world, Player& player) {
     const Miner* miner = minerOf(world, player.id);
     if (!miner) return 0;
     const int now = world.now();
-    const bool fighting = isResident(player) ? miner->fightingUntil > now : isInBattle(const_cast<Player&>(player));
+    const bool fighting = isResident(player) ? miner->fightingUntil > now : isInBattle(player);
     int bits = 0;
     const auto set = [&bits](Bit bit, bool on) { bits |= on ? 1 << bit : 0; };
     set(FIGHT_BIT, fighting);
@@ -443,20 +444,20 @@ void settleRobbery(Player& robber, Id64 targetId, bool won) {
     losses.silver -= taken;
     winnings.silver += taken;
     losses.protectedUntil = world.now() + PROTECT_SECONDS;
+    // A resident goes back to his mine once his protection is over; a player collects again by his own tap.
+    const std::optional<int> mine = isResident(loser) ? std::exchange(losses.mine, std::nullopt) : std::nullopt;
     losses.mine.reset();
-    if (isResident(loser))
-        world.after(PROTECT_SECONDS, [&world, &loser] {
-            if (Miner* later = minerOf(world, loser.id)) later->mine = MINES.at(0).id;
-            refreshStatus(world, loser);
-        });
     tellRobbery(winner, 1, loser.name, taken);
     tellRobbery(loser, 2, winner.name, taken);
-    for (Player* each : {&robber, target}) {
-        sendSilver(*each, minerOf(world, each->id) ? *minerOf(world, each->id) : losses);
-        refreshStatus(world, *each);
-    }
+    sendSilver(robber, *own);
+    sendSilver(*target, *other);
+    refreshStatus(world, robber);
+    refreshStatus(world, *target);
     sendCampSilver(world);
-    world.after(PROTECT_SECONDS, [&world, &loser] { refreshStatus(world, loser); });
+    world.after(PROTECT_SECONDS, [&world, &loser, mine] {
+        if (Miner* later = minerOf(world, loser.id); later && mine) later->mine = mine;
+        refreshStatus(world, loser);
+    });
 }
 
 void challenge(Player& robber, const p22::cs_22108& request) {
@@ -470,8 +471,7 @@ void challenge(Player& robber, const p22::cs_22108& request) {
     Miner& other = *minerOf(world, targetId);
     own.mine.reset();
     if (isResident(target)) {
-        other.fightingUntil = world.now() + 60;
-        other.mine.reset();
+        other.fightingUntil = world.now() + RESIDENT_FIGHT_SECONDS;  // until the robber's fight ends
     } else {
         target.send(p22::sc_22109());
         stopCollecting(target, other);
