@@ -148,10 +148,14 @@ void TeamDataProxy2::changeLeader(const UserPtr& leader) {
     vo()->sortUserList();
 }
 
+void TeamDataProxy2::updatePos(Id64 id, int newPos) {
+    if (const MemberPtr member = getMemberVoById(id)) member->pos = newPos;
+}
+
 void TeamDataProxy2::changeMemberAttr(Id64 id, int attrType, int attrValue) {
     const MemberPtr member = getMemberVoById(id);
     if (!member) return;
-    if (attrType == ATTR_TYPE_POS) member->pos = attrValue;
+    if (attrType == ATTR_TYPE_POS) updatePos(id, attrValue);
     if (attrType == ATTR_TYPE_TEMP_STAR) member->star = attrValue;
 
     const UserPtr user = vo()->findUser(id);

@@ -45,6 +45,8 @@ public:
     void addMember(const p41::sc_41007& joined);
     void removeMember(const p41::sc_41008& left);
     void changeMemberAttr(Id64 id, int attrType, int attrValue);
+    /// Sets a member's position as the server says; unlike `swapPos`, nobody else moves.
+    void updatePos(Id64 id, int newPos);
     /// Moves a member ahead of the server; whoever stood there takes the old place.
     void swapPos(Id64 id, int newPos);
 

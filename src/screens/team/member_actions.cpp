@@ -142,10 +142,11 @@ void openInviteMenu(pf::Vec2 at) {
     if (!team) return;
     if (team->matchType() == 0) return prompts().toast(teamText(SET_GOAL_FIRST));
     Util::ButtonList::show(fw::currentState().getLayer(fw::Layer::Game).get(), at + MENU_OFFSET,
-                           rows(INVITE_BUTTON_LIST), [](int index, const std::string&) { inviteBy(index); });
+                           rows(INVITE_BUTTON_LIST),
+                           [](int index, const std::string&) { emptyCellButtonListCb(index); });
 }
 
-void inviteBy(int channel) {
+void emptyCellButtonListCb(int channel) {
     const TeamPtr team = proxy().vo();
     if (!team) return;
     switch (channel) {

@@ -17,6 +17,6 @@ void openMemberMenu(const UserPtr& member, pf::Vec2 at, MenuPlace place);
 /// The invitation channels, or text 1022 while the team has no goal.
 void openInviteMenu(pf::Vec2 at);
 /// Carries out row `channel` of the invite menu.
-void inviteBy(int channel);
+void emptyCellButtonListCb(int channel);
 
 }  // namespace gm::Team

@@ -20,6 +20,24 @@ constexpr double HEAD_Y = 100;
 constexpr double HEAD_SCALE = 0.9;
 constexpr int CATCHER_ORDER = -1;
 
+/// A strip head: no corner number, stars or cross-server badge; the away caption follows the member, and a tap opens
+/// his menu.
+std::unique_ptr<TeamMemberIcon> createPlayerIcon(const UserPtr& user, pf::Node& parent, pf::Vec2 at) {
+    auto head = std::make_unique<TeamMemberIcon>(user, nullptr, true);
+    head->setQuality(user->quality);
+    head->setText(teamText(AWAY_CAPTION));
+    head->setTeamLeader(user->isLeader());
+    head->ui()->setScale(HEAD_SCALE);
+    parent.addChild(head->ui());
+    head->setPosition(at.x, at.y);
+    const auto caption = head->textLayer();
+    head->bindings().bind(user->inTempLeave, [caption](bool away) { caption->setVisible(away); });
+    head->setOnTap([user, ui = std::weak_ptr(head->ui())] {
+        if (const auto shown = ui.lock()) openMemberMenu(user, shown->worldPosition(), MenuPlace::TOWN_STRIP);
+    });
+    return head;
+}
+
 }  // namespace
 
 MyTeamPlugin::MyTeamPlugin(pf::Node& parent) : _proxy(fw::getDataProxy<TeamDataProxy2>()), _parent(parent) {
@@ -97,20 +115,8 @@ void MyTeamPlugin::showHeads(const TeamPtr& team) {
     _heads.clear();
     double x = HEAD_X;
     for (const UserPtr& user : team->userList()) {
-        auto head = std::make_unique<TeamMemberIcon>(user, nullptr, true);
-        head->setQuality(user->quality);
-        head->setText(teamText(AWAY_CAPTION));
-        head->setTeamLeader(user->isLeader());
-        head->ui()->setScale(HEAD_SCALE);
-        _strip->addChild(head->ui());
-        head->setPosition(x, HEAD_Y);
+        _heads.push_back(createPlayerIcon(user, *_strip, {x, HEAD_Y}));
         x += HEAD_STEP;
-        const auto caption = head->textLayer();
-        head->bindings().bind(user->inTempLeave, [caption](bool away) { caption->setVisible(away); });
-        head->setOnTap([user, ui = std::weak_ptr(head->ui())] {
-            if (const auto shown = ui.lock()) openMemberMenu(user, shown->worldPosition(), MenuPlace::TOWN_STRIP);
-        });
-        _heads.push_back(std::move(head));
     }
     _alone->setVisible(team->userList->size() <= 1);
     applyStrip();

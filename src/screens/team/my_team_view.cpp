@@ -9,7 +9,7 @@
 #include "platform/widgets/label.h"
 #include "screens/team/member_actions.h"
 #include "screens/team/my_team_member_list.h"
-#include "screens/team/my_team_user_row.h"
+#include "screens/team/my_team_user_item.h"
 #include "screens/team/team_texts.h"
 #include "ui/ui_factory.h"
 
@@ -47,12 +47,12 @@ void MyTeamView::initialize() {
     UiFactory::addUnderLineToLabel(*leaderSet);
     onTap(leaderSet, &MyTeamView::onLeaderSet);
 
-    _members = Common::RowList<MyTeamUserRow>::addTo(
+    _members = Common::RowList<MyTeamUserItem>::addTo(
         *child(framePath("bg_layar_fro1")),
         {.layout = "ui/new_team_my_gruop_item.json",
-         .count = [] { return MyTeamUserRow::TEAM_MIRROR_COUNT; },
+         .count = [] { return MyTeamUserItem::TEAM_MIRROR_COUNT; },
          .fill =
-             [this](MyTeamUserRow& row, int index) {
+             [this](MyTeamUserItem& row, int index) {
                  const auto& users = _team ? _team->userList() : std::vector<UserPtr>();
                  row.show(_team, index <= std::ssize(users) ? users[index - 1] : nullptr);
              },

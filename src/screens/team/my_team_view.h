@@ -14,7 +14,7 @@ class Label;
 namespace gm::Team {
 
 class MyTeamMemberList;
-class MyTeamUserRow;
+class MyTeamUserItem;
 class TeamDataProxy2;
 
 class MyTeamView : public fw::View {
@@ -41,7 +41,7 @@ private:
     fw::Scope _teamScope;
     std::shared_ptr<pf::Button> _pause, _autoMatch;
     std::shared_ptr<pf::Label> _count, _goal;
-    std::shared_ptr<Common::RowList<MyTeamUserRow>> _members;
+    std::shared_ptr<Common::RowList<MyTeamUserItem>> _members;
     std::unique_ptr<MyTeamMemberList> _formation;
 };
 

@@ -4,7 +4,7 @@
 #include "model/team/team_data_proxy.h"
 #include "model/team/team_routes.h"
 #include "platform/widgets/label.h"
-#include "screens/team/my_team_user_row.h"
+#include "screens/team/my_team_user_item.h"
 #include "screens/team/team_texts.h"
 #include "ui/icons/user_icon.h"
 
@@ -15,7 +15,7 @@ constexpr double HEAD_SCALE = 0.85;
 
 }  // namespace
 
-TeamApplyRow::TeamApplyRow(pf::Widget& item)
+TeamApplyListItem::TeamApplyListItem(pf::Widget& item)
     : _head(item.child<pf::Widget>("frame/head")),
       _agree(item.child<pf::Widget>("frame/btn_agree")),
       _levelName(item.child<pf::Label>("frame/level_name")),
@@ -25,7 +25,7 @@ TeamApplyRow::TeamApplyRow(pf::Widget& item)
     item.child("frame/power_caption")->setVisible(true);
 }
 
-void TeamApplyRow::show(const TeamMemberUserVo2& applicant) {
+void TeamApplyListItem::show(const TeamMemberUserVo2& applicant) {
     _levelName->setText(levelAndName(applicant));
     _fashion->setText(applicant.fashion());
     _estimate->setText(std::to_string(applicant.estimate()));
@@ -50,16 +50,16 @@ void TeamApplyListView::initialize() {
     closeWithTeam(*this, _team);
     onTap("frame_layer/close_btn", &TeamApplyListView::closeView);
     onTap("frame_layer/btn_clean", [this] { _proxy.net().send41016(); });
-    _list = Common::RowList<TeamApplyRow>::addTo(*child("frame_layer/bg_layar_fro"),
-                                                 {.layout = "ui/new_team_my_gruop_item.json",
-                                                  .count = [this] { return std::ssize(_team->applyList()); },
-                                                  .fill =
-                                                      [this](TeamApplyRow& row, int index) {
-                                                          const auto& applicants = _team->applyList();
-                                                          if (index <= std::ssize(applicants))
-                                                              row.show(*applicants[index - 1]);
-                                                      },
-                                                  .gap = 4});
+    _list = Common::RowList<TeamApplyListItem>::addTo(*child("frame_layer/bg_layar_fro"),
+                                                      {.layout = "ui/new_team_my_gruop_item.json",
+                                                       .count = [this] { return std::ssize(_team->applyList()); },
+                                                       .fill =
+                                                           [this](TeamApplyListItem& row, int index) {
+                                                               const auto& applicants = _team->applyList();
+                                                               if (index <= std::ssize(applicants))
+                                                                   row.show(*applicants[index - 1]);
+                                                           },
+                                                       .gap = 4});
     bind(_team->applyList, &TeamApplyListView::showList);
     bind(
         _proxy.applyCount, [this] { _proxy.net().send41014(); }, fw::CallNow::No);

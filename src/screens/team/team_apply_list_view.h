@@ -17,9 +17,9 @@ namespace gm::Team {
 
 class TeamDataProxy2;
 
-class TeamApplyRow {
+class TeamApplyListItem {
 public:
-    explicit TeamApplyRow(pf::Widget& item);
+    explicit TeamApplyListItem(pf::Widget& item);
     void show(const TeamMemberUserVo2& applicant);
 
 private:
@@ -38,7 +38,7 @@ private:
 
     TeamDataProxy2& _proxy;
     TeamPtr _team;
-    std::shared_ptr<Common::RowList<TeamApplyRow>> _list;
+    std::shared_ptr<Common::RowList<TeamApplyListItem>> _list;
 };
 
 }  // namespace gm::Team

@@ -73,7 +73,7 @@ void TeamInviteFriendItem::showFriend(const Friend::FriendVO& online) {
     });
 }
 
-void TeamInviteFriendItem::showHire(const HireEntry& entry) {
+void TeamHireMirrorItem::showHire(const HireEntry& entry) {
     showPerson(entry.friendVo, "(镜像)");
     const bool spouse = Util::getCharacterVO().isMe(entry.friendVo.coupleId);
     _online->setText(std::to_string(entry.times) + "/" + std::to_string(spouse ? HIRES_OF_A_SPOUSE : HIRES_A_DAY));
@@ -151,15 +151,15 @@ void TeamHireMirrorView::askForList() {
 
 void TeamHireMirrorView::buildList() {
     if (_list) _list->removeFromParent();
-    _list = Common::RowList<TeamInviteFriendItem>::addTo(*child("frame/bg1"),
-                                                         {.layout = "ui/new_team_invite_item.json",
-                                                          .count = [] { return std::ssize(hireList()); },
-                                                          .fill =
-                                                              [](TeamInviteFriendItem& row, int index) {
-                                                                  if (index <= std::ssize(hireList()))
-                                                                      row.showHire(hireList()[index - 1]);
-                                                              },
-                                                          .gap = 4});
+    _list = Common::RowList<TeamHireMirrorItem>::addTo(*child("frame/bg1"),
+                                                       {.layout = "ui/new_team_invite_item.json",
+                                                        .count = [] { return std::ssize(hireList()); },
+                                                        .fill =
+                                                            [](TeamHireMirrorItem& row, int index) {
+                                                                if (index <= std::ssize(hireList()))
+                                                                    row.showHire(hireList()[index - 1]);
+                                                            },
+                                                        .gap = 4});
     showEmpty();
 }
 

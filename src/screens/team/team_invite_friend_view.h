@@ -21,18 +21,25 @@ namespace gm::Team {
 
 struct HireEntry;
 
+/// A row of the invite list: a friend who is online, and the invitation.
 class TeamInviteFriendItem {
 public:
     explicit TeamInviteFriendItem(pf::Widget& item);
     void showFriend(const Friend::FriendVO& online);
-    void showHire(const HireEntry& entry);
 
-private:
+protected:
     void showPerson(const Friend::FriendVO& person, const std::string& suffix);
 
     std::shared_ptr<pf::Widget> _name, _button;
     std::shared_ptr<pf::Label> _level, _power, _online;
     std::shared_ptr<Util::UIUserIcon> _head;
+};
+
+/// A row of the hire list: a friend's mirror, his hires left today, and the hire.
+class TeamHireMirrorItem : public TeamInviteFriendItem {
+public:
+    using TeamInviteFriendItem::TeamInviteFriendItem;
+    void showHire(const HireEntry& entry);
 };
 
 class TeamInviteFriendView : public fw::View {
@@ -47,7 +54,7 @@ protected:
     virtual bool isEmpty() const;
     void showEmpty();
 
-    std::shared_ptr<Common::RowList<TeamInviteFriendItem>> _list;
+    pf::NodePtr _list;
 
 private:
     std::vector<Friend::FriendVO> _friends;

@@ -11,14 +11,14 @@
 
 namespace gm::Team {
 
-TeamPlatformRow::TeamPlatformRow(pf::Widget& item)
+TeamPlatformItem::TeamPlatformItem(pf::Widget& item)
     : _name(item.child<pf::Label>("team_name")),
       _tips(item.child<pf::Label>("team_tips")),
       _waiting(item.child<pf::Label>("wait_num")),
       _matchTips(item.child<pf::Label>("match_tips")),
       _match(item.child<pf::Button>("btn_match")) {}
 
-void TeamPlatformRow::show(TeamActivityVo2& activity) {
+void TeamPlatformItem::show(TeamActivityVo2& activity) {
     _scope.resetScope();
     _scope.bind(activity.inAutoMatch, [this](bool matching) { showMatching(matching); });
     const auto showCounts = [this, &activity] {
@@ -32,7 +32,7 @@ void TeamPlatformRow::show(TeamActivityVo2& activity) {
         [&activity] { fw::getDataProxy<TeamDataProxy2>().net().send41002(activity.type, !activity.inAutoMatch()); }));
 }
 
-void TeamPlatformRow::showMatching(bool matching) {
+void TeamPlatformItem::showMatching(bool matching) {
     _matchTips->setVisible(matching);
     showMatchButton(*_match, matching);
 }
@@ -47,14 +47,14 @@ void TeamPlatformView::initialize() {
     onTap("frame_layer/btn_totem", [] { prompts().toast(IN_DEVELOPMENT); });
     onTap("frame_layer/btn_hero", [] { TEAM_CHEER_VIEW.open(); });
     onTap("frame_layer/btn_create", [this] { _proxy.net().send41001(); });
-    _list = Common::RowList<TeamPlatformRow>::addTo(*child("frame_layer/bg_layar_fro1"),
-                                                    {.layout = "ui/new_team_platform_item.json",
-                                                     .count = [this] { return std::ssize(_proxy.activityList); },
-                                                     .fill =
-                                                         [this](TeamPlatformRow& row, int index) {
-                                                             if (index <= std::ssize(_proxy.activityList))
-                                                                 row.show(_proxy.activityList[index - 1]);
-                                                         }});
+    _list = Common::RowList<TeamPlatformItem>::addTo(*child("frame_layer/bg_layar_fro1"),
+                                                     {.layout = "ui/new_team_platform_item.json",
+                                                      .count = [this] { return std::ssize(_proxy.activityList); },
+                                                      .fill =
+                                                          [this](TeamPlatformItem& row, int index) {
+                                                              if (index <= std::ssize(_proxy.activityList))
+                                                                  row.show(_proxy.activityList[index - 1]);
+                                                          }});
     bind(_proxy.vo, [this](const TeamPtr& team) {
         if (!team) return;
         MY_TEAM_VIEW.open();

@@ -16,9 +16,9 @@ class TeamDataProxy2;
 struct TeamActivityVo2;
 
 /// One activity; its bindings follow the activity it shows now.
-class TeamPlatformRow {
+class TeamPlatformItem {
 public:
-    explicit TeamPlatformRow(pf::Widget& item);
+    explicit TeamPlatformItem(pf::Widget& item);
     void show(TeamActivityVo2& activity);
 
 private:
@@ -36,7 +36,7 @@ public:
 
 private:
     TeamDataProxy2& _proxy;
-    std::shared_ptr<Common::RowList<TeamPlatformRow>> _list;
+    std::shared_ptr<Common::RowList<TeamPlatformItem>> _list;
 };
 
 }  // namespace gm::Team

@@ -15,13 +15,13 @@ namespace gm::Team {
 
 class TeamMemberIcon;
 
-class MyTeamUserRow {
+class MyTeamUserItem {
 public:
     static constexpr int TEAM_MIRROR_COUNT = 5;  ///< rows, which is the team size
 
-    explicit MyTeamUserRow(pf::Widget& item);
-    ~MyTeamUserRow();
-    MyTeamUserRow(MyTeamUserRow&&) = delete;
+    explicit MyTeamUserItem(pf::Widget& item);
+    ~MyTeamUserItem();
+    MyTeamUserItem(MyTeamUserItem&&) = delete;
 
     /// Null for an empty row, whose head opens the invite menu.
     void show(const TeamPtr& team, UserPtr member);
@@ -29,11 +29,12 @@ public:
 private:
     void clear();
     void onTapHead();
+    void onTouchEmptyCell();
 
     std::shared_ptr<pf::Widget> _head;
     std::shared_ptr<pf::Label> _levelName, _fashion, _estimate;
     std::shared_ptr<pf::Widget> _powerCaption, _emptyTip;
-    UserPtr _member;
+    UserPtr _memberVo;  ///< null for an empty row
     std::unique_ptr<TeamMemberIcon> _icon;
 };
 

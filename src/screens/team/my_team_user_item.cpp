@@ -1,4 +1,4 @@
-#include "screens/team/my_team_user_row.h"
+#include "screens/team/my_team_user_item.h"
 
 #include "platform/widgets/label.h"
 #include "screens/team/member_actions.h"
@@ -15,7 +15,7 @@ std::string levelAndName(const TeamMemberUserVo2& member) {
     return "Lv." + std::to_string(member.lvl()) + " " + member.nickname + (member.isMirror ? "(镜像)" : "");
 }
 
-MyTeamUserRow::MyTeamUserRow(pf::Widget& item)
+MyTeamUserItem::MyTeamUserItem(pf::Widget& item)
     : _head(item.child<pf::Widget>("frame/head")),
       _levelName(item.child<pf::Label>("frame/level_name")),
       _fashion(item.child<pf::Label>("frame/fanshion")),
@@ -25,37 +25,37 @@ MyTeamUserRow::MyTeamUserRow(pf::Widget& item)
     _head->setOnTap([this] { onTapHead(); });
 }
 
-MyTeamUserRow::~MyTeamUserRow() {
+MyTeamUserItem::~MyTeamUserItem() {
     clear();
 }
 
-void MyTeamUserRow::clear() {
+void MyTeamUserItem::clear() {
     if (_icon) _icon->finalize();
     _icon.reset();
-    _member.reset();
+    _memberVo.reset();
     _head->removeAllChildren();
     for (const auto& label : {_levelName, _fashion, _estimate}) label->setText("");
     _powerCaption->setVisible(false);
     _emptyTip->setVisible(true);
 }
 
-void MyTeamUserRow::show(const TeamPtr& team, UserPtr member) {
+void MyTeamUserItem::show(const TeamPtr& team, UserPtr member) {
     clear();
     if (!member) return;
     _powerCaption->setVisible(true);
     _emptyTip->setVisible(false);
-    _member = std::move(member);
-    _icon = std::make_unique<TeamMemberIcon>(_member, team);
+    _memberVo = std::move(member);
+    _icon = std::make_unique<TeamMemberIcon>(_memberVo, team);
     TeamMemberIcon& icon = *_icon;
-    icon.setIndex(team->indexOf(*_member));
-    icon.setStar(_member->star());
-    icon.setQuality(_member->quality);
+    icon.setIndex(team->indexOf(*_memberVo));
+    icon.setStar(_memberVo->star());
+    icon.setQuality(_memberVo->quality);
     icon.setText(teamText(AWAY_CAPTION));
     _head->addChild(icon.ui());
     icon.ui()->setScale(HEAD_SCALE);
     icon.setPosition(IN_HEAD, IN_HEAD);
 
-    const TeamMemberUserVo2& shown = *_member;
+    const TeamMemberUserVo2& shown = *_memberVo;
     fw::Scope& scope = icon.bindings();
     scope.bind(shown.isLeader, [&icon](bool leader) { icon.setTeamLeader(leader); });
     scope.bind(shown.crossSite, [&icon](bool cross) { icon.setCrossSite(cross); });
@@ -66,10 +66,13 @@ void MyTeamUserRow::show(const TeamPtr& team, UserPtr member) {
     scope.bind(shown.fashionId, [this, &shown] { _fashion->setText(shown.fashion()); });
 }
 
-void MyTeamUserRow::onTapHead() {
-    const pf::Vec2 at = _head->worldPosition();
-    if (!_member) return openInviteMenu(at);
-    openMemberMenu(_member, at, MenuPlace::MY_TEAM);
+void MyTeamUserItem::onTapHead() {
+    if (!_memberVo) return onTouchEmptyCell();
+    openMemberMenu(_memberVo, _head->worldPosition(), MenuPlace::MY_TEAM);
+}
+
+void MyTeamUserItem::onTouchEmptyCell() {
+    openInviteMenu(_head->worldPosition());
 }
 
 }  // namespace gm::Team
