@@ -65,12 +65,15 @@ void TeamInviteFriendItem::showPerson(const Friend::FriendVO& person, const std:
 void TeamInviteFriendItem::showFriend(const Friend::FriendVO& online) {
     showPerson(online, "");
     _online->setText(online.online ? "在线" : "不在线");
-    _button->setOnTap([id = online.id] {
-        const Friend::FriendVO* now = friends().searchOneFriend(id);
-        if (!now || !now->online) return prompts().toast(teamText(FRIEND_OFFLINE));
-        teams().net().send41005(id);
-        prompts().toast(teamText(FRIEND_INVITED));
-    });
+    _button->setOnTap([id = online.id] { onTouchBtn(id); });
+}
+
+/// Invites the friend, if he is still online.
+void TeamInviteFriendItem::onTouchBtn(Id64 friendId) {
+    const Friend::FriendVO* now = friends().searchOneFriend(friendId);
+    if (!now || !now->online) return prompts().toast(teamText(FRIEND_OFFLINE));
+    teams().net().send41005(friendId);
+    prompts().toast(teamText(FRIEND_INVITED));
 }
 
 void TeamHireMirrorItem::showHire(const HireEntry& entry) {
@@ -78,10 +81,13 @@ void TeamHireMirrorItem::showHire(const HireEntry& entry) {
     const bool spouse = Util::getCharacterVO().isMe(entry.friendVo.coupleId);
     _online->setText(std::to_string(entry.times) + "/" + std::to_string(spouse ? HIRES_OF_A_SPOUSE : HIRES_A_DAY));
     if (const auto button = std::dynamic_pointer_cast<pf::Button>(_button)) button->setTitle("雇佣");
-    _button->setOnTap([id = entry.friendVo.id] {
-        prompts().ask(teamText(HIRE_ASK), [id] {
-            if (teams().inTeam()) teams().net().send41025(teams().vo()->id, id);
-        });
+    _button->setOnTap([id = entry.friendVo.id] { onTouchBtn(id); });
+}
+
+/// Hires the friend's mirror once the player says yes.
+void TeamHireMirrorItem::onTouchBtn(Id64 friendId) {
+    prompts().ask(teamText(HIRE_ASK), [friendId] {
+        if (teams().inTeam()) teams().net().send41025(teams().vo()->id, friendId);
     });
 }
 
@@ -96,18 +102,21 @@ void TeamInviteFriendView::initialize() {
     closeWithTeam(*this, teams().vo());
     onTap("frame/close", &TeamInviteFriendView::closeView);
     onTap("frame/btnReturn", &TeamInviteFriendView::closeView);
-    askForList();
-    buildList();
-    addEventHandler(GLOBAL_EVENT.UPDATE_FRIEND_LIST, [this](FriendList kind) {
-        if (kind == FriendList::ALL_FRIEND) buildList();
-    });
+    reqireFriend();
+    initInviteListView();
+    addEventHandler(GLOBAL_EVENT.UPDATE_FRIEND_LIST, &TeamInviteFriendView::rebuildFriends);
 }
 
-void TeamInviteFriendView::askForList() {
+/// Only a fresh, shortened or changed friend list; recommendations, invitations and the blacklist leave it.
+void TeamInviteFriendView::rebuildFriends(FriendList kind) {
+    if (kind == FriendList::ALL_FRIEND) initInviteListView();
+}
+
+void TeamInviteFriendView::reqireFriend() {
     fw::sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_LIST);
 }
 
-void TeamInviteFriendView::buildList() {
+void TeamInviteFriendView::initInviteListView() {
     if (_list) _list->removeFromParent();
     _list = Common::RowList<TeamInviteFriendItem>::addTo(*child("frame/bg1"),
                                                          {.layout = "ui/new_team_invite_item.json",
@@ -122,14 +131,14 @@ void TeamInviteFriendView::buildList() {
                                                                       row.showFriend(_friends[index - 1]);
                                                               },
                                                           .gap = 4});
-    showEmpty();
+    updateTextState();
 }
 
 bool TeamInviteFriendView::isEmpty() const {
     return friends().getOnlineFriendList().empty();
 }
 
-void TeamInviteFriendView::showEmpty() {
+void TeamInviteFriendView::updateTextState() {
     child("frame/empty")->setVisible(isEmpty());
 }
 
@@ -138,18 +147,26 @@ TeamHireMirrorView::TeamHireMirrorView() : TeamInviteFriendView(TEAM_HIRE_MIRROR
 void TeamHireMirrorView::initialize() {
     TeamInviteFriendView::initialize();
     if (!teams().inTeam()) return;
+    initTextUi();
+    bind(teams().vo()->canHireMemberList, &TeamHireMirrorView::rebuildList);
+}
+
+void TeamHireMirrorView::initTextUi() {
     child<pf::Label>("frame/empty")->setText("暂无可雇佣的镜像");
     child<pf::Label>("frame/state")->setText("可雇用次数");
     child<pf::Label>("frame/title")->setText("雇佣镜像");
-    showEmpty();
-    bind(teams().vo()->canHireMemberList, [this] { buildList(); });
+    updateTextState();
 }
 
-void TeamHireMirrorView::askForList() {
+void TeamHireMirrorView::rebuildList() {
+    initInviteListView();
+}
+
+void TeamHireMirrorView::reqireFriend() {
     teams().net().send41024();
 }
 
-void TeamHireMirrorView::buildList() {
+void TeamHireMirrorView::initInviteListView() {
     if (_list) _list->removeFromParent();
     _list = Common::RowList<TeamHireMirrorItem>::addTo(*child("frame/bg1"),
                                                        {.layout = "ui/new_team_invite_item.json",
@@ -160,7 +177,7 @@ void TeamHireMirrorView::buildList() {
                                                                     row.showHire(hireList()[index - 1]);
                                                             },
                                                         .gap = 4});
-    showEmpty();
+    updateTextState();
 }
 
 bool TeamHireMirrorView::isEmpty() const {

@@ -11,6 +11,7 @@ class Label;
 }
 
 namespace gm {
+enum class FriendList;
 class RichTextField;
 namespace Util {
 class UIUserIcon;
@@ -29,6 +30,7 @@ public:
 
 protected:
     void showPerson(const Friend::FriendVO& person, const std::string& suffix);
+    static void onTouchBtn(Id64 friendId);
 
     std::shared_ptr<pf::Widget> _name, _button;
     std::shared_ptr<pf::Label> _level, _power, _online;
@@ -40,6 +42,9 @@ class TeamHireMirrorItem : public TeamInviteFriendItem {
 public:
     using TeamInviteFriendItem::TeamInviteFriendItem;
     void showHire(const HireEntry& entry);
+
+private:
+    static void onTouchBtn(Id64 friendId);
 };
 
 class TeamInviteFriendView : public fw::View {
@@ -49,14 +54,16 @@ public:
 
 protected:
     explicit TeamInviteFriendView(std::string_view name);
-    virtual void askForList();
-    virtual void buildList();
+    virtual void reqireFriend();
+    virtual void initInviteListView();
     virtual bool isEmpty() const;
-    void showEmpty();
+    void updateTextState();
 
     pf::NodePtr _list;
 
 private:
+    void rebuildFriends(FriendList kind);
+
     std::vector<Friend::FriendVO> _friends;
 };
 
@@ -66,9 +73,11 @@ public:
     void initialize() override;
 
 private:
-    void askForList() override;
-    void buildList() override;
+    void reqireFriend() override;
+    void initInviteListView() override;
     bool isEmpty() const override;
+    void initTextUi();
+    void rebuildList();
 };
 
 }  // namespace gm::Team

@@ -106,17 +106,29 @@ void TeamBossView::initialize() {
     shop->setEnabled(city);
     info->setVisible(!city);
     info->setTouchEnabled(!city);
-    rule->setOnTap(_scope.makeHandle([] { showRules(CITY_RULES); }));
-    shop->setOnTap(_scope.makeHandle([] { UNIVERSAL_SHOP_PANEL.open({.shopType = STORETYPE::FRIENDSHIP}); }));
-    info->setOnTap(_scope.makeHandle([] { showRules(COPY_RULES); }));
-    _layout->child<pf::Widget>("panel/enter")->setOnTap(_scope.makeHandle([this] { start(); }));
+    rule->setOnTap(&TeamBossView::onTouchRule);
+    shop->setOnTap(&TeamBossView::onTouchFriend);
+    info->setOnTap(&TeamBossView::onTouchBossInfo);
+    _layout->child<pf::Widget>("panel/enter")->setOnTap(_scope.makeHandle([this] { onTouchStart(); }));
     const auto area = _layout->child<pf::Widget>("panel/checkBox");
     area->setTouchEnabled(true);
-    area->setOnTap(_scope.makeHandle([this] { switchAutoStart(); }));
+    area->setOnTap(_scope.makeHandle([this] { onTouchCheckBoxLayer(); }));
 
-    _scope.bind(_awards.passDuplicateIDList, [this] { showPassed(); });
-    _scope.bind(_awards.leftAwardCount, [this] { showAwards(); });
-    _scope.bind(worldStatus().inBattle, [this] { onBattleState(); });
+    _scope.bind(_awards.passDuplicateIDList, [this] { onUpdatePassInfo(); });
+    _scope.bind(_awards.leftAwardCount, [this] { onUpdateAwardNum(); });
+    _scope.bind(worldStatus().inBattle, [this] { onUpdateAutoBegin(); });
+}
+
+void TeamBossView::onTouchRule() {
+    showRules(CITY_RULES);
+}
+
+void TeamBossView::onTouchFriend() {
+    UNIVERSAL_SHOP_PANEL.open({.shopType = STORETYPE::FRIENDSHIP});
+}
+
+void TeamBossView::onTouchBossInfo() {
+    showRules(COPY_RULES);
 }
 
 bool TeamBossView::isCountingDown() const {
@@ -128,10 +140,10 @@ void TeamBossView::updateBossData(std::vector<BossRow> rows) {
     _rows = std::move(rows);
     for (const auto& [index, model] : _models) model->finalize();
     _models.clear();
-    buildOptions();
+    initCheckBoxList();
 }
 
-void TeamBossView::buildOptions() {
+void TeamBossView::initCheckBoxList() {
     for (const auto& option : _options) option->removeFromParent();
     _options.clear();
     _radio.reset();
@@ -151,12 +163,13 @@ void TeamBossView::buildOptions() {
         if (_rows[index].bossLevel <= Util::getCharacterLevel()) chosen = static_cast<int>(index) + 1;
     }
     if (_options.empty()) return;
-    _radio = std::make_unique<RadioButtonGroup>(_options, _scope.makeHandle([this](int index) { select(index); }),
-                                                [this](int index) { return beforeSelect(index); });
+    _radio =
+        std::make_unique<RadioButtonGroup>(_options, _scope.makeHandle([this](int index) { onClickCheckBoxCB(index); }),
+                                           [this](int index) { return onBeforeClickCheckBoxCB(index); });
     _radio->setSelectIndex(chosen);
 }
 
-bool TeamBossView::beforeSelect(int) {
+bool TeamBossView::onBeforeClickCheckBoxCB(int) {
     if (_awards.autoBeginState) {
         prompts().toast(teamText(CANCEL_AUTO_START_FIRST));
         return false;
@@ -166,26 +179,26 @@ bool TeamBossView::beforeSelect(int) {
     return true;
 }
 
-void TeamBossView::select(int index) {
+void TeamBossView::onClickCheckBoxCB(int index) {
     if (_awards.autoBeginState) return prompts().toast(teamText(CANCEL_AUTO_START_FIRST));
     if (index < 1 || index > std::ssize(_rows)) return;
     if (_selected >= 1 && _selected != index) _options[_selected - 1]->setScale(OPTION_SCALE_MIN);
     _selected = index;
     _options[index - 1]->runAction(pf::scaleTo(SCALE_TIME, OPTION_SCALE_MAX));
     _selectedId = _rows[index - 1].id;
-    showRow(index);
+    updateViewInfoByIndex(index);
 }
 
-void TeamBossView::showRow(int index) {
+void TeamBossView::updateViewInfoByIndex(int index) {
     const BossRow& row = _rows[index - 1];
     _name->setText(row.name);
-    showModel(index);
+    updateBossArmature(index);
     _desc->setText(row.strategy);
-    showRewards(row);
-    showPassed();
+    showRewardCell(row);
+    onUpdatePassInfo();
 }
 
-void TeamBossView::showModel(int index) {
+void TeamBossView::updateBossArmature(int index) {
     for (const auto& [shownIndex, model] : _models) model->setVisible(shownIndex == index);
     if (_models.contains(index)) return;
     auto model = Common::ArmatureUI::addTo(*_bg, {.position = MODEL_AT, .scale = MODEL_SCALE});
@@ -194,7 +207,7 @@ void TeamBossView::showModel(int index) {
 }
 
 /// A drop without a preview keeps the cells that show.
-void TeamBossView::showRewards(const BossRow& row) {
+void TeamBossView::showRewardCell(const BossRow& row) {
     const auto* drop = tables::find(&tables::DropTemplate::id, row.dropId);
     if (!drop || drop->extra_client_display.empty()) return;
     for (const auto& cell : _rewards) cell->removeFromParent();
@@ -212,12 +225,12 @@ void TeamBossView::showRewards(const BossRow& row) {
     }
 }
 
-void TeamBossView::showPassed() {
+void TeamBossView::onUpdatePassInfo() {
     if (!_selectedId) return;
     _passed->setText(_awards.judgeDuplicateHasPass(*_selectedId) ? "已通关" : "未通关");
 }
 
-void TeamBossView::showAwards() {
+void TeamBossView::onUpdateAwardNum() {
     _left->setText(teamText(AWARDS_LEFT, {_awards.leftAwardCount(), _awards.totalAwardCount}));
 }
 
@@ -233,7 +246,7 @@ bool TeamBossView::amILeader() const {
     return true;
 }
 
-void TeamBossView::start() {
+void TeamBossView::onTouchStart() {
     if (!amILeader()) return;
     const Team::TeamVo2& team = *teams().vo();
     const int present = static_cast<int>(team.userList->size()) - team.tempLeaveCount();
@@ -251,19 +264,19 @@ void TeamBossView::start() {
     teams().net().send41101(*_selectedId);
 }
 
-void TeamBossView::switchAutoStart() {
+void TeamBossView::onTouchCheckBoxLayer() {
     if (!amILeader()) return;
     if (!_awards.autoBeginState && (!_selectedId || !_awards.judgeDuplicateHasPass(*_selectedId)))
         return prompts().toast(teamText(PASS_FIRST));
     _awards.autoBeginState = !_awards.autoBeginState;
     _autoBegin->setSelected(_awards.autoBeginState);
-    showCountdown(_awards.autoBeginState);
+    showBeginCDLabel(_awards.autoBeginState);
 }
 
-void TeamBossView::showCountdown(bool shown) {
+void TeamBossView::showBeginCDLabel(bool shown) {
     if (!_countdown) {
         if (!shown) return;
-        _countdown = pf::make<Util::UITimerTxt>(SHOW_CD_TIME, _scope.makeHandle([this] { start(); }));
+        _countdown = pf::make<Util::UITimerTxt>(SHOW_CD_TIME, _scope.makeHandle([this] { onTouchStart(); }));
         const auto panel = _layout->child("panel");
         _countdown->setScale(COUNTDOWN_SCALE);
         _countdown->setPosition(panel->width() - COUNTDOWN_FROM_RIGHT, COUNTDOWN_Y);
@@ -278,8 +291,8 @@ void TeamBossView::showCountdown(bool shown) {
     _countdown->setVisible(false);
 }
 
-void TeamBossView::onBattleState() {
-    if (worldStatus().inBattle() == BattleState::STATE_END) showCountdown(_awards.autoBeginState);
+void TeamBossView::onUpdateAutoBegin() {
+    if (worldStatus().inBattle() == BattleState::STATE_END) showBeginCDLabel(_awards.autoBeginState);
 }
 
 }  // namespace gm::TeamBoss

@@ -58,19 +58,22 @@ public:
 
 private:
     void initialize();
-    void buildOptions();
-    bool beforeSelect(int index);
-    void select(int index);
-    void showRow(int index);
-    void showModel(int index);
-    void showRewards(const BossRow& row);
-    void showPassed();
-    void showAwards();
-    void start();
+    static void onTouchRule();
+    static void onTouchFriend();
+    static void onTouchBossInfo();
+    void initCheckBoxList();
+    bool onBeforeClickCheckBoxCB(int index);
+    void onClickCheckBoxCB(int index);
+    void updateViewInfoByIndex(int index);
+    void updateBossArmature(int index);
+    void showRewardCell(const BossRow& row);
+    void onUpdatePassInfo();
+    void onUpdateAwardNum();
+    void onTouchStart();
     bool amILeader() const;
-    void switchAutoStart();
-    void showCountdown(bool shown);
-    void onBattleState();
+    void onTouchCheckBoxLayer();
+    void showBeginCDLabel(bool shown);
+    void onUpdateAutoBegin();
 
     pf::Node& _parent;
     Team2::Config::TeamType _type;

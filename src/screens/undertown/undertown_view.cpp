@@ -28,7 +28,7 @@ UndertownView::~UndertownView() = default;
 
 void UndertownView::initialize() {
     loadLayout("ui/new_undertown_view.json");
-    onTap("close_btn", &UndertownView::onClose);
+    onTap("close_btn", &UndertownView::onTouchClose);
     _boss = std::make_unique<TeamBoss::TeamBossView>(*child("frame_layer/boss_bg"));
     const auto open = _proxy.getOpenDungeonList();
     for (int tier = 1; tier <= TIERS; ++tier) {
@@ -38,44 +38,49 @@ void UndertownView::initialize() {
     }
     for (int tier = 1; tier <= TIERS && open.contains(tier); ++tier) {
         child(tierPath(tier))->setVisible(true);
-        onTap(tierPath(tier), [this, tier] { selectTier(tier); });
+        onTap(tierPath(tier), [this, tier] { onTouchCheckBoxLayer(tier); });
         child<pf::Label>(tierPath(tier) + "/name")->setText(open.at(tier).name);
         _tier = tier;
     }
     _radio = std::make_unique<RadioButtonGroup>(
         std::vector<std::shared_ptr<pf::CheckBox>>(_boxes.begin(), _boxes.end()),
-        makeHandle([this](int tier) { selectTier(tier); }), [this](int tier) { return beforeSelect(tier); });
+        makeHandle([this](int tier) { onTouchCheckBox(tier); }), [this](int tier) { return onTouchCheckBoxPre(tier); });
     if (!_tier) {
         child("frame_layer/no_tier")->setVisible(true);
         return _boss->updateBossData({});
     }
     _radio->setSelectIndex(*_tier);
-    showBosses();
+    updateBossView();
 }
 
 void UndertownView::finalize() {
     _boss.reset();
 }
 
-void UndertownView::showBosses() {
+void UndertownView::updateBossView() {
     _boss->updateBossData(TeamBoss::rowsOf(_proxy.getDungeonCfgInfoByLvl(*_tier)));
 }
 
-bool UndertownView::beforeSelect(int tier) {
+bool UndertownView::onTouchCheckBoxPre(int tier) {
     if (!_proxy.autoBeginState || tier == _tier) return true;
     prompts().toast(Util::fileText("txtteam", CANCEL_AUTO_START_FIRST));
     return false;
 }
 
-void UndertownView::selectTier(int tier) {
+/// A touch on a tier's panel, beside its check box.
+void UndertownView::onTouchCheckBoxLayer(int tier) {
+    onTouchCheckBox(tier);
+}
+
+void UndertownView::onTouchCheckBox(int tier) {
     if (tier == _tier) return;
     if (_proxy.autoBeginState) return prompts().toast(Util::fileText("txtteam", CANCEL_AUTO_START_FIRST));
     _tier = tier;
     _radio->setSelectIndex(tier);
-    showBosses();
+    updateBossView();
 }
 
-void UndertownView::onClose() {
+void UndertownView::onTouchClose() {
     if (!_proxy.autoBeginState) return closeView();
     prompts().ask(Util::fileText("txtteam", CLOSE_ENDS_AUTO_START), makeHandle([this] {
                       _proxy.autoBeginState = false;

@@ -35,10 +35,11 @@ public:
 
 private:
     void finalize() override;
-    void selectTier(int tier);
-    bool beforeSelect(int tier);
-    void showBosses();
-    void onClose();
+    void onTouchCheckBoxLayer(int tier);
+    void onTouchCheckBox(int tier);
+    bool onTouchCheckBoxPre(int tier);
+    void updateBossView();
+    void onTouchClose();
 
     UndertownDataProxy& _proxy;
     std::optional<int> _tier;

@@ -25,19 +25,29 @@ UnionDuplicate::~UnionDuplicate() = default;
 void UnionDuplicate::initialize() {
     loadLayout("ui/new_union_duplicate_view.json");
     _boss = std::make_unique<TeamBoss::TeamBossView>(*child("frame/boss_bg"), Team2::Config::TEAM_TYPE_UNION);
-    onTap("close_btn", [this] {
-        leave([this] {
-            UNION_MAIN_VIEW.close();
-            closeView();
-        });
-    });
-    onTap("frame/return_btn", [this] {
-        leave([this] {
-            UNION_MAIN_VIEW.open();
-            closeView();
-        });
-    });
+    onTap("close_btn", &UnionDuplicate::onTouchClose);
+    onTap("frame/return_btn", &UnionDuplicate::onTouchReturn);
+    updateBossView();
+}
+
+void UnionDuplicate::updateBossView() {
     _boss->updateBossData(TeamBoss::rowsOf(UnionDataProxy::getDuplicateCfgInfo()));
+}
+
+/// Closes the guild panel too.
+void UnionDuplicate::onTouchClose() {
+    leave([this] {
+        UNION_MAIN_VIEW.close();
+        closeView();
+    });
+}
+
+/// Back to the guild panel.
+void UnionDuplicate::onTouchReturn() {
+    leave([this] {
+        UNION_MAIN_VIEW.open();
+        closeView();
+    });
 }
 
 void UnionDuplicate::finalize() {

@@ -19,6 +19,9 @@ public:
 
 private:
     void finalize() override;
+    void updateBossView();
+    void onTouchClose();
+    void onTouchReturn();
     /// Asks first while the automatic start is on, which leaving turns off.
     void leave(std::function<void()> then);
 
