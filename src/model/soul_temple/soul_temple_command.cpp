@@ -41,6 +41,11 @@ void onAllotment(const Answer& answer) {
     if (isAccepted(answer.ret())) SOUL_TEMPLE_NEXT_VIEW.close();
 }
 
+/// A wave fought: the battle and the state that follows tell the rest.
+void onProto39111(const p39::sc_39111& answer) {
+    isAccepted(answer.ret());
+}
+
 void onProto39112(const p39::sc_39112& answer) {
     if (isAccepted(answer.ret())) EXTRACT_BOX_VIEW.open({awardsOf(answer)});
 }
@@ -53,19 +58,34 @@ void onProto39113(const p39::sc_39113& answer) {
     SOUL_TEMPLE_SWEEPING_VIEW.open({[panel] { AWARD_CONFIRM_PANEL.open(panel); }});
 }
 
+/// A reset: the state that follows shows the first floor.
+void onProto39114(const p39::sc_39114& answer) {
+    isAccepted(answer.ret());
+}
+
+/// The new stars allotted, and the climb.
+void onProto39115(const p39::sc_39115& answer) {
+    onAllotment(answer);
+}
+
+/// The floor's stars allotted anew.
+void onProto39117(const p39::sc_39117& answer) {
+    onAllotment(answer);
+}
+
 }  // namespace
 
 SoulTempleCommand::SoulTempleCommand(SoulTempleDataProxy& proxy) : Command("SoulTempleCommand"), _proxy(proxy) {}
 
 void SoulTempleCommand::initialize() {
     addProtocolHandler(&SoulTempleCommand::onProto39110);
-    addProtocolHandler([](const p39::sc_39111& answer) { isAccepted(answer.ret()); });
+    addProtocolHandler(&onProto39111);
     addProtocolHandler(&onProto39112);
     addProtocolHandler(&onProto39113);
-    addProtocolHandler([](const p39::sc_39114& answer) { isAccepted(answer.ret()); });
-    addProtocolHandler(&onAllotment<p39::sc_39115>);
+    addProtocolHandler(&onProto39114);
+    addProtocolHandler(&onProto39115);
     addProtocolHandler(&SoulTempleCommand::onProto39116);
-    addProtocolHandler(&onAllotment<p39::sc_39117>);
+    addProtocolHandler(&onProto39117);
 }
 
 void SoulTempleCommand::send39111(int index) {

@@ -101,7 +101,12 @@ void ArenaItem::onClickNamePlate() const {
 void ArenaItem::playRefreshEffect() {
     if (_refreshEffect) _refreshEffect->finalize();
     _refreshEffect = Plugin::Effect::addTo(*_ui, "50044_b", REFRESH_EFFECT_AT, REFRESH_EFFECT_DEPTH);
-    _refreshEffect->playOnce(makeHandle([this] { _refreshEffect = nullptr; }));
+    _refreshEffect->playOnce(makeHandle([this] { removeRefreshEffect(); }));
+}
+
+/// The effect ends itself once played; only the reference is left to forget.
+void ArenaItem::removeRefreshEffect() {
+    _refreshEffect = nullptr;
 }
 
 void ArenaItem::finalize() {

@@ -40,6 +40,7 @@ public:
     void finalize();
 
 private:
+    void removeRefreshEffect();
     void initData();
     void createArmature();
     void onClickModel() const;

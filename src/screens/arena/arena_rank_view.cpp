@@ -24,15 +24,22 @@ void RankView::initialize() {
 
     const auto back = child("View/BtnReturn");
     back->setVisible(!_args.hideReturn);
-    onTap(back, &RankView::closeView);
-    onTap("View/BtnClose", [this] {
-        if (_args.hideReturn) return closeView();
-        GlobalViewCtl::closeMainStateViewList();
-    });
+    onTap(back, &RankView::onClickReturnBtn);
+    onTap("View/BtnClose", &RankView::onClickCloseBtn);
     addEventHandler(ARENA.RES_ARENA_RANK_DATA, &RankView::refreshRankData);
     askRankData();
     showTabView(_args.tabIndex == MY_BAND ? MY_BAND : RANKING);
     _tabs->setSelectedIndex(_tabIndex);
+}
+
+void RankView::onClickReturnBtn() {
+    closeView();
+}
+
+/// Closes the arena too, unless the view was opened without its way back.
+void RankView::onClickCloseBtn() {
+    if (_args.hideReturn) return closeView();
+    GlobalViewCtl::closeMainStateViewList();
 }
 
 void RankView::askRankData() {

@@ -33,6 +33,8 @@ protected:
     void finalize() override;
 
 private:
+    void onClickReturnBtn();
+    void onClickCloseBtn();
     void askRankData();
     void refreshRankData(const RankData& data);
     pf::Node* tabUi(int index) const;

@@ -1,5 +1,6 @@
 #include "screens/soul_temple/soul_temple_next_view.h"
 
+#include <array>
 #include <numeric>
 
 #include "model/core/prompts.h"
@@ -13,6 +14,9 @@ namespace gm {
 namespace {
 
 constexpr double SELECTOR_PITCH = 96;
+/// By mode: the floor's own allotment adjusted, then the next floor's.
+constexpr std::array<const char*, 2> BTN_TXT{"确定", "前往"};
+constexpr std::array<const char*, 2> MONSTER_DESC_TXT{"本层怪物特点", "下一层怪物特点"};
 
 }  // namespace
 
@@ -25,7 +29,7 @@ void SoulTempleNextView::initialize() {
     const auto& proxy = fw::getDataProxy<SoulTempleDataProxy>();
     const bool adjusting = _args.viewType == SoulTempleNextArgs::ADJUST;
     _total = proxy.getLayerStarNumByType(_args.viewType);
-    child<pf::Label>("frame/monsterTitle")->setText(adjusting ? "本层怪物特点" : "下一层怪物特点");
+    child<pf::Label>("frame/monsterTitle")->setText(MONSTER_DESC_TXT[adjusting ? 0 : 1]);
     child<pf::Label>("frame/monsterDesc")
         ->setText(
             SoulTempleDataProxy::getBuffDescByBuffIDList(adjusting ? proxy.curBuffIDList() : proxy.nextBuffIDList));
@@ -34,7 +38,7 @@ void SoulTempleNextView::initialize() {
     for (int type = SoulTempleBuffVo::ATT; type <= SoulTempleBuffVo::HP; ++type) addSelector(type);
     showRemaining();
     const auto action = child<pf::Widget>("frame/btnAction");
-    action->child<pf::Label>("text")->setText(adjusting ? "确定" : "前往");
+    action->child<pf::Label>("text")->setText(BTN_TXT[adjusting ? 0 : 1]);
     onTap(action, &SoulTempleNextView::onAction);
     onTap("frame/close", &SoulTempleNextView::closeView);
 }
