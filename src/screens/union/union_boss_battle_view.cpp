@@ -1,6 +1,5 @@
 #include "screens/union/union_boss_battle_view.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
