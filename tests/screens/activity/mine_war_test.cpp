@@ -135,6 +135,19 @@ TEST_F(MineHud, LocksTheMapForSixSecondsOnEntryAndAfterALostRobbery) {
     EXPECT_TRUE(worldStatus().mapCanMove()) << "a won fight locks nothing";
 }
 
+TEST_F(MineHud, ARobberyLostInABattleLocksAtOnceAndTellsAfterIt) {
+    waitOutThePrepare();
+    beginBattle();
+    push<p22::sc_22110>(R"(side: 2 name: "丁" silver: 12)");
+    step(0.5);
+    EXPECT_FALSE(isBoxOpen()) << "not over the battle";
+    EXPECT_TRUE(hud().child("center/enterTip")->isVisible()) << "the prepare lock runs at once";
+    endBattle();
+    step(0.5);
+    EXPECT_TRUE(showsText("你被丁抢夺了12碎银"));
+    EXPECT_FALSE(worldStatus().mapCanMove()) << "still in the lock after the battle";
+}
+
 TEST_F(MineHud, FloatsOnlyARiseOfTheOwnSilver) {
     EXPECT_FALSE(hud().child("centerUp/myBlue")->isVisible()) << "camp 1 keeps the red frame";
     for (const auto& [silver, toast] :
