@@ -1,4 +1,5 @@
-// practice_server [--port N]: serves on loopback until interrupted. Port 0 takes any free one.
+// practice_server [--port N] [--activities-closed]: serves on loopback until interrupted. Port 0 takes any free one;
+// the second keeps the timed activities closed, for runs of several clients whose clock is the real one.
 #include <charconv>
 #include <chrono>
 #include <iostream>
@@ -9,24 +10,46 @@
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/random.h"
+#include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/server.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds POLL_INTERVAL{5};
 
-std::optional<int> portFrom(const std::vector<std::string_view>& arguments) {
-    if (arguments.empty()) return practice::Server::DEFAULT_PORT;
-    if (arguments.size() != 2 || arguments[0] != "--port") return std::nullopt;
-    const char* end = arguments[1].data() + arguments[1].size();
+struct Settings {
+    int port = practice::Server::DEFAULT_PORT;
+    bool activitiesClosed = false;
+};
+
+std::optional<int> portFrom(std::string_view text) {
+    const char* end = text.data() + text.size();
     uint16_t port = 0;
-    const auto [stop, error] = std::from_chars(arguments[1].data(), end, port);
+    const auto [stop, error] = std::from_chars(text.data(), end, port);
     return error == std::errc{} && stop == end ? std::optional<int>(port) : std::nullopt;
 }
 
-void serve(int port) {
+std::optional<Settings> settingsFrom(const std::vector<std::string_view>& arguments) {
+    Settings settings;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--activities-closed") {
+            settings.activitiesClosed = true;
+        } else if (arguments[i] == "--port" && i + 1 < arguments.size()) {
+            const auto port = portFrom(arguments[++i]);
+            if (!port) return std::nullopt;
+            settings.port = *port;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+void serve(const Settings& settings) {
     const pf::SystemClock clock;
-    practice::Server server(clock, {.port = port, .seed = pf::Random::freshSeed()});
+    practice::Server server(clock, {.port = settings.port, .seed = pf::Random::freshSeed()});
+    if (settings.activitiesClosed) practice::keepActivitiesClosed(server.world());
     std::cout << "listening on 127.0.0.1:" << server.port() << std::endl;
     for (;;) {
         server.poll();
@@ -37,10 +60,10 @@ void serve(int port) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    const std::optional<int> port = portFrom({arguments + 1, arguments + count});
-    if (!port) {
-        std::cerr << "usage: practice_server [--port N]\n";
+    const std::optional<Settings> settings = settingsFrom({arguments + 1, arguments + count});
+    if (!settings) {
+        std::cerr << "usage: practice_server [--port N] [--activities-closed]\n";
         return 2;
     }
-    return pf::guarded("practice_server", [&] { serve(*port); }) ? 0 : 1;
+    return pf::guarded("practice_server", [&] { serve(*settings); }) ? 0 : 1;
 }

@@ -108,7 +108,8 @@ std::string programBeside(const std::string& name) {
 ServerProcess::ServerProcess() {
     int ends[2];
     if (pipe(ends) != 0) throw pf::Error("no pipe for the practice server");
-    _pid = startProgram({programBeside("practice_server"), "--port", "0"}, ends[1]);
+    // Its clock is the real one: the hour's boss and mine war would otherwise greet the players as they sign in.
+    _pid = startProgram({programBeside("practice_server"), "--port", "0", "--activities-closed"}, ends[1]);
     close(ends[1]);
     std::FILE* banner = fdopen(ends[0], "r");
     char address[64] = {};
