@@ -1,3 +1,4 @@
+#include "journeys/contest_steps.h"
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/apple_garden/apple_garden_routes.h"
 #include "model/core/character_vo.h"
@@ -12,6 +13,8 @@
 
 namespace gm {
 namespace {
+
+constexpr int GARDEN_KEEPER = 6;  // in the first town
 
 struct ExchangeJourney : test::Journey {
     practice::Player& demo() { return *server().world().findByAccount("demo"); }
@@ -88,8 +91,7 @@ TEST_F(ExchangeJourney, ExchangesInEachStoreAndIsRefusedWhenItsCurrencyIsSpent) 
 TEST_F(ExchangeJourney, ExchangesTheGardensApplesAndIsRefusedWhenTheyRunShort) {
     signIn("demo");
     step(1);
-    open(APPLE_GARDEN_VIEW.name);  // the garden keeper's screen, which asks for the garden's record
-    awaitView(APPLE_GARDEN_VIEW.name);
+    test::walkToKeeper(*this, GARDEN_KEEPER, APPLE_GARDEN_VIEW.name);  // his screen asks for the garden's record
     step(1);
     tap("兑换");
     awaitView(UNIVERSAL_SHOP_PANEL.name);

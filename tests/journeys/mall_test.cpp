@@ -1,5 +1,6 @@
 #include "support/app/journey.h"
 
+#include "model/charge/charge_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
 #include "model/hero/hero_routes.h"
@@ -8,6 +9,9 @@
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
+#include "practice_server/core/world.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/server.h"
 #include "screens/hero/hero_main_panel.h"
 
 namespace gm {
@@ -43,7 +47,7 @@ struct MallJourney : test::Journey {
     }
 };
 
-TEST_F(MallJourney, BuysFromTheCrystalStoreUntilTheDailyPackIsSoldOut) {
+TEST_F(MallJourney, BuysFromTheCrystalStoreUntilThePackIsSoldOutAndIsSentToRechargeWithoutCrystals) {
     signIn("demo");
     step(1);
     tap("mall");
@@ -72,6 +76,18 @@ TEST_F(MallJourney, BuysFromTheCrystalStoreUntilTheDailyPackIsSoldOut) {
 
     search("长裙");
     EXPECT_TRUE(pilot::showsText("公主长裙")) << "found, though the list leaves it out for a man";
+
+    practice::Player& demo = *server().world().findByAccount("demo");
+    for (const int crystal : {practice::CRYSTAL, practice::BOUND_CRYSTAL})
+        ASSERT_TRUE(practice::take(demo, crystal, demo.purse[crystal]));
+    await("a purse without crystals", [] {
+        return Util::getCharacterVO().rechargingDiamond.get() + Util::getCharacterVO().boundDiamond.get() == 0;
+    });
+    search("大金币袋");
+    buy("大金币袋");
+    awaitText("水晶不足，是否前往充值？");
+    tap("btn_ok");
+    awaitView(CHARGE_VIEW.name);
 }
 
 TEST_F(MallJourney, TheBurnStoreOfAnEmptyEquipmentCellClosesByItsBackButton) {
