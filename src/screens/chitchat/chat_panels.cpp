@@ -62,9 +62,10 @@ ChannelChat::ChannelChat(pf::Widget& root, int wireChannel) : _root(root), _chan
         source, [this] { update(); }, fw::CallNow::No);
 }
 
+// The lists may outlive their panel by a frame; `finalize` stops their row making, which reads the panel.
 ChannelChat::~ChannelChat() {
     _scrollBar->finalize();
-    _list->removeFromParent();
+    _list->finalize();
 }
 
 const ChatLines& ChannelChat::lines() const {
@@ -162,8 +163,8 @@ PrivateChat::PrivateChat(pf::Widget& root, const std::optional<ChaterInfo>& chat
 
 PrivateChat::~PrivateChat() {
     _scrollBar->finalize();
-    _conversation->removeFromParent();
-    _chaters->removeFromParent();
+    _conversation->finalize();
+    _chaters->finalize();
 }
 
 ChatLines PrivateChat::conversation() const {

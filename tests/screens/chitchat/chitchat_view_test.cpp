@@ -147,6 +147,21 @@ TEST_F(ChatWindow, ShowsLinesNewestFirstWithNamesAsTypedAndOpensACardFromAName) 
     EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
 }
 
+TEST_F(ChatWindow, ClosesWhileItsListsAreStillMakingRowsAndLeavesNothingRunning) {
+    pushWorld(R"(chatmessage { id { high: 0 low: 9 } name: "小雨" lv: 12 send_time: 10 param: "第一句" }
+                 chatmessage { id { high: 0 low: 8 } name: "小风" lv: 12 send_time: 20 param: "第二句" })");
+    CHITCHAT_VIEW.open({});
+    step(0.1);
+    tap("私聊");
+    step(0.1);
+    CHITCHAT_VIEW.close();
+    step(1);  // under the checked build, a row made for a gone panel is a use after free
+    EXPECT_EQ(CHITCHAT_VIEW.find<ChitchatView>(), nullptr);
+    CHITCHAT_VIEW.open({});
+    step(1);
+    EXPECT_TRUE(showsText("第二句"));
+}
+
 TEST_F(ChatWindow, SendsPrivateLinesToTheChosenPartner) {
     open({.tabIndex = ChitchatConst::CHANNEL_CHAT});
     tap("发送");
