@@ -32,7 +32,8 @@ namespace {
 constexpr std::string_view NOT_AVAILABLE = "该功能暂未开放";
 constexpr std::string_view UNSERVED = "no screen serves the route ";
 
-/// No Part specifies the moon formation's screen: its model and route exist without one.
+/// No Part specifies the moon formation's screen: its model and route exist without one, and the town shows no
+/// button for it.
 constexpr std::string_view MOON = "Moon.MainView";
 
 /// Routes whose screens are still being built. Each waits for its screen, and leaves this list when it lands.
@@ -42,7 +43,7 @@ const std::set<std::string_view> SCREENS_TO_COME = {};
 const std::set<int> SYSTEMS_TO_COME = {};
 
 bool mayStayUnserved(std::string_view route) {
-    return route == MOON || SCREENS_TO_COME.contains(route);
+    return SCREENS_TO_COME.contains(route);
 }
 
 /// The names of the routes declared in the model's headers: `Route<...> NAME{"name"}`.
@@ -152,7 +153,7 @@ TEST_F(EveryRoute, EveryRouteDeclaredInTheModelHasAScreen) {
     const std::vector<std::string> served = screens().viewNames();
     std::vector<std::string> unserved;
     for (const std::string& route : declared) {
-        if (!std::ranges::count(served, route) && !mayStayUnserved(route)) unserved.push_back(route);
+        if (!std::ranges::count(served, route) && route != MOON && !mayStayUnserved(route)) unserved.push_back(route);
     }
     EXPECT_THAT(unserved, testing::IsEmpty());
     for (const std::string_view route : SCREENS_TO_COME) {
@@ -162,6 +163,7 @@ TEST_F(EveryRoute, EveryRouteDeclaredInTheModelHasAScreen) {
 
 TEST_F(EveryRoute, TheVeteransTownButtonsLinksAndSystemsOpenTheirScreens) {
     signIn("demo");
+    EXPECT_FALSE(pilot::findOnScreen("月阵")) << "the moon formation has no screen, so no button";
     walkTheHud("demo");
     const auto town = views();
     for (const auto* link : tables::all<tables::UnderlineRedirect>()) {

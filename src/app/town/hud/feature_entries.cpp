@@ -32,7 +32,6 @@ namespace BUTTON_SYSTEM {
 constexpr int BAG = 3;
 constexpr int MAIL = 205;
 constexpr int LINE_UP = 211;
-constexpr int MOON = 212;
 constexpr int SETTINGS = 216;
 constexpr int MALL = 221;
 constexpr int FRIENDS = 500;
@@ -59,7 +58,6 @@ std::vector<FeatureEntry> growthEntries() {
         {"forge", SYSTEM_ID::EQUIPMENT, [] { EQUIP_MAIN_VIEW.open(); },
          [] { return getDataProxy<Equipment::EquipmentDataProxy>().equipIconShowFlag(); }},
         {"compound", BUTTON_SYSTEM::COMPOUND, [] { COMPOUND_VIEW.open(); }},
-        {"moon", BUTTON_SYSTEM::MOON, [] { openView("Moon.MainView"); }},
         {"armory", SYSTEM_ID::HERO_BOARD, [] { ARMORY_VIEW.open(); }, nullptr, &MAIN_STATE_EVENT.NOTIC_ARMORY_UPDATE},
         {"guild", SYSTEM_ID::UNION, [] { openViewByNameInCondition("UnionPanelView"); }},
     };
