@@ -30,21 +30,10 @@ namespace gm {
 namespace {
 
 constexpr std::string_view NOT_AVAILABLE = "该功能暂未开放";
-constexpr std::string_view UNSERVED = "no screen serves the route ";
 
 /// No Part specifies the moon formation's screen: its model and route exist without one, and the town shows no
 /// button for it.
 constexpr std::string_view MOON = "Moon.MainView";
-
-/// Routes whose screens are still being built. Each waits for its screen, and leaves this list when it lands.
-const std::set<std::string_view> SCREENS_TO_COME = {};
-
-/// Systems that lead to a screen still to come, or to a request that the practice server does not know yet.
-const std::set<int> SYSTEMS_TO_COME = {};
-
-bool mayStayUnserved(std::string_view route) {
-    return SCREENS_TO_COME.contains(route);
-}
 
 /// The names of the routes declared in the model's headers: `Route<...> NAME{"name"}`.
 std::set<std::string> declaredRoutes() {
@@ -109,17 +98,12 @@ struct EveryRoute : test::Journey {
         }
     }
 
-    /// After `what`: no toast that it is not available, and no report of a route without a screen, but for those
-    /// that may stay so. Any other report fails the journey as it would anyway.
+    /// After `what`: no toast that it is not available, and no report at all, among them that of a route without a
+    /// screen; each is named with what caused it.
     void expectNothingUnavailable(const std::string& what) {
         step(1.5);
         EXPECT_FALSE(pilot::showsText(NOT_AVAILABLE)) << what;
-        for (const std::string& report : takeReports()) {
-            const auto at = report.find(UNSERVED);
-            if (at == std::string::npos || !mayStayUnserved(report.substr(at + UNSERVED.size()))) {
-                ADD_FAILURE() << what << ": " << report;
-            }
-        }
+        for (const std::string& report : takeReports()) ADD_FAILURE() << what << ": " << report;
     }
 
     /// Taps every control of the town's head-up display once, coming back to town after each. The controls are
@@ -153,12 +137,9 @@ TEST_F(EveryRoute, EveryRouteDeclaredInTheModelHasAScreen) {
     const std::vector<std::string> served = screens().viewNames();
     std::vector<std::string> unserved;
     for (const std::string& route : declared) {
-        if (!std::ranges::count(served, route) && route != MOON && !mayStayUnserved(route)) unserved.push_back(route);
+        if (!std::ranges::count(served, route) && route != MOON) unserved.push_back(route);
     }
     EXPECT_THAT(unserved, testing::IsEmpty());
-    for (const std::string_view route : SCREENS_TO_COME) {
-        EXPECT_FALSE(std::ranges::count(served, route)) << route << " has its screen now: take it off the list";
-    }
 }
 
 TEST_F(EveryRoute, TheVeteransTownButtonsLinksAndSystemsOpenTheirScreens) {
@@ -172,7 +153,6 @@ TEST_F(EveryRoute, TheVeteransTownButtonsLinksAndSystemsOpenTheirScreens) {
         backToTown(town);
     }
     for (const auto* system : tables::all<tables::SystemOpenTemplate>()) {
-        if (SYSTEMS_TO_COME.contains(system->systemId)) continue;
         OpenSystem::execute(system->systemId);
         expectNothingUnavailable("the jump of system " + std::to_string(system->systemId));
         backToTown(town);
