@@ -36,7 +36,7 @@ constexpr int FASHION_TAB = 5;
 constexpr int NAME_COLOUR = 5;
 constexpr double NAME_GAP = 25;
 constexpr double FEET_Y = 60;
-constexpr double NAME_Y = 290;
+constexpr double NAME_Y = 215;  // just above the heads of the standing figures
 const pf::Vec2 RING_AT{330, 200};
 constexpr std::array<double, 2> FIGURE_X{200, 460};  ///< the man stands on the left, the woman on the right
 constexpr int FACING_RIGHT = 1;
