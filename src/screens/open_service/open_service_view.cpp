@@ -23,6 +23,7 @@
 #include "ui/lists/circle_list_view.h"
 #include "ui/models/effect.h"
 #include "ui/text/rich_text_field.h"
+#include "ui/ui_factory.h"
 #include "ui/ui_style.h"
 
 namespace gm::OpenService {
@@ -44,6 +45,13 @@ constexpr pf::Vec2 OUT_OF_SIGHT{9999, 9999};
 void setShown(const pf::WidgetPtr& widget, bool shown) {
     widget->setVisible(shown);
     widget->setTouchEnabled(shown);
+}
+
+/// The laid-out dot only marks the place: the mark itself is the animated notice.
+void showNotice(pf::Widget& tab, bool shown) {
+    const auto place = tab.child("pospanel/tip");
+    place->setVisible(false);
+    UiFactory::handleNoticeWidget(tab.child("pospanel"), shown, place->position());
 }
 
 void addCell(pf::Widget& row, int templateId, int count, int n) {
@@ -126,7 +134,7 @@ void OpenServiceView::fillTab(pf::Widget& tab, int index) {
     tab.setName("day" + std::to_string(row.day));
     tab.child<pf::Label>("pospanel/tab/text")->setText(row.rank_name);
     tab.child("pospanel/tab/selected")->setVisible(_selectedDay == row.day);
-    tab.child("pospanel/tip")->setVisible(_notices[row.day]);
+    showNotice(tab, _notices[row.day]);
     const auto touch = tab.child<pf::Widget>("pospanel/tab");
     touch->setTouchEnabled(true);
     onTap(touch, [this, day = row.day] {

@@ -3,6 +3,7 @@
 #include "model/open_service/open_service_routes.h"
 #include "protocol/p39.pb.h"
 #include "support/app/town_test.h"
+#include "ui/ui_factory.h"
 
 namespace gm {
 namespace {
@@ -17,6 +18,10 @@ TEST(ContestValues, TheCrusadeDayCountsWavesAndStars) {
 
 struct Contest : test::TownTest {
     OpenService::OpenServiceView& view() { return *OPEN_SERVICE_VIEW.find<OpenService::OpenServiceView>(); }
+    bool marked(int day) {
+        const auto tab = view().getLayer()->findDescendant("day" + std::to_string(day));
+        return tab && tab->findDescendant(UiFactory::NOTICE_WIDGET_NAME);
+    }
     void open() {
         OPEN_SERVICE_VIEW.open();
         step(1);
@@ -31,6 +36,19 @@ TEST_F(Contest, OpensOnTheFirstDayWithAnAwardToClaim) {
     EXPECT_EQ(view().selectedDay(), 2);
     ASSERT_FALSE(sent<p39::cs_39101>().empty());
     EXPECT_EQ(sent<p39::cs_39101>().back().day(), 2);
+}
+
+TEST_F(Contest, TheTabOfADayWithAnAwardToClaimCarriesTheAnimatedNotice) {
+    push<p39::sc_39100>("show_flag: 1 day: 4");
+    push<p39::sc_39101>("day: 2 order: 3");
+    open();
+    EXPECT_TRUE(marked(2));
+    EXPECT_FALSE(marked(3));
+    EXPECT_FALSE(view().getLayer()->findDescendant("day2")->findDescendant("tip")->isVisible())
+        << "the dot only marks the place";
+    fw::sendStateEvent(GLOBAL_EVENT.ACTIVITY_NOTICE_OPEN_SERVICE_VIEW, DayNotice{.day = 2, .notice = false});
+    step(1);
+    EXPECT_FALSE(marked(2));
 }
 
 TEST_F(Contest, OpensOnTheRunningDayOrTheLast) {
