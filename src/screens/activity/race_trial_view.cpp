@@ -78,6 +78,8 @@ void RaceTrialView::showRow(int row, const tables::ActivityRaceTrial& trial) {
     totem->setGrey(!reached);
     tip->setTextColor(Util::colorWithId(reached ? DARK_BROWN : RED));
     setShown(button, false);
+    // A countdown of an earlier answer would show the button on a row that can no longer be fought.
+    _timers[trial.type].invalidate();
     if (!reached) {
         tip->setText(std::to_string(trial.open_level) + "级开启");
         _status[row] = LEVEL;

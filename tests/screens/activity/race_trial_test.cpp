@@ -5,6 +5,7 @@
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
 #include "model/core/util.h"
+#include "platform/widgets/widget.h"
 #include "protocol/p30.pb.h"
 #include "screens/activity/race_trial_view.h"
 #include "support/app/town_test.h"
@@ -47,6 +48,21 @@ TEST_F(RaceTrials, EachRowSaysWhyItCannotBeFought) {
     answer(fmt::format("act_list {{ open_act_type: 2 remain_time: 2 join_act_time: {} }}", Util::getServerTime() + 30));
     step(31);
     EXPECT_EQ(list().statusOf(2), Activity::RaceTrialView::NORMAL) << "a second answer replaced the countdown";
+}
+
+TEST_F(RaceTrials, ACountdownEndsWhenALaterAnswerNoLongerLetsTheTrialBeFought) {
+    RACE_TRIAL_VIEW.open();
+    step(0.5);
+    answer(fmt::format("act_list {{ open_act_type: 2 remain_time: 2 join_act_time: {} }}", Util::getServerTime() + 90));
+    answer("act_list { open_act_type: 2 remain_time: 0 }");
+    step(91);
+    EXPECT_EQ(list().statusOf(2), Activity::RaceTrialView::TIMES_OUT);
+    EXPECT_TRUE(showsText("次数已用完"));
+    EXPECT_FALSE(list().child<pf::Widget>("frame/item2/fightBtn")->isVisible());
+    answer(fmt::format("act_list {{ open_act_type: 2 remain_time: 2 join_act_time: {} }}", Util::getServerTime() + 90));
+    answer("");
+    step(91);
+    EXPECT_EQ(list().statusOf(2), Activity::RaceTrialView::WEEK_DAY) << "a trial no longer listed today";
 }
 
 TEST_F(RaceTrials, TheChallengeRefusesAClosedDifficultyAndAsksAboutALoneHero) {
