@@ -2,6 +2,7 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p10.pb.h"
+#include "protocol/p17.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
 #include "protocol/p25.pb.h"
@@ -88,6 +89,20 @@ TEST_F(PracticeSocial, AnotherPlayersLineUpAndFightersComeFromHisRecord) {
     EXPECT_TRUE(gm::Id64::from(client.ask<p10::sc_10014>(10014, single).couple().id()).isZero());
     EXPECT_EQ(client.ask<p10::sc_10015>(10015, single + " partner_id " + hero).result(), 1) << "not his hero";
     EXPECT_EQ(client.ask<p10::sc_10014>(10014, "user_id { high: 0 low: 999999 }").result(), 1) << "unknown";
+}
+
+TEST_F(PracticeSocial, AnotherPlayersHeroesForHireAreThoseOfHisLineUp) {
+    Player& player = client.signIn("crusader");
+    const Player& other = *residents(player.world)[1];
+    const std::string who = "user_id " + text(other.id);
+    const p10::sc_10014 lineUp = client.ask<p10::sc_10014>(10014, who);
+    const p17::sc_17022 heroes = client.ask<p17::sc_17022>(17022, "friend_id " + text(other.id));
+    ASSERT_EQ(heroes.fpinfo_size(), lineUp.partner_info_size());
+    for (int index = 0; index < heroes.fpinfo_size(); ++index) {
+        EXPECT_EQ(heroes.fpinfo(index).template_id(), lineUp.partner_info(index).template_id());
+        EXPECT_EQ(heroes.fpinfo(index).estimate(), lineUp.partner_info(index).estimate());
+    }
+    EXPECT_EQ(client.ask<p17::sc_17022>(17022, "friend_id { high: 0 low: 999999 }").fpinfo_size(), 0) << "unknown";
 }
 
 TEST_F(PracticeSocial, ThePowerAndLevelListsRankEveryPlayerBesideTheResidents) {

@@ -1,4 +1,5 @@
-// Friends: lists, invitations that residents accept, recommendations, the card of any player and his line-up.
+// Friends: lists, invitations that residents accept, recommendations, the card of any player, his line-up and the
+// heroes on it.
 #include <algorithm>
 
 #include "practice_server/core/world.h"
@@ -9,6 +10,7 @@
 #include "practice_server/rules/party.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p10.pb.h"
+#include "protocol/p17.pb.h"
 #include "protocol/p25.pb.h"
 #include "tables/t_level_friend_amount_table.h"
 
@@ -297,6 +299,17 @@ p25::sc_25009 recommend(Player& player, const p25::cs_25009&) {
 }
 
 /// The protagonist and the heroes on the default line-up, in the order of their places.
+/// The heroes of the player's default line-up, by their places; the protagonist is not among them.
+std::vector<const Hero*> heroesOnLineUp(Player& player) {
+    std::vector<Placement> placements = player.lineUps[DEFAULT_LINE_UP];
+    std::ranges::sort(placements, {}, &Placement::place);
+    std::vector<const Hero*> heroes;
+    for (const Placement& placement : placements) {
+        if (const Hero* hero = findHero(player, placement.heroId)) heroes.push_back(hero);
+    }
+    return heroes;
+}
+
 p10::sc_10014 lineUpOf(Player& player, const p10::cs_10014& request) {
     p10::sc_10014 answer;
     *answer.mutable_user_id() = request.user_id();
@@ -313,11 +326,7 @@ p10::sc_10014 lineUpOf(Player& player, const p10::cs_10014& request) {
     answer.set_quality(other->self.quality);
     answer.set_estimate(powerOf(*other, other->self));
     answer.set_star(other->self.star);
-    std::vector<Placement> placements = other->lineUps[DEFAULT_LINE_UP];
-    std::ranges::sort(placements, {}, &Placement::place);
-    for (const Placement& placement : placements) {
-        const Hero* hero = findHero(*other, placement.heroId);
-        if (!hero) continue;
+    for (const Hero* hero : heroesOnLineUp(*other)) {
         auto& entry = *answer.add_partner_info();
         hero->id.writeTo(*entry.mutable_id());
         entry.set_template_id(hero->templateId);
@@ -339,6 +348,22 @@ p10::sc_10014 lineUpOf(Player& player, const p10::cs_10014& request) {
         }
     }
     answer.set_result(0);
+    return answer;
+}
+
+/// The heroes of another player's line-up, whom the burning crusade hires; none for a player unknown here.
+p17::sc_17022 partnersOf(Player& player, const p17::cs_17022& request) {
+    p17::sc_17022 answer;
+    Player* other = player.world.findPlayer(gm::Id64::from(request.friend_id()));
+    if (!other) return answer;
+    for (const Hero* hero : heroesOnLineUp(*other)) {
+        auto& entry = *answer.add_fpinfo();
+        hero->id.writeTo(*entry.mutable_id());
+        entry.set_template_id(hero->templateId);
+        entry.set_estimate(powerOf(*other, *hero));
+        entry.set_lv(hero->level);
+        entry.set_quality(hero->quality);
+    }
     return answer;
 }
 
@@ -436,6 +461,7 @@ void installFriends(World& world) {
     world.on(recommend);
     world.on(lineUpOf);
     world.on(fighterOf);
+    world.on(partnersOf);
 }
 
 }  // namespace practice
