@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 
 #include "framework/command.h"
 #include "framework/game/state.h"
@@ -12,6 +14,7 @@
 #include "framework/util/lists.h"
 #include "framework/view.h"
 #include "model/core/screen_registry.h"
+#include "platform/base/clock.h"
 #include "platform/widgets/widget.h"
 #include "support/app/whole_process.h"
 #include "support/gallery.h"
@@ -134,6 +137,15 @@ void recordFrameCosts(pilot::Pilot& client, const std::string& pictureName, cons
         pictureName, meter.cpuMs() / MEASURED_FRAMES, meter.wallMs() / MEASURED_FRAMES, drawCalls);
 }
 
+/// With GALLERY_OPENING_COSTS naming a file, the gallery is also the benchmark of opening every screen: once its
+/// picture is taken, what the entry opened is closed and the entry shown again, warm. A line of JSON gives the cost
+/// of each showing, the entry's own deeds and the frame after them; an entry that does not close, or cannot be shown
+/// twice, is timed cold only.
+const char* openingCostsFile() {
+    const char* file = std::getenv("GALLERY_OPENING_COSTS");
+    return file && *file ? file : nullptr;
+}
+
 struct Gallery : Journey {};
 
 TEST_F(Gallery, HasAnEntryForEveryScreen) {
@@ -175,18 +187,63 @@ void GalleryEntry::TestBody() {
     signIn("demo");
     step(1);
     const Holdings before;
-    show();
+    const OpeningCost cold = showTimed();
     step(settleSeconds);
     saveToGallery(_subject.pictureName());
     EXPECT_THAT(layoutFaults(before, _subject.view), IsEmpty());
-    if (const char* file = frameCostsFile()) return recordFrameCosts(*this, _subject.pictureName(), file);
-    if (!closes) return;
+    if (const char* file = frameCostsFile()) recordFrameCosts(*this, _subject.pictureName(), file);
+    if (const char* file = openingCostsFile()) recordOpeningCosts(before.newViews(), cold, file);
+    if (frameCostsFile() || openingCostsFile() || !closes) return;
 
     ASSERT_THAT(views(), testing::Contains(_subject.view));
     const Closing closing(before.newViews());
     stepUntil([&] { return closing.survivors().empty() && before.additions().empty(); }, CLOSING_SECONDS);
     EXPECT_THAT(closing.survivors(), IsEmpty()) << "still held after closing";
     EXPECT_THAT(before.additions(), IsEmpty()) << "left behind after closing";
+}
+
+// The opening is the work since the last frame before the screen shows and the first frame in which it shows: the
+// route, pushes and taps that bring it, and the frame that lays it out. The frames that lead to it, such as a battle's
+// walk-in, are not counted; when the screen never shows by itself, the whole entry is.
+GalleryEntry::OpeningCost GalleryEntry::showTimed() {
+    const double startSeconds = clock().now();
+    const CostMeter meter;
+    std::optional<OpeningCost> shown;
+    OpeningCost lastFrameEnd{0, 0, 0};
+    setAfterEachFrame([&] {
+        const OpeningCost now{meter.cpuMs(), meter.wallMs(), clock().now() - startSeconds};
+        if (!shown && fw::getViewByName(_subject.view)) {
+            shown = {now.cpuMs - lastFrameEnd.cpuMs, now.wallMs - lastFrameEnd.wallMs, now.gameSeconds};
+        }
+        lastFrameEnd = now;
+    });
+    show();
+    step();
+    setAfterEachFrame({});
+    return shown.value_or(OpeningCost{meter.cpuMs(), meter.wallMs(), clock().now() - startSeconds});
+}
+
+void GalleryEntry::recordOpeningCosts(const std::vector<std::shared_ptr<fw::View>>& opened, const OpeningCost& cold,
+                                      const char* file) {
+    std::string warm = "null";
+    if (closes) {
+        auto stillOpen = opened;
+        std::erase_if(stillOpen, [](const auto& view) { return !fw::contains(fw::openViews(), view); });
+        const Closing closing(stillOpen);
+        stepUntil([&] { return closing.survivors().empty(); }, CLOSING_SECONDS);
+        try {
+            const OpeningCost again = showTimed();
+            warm = fmt::format(R"({{"cpu_ms": {:.3f}, "wall_ms": {:.3f}, "game_seconds": {:.2f}}})", again.cpuMs,
+                               again.wallMs, again.gameSeconds);
+        } catch (const std::exception& fault) {
+            // An entry that waits for what only a first showing brings, such as a list scrolled to its start.
+            std::cerr << "timed cold only, as a second showing failed: " << fault.what() << "\n";
+        }
+    }
+    std::ofstream(file, std::ios::app) << fmt::format(
+        R"({{"view": "{}", "cold": {{"cpu_ms": {:.3f}, "wall_ms": {:.3f}, "game_seconds": {:.2f}}}, "warm": {}}})"
+        "\n",
+        _subject.pictureName(), cold.cpuMs, cold.wallMs, cold.gameSeconds, warm);
 }
 
 void GalleryEntry::deliver(const fw::Message& message) {

@@ -7,7 +7,9 @@
 // tests/gallery/pack.cpp run by themselves with `./check gallery 'pack.*'`.
 #pragma once
 
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "model/core/route.h"
 #include "support/app/journey.h"
@@ -49,8 +51,21 @@ protected:
     bool closes = true;
 
 private:
+    /// What one opening cost: the CPU time of the whole process, real time, and the game time from the entry's start
+    /// to the frame in which its screen first showed.
+    struct OpeningCost {
+        double cpuMs;
+        double wallMs;
+        double gameSeconds;
+    };
+
     void TestBody() final;
     void deliver(const fw::Message& message);
+    /// Brings the screen up and runs one frame more, timed.
+    OpeningCost showTimed();
+    /// Closes what the first showing opened, shows the screen again, and adds both costs to the file.
+    void recordOpeningCosts(const std::vector<std::shared_ptr<fw::View>>& opened, const OpeningCost& cold,
+                            const char* file);
 
     Subject _subject{""};
 };

@@ -71,6 +71,7 @@ struct Pilot::Parts {
     std::optional<practice::Server> server;
     std::optional<gm::Client> client;
     bool serverHeld = false;
+    std::function<void()> afterEachFrame;
 };
 
 Pilot::Pilot(const Options& options) : _parts(std::make_unique<Parts>()) {
@@ -124,7 +125,12 @@ void Pilot::step(double seconds) {
         if (_parts->server && !_parts->serverHeld) _parts->server->poll();
         _parts->client->betweenFrames();
         runtime().step(pf::FRAME_SECONDS);
+        if (_parts->afterEachFrame) _parts->afterEachFrame();
     }
+}
+
+void Pilot::setAfterEachFrame(std::function<void()> call) {
+    _parts->afterEachFrame = std::move(call);
 }
 
 bool Pilot::stepUntil(const std::function<bool()>& condition, double seconds) {

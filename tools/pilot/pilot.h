@@ -45,6 +45,8 @@ public:
     /// Steps until the condition holds; false when that much game time passes first. While the answer has to come from
     /// another process, game time passes no faster than real time.
     bool stepUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// Runs after every frame that `step` runs, for a benchmark that watches frames; an empty one ends that.
+    void setAfterEachFrame(std::function<void()> call);
 
     /// Opens a screen by view name, through the view controller. Words after the name are its options.
     void open(std::string_view nameAndOptions);
