@@ -1,16 +1,18 @@
 // Many screen openings, battles and restarts: afterwards the client holds what it held after the first few.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "framework/view.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/loading_route.h"
+#include "model/core/screen_registry.h"
 #include "model/core/world_status.h"
-#include "model/dungeons/dungeons_routes.h"
-#include "model/hero_road/hero_road_routes.h"
-#include "model/pack/pack_routes.h"
 #include "practice_server/features.h"
 #include "practice_server/server.h"
 #include "support/app/battle_journey.h"
@@ -22,9 +24,18 @@ namespace {
 
 using test::LiveObjects;
 
-/// Screens that the veteran can open without arguments.
-constexpr std::string_view SCREENS[] = {PACK_VIEW.name, HUNTERS_HALL_VIEW.name, BURNING_CRUSADE_VIEW.name,
-                                        HERO_ROAD_VIEW.name};
+/// The developers' previews of effects, skill scripts and story scenes, which nothing in the game opens.
+bool isDevelopersPreview(std::string_view view) {
+    return view.starts_with("BattlePreview.");
+}
+
+/// A battle of each kind that the fight manager leads in a way of its own: computed here or by the server, of one
+/// side against monsters or against other players, or watched as a replay.
+std::vector<practice::Battle> battlesOfEveryKind() {
+    using namespace test::COMBAT;
+    return {{.combatId = NORMAL}, {.combatId = TWO_MOVE}, {.combatId = APPLE}, {.combatId = CRUSADE},
+            {.combatId = ARENA},  {.combatId = PVP},      {.combatId = TEAM},  {.combatId = NORMAL, .isReplay = true}};
+}
 
 /// Long enough for the pools to drop their idle nodes, which they do every 20 minutes at most.
 constexpr double SETTLING_SECONDS = 21 * 60;
@@ -34,8 +45,9 @@ constexpr std::size_t RESIDENT_SLACK = 20'000'000;
 
 struct Round {
     int restarts;
-    int battles;
-    int openings;
+    int battlesOfEachKind;
+    /// Each opens every screen once, in the same order, so that rounds end alike.
+    int passesOverTheScreens;
 };
 
 class LongRun : public test::Journey {
@@ -51,18 +63,30 @@ public:
     /// The restarts come first, so that what the battles and screens leave behind is still there to be counted.
     LiveObjects play(const Round& round) {
         for (int restart = 0; restart < round.restarts; ++restart) restartAfterALostConnection();
-        for (int battle = 0; battle < round.battles; ++battle) fightABattle();
-        for (int opening = 0; opening < round.openings; ++opening) openAndClose(SCREENS[opening % std::size(SCREENS)]);
+        const auto battles = battlesOfEveryKind();
+        for (int battle = 0; battle < round.battlesOfEachKind * std::ssize(battles); ++battle) {
+            fightABattle(battles[battle % battles.size()]);
+        }
+        for (int pass = 0; pass < round.passesOverTheScreens; ++pass) {
+            for (const std::string& screen : _screens) openAndClose(screen);
+        }
         step(SETTLING_SECONDS);
+        // The town's broadcasts run by the clock, which the rounds leave at different hours.
+        await(
+            "the end of a broadcast", [] { return pilot::findOnScreen("broadcasts/scroll") == nullptr; }, 600);
         const auto now = LiveObjects::now();
-        std::cout << fmt::format("after {} restarts, {} battles and {} openings: {}\n", round.restarts, round.battles,
-                                 round.openings, now.describe());
+        std::cout << fmt::format(
+            "after {} restarts, {} battles of each of {} kinds and {} openings over {} screens: {}\n", round.restarts,
+            round.battlesOfEachKind, battles.size(), round.passesOverTheScreens * _screens.size(), _screens.size(),
+            now.describe());
         return now;
     }
 
-    /// Plays a round to warm the caches, then the given one, and compares what is held after each.
+    /// Opens every screen once to find those that open by their routes alone, plays a round that opens each of them
+    /// again to warm the caches, then the given one, and compares what is held after each.
     void expectNothingKept(const Round& round) {
-        const LiveObjects before = play({.restarts = 2, .battles = 3, .openings = 2 * std::size(SCREENS)});
+        findScreensThatOpenByRoute();
+        const LiveObjects before = play({.restarts = 2, .battlesOfEachKind = 1, .passesOverTheScreens = 1});
         const LiveObjects after = play(round);
         EXPECT_EQ(after.nodes, before.nodes);
         EXPECT_EQ(after.bindings, before.bindings);
@@ -84,30 +108,79 @@ private:
             [this] { return isOpen("MainView") && worldStatus().mapId() != 0 && !LOADING_VIEW.isOpen(); }, 30);
     }
 
-    void fightABattle() {
-        test::startBattle(*this, {.combatId = test::COMBAT::NORMAL});
-        awaitView(BATTLE_RESULT_VIEW_NAME, 180);
-        step(2);
-        pilot::tapAt({100, 100});
-        await("the town after the battle", [] { return !worldStatus().isBattleShown(); });
+    /// Fights it on automatic play to its verdict, and taps the result away.
+    void fightABattle(practice::Battle battle) {
+        const int combatId = battle.combatId;
+        test::startBattle(*this, std::move(battle));
+        const auto ended = [this] { return isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen(FIGHT_FAIL_VIEW_NAME); };
+        await(fmt::format("the verdict of combat {}", combatId), ended, 180);
+        for (double waited = 0; worldStatus().isBattleShown(); waited += 2) {
+            if (waited > 30) throw pf::Error(fmt::format("combat {} does not end", combatId));
+            step(2);
+            pilot::tapAt({100, 100});
+        }
+        await("the town after the battle", [this] { return inTown(); });
     }
 
-    void openAndClose(std::string_view viewName) {
+    /// Every registered screen that opens by its route alone, as a link without options does, and closes back to
+    /// town. A screen that needs what only its caller knows says so in a report, which is no fault here.
+    void findScreensThatOpenByRoute() {
+        std::vector<std::string> refused;
+        for (const std::string& view : screens().viewNames()) {
+            if (isDevelopersPreview(view) || view == LOADING_VIEW.name) continue;  // a change of map opens that one
+            bool opened = true;
+            try {
+                openAndClose(view);
+            } catch (const std::exception&) {
+                opened = false;
+            }
+            opened = takeReports().empty() && opened;
+            if (opened && !inTown()) {
+                ADD_FAILURE() << view << " leaves " << fmt::format("{}", fmt::join(views(), ", ")) << " behind";
+            }
+            (opened ? _screens : refused).push_back(view);
+        }
+        std::cout << fmt::format("{} screens open by route alone; not: {}\n", _screens.size(),
+                                 fmt::join(refused, ", "));
+        ASSERT_FALSE(_screens.empty());
+    }
+
+    void openAndClose(const std::string& viewName) {
         open(viewName);
         step(0.5);
-        closeView(viewName);
-        await(viewName, [&] { return !isOpen(viewName); });
+        closeAllButTown();
     }
+
+    /// Closes what a screen left open; a message box, which is no view of a route, by its yes.
+    void closeAllButTown() {
+        for (const std::string& view : views()) {
+            if (view != "MainView" && view != "Main.SceneView") closeView(view);
+        }
+        stepUntil(
+            [this] {
+                if (const auto yes = pilot::findOnScreen("btn_ok"); yes && isOpen("MessageBox")) pilot::tap(*yes);
+                return inTown();
+            },
+            10);
+    }
+
+    bool inTown() const {
+        if (worldStatus().isBattleShown() || worldStatus().inStory() || LOADING_VIEW.isOpen()) return false;
+        return std::ranges::all_of(
+            views(), [](const std::string& view) { return view == "MainView" || view == "Main.SceneView"; });
+    }
+
+    std::vector<std::string> _screens;
 };
 
 TEST_F(LongRun, KeepsNothingOfRestartsBattlesAndScreens) {
-    expectNothingKept({.restarts = 3, .battles = 6, .openings = 40});
+    expectNothingKept({.restarts = 3, .battlesOfEachKind = 1, .passesOverTheScreens = 1});
 }
 
 // The long one, which also compares the resident memory:
 // GTEST_ALSO_RUN_DISABLED_TESTS=1 ASAN_OPTIONS=quarantine_size_mb=0 ./check journeys '*Hundreds*'
 TEST_F(LongRun, DISABLED_KeepsNothingOfHundredsOfThem) {
-    expectNothingKept({.restarts = 20, .battles = 100, .openings = 500});
+    expectNothingKept({.restarts = 20, .battlesOfEachKind = 100, .passesOverTheScreens = 5});
 }
 
 }  // namespace

@@ -3,16 +3,21 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cstdlib>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 
+#include "model/core/screen_registry.h"
 #include "model/core/world_status.h"
 #include "platform/engine.h"
 #include "platform/nodes/scene.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "practice_server/server.h"
+#include "screens/hero/hero_tab_view.h"
 #include "support/app/journey.h"
 #include "ui/dialogs/message_box.h"
 
@@ -71,9 +76,7 @@ public:
     void play(double seconds) {
         constexpr double BACK_TO_TOWN_EVERY = 300;
         for (double played = 0, lastReturn = 0; played < seconds;) {
-            played += act();
-            forgiveScreensToCome();
-            for (const std::string& view : views()) _seen.insert(view);
+            played += deed();
             if (played - lastReturn > BACK_TO_TOWN_EVERY) {
                 backToTown();
                 lastReturn = played;
@@ -81,8 +84,64 @@ public:
         }
         backToTown();
         forgiveScreensToCome();
-        std::cout << fmt::format("saw {} screens: {}\n", _seen.size(), fmt::join(_seen, ", "));
+        _reachedByTaps = registeredAmong(_seen);
+        std::cout << fmt::format("reached {} of {} registered screens by taps: {}\n", _reachedByTaps.size(),
+                                 screens().viewNames().size(), fmt::join(_reachedByTaps, ", "));
     }
+
+    /// Opens by its route each registered screen that the taps never reached, plays there a while and comes back to
+    /// town, until that much game time has passed or none is left.
+    void visitUnreached(double seconds) {
+        constexpr double ON_EACH = 6;
+        std::vector<std::string> opened;
+        std::vector<std::string> hosted;
+        std::map<std::string, std::string> refused;
+        double played = 0;
+        for (const std::string& view : screens().viewNames()) {
+            if (played >= seconds) break;
+            if (_seen.contains(view) || isDevelopersPreview(view)) continue;
+            if (const auto refusal = openByRoute(view)) {
+                refused.emplace(view, *refusal);
+                backToTown();
+                continue;
+            }
+            if (isHostedTab(view)) {
+                closeView(view);
+                hosted.push_back(view);
+                backToTown();
+                continue;
+            }
+            opened.push_back(view);
+            noteWhatShows();
+            for (double here = 0; here < ON_EACH;) here += deed();
+            played += ON_EACH;
+            backToTown();
+            forgiveScreensToCome();
+        }
+        const auto reached = registeredAmong(_seen);
+        std::cout << fmt::format("opened {} by route: {}\n", opened.size(), fmt::join(opened, ", "));
+        std::cout << fmt::format("{} tabs, which only their screen hosts, opened and closed: {}\n", hosted.size(),
+                                 fmt::join(hosted, ", "));
+        std::cout << fmt::format("{} would not open by route alone:\n", refused.size());
+        for (const auto& [view, why] : refused) std::cout << fmt::format("  {}: {}\n", view, why);
+        std::cout << fmt::format("reached {} of {} registered screens in all; never: {}\n", reached.size(),
+                                 screens().viewNames().size(), fmt::join(unreached(), ", "));
+    }
+
+    /// The registered screens that neither the taps nor the routes reached.
+    std::vector<std::string> unreached() const {
+        std::vector<std::string> names = screens().viewNames();
+        std::erase_if(names, [&](const std::string& name) { return _seen.contains(name); });
+        return names;
+    }
+
+    /// A tab of the hero screen, which opens it by its route and gives it a place and a way out.
+    static bool isHostedTab(std::string_view view) {
+        return dynamic_cast<const Hero::HeroTabView*>(findView(view)) != nullptr;
+    }
+
+    /// The previews of effects, skill scripts and story scenes, which nothing in the game opens and no player leaves.
+    static bool isDevelopersPreview(std::string_view view) { return view.starts_with("BattlePreview."); }
 
 private:
     /// A feature whose screens are still to come says so when it is opened; anything else reported is a fault.
@@ -90,6 +149,38 @@ private:
         for (const std::string& report : takeReports()) {
             if (report.find("no screen serves the route") == std::string::npos) ADD_FAILURE() << report;
         }
+    }
+
+    /// One random deed, and what it showed; gives the game time it took.
+    double deed() {
+        const double took = act();
+        forgiveScreensToCome();
+        noteWhatShows();
+        return took;
+    }
+
+    void noteWhatShows() {
+        for (const std::string& view : views()) _seen.insert(view);
+    }
+
+    static std::vector<std::string> registeredAmong(const std::set<std::string>& views) {
+        std::vector<std::string> names = screens().viewNames();
+        std::erase_if(names, [&](const std::string& name) { return !views.contains(name); });
+        return names;
+    }
+
+    /// Opens a screen by its route alone, as a link without options does; what kept it shut when it did not open.
+    /// A screen that needs what only its caller knows says so in a report, which is no fault here.
+    std::optional<std::string> openByRoute(const std::string& view) {
+        std::optional<std::string> refusal;
+        try {
+            open(view);
+        } catch (const std::exception& fault) {
+            refusal = fault.what();
+        }
+        const auto reports = takeReports();
+        if (!reports.empty()) refusal = reports.front().substr(0, reports.front().find('\n'));
+        return refusal;
     }
 
     double chance() { return std::uniform_real_distribution<double>(0, 1)(_random); }
@@ -191,12 +282,22 @@ private:
     std::string _account;
     std::mt19937 _random;
     std::set<std::string> _seen;
+    std::vector<std::string> _reachedByTaps;
 };
 
 void playAs(const std::string& account, std::uint32_t seed, double seconds) {
     Monkey monkey(account, seed);
     monkey.signIn();
     monkey.play(seconds);
+}
+
+/// Three quarters of the time by taps, the rest on the screens that the taps did not reach, opened by their routes.
+void playAndVisitAs(const std::string& account, std::uint32_t seed, double seconds) {
+    constexpr double BY_TAPS = 0.75;
+    Monkey monkey(account, seed);
+    monkey.signIn();
+    monkey.play(seconds * BY_TAPS);
+    monkey.visitUnreached(seconds * (1 - BY_TAPS));
 }
 
 TEST(MonkeyJourney, PlaysTenMinutesAsTheVeteran) {
@@ -206,11 +307,17 @@ TEST(MonkeyJourney, PlaysTenMinutesAsANewPlayer) {
     playAs("monkey", 2, 600);
 }
 
-/// An hour each, for several seeds: GTEST_ALSO_RUN_DISABLED_TESTS=1 ./check journeys '*AnHour*'
+/// An hour each, for several seeds, the last quarter on the screens the taps did not reach:
+/// GTEST_ALSO_RUN_DISABLED_TESTS=1 ./check journeys '*AnHour*'. MONKEY_SECONDS sets a shorter or longer run.
 struct MonkeyHour : testing::TestWithParam<std::tuple<std::string, std::uint32_t>> {};
 
+double hourOrAsSet() {
+    const char* seconds = std::getenv("MONKEY_SECONDS");
+    return seconds && *seconds ? std::stod(seconds) : 3600;
+}
+
 TEST_P(MonkeyHour, ComesBackToTown) {
-    playAs(std::get<0>(GetParam()), std::get<1>(GetParam()), 3600);
+    playAndVisitAs(std::get<0>(GetParam()), std::get<1>(GetParam()), hourOrAsSet());
 }
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_AnHour, MonkeyHour,
