@@ -13,6 +13,9 @@
 #include "model/core/loading_route.h"
 #include "model/core/screen_registry.h"
 #include "model/core/world_status.h"
+#include "model/dungeons/dungeons_routes.h"
+#include "model/hero_road/hero_road_routes.h"
+#include "model/pack/pack_routes.h"
 #include "practice_server/features.h"
 #include "practice_server/server.h"
 #include "support/app/battle_journey.h"
@@ -28,6 +31,10 @@ using test::LiveObjects;
 bool isDevelopersPreview(std::string_view view) {
     return view.starts_with("BattlePreview.");
 }
+
+/// Screens that the veteran can open without arguments, for the short run.
+constexpr std::string_view FEW_SCREENS[] = {PACK_VIEW.name, HUNTERS_HALL_VIEW.name, BURNING_CRUSADE_VIEW.name,
+                                            HERO_ROAD_VIEW.name};
 
 /// A battle of each kind that the fight manager leads in a way of its own: computed here or by the server, of one
 /// side against monsters or against other players, or watched as a replay.
@@ -46,9 +53,12 @@ constexpr std::size_t RESIDENT_SLACK = 20'000'000;
 struct Round {
     int restarts;
     int battlesOfEachKind;
-    /// Each opens every screen once, in the same order, so that rounds end alike.
+    /// Each opens every screen of the run once, in the same order, so that rounds end alike.
     int passesOverTheScreens;
 };
+
+/// What a run goes over: every registered screen that opens by its route and a battle of every kind, or a few.
+enum class Breadth { FEW, ALL };
 
 class LongRun : public test::Journey {
 public:
@@ -63,30 +73,32 @@ public:
     /// The restarts come first, so that what the battles and screens leave behind is still there to be counted.
     LiveObjects play(const Round& round) {
         for (int restart = 0; restart < round.restarts; ++restart) restartAfterALostConnection();
-        const auto battles = battlesOfEveryKind();
-        for (int battle = 0; battle < round.battlesOfEachKind * std::ssize(battles); ++battle) {
-            fightABattle(battles[battle % battles.size()]);
+        for (int battle = 0; battle < round.battlesOfEachKind * std::ssize(_battles); ++battle) {
+            fightABattle(_battles[battle % _battles.size()]);
         }
         for (int pass = 0; pass < round.passesOverTheScreens; ++pass) {
             for (const std::string& screen : _screens) openAndClose(screen);
         }
         step(SETTLING_SECONDS);
-        // The town's broadcasts run by the clock, which the rounds leave at different hours.
-        await(
-            "the end of a broadcast", [] { return pilot::findOnScreen("broadcasts/scroll") == nullptr; }, 600);
         const auto now = LiveObjects::now();
         std::cout << fmt::format(
             "after {} restarts, {} battles of each of {} kinds and {} openings over {} screens: {}\n", round.restarts,
-            round.battlesOfEachKind, battles.size(), round.passesOverTheScreens * _screens.size(), _screens.size(),
+            round.battlesOfEachKind, _battles.size(), round.passesOverTheScreens * _screens.size(), _screens.size(),
             now.describe());
         return now;
     }
 
-    /// Opens every screen once to find those that open by their routes alone, plays a round that opens each of them
-    /// again to warm the caches, then the given one, and compares what is held after each.
-    void expectNothingKept(const Round& round) {
-        findScreensThatOpenByRoute();
-        const LiveObjects before = play({.restarts = 2, .battlesOfEachKind = 1, .passesOverTheScreens = 1});
+    /// Finds the screens of the run, plays a round to warm the caches, then the given one, and compares what is held
+    /// after each.
+    void expectNothingKept(Breadth breadth, const Round& round) {
+        if (breadth == Breadth::ALL) {
+            findScreensThatOpenByRoute();
+            _battles = battlesOfEveryKind();
+        } else {
+            _screens.assign(std::begin(FEW_SCREENS), std::end(FEW_SCREENS));
+            _battles = {{.combatId = test::COMBAT::NORMAL}};
+        }
+        const LiveObjects before = play({.restarts = 2, .battlesOfEachKind = 3, .passesOverTheScreens = 2});
         const LiveObjects after = play(round);
         EXPECT_EQ(after.nodes, before.nodes);
         EXPECT_EQ(after.bindings, before.bindings);
@@ -171,16 +183,18 @@ private:
     }
 
     std::vector<std::string> _screens;
+    std::vector<practice::Battle> _battles;
 };
 
 TEST_F(LongRun, KeepsNothingOfRestartsBattlesAndScreens) {
-    expectNothingKept({.restarts = 3, .battlesOfEachKind = 1, .passesOverTheScreens = 1});
+    expectNothingKept(Breadth::FEW, {.restarts = 3, .battlesOfEachKind = 6, .passesOverTheScreens = 10});
 }
 
-// The long one, which also compares the resident memory:
+// The long one, over every screen that opens by its route (about 600 openings) and 100 battles of each kind, which
+// also compares the resident memory:
 // GTEST_ALSO_RUN_DISABLED_TESTS=1 ASAN_OPTIONS=quarantine_size_mb=0 ./check journeys '*Hundreds*'
 TEST_F(LongRun, DISABLED_KeepsNothingOfHundredsOfThem) {
-    expectNothingKept({.restarts = 20, .battlesOfEachKind = 100, .passesOverTheScreens = 5});
+    expectNothingKept(Breadth::ALL, {.restarts = 20, .battlesOfEachKind = 100, .passesOverTheScreens = 5});
 }
 
 }  // namespace
