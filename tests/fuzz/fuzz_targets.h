@@ -13,6 +13,10 @@ void packets(std::string_view input);
 void endPackets();
 /// Both markups: the rich-text field's and the text table's, and the escaping of other players' words.
 void markup(std::string_view input);
+/// Other players' chat lines, mails of text ids with parameters, and the links that they and other texts show.
+void links(std::string_view input);
+/// Lets the client of `links` go.
+void endLinks();
 /// The resource update's digest files, manifests and archives.
 void manifest(std::string_view input);
 /// Layout, skeleton and table files; the first byte chooses which.
@@ -21,13 +25,13 @@ void loaders(std::string_view input);
 struct Target {
     std::string_view name;
     void (*run)(std::string_view input);
+    /// Lets go what the target keeps across inputs, if anything.
+    void (*end)() = nullptr;
 };
 
 inline constexpr Target TARGETS[] = {
-    {"packets", packets},
-    {"markup", markup},
-    {"manifest", manifest},
-    {"loaders", loaders},
+    {"packets", packets, endPackets}, {"markup", markup},   {"links", links, endLinks},
+    {"manifest", manifest},           {"loaders", loaders},
 };
 
 }  // namespace test::fuzz

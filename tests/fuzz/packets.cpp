@@ -1,7 +1,11 @@
 #include <google/protobuf/message.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "framework/game/game_plugin.h"
@@ -44,19 +48,40 @@ gm::ViewOptions optionsFrom(Bytes& bytes) {
     return gm::ViewOptions(std::move(options));
 }
 
+/// A screen that stays open under every input, so that its handlers hear every packet: `FUZZ_SCREEN` names it and
+/// the numbers it opens with, as "Gift.GiftView 4". Unset, inputs open any registered screen now and then.
+struct KeptScreen {
+    std::string name;
+    gm::ViewOptions options;
+};
+
+std::optional<KeptScreen> keptScreen() {
+    const char* named = std::getenv("FUZZ_SCREEN");
+    if (!named || !*named) return std::nullopt;
+    std::istringstream words(named);
+    KeptScreen screen;
+    words >> screen.name;
+    std::vector<gm::ViewOption> options;
+    for (int number = 0; words >> number;) options.emplace_back(number);
+    screen.options = gm::ViewOptions(std::move(options));
+    return screen;
+}
+
 /// The whole game, signed in and standing in town, as the screens' tests have it. It lives across inputs: each input
 /// opens at most one screen and pushes packets, and what it opened is closed after it.
 class SignedInClient : public TownTest {
 public:
     SignedInClient() : screenNames(gm::screens().viewNames()), _town(fw::GamePlugin::getInstance().getCurrentState()) {
-        for (const auto& view : fw::openViews()) _standingViews.insert(view.get());
+        for (const auto& view : fw::openViews()) _townViews.insert(view.get());
+        keepScreenOpen();
     }
     void TestBody() override {}
 
     /// Opens the screen that the next bytes name, so that the handlers of its own command wait as well. It takes
     /// options as a table or a link gives them, which a screen without options of its own meets with its defaults.
     void openScreen(Bytes& bytes) {
-        const std::string& name = screenNames[bytes.number(2) % screenNames.size()];
+        const std::size_t chosen = bytes.number(2) % screenNames.size();
+        const std::string& name = _kept ? _kept->name : screenNames[chosen];
         const gm::ViewOptions options = optionsFrom(bytes);
         pf::guarded("opening " + name, [&] { gm::screens().open(name, options); });
         step();
@@ -65,9 +90,10 @@ public:
     /// Closes what the input opened and forgets what it sent, heard and reported.
     void tidy() {
         for (const auto& view : fw::openViews()) {
-            if (!_standingViews.contains(view.get())) pf::guarded("closing a view", [&] { view->closeView(); });
+            if (!isStanding(*view)) pf::guarded("closing a view", [&] { view->closeView(); });
         }
         step();
+        keepScreenOpen();
         clearSent();
         clearEvents();
         takeReports();
@@ -82,8 +108,26 @@ public:
     const std::vector<std::string> screenNames;
 
 private:
+    bool isStanding(const fw::View& view) const {
+        if (_townViews.contains(&view)) return true;
+        return std::ranges::any_of(_keptViews, [&](const auto& kept) { return kept.lock().get() == &view; });
+    }
+
+    /// Opens the kept screen again if an input closed it; its views stand like the town's.
+    void keepScreenOpen() {
+        if (!_kept || std::ranges::any_of(_keptViews, [](const auto& kept) { return !kept.expired(); })) return;
+        pf::guarded("opening " + _kept->name, [&] { gm::screens().open(_kept->name, _kept->options); });
+        step();
+        _keptViews.clear();
+        for (const auto& view : fw::openViews()) {
+            if (!_townViews.contains(view.get())) _keptViews.push_back(view);
+        }
+    }
+
     const fw::State* _town;
-    std::set<const fw::View*> _standingViews;
+    const std::optional<KeptScreen> _kept = keptScreen();
+    std::set<const fw::View*> _townViews;
+    std::vector<std::weak_ptr<fw::View>> _keptViews;
 };
 
 /// A message of the id that the next two bytes choose, filled from up to a few KB of the rest; or, if the kind byte

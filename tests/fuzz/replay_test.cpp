@@ -38,7 +38,7 @@ TEST_P(Replay, EveryKeptCaseRunsThrough) {
         SCOPED_TRACE(file.filename().string());
         GetParam().run(contentOf(file));
     }
-    endPackets();
+    if (GetParam().end) GetParam().end();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Replay, ::testing::ValuesIn(TARGETS),
