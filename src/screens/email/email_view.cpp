@@ -257,8 +257,9 @@ void EmailView::showAttachmentsMessage(const p21::sc_21006& answer) {
 
 void EmailView::showReadMessage(const p21::sc_21003& answer) {
     if (answer.result() && std::exchange(_collectAll, false)) _selected = 1;
-    if (!answer.result()) return rebuildEmailList();
-    refreshEmailList();
+    if (answer.result()) return refreshEmailList();
+    // Only a mail that has gone changes the list: showing a refused one again would ask to read it again, and again.
+    if (!mailbox().getEmailItemById(Id64::from(answer.mail_id()))) rebuildEmailList();
 }
 
 void EmailView::showDeleteMessage(const p21::sc_21004& answer) {

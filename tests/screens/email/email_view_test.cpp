@@ -82,6 +82,16 @@ TEST_F(Mailbox, AnOpenMailboxReadsWhatItCollectedAndDropsAMailThatIsGone) {
     EXPECT_TRUE(showsText("共4封邮件"));
 }
 
+TEST_F(Mailbox, ARefusedReadIsNotAskedAgain) {
+    push<p21::sc_21001>("mail_list { mail_id { high: 0 low: 1 } title: \"信\" content: \"正文\" }");
+    open();
+    ASSERT_EQ(sent<p21::cs_21003>().size(), 1U) << "a plain unread mail is read when shown";
+    push<p21::sc_21003>("mail_id { high: 0 low: 1 } result: false reason: 2");
+    step(1);
+    EXPECT_EQ(sent<p21::cs_21003>().size(), 1U);
+    EXPECT_FALSE(mails().getEmailItemById({0, 1})->isRead);
+}
+
 TEST_F(Mailbox, DeletingTheLastSelectedMailSelectsTheNewLast) {
     pushMails();
     EmailView& view = open();
