@@ -23,11 +23,26 @@ namespace {
 constexpr int COPY_AWARDS_A_DAY = 5;
 constexpr double TOP_LIST_INTERVAL = 3600;
 
-/// A limit of 0 asks for nothing.
+// The four tests of a work post's limit; a limit of 0 asks for nothing.
+bool lvlIsOk(const HeroVO& hero, int level) {
+    return level == 0 || hero.level >= level;
+}
+
+bool qualityIsOk(const HeroVO& hero, int quality) {
+    return quality == 0 || hero.quality >= quality;
+}
+
+bool sexIsOk(const HeroVO& hero, int sex) {
+    return sex == 0 || (hero.abilitytpl && hero.abilitytpl->sex == sex);
+}
+
+bool raceIsOk(const HeroVO& hero, int race) {
+    return race == 0 || (hero.abilitytpl && hero.abilitytpl->race == race);
+}
+
 bool meets(const HeroVO& hero, const tables::WorkLimit& limit) {
-    const auto* row = hero.abilitytpl;
-    return hero.level >= limit.level && hero.quality >= limit.quality &&
-           (limit.sex == 0 || (row && row->sex == limit.sex)) && (limit.race == 0 || (row && row->race == limit.race));
+    return lvlIsOk(hero, limit.level) && qualityIsOk(hero, limit.quality) && sexIsOk(hero, limit.sex) &&
+           raceIsOk(hero, limit.race);
 }
 
 }  // namespace

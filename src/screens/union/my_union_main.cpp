@@ -31,26 +31,34 @@ bool runningInLevelledGuild(int state) {
     return state == RUNNING && unionProxy().hasUnionOfLevel(UnionDataProxy::UNION_LEVEL_LIMIT);
 }
 
-void openShop() {
+void onTouchShop() {
     auto& proxy = unionProxy();
     if (Util::getCharacterVO().level() < proxy.UNION_OEPN_LEVEL)
         return prompts().toast(fmt::format("主角{}级开启公会", proxy.UNION_OEPN_LEVEL));
     if (proxy.judgeJoinUnion()) UNIVERSAL_SHOP_PANEL.open({STORETYPE::GROUP});
 }
 
-void openTrial() {
+void onTouchBoss() {
+    UNION_ACTIVITY_INTRODUCE.open();
+}
+
+void onTouchTrial() {
     if (!unionProxy().unionTrialOpen())
         return prompts().toast(fmt::format("公会{}级开启公会试炼", Config::UNION_TRIAL_OPEN_LVL));
     UNION_MAIN_VIEW.close();
     UNION_TRIAL_VIEW.open();
 }
 
-void openWork() {
+void onTouchWrok() {
     UNION_MAIN_VIEW.close();
     if (!UNION_WORK_VIEW.isOpen()) UNION_WORK_VIEW.open();
 }
 
-void openGuildCopy() {
+void onTouchUnionBattle() {
+    UNION_BATTLE_INTRODUCE.open();
+}
+
+void onTouchEctype() {
     if (unionProxy().unionDupState() == RUNNING) {
         UNION_DUPLICATE.open();
         return;
@@ -76,12 +84,12 @@ bool battleNotice() {
 
 MyUnion::MyUnion(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
     adopt(pf::loadLayout("ui/new_unionmine.json"));
-    button("UnionShop")->setOnTap(openShop);
-    button("UnionBoss")->setOnTap([] { UNION_ACTIVITY_INTRODUCE.open(); });
-    button("UnionTrial")->setOnTap(openTrial);
-    button("UnionWork")->setOnTap(openWork);
-    button("UnionEctype")->setOnTap(openGuildCopy);
-    button("UnionBattle")->setOnTap([] { UNION_BATTLE_INTRODUCE.open(); });
+    button("UnionShop")->setOnTap(onTouchShop);
+    button("UnionBoss")->setOnTap(onTouchBoss);
+    button("UnionTrial")->setOnTap(onTouchTrial);
+    button("UnionWork")->setOnTap(onTouchWrok);
+    button("UnionEctype")->setOnTap(onTouchEctype);
+    button("UnionBattle")->setOnTap(onTouchUnionBattle);
 
     auto& proxy = unionProxy();
     bind(proxy.unionBossVo.currActState, [this] { mark("UnionBoss", bossNotice()); });

@@ -22,7 +22,7 @@ constexpr std::array<int, 3> POST_PLAYER_LEVELS{40, 60, 80};
 
 }  // namespace
 
-std::vector<int> lockedGuildLevels(int guildLevel) {
+std::vector<int> getLimitUnionLevel(int guildLevel) {
     std::vector<int> levels;
     for (const int level : POST_GUILD_LEVELS) {
         if (guildLevel < level) levels.push_back(level);
@@ -30,7 +30,7 @@ std::vector<int> lockedGuildLevels(int guildLevel) {
     return levels;
 }
 
-std::vector<int> lockedPlayerLevels(int playerLevel) {
+std::vector<int> getLimitRoleLevel(int playerLevel) {
     std::vector<int> levels;
     for (const int level : POST_PLAYER_LEVELS) {
         if (playerLevel < level) levels.push_back(level);
@@ -105,8 +105,8 @@ void WorkView::buildList() {
         if (const auto* job = post.getTemplate()) post.hasHeroCanWork = proxy.hasHeroCanWork(job->work_limit);
         addItem(post);
     }
-    for (const int level : lockedGuildLevels(guild.lvl())) addItem(GuildLevelLock{level});
-    for (const int level : lockedPlayerLevels(Util::getCharacterVO().level())) addItem(PlayerLevelLock{level});
+    for (const int level : getLimitUnionLevel(guild.lvl())) addItem(GuildLevelLock{level});
+    for (const int level : getLimitRoleLevel(Util::getCharacterVO().level())) addItem(PlayerLevelLock{level});
 }
 
 void WorkView::updateSingleWorkInfo(const WorkVo& update) {

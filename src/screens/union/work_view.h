@@ -37,7 +37,7 @@ private:
 };
 
 /// The guild levels and player levels at which the posts still locked open.
-std::vector<int> lockedGuildLevels(int guildLevel);
-std::vector<int> lockedPlayerLevels(int playerLevel);
+std::vector<int> getLimitUnionLevel(int guildLevel);
+std::vector<int> getLimitRoleLevel(int playerLevel);
 
 }  // namespace gm::Union

@@ -172,10 +172,10 @@ TEST_F(UnionWindow, WorkLocksFollowTheLevelsAndRequirementsPutTheRaceBeforeTheSe
     EXPECT_EQ(Union::needDesc({.level = 40, .quality = 3, .sex = 1, .race = 2}),
               "40级以上蓝色" + Context::getRaceName(2) + "男英雄");
     EXPECT_EQ(Union::needDesc({}), "英雄");
-    EXPECT_THAT(Union::lockedGuildLevels(3), ElementsAre(4, 6));
-    EXPECT_THAT(Union::lockedGuildLevels(6), IsEmpty());
-    EXPECT_THAT(Union::lockedPlayerLevels(55), ElementsAre(60, 80));
-    EXPECT_THAT(Union::lockedPlayerLevels(80), IsEmpty());
+    EXPECT_THAT(Union::getLimitUnionLevel(3), ElementsAre(4, 6));
+    EXPECT_THAT(Union::getLimitUnionLevel(6), IsEmpty());
+    EXPECT_THAT(Union::getLimitRoleLevel(55), ElementsAre(60, 80));
+    EXPECT_THAT(Union::getLimitRoleLevel(80), IsEmpty());
 }
 
 TEST_F(UnionWindow, WorkWithoutAGuildIsRefusedAndAPostMovesIntoTheFirstLock) {
