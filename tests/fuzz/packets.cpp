@@ -74,6 +74,7 @@ public:
     SignedInClient() : screenNames(gm::screens().viewNames()), _town(fw::GamePlugin::getInstance().getCurrentState()) {
         for (const auto& view : fw::openViews()) _townViews.insert(view.get());
         keepScreenOpen();
+        townIds = ids();
     }
     void TestBody() override {}
 
@@ -106,6 +107,9 @@ public:
     static std::vector<int> ids() { return fw::NetPlugin::getInstance().registeredIds(); }
 
     const std::vector<std::string> screenNames;
+    /// What `ids` answers in town, with the kept screen if any and no other open, which is most inputs: listing them
+    /// costs as much as many packets.
+    std::vector<int> townIds;
 
 private:
     bool isStanding(const fw::View& view) const {
@@ -164,13 +168,15 @@ void packets(std::string_view input) {
     }
     Bytes bytes(input);
     // Opening a screen costs as much as a hundred packets, so one input in eight does.
-    if (bytes.byte() % 8 == 0) client->openScreen(bytes);
-    const std::vector<int> ids = SignedInClient::ids();
+    const bool opens = bytes.byte() % 8 == 0;
+    if (opens) client->openScreen(bytes);
+    const std::vector<int> ids = opens ? SignedInClient::ids() : client->townIds;
     while (!bytes.empty() && client->isConnected()) {
         const std::uint8_t kind = bytes.byte();
         client->pushBytes(nextPacket(bytes, kind, ids));
-        // Now and then time passes between packets, for what waits on a timer.
-        if ((kind & 0x38) == 0x38) client->step((kind & 0x3) / 2.0);
+        // Now and then time passes between packets, for what waits on a timer: in one frame, since the frames
+        // between would cost most of the run.
+        if ((kind & 0x38) == 0x38) client->stepOneFrame(((kind & 0x3) + 1) / 2.0);
     }
     client->tidy();
 }

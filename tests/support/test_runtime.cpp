@@ -73,6 +73,13 @@ void TestRuntime::step(double seconds) {
     recordEvents();
 }
 
+void TestRuntime::stepOneFrame(double seconds) {
+    recordEvents();
+    clock.set(clock.now() + seconds);
+    _runtime->step(seconds);
+    recordEvents();
+}
+
 void TestRuntime::recordEvents() {
     if (!fw::Framework::getInstance().getPlugin(fw::PLUGIN_ID::PLUGIN_GAME)) return;
     const auto record = [this](const fw::Event& event) { _events.push_back(event); };

@@ -42,6 +42,8 @@ public:
 
     /// Runs that much game time in frames of 1/30 s, and at least one frame. The wall clock moves along.
     void step(double seconds = 0);
+    /// Runs one frame that lasts that long, as after a stall: what waits on a timer comes due at a frame's cost.
+    void stepOneFrame(double seconds);
 
     /// Destroys the runtime and makes another on the same home, clock and peer.
     void restart();
