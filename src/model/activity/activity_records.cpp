@@ -1,5 +1,9 @@
 #include "model/activity/activity_records.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "framework/util/lists.h"
 #include "protocol/p22.pb.h"
 #include "protocol/p30.pb.h"
@@ -31,7 +35,10 @@ void WorldBossVo::setPlayerState(const p22::sc_22002& push) {
 
 int WorldBossVo::inspireLeftTime() const {
     const auto* row = tables::find(&tables::WorldBoss::id, bossId);
-    return row ? row->max_encourage_times - copperInspire - silverInspire - goldInspire : 0;
+    if (!row) return 0;
+    // The counts come from the server: their sum may not fit an int.
+    const std::int64_t left = std::int64_t{row->max_encourage_times} - copperInspire - silverInspire - goldInspire;
+    return static_cast<int>(std::clamp<std::int64_t>(left, INT_MIN, INT_MAX));
 }
 
 void MineWarfareVo::setOpenState(const p22::sc_22100& answer) {

@@ -99,6 +99,8 @@ TEST_F(Activities, InspiresAddUpAndShareOneLimit) {
     EXPECT_THAT(shown.toasts, ElementsAre("本次活动鼓舞次数已用完"));
     push<p22::sc_22006>("buff_add_value: 2147483647");
     EXPECT_EQ(activities.worldBossVO.buff, INT_MAX);
+    push<p22::sc_22006>("encourage {copper: -2147483648 silver: -2147483648 gold: 0}");
+    EXPECT_EQ(activities.worldBossVO.inspireLeftTime(), INT_MAX) << "counts beyond an int saturate";
 }
 
 TEST_F(Activities, TheMineWarWaitsForTheBattleToEnd) {
