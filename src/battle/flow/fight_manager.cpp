@@ -13,6 +13,7 @@
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
 #include "model/core/util.h"
+#include "platform/engine.h"
 #include "platform/shell/shell.h"
 #include "protocol/p13.pb.h"
 #include "scene/scene_manager.h"
@@ -28,6 +29,7 @@ using FightData::FightSceneVo;
 namespace {
 
 constexpr double CHECK_INTERVAL = 0.1;
+constexpr double PURGE_DELAY = 1;
 
 BattleEnd escapeRecord() {
     return {.escape = true};
@@ -39,8 +41,12 @@ void releaseLater(std::shared_ptr<const void> object) {
 
 void freeUnusedResources() {
     if (fw::Runtime::current().shell().phone->inAndroid()) return;
-    fw::ArmaturePool::forceGc();
-    fw::purgeAllUnusedDatas();
+    // The battle's units and effects are released at the end of this frame, and give their skeletons back to the pool
+    // then: only afterwards are they idle.
+    fw::Runtime::current().engine().post([] {
+        fw::ArmaturePool::forceGc();
+        fw::purgeAllUnusedDatas();
+    });
 }
 
 void closeGuideViews() {
@@ -327,6 +333,10 @@ void FightManager::returnToWorld() {
     SceneManager::getInstance().setState(hasVo() ? vo().preSceneState : SceneStatus::MAP);
     state.excuteFightCBList();
     if (hasVo()) sendStateEvent(GLOBAL_EVENT.BATTLE_EXIT_NOTIFY, myWin);
+    // Once the town has been drawn for a moment without the battle, its skeletons are idle and none of its pictures
+    // is shown any more.
+    _purgeTimer = fw::Timer(freeUnusedResources, PURGE_DELAY, 1);
+    _purgeTimer.fire();
 }
 
 void FightManager::shutDown() {

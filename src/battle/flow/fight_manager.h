@@ -98,6 +98,7 @@ private:
     std::shared_ptr<FightPlugin::Interlude> _interlude;
     std::shared_ptr<FightPlugin::ControlMode> _control;
     fw::Timer _checkTimer;
+    fw::Timer _purgeTimer;
     bool _enterSceneDone = false;
 };
 

@@ -37,6 +37,10 @@ public:
     void writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
                            std::span<const std::uint8_t> coverage);
 
+    /// The renderer's count of the frame that last drew a picture of this page.
+    std::int64_t lastDrawn() const { return _lastDrawn; }
+    void noteDrawn(std::int64_t frame) { _lastDrawn = frame; }
+
 private:
     /// A piece of the skyline: what lies below `top` from `x` on, for `width` pixels, is taken.
     struct Span {
@@ -59,6 +63,7 @@ private:
     std::vector<Span> _skyline{{0, SIDE, 0}};
     std::vector<Area> _released;
     std::unique_ptr<GpuTexture> _texture;
+    std::int64_t _lastDrawn = 0;
 };
 
 /// Finds room for pictures in a page that lives, the oldest first, or opens another. A page lives as long as some

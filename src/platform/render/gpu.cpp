@@ -2,9 +2,6 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +10,7 @@
 #include <utility>
 
 #include "platform/base/error.h"
+#include "platform/base/free_memory.h"
 #include "platform/render/driver_call.h"
 #include "platform/render/texture.h"
 
@@ -182,6 +180,8 @@ struct Gpu::Objects {
 };
 
 Gpu::Gpu() : _objects(std::make_shared<Objects>()) {
+    // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
+    mapLargeBlocksApart();
     glGenBuffers(2, _objects->buffers);
     glBindBuffer(GL_ARRAY_BUFFER, _objects->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
@@ -219,9 +219,7 @@ void Gpu::finish() {
 }
 
 void Gpu::releaseScratch() {
-#ifdef __GLIBC__
-    if (std::exchange(_decoded, false)) malloc_trim(0);
-#endif
+    if (std::exchange(_decoded, false)) returnFreePages();
 }
 
 void Gpu::apply(const Pipeline& pipeline) {

@@ -1,5 +1,8 @@
 #include "platform/render/pictures.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
 #include "platform/io/first_sound.h"
@@ -22,9 +25,8 @@ FramePtr Pictures::find(std::string_view name) {
     if (!_files.exists(name)) return nullptr;
     std::shared_ptr<Texture> texture;
     const bool loaded = guarded(name, [&] {
-        texture = loadFirstSound(_files, name, [&](const std::string& path) {
-            return std::make_shared<Texture>(std::string(name), readWhole(path));
-        });
+        texture = loadFirstSound(_files, name,
+                                 [&](const std::string& path) { return Texture::fromFile(std::string(name), path); });
     });
     return loaded ? addTexture(std::string(name), texture) : nullptr;
 }
@@ -111,6 +113,17 @@ void Pictures::purgeUnused() {
     std::erase_if(_frames, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::erase_if(_sheets, [](const auto& entry) { return entry.second.texture.expired(); });
     for (auto& [file, sheet] : _sheets) sheet.complete = false;
+    releaseIdlePixels();
+}
+
+void Pictures::releaseIdlePixels() {
+    std::int64_t latest = 0;
+    for (const auto& [name, frame] : _frames) latest = std::max(latest, frame->texture->lastDrawn());
+    std::set<Texture*> textures;
+    for (const auto& [name, frame] : _frames) {
+        if (frame->texture->lastDrawn() < latest) textures.insert(frame->texture.get());
+    }
+    for (Texture* texture : textures) texture->releasePixels();
 }
 
 }  // namespace pf

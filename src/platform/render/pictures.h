@@ -38,7 +38,10 @@ public:
 
     /// Keeps a cached picture for the whole run; false when there is none of that name.
     bool pin(std::string_view name);
-    /// Drops every picture that is neither pinned nor held, and with the last of its pictures a texture.
+    /// Drops every picture that is neither pinned nor held, and with the last of its pictures a texture. A texture
+    /// of a file that the latest drawn frame did not show, nor any picture of its page, gives up its pixels until it
+    /// is drawn again, held or not: pinned sheets and hidden nodes keep their pictures, and a page of the atlas goes
+    /// once nothing in it is shown. A page that is shown keeps every picture, since its memory stays anyway.
     void purgeUnused();
 
 private:
@@ -55,6 +58,7 @@ private:
 
     std::optional<std::string> indexedSheetOf(std::string_view frameName);
     void readSheet(const std::string& file);
+    void releaseIdlePixels();
 
     const FileSystem& _files;
     ByName<FramePtr> _frames;

@@ -78,6 +78,7 @@ struct Renderer::Batcher {
     const std::function<Vec2(Vec2)>* warp = nullptr;
     double tileSize = 0;
     FrameStats stats;
+    std::int64_t frames = 0;
 
     void flush() {
         for (size_t each = 0; each < open; ++each) {
@@ -101,6 +102,7 @@ struct Renderer::Batcher {
     /// Pictures of one shared page go in one draw call.
     void sample(Texture* next) {
         next->findPlace(atlas);
+        next->noteDrawn(frames);
         if (gpu && next->needsUpload()) next->upload(*gpu);
     }
 
@@ -254,6 +256,7 @@ double Renderer::pixelsPerPoint() const {
 }
 
 void Renderer::beginFrame() {
+    ++_batcher->frames;
     _batcher->stats = {};
     _batcher->pipeline = {};
     _batcher->warp = nullptr;

@@ -55,7 +55,7 @@ void Texture::paint(int x, int y, int width, std::span<const std::uint8_t> cover
 
 std::string Texture::encodedPixels() {
     if (_path.empty()) return std::exchange(_encoded, {});
-    auto bytes = readFile(std::exchange(_path, {}));
+    auto bytes = readFile(_path);
     if (!bytes) throw Error("the file has gone");
     if (measureImage(*bytes) != _size) throw Error("the file has changed since it was loaded");
     return std::move(*bytes);
@@ -64,6 +64,21 @@ std::string Texture::encodedPixels() {
 void Texture::findPlace(Atlas& atlas) {
     if (std::exchange(_placeFound, true)) return;
     _shared = atlas.place(_size);
+}
+
+void Texture::noteDrawn(std::int64_t frame) {
+    _lastDrawn = frame;
+    if (_shared) _shared->page->noteDrawn(frame);
+}
+
+bool Texture::releasePixels() {
+    if (_path.empty() || !_uploadedOnce) return false;
+    if (_shared) _shared->release(_size);
+    _shared.reset();
+    _uploaded.reset();
+    _placeFound = false;
+    _uploadedOnce = false;
+    return true;
 }
 
 Rect Texture::uvInTexture(const Rect& uv) const {

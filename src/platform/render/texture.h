@@ -46,6 +46,12 @@ public:
     Rect uvInTexture(const Rect& uv) const;
 
     bool needsUpload() const { return !_uploadedOnce || _changedToRow > 0; }
+    /// Gives up the pixels that reached the GPU, and the place in a shared page, when they can be read again from
+    /// their file: the next draw decodes them anew. False, and nothing changes, for pixels that cannot.
+    bool releasePixels();
+    /// The renderer's count of the frame that last drew it or, in a shared page, any picture of the page; 0 if none.
+    std::int64_t lastDrawn() const { return _shared ? _shared->page->lastDrawn() : _lastDrawn; }
+    void noteDrawn(std::int64_t frame);
     /// Uploads what is new, and answers the texture to bind. Pixels that turn out broken are reported once and drawn
     /// clear.
     const GpuTexture& upload(Gpu& gpu);
@@ -67,6 +73,7 @@ private:
     std::optional<Atlas::Place> _shared;
     bool _placeFound = false;
     bool _uploadedOnce = false;
+    std::int64_t _lastDrawn = 0;
 };
 
 }  // namespace pf

@@ -9,6 +9,7 @@
 #include "platform/nodes/text.h"
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/window/window.h"
 #include "support/engine_rig.h"
 
@@ -192,6 +193,37 @@ TEST_F(PixelsTest, RippleMovesThePictureAndLeavesItAsItWas) {
     }
     EXPECT_GT(framesOverTheEdge, 0);
     expectPixels({{{199, 150}, Red}, {{200, 150}, Black}});
+}
+
+// A purge gives up the pixels of files that the last frame did not show, held or not, so that a page goes once
+// nothing in it is shown; they are read again when next drawn. A page that is shown keeps all its pictures, and pixels
+// that no file holds stay.
+TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheLastFrameDidNotShow) {
+    writePicture("shown.png", 10, 10, {Red});
+    writePicture("beside.png", 10, 10, {Blue});
+    writePicture("wide.png", 1100, 10, {Green});
+    writePicture("made.png", 1100, 10, {Blue});
+    engine.pictures().addFromBytes("made", engine.files().require("made.png"));
+    put<Sprite>(*scene, {0, 0}, "shown.png");
+    const std::vector<std::pair<Vec2, Color>> all = {{{5, 5}, Red}, {{25, 5}, Blue}, {{5, 25}, Green}, {{5, 45}, Blue}};
+    const std::vector hidden = {put<Sprite>(*scene, {20, 0}, "beside.png"), put<Sprite>(*scene, {0, 20}, "wide.png"),
+                                put<Sprite>(*scene, {0, 40}, "made")};
+    expectPixels(all);
+
+    for (const auto& sprite : hidden) sprite->setVisible(false);
+    engine.draw();
+    engine.pictures().purgeUnused();
+    const auto needsUpload = [&](const char* name) { return engine.pictures().get(name)->texture->needsUpload(); };
+    EXPECT_FALSE(needsUpload("shown.png"));
+    EXPECT_FALSE(needsUpload("beside.png")) << "its page is shown";
+    EXPECT_TRUE(needsUpload("wide.png"));
+    EXPECT_FALSE(needsUpload("made")) << "no file holds its pixels";
+
+    engine.files().remove("shown.png");
+    engine.files().remove("beside.png");
+    for (const auto& sprite : hidden) sprite->setVisible(true);
+    expectPixels(all);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
 TEST_F(PixelsTest, CorruptPixelsAreReportedOnceWhenDrawn) {
