@@ -1,6 +1,6 @@
 // What the client holds after a scripted run, beyond the bare window program measured as a process of its own: signed
-// in, 150 drawn town frames, the bag opened and closed, and one battle of nine against nine to its end, every frame
-// presented as the window does. A second round of the same run must not grow it.
+// in, 150 drawn town frames, the bag opened and closed, one battle of nine against nine to its end and back to town,
+// and 150 town frames more, every frame presented as the window does. A second round of the same run must not grow it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -58,6 +58,7 @@ Figures playOneRound(pilot::Pilot& client) {
         if (frame > LONGEST_BATTLE_SECONDS * 30) throw pf::Error("the battle did not end");
         drawFrames(client, 1);
     }
+    if (!test::leaveTheBattle(client)) throw pf::Error("the battle did not give way to the town");
     drawFrames(client, FRAMES_IN_TOWN);
     figures.afterRun = test::residentMib();
     return figures;

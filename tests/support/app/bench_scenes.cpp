@@ -4,7 +4,10 @@
 
 #include "battle/flow/fight_manager.h"
 #include "battle/rules/unit_kinds.h"
+#include "framework/game/state.h"
 #include "framework/util/math.h"
+#include "framework/view.h"
+#include "model/battle/battle_routes.h"
 #include "model/core/util.h"
 #include "pilot/pilot.h"
 #include "scene/role/map_player.h"
@@ -34,6 +37,19 @@ bool enterNineAgainstNine(pilot::Pilot& client, int firstHero) {
     if (!client.stepUntil([&] { return manager.inBattle() == gm::BattleState::STATE_FIGHTING; }, 30)) return false;
     manager.ownPlayerUnit()->vo().autoFight = true;
     return true;
+}
+
+bool leaveTheBattle(pilot::Pilot& client) {
+    constexpr int MOST_FRAMES = 30 * 30;
+    for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+        if (gm::SceneManager::getInstance().state() == gm::SceneStatus::MAP) return true;
+        for (const auto name : {gm::BATTLE_RESULT_VIEW_NAME, gm::FIGHT_FAIL_VIEW_NAME}) {
+            if (const auto view = fw::currentState().getViewByName(name)) view->closeView();
+        }
+        client.step();
+        client.draw();
+    }
+    return false;
 }
 
 }  // namespace test

@@ -17,4 +17,8 @@ std::function<void()> addWalkingCrowd(int count);
 /// Enters the battle and steps until it is fought, on automatic play; false if it does not start.
 bool enterNineAgainstNine(pilot::Pilot& client, int firstHero = 17);
 
+/// Once the battle is over, closes its result as a tap on it does, and steps and draws until the town is back; false
+/// if it is not.
+bool leaveTheBattle(pilot::Pilot& client);
+
 }  // namespace test
