@@ -137,7 +137,9 @@ void Engine::step(double dt) {
 FrameStats Engine::draw() {
     _parts->renderer.beginFrame();
     guarded("drawing", [this] { _parts->stage.draw(_parts->renderer); });
-    return _parts->renderer.endFrame();
+    const FrameStats stats = _parts->renderer.endFrame();
+    _parts->pictures.afterFrame(_parts->renderer.framesBegun());
+    return stats;
 }
 
 std::int64_t Engine::frameCount() const {

@@ -1,7 +1,7 @@
 #include "platform/render/pictures.h"
 
-#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
@@ -113,17 +113,19 @@ void Pictures::purgeUnused() {
     std::erase_if(_frames, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::erase_if(_sheets, [](const auto& entry) { return entry.second.texture.expired(); });
     for (auto& [file, sheet] : _sheets) sheet.complete = false;
-    releaseIdlePixels();
+    _releaseAfterFrame = true;
 }
 
-void Pictures::releaseIdlePixels() {
-    std::int64_t latest = 0;
-    for (const auto& [name, frame] : _frames) latest = std::max(latest, frame->texture->lastDrawn());
+void Pictures::afterFrame(std::int64_t frame) {
+    if (std::exchange(_releaseAfterFrame, false)) releasePixelsNotShownIn(frame);
+}
+
+void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
     std::set<Texture*> textures;
-    for (const auto& [name, frame] : _frames) {
-        if (frame->texture->lastDrawn() < latest) textures.insert(frame->texture.get());
+    for (const auto& [name, picture] : _frames) textures.insert(picture->texture.get());
+    for (Texture* texture : textures) {
+        if (texture->lastDrawn() < frame) texture->releasePixels();
     }
-    for (Texture* texture : textures) texture->releasePixels();
 }
 
 }  // namespace pf

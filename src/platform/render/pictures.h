@@ -38,11 +38,13 @@ public:
 
     /// Keeps a cached picture for the whole run; false when there is none of that name.
     bool pin(std::string_view name);
-    /// Drops every picture that is neither pinned nor held, and with the last of its pictures a texture. A texture
-    /// of a file that the latest drawn frame did not show, nor any picture of its page, gives up its pixels until it
-    /// is drawn again, held or not: pinned sheets and hidden nodes keep their pictures, and a page of the atlas goes
-    /// once nothing in it is shown. A page that is shown keeps every picture, since its memory stays anyway.
+    /// Drops every picture that is neither pinned nor held, and with the last of its pictures a texture. Then, once
+    /// the next frame is drawn, a texture of a file that it did not show, nor any picture of its page, gives up its
+    /// pixels until it is drawn again, held or not: pinned sheets and hidden nodes keep their pictures, and a page of
+    /// the atlas goes once nothing in it is shown. A page that is shown keeps every picture, since its memory stays.
     void purgeUnused();
+    /// Called by the engine once a frame is drawn, with the renderer's count of that frame.
+    void afterFrame(std::int64_t frame);
 
 private:
     FramePtr addTexture(const std::string& name, const std::shared_ptr<Texture>& texture);
@@ -58,13 +60,14 @@ private:
 
     std::optional<std::string> indexedSheetOf(std::string_view frameName);
     void readSheet(const std::string& file);
-    void releaseIdlePixels();
+    void releasePixelsNotShownIn(std::int64_t frame);
 
     const FileSystem& _files;
     ByName<FramePtr> _frames;
     ByName<FramePtr> _pinned;
     ByName<Sheet> _sheets;
     std::optional<std::string> _index;
+    bool _releaseAfterFrame = false;
 };
 
 }  // namespace pf

@@ -263,6 +263,10 @@ void Renderer::beginFrame() {
     if (_batcher->gpu) _batcher->gpu->clear();
 }
 
+std::int64_t Renderer::framesBegun() const {
+    return _batcher->frames;
+}
+
 FrameStats Renderer::endFrame() {
     _batcher->flush();
     if (_batcher->gpu) _batcher->gpu->releaseScratch();

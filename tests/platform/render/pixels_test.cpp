@@ -195,10 +195,10 @@ TEST_F(PixelsTest, RippleMovesThePictureAndLeavesItAsItWas) {
     expectPixels({{{199, 150}, Red}, {{200, 150}, Black}});
 }
 
-// A purge gives up the pixels of files that the last frame did not show, held or not, so that a page goes once
+// A purge gives up the pixels of files that the next drawn frame does not show, held or not, so that a page goes once
 // nothing in it is shown; they are read again when next drawn. A page that is shown keeps all its pictures, and pixels
 // that no file holds stay.
-TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheLastFrameDidNotShow) {
+TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheNextFrameDoesNotShow) {
     writePicture("shown.png", 10, 10, {Red});
     writePicture("beside.png", 10, 10, {Blue});
     writePicture("wide.png", 1100, 10, {Green});
@@ -211,12 +211,13 @@ TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheLastFrameDidNotShow) {
     expectPixels(all);
 
     for (const auto& sprite : hidden) sprite->setVisible(false);
-    engine.draw();
     engine.pictures().purgeUnused();
     const auto needsUpload = [&](const char* name) { return engine.pictures().get(name)->texture->needsUpload(); };
+    EXPECT_FALSE(needsUpload("wide.png")) << "only once the next frame is drawn";
+    engine.draw();
+    EXPECT_TRUE(needsUpload("wide.png"));
     EXPECT_FALSE(needsUpload("shown.png"));
     EXPECT_FALSE(needsUpload("beside.png")) << "its page is shown";
-    EXPECT_TRUE(needsUpload("wide.png"));
     EXPECT_FALSE(needsUpload("made")) << "no file holds its pixels";
 
     engine.files().remove("shown.png");
