@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/core/character_vo.h"
 #include "model/core/game_server_data_proxy.h"
 #include "model/core/prompts.h"
@@ -77,7 +80,9 @@ void SigninView::refreshToday() {
 
 int SigninView::resignsLeft() const {
     const GiftVo& vo = _gifts.giftVo;
-    return std::max(std::min(vo.signDay, DAYS) - vo.beSignDay() - (vo.isSign() == 0 ? 1 : 0), 0);
+    // The counts come from the server, and a difference of two of them may not fit an int.
+    const std::int64_t left = std::int64_t{std::min(vo.signDay, DAYS)} - vo.beSignDay() - (vo.isSign() == 0 ? 1 : 0);
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, DAYS));
 }
 
 void SigninView::drawCells() {

@@ -36,7 +36,8 @@ TEST_F(Welfare, CountsTheReSignsLeft) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"month: 1 day: 10 sign_days: 6 is_sign_today: 0", "可补签次数 3"},
         {"month: 1 day: 10 sign_days: 7 is_sign_today: 1", "可补签次数 3"},
-        {"month: 1 day: 30 sign_days: 20 is_sign_today: 0", "可补签次数 7"},  // days 29 and 30 count as 28
+        {"month: 1 day: 30 sign_days: 20 is_sign_today: 0", "可补签次数 7"},            // days 29 and 30 count as 28
+        {"month: 1 day: 10 sign_days: -2147483648 is_sign_today: 0", "可补签次数 28"},  // no overflow, at most a month
     };
     for (const auto& [state, text] : cases) {
         open(state);
