@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/flow/fight_manager.h"
+#include "model/core/audio_manager.h"
 #include "model/pack/pack_data_proxy.h"
 #include "platform/actions/actions.h"
 #include "platform/widgets/label.h"
@@ -42,7 +43,10 @@ void WorldBossBattleResultView::initialize() {
     auto& fight = FightManager::getInstance();
     _won = fight.hasVo() && fight.vo().myWin();
     bind(fight.inBattle, &WorldBossBattleResultView::onBattleState);
-    if (!_won) return showAward(1);
+    if (!_won) {
+        Common::AudioManager::getInstance().pauseMusic();  // a lost fight is quiet, but not the town's music
+        return showAward(1);
+    }
     playJingle("effect_battle_win");
     const auto panel = child("PanelContent/PanelResult");
     constexpr double EFFECT_RATE = 0.9;

@@ -2,11 +2,13 @@
 
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
+#include "model/core/audio_manager.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
 #include "model/core/util.h"
 #include "model/core/world_status.h"
+#include "platform/audio/audio.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/loading_bar.h"
 #include "protocol/p11.pb.h"
@@ -123,6 +125,16 @@ TEST_F(BossHud, TheEndRemovesTheBossAndSaysSo) {
     step();
     EXPECT_TRUE(showsText("本次活动已结束"));
     EXPECT_TRUE(WORLD_BOSS_BATTLE_VIEW.isOpen());
+}
+
+TEST_F(BossHud, TheResultOfALostFightPausesTheMusicToo) {
+    const auto& device = pf::Engine::current().service<pf::Audio>();
+    Common::AudioManager::getInstance().playMusicWithId("music_pve");
+    ASSERT_TRUE(device.isMusicPlaying());
+    WORLD_BOSS_BATTLE_RESULT_VIEW.open({.damage = 120});
+    step(0.5);
+    ASSERT_TRUE(WORLD_BOSS_BATTLE_RESULT_VIEW.isOpen());
+    EXPECT_FALSE(device.isMusicPlaying());
 }
 
 }  // namespace
