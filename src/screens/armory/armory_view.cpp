@@ -1,5 +1,7 @@
 #include "screens/armory/armory_view.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/game/state.h"
@@ -68,7 +70,7 @@ void ArmoryView::initialize() {
     readActivities();
 
     if (!_categoryOf.contains(_openId)) {
-        prompts().toast("等级不足或活动尚未开启，已为你打开英雄召唤。");
+        prompts().toast(fmt::format("等级未达到或活动未开启！openId = {}", _openId));
         _openId = HERO_CALL;
     }
     std::vector<std::string> names;

@@ -35,6 +35,13 @@ struct HeroCallScreens : test::TownTest {
     HotelDataProxy& hotel = fw::getDataProxy<HotelDataProxy>();
 };
 
+TEST_F(HeroCallScreens, AnActivityOutOfReachSaysWhichAndOpensOnSummoning) {
+    ARMORY_VIEW.open({.openId = 999});
+    EXPECT_TRUE(showsText("等级未达到或活动未开启！openId = 999"));
+    step(1);
+    EXPECT_EQ(ARMORY_VIEW.find<Armory::ArmoryView>()->selectedActivity(), ARMORY::ACTIVITY_ID::HERO_CALL);
+}
+
 TEST_F(HeroCallScreens, TheBoardOpensOnSummoningAndAFreeDrawGoesWithoutABox) {
     push<p17::sc_17102>("free_times: 1");
     openBoard();
