@@ -203,18 +203,7 @@ void HeroInfoPanel::updateDetail() {
     const pf::Color color = Common::UIStyle::qualityColor(_quality);
     std::vector<std::pair<std::string, std::string>> texts;
     if (const auto* growth = heroes().getHeroAttributeUp(_templateId, _quality, _hero->star)) {
-        const Hero::LevelOneValues values = Hero::levelOneValues(*_hero, *growth);
-        texts = {{"attName", values.attackCaption},
-                 {"hpValue1", std::to_string(values.hp)},
-                 {"attValue1", std::to_string(values.attack)},
-                 {"pdefValue1", std::to_string(values.pdef)},
-                 {"mdefValue1", std::to_string(values.mdef)},
-                 {"speedValue1", std::to_string(values.speed)},
-                 {"hpValue2", values.hpAptitude},
-                 {"attValue2", values.attackAptitude},
-                 {"pdefValue2", values.pdefAptitude},
-                 {"mdefValue2", values.mdefAptitude},
-                 {"speedValue2", values.speedWord}};
+        texts = Hero::levelOneTexts(Hero::levelOneValues(*_hero, *growth));
     } else {
         for (const char* name : {"hpValue1", "attValue1", "pdefValue1", "mdefValue1", "speedValue1", "hpValue2",
                                  "attValue2", "pdefValue2", "mdefValue2", "speedValue2"}) {

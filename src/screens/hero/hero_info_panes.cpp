@@ -120,21 +120,9 @@ void HeroInfoPanel::addDetailItem(const tables::PartnerGrowth& growth) {
     const auto item = cloneItem(child("bg/detail/bg/detailItem"));
     const Hero::LevelOneValues values = Hero::levelOneValues(*_hero, growth);
     const auto fight = heroes().getTemplateHeroFight(_templateId, growth.quality, growth.star);
-    const std::pair<const char*, std::string> texts[] = {
-        {"starLabel", std::to_string(growth.star) + "星"},
-        {"attName", values.attackCaption},
-        {"hpValue1", std::to_string(values.hp)},
-        {"attValue1", std::to_string(values.attack)},
-        {"pdefValue1", std::to_string(values.pdef)},
-        {"mdefValue1", std::to_string(values.mdef)},
-        {"speedValue1", std::to_string(values.speed)},
-        {"hpValue2", values.hpAptitude},
-        {"attValue2", values.attackAptitude},
-        {"pdefValue2", values.pdefAptitude},
-        {"mdefValue2", values.mdefAptitude},
-        {"speedValue2", values.speedWord},
-        {"fightValue", fight ? std::to_string(*fight) : ""},
-    };
+    auto texts = Hero::levelOneTexts(values);
+    texts.emplace_back("starLabel", std::to_string(growth.star) + "星");
+    texts.emplace_back("fightValue", fight ? std::to_string(*fight) : "");
     for (const auto& [name, text] : texts) item->child<pf::Label>(name)->setText(text);
     child<pf::ListView>("bg/detail/bg/detailListView")->addItem(item);
 }

@@ -58,6 +58,20 @@ LevelOneValues levelOneValues(const tables::PartnerTemplate& hero, const tables:
     };
 }
 
+std::vector<std::pair<std::string, std::string>> levelOneTexts(const LevelOneValues& values) {
+    return {{"attName", values.attackCaption},
+            {"hpValue1", std::to_string(values.hp)},
+            {"attValue1", std::to_string(values.attack)},
+            {"pdefValue1", std::to_string(values.pdef)},
+            {"mdefValue1", std::to_string(values.mdef)},
+            {"speedValue1", std::to_string(values.speed)},
+            {"hpValue2", values.hpAptitude},
+            {"attValue2", values.attackAptitude},
+            {"pdefValue2", values.pdefAptitude},
+            {"mdefValue2", values.mdefAptitude},
+            {"speedValue2", values.speedWord}};
+}
+
 std::string getHeroNameTextureById(int templateId) {
     return fmt::format("heroname_{}.png", templateId);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tables {
@@ -29,6 +30,8 @@ struct LevelOneValues {
     std::string speedWord;                                               ///< "(一般)"
 };
 LevelOneValues levelOneValues(const tables::PartnerTemplate& hero, const tables::PartnerGrowth& growth);
+/// Each value beside the name of the label that shows it in the detail panes ("hpValue1", "hpValue2", ...).
+std::vector<std::pair<std::string, std::string>> levelOneTexts(const LevelOneValues& values);
 
 /// The frame of the hero's name in lettering, in the sheet "ui/heroname.plist".
 std::string getHeroNameTextureById(int templateId);
