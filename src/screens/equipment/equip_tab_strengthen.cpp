@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "model/core/audio_manager.h"
 #include "model/core/character_vo.h"
 #include "model/core/context.h"
 #include "model/core/global_events.h"
@@ -17,9 +16,6 @@
 #include "tables/t_equip_strengthen_table.h"
 #include "tables/t_equip_template_table.h"
 #include "ui/icons/item_icon.h"
-#include "ui/models/effect.h"
-#include "ui/motion/text_effect.h"
-#include "ui/popup_layers.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_style.h"
 
@@ -119,17 +115,10 @@ void EquipTabStrengthen::showErrorTxt(int code, bool current) {
 }
 
 void EquipTabStrengthen::playSuccess() {
-    if (const auto running = _effect.lock()) running->ui()->removeFromParent();
-    const auto effect = Plugin::Effect::addTo(*_ui, "50023", _cell->position() + _cell->size().center(), 5);
-    effect->playOnce();
-    _effect = effect;
-    Util::UITextEffect::play(*popupParent(fw::Layer::Popup), "50022", {.effectId = "50070_a"});
-    Common::AudioManager::getInstance().playEffectWithName("effect_equip_lvup");
-}
-
-void EquipTabStrengthen::finalize() {
-    if (const auto running = _effect.lock()) running->ui()->removeFromParent();
-    ForgeTab::finalize();
+    ForgeTab::playSuccess({.effect = "50023",
+                           .at = _cell->position() + _cell->size().center(),
+                           .words = "50022",
+                           .sound = "effect_equip_lvup"});
 }
 
 }  // namespace gm::Equipment

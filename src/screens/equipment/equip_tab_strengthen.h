@@ -19,7 +19,6 @@ public:
     void refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int> cellPos) override;
     void showErrorTxt(int code, bool current) override;
     pf::WidgetPtr getStrengthBtn() const { return _button; }
-    void finalize() override;
 
 private:
     void clear();
@@ -34,7 +33,6 @@ private:
     std::shared_ptr<pf::Label> _name, _costLabel;
     CompareRow _level;
     std::array<CompareRow, 3> _attributes;
-    std::weak_ptr<Plugin::Effect> _effect;  ///< its container holds it
 };
 
 }  // namespace gm::Equipment

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "model/core/audio_manager.h"
 #include "model/core/context.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_events.h"
@@ -13,9 +12,6 @@
 #include "screens/equipment/piece_cell.h"
 #include "tables/t_equip_upgrade_table.h"
 #include "ui/icons/item_icon.h"
-#include "ui/models/effect.h"
-#include "ui/motion/text_effect.h"
-#include "ui/popup_layers.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_style.h"
 
@@ -184,18 +180,10 @@ void EquipTabUpGrade::showErrorTxt(int code, bool current) {
 }
 
 void EquipTabUpGrade::playSuccess() {
-    if (const auto running = _effect.lock()) running->ui()->removeFromParent();
-    const pf::Vec2 at = _cell->parent()->position() + _cell->position() + EFFECT_SHIFT;
-    const auto effect = Plugin::Effect::addTo(*_ui, "50025", at, 5);
-    effect->playOnce();
-    _effect = effect;
-    Util::UITextEffect::play(*popupParent(fw::Layer::Popup), "50024", {.effectId = "50070_a"});
-    Common::AudioManager::getInstance().playEffectWithName("effect_equip_powup");
-}
-
-void EquipTabUpGrade::finalize() {
-    if (const auto running = _effect.lock()) running->ui()->removeFromParent();
-    ForgeTab::finalize();
+    ForgeTab::playSuccess({.effect = "50025",
+                           .at = _cell->parent()->position() + _cell->position() + EFFECT_SHIFT,
+                           .words = "50024",
+                           .sound = "effect_equip_powup"});
 }
 
 }  // namespace gm::Equipment

@@ -22,7 +22,6 @@ public:
 
     void refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int> cellPos) override;
     void showErrorTxt(int code, bool current) override;
-    void finalize() override;
 
 private:
     void clear();
@@ -47,7 +46,6 @@ private:
     std::shared_ptr<pf::Label> _name, _limit;
     CompareRow _level, _suit;
     std::array<CompareRow, 3> _attributes;
-    std::weak_ptr<Plugin::Effect> _effect;  ///< its container holds it
 };
 
 }  // namespace gm::Equipment

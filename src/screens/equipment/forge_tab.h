@@ -1,15 +1,19 @@
 // What the forge screen asks of each of its tabs.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
-#include <functional>
 #include "framework/scope.h"
-
 #include "model/core/prompts.h"
 #include "model/hero/fighter.h"
 #include "model/pack/item_vo.h"
 #include "platform/widgets/widget.h"
+
+namespace gm::Plugin {
+class Effect;
+}
 
 namespace gm::Equipment {
 
@@ -23,10 +27,7 @@ public:
     virtual void refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int> cellPos) = 0;
     /// The answer to a request of this tab. While the tab is hidden its text floats and its effects do not play.
     virtual void showErrorTxt(int /*code*/, bool /*current*/) {}
-    virtual void finalize() {
-        endScope();
-        if (_ui) _ui->removeFromParent();
-    }
+    virtual void finalize();
 
     /// The forge hears through this that the tab has asked to put something on, so that the answer comes back here.
     std::function<void()> askedPutOn{};
@@ -36,7 +37,20 @@ protected:
         if (askedPutOn) askedPutOn();
     }
 
+    /// What a success shows: an effect at a place of the tab, its words and its sound.
+    struct Success {
+        const char* effect;
+        pf::Vec2 at;
+        const char* words;
+        const char* sound;
+    };
+    /// Plays it in place of one still playing; the effect ends with the tab.
+    void playSuccess(const Success& success);
+
     pf::WidgetPtr _ui;
+
+private:
+    std::weak_ptr<Plugin::Effect> _success;  ///< its container holds it
 };
 
 /// Floats the text of a result code from a table that starts at code 0; nothing for a code outside it.
