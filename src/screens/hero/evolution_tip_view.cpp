@@ -32,6 +32,16 @@ std::string number(double value) {
     return fw::numberToText(value);
 }
 
+/// The aptitudes of two rows of a growth table, before and after, for `set(row name, before, after)`.
+template <class Growth, class Set>
+void showAptitudes(const Growth* now, const Growth* next, const Set& set) {
+    const auto shown = [](const Growth* row, double Growth::*aptitude) { return row ? number(row->*aptitude) : "0"; };
+    set("AttackGrowth", shown(now, &Growth::atk_aptitude), shown(next, &Growth::atk_aptitude));
+    set("HpGrowth", shown(now, &Growth::hp_aptitude), shown(next, &Growth::hp_aptitude));
+    set("PdefGrowth", shown(now, &Growth::pdef_aptitude), shown(next, &Growth::pdef_aptitude));
+    set("MdefGrowth", shown(now, &Growth::mdef_aptitude), shown(next, &Growth::mdef_aptitude));
+}
+
 }  // namespace
 
 EvolutionTipView::EvolutionTipView(EvolutionTipArgs args)
@@ -100,13 +110,12 @@ void EvolutionTipView::showHero() {
         setRow("Level", std::to_string(cap), std::to_string(afterCap));
     }
     setRow("Attack", number(attack), number(static_cast<double>(attack) + (physical ? gains.patk : gains.matk)));
-    setRow("AttackGrowth", now ? number(now->atk_aptitude) : "0", next ? number(next->atk_aptitude) : "0");
     setRow("Hp", number(values.hp), number(static_cast<double>(values.hp) + gains.hp));
-    setRow("HpGrowth", now ? number(now->hp_aptitude) : "0", next ? number(next->hp_aptitude) : "0");
     setRow("Pdef", number(values.pdef), number(static_cast<double>(values.pdef) + gains.pdef));
-    setRow("PdefGrowth", now ? number(now->pdef_aptitude) : "0", next ? number(next->pdef_aptitude) : "0");
     setRow("Mdef", number(values.mdef), number(static_cast<double>(values.mdef) + gains.mdef));
-    setRow("MdefGrowth", now ? number(now->mdef_aptitude) : "0", next ? number(next->mdef_aptitude) : "0");
+    showAptitudes(now, next, [this](const char* row, const std::string& before, const std::string& after) {
+        setRow(row, before, after);
+    });
     setRow("Fury", "+" + std::to_string(now ? now->fury : 0), "+" + std::to_string(next ? next->fury : 0));
     setRow("Power", std::to_string(hero->estimate), std::to_string(std::int64_t{hero->estimate} + gains.estimate));
     if (starStep) {
@@ -133,13 +142,12 @@ void EvolutionTipView::showCharacter() {
     setStars("afterStars", step->to_star);
     setRow("Level", "", "");
     setRow("Attack", number(values.patk), number(static_cast<double>(values.patk) + gains.attack));
-    setRow("AttackGrowth", now ? number(now->atk_aptitude) : "0", next ? number(next->atk_aptitude) : "0");
     setRow("Hp", number(values.hp), number(static_cast<double>(values.hp) + gains.hp));
-    setRow("HpGrowth", now ? number(now->hp_aptitude) : "0", next ? number(next->hp_aptitude) : "0");
     setRow("Pdef", number(values.pdef), number(static_cast<double>(values.pdef) + gains.pdef));
-    setRow("PdefGrowth", now ? number(now->pdef_aptitude) : "0", next ? number(next->pdef_aptitude) : "0");
     setRow("Mdef", number(values.mdef), number(static_cast<double>(values.mdef) + gains.mdef));
-    setRow("MdefGrowth", now ? number(now->mdef_aptitude) : "0", next ? number(next->mdef_aptitude) : "0");
+    showAptitudes(now, next, [this](const char* row, const std::string& before, const std::string& after) {
+        setRow(row, before, after);
+    });
     setRow("Power", std::to_string(player.estimate()),
            std::to_string(std::int64_t{player.estimate()} + gains.estimate));
     emptyRow("Fury");
