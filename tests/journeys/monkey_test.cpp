@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 
+#include "framework/view.h"
 #include "model/core/screen_registry.h"
 #include "model/core/world_status.h"
 #include "platform/engine.h"
@@ -99,13 +100,13 @@ public:
         double played = 0;
         for (const std::string& view : screens().viewNames()) {
             if (played >= seconds) break;
-            if (_seen.contains(view) || isDevelopersPreview(view)) continue;
+            if (_seen.contains(view) || isDevelopersPreview(view) || isGuide(view)) continue;
             if (const auto refusal = openByRoute(view)) {
                 refused.emplace(view, *refusal);
                 backToTown();
                 continue;
             }
-            if (isHostedTab(view)) {
+            if (isHostedTab(view) || showsNothingYet(view)) {
                 closeView(view);
                 hosted.push_back(view);
                 backToTown();
@@ -120,8 +121,10 @@ public:
         }
         const auto reached = registeredAmong(_seen);
         std::cout << fmt::format("opened {} by route: {}\n", opened.size(), fmt::join(opened, ", "));
-        std::cout << fmt::format("{} tabs, which only their screen hosts, opened and closed: {}\n", hosted.size(),
-                                 fmt::join(hosted, ", "));
+        std::cout << fmt::format(
+            "{} tabs that only their screen hosts, or views that wait for what their caller "
+            "sends, opened and closed: {}\n",
+            hosted.size(), fmt::join(hosted, ", "));
         std::cout << fmt::format("{} would not open by route alone:\n", refused.size());
         for (const auto& [view, why] : refused) std::cout << fmt::format("  {}: {}\n", view, why);
         std::cout << fmt::format("reached {} of {} registered screens in all; never: {}\n", reached.size(),
@@ -139,6 +142,15 @@ public:
     static bool isHostedTab(std::string_view view) {
         return dynamic_cast<const Hero::HeroTabView*>(findView(view)) != nullptr;
     }
+
+    /// A view that has loaded nothing yet, since it waits for what its caller sends it, such as a sweep's awards.
+    static bool showsNothingYet(std::string_view view) {
+        const fw::View* open = findView(view);
+        return open && !open->getLayer();
+    }
+
+    /// A view of the beginner guide, which its steps open over the control they point at, and which waits for it.
+    static bool isGuide(std::string_view view) { return view.starts_with("Guide") || view.ends_with("GuideView"); }
 
     /// The previews of effects, skill scripts and story scenes, which nothing in the game opens and no player leaves.
     static bool isDevelopersPreview(std::string_view view) { return view.starts_with("BattlePreview."); }
@@ -229,8 +241,7 @@ private:
     }
 
     /// What to tap on the way back: the guide's target, which is all a new player may tap; a message box's yes, to a
-    /// question whether to leave; a control that leads out, topmost first; or, on a screen that none leads out of, any
-    /// control, since its way out may show only once the player has done something there.
+    /// question whether to leave; or a control that leads out, topmost first. Null on a screen that none leads out of.
     const pf::Widget* wayOut() {
         const auto controls = controlsOnScreen();
         const auto last = [&](const auto& wanted) -> const pf::Widget* {
@@ -241,8 +252,7 @@ private:
         const pf::NodePtr box = Common::MessageBox::getLayer();
         const auto isYes = [&](const pf::Widget* c) { return box && c->isInside(*box) && c->name().ends_with("_ok"); };
         if (const auto* yes = last(isYes)) return yes;
-        if (const auto* out = last([](const pf::Widget* c) { return leadsOut(*c); })) return out;
-        return controls.empty() ? nullptr : oneOf(controls);
+        return last([](const pf::Widget* c) { return leadsOut(*c); });
     }
 
     /// Taps what leads out, topmost first, until the town shows; throws, saying what is on the screen, if it does not.
@@ -251,10 +261,15 @@ private:
         for (double waited = 0; waited < MOST_SECONDS; waited += wait(0.5)) {
             if (inTown()) return;
             if (isOpen("Login.LoginView")) signIn();  // after a restart, the way back leads through the log-in
+            // On a screen that no control leads out of, any control, since its way out may show only once the
+            // player has done something there; or a place anywhere, since some close on a tap beside their frame.
+            const auto controls = controlsOnScreen();
             if (const pf::Widget* control = wayOut()) {
                 pilot::tap(*control);
+            } else if (!controls.empty() && chance() < 0.5) {
+                pilot::tap(*oneOf(controls));
             } else {
-                pilot::tapAt({SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2});  // some screens close on a tap anywhere
+                pilot::tapAt(anywhere());
             }
         }
         throw pf::Error(fmt::format("no way back to town\nviews: {}\ntexts: {}\n{}", fmt::join(views(), ", "),
