@@ -1,6 +1,7 @@
 #include "model/equipment/equipment_command.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_routes.h"
+#include "pilot/driver/hand.h"
 #include "protocol/p14.pb.h"
 #include "screens/equipment/equip_main_view.h"
 #include "screens/pack/bag_screens.h"
@@ -115,6 +116,18 @@ TEST_F(SuitPopup, CountsThePiecesOfTheWearerItIsGiven) {
     step(0.5);
     EXPECT_TRUE(showsText("(0/2)"));
     EXPECT_FALSE(showsText("下级套装"));
+}
+
+TEST_F(SuitPopup, ATouchAnywhereClosesIt) {
+    pushItems({{5, SWORD, 1, "bag_type: 10"}});
+    const Pack::ItemVO sword = *fw::getDataProxy<Equipment::EquipmentDataProxy>().findEquipment({0, 5});
+    for (const pf::Vec2 place : {pf::Vec2{60, 60}, pf::Vec2{568, 500}}) {  // beside the frame, on its title
+        UPGRADE_SUIT_VIEW.open({.equip = sword});
+        step(0.5);
+        pilot::tapAt(place);
+        step(0.5);
+        EXPECT_FALSE(UPGRADE_SUIT_VIEW.isOpen()) << place.x << "," << place.y;
+    }
 }
 
 }  // namespace
