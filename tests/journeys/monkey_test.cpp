@@ -163,8 +163,13 @@ private:
         }
     }
 
-    /// One random deed, and what it showed; gives the game time it took.
+    /// One random deed, and what it showed; gives the game time it took. After a restart the log-in screen comes
+    /// first, and the way through it is the pilot's.
     double deed() {
+        if (isOpen("Login.LoginView")) {
+            signIn();
+            return 0;
+        }
         const double took = act();
         forgiveScreensToCome();
         noteWhatShows();
