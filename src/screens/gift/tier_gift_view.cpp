@@ -185,7 +185,7 @@ void TierGiftPage::updateProgress() {
         widget()->addChild(_hint);
     }
     _hint->setVisible(true);
-    _hint->setText(_rules.hint(amount, tier), _rules.hintWidth, HINT_FONT, LCColor::TAN);
+    _hint->setText(_rules.hint(amount, tier), _rules.hintWidth, HINT_FONT, LCColor::BROWN);
 }
 
 namespace {

@@ -9,7 +9,6 @@ namespace {
 
 constexpr pf::Size OPTION_TEXT_SIZE{110, 28};
 constexpr double OPTION_FONT_SIZE = 22;
-constexpr double NOTICE_INSET = 18;
 
 /// Complains on the console when it is not.
 bool isOption(int index, std::size_t count) {
@@ -125,7 +124,8 @@ void RadioTextGroup::setTouchEnabled(bool enabled) {
 
 void RadioTextGroup::showNotice(int index, bool show) {
     if (const auto* label = fw::elementAt(_labels, index)) {
-        const pf::Vec2 place{OPTION_TEXT_SIZE.width - NOTICE_INSET, OPTION_TEXT_SIZE.height / 2};
+        // On the top right corner: a caption of five characters fills the whole area.
+        const pf::Vec2 place{OPTION_TEXT_SIZE.width + 2, OPTION_TEXT_SIZE.height};
         UiFactory::handleNoticeWidget(*label, show, place);
     }
 }
