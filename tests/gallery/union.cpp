@@ -155,9 +155,13 @@ GALLERY(UNION_MAIN_VIEW, "pending_dismissal") {
     awaitText("（待解散）");
 }
 
+// The applicants of demo's guild, which the guild panel asks for as it opens.
 GALLERY(UNION_APPLY_VIEW) {
+    UNION_MAIN_VIEW.open();
+    awaitText("星岚（10/50）");
     UNION_APPLY_VIEW.open();
     awaitView(UNION_APPLY_VIEW.name);
+    awaitText("苍穹之翼");
 }
 
 GALLERY(UNION_APPLY_VIEW, "thirty") {

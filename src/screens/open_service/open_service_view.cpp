@@ -1,5 +1,7 @@
 #include "screens/open_service/open_service_view.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "model/core/character_vo.h"
@@ -210,6 +212,10 @@ void OpenServiceView::fillRank(RankRow& row, int day, int index) {
     name->setText(record.name);
     row.item.child<pf::Label>("rankDesc")->setText(rankedValueText(day, record.param1, record.param2));
     if (record.id == Util::getCharacterVO().id) return;
+    // The underline runs under the name's words, not the whole width of its column.
+    const double width = std::min(name->width(), name->textSize().width);
+    line->setSize({width, line->height()});
+    line->setPosition((name->width() - width) / 2, line->y());
     line->setVisible(true);
     name->setTouchEnabled(true);
     onTap(name, [id = record.id] { fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, id); });

@@ -156,7 +156,9 @@ void MyUnionInfo::showDeclaration(const std::string& desc) {
 void MyUnionInfo::showManager() {
     const auto button = root()->child<pf::Button>("ButtonManager");
     button->setTitle(myJob() == Config::JOB_MEMBER ? "退出公会" : "公会管理");
-    UiFactory::handleNoticeWidget(button, !guild()->applyList->empty());
+    // The dot sits on the button's corner, clear of its four characters.
+    UiFactory::handleNoticeWidget(button, !guild()->applyList->empty(),
+                                  pf::Vec2{button->width() - 6, button->height() - 4});
 }
 
 void MyUnionInfo::onTouchManager() {

@@ -104,7 +104,7 @@ void UnionTrial::onChangeCurrentLevel() {
         ->setText(passed ? "本关已被会中强者通关" : "首个通过的强者将为全会激活buff");
     child<pf::Image>("frame/buffBox/buffIcon")->setPicture(passed ? "shilianbuff.png" : "shilianbuff2.png");
     _buffText->setText(fmt::format("所有伤害提高#R{}%#n，受到伤害减免#G{}%#n", row->buff_add, row->buff_minus),
-                       BUFF_WIDTH, BUFF_SIZE);
+                       BUFF_WIDTH, BUFF_SIZE, LCColor::BROWN);
     const auto holder = child("frame/buffBox/buffText");
     _buffText->setPosition(0, holder->height());
     for (const auto& cell : _rewardCells) cell->removeFromParent();
