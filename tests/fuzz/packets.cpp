@@ -28,6 +28,8 @@ namespace {
 constexpr std::size_t MOST_BYTES_A_PACKET = 4096;
 /// Inputs before the client starts afresh, so that one run's state does not drift without end.
 constexpr int INPUTS_A_CLIENT = 20000;
+/// The player's level under a kept screen, at which every tab of the welfare is listed.
+constexpr int KEPT_SCREEN_LEVEL = 60;
 /// Options that a screen is opened with, as tables and links give them.
 constexpr int MOST_OPTIONS = 3;
 
@@ -73,6 +75,12 @@ class SignedInClient : public TownTest {
 public:
     SignedInClient() : screenNames(gm::screens().viewNames()), _town(fw::GamePlugin::getInstance().getCurrentState()) {
         for (const auto& view : fw::openViews()) _townViews.insert(view.get());
+        if (_kept) {
+            // As a player who reaches that screen in play: every feature open, and every tab of its level.
+            player().level = KEPT_SCREEN_LEVEL;
+            openAllSystems();
+            step();
+        }
         keepScreenOpen();
         townIds = ids();
     }
