@@ -167,7 +167,7 @@ private:
     /// first, and the way through it is the pilot's.
     double deed() {
         if (isOpen("Login.LoginView")) {
-            signIn();
+            signInAgain();
             return 0;
         }
         const double took = act();
@@ -260,12 +260,29 @@ private:
         return last([](const pf::Widget* c) { return leadsOut(*c); });
     }
 
+    /// Signs in on the log-in screen of a restart, unless the game does so by itself, once the box that may stand
+    /// over it has been answered.
+    void signInAgain() {
+        constexpr double BY_ITSELF = 5;
+        if (stepUntil([this] { return !isOpen("Login.LoginView"); }, BY_ITSELF)) return;
+        for (int tries = 0; tries < 10 && Common::MessageBox::getLayer(); ++tries) {
+            if (const pf::Widget* yes = wayOut()) pilot::tap(*yes);
+            wait(0.5);
+        }
+        try {
+            signIn();
+        } catch (const std::exception& fault) {
+            throw pf::Error(fmt::format("{}\nviews: {}\ntexts: {}\n{}", fault.what(), fmt::join(views(), ", "),
+                                        fmt::join(pilot::visibleTexts(), " | "), describeBox()));
+        }
+    }
+
     /// Taps what leads out, topmost first, until the town shows; throws, saying what is on the screen, if it does not.
     void backToTown() {
         constexpr double MOST_SECONDS = 240;
         for (double waited = 0; waited < MOST_SECONDS; waited += wait(0.5)) {
             if (inTown()) return;
-            if (isOpen("Login.LoginView")) signIn();  // after a restart, the way back leads through the log-in
+            if (isOpen("Login.LoginView")) signInAgain();  // after a restart, the way back leads through the log-in
             // On a screen that no control leads out of, any control, since its way out may show only once the
             // player has done something there; or a place anywhere, since some close on a tap beside their frame.
             const auto controls = controlsOnScreen();
