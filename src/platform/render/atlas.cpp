@@ -1,6 +1,7 @@
 #include "platform/render/atlas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/render/gpu.h"
 
@@ -9,26 +10,34 @@ namespace {
 
 constexpr int BORDER = 1;
 
-/// Rows of `width` pixels of `channels` bytes, with each row's first and last pixel repeated once on either side.
-std::vector<std::uint8_t> widened(std::span<const std::uint8_t> rows, int width, int rowCount, int channels) {
-    const size_t inRow = static_cast<size_t>(width) * channels;
-    const size_t outRow = inRow + 2 * channels;
-    std::vector<std::uint8_t> out(outRow * rowCount);
-    for (int row = 0; row < rowCount; ++row) {
+/// A picture's rows as RGBA, each with its first and last pixel repeated once on either side, and the first row
+/// repeated above them or the last below them where asked: made in one pass, since a glyph page is a whole mebipixel.
+/// `coverage` rows have one byte a pixel, written as white of that alpha.
+std::unique_ptr<std::uint8_t[]> framed(std::span<const std::uint8_t> rows, int width, int rowCount, bool coverage,
+                                       bool rowAbove, bool rowBelow) {
+    const size_t inRow = static_cast<size_t>(width) * (coverage ? 1 : 4);
+    const size_t outRow = (static_cast<size_t>(width) + 2) * 4;
+    auto out = std::make_unique_for_overwrite<std::uint8_t[]>(outRow * (rowCount + rowAbove + rowBelow));
+    std::uint8_t* target = out.get();
+    const auto put = [&](int row) {
         const std::uint8_t* source = &rows[row * inRow];
-        std::uint8_t* target = &out[row * outRow];
-        std::copy_n(source, channels, target);
-        std::copy_n(source, inRow, target + channels);
-        std::copy_n(source + inRow - channels, channels, target + channels + inRow);
-    }
+        std::uint8_t* pixels = target + 4;
+        if (coverage) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t white = source[x] * 0x01010101u;
+                std::memcpy(pixels + 4 * x, &white, 4);
+            }
+        } else {
+            std::memcpy(pixels, source, inRow);
+        }
+        std::memcpy(target, pixels, 4);
+        std::memcpy(pixels + 4 * width, pixels + 4 * (width - 1), 4);
+        target += outRow;
+    };
+    if (rowAbove) put(0);
+    for (int row = 0; row < rowCount; ++row) put(row);
+    if (rowBelow) put(rowCount - 1);
     return out;
-}
-
-/// Repeats the first row above the others, or the last one below them.
-void repeatRow(std::vector<std::uint8_t>& rows, size_t rowBytes, bool first) {
-    const std::vector<std::uint8_t> row(first ? rows.begin() : rows.end() - rowBytes,
-                                        first ? rows.begin() + rowBytes : rows.end());
-    rows.insert(first ? rows.begin() : rows.end(), row.begin(), row.end());
 }
 
 }  // namespace
@@ -97,33 +106,20 @@ GpuTexture& AtlasPage::texture(Gpu& gpu) {
 }
 
 void AtlasPage::write(Gpu& gpu, Vec2 at, int width, int height, std::span<const std::uint8_t> rgba) {
-    std::vector<std::uint8_t> rows = widened(rgba, width, height, 4);
-    const size_t row = (static_cast<size_t>(width) + 2) * 4;
-    // The rows above and below repeat the first and the last.
-    repeatRow(rows, row, true);
-    repeatRow(rows, row, false);
+    const auto rows = framed(rgba, width, height, false, true, true);
     texture(gpu).replaceRect(static_cast<int>(at.x) - BORDER, static_cast<int>(at.y) - BORDER, width + 2, height + 2,
-                             rows.data());
+                             rows.get());
 }
 
 void AtlasPage::writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
                                   std::span<const std::uint8_t> coverage) {
-    std::vector<std::uint8_t> white;
-    white.reserve(static_cast<size_t>(width) * rowCount * 4);
-    for (const std::uint8_t alpha :
-         coverage.subspan(static_cast<size_t>(firstRow) * width, static_cast<size_t>(width) * rowCount)) {
-        white.insert(white.end(), {alpha, alpha, alpha, alpha});
-    }
-    std::vector<std::uint8_t> rows = widened(white, width, rowCount, 4);
-    const size_t row = (static_cast<size_t>(width) + 2) * 4;
-    int top = static_cast<int>(at.y) + firstRow;
-    if (firstRow == 0) {
-        repeatRow(rows, row, true);
-        top -= BORDER;
-    }
-    if (firstRow + rowCount == height) repeatRow(rows, row, false);
-    texture(gpu).replaceRect(static_cast<int>(at.x) - BORDER, top, width + 2, static_cast<int>(rows.size() / row),
-                             rows.data());
+    const bool above = firstRow == 0;
+    const bool below = firstRow + rowCount == height;
+    const auto rows =
+        framed(coverage.subspan(static_cast<size_t>(firstRow) * width, static_cast<size_t>(width) * rowCount), width,
+               rowCount, true, above, below);
+    texture(gpu).replaceRect(static_cast<int>(at.x) - BORDER, static_cast<int>(at.y) + firstRow - (above ? BORDER : 0),
+                             width + 2, rowCount + above + below, rows.get());
 }
 
 void Atlas::Place::release(Size size) const {
