@@ -1,10 +1,15 @@
+#include <fmt/core.h>
+
+#include "framework/view.h"
 #include "gallery/entry.h"
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
+#include "platform/widgets/scroll_view.h"
 #include "practice_server/core/world.h"
+#include "protocol/p22.pb.h"
 #include "scene/scene_manager.h"
 #include "support/app/battle_journey.h"
 
@@ -82,6 +87,20 @@ GALLERY(WORLD_BOSS_REPORT_VIEW) {
 
 GALLERY(WORLD_BOSS_LAST_REPORT_VIEW) {
     WORLD_BOSS_LAST_REPORT_VIEW.open();
+}
+
+/// A boss that survived, with ten lucky players: the luck row grows a line for each, scrolled into view.
+GALLERY(WORLD_BOSS_LAST_REPORT_VIEW, "ten_lucky") {
+    WORLD_BOSS_LAST_REPORT_VIEW.open();
+    std::string report = "boss_id: 1 cost_time: 0 all_damage: 1000";
+    for (int i = 1; i <= 3; ++i)
+        report += fmt::format(R"( rank_award {{ name: "勇者{}" damage: {} }})", i, 400 - 100 * i);
+    for (int i = 1; i <= 10; ++i) report += fmt::format(R"( luck_award: "幸运儿{}")", i);
+    step(1);
+    push<p22::sc_22008>(report);
+    step(1);
+    const auto scroll = WORLD_BOSS_LAST_REPORT_VIEW.find()->child<pf::ScrollView>("bg/listview/scrollView");
+    scroll->scrollToShow(*scroll->content().children().at(3));  // below the three ranks
 }
 
 }  // namespace gm

@@ -7,6 +7,10 @@
 #include "framework/view.h"
 #include "ui/lists/row_list.h"
 
+namespace pf {
+class ScrollView;
+}  // namespace pf
+
 namespace p22 {
 class sc_22008;
 class sc_22009;
@@ -40,12 +44,7 @@ class BossReport : public fw::View {
 protected:
     explicit BossReport(std::string name) : View(std::move(name)) {}
     void build();
-    void showLines(std::vector<ReportLine> lines, std::int64_t total, const std::string& time);
-
-private:
-    std::vector<ReportLine> _lines;
-    std::int64_t _total = 0;
-    std::shared_ptr<Common::RowList<ReportRow>> _list;
+    void showLevelAndTime(const std::string& time);
 };
 
 class WorldBossReportView : public BossReport {
@@ -53,6 +52,11 @@ public:
     WorldBossReportView();
     void initialize() override;
     void updateInfo(const p22::sc_22009& ranking);
+
+private:
+    std::vector<ReportLine> _lines;
+    std::int64_t _total = 0;
+    std::shared_ptr<Common::RowList<ReportRow>> _list;
 };
 
 class WorldBossLastReportView : public BossReport {
@@ -60,6 +64,11 @@ public:
     WorldBossLastReportView();
     void initialize() override;
     void updateInfo(const p22::sc_22008& report);
+
+private:
+    void showRows(const std::vector<ReportLine>& lines, std::int64_t total, const std::string& time);
+
+    std::shared_ptr<pf::ScrollView> _scroll;
 };
 
 }  // namespace gm::Activity

@@ -1,5 +1,7 @@
 #include "model/activity/activity_routes.h"
 #include "model/core/global_events.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "protocol/p22.pb.h"
 #include "screens/activity/world_boss_report_view.h"
 #include "support/app/town_test.h"
@@ -31,7 +33,34 @@ TEST_F(BossReports, TheLastReportPutsTheKillerFirst) {
     EXPECT_TRUE(showsText("击杀奖励"));
     EXPECT_TRUE(showsText("造成总伤害：250(25.00%)"));
     EXPECT_TRUE(showsText("造成总伤害：600(60.00%)"));
-    EXPECT_TRUE(showsText("乙、丙"));
+    EXPECT_TRUE(showsText("乙"));
+    EXPECT_TRUE(showsText("丙"));
+}
+
+TEST_F(BossReports, EachLuckyNameHasItsOwnLineInARowThatGrowsToHoldThem) {
+    openLast(R"(cost_time: 0 all_damage: 600 rank_award { name: "甲" damage: 300 } rank_award { name: "乙" damage: 200 }
+                rank_award { name: "丙" damage: 100 } luck_award: "丁" luck_award: "#R戊#n")");
+    const auto& rows = WORLD_BOSS_LAST_REPORT_VIEW.find()->child<pf::ScrollView>("bg/listview/scrollView")->content();
+    ASSERT_EQ(rows.children().size(), 5U) << "three ranks, the luck row and the participation row";
+    std::vector<std::string> titles;
+    for (const auto& row : rows.children()) titles.push_back(row->child<pf::Label>("awardName")->text());
+    const auto rank1 = rows.children()[0];
+    const auto luck = rows.children()[3];
+    const auto everyone = rows.children()[4];
+    EXPECT_EQ(everyone->child<pf::Label>("name")->text(), "全部挑战者");
+    EXPECT_GT(rank1->y(), luck->y()) << "rank 1 stands above the luck row";
+    EXPECT_GT(luck->y(), everyone->y());
+    EXPECT_EQ(luck->size().height, everyone->size().height + 30) << "one line more than the layout's row";
+    EXPECT_EQ(luck->findChild("name"), nullptr);
+    const auto first = luck->child<pf::Label>("lucky1");
+    const auto second = luck->child<pf::Label>("lucky2");
+    EXPECT_EQ(first->text(), "丁");
+    EXPECT_EQ(second->text(), "#R戊#n") << "a name shows as typed";
+    EXPECT_EQ(first->y() - second->y(), 30);
+    EXPECT_EQ(luck->size().height - first->y(), everyone->size().height - everyone->child("name")->y())
+        << "the first name keeps its place below the row's top";
+    EXPECT_EQ(luck->child<pf::Label>("damage")->text(), "");
+    EXPECT_TRUE(showsText("前回BOSS未被成功击杀！"));
 }
 
 TEST_F(BossReports, TheLastReportSaysWhenTheBossSurvivedOrNobodyCame) {
