@@ -1,4 +1,5 @@
 #include "practice_fixture.h"
+#include "practice_server/features.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
@@ -125,6 +126,22 @@ TEST_F(PracticeGuildBattle, AtMidnightTheBestGuildIsCrownedAndTheMapEmpties) {
     clock.advance(12 * 3600);
     client.settle();
     EXPECT_EQ(client.last<p30::sc_30101>().flag(), 1) << "and at the start";
+}
+
+// Runs that compare what the client holds keep every timed activity closed: no times, no entry, no news at its hours.
+TEST_F(PracticeGuildBattle, KeptClosedItHasNoTimesLetsNobodyInAndSaysNothing) {
+    keepActivitiesClosed(world);
+    const auto& closed = client.ask<p30::sc_30101>(30101);
+    EXPECT_EQ(closed.flag(), 0);
+    EXPECT_FALSE(closed.has_start_time() || closed.has_end_time());
+    EXPECT_EQ(client.ask<p30::sc_30102>(30102).ret(), 4);
+    for (int day = 0; day < 2; ++day) {
+        client.forget();
+        clock.advance(12 * 3600);
+        client.settle();
+        EXPECT_TRUE(client.all<p30::sc_30101>().empty()) << "nothing pushed at midnight or noon";
+    }
+    EXPECT_EQ(client.ask<p30::sc_30102>(30102).ret(), 4);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "practice_fixture.h"
+#include "practice_server/features.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p13.pb.h"
 #include "protocol/p30.pb.h"
@@ -55,6 +56,20 @@ TEST_F(PracticeGuildBoss, RunsTheFirstHalfOfEachHourAndIsAnnouncedBeforeIt) {
     clock.advance(25 * 60);
     client.settle();
     EXPECT_EQ(client.last<p30::sc_30303>().act_state(), 2);
+}
+
+// Kept closed, it ends the hour's run and neither opens nor is announced again, and its times give nothing to await.
+TEST_F(PracticeGuildBoss, KeptClosedItIsNeitherOpenNorAnnounced) {
+    keepActivitiesClosed(world);
+    for (int hour = 0; hour < 2; ++hour) {
+        clock.advance(3600);
+        client.settle();
+    }
+    for (const auto* news : client.all<p30::sc_30303>()) EXPECT_EQ(news->act_state(), 0);
+    const auto& times = client.ask<p30::sc_30302>(30302);
+    EXPECT_EQ(times.act_state(), 0);
+    EXPECT_FALSE(times.has_act_open_time() || times.has_act_before_broadcast_time());
+    EXPECT_EQ(client.ask<p30::sc_30305>(30305).result(), 42);
 }
 
 TEST_F(PracticeGuildBoss, OnlyMembersOfAGuildOfLevelThreeComeIn) {

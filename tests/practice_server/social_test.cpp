@@ -2,6 +2,7 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p10.pb.h"
+#include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
@@ -103,6 +104,37 @@ TEST_F(PracticeSocial, AnotherPlayersHeroesForHireAreThoseOfHisLineUp) {
         EXPECT_EQ(heroes.fpinfo(index).estimate(), lineUp.partner_info(index).estimate());
     }
     EXPECT_EQ(client.ask<p17::sc_17022>(17022, "friend_id { high: 0 low: 999999 }").fpinfo_size(), 0) << "unknown";
+}
+
+// Another player's card shows what his character and heroes wear: a piece is answered for the fighter wearing it only.
+TEST_F(PracticeSocial, AnotherPlayersWornPieceIsShownForTheFighterWearingIt) {
+    TestClient& other = connect();
+    Player& owner = other.signIn("demo");
+    client.signIn("onlooker");
+    const auto wornBy = [&](ItemPlace place) {
+        const auto found = std::ranges::find(owner.items, place, &Item::place);
+        if (found == owner.items.end()) throw std::runtime_error("demo wears nothing there");
+        return *found;
+    };
+    const Item onHimself = wornBy(ItemPlace::WornByProtagonist);
+    const Item onAHero = wornBy(ItemPlace::WornByHero);
+    const auto asked = [&](Id64 user, Id64 partner, const Item& item) {
+        return "user_id " + text(user) + " partner_id " + text(partner) + " item_id " + text(item.id);
+    };
+    for (const auto& [partner, piece] : {std::pair{Id64{}, onHimself}, std::pair{onAHero.wearer, onAHero}}) {
+        const p14::item_detail_info& shown =
+            client.ask<p14::sc_14070>(14070, asked(owner.id, partner, piece)).item_info();
+        EXPECT_EQ(shown.template_id(), piece.templateId);
+        EXPECT_EQ(Id64::from(shown.owner()), piece.wearer);
+    }
+    const Item inTheBag = *std::ranges::find(owner.items, ItemPlace::Bag, &Item::place);
+    for (const std::string& refused :
+         {asked(owner.id, onAHero.wearer, onHimself), asked(owner.id, Id64{}, onAHero),
+          asked(owner.id, Id64{}, inTheBag), asked(Id64::fromNumber(999999), Id64{}, onHimself)}) {
+        client.forget();
+        client.send(14070, refused);
+        EXPECT_TRUE(client.all<p14::sc_14070>().empty()) << refused;
+    }
 }
 
 TEST_F(PracticeSocial, ThePowerAndLevelListsRankEveryPlayerBesideTheResidents) {

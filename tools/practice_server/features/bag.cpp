@@ -6,6 +6,7 @@
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/goods.h"
+#include "practice_server/rules/heroes.h"
 #include "protocol/p14.pb.h"
 #include "tables/t_bag_row_activate_table.h"
 #include "tables/t_equip_strengthen_table.h"
@@ -166,6 +167,19 @@ void conjure(Player& player, const p14::cs_14099& request) {
     give(player, request.template_id(), request.num());
 }
 
+/// A piece that another player's character or hero wears, for his card; no answer for one he does not wear.
+void showWornPiece(Player& player, const p14::cs_14070& request) {
+    Player* other = player.world.findPlayer(Id64::from(request.user_id()));
+    const Hero* wearer = other ? findFighter(*other, Id64::from(request.partner_id())) : nullptr;
+    if (!wearer) return;
+    const ItemPlace worn = wearer->isProtagonist() ? ItemPlace::WornByProtagonist : ItemPlace::WornByHero;
+    const Item* piece = findItem(*other, Id64::from(request.item_id()));
+    if (!piece || piece->place != worn || piece->wearer != wearer->id) return;
+    p14::sc_14070 answer;
+    writeItem(*piece, *answer.mutable_item_info());
+    player.send(answer);
+}
+
 }  // namespace
 
 void installBag(World& world) {
@@ -178,6 +192,7 @@ void installBag(World& world) {
     world.on(sellSome);
     world.on(use);
     world.on(conjure);
+    world.on(showWornPiece);
 }
 
 }  // namespace practice

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features/activity_clock.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/goods.h"
@@ -74,7 +75,9 @@ struct Field {
     std::map<int, int> memberStamps;  ///< by guild
 };
 
-bool battleRuns(const World& world) {
+/// Never while the timed activities are kept closed.
+bool battleRuns(World& world) {
+    if (world.state<ActivityCalendar>().closed) return false;
     return world.now() >= world.todayAt(BATTLE_OPENS) && world.now() < world.todayAt(BATTLE_CLOSES);
 }
 
@@ -424,12 +427,14 @@ p30::sc_30108 buyScore(Player& player, const p30::cs_30108&) {
 
 // The clock.
 
+/// Kept closed, the battle has no times: nothing is to come that the client could announce.
 p30::sc_30101 activity(World& world) {
     p30::sc_30101 answer;
     answer.set_king_id(guilds(world).kingId);
+    answer.set_flag(battleRuns(world) ? 1 : 0);
+    if (world.state<ActivityCalendar>().closed) return answer;
     answer.set_start_time(world.todayAt(BATTLE_OPENS));
     answer.set_end_time(world.todayAt(BATTLE_CLOSES));
-    answer.set_flag(battleRuns(world) ? 1 : 0);
     return answer;
 }
 
@@ -450,6 +455,7 @@ void scheduleClock(World& world);
 
 /// Pushed to everyone at both ends of the battle.
 void turnClock(World& world) {
+    if (world.state<ActivityCalendar>().closed) return scheduleClock(world);
     if (!battleRuns(world)) crown(world);
     const p30::sc_30101 news = activity(world);
     for (Player& player : world.players()) {

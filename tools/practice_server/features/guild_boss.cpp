@@ -259,14 +259,16 @@ int nextOpening(const World& world) {
     return minuteOfHour(world) < CLOSE_MINUTE ? thisHour : thisHour + 3600;
 }
 
+/// Kept closed, the boss has no times: nothing is to come that the client could announce.
 p30::sc_30302 times(Player& player, const p30::cs_30302&) {
     World& world = player.world;
     p30::sc_30302 answer;
+    answer.set_act_state(world.state<GuildRuns>().state);
+    if (world.state<ActivityCalendar>().closed) return answer;
     const int opening = nextOpening(world);
     answer.set_act_open_time(opening);
     answer.set_act_close_time(opening + CLOSE_MINUTE * 60);
     answer.set_act_before_broadcast_time(opening - (60 - SOON_MINUTE) * 60);
-    answer.set_act_state(world.state<GuildRuns>().state);
     return answer;
 }
 
