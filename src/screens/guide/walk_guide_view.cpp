@@ -27,6 +27,15 @@ GroundTouches* ground() {
     return dynamic_cast<GroundTouches*>(findView("SceneView"));
 }
 
+/// Any view but the town's own and the lesson.
+bool aScreenStandsOverTheTown(const fw::View& lesson) {
+    return std::ranges::any_of(fw::openViews(), [&](const std::shared_ptr<fw::View>& view) {
+        const std::string_view name = view->name();
+        return view.get() != &lesson && name != fw::MAIN_VIEW_NAME && name != fw::SCENE_VIEW_NAME &&
+               name != fw::GUIDE_VIEW_NAME;
+    });
+}
+
 void bounce(pf::Node& hand, pf::Vec2 way, double seconds) {
     hand.runAction(pf::repeatForever(pf::sequence(pf::jumpBy(seconds, way, 0), pf::jumpBy(seconds, -way, 0))));
 }
@@ -48,6 +57,11 @@ void WalkGuideView::initialize() {
     layer->shared<pf::Widget>()->setTouchEnabled(true);
     _currStep = 0;
     runNextStep();
+    setVisible(true);
+}
+
+void WalkGuideView::setVisible(bool isShow) {
+    View::setVisible(isShow && !aScreenStandsOverTheTown(*this));
 }
 
 void WalkGuideView::finalize() {

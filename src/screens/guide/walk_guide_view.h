@@ -1,5 +1,7 @@
 // The walking lesson of a new player in town: tap to go on, walk to a marked spot, drag to look around, walk to the
-// spot again, tap to finish. Its steps and texts are its own; it then tells the task that waits for it.
+// spot again, tap to finish. Its steps and texts are its own; it then tells the task that waits for it. While a screen
+// that the player opened stands over the town, whether before the lesson began or during it, the lesson waits hidden,
+// and that screen has his touches.
 #pragma once
 
 #include <memory>
@@ -25,6 +27,8 @@ public:
 
     void initialize() override;
     int currentStep() const { return _currStep; }
+    /// Shown only while the town is all that stands under it.
+    void setVisible(bool isShow) override;
 
 protected:
     void finalize() override;

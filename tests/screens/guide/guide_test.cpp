@@ -1,6 +1,7 @@
 #include "model/core/guide_pauses.h"
 #include "model/core/main_state_events.h"
 #include "model/dungeons/dungeons_routes.h"
+#include "model/gm_mail/gm_mail_routes.h"
 #include "model/guide/guide_routes.h"
 #include "model/task/task_events.h"
 #include "model/task/task_routes.h"
@@ -199,6 +200,32 @@ TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
     EXPECT_FALSE(WALK_GUIDE_VIEW.isOpen());
     step();
     EXPECT_THAT(scriptEnds(), ElementsAre(9, 9));
+}
+
+// A screen that the player opened, before the lesson began or during one of its walks, has his touches: the lesson
+// waits hidden under it, and comes back at the same step once he has closed it.
+TEST_F(Guides, TheWalkingLessonWaitsWhileAScreenThePlayerOpenedStandsOverTheTown) {
+    constexpr std::string_view FIRST_WORDS = "欢迎来到晨风镇！我是光之精灵，先教你怎样在镇上走动。点击屏幕继续。";
+    GM_MAIL_VIEW.open();
+    WALK_GUIDE_VIEW.open(9);
+    step();
+    const auto& lesson = *fw::findView<WalkGuideView>();
+    EXPECT_FALSE(showsText(FIRST_WORDS));
+    tap("close_button");
+    EXPECT_FALSE(GM_MAIL_VIEW.isOpen()) << "the first tap closes the form";
+    EXPECT_EQ(lesson.currentStep(), 1);
+    EXPECT_TRUE(showsText(FIRST_WORDS));
+
+    tap("walk_guide_tap");
+    ASSERT_EQ(lesson.currentStep(), 2);
+    tap("feedback");
+    ASSERT_TRUE(GM_MAIL_VIEW.isOpen());
+    EXPECT_FALSE(shows("walk_guide_girl"));
+    sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});  // a walk that ends under the form
+    ASSERT_EQ(lesson.currentStep(), 3);
+    tap("close_button");
+    EXPECT_FALSE(GM_MAIL_VIEW.isOpen()) << "the drag lesson's touch zone waits too";
+    EXPECT_TRUE(shows("walk_guide_drag"));
 }
 
 // Over the stage's popup the girl's box would hide the power and the drops that the step is about.
