@@ -69,6 +69,7 @@ void StarMainView::initialize() {
         onTap(back, &StarMainView::closeView);
         close->setOnTap(makeHandle([] { GlobalViewCtl::closeMainStateViewList(); }));
     }
+    addGuidedClose(*close);
     addEventHandler(STAR_EVENT.UPDATE_MATRIX, &StarMainView::updateStarData);
     addEventHandler(STAR_EVENT.ERROR_INFO, &StarMainView::floatingWarning);
     if (totems) {
@@ -89,6 +90,19 @@ void StarMainView::finalize() {
     if (_totem) _totem->finalize();
     _totem.reset();
     removeSlideGuideView();
+}
+
+/// A guide that presses the close button closes only this screen, wherever the player's close leads: it presses an
+/// unseen twin that lies over the button.
+void StarMainView::addGuidedClose(pf::Widget& close) {
+    _guidedClose = pf::make<pf::Widget>();
+    _guidedClose->setName("BtnClose_guided");
+    _guidedClose->setAnchor(close.anchor());
+    _guidedClose->setSize(close.size());
+    _guidedClose->setPosition(close.position());
+    _guidedClose->setVisible(false);
+    _guidedClose->setOnTap(makeHandle(&StarMainView::closeView));
+    close.parent()->addChild(_guidedClose);
 }
 
 bool StarMainView::offersTotems() const {
@@ -189,7 +203,7 @@ pf::WidgetPtr StarMainView::getMaterialCell(int index) const {
 StarMainView::Targets StarMainView::getGuideTargetByChildIndex(const GuideInfo& info) {
     const int param = info.paramNumber();
     return getTargetListByIndexList(
-        info, {child("View/BtnClose"), _tabs->getBtnByIndex(param), getTotemItem(param), getMaterialCell(param)});
+        info, {_guidedClose, _tabs->getBtnByIndex(param), getTotemItem(param), getMaterialCell(param)});
 }
 
 }  // namespace gm::Star

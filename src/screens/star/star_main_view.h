@@ -44,6 +44,7 @@ public:
     pf::WidgetPtr getMaterialCell(int index) const;
 
 private:
+    void addGuidedClose(pf::Widget& close);
     void finalize() override;
     void onClickTabGroup(int index);
     void initTabView();
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<Totem::TotemTab> _totem;
     fw::Timer _guideTimer;
     std::unique_ptr<GuideSlideView> _slideGuide;
+    pf::WidgetPtr _guidedClose;  ///< what a guide presses for the close button
 };
 
 }  // namespace gm::Star

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "model/hero/hero_data_proxy.h"
+#include "model/pack/pack_routes.h"
 #include "model/star/star_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
@@ -111,6 +112,19 @@ TEST_F(LineUp, AFighterOnAPlaceThatTheBoardLacksStandsNowhere) {
         if (const auto fighter = tab.fighterOn(place)) EXPECT_TRUE(fighter->isZero()) << place;
     }
     expectReport("unknown place 4");
+}
+
+TEST_F(LineUp, TheCloseButtonClosesTheOtherScreensTooButAGuideClosesOnlyTheLineUp) {
+    const auto closeFrom = [this](bool byGuide) {
+        PACK_VIEW.open();
+        open();
+        const pf::WidgetPtr close = STAR_MAIN_VIEW.find<Star::StarMainView>()->getGuideTargetByChildIndex({{1}}).at(0);
+        byGuide ? close->activate() : tap("View/BtnClose");
+        step(0.2);
+        return std::pair(STAR_MAIN_VIEW.find() != nullptr, PACK_VIEW.find() != nullptr);
+    };
+    EXPECT_EQ(closeFrom(true), std::pair(false, true));
+    EXPECT_EQ(closeFrom(false), std::pair(false, false));
 }
 
 TEST_F(LineUp, AskedForATabItLacksItShowsTheFormation) {
