@@ -117,6 +117,7 @@ void TotemTab::initialize() {
 }
 
 void TotemTab::finalize() {
+    endActivation();
     _scope.resetScope();
     _circling.resetScope();
     for (auto& turn : _turns) turn.remove();
@@ -423,13 +424,16 @@ void TotemTab::playActivation(int pos) {
     auto* state = Util::getCurrentState();
     if (!type || !state) return selectSlot(pos);
     const auto popup = state->getLayer(fw::Layer::Popup);
+    endActivation();
     auto veil = pf::make<pf::Widget>();
+    veil->setName("totem_veil");
     veil->setAnchor({0, 0});
     veil->setSize(pf::DESIGN_SIZE);
     veil->setOnTouch([](const pf::Touch&) {});
     auto dark = pf::make<pf::ColorLayer>(pf::Color{0, 0, 0, 255});
     veil->addChild(dark);
     popup->addChild(veil);
+    _veil = veil;
     guidePauses().enableGuide(false);
     auto picture = UiFactory::createImage(raceModel(*type));
     picture->setPosition(pf::Vec2{pf::DESIGN_SIZE.width / 2, pf::DESIGN_SIZE.height / 2});
@@ -439,11 +443,18 @@ void TotemTab::playActivation(int pos) {
     const pf::Vec2 target = details->toWorld(PICTURE_AT);
     picture->runAction(pf::sequence(pf::scaleTo(1, 1.5), pf::delay(0.1), pf::call([dark] { dark->setOpacity(0); }),
                                     pf::spawn(pf::moveTo(1, target), pf::scaleTo(1, 1)),
-                                    pf::call(_scope.makeHandle([this, veil, pos] {
-                                        veil->removeFromParent();
-                                        guidePauses().enableGuide(true);
+                                    pf::call(_scope.makeHandle([this, pos] {
+                                        endActivation();
                                         selectSlot(pos);
                                     }))));
+}
+
+/// The veil lies on the state's popup layer, so a tab that goes mid-animation must lift it and free the guide.
+void TotemTab::endActivation() {
+    if (!_veil) return;
+    _veil->removeFromParent();
+    _veil.reset();
+    guidePauses().enableGuide(true);
 }
 
 pf::WidgetPtr TotemTab::getTotemItem(int pos) const {

@@ -70,6 +70,7 @@ private:
     void onUpdated();
     void onCompounded();
     void playActivation(int pos);
+    void endActivation();
 
     int _selected;
     int _cell = 0;
@@ -85,6 +86,7 @@ private:
     fw::Scope _scope;
     fw::Scope _circling;
     std::array<fw::Timer, 2> _turns;
+    pf::WidgetPtr _veil;  ///< while a new totem's animation plays
 };
 
 }  // namespace gm::Totem

@@ -1,4 +1,5 @@
 #include "screens/totem/totem_tab.h"
+#include "model/core/guide_pauses.h"
 #include "model/pack/pack_routes.h"
 #include "model/star/star_routes.h"
 #include "model/totem/totem_routes.h"
@@ -74,6 +75,21 @@ TEST_F(TotemTabs, RemovingATotemTakesItsElementsOutFirst) {
     EXPECT_THAT(sentTexts<p34::cs_34002>(), ElementsAre("pos: 1 m_pos: 1", "pos: 1 m_pos: 2", "pos: 1 m_pos: 3"));
     EXPECT_TRUE(showsText("卸下成功！"));
     EXPECT_EQ(tab.selectedSlot(), 1);
+}
+
+/// The dark veil of a new totem's animation holds every touch and the guide; closing the screen meanwhile lets go.
+TEST_F(TotemTabs, ClosingTheScreenDuringANewTotemsAnimationLiftsItsVeil) {
+    open();
+    guidePauses().setGuideOpen(true);  // a guide that leads the player to his first totem
+    const int pausesBefore = guidePauses().guideCount();
+    push<p34::sc_34004>("result: 0 pos: 1 totem_id: 2");
+    step(0.5);
+    ASSERT_NE(guidePauses().guideCount(), pausesBefore);
+    ASSERT_NE(pilot::findOnScreen("totem_veil"), nullptr);
+    STAR_MAIN_VIEW.close();
+    step(3);
+    EXPECT_EQ(guidePauses().guideCount(), pausesBefore);
+    EXPECT_EQ(pilot::findOnScreen("totem_veil"), nullptr);
 }
 
 }  // namespace
