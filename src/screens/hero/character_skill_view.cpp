@@ -7,7 +7,6 @@
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
-#include "model/core/screen_registry.h"
 #include "model/core/texts.h"
 #include "model/core/util.h"
 #include "model/hero/hero_events.h"
@@ -53,9 +52,8 @@ const char* failureText(int result) {
     return result >= 1 && result <= 7 ? TEXTS[result - 1] : nullptr;
 }
 
-/// The loadout popup for a skill, or the toast of a screen that is not built yet.
+/// The loadout popup for a skill.
 void openLoadout(int skillId, int level) {
-    if (!screens().has(SKILL_FIT_VIEW)) return prompts().toast("该功能暂未开放");
     openView(SKILL_FIT_VIEW, {skillId, level, 1});
 }
 

@@ -3,8 +3,6 @@
 #include "framework/util/math.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/character_vo.h"
-#include "model/core/prompts.h"
-#include "model/core/screen_registry.h"
 #include "model/core/texts.h"
 #include "model/core/util.h"
 #include "model/hero/hero_routes.h"
@@ -30,13 +28,6 @@ HeroDataProxy& heroes() {
 
 std::string number(double value) {
     return fw::numberToText(value);
-}
-
-/// A screen of the hero growth feature, or its toast while that is not built.
-template <class Args>
-void openGrowthRoute(const Route<Args>& route, Args args) {
-    if (!screens().has(route.name)) return prompts().toast("该功能暂未开放");
-    route.open(std::move(args));
 }
 
 }  // namespace
@@ -203,14 +194,13 @@ void DetailView::touchOnSkills(int cell) {
     const auto& icon = _icons[static_cast<size_t>(cell - 1)];
     const int level = icon->level() > 0 ? icon->level() : 0;
     if (_index == PLAYER_INDEX) {
-        if (!screens().has(SKILL_FIT_VIEW)) return prompts().toast("该功能暂未开放");
         openView(SKILL_FIT_VIEW, {icon->skillId(), level});
         return;
     }
-    openGrowthRoute(SKILL_TIPS_VIEW, {.skillId = icon->skillId(),
-                                      .available = level > 0,
-                                      .level = level,
-                                      .heroStar = heroes().getHeroStarByIndex(_index)});
+    SKILL_TIPS_VIEW.open({.skillId = icon->skillId(),
+                          .available = level > 0,
+                          .level = level,
+                          .heroStar = heroes().getHeroStarByIndex(_index)});
 }
 
 void DetailView::page(bool right) {

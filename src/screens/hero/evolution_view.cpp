@@ -7,7 +7,6 @@
 #include "model/core/character_vo.h"
 #include "model/core/markup.h"
 #include "model/core/prompts.h"
-#include "model/core/screen_registry.h"
 #include "model/core/texts.h"
 #include "model/core/util.h"
 #include "model/hero/hero_events.h"
@@ -302,7 +301,6 @@ void EvolutionView::showSkill(int templateId, int star, int quality) {
     _skillIcon->setTouchEnabled(true);
     _skillIcon->setOnTap(makeHandle([this, skillId] {
         const auto star = heroes().getHeroStarByIndex(_index);
-        if (!screens().has(SKILL_TIPS_VIEW.name)) return prompts().toast("该功能暂未开放");
         SKILL_TIPS_VIEW.open({.skillId = skillId, .available = false, .heroStar = star});
     }));
 }

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/core/prompts.h"
-#include "model/core/screen_registry.h"
 #include "model/hero/hero_data_proxy.h"
 #include "platform/actions/actions.h"
 #include "platform/widgets/label.h"
@@ -246,11 +244,7 @@ void HeroInfoPanel::updateSkill() {
         }
         icon->setSkillId(skillId);
         if (icon->info()) icon->setIconType(icon->info()->icon_type);
-        icon->setOnTap(makeHandle([skillId] {
-            // The skill tip belongs to the hero growth screens, which may not be built yet.
-            if (!screens().has(SKILL_TIPS_VIEW.name)) return prompts().toast("该功能暂未开放");
-            SKILL_TIPS_VIEW.open({.skillId = skillId, .available = true});
-        }));
+        icon->setOnTap(makeHandle([skillId] { SKILL_TIPS_VIEW.open({.skillId = skillId, .available = true}); }));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "model/core/character_data_proxy.h"
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
-#include "model/core/screen_registry.h"
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "model/core/world_status.h"
@@ -230,11 +229,6 @@ void HeroMainPanel::closeTabView() {
 void HeroMainPanel::switchView(const std::string& tabName) {
     const Route<HeroTabArgs>* route = routeOf(tabName);
     if (!route) return;
-    // Until a tab's view is built, the tab answers as an unbuilt route does, and the shown tab stays.
-    if (!screens().has(route->name)) {
-        prompts().toast("该功能暂未开放");
-        return setTabGroupSelect(_tabName);
-    }
     closeTabView();
     setTabGroupSelect(tabName);
     _tabName = tabName;
