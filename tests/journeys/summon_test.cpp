@@ -268,6 +268,27 @@ TEST_F(SummonJourney, TotemsAreInlaidChangedRemovedAndSetAndALockedSlotSaysWhatO
     step(4);
 }
 
+// The remove button clears an active totem; the tab then takes out each element that the slot still lists.
+TEST_F(SummonJourney, RemovingAnActiveTotemTakesItsElementsOut) {
+    signIn("demo");
+    step(1);
+    openLineUp();
+    tap("图腾");
+    step(1);
+    auto& totems = fw::getDataProxy<Totem::TotemDataProxy>();
+    const auto slotOne = [&] { return totems.totemVo.totemPosList.get().at(1); };
+    ASSERT_EQ(slotOne().state, Totem::TOTEM_STATE::ACTIVED);
+
+    tap("totem_1/item/Button_getoff");
+    awaitText("卸下成功！");
+    await("the elements out of slot 1", [&] {
+        return std::ranges::all_of(slotOne().material_list,
+                                   [](const Totem::MaterialPos& element) { return element.material_id == 0; });
+    });
+    EXPECT_EQ(slotOne().totem_id, 0);
+    EXPECT_FALSE(pilot::showsText("该阵位还没镶嵌图腾"));
+}
+
 // A player past the prologue, at the main task that opens the board, has only the first star open: a closed star's
 // tile says what opens it and stays unselected.
 TEST_F(SummonJourney, AClosedStarSaysWhatOpensIt) {

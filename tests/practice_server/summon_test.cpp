@@ -1,4 +1,5 @@
 #include "practice_fixture.h"
+#include "practice_server/rules/goods.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p19.pb.h"
 #include "protocol/p34.pb.h"
@@ -48,6 +49,28 @@ TEST_F(PracticeSummons, TotemsTakeOnlyTheElementsTheirPositionsNeed) {
     EXPECT_EQ(client.ask<p34::sc_34003>(34003, "pos: 1 m_pos: 1 cost { material_id: 500001 cnt: 12 }").result(), 0);
     EXPECT_EQ(client.ask<p34::sc_34004>(34004, "pos: 1 totem_id: 0").result(), 0);
     EXPECT_EQ(client.ask<p34::sc_34004>(34004, "pos: 2 totem_id: 0").result(), 0) << "its empty places give nothing";
+}
+
+/// The totem tab clears a totem first and then takes out each element it still lists, as the line-up's remove button
+/// does: the elements stay in their places until then.
+TEST_F(PracticeSummons, AClearedTotemKeepsItsElementsUntilEachIsTakenOut) {
+    Player& player = client.signIn("demo");
+    const auto before = client.ask<p34::sc_34000>(34000, "").totem_list(0);
+    ASSERT_EQ(before.material_list_size(), 3);
+    const int first = before.material_list(0).material_id();
+    const int held = countOf(player, first);
+    ASSERT_EQ(client.ask<p34::sc_34004>(34004, "pos: 1 totem_id: 0").result(), 0);
+    EXPECT_EQ(countOf(player, first), held);
+
+    const auto removal = client.ask<p34::sc_34002>(34002, "pos: 1 m_pos: 1");
+    EXPECT_EQ(removal.result(), 0);
+    EXPECT_EQ(countOf(player, first), held + 1);
+    EXPECT_EQ(removal.totem().totem_id(), 0);
+    ASSERT_EQ(removal.totem().material_list_size(), 3);
+    EXPECT_EQ(removal.totem().material_list(0).material_id(), 0);
+    EXPECT_NE(removal.totem().material_list(1).material_id(), 0);
+    EXPECT_EQ(client.ask<p34::sc_34001>(34001, "pos: 1 m_pos: 1 material_id: 500001").result(), 6)
+        << "an empty slot takes no element";
 }
 
 }  // namespace

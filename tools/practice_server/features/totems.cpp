@@ -103,7 +103,8 @@ void writeSlot(Player& player, int pos, p34::totem_pos& wire) {
     wire.set_pos(pos);
     wire.set_state(isActive(slot) ? ACTIVE : WAITING);
     wire.set_totem_id(slot.totemId);
-    if (slot.totemId == 0) return;
+    const bool holdsElements = std::ranges::any_of(slot.elements, [](int element) { return element != 0; });
+    if (slot.totemId == 0 && !holdsElements) return;
     for (int position = 1; position <= 3; ++position) {
         auto& element = *wire.add_material_list();
         element.set_pos(position);
@@ -154,9 +155,10 @@ p34::sc_34001 inlay(Player& player, const p34::cs_34001& request) {
     return answerFor<p34::sc_34001>(player, request.pos(), result);
 }
 
+/// Also from a slot whose totem was cleared: its elements stay until each is taken out.
 p34::sc_34002 removeElement(Player& player, const p34::cs_34002& request) {
     Slot* slot = openSlot(player, request.pos());
-    Result result = checkElement(player, slot, request.m_pos());
+    Result result = !slot ? SLOT_CLOSED : request.m_pos() < 1 || request.m_pos() > 3 ? BAD_POSITION : DONE;
     if (result == DONE && slot->elements[request.m_pos() - 1] == 0) result = NO_ELEMENT;
     if (result == DONE) give(player, std::exchange(slot->elements[request.m_pos() - 1], 0), 1);
     return answerFor<p34::sc_34002>(player, request.pos(), result);
@@ -199,9 +201,12 @@ p34::sc_34004 setTotem(Player& player, const p34::cs_34004& request) {
     }
     answer.set_result(result);
     if (result != DONE) return answer;
-    // A totem that goes hands its elements back.
-    for (int& element : slot->elements) {
-        if (const int held = std::exchange(element, 0)) give(player, held, 1);
+    // A cleared totem leaves its elements in place, for the client takes each out; a new one that comes while some
+    // are left hands them back.
+    if (request.totem_id() != 0) {
+        for (int& element : slot->elements) {
+            if (const int held = std::exchange(element, 0)) give(player, held, 1);
+        }
     }
     slot->totemId = request.totem_id();
     answer.set_totem_id(slot->totemId);
