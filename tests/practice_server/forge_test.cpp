@@ -68,5 +68,26 @@ TEST_F(Forge, RaisesAnInlaidGemOnlyForTheExactWeightOfGems) {
     EXPECT_EQ(countOf(player, ATTACK_GEM_1), 3);
 }
 
+/// The codes are those whose texts the gem tab shows: 6 for a second gem of a type, 7 for one gem too many.
+TEST_F(Forge, InlaysUpToThePiecesNumberOfGemsOneOfEachType) {
+    constexpr int CRIT_GEM = 400011, PDEF_GEM = 400031, MDEF_GEM = 400041;
+    Player& player = client.signIn("smith");
+    player.openSystems.insert(GEM_SYSTEM);
+    Item& sword = addToBag(player, MITHRIL_SWORD);  // three gems at most
+    sword.gems = {{1, ATTACK_GEM_1}, {2, CRIT_GEM}};
+    const auto inlay = [&](int gem, int pos) {
+        const Item& stone = addToBag(player, gem);
+        return client
+            .ask<p14::sc_14050>(14050,
+                                "equip_id " + idOf(sword) + " stone_id " + idOf(stone) + " pos: " + std::to_string(pos))
+            .result();
+    };
+    EXPECT_EQ(inlay(ATTACK_GEM_1, 3), 6);
+    EXPECT_EQ(inlay(PDEF_GEM, 4), 0) << "the third gem, in any open slot";
+    EXPECT_EQ(inlay(MDEF_GEM, 3), 7);
+    EXPECT_EQ(inlay(ATTACK_GEM_2, 1), 0) << "a gem in place of one of its type";
+    EXPECT_THAT(sword.gems, SizeIs(3));
+}
+
 }  // namespace
 }  // namespace practice

@@ -51,8 +51,8 @@ enum InlayResult {
     NOT_A_GEM = 3,
     NO_EQUIPMENT = 4,
     NO_GEM = 5,
-    NO_ROOM = 6,
-    NOT_ADMITTED = 7
+    SAME_TYPE = 6,
+    TOO_MANY_GEMS = 7
 };
 enum GemResult { GEM_DONE = 0, GEM_REFUSED = 1, GEM_BAG_FULL = 2 };
 
@@ -206,6 +206,13 @@ const tables::GemstoneTemplate* gemRow(const Player& player, int templateId) {
     return player.world.data.find(&tables::GemstoneTemplate::template_id, templateId);
 }
 
+constexpr int GEM_SLOTS = 6;
+
+/// The use level of the piece from which a gem slot is open: slots 1 and 2 from 20, 3 and 4 from 30, 5 and 6 from 60.
+int slotOpensAt(int slot) {
+    return slot <= 2 ? 20 : slot <= 4 ? 30 : 60;
+}
+
 /// How high a gem may stand in a piece of that level; pieces above 80 admit what those of 80 do.
 int gemCapFor(int pieceLevel) {
     constexpr std::pair<int, int> CAPS[] = {{80, 10}, {60, 7}, {40, 4}, {30, 4}, {20, 3}};
@@ -227,16 +234,18 @@ p14::sc_14050 inlay(Player& player, const p14::cs_14050& request) {
     const auto* row = equipRow(player, *piece);
     const int pos = request.pos();
     const int pieceLevel = kindOf(player, piece->templateId)->need_level;
-    if (!row || pos < 1 || pos > row->max_enchase || gem->level > gemCapFor(pieceLevel))
-        return withResult<p14::sc_14050>(NOT_ADMITTED);
+    if (!row || pos < 1 || pos > GEM_SLOTS || pieceLevel < slotOpensAt(pos) || gem->level > gemCapFor(pieceLevel))
+        return withResult<p14::sc_14050>(TOO_MANY_GEMS);
     for (const Gem& held : piece->gems) {
         const auto* heldRow = gemRow(player, held.templateId);
-        if (held.slot != pos && heldRow && heldRow->type == gem->type) return withResult<p14::sc_14050>(NOT_ADMITTED);
+        if (held.slot != pos && heldRow && heldRow->type == gem->type) return withResult<p14::sc_14050>(SAME_TYPE);
     }
     const auto old =
         std::find_if(piece->gems.begin(), piece->gems.end(), [&](const Gem& each) { return each.slot == pos; });
+    // The piece's number of gems, not the slot's place, is the limit; a gem that takes the place of another adds none.
+    if (old == piece->gems.end() && std::ssize(piece->gems) >= row->max_enchase)
+        return withResult<p14::sc_14050>(TOO_MANY_GEMS);
     if (old != piece->gems.end()) {
-        if (freeCells(player) < 1 && stone->amount > 1) return withResult<p14::sc_14050>(NO_ROOM);
         give(player, old->templateId);
         piece->gems.erase(old);
     }
