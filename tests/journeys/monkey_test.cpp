@@ -18,6 +18,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "practice_server/server.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
 #include "screens/hero/hero_tab_view.h"
 #include "support/app/journey.h"
 #include "ui/dialogs/message_box.h"
@@ -33,8 +35,8 @@ bool leadsOut(const pf::Node& node) {
     static constexpr std::string_view NAMES[] = {"close",  "back", "exit",   "leave",
                                                  "cancel", "skip", "btn_ok", "button_ok"};
     static constexpr std::string_view WORDS[] = {"返回", "离开", "关闭", "取消", "跳过", "确定"};
-    // A card's touch area, which opens a screen rather than leaving one.
-    static constexpr std::string_view NOT_OUT[] = {"backpic"};
+    // A card's touch area, and the town's suggestion button (反馈), which open a screen rather than leave one.
+    static constexpr std::string_view NOT_OUT[] = {"backpic", "feedback"};
     std::string name = node.name();
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     for (std::string_view part : NOT_OUT) {
@@ -72,6 +74,13 @@ public:
     void TestBody() override {}
 
     void signIn() { Pilot::signIn(_account); }
+
+    /// Opens a screen by its route, as a link does, and finds the way back to town from it.
+    void openAndComeBack(std::string_view view) {
+        open(view);
+        step();
+        backToTown();
+    }
 
     /// Plays that much game time, and comes back to town at the end and now and then on the way.
     void play(double seconds) {
@@ -285,17 +294,35 @@ private:
             if (isOpen("Login.LoginView")) signInAgain();  // after a restart, the way back leads through the log-in
             // On a screen that no control leads out of, any control, since its way out may show only once the
             // player has done something there; or a place anywhere, since some close on a tap beside their frame.
+            // A place anywhere may set the player walking, which some wait for (the walking lesson), and a drag
+            // moves what a tap does not.
             const auto controls = controlsOnScreen();
+            const double roll = chance();
             if (const pf::Widget* control = wayOut()) {
                 pilot::tap(*control);
-            } else if (!controls.empty() && chance() < 0.5) {
+            } else if (!controls.empty() && roll < 0.5) {
                 pilot::tap(*oneOf(controls));
-            } else {
+            } else if (roll < 0.85) {
                 pilot::tapAt(anywhere());
+                letTheWalkEnd();
+            } else {
+                pilot::drag(anywhere(), anywhere(), [this] { step(); });
             }
         }
         throw pf::Error(fmt::format("no way back to town\nviews: {}\ntexts: {}\n{}", fmt::join(views(), ", "),
                                     fmt::join(pilot::visibleTexts(), " | "), describeBox()));
+    }
+
+    /// As a player watches his hero arrive before he taps again.
+    void letTheWalkEnd() {
+        constexpr double LONGEST_WALK = 20;
+        step();
+        stepUntil(
+            [] {
+                const auto& player = SceneManager::getInstance().roleManager.player();
+                return !player || !player->moving();
+            },
+            LONGEST_WALK);
     }
 
     /// The open message box, which may stand where no finger reaches it.
@@ -342,6 +369,14 @@ TEST(MonkeyJourney, PlaysTenMinutesAsTheVeteran) {
 }
 TEST(MonkeyJourney, PlaysTenMinutesAsANewPlayer) {
     playAs("monkey", 2, 600);
+}
+
+// The walking lesson goes on when a walk arrives and then when the player drags the town: the way back lets a walk
+// end before it taps again, drags now and then, and does not take the suggestion button (反馈) for a way back.
+TEST(MonkeyJourney, FindsItsWayBackThroughTheWalkingLesson) {
+    Monkey monkey("demo", 6);
+    monkey.signIn();
+    monkey.openAndComeBack("WalkGuideView");
 }
 
 /// An hour each, for several seeds, the last quarter on the screens the taps did not reach:

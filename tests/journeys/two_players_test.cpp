@@ -196,7 +196,8 @@ TEST_F(TwoPlayers, FormATeamByAFriendsInvitationAndOneFindsTheOtherInTheRankList
 TEST_F(TwoPlayers, TheLeadIsHandedOverTheNewLeaderKicksTheOldOneAndLetsHimBackIn) {
     meetAndBefriend();
     joinTheSecondsTeam();
-    EXPECT_TRUE(leads(first, SECOND_ROW, FIRST_ROW));
+    // The member list makes its rows one after the other, in frames of their own: a check waits for all of them.
+    first.await("the second player leading", [&] { return leads(first, SECOND_ROW, FIRST_ROW); });
 
     tapHeadOf(second, FIRST_ROW);
     second.tap("提升队长");
@@ -213,8 +214,8 @@ TEST_F(TwoPlayers, TheLeadIsHandedOverTheNewLeaderKicksTheOldOneAndLetsHimBackIn
     second.awaitView(TEAM_PLATFORM_VIEW);
     second.awaitText("创建队伍");
     first.awaitText("（人数：1/5）");
-    EXPECT_FALSE(first.showsText(SECOND_ROW));
-    EXPECT_TRUE(first.showsText(FIRST_ROW));
+    first.await("the first player's row alone",
+                [&] { return first.showsText(FIRST_ROW) && !first.showsText(SECOND_ROW); });
 
     second.tap("close_btn");
     openChat(second);
@@ -230,7 +231,7 @@ TEST_F(TwoPlayers, TheLeadIsHandedOverTheNewLeaderKicksTheOldOneAndLetsHimBackIn
     first.awaitText("（人数：2/5）");
     second.tap("组队");
     second.awaitView(MY_TEAM_VIEW);
-    EXPECT_TRUE(leads(second, FIRST_ROW, SECOND_ROW));
+    second.await("the first player leading", [&] { return leads(second, FIRST_ROW, SECOND_ROW); });
 }
 
 // The server tells a player by mail that a friend hired his mirror: the mail comes from that friend.
