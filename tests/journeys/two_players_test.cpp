@@ -16,6 +16,7 @@ constexpr const char* FIRST_NAME = "星岚旅人";   // demo
 constexpr const char* SECOND_NAME = "星岚旅伴";  // demo2
 constexpr const char* FIRST_ROW = "Lv.60 星岚旅人";
 constexpr const char* SECOND_ROW = "Lv.60 星岚旅伴";
+constexpr const char* FIRST_LINE = "Lv.60 星岚旅人：旅伴你好，一起冒险吧";  // in the world channel
 constexpr const char* CHAT_VIEW = "Chitchat.ChitchatView";
 constexpr const char* CARD_VIEW = "FriendDetail";
 constexpr const char* FRIENDS_VIEW = "FriendView";
@@ -78,7 +79,7 @@ struct TwoPlayers : testing::Test {
         first.awaitText("我：旅伴你好，一起冒险吧");
         second.awaitText("[世界]星岚旅人: 旅伴你好，一起冒险吧");  // the town's chat bar
         openChat(second);
-        second.awaitText("Lv.60 星岚旅人：旅伴你好，一起冒险吧");
+        second.awaitText(FIRST_LINE);
 
         second.tap(FIRST_NAME);  // the name of the line opens his card
         second.awaitView(CARD_VIEW);
@@ -91,6 +92,8 @@ struct TwoPlayers : testing::Test {
         second.awaitText("加个好友吧");
 
         first.tap("私聊");
+        // The name alone is also that of the other's figure in town, under the chat window: a tap waits for the row.
+        first.await("the second player's conversation", [&] { return showsRow(first, {SECOND_NAME, "1"}); });
         first.tap(SECOND_NAME);
         first.awaitText("加个好友吧");
         write(first, "好的，这就同意");
@@ -219,7 +222,8 @@ TEST_F(TwoPlayers, TheLeadIsHandedOverTheNewLeaderKicksTheOldOneAndLetsHimBackIn
 
     second.tap("close_btn");
     openChat(second);
-    second.tap(FIRST_NAME);  // his line in the world channel
+    second.awaitText(FIRST_LINE);  // the channel makes its rows in frames after it opens
+    second.tap(FIRST_NAME);        // his line in the world channel
     second.awaitView(CARD_VIEW);
     second.tap("申请入队");
     second.awaitText("入队申请已经发送，请等待队长审批。");
