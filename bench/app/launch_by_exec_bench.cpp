@@ -1,6 +1,8 @@
 // A launch as a player starts one: `starmist` by exec, to its first drawn and presented log-in frame, paired run by
 // run with the bare window program, which opens a window with an OpenGL ES 2 context and presents one empty frame.
-// The ratio of the medians is the figure. Also the time until `main` is reached, which the dynamic loader takes.
+// Each is timed until it says on its standard output that its frame is presented: what comes after, tearing the
+// program down, is no part of a launch, and is reported beside. The ratio of the medians is the figure. Also the time
+// until `main` is reached, which the dynamic loader takes.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -37,19 +39,23 @@ struct InstalledGame {
 void launchByExec(benchmark::State& state) {
     const InstalledGame game;
     if (!game.launch("login").succeeded) return state.SkipWithError("the first launch failed");
-    std::vector<double> bare, launch;
+    std::vector<double> bare, launch, bareToEnd, launchToEnd;
     for (auto _ : state) {
         for (int pair = 0; pair < PAIRS; ++pair) {
             const auto window = test::runProgram({test::programBeside("bare_window")});
             const auto client = game.launch("login");
             if (!window.succeeded || !client.succeeded) return state.SkipWithError("a launch failed");
-            bare.push_back(window.wallMs);
-            launch.push_back(client.wallMs);
+            bare.push_back(window.firstLineMs);
+            launch.push_back(client.firstLineMs);
+            bareToEnd.push_back(window.wallMs);
+            launchToEnd.push_back(client.wallMs);
         }
     }
     state.counters["bare_window_ms"] = test::median(bare);
     state.counters["launch_ms"] = test::median(launch);
     state.counters["times_bare_window"] = test::median(launch) / test::median(bare);
+    state.counters["bare_window_to_end_ms"] = test::median(bareToEnd);
+    state.counters["launch_to_end_ms"] = test::median(launchToEnd);
 }
 
 void reachingMain(benchmark::State& state) {

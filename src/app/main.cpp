@@ -1,11 +1,10 @@
 // The desktop program: a window, the real clock and network, and the client inside.
 //
 // For the launch benchmark, STARMIST_QUIT_AFTER=login ends it once the log-in screen has been drawn and presented,
-// and STARMIST_QUIT_AFTER=main as soon as `main` is reached.
-#include <cstdint>
+// writing a line to its standard output at that moment, and STARMIST_QUIT_AFTER=main as soon as `main` is reached.
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <string_view>
 
 #include "app/client.h"
@@ -26,20 +25,11 @@ std::string_view quitAfter() {
     return when ? when : "";
 }
 
-/// True once a frame has been presented since the log-in screen first stood still.
-class LoginScreenWatch {
-public:
-    bool drawn(const gm::Client& client, const pf::Window& window) {
-        if (!_shownAt && !client.isUpdating() && fw::getViewByName("Login.LoginView") &&
-            !pf::Engine::current().isChangingScene()) {
-            _shownAt = window.presentedFrames();
-        }
-        return _shownAt && window.presentedFrames() > *_shownAt;
-    }
-
-private:
-    std::optional<std::int64_t> _shownAt;
-};
+/// Asked right after a frame was presented: whether that frame showed the log-in screen standing still, since
+/// nothing changes between drawing and presenting.
+bool showedTheLoginScreen(const gm::Client& client) {
+    return !client.isUpdating() && fw::getViewByName("Login.LoginView") && !pf::Engine::current().isChangingScene();
+}
 
 }  // namespace
 
@@ -55,11 +45,16 @@ int main() try {
 
     gm::Client client({clock, random, *network, shell, debugMode},
                       {.writableFolder = gm::defaultWritableFolder(), .window = &window});
-    LoginScreenWatch login;
-    window.run([&] {
+    const auto betweenFrames = [&] {
         network->poll();
         client.betweenFrames();
-        return !(quitsAtLogin && login.drawn(client, window));
+        return true;
+    };
+    window.run(betweenFrames, [&] {
+        if (!quitsAtLogin || !showedTheLoginScreen(client)) return true;
+        std::puts("the log-in screen is drawn");
+        std::fflush(stdout);
+        return false;
     });
     return EXIT_SUCCESS;
 } catch (const std::exception& fault) {

@@ -55,6 +55,7 @@ int main(int, char**) {
         glFinish();
     }
     std::printf("%ld\n", residentKib());
+    std::fflush(stdout);  // At once: the launch benchmark times it until this line.
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -161,7 +161,7 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
 
 Window::~Window() = default;
 
-void Window::run(const std::function<bool()>& betweenFrames) {
+void Window::run(const std::function<bool()>& betweenFrames, const std::function<bool()>& afterFrame) {
     auto nextStep = Clock::now();
     while (pollEvents(Engine::current())) {
         const auto now = Clock::now();
@@ -173,6 +173,7 @@ void Window::run(const std::function<bool()>& betweenFrames) {
         if (!_native->minimized) {
             Engine::current().draw();
             present();
+            if (afterFrame && !afterFrame()) return;
         }
         std::this_thread::sleep_until(nextStep);
     }

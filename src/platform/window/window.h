@@ -29,9 +29,10 @@ public:
     explicit Window(const WindowOptions& options = {});
     ~Window();
 
-    /// Runs in real time until the window is closed or `betweenFrames` answers false: input, fixed steps, drawing.
+    /// Runs in real time until the window is closed or a callback answers false: input, fixed steps, drawing.
     /// `betweenFrames` runs before every step; it polls sockets, and may destroy the current engine and make another.
-    void run(const std::function<bool()>& betweenFrames);
+    /// `afterFrame` runs as soon as a frame has been presented, before the wait for the next step.
+    void run(const std::function<bool()>& betweenFrames, const std::function<bool()>& afterFrame = {});
     /// Hands the waiting input and life-cycle events to the engine; false once the window was closed.
     bool pollEvents(Engine& engine);
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/render/gpu.h"
 #include "platform/render/pictures.h"
@@ -78,6 +79,17 @@ TEST_F(WindowTest, MinimizingAndRestoringAreBackgroundAndForeground) {
 
     push({.type = SDL_QUIT});
     EXPECT_FALSE(window.pollEvents(rig.engine));
+}
+
+TEST_F(WindowTest, TheLoopEndsRightAfterTheFrameThatTheAfterFrameCallbackRefuses) {
+    const std::int64_t before = window.presentedFrames();
+    std::vector<std::int64_t> seen;
+    window.run({}, [&] {
+        seen.push_back(window.presentedFrames() - before);
+        return seen.size() < 2;
+    });
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(window.presentedFrames() - before, 2);
 }
 
 /// In a process of its own, since SDL keeps its driver for the rest of the process.

@@ -24,10 +24,20 @@ double milliseconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
 }
 
-std::string readAll(int descriptor) {
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Reads until the end, noting when the first line was whole.
+std::string readAll(int descriptor, Clock::time_point start, double& firstLineMs) {
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, got);
+        if (firstLineMs == 0 && text.find('\n') != std::string::npos) firstLineMs = millisecondsSince(start);
+    }
     return text;
 }
 
@@ -82,7 +92,7 @@ ProgramRun runProgram(const std::vector<std::string>& words, const std::vector<s
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     ProgramRun run;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(),
                                     pointers(environment).data());
@@ -92,11 +102,12 @@ ProgramRun runProgram(const std::vector<std::string>& words, const std::vector<s
         close(ends[0]);
         throw pf::Error("cannot start " + words[0]);
     }
-    run.output = readAll(ends[0]);
+    run.output = readAll(ends[0], start, run.firstLineMs);
     close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    run.wallMs = millisecondsSince(start);
+    if (run.firstLineMs == 0) run.firstLineMs = run.wallMs;
     run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }

@@ -32,8 +32,9 @@ double residentMib();
 double median(std::vector<double> values);
 
 struct ProgramRun {
-    double wallMs = 0;
-    std::string output;  ///< What it wrote to its standard output.
+    double wallMs = 0;       ///< Until it ended.
+    double firstLineMs = 0;  ///< Until the first line of its output came, or until it ended without one.
+    std::string output;      ///< What it wrote to its standard output.
     bool succeeded = false;
 };
 
