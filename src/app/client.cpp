@@ -6,6 +6,7 @@
 #include "framework/framework.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
+#include "platform/render/pictures.h"
 
 namespace gm {
 
@@ -36,7 +37,9 @@ void Client::launch() {
     _started = false;
     auto files = pf::FileSystem::forPack(_options.writableFolder);
     if (!_options.settingsFolder.empty()) files.addSearchPath(_options.settingsFolder, true);
-    _runtime = std::make_unique<fw::Runtime>(_host, std::make_unique<pf::Engine>(std::move(files), _options.window));
+    auto engine = std::make_unique<pf::Engine>(std::move(files), _options.window);
+    if (_options.picturesAhead) engine->pictures().decodeAheadWith(std::exchange(_options.picturesAhead, nullptr));
+    _runtime = std::make_unique<fw::Runtime>(_host, std::move(engine));
     const std::string url = readResourceUrl(_runtime->files());
     if (url.empty()) {
         Bootstrap::enterMain();

@@ -7,8 +7,9 @@
 #include "framework/runtime.h"
 
 namespace pf {
+class PicturesAhead;
 class Window;
-}
+}  // namespace pf
 
 namespace gm {
 
@@ -20,6 +21,8 @@ struct ClientOptions {
     pf::Window* window = nullptr;
     /// Searched before all else, when given: a host's own server list and resource address.
     std::string settingsFolder{};
+    /// Pictures that the host started decoding before the window was made; the first launch's engine takes them.
+    std::shared_ptr<pf::PicturesAhead> picturesAhead{};
 };
 
 class Client {

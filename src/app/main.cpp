@@ -15,10 +15,14 @@
 #include "platform/base/random.h"
 #include "platform/engine.h"
 #include "platform/io/tcp.h"
+#include "platform/render/pictures_ahead.h"
 #include "platform/shell/shell.h"
 #include "platform/window/window.h"
 
 namespace {
+
+/// In the writable folder: the picture files that the last launch's first frame showed.
+constexpr char FIRST_FRAME_PICTURES[] = "first_frame_pictures.txt";
 
 std::string_view quitAfter() {
     const char* when = std::getenv("STARMIST_QUIT_AFTER");
@@ -36,6 +40,9 @@ bool showedTheLoginScreen(const gm::Client& client) {
 int main() try {
     if (quitAfter() == "main") return EXIT_SUCCESS;
     const bool quitsAtLogin = quitAfter() == "login";
+    const std::string writableFolder = gm::defaultWritableFolder();
+    // Decoded on other threads while the window and its context are made, which takes the main one a while.
+    auto picturesAhead = std::make_shared<pf::PicturesAhead>(writableFolder + "/" + FIRST_FRAME_PICTURES);
     pf::Window window({.title = "星岚奇谭 Starmist"});
     pf::SystemClock clock;
     pf::Random random(pf::Random::freshSeed());
@@ -44,7 +51,7 @@ int main() try {
     const bool debugMode = shell.phone->platformId() == pf::PlatformId::Windows;
 
     gm::Client client({clock, random, *network, shell, debugMode},
-                      {.writableFolder = gm::defaultWritableFolder(), .window = &window});
+                      {.writableFolder = writableFolder, .window = &window, .picturesAhead = std::move(picturesAhead)});
     const auto betweenFrames = [&] {
         network->poll();
         client.betweenFrames();

@@ -6,10 +6,19 @@
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
 #include "platform/io/first_sound.h"
+#include "platform/render/pictures_ahead.h"
 #include "platform/render/sheet_file.h"
 #include "platform/render/texture.h"
 
 namespace pf {
+
+Pictures::Pictures(const FileSystem& files) : _files(files) {}
+
+Pictures::~Pictures() = default;
+
+void Pictures::decodeAheadWith(std::shared_ptr<PicturesAhead> ahead) {
+    _ahead = std::move(ahead);
+}
 
 FramePtr Pictures::get(std::string_view name) {
     FramePtr frame = find(name);
@@ -25,8 +34,9 @@ FramePtr Pictures::find(std::string_view name) {
     if (!_files.exists(name)) return nullptr;
     std::shared_ptr<Texture> texture;
     const bool loaded = guarded(name, [&] {
-        texture = loadFirstSound(_files, name,
-                                 [&](const std::string& path) { return Texture::fromFile(std::string(name), path); });
+        texture = loadFirstSound(_files, name, [&](const std::string& path) {
+            return Texture::fromFile(std::string(name), path, _ahead.get());
+        });
     });
     return loaded ? addTexture(std::string(name), texture) : nullptr;
 }
@@ -66,8 +76,9 @@ void Pictures::readSheet(const std::string& file) {
     auto texture = _sheets.contains(file) ? _sheets[file].texture.lock() : nullptr;
     if (!texture) {
         const std::string textureFile = file.substr(0, file.rfind('/') + 1) + source.textureFileName;
-        texture = loadFirstSound(_files, textureFile,
-                                 [&](const std::string& path) { return Texture::fromFile(textureFile, path); });
+        texture = loadFirstSound(_files, textureFile, [&](const std::string& path) {
+            return Texture::fromFile(textureFile, path, _ahead.get());
+        });
     }
     const Rect bounds({}, texture->size());
     for (const auto& frame : source.frames) {
@@ -117,7 +128,20 @@ void Pictures::purgeUnused() {
 }
 
 void Pictures::afterFrame(std::int64_t frame) {
+    if (_ahead) rememberFilesShownIn(frame);
     if (std::exchange(_releaseAfterFrame, false)) releasePixelsNotShownIn(frame);
+}
+
+void Pictures::rememberFilesShownIn(std::int64_t frame) {
+    std::vector<std::string> paths;
+    for (const auto& [name, picture] : _frames) {
+        const Texture* texture = picture->texture.get();
+        if (texture && texture->lastDrawnItself() == frame && !texture->filePath().empty()) {
+            paths.push_back(texture->filePath());
+        }
+    }
+    guarded("the pictures of the first frame", [&] { _ahead->rememberFirstFrame(std::move(paths)); });
+    _ahead.reset();
 }
 
 void Pictures::releasePixelsNotShownIn(std::int64_t frame) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,17 @@
 namespace pf {
 
 class FileSystem;
+class PicturesAhead;
 
 /// Reached by `Engine::pictures()`. Loading learns a picture's size; its pixels are decoded when it is first drawn.
 class Pictures {
 public:
-    explicit Pictures(const FileSystem& files) : _files(files) {}
+    explicit Pictures(const FileSystem& files);
+    ~Pictures();
+
+    /// Files loaded from now on take their pixels from `ahead` where it decoded them; once the first frame is drawn,
+    /// the files that it showed become its list for the next launch, and it is let go.
+    void decodeAheadWith(std::shared_ptr<PicturesAhead> ahead);
 
     /// The picture of that name: a frame of a loaded sheet, else a frame that the pack's sheet index lists (its sheet
     /// is loaded), else a PNG or JPEG file. Reports a missing or broken one and answers null.
@@ -61,6 +68,7 @@ private:
     std::optional<std::string> indexedSheetOf(std::string_view frameName);
     void readSheet(const std::string& file);
     void releasePixelsNotShownIn(std::int64_t frame);
+    void rememberFilesShownIn(std::int64_t frame);
 
     const FileSystem& _files;
     ByName<FramePtr> _frames;
@@ -68,6 +76,7 @@ private:
     ByName<Sheet> _sheets;
     std::optional<std::string> _index;
     bool _releaseAfterFrame = false;
+    std::shared_ptr<PicturesAhead> _ahead;
 };
 
 }  // namespace pf

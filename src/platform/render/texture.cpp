@@ -7,6 +7,7 @@
 #include "platform/io/file_system.h"
 #include "platform/render/gpu.h"
 #include "platform/render/image.h"
+#include "platform/render/pictures_ahead.h"
 #include "platform/render/sprite_frame.h"
 
 namespace pf {
@@ -23,10 +24,11 @@ Texture::Texture(std::string name, std::string encoded)
 
 Texture::Texture(int width, int height) : _size(width, height), _page(static_cast<size_t>(width) * height) {}
 
-std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& path) {
+std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& path, PicturesAhead* ahead) {
     auto bytes = readFile(path);
     if (!bytes) throw Error("missing file: " + name);
     auto texture = std::make_shared<Texture>(std::move(name), std::move(*bytes));
+    if (ahead) texture->_decodedAhead = ahead->take(path, texture->_encoded);
     texture->_encoded.clear();
     texture->_encoded.shrink_to_fit();
     texture->_path = path;
@@ -90,7 +92,11 @@ Rect Texture::uvInTexture(const Rect& uv) const {
 
 std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
     Pixels pixels;
-    guarded(_name, [&] { pixels = decodeImage(encodedPixels()); });
+    if (_decodedAhead) {
+        pixels = std::move(*std::exchange(_decodedAhead, std::nullopt));
+    } else {
+        guarded(_name, [&] { pixels = decodeImage(encodedPixels()); });
+    }
     gpu.noteDecoded();
     if (Size(pixels.width, pixels.height) != _size) {
         pixels.rgba.assign(static_cast<size_t>(_size.width) * static_cast<size_t>(_size.height) * 4, 0);

@@ -10,19 +10,22 @@
 
 #include "platform/geometry/geometry.h"
 #include "platform/render/atlas.h"
+#include "platform/render/image.h"
 
 namespace pf {
 
 class Gpu;
 class GpuTexture;
+class PicturesAhead;
 
 class Texture {
 public:
     /// From PNG or JPEG bytes; throws when they are plainly broken.
     Texture(std::string name, std::string encoded);
     /// From the PNG or JPEG file at a full path, which is read again when the texture is first drawn: a sheet that
-    /// waits to be drawn holds no bytes. Throws when the file is missing or plainly broken.
-    static std::shared_ptr<Texture> fromFile(std::string name, const std::string& path);
+    /// waits to be drawn holds no bytes. Throws when the file is missing or plainly broken. Pixels that `ahead`
+    /// decoded from the same bytes are kept for the first upload instead.
+    static std::shared_ptr<Texture> fromFile(std::string name, const std::string& path, PicturesAhead* ahead = nullptr);
     /// A clear page to `paint` on.
     Texture(int width, int height);
     ~Texture();
@@ -51,6 +54,10 @@ public:
     bool releasePixels();
     /// The renderer's count of the frame that last drew it or, in a shared page, any picture of the page; 0 if none.
     std::int64_t lastDrawn() const { return _shared ? _shared->page->lastDrawn() : _lastDrawn; }
+    /// As `lastDrawn`, but only this picture.
+    std::int64_t lastDrawnItself() const { return _lastDrawn; }
+    /// The full path of its file; empty for pixels that came otherwise.
+    const std::string& filePath() const { return _path; }
     void noteDrawn(std::int64_t frame);
     /// Uploads what is new, and answers the texture to bind. Pixels that turn out broken are reported once and drawn
     /// clear.
@@ -64,7 +71,8 @@ private:
 
     std::string _name;
     std::string _encoded;
-    std::string _path;  ///< Where the bytes are read again, if they were not kept.
+    std::string _path;                    ///< Where the bytes are read again, if they were not kept.
+    std::optional<Pixels> _decodedAhead;  ///< For the first upload.
     Size _size;
     std::vector<std::uint8_t> _page;  ///< Coverage, drawn as white.
     int _changedFromRow = 0;

@@ -1,0 +1,91 @@
+#include "platform/render/pictures_ahead.h"
+
+#include <SDL_image.h>
+#include <SDL_thread.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <utility>
+
+#include "platform/io/file_system.h"
+
+namespace pf {
+namespace {
+
+/// A listed file larger than this, or no plain file, is left to be read when drawn.
+constexpr std::uintmax_t MOST_BYTES = 32 << 20;
+
+bool isPlainFileOfAPictureSize(const std::string& path) {
+    std::error_code failed;
+    if (!std::filesystem::is_regular_file(path, failed)) return false;
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    return !failed && size <= MOST_BYTES;
+}
+
+std::vector<std::string> readList(const std::string& listFile) {
+    std::vector<std::string> paths;
+    std::istringstream lines(readFile(listFile).value_or(""));
+    for (std::string path; std::getline(lines, path) && paths.size() < PicturesAhead::MOST_FILES;) {
+        if (!path.empty() && std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
+    }
+    return paths;
+}
+
+/// Null when the file is missing or does not decode: then it is decoded again when drawn, which reports the fault.
+std::optional<PicturesAhead::Decoded> decodeFile(const std::string& path) {
+    try {
+        auto bytes = isPlainFileOfAPictureSize(path) ? readFile(path) : std::nullopt;
+        if (!bytes) return std::nullopt;
+        measureImage(*bytes);  // Refuses what is too large to decode.
+        Pixels pixels = decodeImage(*bytes);
+        return PicturesAhead::Decoded{std::move(*bytes), std::move(pixels)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string writeList(const std::vector<std::string>& paths) {
+    std::string text;
+    for (const auto& path : paths) text += path + "\n";
+    return text;
+}
+
+}  // namespace
+
+PicturesAhead::PicturesAhead(std::string listFile) : _listFile(std::move(listFile)), _listed(readList(_listFile)) {
+    if (_listed.empty()) return;
+    // Once, before the threads: the decoders' set-up is not safe to race.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    for (const auto& path : _listed) {
+        _decoding.emplace(path, std::async(std::launch::async, [path] {
+                              auto decoded = decodeFile(path);
+                              SDL_TLSCleanup();  // What a fault left in SDL's error message for this thread.
+                              return decoded;
+                          }));
+    }
+}
+
+PicturesAhead::~PicturesAhead() = default;
+
+std::optional<Pixels> PicturesAhead::take(const std::string& path, std::string_view bytes) {
+    const auto found = _decoding.find(path);
+    if (found == _decoding.end()) return std::nullopt;
+    auto decoded = found->second.get();
+    _decoding.erase(found);
+    if (!decoded || decoded->bytes != bytes) return std::nullopt;
+    return std::move(decoded->pixels);
+}
+
+void PicturesAhead::rememberFirstFrame(std::vector<std::string> paths) {
+    if (std::exchange(_remembered, true)) return;
+    _decoding.clear();
+    std::ranges::sort(paths);
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    if (paths.size() > MOST_FILES) paths.resize(MOST_FILES);
+    auto listed = _listed;
+    std::ranges::sort(listed);
+    if (paths != listed) writeFileAtomically(_listFile, writeList(paths));
+}
+
+}  // namespace pf

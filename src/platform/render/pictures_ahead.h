@@ -1,0 +1,48 @@
+// Pictures decoded on worker threads before anything asks for them: at start-up, the files that the first frame of
+// the last launch showed, while the window and its context are being made.
+#pragma once
+
+#include <future>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace pf {
+
+class PicturesAhead {
+public:
+    /// The most files that a list names; more are left to be decoded when drawn.
+    static constexpr size_t MOST_FILES = 16;
+
+    /// Starts decoding the files that the list file names, a full path on each line, if it exists.
+    explicit PicturesAhead(std::string listFile);
+    /// Waits for the decoding still in progress.
+    ~PicturesAhead();
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
+
+    /// The pixels of the file at that full path if they were decoded ahead from these same bytes, waiting for them
+    /// if need be; once only. Null for a file that was not decoded ahead, has changed or did not decode.
+    std::optional<Pixels> take(const std::string& path, std::string_view bytes);
+
+    /// Keeps the files that the first frame showed, full paths, as the list for the next launch, writing it only when
+    /// it differs, and lets go of what was decoded ahead and not taken.
+    void rememberFirstFrame(std::vector<std::string> paths);
+
+    struct Decoded {
+        std::string bytes;
+        Pixels pixels;
+    };
+
+private:
+    std::string _listFile;
+    std::vector<std::string> _listed;
+    std::map<std::string, std::future<std::optional<Decoded>>> _decoding;
+    bool _remembered = false;
+};
+
+}  // namespace pf
