@@ -134,8 +134,9 @@ GALLERY(TEAM_INVITE_FRIEND_VIEW, "empty") {
 GALLERY(TEAM_HIRE_MIRROR_VIEW, "empty") {
     createTeam(*this);
     TEAM_HIRE_MIRROR_VIEW.open();
-    awaitText("雇佣");
+    awaitText("月下弦");  // the server's answer first, which the empty one then replaces
     push<p41::sc_41024>("");
+    awaitText("暂无可雇佣的镜像");
 }
 
 GALLERY(TEAM_HIRE_MIRROR_VIEW) {

@@ -121,6 +121,7 @@ GALLERY(UNION_MAIN_VIEW, "no_guild") {
 GALLERY(UNION_MAIN_VIEW, "no_guild_empty") {
     push<p33::sc_33000>("has_join: 0");
     UNION_MAIN_VIEW.open();
+    awaitText("青云阁 (16 / 55) ");  // the server's list first, which the empty one then replaces
     push<p33::sc_33001>("type: 1");
     awaitText("暂无公会\n赶快创建一个吧");
 }

@@ -156,8 +156,10 @@ void MyUnionInfo::showDeclaration(const std::string& desc) {
 void MyUnionInfo::showManager() {
     const auto button = root()->child<pf::Button>("ButtonManager");
     button->setTitle(myJob() == Config::JOB_MEMBER ? "退出公会" : "公会管理");
-    // The dot sits on the button's corner, clear of its four characters.
-    UiFactory::handleNoticeWidget(button, !guild()->applyList->empty(),
+    // The dot sits on the button's corner, clear of its four characters. Applicants held from when the player
+    // managed them are no longer his to answer once he is an ordinary member.
+    const bool answersApplicants = Config::hasPrivilege(myJob(), Config::PVT_MEMBER_CTL);
+    UiFactory::handleNoticeWidget(button, answersApplicants && !guild()->applyList->empty(),
                                   pf::Vec2{button->width() - 6, button->height() - 4});
 }
 

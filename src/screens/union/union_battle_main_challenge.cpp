@@ -21,6 +21,7 @@ namespace {
 constexpr double REACH = 100;
 constexpr double RAISE = 250;
 constexpr double EDGE = 140;
+constexpr double PANEL_GAP = 8;
 constexpr pf::Vec2 OUT_OF_SIGHT{99999, 99999};
 
 bool isFree(std::uint32_t status) {
@@ -62,6 +63,7 @@ void UnionBattleChallengeBox::showAt(double mapX, double mapY) {
     place.x = std::clamp(place.x, EDGE, pf::DESIGN_SIZE.width - EDGE);
     place.y = std::min(place.y, pf::DESIGN_SIZE.height - EDGE);
     _box.setPosition(place);
+    keepClearOfTheLeftPanels();
     _box.setVisible(true);
     _box.setTouchEnabled(true);
 
@@ -69,6 +71,20 @@ void UnionBattleChallengeBox::showAt(double mapX, double mapY) {
     _box.child<pf::ListView>("list")->removeAllItems();
     for (const BattleTarget& target : targets) addRow(target);
     _box.child("noEnemyTip")->setVisible(targets.empty());
+}
+
+// The rank list, open or folded to its handle, and the bonus tip below it hold the left of the screen; the box opens
+// to their right rather than over them.
+void UnionBattleChallengeBox::keepClearOfTheLeftPanels() {
+    const auto* map = _box.parent();
+    if (!map) return;
+    for (const char* name : {"rankPanel", "buffPanel"}) {
+        const auto panel = map->findChild(name);
+        if (!panel || !panel->isVisible()) continue;
+        const pf::Rect panelBox = panel->boundingBox();
+        if (!_box.boundingBox().intersects(panelBox)) continue;
+        _box.setPosition(panelBox.right() + PANEL_GAP + _box.width() / 2, _box.position().y);
+    }
 }
 
 void UnionBattleChallengeBox::hide() {

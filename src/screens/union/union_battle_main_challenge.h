@@ -34,6 +34,7 @@ public:
     void hide();
 
 private:
+    void keepClearOfTheLeftPanels();
     void addRow(const BattleTarget& target);
     void challenge(const BattleTarget& target);
 

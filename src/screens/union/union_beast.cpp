@@ -87,7 +87,7 @@ UnionBeast::UnionBeast(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
     adopt(pf::loadLayout("ui/new_union_beast.json"));
     unionProxy().unionBeastNet().send36100();
 
-    _fosterCount = addTextTo(*root()->child("fosterCount"));
+    _fosterCount = addTextTo(*root()->child("fosterBox/fosterCount"));
     const auto rules = root()->child("rules");
     const auto link = UiFactory::createUnderLineText("玩法说明", {.wordSize = TEXT_SIZE}, [] {
         Common::TipBox::show({.text = line(LINE::RULES), .buttons = {BUTTON::OK}}, popupParent(fw::Layer::Popup));
@@ -136,6 +136,8 @@ void UnionBeast::toggleElements() {
     const bool max = record.isMaxLv();
     const bool showFoster = record.fosterCount < UnionBeastVo::FOSTER_COUNT && !max;
     root()->child("Label_maxLevel")->setVisible(max);
+    // At the top level there is no fostering left to count or wait for: its box goes with it.
+    root()->child("fosterBox")->setVisible(!max);
     _fosterCount->setVisible(!max);
     for (const char* name : FOSTER_NAMES) {
         const auto button = root()->child<pf::Widget>(std::string("Button_") + name);
@@ -168,7 +170,7 @@ void UnionBeast::updateFosterCd() {
         _fosterCdTimer = {};
         return;
     }
-    if (!_fosterCdText) _fosterCdText = addTextTo(*root()->child("fosterCd"));
+    if (!_fosterCdText) _fosterCdText = addTextTo(*root()->child("fosterBox/fosterCd"));
     _fosterCdText->setVisible(true);
     _fosterCdText->setText(line(LINE::FOSTER_CD, {beast().fosterCD()}), 400, TEXT_SIZE, LCColor::WHITE);
 }

@@ -85,7 +85,10 @@ AdviceView::AdviceView(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
 
 void AdviceView::onListChanged(const UnionList& list) {
     _list->reload();
-    showTip(_tip, *root()->child("list"), list, "     暂无公会\n赶快创建一个吧", tipStyle());
+    // The leading spaces centre the short first line over the second when both start at the left.
+    auto style = tipStyle();
+    style.hAlign = pf::HAlign::Left;
+    showTip(_tip, *root()->child("list"), list, "     暂无公会\n赶快创建一个吧", style);
 }
 
 UnionSearch::UnionSearch(pf::Widget& panelLayer) : UnionPanel(panelLayer) {

@@ -99,10 +99,7 @@ void UnionTrial::onChangeCurrentLevel() {
     child<pf::Label>("frame/LabelLevel")->setText(fmt::format("第{}关", level));
     if (!_model) _model = Common::ArmatureUI::addTo(*child("frame/modelArea"), {.position = {150, 20}});
     _model->loadFromArmatureName(row->model);
-    const bool passed = getShowLevelPassed();
-    child<pf::Label>("frame/buffBox/buffDesc")
-        ->setText(passed ? "本关已被会中强者通关" : "首个通过的强者将为全会激活buff");
-    child<pf::Image>("frame/buffBox/buffIcon")->setPicture(passed ? "shilianbuff.png" : "shilianbuff2.png");
+    showPassed();
     _buffText->setText(fmt::format("所有伤害提高#R{}%#n，受到伤害减免#G{}%#n", row->buff_add, row->buff_minus),
                        BUFF_WIDTH, BUFF_SIZE, LCColor::BROWN);
     const auto holder = child("frame/buffBox/buffText");
@@ -130,7 +127,16 @@ void UnionTrial::showRewards(const std::string& rowPath, int dropId) {
     }
 }
 
+void UnionTrial::showPassed() {
+    const bool passed = getShowLevelPassed();
+    child<pf::Label>("frame/buffBox/buffDesc")
+        ->setText(passed ? "本关已被会中强者通关" : "首个通过的强者将为全会激活buff");
+    child<pf::Image>("frame/buffBox/buffIcon")->setPicture(passed ? "shilianbuff.png" : "shilianbuff2.png");
+}
+
+// A record that comes or goes while the level stays changes whether the shown level is passed.
 void UnionTrial::onChangeTopPlayer() {
+    showPassed();
     const auto& top = trial().topPlayer();
     const bool known = top && top->level > 0;
     child("frame/right/record/noRecord")->setVisible(!known);

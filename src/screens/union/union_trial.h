@@ -38,6 +38,8 @@ protected:
 private:
     void onChangeCurrentLevel();
     void onChangeTopPlayer();
+    /// The buff box's words and icon, which depend on the level shown and on the top record.
+    void showPassed();
     void showRewards(const std::string& row, int dropId);
     void setAutoFight(bool on);
     void startCountdown();

@@ -233,6 +233,25 @@ TEST_F(UnionBattleMap, TheChallengeBoxListsFreeEnemiesWithinReachAndSendsTheChoi
     EXPECT_THAT(names, ElementsAre("近敌", "盟友")) << "the king's side fights every guild, and no guards";
 }
 
+// At the left of the map the box opens beside the bonus tip, and beside the rank list once that is open.
+TEST_F(UnionBattleMap, TheChallengeBoxOpensClearOfTheBonusTipAndTheRankList) {
+    enter(0, 160);
+    step(1);
+    const auto box = [] { return hud()->child("challengeBox")->boundingBox(); };
+    for (const bool ranksOpen : {false, true}) {
+        SCOPED_TRACE(ranksOpen ? "rank list open" : "rank list folded");
+        if (ranksOpen) toggleRanks();
+        fw::sendStateEvent(MAIN_STATE_EVENT.MOVE_TO_PLAYER_END, MapPoint{160, 100});
+        step(0.1);
+        ASSERT_TRUE(shown("challengeBox"));
+        EXPECT_EQ(shown("buffPanel"), !ranksOpen);
+        if (shown("buffPanel")) EXPECT_FALSE(box().intersects(hud()->child("buffPanel")->boundingBox()));
+        if (ranksOpen) EXPECT_FALSE(box().intersects(hud()->child("rankPanel/bg")->worldBox()));
+        EXPECT_LE(box().right(), pf::DESIGN_SIZE.width);
+        fw::sendStateEvent(MAIN_STATE_EVENT.PLAYER_MOVE);
+    }
+}
+
 TEST_F(UnionBattleMap, ItClosesOnTheEndOnAClearOutAndOnTheExitAndLeavesTheMapEachTime) {
     const auto closes = [this](const std::function<void()>& how) {
         enter();

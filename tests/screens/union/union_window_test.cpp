@@ -10,14 +10,17 @@
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
 #include "protocol/p33.pb.h"
+#include "protocol/p36.pb.h"
 #include "screens/union/member_list.h"
 #include "screens/union/my_union_info.h"
 #include "screens/union/setting_view.h"
 #include "screens/union/work_view.h"
 #include "support/app/town_test.h"
 #include "tables/t_work_template_table.h"
+#include "ui/ui_factory.h"
 
 namespace gm {
 namespace {
@@ -135,6 +138,42 @@ TEST_F(UnionWindow, ALeaderDismissesAtOnceWhenAloneAndCallsAPendingDismissalOff)
     EXPECT_TRUE(showsText("（待解散）"));
 }
 
+// The management button's notice mark is for those who answer applicants; a leader made a member keeps the list he was
+// sent, but its mark no longer sits on his button to leave.
+TEST_F(UnionWindow, TheApplicantsMarkLeavesTheButtonOfALeaderMadeAMember) {
+    pushGuild(JOB_LEADER);
+    UNION_MAIN_VIEW.open();
+    step(1);
+    push<p33::sc_33012>(R"(index: 1 advice_list { id { high: 0 low: 950 } nickname: "申请人" lvl: 30 })");
+    step(0.2);
+    const auto button = pilot::findOnScreen("ButtonManager");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->findChild(std::string(UiFactory::NOTICE_WIDGET_NAME)));
+    push<p33::sc_33008>(myId() + " job: 1");
+    step(0.2);
+    EXPECT_TRUE(showsText("退出公会"));
+    EXPECT_FALSE(button->findChild(std::string(UiFactory::NOTICE_WIDGET_NAME)));
+}
+
+// At its top level the beast can be fostered no more: the box of counts and cooldown goes with the buttons.
+TEST_F(UnionWindow, TheBeastAtItsTopLevelShowsNoFosteringBox) {
+    pushGuild(JOB_LEADER);
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("世界神兽");
+    step(0.5);
+    push<p36::sc_36100>("foster_count: 1 lv: 3 exp: 5000 contribute: 500");
+    step(0.2);
+    const auto box = pilot::findOnScreen("fosterBox");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    push<p36::sc_36100>("foster_count: 1 lv: 10 exp: 5000 contribute: 500");
+    step(0.2);
+    EXPECT_TRUE(showsText("神兽已达最高等级"));
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(showsText("普通培养"));
+}
+
 TEST_F(UnionWindow, AnElderKicksAMemberForHalfHisExperienceButNotTheLeader) {
     pushGuild(JOB_OLDMAN, R"(member_list { id { high: 0 low: 903 } nickname: "会长丙" lvl: 70 job: 8 join_time: 1 })");
     UNION_MAIN_VIEW.open();
@@ -248,6 +287,22 @@ TEST_F(UnionWindow, ATrialChallengeWithoutABattleClearsTheAutomaticCount) {
     EXPECT_TRUE(showsText("你已全部通关"));
     EXPECT_THAT(sent<p33::cs_33301>(), IsEmpty());
     EXPECT_EQ(worldStatus().trusteeship(), 0);
+}
+
+// The buff box says whether the shown level is passed, which a new top record changes while the level stays.
+TEST_F(UnionWindow, TheTrialsBuffBoxFollowsTheTopRecordAtTheSameLevel) {
+    pushGuild(JOB_MEMBER);
+    UNION_TRIAL_VIEW.open();
+    step(0.5);
+    push<p33::sc_33300>(R"(current_level: 0 top_player { name: "星河" user_lvl: 58 level: 3 })");
+    step(0.2);
+    EXPECT_TRUE(showsText("第1关"));
+    EXPECT_TRUE(showsText("本关已被会中强者通关"));
+    push<p33::sc_33300>("current_level: 0");
+    step(0.2);
+    EXPECT_TRUE(showsText("首个通过的强者将为全会激活buff"));
+    EXPECT_FALSE(showsText("本关已被会中强者通关"));
+    EXPECT_TRUE(showsText("还没有人闯过试炼，快来当第一个！"));
 }
 
 // As link 1_35 opens it: the system is not open to a new role.
