@@ -159,6 +159,13 @@ void GpuTexture::bind() const {
     glBindTexture(GL_TEXTURE_2D, _id);
 }
 
+void GpuTexture::setNearest(bool nearest) {
+    if (std::exchange(_nearest, nearest) == nearest) return;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void GpuTexture::replaceRows(int firstRow, int rowCount, const std::uint8_t* pixels) {
     replaceRect(0, firstRow, _width, rowCount, pixels);
 }
@@ -210,7 +217,7 @@ void Gpu::clear() {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | (std::exchange(_stencilDirty, false) ? GL_STENCIL_BUFFER_BIT : 0));
     glEnable(GL_SCISSOR_TEST);
 }
 
@@ -230,6 +237,7 @@ void Gpu::apply(const Pipeline& pipeline) {
               pixelY(clip.top()) - pixelY(clip.y));
 
     const bool paints = pipeline.stencil == Pipeline::Stencil::Test;
+    if (!paints) _stencilDirty = true;
     setEnabled(GL_BLEND, pipeline.blends);
     glColorMask(paints, paints, paints, false);
     setEnabled(GL_STENCIL_TEST, !paints || pipeline.stencilLevel > 0);
@@ -237,13 +245,18 @@ void Gpu::apply(const Pipeline& pipeline) {
     glStencilOp(GL_KEEP, GL_KEEP, stencilOperation(pipeline.stencil));
 }
 
-void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, bool withEffects) {
+void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, const DrawMode& mode) {
     apply(pipeline);
     const bool testsAlpha = pipeline.alphaThreshold >= 0;
-    const GLuint program = _objects->program(testsAlpha, withEffects);
+    if (mode.opaque && !testsAlpha) glDisable(GL_BLEND);
+    const GLuint program = _objects->program(testsAlpha, mode.withEffects);
     glUseProgram(program);
     if (testsAlpha) glUniform1f(glGetUniformLocation(program, "threshold"), pipeline.alphaThreshold);
-    if (texture) texture->upload(*this).bind();
+    if (texture) {
+        GpuTexture& bound = texture->upload(*this);
+        bound.bind();
+        bound.setNearest(mode.nearest);
+    }
     const DriverCall compilingOnFirstUse;
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);

@@ -29,6 +29,13 @@ struct Vertex {
     Effects effects;
 };
 
+/// What a draw call asks of the driver beyond its pipeline, known from its quads.
+struct DrawMode {
+    bool withEffects = true;  ///< Whether any quad asks for one of `Vertex::Effects`; a shorter shader draws the rest.
+    bool nearest = false;     ///< Every quad shows its texels one to a pixel, each on a whole pixel.
+    bool opaque = false;      ///< Every pixel drawn is opaque, so blending would give what it draws.
+};
+
 /// What all the quads of one draw call share.
 struct Pipeline {
     /// Drawing happens where the stencil holds `stencilLevel`. The other modes change the stencil and no colour:
@@ -52,6 +59,8 @@ public:
     ~GpuTexture();
 
     void bind() const;
+    /// Nearest sampling reads one texel where linear reads four: the same pixels where each lands on a texel's centre.
+    void setNearest(bool nearest);
     void replaceRows(int firstRow, int rowCount, const std::uint8_t* pixels);
     /// Pixels in its own format, top row first, counted from its top left corner.
     void replaceRect(int x, int y, int width, int height, const std::uint8_t* pixels);
@@ -61,6 +70,7 @@ private:
     unsigned _id = 0;
     unsigned _format;
     int _width;
+    bool _nearest = false;
 };
 
 /// Needs a current context for its whole life.
@@ -72,7 +82,11 @@ public:
 
     /// Where the design size lies in the window, in pixels from the bottom left.
     const Rect& viewport() const { return _viewport; }
-    void setViewport(const Rect& pixels) { _viewport = pixels; }
+    /// A new viewport may come with new buffers, whose stencil holds anything.
+    void setViewport(const Rect& pixels) {
+        _viewport = pixels;
+        _stencilDirty = true;
+    }
 
     /// Null pixels leave it undefined, to be written later.
     std::unique_ptr<GpuTexture> makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels);
@@ -84,9 +98,8 @@ public:
     /// Gives the memory that decoding freed back to the system, once a frame that decoded is drawn: the allocator
     /// would keep it, and a scene that comes in decodes several times what it holds afterwards.
     void releaseScratch();
-    /// Four vertices go round each quad. Every quad samples `texture` once, if there is one, plain ones too. Without
-    /// effects, no vertex asks for any of `Vertex::Effects`, and a shorter shader draws them.
-    void draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, bool withEffects = true);
+    /// Four vertices go round each quad. Every quad samples `texture` once, if there is one, plain ones too.
+    void draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, const DrawMode& mode = {});
     /// Opaque pixels of a rectangle of the window.
     Pixels read(const Rect& pixels);
 
@@ -98,6 +111,9 @@ private:
     std::shared_ptr<Objects> _objects;
     Rect _viewport{{}, DESIGN_SIZE};
     bool _decoded = false;
+    /// Whether a draw may have left the stencil other than clear since it was last cleared. Masks bring it back to
+    /// its level as they end, so most frames need no clear of it, which a software driver pays for on every pixel.
+    bool _stencilDirty = true;
 };
 
 }  // namespace pf

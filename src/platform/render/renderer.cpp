@@ -32,13 +32,37 @@ Corners cornersOf(const Rect& rect, const Transform& transform) {
              transform.apply(Vec2(rect.right(), rect.top())), transform.apply(Vec2(rect.x, rect.top()))}};
 }
 
+/// How far a corner may lie from a whole pixel, or a texel's edge, for a quad that shows its texels one to a pixel.
+constexpr double ON_THE_GRID = 1e-3;
+
+bool onTheGrid(double value) {
+    return std::abs(value - std::round(value)) < ON_THE_GRID;
+}
+
+/// Whether an upright quad shows its texels one to a pixel, each texel's centre on a pixel's centre: then a nearest
+/// sample reads the texel that a linear one reads, and only that one. `uv` is in fractions of `texels`.
+bool showsTexelsOneToAPixel(const Corners& corners, const Rect& uv, Size texels, const Rect& viewport) {
+    const auto& [p, q, r, s] = corners.points;
+    if (p.y != q.y || s.y != r.y || p.x != s.x || q.x != r.x) return false;
+    const double perPoint = viewport.height / DESIGN_SIZE.height;
+    const auto sameLength = [](double a, double b) { return std::abs(std::abs(a) - std::abs(b)) < ON_THE_GRID; };
+    return onTheGrid(viewport.x + p.x * perPoint) && onTheGrid(viewport.y + p.y * perPoint) &&
+           onTheGrid(uv.x * texels.width) && onTheGrid(uv.y * texels.height) &&
+           sameLength((q.x - p.x) * perPoint, uv.width * texels.width) &&
+           sameLength((s.y - p.y) * perPoint, uv.height * texels.height);
+}
+
+/// A call's mode before its first quad, which each quad can only take from: effects are asked for by any quad, the
+/// rest must hold for all.
+constexpr DrawMode NO_QUAD_YET{.withEffects = false, .nearest = false, .opaque = true};
+
 /// Quads that wait to be drawn in one call.
 struct Run {
     Texture* texture = nullptr;  ///< What its quads sample; null while they are all plain, which join any call.
     std::vector<Vertex> vertices;
     Rect bounds;
-    std::vector<Rect> boxes;   ///< Of each quad, while there are few: beyond, `bounds` stands for them.
-    bool withEffects = false;  ///< Whether any quad asks for one of `Vertex::Effects`.
+    std::vector<Rect> boxes;  ///< Of each quad, while there are few: beyond, `bounds` stands for them.
+    DrawMode mode = NO_QUAD_YET;
 
     static constexpr size_t BOXES_KEPT = 64;
 
@@ -85,11 +109,11 @@ struct Renderer::Batcher {
             Run& run = runs[each];
             ++stats.drawCalls;
             stats.quads += static_cast<int>(run.vertices.size() / 4);
-            if (gpu) gpu->draw(run.vertices, run.texture, pipeline, run.withEffects);
+            if (gpu) gpu->draw(run.vertices, run.texture, pipeline, run.mode);
             run.vertices.clear();
             run.boxes.clear();
             run.texture = nullptr;
-            run.withEffects = false;
+            run.mode = NO_QUAD_YET;
         }
         open = 0;
     }
@@ -106,15 +130,15 @@ struct Renderer::Batcher {
         if (gpu && next->needsUpload()) next->upload(*gpu);
     }
 
-    /// The call that a quad joins: the last one, or an earlier one of its texture if it overlaps no quad drawn since,
-    /// which draws the same pixels in fewer calls. Null when it needs a call of its own.
-    Run* runFor(const Texture* texture, const Rect& box) {
+    /// The call that a quad joins: the last one, or an earlier one of its texture and sampling if it overlaps no quad
+    /// drawn since, which draws the same pixels in fewer calls. Null when it needs a call of its own.
+    Run* runFor(const Texture* texture, bool nearest, const Rect& box) {
         if (open == 0) return nullptr;
         if (!texture) return runs[open - 1].isFull() ? nullptr : &runs[open - 1];
         const void* key = texture->textureKey();
         for (size_t each = open; each-- > 0 && open - each <= LOOK_BACK;) {
             Run& run = runs[each];
-            const bool sameTexture = !run.texture || run.texture->textureKey() == key;
+            const bool sameTexture = !run.texture || (run.texture->textureKey() == key && run.mode.nearest == nearest);
             if (sameTexture && !run.isFull()) return &run;
             if (run.overlaps(box)) return nullptr;
         }
@@ -139,17 +163,23 @@ struct Renderer::Batcher {
 
     void addQuad(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
         if (texture) sample(texture);
+        const Rect inTexture = texture ? texture->uvInTexture(uv) : uv;
+        // Only a texture of its own: the quads of a shared page sample it in both ways, and would part into more calls.
+        const bool nearest = texture && texture->isAlone() && gpu &&
+                             showsTexelsOneToAPixel(corners, inTexture, texture->size(), gpu->viewport());
         const Rect box = boxOf(corners);
-        Run* run = runFor(texture, box);
+        Run* run = runFor(texture, nearest, box);
         if (!run) run = &newRun();
+        if (texture && !run->texture) run->mode.nearest = nearest;
         if (texture) run->texture = texture;
         const Vertex::Effects effects{!texture, state.grey, state.blend == BlendMode::Additive,
                                       texture && texture->isCoverage()};
         const auto vertex = [&](Vec2 at, double u, double v) {
             return Vertex{float(at.x), float(at.y), float(u), float(v), state.color, effects};
         };
-        const Rect inTexture = texture ? texture->uvInTexture(uv) : uv;
-        run->withEffects = run->withEffects || effects.plain || effects.grey || effects.additive || effects.coverage;
+        DrawMode& mode = run->mode;
+        mode.withEffects = mode.withEffects || effects.plain || effects.grey || effects.additive || effects.coverage;
+        mode.opaque = mode.opaque && (!texture || texture->isOpaque()) && state.color.a == 255 && !effects.additive;
         run->add(box);
         run->vertices.insert(run->vertices.end(), {vertex(corners.points[0], inTexture.x, inTexture.y),
                                                    vertex(corners.points[1], inTexture.right(), inTexture.y),

@@ -104,7 +104,18 @@ std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
     return std::move(pixels.rgba);
 }
 
-const GpuTexture& Texture::upload(Gpu& gpu) {
+namespace {
+
+bool allOpaque(std::span<const std::uint8_t> rgba) {
+    for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+GpuTexture& Texture::upload(Gpu& gpu) {
     const int width = static_cast<int>(_size.width);
     const int height = static_cast<int>(_size.height);
     if (_shared) {
@@ -123,7 +134,9 @@ const GpuTexture& Texture::upload(Gpu& gpu) {
         return page.texture(gpu);
     }
     if (!_uploaded && _page.empty()) {
-        _uploaded = gpu.makeTexture(PixelFormat::Rgba, width, height, decodedPixels(gpu).data());
+        const auto rgba = decodedPixels(gpu);
+        _opaque = allOpaque(rgba);
+        _uploaded = gpu.makeTexture(PixelFormat::Rgba, width, height, rgba.data());
     } else if (!_uploaded) {
         _uploaded = gpu.makeTexture(PixelFormat::Coverage, width, height, _page.data());
     } else if (_changedToRow > 0) {

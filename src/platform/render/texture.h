@@ -61,7 +61,11 @@ public:
     void noteDrawn(std::int64_t frame);
     /// Uploads what is new, and answers the texture to bind. Pixels that turn out broken are reported once and drawn
     /// clear.
-    const GpuTexture& upload(Gpu& gpu);
+    GpuTexture& upload(Gpu& gpu);
+    /// Whether draws of it bind a texture of its own, not a shared page.
+    bool isAlone() const { return _placeFound && !_shared; }
+    /// Whether every pixel of a texture of its own is opaque, as its upload found; false before then.
+    bool isOpaque() const { return _opaque; }
 
 private:
     /// Hands over the bytes, reading them again if they were not kept.
@@ -81,6 +85,7 @@ private:
     std::optional<Atlas::Place> _shared;
     bool _placeFound = false;
     bool _uploadedOnce = false;
+    bool _opaque = false;
     std::int64_t _lastDrawn = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/nodes/shapes.h"
 #include "platform/nodes/sprite.h"
 #include "platform/nodes/text.h"
+#include "platform/render/gpu.h"
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -165,6 +166,49 @@ TEST_F(PixelsTest, AlphaThresholdFollowsTheStencilsPixels) {
     expectPixels({{{10, 10}, Red}, {{30, 10}, Red}, {{50, 10}, Black}});
     clip->setAlphaThreshold(0);
     expectPixels({{{10, 10}, Black}, {{30, 10}, Red}});
+}
+
+// The stencil is cleared only for a frame after one that changed it: a mask cuts as if it were clear, whatever the
+// frame before left in it.
+TEST_F(PixelsTest, AMaskCutsAsIfTheStencilWereClearWhateverTheFrameBeforeLeftInIt) {
+    const auto disc = make<Shapes>();
+    disc->addDisc({50, 50}, 40, White);
+    put<ColorLayer>(*scene->add<ClipNode>(disc), {0, 0}, Red, Size(100, 100));
+    expectPixels({{{50, 50}, Red}, {{5, 5}, Black}});
+
+    const Vertex::Effects plain{.plain = 1};
+    const std::vector<Vertex> square{{0, 0, 0, 0, White, plain},
+                                     {100, 0, 0, 0, White, plain},
+                                     {100, 100, 0, 0, White, plain},
+                                     {0, 100, 0, 0, White, plain}};
+    window.gpu().draw(square, nullptr, {.stencil = Pipeline::Stencil::Raise});
+    expectPixels({{{50, 50}, Red}, {{5, 5}, Black}});
+    expectPixels({{{50, 50}, Red}, {{5, 5}, Black}});
+}
+
+// A picture of its own, one texel to a pixel on whole pixels, shows each texel as it is; half a pixel off, or
+// stretched, neighbouring texels blend as before.
+TEST_F(PixelsTest, APictureOfItsOwnShowsItsTexelsOnWholePixelsAndBlendsThemOffThem) {
+    std::vector<Color> columns;
+    for (int x = 0; x < 1100; ++x) columns.push_back(x % 2 ? Blue : Red);
+    writePicture("columns.png", 1100, 10, columns);
+    put<Sprite>(*scene, {0, 0}, "columns.png");
+    put<Sprite>(*scene, {0.5, 20}, "columns.png");
+    put<Sprite>(*scene, {0, 40}, "columns.png")->setScale(2, 1);
+    put<Sprite>(*scene, {0, 60}, "columns.png")->setFlippedX(true);
+    const Color mixed{128, 0, 127};
+    expectPixels({{{10, 5}, Red}, {{11, 5}, Blue}, {{11, 25}, mixed}, {{20, 45}, {191, 0, 64}}, {{1099, 65}, Red}});
+}
+
+// Opaque pictures of their own cover what lies under them; one with clear pixels, or drawn translucent, lets it show.
+TEST_F(PixelsTest, OpaquePicturesOfTheirOwnCoverWhatLiesUnderAndTheOthersLetItShow) {
+    scene->add<ColorLayer>(Red);
+    writePicture("opaque.png", 1100, 10, {Blue});
+    writePicture("holes.png", 1100, 10, {Blue, Transparent});
+    put<Sprite>(*scene, {0, 0}, "opaque.png");
+    put<Sprite>(*scene, {0, 20}, "holes.png");
+    put<Sprite>(*scene, {0, 40}, "opaque.png")->setOpacity(128);
+    expectPixels({{{5, 5}, Blue}, {{5, 25}, Blue}, {{1000, 25}, Red}, {{5, 45}, {127, 0, 128}}});
 }
 
 TEST_F(PixelsTest, TextShowsItsInkAndOutlineAlsoAfterTheAtlasStartedAfresh) {
