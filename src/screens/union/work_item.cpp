@@ -255,8 +255,8 @@ void WorkItem::onTouchCell() {
 void WorkItem::onTouchRefresh() {
     const auto* post = std::get_if<WorkVo>(&_data);
     if (!post) return;
-    // Too little gold: the gold pack is offered.
-    if (!Util::useGold(REFRESH_PRICE, true)) return;
+    // Too little gold: the button does nothing, and nothing is offered.
+    if (!Util::useGold(REFRESH_PRICE)) return;
     const int pos = post->pos;
     const auto* job = post->getTemplate();
     auto& proxy = unionProxy();

@@ -238,6 +238,25 @@ TEST_F(UnionWindow, WorkWithoutAGuildIsRefusedAndAPostMovesIntoTheFirstLock) {
     EXPECT_FALSE(UNION_WORK_VIEW.isOpen()) << "a kick takes the posts away";
 }
 
+TEST_F(UnionWindow, ARefreshWithTooLittleGoldDoesNothingAndOffersNothing) {
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33101>(R"(work_info { pos: 1 id: 1 status: 0 })");
+    step(0.2);
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    auto& me = Util::getCharacterVO();
+    me.gold = 49;
+    me.tradeGold = 0;
+    clearSent();
+    tap("ButtonShuaxin");
+    step(0.5);
+    EXPECT_THAT(sent<p33::cs_33102>(), IsEmpty());
+    EXPECT_FALSE(showsText("金币不足")) << "no gold pack is offered";
+    me.gold = 50;
+    tap("ButtonShuaxin");
+    EXPECT_EQ(sent<p33::cs_33102>().size(), 1U) << "a job of low quality is drawn again without asking";
+}
+
 TEST_F(UnionWindow, ASearchSendsTheTrimmedKeyOnceAndSaysWhenNothingIsFound) {
     UNION_MAIN_VIEW.open();
     step(1);
