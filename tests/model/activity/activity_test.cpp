@@ -174,7 +174,8 @@ TEST_F(Activities, TheOpeningContestKeepsAwardsAndStandings) {
     EXPECT_THAT(sentTexts<p39::cs_39101>(), ElementsAre("day: 3 time: 9"));
 
     step(10.5);
-    EXPECT_THAT(chat.worldMessageList(), SizeIs(1));
+    ASSERT_THAT(chat.worldMessageList(), SizeIs(1));
+    EXPECT_THAT(chat.worldMessageList().front()->content, HasSubstr("@1_51@查看开服活动@e")) << "a link to the contest";
 }
 
 TEST_F(Activities, EachContestReminderNamesTheDayItIsPostedOn) {
