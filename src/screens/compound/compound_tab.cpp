@@ -33,6 +33,7 @@ void Tab::setVisible(bool shown, int zOrder) {
 }
 
 void Tab::finalize() {
+    removeSuccessFlash();
     endScope();
     if (_ui) _ui->removeFromParent();
 }
@@ -102,15 +103,25 @@ void offerCount(Util::UINumSelect& picker, int count) {
     picker.setLock(count <= 0);
 }
 
-void playCompoundSuccess(fw::Scope& owner, pf::Node& panel, std::function<void()> done) {
+void Tab::playCompoundSuccess(pf::Node& panel, std::function<void()> done) {
+    removeSuccessFlash();
     // The caption plays on the popup layer and may end after the tab is gone.
-    const auto caption = owner.makeHandle([finished = owner.makeHandle(std::move(done))] {
+    const auto caption = makeHandle([finished = makeHandle(std::move(done))] {
         Util::UITextEffect::play(*popupParent(fw::Layer::Popup), "50036_a", {.effectId = "50070_a", .endCb = finished});
     });
-    const auto target = owner.makeHandle([&panel, caption] {
-        Plugin::Effect::addTo(panel, "50035", {810, 357}, 1)->playOnce(caption);
+    const auto target = makeHandle([this, &panel, caption] {
+        const auto flash = Plugin::Effect::addTo(panel, "50035", {810, 357}, 1);
+        _flash = flash;
+        flash->playOnce(caption);
     });
-    Plugin::Effect::addTo(panel, "50034", {629, 363}, 1)->playOnce(target);
+    const auto flash = Plugin::Effect::addTo(panel, "50034", {629, 363}, 1);
+    _flash = flash;
+    flash->playOnce(target);
+}
+
+void Tab::removeSuccessFlash() {
+    if (const auto flash = _flash.lock()) flash->finalize();
+    _flash.reset();
 }
 
 }  // namespace gm::Compound

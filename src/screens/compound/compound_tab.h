@@ -8,6 +8,10 @@
 #include "platform/widgets/label.h"
 #include "tables/tuples/attribute_amount.h"
 
+namespace gm::Plugin {
+class Effect;
+}
+
 namespace gm::Util {
 class UINumSelect;
 }
@@ -36,8 +40,16 @@ public:
 protected:
     /// Blocks touches with the opening busy layer until `ready()` holds, or its own time runs out.
     void holdBusyUntil(std::function<bool()> ready);
+    /// The flashes over the arrow and the target, then the caption; `done` runs unless the tab has ended by then.
+    /// A success that comes while the flashes of another play cuts them short, so only the last goes on.
+    void playCompoundSuccess(pf::Node& panel, std::function<void()> done);
 
     pf::WidgetPtr _ui;
+
+private:
+    void removeSuccessFlash();
+
+    std::weak_ptr<Plugin::Effect> _flash;  ///< the success flash now playing
 };
 
 /// A line of the compounding tabs' text file.
@@ -61,8 +73,5 @@ struct StonePanel {
 std::shared_ptr<Util::UINumSelect> addCountPicker(pf::Widget& anchor);
 /// Offers up to `count`, all of them at first; 0 locks the picker at 0.
 void offerCount(Util::UINumSelect& picker, int count);
-
-/// The flashes over the arrow and the target, then the caption; `done` runs unless `owner` has ended by then.
-void playCompoundSuccess(fw::Scope& owner, pf::Node& panel, std::function<void()> done);
 
 }  // namespace gm::Compound

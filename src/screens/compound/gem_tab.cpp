@@ -129,7 +129,7 @@ void TabViewI::goToShop() {
 }
 
 void TabViewI::showCompoundSuccessEffect() {
-    playCompoundSuccess(*this, *_view, [this] { afterSuccess(); });
+    playCompoundSuccess(*_view, [this] { afterSuccess(); });
 }
 
 void TabViewI::afterSuccess() {

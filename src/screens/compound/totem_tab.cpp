@@ -152,7 +152,7 @@ void TabViewIII::compound() {
 }
 
 void TabViewIII::showCompoundSuccessEffect() {
-    playCompoundSuccess(*this, *_view, [this] { buildList(); });
+    playCompoundSuccess(*_view, [this] { buildList(); });
 }
 
 void TabViewIII::finalize() {

@@ -2,6 +2,7 @@
 #include "model/compound/compound_routes.h"
 #include "model/core/character_vo.h"
 #include "model/hotel/hotel_routes.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
@@ -106,6 +107,21 @@ TEST_F(CompoundScreen, GemSuccessRebuildsTheTabOnlyWhereItWasAsked) {
     push<p14::sc_14060>("result: 0");
     step(4);
     EXPECT_EQ(currentTab(), 1);
+}
+
+/// A second success while the first one's flash plays cuts it short: one flash, and one caption, at a time.
+TEST_F(CompoundScreen, ASuccessDuringAnotherOnesFlashTakesItsPlace) {
+    signIn("lev: 30");
+    openSystems({COMPOUND});
+    open(2, {{1, ATTACK_GEM_1, 6}});
+    pf::NodePtr tab = pilot::findOnScreen("BtnI");
+    while (!tab->findChild("View/BtnI")) tab = tab->parent()->shared();
+    const std::size_t before = tab->children().size();
+    push<p14::sc_14060>("result: 0");
+    step(0.1);
+    push<p14::sc_14060>("result: 0");
+    step(0.1);
+    EXPECT_EQ(tab->children().size(), before + 1);
 }
 
 TEST_F(CompoundScreen, HeroTabMakesAHeroWithAdvanceFragments) {
