@@ -66,7 +66,10 @@ void UnionIconList::show(double x, double y, std::function<void(int iconId)> cha
             if (const auto done = weakLayer.lock()) done->removeFromParent();
         });
     };
+    // A tap that no badge takes closes it: beside the chooser, on its background or between the badges.
     layer->setOnTap(close);
+    layer->child<pf::Widget>("bg")->setOnTap(close);
+    layer->child<pf::Widget>("bg/list")->setOnTap(close);
     for (int iconId = UnionIcon::FIRST_ICON; iconId <= UnionIcon::LAST_ICON; ++iconId) {
         const auto cell = layer->child<pf::Widget>("bg/list/cell" + std::to_string(iconId));
         const auto badge = cell->add<pf::Image>(UnionIcon::pictureOf(iconId));

@@ -109,6 +109,13 @@ TEST_F(BadgesTest, TheChooserReportsATappedBadgeAndClosesOnAnyTap) {
     step(0.5);
     EXPECT_EQ(chosen, std::vector{4});
     EXPECT_FALSE(fw::currentState().getLayer(fw::Layer::Game)->findDescendant("cell4"));
+
+    gm::Union::UnionIconList::show(200, 150, [&](int iconId) { chosen.push_back(iconId); });
+    step(0.5);
+    pilot::tapAt({205, 155});  // the chooser's own background, beside the badges
+    step(0.5);
+    EXPECT_EQ(chosen, std::vector{4});
+    EXPECT_FALSE(fw::currentState().getLayer(fw::Layer::Game)->findDescendant("cell4"));
 }
 
 }  // namespace
