@@ -21,12 +21,7 @@ constexpr std::chrono::milliseconds FRAME_SHARE{20};
 Launcher::Launcher(const std::string& resourceUrl)
     : _http(pf::makeHttp()),
       _resources(fw::Runtime::current().files(), *_http, resourceUrl),
-      _update(fw::Runtime::current().files(), _resources, *this, [this] { _finished = true; }),
-      _screen(pf::loadLayout("ui/update_screen.json")) {
-    _screen->child<pf::Widget>("retry")->setOnTap([] { fw::Runtime::current().requestRestart(); });
-    const auto scene = pf::make<pf::Scene>();
-    scene->addChild(_screen);
-    pf::Engine::current().replaceScene(scene);
+      _update(fw::Runtime::current().files(), _resources, *this, [this] { _finished = true; }) {
     _update.start();
 }
 
@@ -38,6 +33,7 @@ bool Launcher::poll() {
         _http->poll();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+    if (!_finished) screen();
     return _finished;
 }
 
@@ -48,15 +44,25 @@ bool Launcher::pollWaitList() {
 }
 
 void Launcher::showProgress(double percent, const std::string& text) {
-    _screen->child<pf::LoadingBar>("progress")->setPercent(percent);
-    _screen->child<pf::Label>("status")->setText(text);
+    screen().child<pf::LoadingBar>("progress")->setPercent(percent);
+    screen().child<pf::Label>("status")->setText(text);
 }
 
 void Launcher::showError(const std::string& text) {
     _failed = true;
-    _screen->child<pf::Label>("status")->setText(text);
-    _screen->child("progress")->setVisible(false);
-    _screen->child("retry")->setVisible(true);
+    screen().child<pf::Label>("status")->setText(text);
+    screen().child("progress")->setVisible(false);
+    screen().child("retry")->setVisible(true);
+}
+
+pf::Widget& Launcher::screen() {
+    if (_screen) return *_screen;
+    _screen = pf::loadLayout("ui/update_screen.json");
+    _screen->child<pf::Widget>("retry")->setOnTap([] { fw::Runtime::current().requestRestart(); });
+    const auto scene = pf::make<pf::Scene>();
+    scene->addChild(_screen);
+    pf::Engine::current().replaceScene(scene);
+    return *_screen;
 }
 
 }  // namespace gm

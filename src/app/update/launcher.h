@@ -15,7 +15,8 @@ namespace gm {
 
 class Launcher : private fw::UpdateDisplay {
 public:
-    /// Shows the update screen in the current runtime and starts the update.
+    /// Starts the update. Its screen is made only once a frame could show it: a check that finds nothing to fetch
+    /// within the first poll goes straight on to the game without it.
     explicit Launcher(const std::string& resourceUrl);
     ~Launcher() override;
 
@@ -27,6 +28,8 @@ public:
 private:
     void showProgress(double percent, const std::string& text) override;
     void showError(const std::string& text) override;
+    /// Made and shown in the current runtime when first needed.
+    pf::Widget& screen();
 
     std::unique_ptr<pf::Http> _http;
     fw::ResourceFetcher _resources;
