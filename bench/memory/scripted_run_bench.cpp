@@ -1,11 +1,13 @@
 // What the client holds after a scripted run, beyond the bare window program measured as a process of its own: signed
 // in, 150 drawn town frames, the bag opened and closed, one battle of nine against nine to its end and back to town,
-// and 150 town frames more, every frame presented as the window does. A second round of the same run must not grow it.
+// one screen of each feature opened and closed, and 150 town frames more, every frame presented as the window does. A
+// second round of the same run must not grow it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <string>
 
+#include "feature_tour.h"
 #include "model/pack/pack_routes.h"
 #include "pilot/pilot.h"
 #include "platform/base/error.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int FRAMES_IN_TOWN = 150;
 constexpr int FRAMES_WITH_THE_BAG = 60;
 constexpr double LONGEST_BATTLE_SECONDS = 300;
+constexpr int FRAMES_ON_EACH_FEATURE = 20;
 
 /// Allocated and not yet freed, the GL driver's share included: a software driver keeps textures in memory.
 double heapMib() {
@@ -59,6 +62,7 @@ Figures playOneRound(pilot::Pilot& client) {
         drawFrames(client, 1);
     }
     if (!test::leaveTheBattle(client)) throw pf::Error("the battle did not give way to the town");
+    test::tourTheFeatures(client, FRAMES_ON_EACH_FEATURE);
     drawFrames(client, FRAMES_IN_TOWN);
     figures.afterRun = test::residentMib();
     return figures;
