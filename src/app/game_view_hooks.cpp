@@ -1,5 +1,6 @@
 #include "app/game_view_hooks.h"
 
+#include "framework/game/state.h"
 #include "framework/util/lists.h"
 #include "model/core/system_data_proxy.h"
 #include "model/core/util.h"
@@ -24,6 +25,8 @@ void GameViewHooks::didOpen(fw::View& view) {
 }
 
 void GameViewHooks::didClose(fw::View& view) {
+    // What a screen or a panel drew is freed once the player is back in the bare town.
+    if (view.name() != fw::GUIDE_VIEW_NAME) fw::State::enableCallGc();
     GuideView::lookAgainIfPointingAt(view);
     ViewTrigger::getInstance().execTriggers(view.name());
 }

@@ -170,7 +170,10 @@ std::shared_ptr<View> State::appendEntry(std::string name) {
 }
 
 void State::removeEntry(const std::shared_ptr<View>& entry) {
-    if (entry && !entry->getState()) removeFirst(_viewsOrder, entry);
+    if (!entry || entry->getState()) return;
+    removeFirst(_viewsOrder, entry);
+    // A box that was up when the last panel closed would otherwise hold back the purge until another panel closes.
+    freeGameMemory();
 }
 
 void State::updateViewsVisiable() {

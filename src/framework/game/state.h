@@ -76,7 +76,7 @@ public:
     /// Hides what lies under a full-screen view, and shows the rest.
     void updateViewsVisiable();
 
-    /// Has unused pictures purged the next time that closing a view leaves the bare main screen.
+    /// Has unused pictures purged the next time that closing a view, or a box going, leaves the bare main screen.
     static void enableCallGc();
 
     // Commands
