@@ -46,11 +46,14 @@ AtlasPage::AtlasPage() = default;
 AtlasPage::~AtlasPage() = default;
 
 std::optional<Vec2> AtlasPage::reserve(int width, int height) {
-    if (const auto at = reuse(width, height)) return at;
-    return reserveOnSkyline(width, height);
+    auto at = reuse(width, height);
+    if (!at) at = reserveOnSkyline(width, height);
+    if (at) _taken += static_cast<std::int64_t>(width) * height;
+    return at;
 }
 
 void AtlasPage::release(Vec2 at, int width, int height) {
+    _taken -= static_cast<std::int64_t>(width) * height;
     _released.push_back({static_cast<int>(at.x), static_cast<int>(at.y), width, height});
 }
 

@@ -37,6 +37,9 @@ public:
     void writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
                            std::span<const std::uint8_t> coverage);
 
+    /// The share of the page that pictures take now, their borders included.
+    double filled() const { return static_cast<double>(_taken) / (static_cast<double>(SIDE) * SIDE); }
+
     /// The renderer's count of the frame that last drew a picture of this page.
     std::int64_t lastDrawn() const { return _lastDrawn; }
     void noteDrawn(std::int64_t frame) { _lastDrawn = frame; }
@@ -64,6 +67,7 @@ private:
     std::vector<Area> _released;
     std::unique_ptr<GpuTexture> _texture;
     std::int64_t _lastDrawn = 0;
+    std::int64_t _taken = 0;
 };
 
 /// Finds room for pictures in a page that lives, the oldest first, or opens another. A page lives as long as some

@@ -11,6 +11,12 @@
 #include "platform/render/texture.h"
 
 namespace pf {
+namespace {
+
+/// A page filled less than this gives up its pictures at a purge, unless it is the fullest.
+constexpr double SCATTERED_PAGE = 0.25;
+
+}  // namespace
 
 Pictures::Pictures(const FileSystem& files) : _files(files) {}
 
@@ -147,8 +153,17 @@ void Pictures::rememberFilesShownIn(std::int64_t frame) {
 void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
     std::set<Texture*> textures;
     for (const auto& [name, picture] : _frames) textures.insert(picture->texture.get());
+    const AtlasPage* fullest = nullptr;
+    for (const Texture* texture : textures) {
+        if (const AtlasPage* page = texture->page(); page && (!fullest || page->filled() > fullest->filled())) {
+            fullest = page;
+        }
+    }
     for (Texture* texture : textures) {
-        if (texture->lastDrawn() < frame) texture->releasePixels();
+        // A page that few pictures still use would stay for them alone: they move to a fuller one when next drawn.
+        const AtlasPage* page = texture->page();
+        const bool scattered = page && page != fullest && page->filled() < SCATTERED_PAGE;
+        if (texture->lastDrawn() < frame || scattered) texture->releasePixels();
     }
 }
 

@@ -43,6 +43,8 @@ public:
 
     /// Asks for room in a shared page when it is first drawn, once; pictures too large keep a texture of their own.
     void findPlace(Atlas& atlas);
+    /// The shared page that holds its pixels now, or null.
+    const AtlasPage* page() const { return _shared ? _shared->page.get() : nullptr; }
     /// What draws of it bind: the shared page, or itself.
     const void* textureKey() const { return _shared ? static_cast<const void*>(_shared->page.get()) : this; }
     /// `uv` as in `SpriteFrame`, in fractions of what `upload` binds.

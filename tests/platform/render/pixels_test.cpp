@@ -271,6 +271,32 @@ TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheNextFrameDoesNotShow) {
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
+// A page that only a few pictures still used stayed for them alone: after a battle and the feature screens the town
+// held a page of 16 MiB for one small picture. At a purge they move to the fullest page when next drawn.
+TEST_F(PixelsTest, APurgeMovesThePicturesOfAScatteredPageToTheFullestOne) {
+    std::vector<std::shared_ptr<Sprite>> large;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+        writePicture(name, 1000, 1000, {Red});
+        large.push_back(put<Sprite>(*scene, Vec2(10.0 * large.size(), 0), name));
+        large.back()->setSize({10, 10});
+    }
+    writePicture("small.png", 100, 100, {Green});
+    put<Sprite>(*scene, {100, 0}, "small.png")->setSize({10, 10});
+    expectPixels({{{5, 5}, Red}, {{105, 5}, Green}});
+    const auto pageOf = [&](const char* name) { return engine.pictures().get(name)->texture->page(); };
+    ASSERT_NE(pageOf("small.png"), pageOf("a.png")) << "the first page is full";
+
+    large.back()->removeFromParent();  // at the frame's end; then its picture leaves the first page at the purge
+    large.pop_back();
+    run(0.1);
+    engine.pictures().purgeUnused();
+    expectPixels({{{5, 5}, Red}, {{105, 5}, Green}});
+    EXPECT_TRUE(engine.pictures().get("small.png")->texture->needsUpload());
+    expectPixels({{{5, 5}, Red}, {{105, 5}, Green}});
+    EXPECT_EQ(pageOf("small.png"), pageOf("a.png"));
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
 TEST_F(PixelsTest, CorruptPixelsAreReportedOnceWhenDrawn) {
     std::string png = engine.files().require("rgb.png");
     engine.files().write("corrupt.png", png.replace(png.find("IDAT") + 4, 8, "garbage!"));
