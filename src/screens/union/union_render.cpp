@@ -92,7 +92,7 @@ void UnionRender::showRanked(const UnionPtr& guild, int rank, std::optional<int>
     crown->setAnchor(pf::anchor::Center);
     crown->setPosition(space->width() / 2, space->height() / 2 + 12);
     const auto caption =
-        space->add<pf::Label>("王者公会", pf::TextStyle{.fontSize = 18, .color = Util::colorWithId(FONT_COLOR::BROWN)});
+        space->add<pf::Label>("王者公会", pf::TextStyle{.fontSize = 20, .color = Util::colorWithId(FONT_COLOR::BROWN)});
     caption->setName(std::string(KING_TAG) + "Text");
     caption->setAnchor(pf::anchor::Top);
     caption->setPosition(space->width() / 2, space->height() / 2 - 16);
