@@ -1,5 +1,9 @@
+#include "battle/flow/fight_manager.h"
+#include "battle/flow/special_event.h"
 #include "gallery/entry.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "practice_server/rules/battle_extras.h"
@@ -14,6 +18,14 @@ namespace COMBAT = test::COMBAT;
 
 constexpr int LATE_STAGE = 20501;
 const Dungeons::Items LOOT = {{302001, 3}, {400001, 1}, {1, 5000}, {302999, 10}, {101002, 1}};
+
+/// An event of the battle is no view: it shows once the battle holds it.
+std::function<bool()> eventIsOn(std::string_view name) {
+    return [name] {
+        const auto& event = FightManager::getInstance().specialEvent();
+        return event && event->name() == name;
+    };
+}
 
 practice::Team monsters(test::Journey& journey, int count, int level = 40, bool boss = false) {
     return practice::monstersOfLevel(journey.server().world(), level, count, boss);
@@ -43,6 +55,18 @@ void startFullBattle(test::Journey& journey) {
 
 GALLERY(FIGHT_SKILL_BAR_VIEW_NAME) {
     startFullBattle(*this);
+    closes = false;
+}
+
+// Nine against nine, as the benchmarks fight it: the names and bars of neighbours in their slots.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "nine_against_nine") {
+    p13::sc_13001 setUp = test::nineAgainstNine(17);
+    Util::getCharacterVO().id.writeTo(*setUp.mutable_unit_list(0)->mutable_proto_id());
+    auto& manager = FightManager::getInstance();
+    manager.enterBattle(setUp);
+    await(
+        "the fight", [&] { return manager.inBattle() == BattleState::STATE_FIGHTING; }, 30);
+    settleSeconds = 1;
     closes = false;
 }
 
@@ -93,6 +117,7 @@ GALLERY("Fight.FightReplayView") {
 }
 
 GALLERY("FightSpecialEvent.Shop") {
+    shows = eventIsOn("FightSpecialEvent.Shop");
     test::startBattle(*this,
                       {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .extra = practice::sendMerchant});
     awaitText("神秘商人", 60);
@@ -100,6 +125,7 @@ GALLERY("FightSpecialEvent.Shop") {
 }
 
 GALLERY("FightSpecialEvent.TigerMachine") {
+    shows = eventIsOn("FightSpecialEvent.TigerMachine");
     test::startBattle(
         *this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .extra = practice::sendSlotMachine});
     tap("BtnStar", 60);
@@ -108,6 +134,7 @@ GALLERY("FightSpecialEvent.TigerMachine") {
 }
 
 GALLERY("FightSpecialEvent.Boss") {
+    shows = eventIsOn("FightSpecialEvent.Boss");
     const auto bossWave = [this](practice::Player& player) {
         practice::sendBossWave(player, monsters(*this, 1, 1, true), {{302001, 3}});
         return true;

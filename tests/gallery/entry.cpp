@@ -204,7 +204,8 @@ void GalleryEntry::TestBody() {
 
 // The opening is the work since the last frame before the screen shows and the first frame in which it shows: the
 // route, pushes and taps that bring it, and the frame that lays it out. The frames that lead to it, such as a battle's
-// walk-in, are not counted; when the screen never shows by itself, the whole entry is.
+// walk-in, are not counted; when the screen never shows by itself, the whole entry is. A screen that is no view,
+// such as a battle's event, says by `shows` when it is up.
 GalleryEntry::OpeningCost GalleryEntry::showTimed() {
     const double startSeconds = clock().now();
     const CostMeter meter;
@@ -212,7 +213,7 @@ GalleryEntry::OpeningCost GalleryEntry::showTimed() {
     OpeningCost lastFrameEnd{0, 0, 0};
     setAfterEachFrame([&] {
         const OpeningCost now{meter.cpuMs(), meter.wallMs(), clock().now() - startSeconds};
-        if (!shown && fw::getViewByName(_subject.view)) {
+        if (!shown && (shows ? shows() : fw::getViewByName(_subject.view) != nullptr)) {
             shown = {now.cpuMs - lastFrameEnd.cpuMs, now.wallMs - lastFrameEnd.wallMs, now.gameSeconds};
         }
         lastFrameEnd = now;

@@ -7,6 +7,7 @@
 // tests/gallery/pack.cpp run by themselves with `./check gallery 'pack.*'`.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -49,6 +50,9 @@ protected:
     double settleSeconds = 1.5;
     /// Off for what is not a view, or cannot be closed by itself, as in a battle or under an open dialog.
     bool closes = true;
+    /// When the screen counts as shown, for what is not a view, such as a battle's event; by default, once a view of
+    /// the entry's name is open. Set it before the screen is brought up.
+    std::function<bool()> shows;
 
 private:
     /// What one opening cost: the CPU time of the whole process, real time, and the game time from the entry's start

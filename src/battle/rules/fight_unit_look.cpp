@@ -20,6 +20,8 @@ namespace {
 constexpr double DEATH_FADE_TIME = 0.8;
 constexpr char REVIVAL_EFFECT[] = "50004";
 constexpr int REVIVAL_DEPTH = 101;
+/// Slots stand 110 points apart, as wide as a unit's type icon and bars: a little smaller, neighbours' bars keep a gap.
+constexpr double BAR_SCALE = 0.85;
 
 }  // namespace
 
@@ -29,6 +31,7 @@ void FightUnitBase::enterField(bool disableInterlude, FuryBar furyBar) {
     _role = std::make_shared<Role::RoleFightDemo>(_vo->templateId, start, furyBar != FuryBar::NONE);
 
     bindRole(furyBar);
+    _role->plugAttrBar->ui()->setScale(BAR_SCALE);
     bind(_vo->curHp, &FightUnitBase::onHpChanged);
     bind(_field.vo().curRound, &FightUnitBase::onRoundChanged, fw::CallNow::No);
     _vo->curRound = _field.vo().curRound();

@@ -1,7 +1,10 @@
 #include "battle/flow/top_unit.h"
 #include "battle/rules/target_rules.h"
 #include "rules_fixture.h"
+#include "scene/plugin/attr_bar.h"
+#include "scene/role/battle_roles.h"
 #include "scene/role/role_base.h"
+#include "support/battle/battle_units.h"
 
 namespace test {
 namespace {
@@ -28,6 +31,34 @@ TEST_F(Units, RecordsKeepHpAndFuryInRange) {
     vo.setCurFury(30);
     vo.setMaxFury(120);
     EXPECT_EQ(vo.curFury(), 120);
+}
+
+// Slots of a row stand 110 points apart: the type icons and bars of neighbours keep a clear gap, which the glow of a
+// full fury bar does not close.
+TEST_F(Units, NeighboursBarsInNineAgainstNineKeepAGap) {
+    constexpr double LEAST_GAP = 12;
+    enterNineAgainstNine(*this, 0);
+    const auto barsOf = [](const gm::FightUnit::FightUnitBase& unit) {
+        const auto* role = dynamic_cast<gm::Role::RoleFightDemo*>(unit.role());
+        pf::Rect box;
+        for (const auto& part : role->plugAttrBar->ui()->children())
+            box = box.isEmpty() ? part->worldBox() : box.united(part->worldBox());
+        return box;
+    };
+    int pairs = 0;
+    for (const auto& one : manager().allUnits()) {
+        for (const auto& other : manager().allUnits()) {
+            const auto& a = one->vo();
+            const auto& b = other->vo();
+            if (a.side != b.side || a.row != b.row || b.col != a.col + 1) continue;
+            ++pairs;
+            const pf::Rect first = barsOf(*one);
+            const pf::Rect second = barsOf(*other);
+            EXPECT_GE(std::max(second.x - first.right(), first.x - second.right()), LEAST_GAP)
+                << a.name << " and " << b.name;
+        }
+    }
+    EXPECT_EQ(pairs, 12) << "two pairs in each row of each side";
 }
 
 TEST_F(Units, ActByPlayerSpeedCampRowAndColumn) {
