@@ -13,7 +13,8 @@ namespace {
 constexpr auto BROWN = pf::Color::hex(0x60391c);
 constexpr auto ORANGE = pf::Color::hex(0xff4e00);
 constexpr auto WHITE = pf::Color::hex(0xffffff);
-constexpr auto GREEN = pf::Color::hex(0x00f30b);
+// A middle green, which reads on parchment and on dark wells alike; the bright 0x00f30b vanished on parchment.
+constexpr auto GREEN = pf::Color::hex(0x12901e);
 constexpr auto LIGHT_BROWN = pf::Color::hex(0xecb576);
 constexpr auto RED = pf::Color::hex(0xff0000);
 constexpr auto YELLOW = pf::Color::hex(0xfff000);

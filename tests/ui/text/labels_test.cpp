@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "framework/util/strings.h"
 #include "pilot/driver/hand.h"
 #include "platform/widgets/label.h"
@@ -23,6 +26,32 @@ TEST(Styles, FallBackOutsideTheirTables) {
     EXPECT_EQ(UIStyle::fromID(27), UIStyle::Style{.fontColor = pf::colors::White});
     EXPECT_EQ(UIStyle::getColorStr(3), R"(<fontcolor="#00aeff">)");
     EXPECT_EQ(UIStyle::getColorStr(7), R"(<fontcolor="#60391c">)");
+}
+
+double luminance(pf::Color color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double contrast(pf::Color one, pf::Color other) {
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// Green names, counts and links stand on parchment panels and on dark wells alike; on both it keeps the contrast of
+// large text. The parchment and the well are the colours of the theme's panel and well pictures.
+TEST(Styles, GreenReadsOnParchmentAndOnDarkWells) {
+    constexpr auto PARCHMENT = pf::Color::hex(0xf3e5c4);
+    constexpr auto WELL = pf::Color::hex(0x34251d);
+    for (const pf::Color green :
+         {UIStyle::qualityColor("green"), *UIStyle::fontColor(5), UIStyle::fontColorByRichText(3)}) {
+        EXPECT_GE(contrast(green, PARCHMENT), 3.0);
+        EXPECT_GE(contrast(green, WELL), 3.0);
+    }
 }
 
 TEST_F(Labels, MarkupWinsOverConfigOverStyle) {
