@@ -78,7 +78,8 @@ GALLERY(Hero::EVOLUTION_VIEW, "top") {
     const HeroPtr hero = purpleSpare();
     push<p17::sc_17000>("info { id { high: " + std::to_string(hero->id.high) + " low: " + std::to_string(hero->id.low) +
                         " } template_id: " + std::to_string(hero->templateId) +
-                        " estimate: 900 is_in_team: true lv: 99 star: 9 quality: 5 }");
+                        " estimate: 51200 is_in_team: true lv: 99 star: 9 quality: 5"
+                        " attribute { patk: 4820 matk: 4820 pdef: 2960 mdef: 2960 hp: 31500 } }");
     HERO_MAIN_PANEL.open({.tabName = "evolve", .heroId = hero->id});
     settleSeconds = 2;
 }
