@@ -115,6 +115,20 @@ bool allOpaque(std::span<const std::uint8_t> rgba) {
 
 }  // namespace
 
+void Texture::uploadCoverageRows(AtlasPage& page, Gpu& gpu) {
+    // The painted rows, and below them the empty margin of the lowest pictures and the row that a linear sample at
+    // its outer edge reads: what lies further down is neither shown nor sampled until it is painted. Rows passed over
+    // since the last upload go too.
+    constexpr int ROWS_READ_BELOW = 2;
+    const int height = static_cast<int>(_size.height);
+    const int from = _changedToRow > 0 ? std::min(_changedFromRow, _coverageUploadedToRow) : _coverageUploadedToRow;
+    const int to = std::max(std::min(_changedToRow + ROWS_READ_BELOW, height), _coverageUploadedToRow);
+    if (to > from) {
+        page.writeCoverageRows(gpu, _shared->at, static_cast<int>(_size.width), height, from, to - from, _page);
+    }
+    _coverageUploadedToRow = to;
+}
+
 GpuTexture& Texture::upload(Gpu& gpu) {
     const int width = static_cast<int>(_size.width);
     const int height = static_cast<int>(_size.height);
@@ -124,11 +138,11 @@ GpuTexture& Texture::upload(Gpu& gpu) {
             if (_page.empty()) {
                 page.write(gpu, _shared->at, width, height, decodedPixels(gpu));
             } else {
-                page.writeCoverageRows(gpu, _shared->at, width, height, 0, height, _page);
+                _coverageUploadedToRow = 0;
+                uploadCoverageRows(page, gpu);
             }
         } else if (_changedToRow > 0) {
-            page.writeCoverageRows(gpu, _shared->at, width, height, _changedFromRow, _changedToRow - _changedFromRow,
-                                   _page);
+            uploadCoverageRows(page, gpu);
         }
         _changedToRow = 0;
         return page.texture(gpu);

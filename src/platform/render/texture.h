@@ -70,6 +70,8 @@ public:
     bool isOpaque() const { return _opaque; }
 
 private:
+    /// Writes a coverage page's new rows to its shared page, as far down as pictures on it can be sampled.
+    void uploadCoverageRows(AtlasPage& page, Gpu& gpu);
     /// Hands over the bytes, reading them again if they were not kept.
     std::string encodedPixels();
     /// Decoded, or a clear picture of the same size if the bytes are broken.
@@ -83,6 +85,7 @@ private:
     std::vector<std::uint8_t> _page;  ///< Coverage, drawn as white.
     int _changedFromRow = 0;
     int _changedToRow = 0;
+    int _coverageUploadedToRow = 0;  ///< In a shared page, the rows above it are there.
     std::unique_ptr<GpuTexture> _uploaded;
     std::optional<Atlas::Place> _shared;
     bool _placeFound = false;
