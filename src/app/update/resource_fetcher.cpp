@@ -70,14 +70,24 @@ bool passesThroughLink(const pf::FileSystem& files, const std::string& name) {
     return false;
 }
 
+/// Removes what the folder holds, if it exists. The folder stays for the next download: removing and making it again at
+/// every launch costs more than the rest of a check that finds nothing to fetch.
+void empty(const std::string& folder) {
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(entry->path(), ignored);
+    }
+}
+
 }  // namespace
 
 ResourceFetcher::ResourceFetcher(const pf::FileSystem& files, pf::Http& http, std::string resourceUrl)
     : _files(files), _http(http), _resourceUrl(std::move(resourceUrl)) {
     if (!_resourceUrl.ends_with('/')) _resourceUrl += '/';
     // What a killed update left half fetched.
-    std::error_code ignored;
-    if (!passesThroughLink(_files, DRAFTS)) std::filesystem::remove_all(_files.writablePath() + DRAFTS, ignored);
+    if (!passesThroughLink(_files, DRAFTS)) empty(_files.writablePath() + DRAFTS);
 }
 
 ResourceFetcher::~ResourceFetcher() {

@@ -120,6 +120,15 @@ TEST_F(AutoUpdateTest, FetchesWhatDiffersThenNothingThenTheChanges) {
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
+TEST_F(AutoUpdateTest, WhatAKilledUpdateLeftHalfFetchedIsRemovedAndItsFolderKept) {
+    const std::string drafts = files.writablePath() + "downloads/";
+    pf::writeFileAtomically(drafts + "7", "half");
+    pf::writeFileAtomically(drafts + "unpacked/8", "half");
+    const auto http = pf::makeHttp();
+    ResourceFetcher manager(files, *http, site.url());
+    EXPECT_TRUE(std::filesystem::is_empty(drafts));
+}
+
 TEST_F(AutoUpdateTest, AnUpdateKilledAtAnyStepIsCompletedByTheNext) {
     for (size_t step = 1; step <= 6; ++step) {
         files = pf::FileSystem::forPack(root.path() + std::to_string(step), root.path() + "pack");
