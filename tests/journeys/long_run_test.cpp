@@ -2,10 +2,16 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/view.h"
@@ -16,7 +22,10 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "model/pack/pack_routes.h"
+#include "platform/engine.h"
+#include "platform/nodes/scene.h"
 #include "practice_server/features.h"
+#include "practice_server/rules/roles.h"
 #include "practice_server/server.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
@@ -49,6 +58,50 @@ constexpr double SETTLING_SECONDS = 21 * 60;
 /// What the heap may gain by chance: a cache filled a little further, a longer log.
 constexpr std::size_t HEAP_SLACK = 2'000'000;
 constexpr std::size_t RESIDENT_SLACK = 20'000'000;
+/// The chat bar shows the last five lines.
+constexpr int CHAT_BAR_LINES = 5;
+/// A turn of the activities' clocks on the server.
+constexpr double ACTIVITIES_TAKE_THE_SWITCH = 6;
+
+/// How many nodes of the running scene stand at each path of names (a nameless node by its class): where a round
+/// kept nodes that another did not.
+using Census = std::map<std::string, int>;
+
+std::string className(const pf::Node& node) {
+    const char* mangled = typeid(node).name();
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                            &std::free);
+    return plain ? plain.get() : mangled;
+}
+
+void countNodes(const pf::Node& node, const std::string& path, Census& census) {
+    ++census[path];
+    for (const pf::NodePtr& child : node.children()) {
+        const pf::Node& each = *child;
+        countNodes(each, path + "/" + (each.name().empty() ? className(each) : each.name()), census);
+    }
+}
+
+Census takeCensus() {
+    Census census;
+    if (const auto& scene = pf::Engine::current().runningScene()) countNodes(*scene, "", census);
+    return census;
+}
+
+std::string describeChange(const Census& before, const Census& after) {
+    std::string change;
+    const auto countIn = [](const Census& census, const std::string& path) {
+        const auto found = census.find(path);
+        return found == census.end() ? 0 : found->second;
+    };
+    Census paths = before;
+    paths.insert(after.begin(), after.end());
+    for (const auto& [path, unused] : paths) {
+        if (countIn(before, path) != countIn(after, path))
+            change += fmt::format("  {}: {} -> {}\n", path, countIn(before, path), countIn(after, path));
+    }
+    return change;
+}
 
 struct Round {
     int restarts;
@@ -67,6 +120,9 @@ public:
         practice::keepGardensStill(server().world());
         practice::keepRacesRunning(server().world());
         practice::keepActivitiesClosed(server().world());
+        // The timed activities opened at noon as the server started: they hear of the switch before the player comes,
+        // so that he is told of no closing.
+        step(ACTIVITIES_TAKE_THE_SWITCH);
         signIn("demo");
     }
 
@@ -80,6 +136,7 @@ public:
             for (const std::string& screen : _screens) openAndClose(screen);
         }
         step(SETTLING_SECONDS);
+        endTheTalkAlike();
         const auto now = LiveObjects::now();
         std::cout << fmt::format(
             "after {} restarts, {} battles of each of {} kinds and {} openings over {} screens: {}\n", round.restarts,
@@ -99,8 +156,9 @@ public:
             _battles = {{.combatId = test::COMBAT::NORMAL}};
         }
         const LiveObjects before = play({.restarts = 2, .battlesOfEachKind = 3, .passesOverTheScreens = 2});
+        const Census seenBefore = takeCensus();
         const LiveObjects after = play(round);
-        EXPECT_EQ(after.nodes, before.nodes);
+        EXPECT_EQ(after.nodes, before.nodes) << "in the running scene:\n" << describeChange(seenBefore, takeCensus());
         EXPECT_EQ(after.bindings, before.bindings);
         EXPECT_EQ(after.timers, before.timers);
         EXPECT_LT(after.heapBytes, before.heapBytes + HEAP_SLACK);
@@ -108,6 +166,17 @@ public:
     }
 
 private:
+    /// The chat bar's nodes follow the words of its last lines, and the clock brings lines of its own (the contest of
+    /// the server's opening day, which changes at midnight, at every sign-in and every two hours): each round ends
+    /// with the same talk in the world channel.
+    void endTheTalkAlike() {
+        const practice::Player& speaker = *practice::residents(server().world()).front();
+        for (int line = 1; line <= CHAT_BAR_LINES; ++line) {
+            practice::sayInTheWorld(speaker, fmt::format("今天的第{}句话", line));
+        }
+        step(1);
+    }
+
     void restartAfterALostConnection() {
         const std::weak_ptr<fw::View> town = fw::getViewByName("MainView");
         server().dropConnections();

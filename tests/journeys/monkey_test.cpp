@@ -195,12 +195,22 @@ private:
         return names;
     }
 
-    /// Opens a screen by its route alone, as a link without options does; what kept it shut when it did not open.
-    /// A screen that needs what only its caller knows says so in a report, which is no fault here.
+    /// A screen that needs what its caller knows, with the numbers that a table's link gives it; others alone.
+    static std::string withNumbers(const std::string& view) {
+        static constexpr std::pair<std::string_view, std::string_view> NUMBERS[] = {
+            {"SystemOpenView", "501"},                  // a feature that has just opened
+            {"HeroNewCharacterSkillView", "10000201"},  // a skill that the player has just learnt
+        };
+        const auto found = std::ranges::find(NUMBERS, view, &std::pair<std::string_view, std::string_view>::first);
+        return found == std::end(NUMBERS) ? view : fmt::format("{} {}", view, found->second);
+    }
+
+    /// Opens a screen by its route, as a link does (alone, or with the numbers above); what kept it shut when it did
+    /// not open. A screen that needs what only its caller knows says so in a report, which is no fault here.
     std::optional<std::string> openByRoute(const std::string& view) {
         std::optional<std::string> refusal;
         try {
-            open(view);
+            open(withNumbers(view));
         } catch (const std::exception& fault) {
             refusal = fault.what();
         }

@@ -29,6 +29,8 @@ void bringMineWarForward(World& world);
 
 /// A private chat line, as though `from` had typed it: pushed to `to` now, or kept for his sign-in while he is away.
 void sayPrivately(const Player& from, Player& to, const std::string& words);
+/// A world channel line, as though `from` had typed it: pushed to everyone signed in, and kept for the channel.
+void sayInTheWorld(const Player& from, const std::string& words);
 /// A mail from one player to another, pushed to `to` now if he is signed in, and kept in his mailbox.
 void sendLetter(const Player& from, Player& to, const std::string& title, const std::string& words);
 

@@ -251,4 +251,8 @@ void sayPrivately(const Player& from, Player& to, const std::string& words) {
     tellPrivately(to, lineOf(from, words));
 }
 
+void sayInTheWorld(const Player& from, const std::string& words) {
+    tellAll(from.world, CHANNEL::WORLD, lineOf(from, words), [](const Player&) { return true; });
+}
+
 }  // namespace practice
