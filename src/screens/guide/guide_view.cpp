@@ -105,19 +105,36 @@ pf::Rect holeAt(int shape, pf::Rect target, double progress) {
             pf::Size{std::lerp(all.width, target.width, progress), std::lerp(all.height, target.height, progress)}};
 }
 
-/// Four panels around the hole dim the rest of the screen.
-void placeShade(pf::Node& shade, pf::Rect hole) {
-    const pf::Size screen = pf::DESIGN_SIZE;
-    const pf::Rect pieces[] = {
-        {{0, 0}, pf::Size{screen.width, std::max(0.0, hole.y)}},
-        {{0, hole.top()}, pf::Size{screen.width, std::max(0.0, screen.height - hole.top())}},
-        {{0, hole.y}, pf::Size{std::max(0.0, hole.x), hole.height}},
-        {{hole.right(), hole.y}, pf::Size{std::max(0.0, screen.width - hole.right()), hole.height}}};
-    for (size_t index = 0; index < std::size(pieces); ++index) {
-        auto& piece = *shade.children().at(index);
-        piece.setPosition(pieces[index].origin());
-        piece.setSize(pieces[index].size());
+/// Four panels fill `outer` but for the hole: the shade around the target, or a ring of the highlight frame.
+void placeAround(pf::Node& pieces, pf::Rect hole, pf::Rect outer) {
+    const double below = std::max(0.0, hole.y - outer.y);
+    const double above = std::max(0.0, outer.top() - hole.top());
+    const double left = std::max(0.0, hole.x - outer.x);
+    const double right = std::max(0.0, outer.right() - hole.right());
+    const pf::Rect parts[] = {{outer.origin(), pf::Size{outer.width, below}},
+                              {{outer.x, hole.top()}, pf::Size{outer.width, above}},
+                              {{outer.x, hole.y}, pf::Size{left, hole.height}},
+                              {{hole.right(), hole.y}, pf::Size{right, hole.height}}};
+    for (size_t index = 0; index < std::size(parts); ++index) {
+        auto& piece = *pieces.children().at(index);
+        piece.setPosition(parts[index].origin());
+        piece.setSize(parts[index].size());
     }
+}
+
+void placeShade(pf::Node& shade, pf::Rect hole) {
+    placeAround(shade, hole, {{0, 0}, pf::DESIGN_SIZE});
+}
+
+/// Four panels of one colour, placed by `placeAround`.
+std::shared_ptr<pf::Node> makePieces(pf::Color color) {
+    const auto pieces = pf::make<pf::Node>();
+    for (int piece = 0; piece < 4; ++piece) {
+        const auto part = pieces->add<pf::Panel>();
+        part->setAnchor(pf::anchor::BottomLeft);
+        part->setBackgroundColor(color);
+    }
+    return pieces;
 }
 
 }  // namespace
@@ -251,8 +268,9 @@ void GuideView::showGuideView() {
     const tables::Guide& row = *_cfgCurrGuideData;
     fw::View* view = guidedView();
     if (!view) {
+        // Nothing shows until the step runs again, as on a resume: the screen may have opened by then.
         pf::log("GuideView", describe(row) + " points at a screen that is not open");
-        return finalizeView();
+        return;
     }
     _guideTargetList = view->getGuideTargetByChildIndex({indexListOf(row.cfg_guide_index), row.cfg_guide_target_desc});
     if (_guideTargetList.empty() || !_guideTargetList.front()) {
@@ -262,7 +280,8 @@ void GuideView::showGuideView() {
     _guideTarget = _guideTargetList.front();
     _closeBtn = view->getCloseBtn();
     if (_closeBtn == _guideTarget) _closeBtn = nullptr;
-    if (!view->getLayer() || !targetCenter()) {
+    if (!view->getLayer()) return pf::log("GuideView", describe(row) + " points at a screen without a layer");
+    if (!targetCenter()) {
         pf::report("GuideView: " + describe(row) + " cannot place its pointer");
         return finalizeView();
     }
@@ -275,16 +294,7 @@ void GuideView::showGuideView() {
 void GuideView::showViews() {
     const tables::Guide& row = *_cfgCurrGuideData;
     showChildView();
-    if (row.cfg_guide_frame == 1) {
-        const pf::Rect box = getClickRect();
-        for (const auto& [grow, color] : {std::pair{16.0, pf::Color(255, 246, 172)}, {7.0, pf::Color(255, 255, 0)}}) {
-            const auto ring = _layer->add<pf::Panel>(pf::Size{box.width + grow, box.height + grow});
-            ring->setBackgroundColor(color.withAlpha(255));
-            ring->setPosition(box.center());
-            ring->setOpacity(40);
-            ring->runAction(pf::repeatForever(pf::sequence(pf::fadeTo(1, 40), pf::fadeTo(0.5, 0))));
-        }
-    }
+    if (row.cfg_guide_frame == 1) addFrame();
     if (row.cfg_mode == NO_MASK) {
         for (const auto& target : _guideTargetList) addHotZone(target, false);
         if (_closeBtn) addHotZone(_closeBtn, true);
@@ -295,14 +305,23 @@ void GuideView::showViews() {
     addTouchLayer();
 }
 
+/// Two pulsing rings around the target, which itself stays clear.
+void GuideView::addFrame() {
+    const pf::Rect box = getClickRect();
+    for (const auto& [grow, color] : {std::pair{16.0, pf::Color(255, 246, 172)}, {7.0, pf::Color(255, 255, 0)}}) {
+        const auto ring = makePieces(color.withAlpha(255));
+        ring->setName("guide_frame");
+        placeAround(*ring, box,
+                    {box.origin() - pf::Vec2(grow / 2, grow / 2), pf::Size{box.width + grow, box.height + grow}});
+        ring->setOpacity(40);
+        ring->runAction(pf::repeatForever(pf::sequence(pf::fadeTo(1, 40), pf::fadeTo(0.5, 0))));
+        _layer->addChild(ring);
+    }
+}
+
 void GuideView::addMask() {
     const tables::Guide& row = *_cfgCurrGuideData;
-    const auto shade = pf::make<pf::Node>();
-    for (int piece = 0; piece < 4; ++piece) {
-        const auto dim = shade->add<pf::Panel>();
-        dim->setAnchor(pf::anchor::BottomLeft);
-        dim->setBackgroundColor(MASK_COLOR.withAlpha(row.cfg_mode == DARK_MASK ? 180 : 0));
-    }
+    const auto shade = makePieces(MASK_COLOR.withAlpha(row.cfg_mode == DARK_MASK ? 180 : 0));
     _layer->addChild(shade, -1);
 
     const pf::Rect target = getClickRect();
@@ -321,22 +340,26 @@ void GuideView::addTouchLayer() {
     _touchLayer = touches;
     layerParent()->addChild(_touchLayer);
     if (row.cfg_transmit_mouse_event == 1) {
-        for (const auto& target : _guideTargetList) addHotZone(target, false);
+        // Only a touch that begins over the main target goes through, to whichever target lies there.
+        for (const auto& target : _guideTargetList) addHotZone(target, false, getClickRect());
     } else {
         addHotZone(_guideTarget, false);
     }
 }
 
 /// A touch that ends on the target does what the target does, and then the guide goes on.
-void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose) {
+void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose, std::optional<pf::Rect> within) {
     if (!target) return;
     const auto center = getWorldPos(*target, _cfgCurrGuideData->cfg_guide_target_original_point);
     if (!center) return;
+    pf::Rect box = boxAround(*center, getGuideSize(*target));
+    if (within) box = box.intersection(*within);
+    if (box.isEmpty()) return;
     const pf::NodePtr& parent = _touchLayer ? _touchLayer : _layer;
     const auto zone = parent->add<pf::Widget>();
     zone->setName(isClose ? "guide_close" : "guide_target");
-    zone->setSize(getGuideSize(*target));
-    zone->setPosition(parent->toLocal(*center));
+    zone->setSize(box.size());
+    zone->setPosition(parent->toLocal(box.center()));
     zone->setTouchEnabled(true);
     std::weak_ptr<pf::Widget> weak = target;
     zone->setOnTap(makeHandle([this, weak, isClose] {

@@ -68,10 +68,12 @@ private:
     void watchPosition(const tables::Guide* row);
     void showGuideView();
     void showViews();
+    void addFrame();
     void addMask();
     void addPointerAndDialog();
     void addTouchLayer();
-    void addHotZone(const pf::WidgetPtr& target, bool isClose);
+    /// Over the target, or over the part of it that lies `within`.
+    void addHotZone(const pf::WidgetPtr& target, bool isClose, std::optional<pf::Rect> within = std::nullopt);
     void completeStep(const pf::WidgetPtr& target);
     void closeGuidedView();
     void goOnNextStep();

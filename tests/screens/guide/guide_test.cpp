@@ -332,6 +332,91 @@ TEST_F(Guides, ANavigationGuideEndsAtATouchElsewhereAndTellsNoTask) {
     EXPECT_THAT(scriptEnds(), IsEmpty());
 }
 
+// Steps of the test's own, on the campaign's stage list: 1 is a stage, 3 the shop button.
+struct GuideRows : Guides {
+    static constexpr int SHOWN_AT_ONCE = 9001;  // no delay, no mask, a highlight frame
+    static constexpr int TWO_TARGETS = 9002;    // the stage and the shop, under a mask that lets touches through
+
+    GuideRows() {
+        writeFile("res/tables/t_guide_table.tsv",
+                  "cfg_guide_id\tcfg_step_id\tcfg_next_step_id\tcfg_guide_index\tcfg_view_name\t"
+                  "cfg_guide_arrow_type\tcfg_guide_pic_desc\tcfg_mode\tcfg_dialog_desc\tcfg_delay\t"
+                  "cfg_guide_target_desc\tcfg_guide_frame\tcfg_build_id\tcfg_guide_target_original_point\t"
+                  "cfg_transmit_mouse_event\tcfg_stencil_shape\tcfg_has_circle\n"
+                  "9001\t1\t0\t1\t\"HuntersHallView\"\t\"handRight\"\t\"\"\t0\t\"\"\t0\t\"20101\"\t1\t-1\t"
+                  "\"center\"\t1\t0\t0\n"
+                  "9002\t1\t0\t[1,3]\t\"HuntersHallView\"\t\"handRight\"\t\"\"\t1\t\"\"\t0.1\t\"20101\"\t0\t-1\t"
+                  "\"center\"\t1\t0\t0\n");
+    }
+
+    /// The panels of the frame's two colours.
+    static std::vector<pf::NodePtr> framePieces() {
+        std::vector<pf::NodePtr> pieces;
+        const std::function<void(const pf::NodePtr&)> look = [&](const pf::NodePtr& node) {
+            for (const auto& child : node->children()) {
+                const auto panel = std::dynamic_pointer_cast<pf::Panel>(child);
+                const pf::Color color = panel ? panel->backgroundColor() : pf::Color();
+                const bool ofFrame = color.r == 255 && (color.g == 255 || color.g == 246) && color.b < 200;
+                if (ofFrame && panel->isShown()) pieces.push_back(child);
+                look(child);
+            }
+        };
+        look(pf::Engine::current().runningScene());
+        return pieces;
+    }
+};
+
+// A step with no delay whose screen is not open shows nothing and waits, without a time limit, for a run again.
+TEST_F(GuideRows, AStepWhoseScreenIsNotOpenWaitsForTheStepToRunAgain) {
+    GUIDE_VIEW.open({.guideIDList = {SHOWN_AT_ONCE}, .taskId = 9});
+    step(5);
+    EXPECT_TRUE(GUIDE_VIEW.isOpen());
+    EXPECT_FALSE(shows("guide_target"));
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    EXPECT_FALSE(shows("guide_target")) << "nothing runs the step by itself";
+    guidePauses().enableGuide(true);  // a resume, with nothing paused
+    ASSERT_TRUE(shows("guide_target"));
+    step();
+    EXPECT_THAT(scriptEnds(), IsEmpty());
+}
+
+// The frame's two rings lie around the target: the target itself is not tinted.
+TEST_F(GuideRows, TheHighlightFrameRingsTheTargetAndLeavesItClear) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    GUIDE_VIEW.open({.guideIDList = {SHOWN_AT_ONCE}});
+    const pf::Rect target = pilot::findOnScreen("guide_target")->worldBox();
+    const auto ringsAt = [](pf::Vec2 point) {
+        return std::ranges::count_if(framePieces(),
+                                     [&](const pf::NodePtr& piece) { return piece->worldBox().contains(point); });
+    };
+    const double middle = target.center().y;
+    EXPECT_EQ(ringsAt(target.center()), 0);
+    EXPECT_EQ(ringsAt({target.x + 1, middle}), 0);
+    EXPECT_EQ(ringsAt({target.x - 2, middle}), 2) << "within 3.5 points, both rings";
+    EXPECT_EQ(ringsAt({target.right() + 6, middle}), 1) << "within 8 points, the outer ring";
+    EXPECT_EQ(ringsAt({target.x + 4, target.top() + 6}), 1);
+    EXPECT_EQ(ringsAt({target.x - 9, middle}), 0);
+}
+
+// With a mask that lets touches through, only a touch that begins over the main target goes on: another target
+// elsewhere is the mask's, as is any other place.
+TEST_F(GuideRows, UnderAMaskOnlyATouchOverTheMainTargetGoesThrough) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    GUIDE_VIEW.open({.guideIDList = {TWO_TARGETS}, .taskId = 9});
+    step(1);
+    ASSERT_TRUE(shows("guide_target"));
+    tap("storeBtn");
+    EXPECT_TRUE(showsText("请按照指引进行"));
+    EXPECT_TRUE(GUIDE_VIEW.isOpen()) << "the shop is not the step's to take";
+    tap("guide_target");
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    step();
+    EXPECT_THAT(scriptEnds(), ElementsAre(9));
+}
+
 TEST(GuidePictures, HandsBobByTheTargetsWidthAndTheGirlKeepsOnScreen) {
     using namespace GuideResourceFactory;
     EXPECT_DOUBLE_EQ(getCircleHandMoveOffset({300, 50}), 45);
