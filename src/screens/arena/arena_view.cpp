@@ -137,7 +137,7 @@ void ArenaView::onRefreshArenaData(const p23::sc_23001& data) {
 void ArenaView::updateData() {
     const int shownScore = _proxy.oldArenaScore.value_or(_data->score());
     child<pf::Label>("viewBg/Image_CupBg/CupVal")->setText(std::to_string(shownScore));
-    rebuildGradeIcon(shownScore, AreanIcon::GRADE_SCALE);
+    rebuildGradeIcon(shownScore, _iconHome, AreanIcon::GRADE_SCALE);
     child<pf::Label>("viewBg/Image_Fight_Count/Label_Odd_Time_Value")->setText(std::to_string(_data->challage_cnt()));
     showRefreshPrice();
     showPower(false);
@@ -146,9 +146,8 @@ void ArenaView::updateData() {
     placeOpponents();
 }
 
-void ArenaView::rebuildGradeIcon(int score, double scale) {
+void ArenaView::rebuildGradeIcon(int score, pf::Vec2 at, double scale) {
     const auto cupBackground = child("viewBg/Image_CupBg");
-    const pf::Vec2 at = _gradeIcon ? _gradeIcon->position() : _iconHome;
     if (_gradeIcon) _gradeIcon->removeFromParent();
     _gradeIcon = pf::make<AreanIcon>();
     _gradeIcon->setSource(score);
@@ -404,7 +403,8 @@ void ArenaView::playGradeChange() {
             _gradeEffect->playOnce(makeHandle([this] { onGradeEffectEnd(); }), GRADE_EFFECT_RATE);
             prompts().playSound("effect_arena_lvup");
             after(ICON_SWAP_SECONDS, [this] {
-                if (!_finalized && _proxy.newArenaScore) rebuildGradeIcon(*_proxy.newArenaScore, 1);
+                if (!_finalized && _proxy.newArenaScore && _gradeIcon)
+                    rebuildGradeIcon(*_proxy.newArenaScore, _gradeIcon->position(), 1);
             });
         }))));
 }

@@ -57,7 +57,8 @@ private:
     void addBindings();
     void onRefreshArenaData(const p23::sc_23001& data);
     void updateData();
-    void rebuildGradeIcon(int score, double scale);
+    /// Arena data puts the icon home; the change of grade swaps it where it stands.
+    void rebuildGradeIcon(int score, pf::Vec2 at, double scale);
     void showRefreshPrice();
     void showPower(bool roll);
     void placeOpponents();

@@ -5,6 +5,7 @@
 #include "model/arena/arena_events.h"
 #include "model/arena/arena_routes.h"
 #include "model/friend/friend_routes.h"
+#include "platform/widgets/widget.h"
 #include "protocol/p23.pb.h"
 #include "screens/arena/arena_item.h"
 #include "support/app/town_test.h"
@@ -169,6 +170,23 @@ TEST_F(ArenaScreens, CupsWonInABattleShowWhenItEndsWithTheNewGrade) {
     takeReports();
     step(2);
     EXPECT_TRUE(showsText("2815")) << "a defence lost outside a battle shows at once";
+}
+
+TEST_F(ArenaScreens, ArenaDataDuringAChangeOfGradePutsTheIconBackHome) {
+    const auto& view = open();
+    takeReports();
+    beginBattle();
+    push<p23::sc_23001>(std::string("score: 2830 challage_cnt: 2") + OPPONENTS);
+    endBattle();
+    step(0.5);
+    const pf::Vec2 home = view.child("viewBg/Image_CupBg/CupIcon")->position();
+    ASSERT_NE(view.gradeIcon()->position(), home) << "the icon is on its way to the middle";
+
+    push<p23::sc_23001>(std::string("score: 2830 challage_cnt: 1") + OPPONENTS);
+    step();
+    EXPECT_EQ(view.gradeIcon()->position(), home);
+    EXPECT_DOUBLE_EQ(view.gradeIcon()->scale(), 1);
+    takeReports();
 }
 
 TEST_F(ArenaScreens, ThePushedRecordMarksTheRecordButtonUntilItIsTapped) {
