@@ -58,6 +58,31 @@ TEST_F(PracticeTeams, TheLeadPassesToAPlayerInPersonAndAResidentCannotLead) {
     EXPECT_EQ(leader.state<Party>().teamId, 0);
 }
 
+// A team is joined by its invitation only, and each invitation is answered once.
+TEST_F(PracticeTeams, OnlyAnInvitationNotYetAnsweredLetsAPlayerIn) {
+    TestClient& other = connect();
+    client.signIn("demo");
+    Player& second = other.signIn("demo2");
+    const int teamId = client.ask<p41::sc_41001>(41001).team_info().team_id();
+    const std::string accept = "team_id: " + std::to_string(teamId) + " apply: 1";
+
+    const auto refusals = [&] { return other.all<p41::sc_41999>().size(); };
+    other.send(41006, accept);
+    EXPECT_EQ(refusals(), 1U) << "not invited";
+    EXPECT_EQ(other.last<p41::sc_41999>().result(), 9);
+    client.send(41005, "user_id " + text(second.id));
+    other.settle();
+    other.send(41006, "team_id: " + std::to_string(teamId) + " apply: 0");
+    other.send(41006, accept);
+    EXPECT_EQ(refusals(), 2U) << "the invitation was declined";
+    EXPECT_EQ(second.state<Party>().teamId, 0);
+
+    client.send(41005, "user_id " + text(second.id));
+    other.settle();
+    other.send(41006, accept);
+    EXPECT_EQ(second.state<Party>().teamId, teamId);
+}
+
 TEST_F(PracticeTeams, AnApplicantWaitsForTheLeaderAndRefusalsCarryTheirCodes) {
     TestClient& other = connect();
     Player& leader = client.signIn("demo");

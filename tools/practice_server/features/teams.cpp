@@ -1,6 +1,7 @@
 // Teams: forming one, matching alone or as a team, invitations, the lead, the formation, stepping away and leaving.
 // Residents and mirrors never lead.
 #include <algorithm>
+#include <set>
 
 #include "practice_server/rules/team_roster.h"
 #include "protocol/p41.pb.h"
@@ -15,6 +16,19 @@ constexpr int CELLS = 16;
 constexpr double MATCH_DELAY = 3;
 constexpr double MATCH_STEP = 5;
 constexpr double RESIDENT_ANSWER = 2;
+
+/// The teams that have invited the player and not had their answer: only those may be joined by one.
+struct Invitations {
+    std::set<int> teams;
+};
+
+void sendInvitation(const TeamRecord& team, const Player& from, Player& invitee) {
+    invitee.state<Invitations>().teams.insert(team.id);
+    p41::sc_41005 invitation;
+    invitation.set_team_id(team.id);
+    invitation.set_nickname(from.name);
+    invitee.send(invitation);
+}
 
 /// While the team matches, a resident joins every few seconds until it is full.
 void matchTeam(World& world, int teamId) {
@@ -47,12 +61,8 @@ p41::sc_41001 create(Player& player, const p41::cs_41001& request) {
     answer.set_result(OK);
     *answer.mutable_team_info() = infoOf(team);
     if (request.has_user_id()) {
-        if (Player* invitee = player.world.findPlayer(Id64::from(request.user_id()))) {
-            p41::sc_41005 invitation;
-            invitation.set_team_id(team.id);
-            invitation.set_nickname(player.name);
-            invitee->send(invitation);
-        }
+        Player* invitee = player.world.findPlayer(Id64::from(request.user_id()));
+        if (invitee && invitee != &player) sendInvitation(team, player, *invitee);
     }
     return answer;
 }
@@ -110,20 +120,18 @@ void invite(Player& player, const p41::cs_41005& request) {
     Player* invitee = player.world.findPlayer(Id64::from(request.user_id()));
     if (!invitee || (!invitee->isOnline() && !isResident(*invitee))) return refuse(player, OFFLINE);
     if (invitee->state<Membership>().teamId != 0) return refuse(player, INVITEE_IN_TEAM);
-    if (!isResident(*invitee)) {
-        p41::sc_41005 invitation;
-        invitation.set_team_id(team->id);
-        invitation.set_nickname(player.name);
-        return invitee->send(invitation);
-    }
+    if (!isResident(*invitee)) return sendInvitation(*team, player, *invitee);
     player.world.after(RESIDENT_ANSWER, [&world = player.world, invitee, teamId = team->id] {
         TeamRecord* still = teamById(world, teamId);
         if (still && invitee->state<Membership>().teamId == 0) join(*still, *invitee);
     });
 }
 
+/// Only an invitation that the team sent can be taken up, once.
 void answerInvitation(Player& player, const p41::cs_41006& request) {
+    const bool invited = player.state<Invitations>().teams.erase(request.team_id()) > 0;
     if (request.apply() != 1) return;
+    if (!invited) return refuse(player, BAD_STATE);
     TeamRecord* team = teamById(player.world, request.team_id());
     if (!team) return refuse(player, NO_SUCH_TEAM);
     if (teamOf(player)) return refuse(player, IN_A_TEAM);
