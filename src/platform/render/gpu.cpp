@@ -246,7 +246,14 @@ void Gpu::apply(const Pipeline& pipeline) {
 }
 
 void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, const DrawMode& mode) {
-    apply(pipeline);
+    if (!mode.within) {
+        apply(pipeline);
+    } else {
+        Pipeline cut = pipeline;
+        cut.clip = pipeline.clip.intersection(*mode.within);
+        if (cut.clip.isEmpty()) return;
+        apply(cut);
+    }
     const bool testsAlpha = pipeline.alphaThreshold >= 0;
     if (mode.opaque && !testsAlpha) glDisable(GL_BLEND);
     const GLuint program = _objects->program(testsAlpha, mode.withEffects);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/geometry/color.h"
@@ -34,6 +35,7 @@ struct DrawMode {
     bool withEffects = true;  ///< Whether any quad asks for one of `Vertex::Effects`; a shorter shader draws the rest.
     bool nearest = false;     ///< Every quad shows its texels one to a pixel, each on a whole pixel.
     bool opaque = false;      ///< Every pixel drawn is opaque, so blending would give what it draws.
+    std::optional<Rect> within;  ///< Draws only there, within the pipeline's clip as well.
 };
 
 /// What all the quads of one draw call share.

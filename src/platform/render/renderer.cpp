@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/render/gpu.h"
+#include "platform/render/picture_bands.h"
 #include "platform/render/texture.h"
 
 namespace pf {
@@ -134,10 +135,14 @@ struct Renderer::Batcher {
     /// drawn since, which draws the same pixels in fewer calls. Null when it needs a call of its own.
     Run* runFor(const Texture* texture, bool nearest, const Rect& box) {
         if (open == 0) return nullptr;
-        if (!texture) return runs[open - 1].isFull() ? nullptr : &runs[open - 1];
+        if (!texture) return runs[open - 1].isFull() || runs[open - 1].mode.within ? nullptr : &runs[open - 1];
         const void* key = texture->textureKey();
         for (size_t each = open; each-- > 0 && open - each <= LOOK_BACK;) {
             Run& run = runs[each];
+            if (run.mode.within) {
+                if (run.overlaps(box)) return nullptr;
+                continue;
+            }
             const bool sameTexture = !run.texture || (run.texture->textureKey() == key && run.mode.nearest == nearest);
             if (sameTexture && !run.isFull()) return &run;
             if (run.overlaps(box)) return nullptr;
@@ -167,24 +172,55 @@ struct Renderer::Batcher {
         // Only a texture of its own: the quads of a shared page sample it in both ways, and would part into more calls.
         const bool nearest = texture && texture->isAlone() && gpu &&
                              showsTexelsOneToAPixel(corners, inTexture, texture->size(), gpu->viewport());
+        if (const auto bands = bandsFor(texture, inTexture, corners)) {
+            for (const Band& band : *bands) {
+                Run& run = newRun();
+                run.mode.within = Rect(pipeline.clip.x, band.from, pipeline.clip.width, band.to - band.from);
+                const Rect box = boxOf(corners).intersection(*run.mode.within);
+                append(run, texture, inTexture, corners, state, {.nearest = nearest, .opaque = band.opaque}, box);
+            }
+            return;
+        }
         const Rect box = boxOf(corners);
         Run* run = runFor(texture, nearest, box);
         if (!run) run = &newRun();
-        if (texture && !run->texture) run->mode.nearest = nearest;
-        if (texture) run->texture = texture;
+        append(*run, texture, inTexture, corners, state,
+               {.nearest = nearest, .opaque = !texture || texture->isOpaque()}, box);
+    }
+
+    /// The rows of a large picture that an upright quad shows, parted where they are opaque; none for a quad that is
+    /// best drawn whole. Quads that change the stencil draw whole: there, clear pixels count too.
+    std::optional<std::vector<Band>> bandsFor(const Texture* texture, const Rect& inTexture,
+                                              const Corners& corners) const {
+        if (!texture || !texture->isAlone() || !gpu || pipeline.stencil != Pipeline::Stencil::Test) return std::nullopt;
+        const RowCoverage* rows = texture->rows();
+        if (!rows) return std::nullopt;
+        return bandsOf(*rows, inTexture, corners.points, gpu->viewport().height / DESIGN_SIZE.height);
+    }
+
+    /// What a quad's texels allow its call, before its tint and blending have their say.
+    struct Texels {
+        bool nearest;
+        bool opaque;
+    };
+
+    void append(Run& run, Texture* texture, const Rect& inTexture, const Corners& corners, const DrawState& state,
+                Texels texels, const Rect& box) {
+        if (texture && !run.texture) run.mode.nearest = texels.nearest;
+        if (texture) run.texture = texture;
         const Vertex::Effects effects{!texture, state.grey, state.blend == BlendMode::Additive,
                                       texture && texture->isCoverage()};
         const auto vertex = [&](Vec2 at, double u, double v) {
             return Vertex{float(at.x), float(at.y), float(u), float(v), state.color, effects};
         };
-        DrawMode& mode = run->mode;
+        DrawMode& mode = run.mode;
         mode.withEffects = mode.withEffects || effects.plain || effects.grey || effects.additive || effects.coverage;
-        mode.opaque = mode.opaque && (!texture || texture->isOpaque()) && state.color.a == 255 && !effects.additive;
-        run->add(box);
-        run->vertices.insert(run->vertices.end(), {vertex(corners.points[0], inTexture.x, inTexture.y),
-                                                   vertex(corners.points[1], inTexture.right(), inTexture.y),
-                                                   vertex(corners.points[2], inTexture.right(), inTexture.top()),
-                                                   vertex(corners.points[3], inTexture.x, inTexture.top())});
+        mode.opaque = mode.opaque && texels.opaque && state.color.a == 255 && !effects.additive;
+        run.add(box);
+        run.vertices.insert(run.vertices.end(), {vertex(corners.points[0], inTexture.x, inTexture.y),
+                                                 vertex(corners.points[1], inTexture.right(), inTexture.y),
+                                                 vertex(corners.points[2], inTexture.right(), inTexture.top()),
+                                                 vertex(corners.points[3], inTexture.x, inTexture.top())});
     }
 
     void addTiles(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {

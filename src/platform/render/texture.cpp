@@ -104,17 +104,6 @@ std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
     return std::move(pixels.rgba);
 }
 
-namespace {
-
-bool allOpaque(std::span<const std::uint8_t> rgba) {
-    for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
-        if (rgba[alpha] != 255) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void Texture::uploadCoverageRows(AtlasPage& page, Gpu& gpu) {
     // The painted rows, and below them the empty margin of the lowest pictures and the row that a linear sample at
     // its outer edge reads: what lies further down is neither shown nor sampled until it is painted. Rows passed over
@@ -149,7 +138,7 @@ GpuTexture& Texture::upload(Gpu& gpu) {
     }
     if (!_uploaded && _page.empty()) {
         const auto rgba = decodedPixels(gpu);
-        _opaque = allOpaque(rgba);
+        _rows = coverageOfRows(rgba, width, height);
         _uploaded = gpu.makeTexture(PixelFormat::Rgba, width, height, rgba.data());
     } else if (!_uploaded) {
         _uploaded = gpu.makeTexture(PixelFormat::Coverage, width, height, _page.data());

@@ -11,6 +11,7 @@
 #include "platform/geometry/geometry.h"
 #include "platform/render/atlas.h"
 #include "platform/render/image.h"
+#include "platform/render/picture_bands.h"
 
 namespace pf {
 
@@ -67,7 +68,9 @@ public:
     /// Whether draws of it bind a texture of its own, not a shared page.
     bool isAlone() const { return _placeFound && !_shared; }
     /// Whether every pixel of a texture of its own is opaque, as its upload found; false before then.
-    bool isOpaque() const { return _opaque; }
+    bool isOpaque() const { return _rows && _rows->isOpaque(); }
+    /// Of a texture of its own in colour, once uploaded.
+    const RowCoverage* rows() const { return _rows ? &*_rows : nullptr; }
 
 private:
     /// Writes a coverage page's new rows to its shared page, as far down as pictures on it can be sampled.
@@ -90,7 +93,7 @@ private:
     std::optional<Atlas::Place> _shared;
     bool _placeFound = false;
     bool _uploadedOnce = false;
-    bool _opaque = false;
+    std::optional<RowCoverage> _rows;
     std::int64_t _lastDrawn = 0;
 };
 

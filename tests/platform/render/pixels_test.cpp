@@ -8,6 +8,7 @@
 #include "platform/nodes/sprite.h"
 #include "platform/nodes/text.h"
 #include "platform/render/gpu.h"
+#include "platform/render/image.h"
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -209,6 +210,35 @@ TEST_F(PixelsTest, OpaquePicturesOfTheirOwnCoverWhatLiesUnderAndTheOthersLetItSh
     put<Sprite>(*scene, {0, 20}, "holes.png");
     put<Sprite>(*scene, {0, 40}, "opaque.png")->setOpacity(128);
     expectPixels({{{5, 5}, Blue}, {{5, 25}, Blue}, {{1000, 25}, Red}, {{5, 45}, {127, 0, 128}}});
+}
+
+// A large picture clear at its top and opaque at its bottom, as a map's layer is, draws only its shown rows, and its
+// opaque ones without blending: the same pixels, flipped or half a pixel off too.
+TEST_F(PixelsTest, ALargePictureClearAboveAndOpaqueBelowDrawsAsAWholeOneWould) {
+    Pixels layer{1100, 60};
+    for (int row = 0; row < 60; ++row) {
+        const Color color = row < 20 ? Transparent : row < 30 ? Red.withAlpha(128) : Blue;
+        for (int x = 0; x < 1100; ++x) layer.rgba.insert(layer.rgba.end(), {color.r, color.g, color.b, color.a});
+    }
+    savePng(layer, folder.path() + "layer.png");
+    scene->add<ColorLayer>(Green);
+    put<Sprite>(*scene, {0, 0}, "layer.png");
+    put<Sprite>(*scene, {0, 100.5}, "layer.png")->setFlippedY(true);
+    const Color halfRedOverGreen{128, 127, 0};
+    expectPixels({{{5, 5}, Blue},
+                  {{5, 29}, Blue},
+                  {{5, 31}, halfRedOverGreen},
+                  {{5, 39}, halfRedOverGreen},
+                  {{5, 41}, Green},
+                  {{5, 59}, Green},
+                  {{5, 99}, Green}});
+    expectPixels({{{5, 102}, Green},
+                  {{5, 119}, Green},
+                  {{5, 122}, halfRedOverGreen},
+                  {{5, 129}, halfRedOverGreen},
+                  {{5, 132}, Blue},
+                  {{5, 159}, Blue},
+                  {{5, 162}, Green}});
 }
 
 TEST_F(PixelsTest, TextShowsItsInkAndOutlineAlsoAfterTheAtlasStartedAfresh) {

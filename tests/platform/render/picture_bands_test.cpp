@@ -1,0 +1,73 @@
+// Which rows of a large picture its quads draw, and which without blending.
+#include "platform/render/picture_bands.h"
+
+#include <gmock/gmock.h>
+
+namespace pf {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+/// A picture 4 wide with rows of those alphas, top first.
+std::vector<std::uint8_t> rowsOfAlpha(const std::vector<std::uint8_t>& alphas) {
+    std::vector<std::uint8_t> rgba;
+    for (const std::uint8_t alpha : alphas) {
+        for (int x = 0; x < 4; ++x) {
+            const std::uint8_t last = x == 3 && alpha == 255 ? 254 : alpha;
+            rgba.insert(rgba.end(), {alpha, alpha, alpha, last});
+        }
+    }
+    return rgba;
+}
+
+TEST(PictureBandsTest, RowsAreShownFromTheFirstThatHoldsAnythingAndOpaqueInTheirLongestRun) {
+    const auto rgba = rowsOfAlpha({0, 0, 9, 255, 255, 0, 255, 255, 255, 0});
+    RowCoverage rows = coverageOfRows(rgba, 4, 10);
+    EXPECT_THAT(rows, FieldsAre(10, 2, 9, 0, 0)) << "a row is opaque only if all of it is";
+
+    std::vector<std::uint8_t> opaque(4 * 4 * 10, 255);
+    opaque[4 * 4 * 3 + 7] = 0;
+    rows = coverageOfRows(opaque, 4, 10);
+    EXPECT_THAT(rows, FieldsAre(10, 0, 10, 4, 10));
+    EXPECT_FALSE(rows.isOpaque());
+    EXPECT_TRUE(coverageOfRows(std::vector<std::uint8_t>(4 * 4 * 3, 255), 4, 3).isOpaque());
+    EXPECT_THAT(coverageOfRows(std::vector<std::uint8_t>(4 * 4 * 3, 0), 4, 3), FieldsAre(3, 0, 0, 0, 0));
+}
+
+/// A quad of a picture 1000 rows high, shown whole one texel to a point, from height 0 up.
+std::optional<std::vector<Band>> bandsAt(const RowCoverage& rows, bool flipped = false, double turned = 0) {
+    const Vec2 corners[4] = {{0, 0}, {100, turned}, {100, 1000 + turned}, {0, 1000}};
+    return bandsOf(rows, {0, flipped ? 0.0 : 1.0, 1, flipped ? 1.0 : -1.0}, corners, 1);
+}
+
+// A map's layer: clear above row 300, opaque below row 600. Pixels within two rows and one pixel of a shown row are
+// kept, and those as far inside the opaque rows are drawn without blending.
+TEST(PictureBandsTest, AQuadDrawsItsShownRowsWithTheOpaqueOnesApart) {
+    const RowCoverage layer{.height = 1000, .shownFrom = 300, .shownTo = 1000, .opaqueFrom = 600, .opaqueTo = 1000};
+    EXPECT_THAT(*bandsAt(layer), ElementsAre(FieldsAre(0, 397, true), FieldsAre(397, 703, false)));
+    EXPECT_THAT(*bandsAt(layer, true), ElementsAre(FieldsAre(297, 603, false), FieldsAre(603, 1000, true)));
+    EXPECT_EQ(bandsAt(layer, false, 1), std::nullopt) << "turned";
+
+    const RowCoverage lowOpaque{.height = 1000, .shownFrom = 300, .shownTo = 1000, .opaqueFrom = 990, .opaqueTo = 1000};
+    EXPECT_THAT(*bandsAt(lowOpaque), ElementsAre(FieldsAre(0, 703, false))) << "too few opaque rows for a call";
+    EXPECT_EQ(bandsAt({.height = 1000, .shownFrom = 0, .shownTo = 1000}), std::nullopt) << "shown whole";
+    EXPECT_EQ(bandsAt({.height = 1000, .shownFrom = 0, .shownTo = 1000, .opaqueFrom = 0, .opaqueTo = 1000}),
+              std::nullopt)
+        << "opaque whole";
+    EXPECT_THAT(*bandsAt({.height = 1000}), ElementsAre()) << "clear";
+}
+
+// Only the rows of the picture that the quad shows count.
+TEST(PictureBandsTest, APartOfAPictureDrawsWhatItsOwnRowsShow) {
+    const RowCoverage layer{.height = 1000, .shownFrom = 300, .shownTo = 1000, .opaqueFrom = 600, .opaqueTo = 1000};
+    const Vec2 corners[4] = {{0, 0}, {100, 0}, {100, 200}, {0, 200}};
+    EXPECT_THAT(bandsOf(layer, {0, 0.2, 1, -0.2}, corners, 1), testing::Optional(ElementsAre()));
+    EXPECT_EQ(bandsOf(layer, {0, 1, 1, -0.2}, corners, 1), std::nullopt) << "opaque rows only";
+    EXPECT_THAT(*bandsOf(layer, {0, 0.7, 1, -0.2}, corners, 2),
+                ElementsAre(FieldsAre(0, DoubleNear(97.5, 1e-9), true), FieldsAre(DoubleNear(97.5, 1e-9), 200, false)));
+}
+
+}  // namespace
+}  // namespace pf
