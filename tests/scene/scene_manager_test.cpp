@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "model/core/character_vo.h"
 #include "model/core/loading_route.h"
 #include "model/core/main_state_events.h"
@@ -104,7 +106,7 @@ TEST_F(Scene, TheLayersScrollAtTheirRatesWithinTheMap) {
         EXPECT_EQ(town().getPositionX(), front);
     }
     EXPECT_DOUBLE_EQ(town().getBgr(2)->ui()->x(), -456);
-    EXPECT_DOUBLE_EQ(town().getBgr(1)->ui()->x(), -270.5);
+    EXPECT_DOUBLE_EQ(town().getBgr(1)->ui()->x(), -271) << "drawn on the whole point nearest to -270.5";
     EXPECT_EQ(town().changeScenePosToMapPos(568, 10), pf::Vec2(2048, 10));
 
     town().setCenter(2168, true);
@@ -113,6 +115,18 @@ TEST_F(Scene, TheLayersScrollAtTheirRatesWithinTheMap) {
     town().moveLock = true;
     step();
     EXPECT_DOUBLE_EQ(town().getPositionX(), -1490);
+}
+
+// The layers are drawn on whole points, but the camera glides between them: its last steps, shorter than half a
+// point, still bring it all the way.
+TEST_F(Scene, TheCameraGlidesAllTheWayWhileTheLayersStandOnWholePoints) {
+    enterMap();
+    town().setCenter(2048);
+    town().setCenter(2168.3, true);
+    step(3);
+    EXPECT_DOUBLE_EQ(town().getPositionX(), -1600);
+    const double far = town().getBgr(1)->ui()->x();
+    EXPECT_EQ(far, std::round(far));
 }
 
 TEST_F(Scene, AMapAsWideAsTheScreenHasARate) {

@@ -91,6 +91,7 @@ void BgrManager::addBgrItem() {
 void BgrManager::clear() {
     _mapScope.resetScope();
     _zoom.reset();
+    _camera.reset();
     _front = nullptr;
     _bgrs.clear();
 }
@@ -153,21 +154,33 @@ void BgrManager::setCenter(double x, bool isMove, std::optional<double> y) {
 }
 
 void BgrManager::setViewport(double moveX) {
-    _originX = limitOrigin(getPositionX() + moveX, SCREEN.width, canMoveWidth());
+    _originX = limitOrigin(cameraPosition().x + moveX, SCREEN.width, canMoveWidth());
     viewportMoveTo(_originX);
 }
 
 void BgrManager::viewportMoveTo(double x, std::optional<double> y) {
     if (moveLock) return;
+    const pf::Vec2 front = cameraPosition();
     for (const auto& [number, layer] : _bgrs) {
-        layer->ui()->setPosition(x * layer->rate(), y ? layer->info().cfg_layer_posY + *y : layer->ui()->y());
+        const double keptY = layer.get() == _front ? front.y : layer->ui()->y();
+        const pf::Vec2 exact(x * layer->rate(), y ? layer->info().cfg_layer_posY + *y : keptY);
+        if (layer.get() == _front) _camera = exact;
+        place(*layer, exact);
     }
+}
+
+pf::Vec2 BgrManager::cameraPosition() const {
+    return _camera.value_or(pf::Vec2(getPositionX(), getPositionY()));
+}
+
+void BgrManager::place(BgrLayer& layer, pf::Vec2 exact) {
+    layer.ui()->setPosition(std::round(exact.x), std::round(exact.y));
 }
 
 void BgrManager::update() {
     if (!_front) return;
-    double x = getPositionX();
-    double y = getPositionY();
+    double x = cameraPosition().x;
+    double y = cameraPosition().y;
     const double gapX = std::abs(x - _originX);
     const double gapY = _originY ? std::abs(y - *_originY) : 0;
     if (gapX <= NEAR_ENOUGH && gapY <= NEAR_ENOUGH) return;
@@ -205,8 +218,8 @@ void BgrManager::scrollTo(double x, std::optional<double> y, double scale) {
 void BgrManager::scrollToByTime(double x, std::optional<double> y, double scale, double time) {
     scrollTo(x, y, scale);
     const double frames = time > 0 ? time * FRAME_RATE : 1;
-    speed = std::abs(getPositionX() - _originX) / frames;
-    _speedY = std::abs(getPositionY() - *_originY) / frames;
+    speed = std::abs(cameraPosition().x - _originX) / frames;
+    _speedY = std::abs(cameraPosition().y - *_originY) / frames;
 }
 
 void BgrManager::runScroll(double x, double y, double scale) {
@@ -215,6 +228,7 @@ void BgrManager::runScroll(double x, double y, double scale) {
     for (const auto& [number, layer] : _bgrs) {
         layer->ui()->setScale(scale);
         layer->ui()->setPosition(_originX * layer->rate(), layer->info().cfg_layer_posY + vertical);
+        if (layer.get() == _front) _camera = layer->ui()->position();
     }
 }
 

@@ -74,7 +74,7 @@ public:
     /// The map x at the screen's centre once the camera has arrived.
     double getCenterX() const;
     double getOriginalX() const { return _originX; }
-    /// Where the front layer stands now.
+    /// Where the front layer is drawn now, on whole points.
     double getPositionX() const;
     double getPositionY() const;
     pf::Vec2 changeScenePosToMapPos(double x, double y) const { return {x - getPositionX(), y - getPositionY()}; }
@@ -96,6 +96,11 @@ private:
     void addBgrItem();
     double horizontalStep(double gap) const;
     void stepZoom();
+    /// Where the camera has brought the front layer, between whole points too.
+    pf::Vec2 cameraPosition() const;
+    /// Draws a layer at the whole point nearest to where the camera brings it: a picture one texel to a pixel on
+    /// whole pixels is sampled as it is, sharp, and costs a software renderer a quarter of the reads.
+    void place(BgrLayer& layer, pf::Vec2 exact);
 
     SceneManager& _scene;
     pf::NodePtr _layer;
@@ -105,6 +110,7 @@ private:
     double _offsetY = 0;
     double _originX = 0;
     std::optional<double> _originY;
+    std::optional<pf::Vec2> _camera;
     double _speedY = 0;
     std::optional<Zoom> _zoom;
     fw::Timer _zoomTimer;
