@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "platform/render/gpu.h"
+#include "platform/render/opaque_cover.h"
 #include "platform/render/picture_bands.h"
 #include "platform/render/texture.h"
 
@@ -69,6 +71,13 @@ struct Run {
 
     bool isFull() const { return vertices.size() == QUADS_PER_DRAW * 4; }
 
+    /// Whether it fills the whole of its box: one upright quad.
+    bool fillsItsBox() const {
+        if (vertices.size() != 4) return false;
+        const auto& [p, q, r, s] = std::tie(vertices[0], vertices[1], vertices[2], vertices[3]);
+        return p.y == q.y && s.y == r.y && p.x == s.x && q.x == r.x;
+    }
+
     bool overlaps(const Rect& box) const {
         if (!bounds.intersects(box)) return false;
         if (boxes.size() * 4 < vertices.size()) return true;
@@ -106,11 +115,13 @@ struct Renderer::Batcher {
     std::int64_t frames = 0;
 
     void flush() {
+        cutWhatLaterCallsCover();
         for (size_t each = 0; each < open; ++each) {
             Run& run = runs[each];
-            ++stats.drawCalls;
+            const bool hidden = run.mode.within && run.mode.within->isEmpty();
+            stats.drawCalls += hidden ? 0 : 1;
             stats.quads += static_cast<int>(run.vertices.size() / 4);
-            if (gpu) gpu->draw(run.vertices, run.texture, pipeline, run.mode);
+            if (gpu && !hidden) gpu->draw(run.vertices, run.texture, pipeline, run.mode);
             run.vertices.clear();
             run.boxes.clear();
             run.texture = nullptr;
@@ -118,6 +129,23 @@ struct Renderer::Batcher {
         }
         open = 0;
     }
+
+    /// Calls that wait draw only what the opaque pictures of later ones leave to be seen. Only where colour is
+    /// drawn, and as it is: a stencil counts every pixel, and an alpha test would make holes.
+    void cutWhatLaterCallsCover() {
+        if (!gpu || pipeline.stencil != Pipeline::Stencil::Test || pipeline.alphaThreshold >= 0) return;
+        OpaqueCover cover;
+        for (size_t each = open; each-- > 0;) {
+            Run& run = runs[each];
+            const Rect drawn =
+                run.bounds.intersection(run.mode.within.value_or(pipeline.clip)).intersection(pipeline.clip);
+            const Rect seen = cover.uncovered(drawn, 1 / pixelsPerPoint());
+            if (seen != drawn) run.mode.within = seen;
+            if (run.mode.opaque && run.fillsItsBox()) cover.add(drawn);
+        }
+    }
+
+    double pixelsPerPoint() const { return gpu ? gpu->viewport().height / DESIGN_SIZE.height : 1; }
 
     void use(const Pipeline& next) {
         flush();
@@ -195,7 +223,7 @@ struct Renderer::Batcher {
         if (!texture || !texture->isAlone() || !gpu || pipeline.stencil != Pipeline::Stencil::Test) return std::nullopt;
         const RowCoverage* rows = texture->rows();
         if (!rows) return std::nullopt;
-        return bandsOf(*rows, inTexture, corners.points, gpu->viewport().height / DESIGN_SIZE.height);
+        return bandsOf(*rows, inTexture, corners.points, pixelsPerPoint());
     }
 
     /// What a quad's texels allow its call, before its tint and blending have their say.
@@ -318,7 +346,7 @@ void Renderer::drawWarped(const std::function<Vec2(Vec2)>& warp, double tileSize
 }
 
 double Renderer::pixelsPerPoint() const {
-    return _batcher->gpu ? _batcher->gpu->viewport().height / DESIGN_SIZE.height : 1;
+    return _batcher->pixelsPerPoint();
 }
 
 void Renderer::beginFrame() {

@@ -1,6 +1,8 @@
 // Which rows of a large picture its quads draw, and which without blending.
 #include "platform/render/picture_bands.h"
 
+#include "platform/render/opaque_cover.h"
+
 #include <gmock/gmock.h>
 
 namespace pf {
@@ -67,6 +69,22 @@ TEST(PictureBandsTest, APartOfAPictureDrawsWhatItsOwnRowsShow) {
     EXPECT_EQ(bandsOf(layer, {0, 1, 1, -0.2}, corners, 1), std::nullopt) << "opaque rows only";
     EXPECT_THAT(*bandsOf(layer, {0, 0.7, 1, -0.2}, corners, 2),
                 ElementsAre(FieldsAre(0, DoubleNear(97.5, 1e-9), true), FieldsAre(DoubleNear(97.5, 1e-9), 200, false)));
+}
+
+// What later opaque bands cover is cut from below or above what is drawn before them, a pixel short of their edge; two
+// bands side by side cover together what both cover, and a band narrower than the drawing cuts nothing.
+TEST(PictureBandsTest, OpaqueBandsCutWhatIsDrawnBeforeThemWhereTheyAreAsWideAsIt) {
+    OpaqueCover cover;
+    cover.add({0, 0, 600, 263});
+    cover.add({600, 0, 536, 262});
+    const Rect layer{0, 196, 1136, 339};
+    EXPECT_EQ(cover.uncovered(layer, 1), Rect(0, 261, 1136, 274));
+    EXPECT_EQ(cover.uncovered({0, 196, 500, 339}, 1), Rect(0, 262, 500, 273)) << "one band as wide";
+    EXPECT_EQ(cover.uncovered({0, 100, 1136, 100}, 1), Rect(0, 261, 1136, 0)) << "all covered";
+    EXPECT_EQ(cover.uncovered({-10, 196, 1136, 339}, 1), Rect(-10, 196, 1136, 339)) << "wider than the bands";
+
+    cover.add({0, 500, 1136, 140});
+    EXPECT_EQ(cover.uncovered(layer, 0.5), Rect(0, 261.5, 1136, 239)) << "and from above";
 }
 
 }  // namespace

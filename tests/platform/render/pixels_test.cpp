@@ -221,7 +221,7 @@ TEST_F(PixelsTest, ALargePictureClearAboveAndOpaqueBelowDrawsAsAWholeOneWould) {
         for (int x = 0; x < 1100; ++x) layer.rgba.insert(layer.rgba.end(), {color.r, color.g, color.b, color.a});
     }
     savePng(layer, folder.path() + "layer.png");
-    scene->add<ColorLayer>(Green);
+    const auto green = scene->add<ColorLayer>(Green);
     put<Sprite>(*scene, {0, 0}, "layer.png");
     put<Sprite>(*scene, {0, 100.5}, "layer.png")->setFlippedY(true);
     const Color halfRedOverGreen{128, 127, 0};
@@ -239,6 +239,19 @@ TEST_F(PixelsTest, ALargePictureClearAboveAndOpaqueBelowDrawsAsAWholeOneWould) {
                   {{5, 132}, Blue},
                   {{5, 159}, Blue},
                   {{5, 162}, Green}});
+
+    // What lies under the near layer shows only where its rows are not opaque.
+    green->setVisible(false);
+    writePicture("far.png", 1100, 200, {Yellow});
+    put<Sprite>(*scene, {0, 0}, "far.png")->setZOrder(-1);
+    expectPixels({{{5, 5}, Blue},
+                  {{5, 29}, Blue},
+                  {{5, 31}, {255, 127, 0}},
+                  {{5, 41}, Yellow},
+                  {{5, 99}, Yellow},
+                  {{5, 162}, Yellow},
+                  {{5, 199}, Yellow},
+                  {{5, 201}, Black}});
 }
 
 TEST_F(PixelsTest, TextShowsItsInkAndOutlineAlsoAfterTheAtlasStartedAfresh) {

@@ -1,0 +1,37 @@
+#include "platform/render/opaque_cover.h"
+
+#include <algorithm>
+
+namespace pf {
+
+void OpaqueCover::add(const Rect& area) {
+    if (area.isEmpty() || _strips.size() >= MOST_STRIPS) return;
+    const std::size_t before = _strips.size();
+    _strips.push_back(area);
+    // Side by side, two strips also cover the heights that both cover, across both.
+    for (std::size_t each = 0; each < before && _strips.size() < MOST_STRIPS; ++each) {
+        const Rect& strip = _strips[each];
+        const double bottom = std::max(strip.y, area.y);
+        const double top = std::min(strip.top(), area.top());
+        if (top > bottom && strip.x <= area.right() && area.x <= strip.right()) {
+            const double left = std::min(strip.x, area.x);
+            _strips.push_back({left, bottom, std::max(strip.right(), area.right()) - left, top - bottom});
+        }
+    }
+}
+
+Rect OpaqueCover::uncovered(Rect drawn, double pixel) const {
+    for (const Rect& strip : _strips) {
+        const double bottom = strip.y + pixel;
+        const double top = strip.top() - pixel;
+        if (strip.x > drawn.x || strip.right() < drawn.right() || bottom >= top) continue;
+        if (strip.y <= drawn.y && top > drawn.y) {
+            drawn = {drawn.x, top, drawn.width, std::max(0.0, drawn.top() - top)};
+        } else if (bottom < drawn.top() && strip.top() >= drawn.top()) {
+            drawn.height = std::max(0.0, bottom - drawn.y);
+        }
+    }
+    return drawn;
+}
+
+}  // namespace pf

@@ -1,0 +1,29 @@
+// What later opaque draws of a frame cover, so that earlier draws need not fill it: the near layer of a map hides the
+// lower part of the far one.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/geometry/geometry.h"
+
+namespace pf {
+
+/// Strips of the screen, in design points, that draws to come fill with opaque pixels, and what two side by side fill
+/// across both.
+class OpaqueCover {
+public:
+    /// Every pixel whose centre lies in `area` is given an opaque colour.
+    void add(const Rect& area);
+    /// What of `drawn` stays to be seen: cut from below or above by each strip as wide as it, a pixel short of the
+    /// strip's edge, where rounding to whole pixels might fall either way.
+    Rect uncovered(Rect drawn, double pixel) const;
+
+private:
+    /// A frame's few opaque layers make a few strips; beyond, more are not worth the search.
+    static constexpr std::size_t MOST_STRIPS = 16;
+
+    std::vector<Rect> _strips;
+};
+
+}  // namespace pf
