@@ -1,10 +1,14 @@
 #include "screens/armory/hero_call.h"
+
+#include <fmt/format.h>
+
 #include "model/armory/armory_routes.h"
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_events.h"
 #include "model/hotel/hotel_routes.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
+#include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "screens/armory/armory_view.h"
 #include "screens/hotel/extract_award_view.h"
@@ -64,6 +68,35 @@ TEST_F(HeroCallScreens, PaidDrawsAskFirstAndCancelSendsNothing) {
     EXPECT_TRUE(showsText("是否花费1250000个交易金币进行12次召唤？必出一个紫色英雄"));
     answerBox(1);
     EXPECT_THAT(sentTexts<p17::cs_17100>(), ElementsAre("altar_star: 1 summon_type: ST_BATCH_GOLD"));
+}
+
+// Each stone stands for one single draw's price inside a batch, and ten pay for all of it; the altar's discount (half,
+// at star 1 here) applies to what crystals still pay.
+TEST_F(HeroCallScreens, StonesPayTheirShareOfADraw) {
+    const struct {
+        const char* button;
+        int stones;
+        const char* asked;
+    } cases[] = {
+        {"call_once", 1, "是否花费1个一星灵魂石进行1次召唤？"},
+        {"call_batch", 3, "是否花费875（原价：1750）个绑定水晶和3个一星灵魂石进行12次召唤？"},
+        {"call_gold", 9, "是否花费125000个交易金币和9个一星灵魂石进行12次召唤？"},
+        {"call_gold", 10, "是否花费10个一星灵魂石进行12次召唤？"},
+    };
+    openBoard(1);
+    for (const auto& [button, stones, asked] : cases) {
+        SCOPED_TRACE(std::string(button) + " with " + std::to_string(stones));
+        push<p14::sc_14000>(
+            fmt::format("item_lists {{ id {{ low: 9 }} template_id: 308001 amount: {} bag_type: 1 is_exist: 1 "
+                        "quality: 4 }}",
+                        stones));
+        tap(button);
+        step(0.1);
+        EXPECT_TRUE(showsText(asked));
+        answerBox(2);
+        step(1);
+    }
+    EXPECT_TRUE(sentTexts<p17::cs_17100>().empty());
 }
 
 TEST_F(HeroCallScreens, AStarBelowOneCountsAsNone) {
