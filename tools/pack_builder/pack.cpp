@@ -68,7 +68,15 @@ void addCopies(Jobs& jobs, const fs::path& content) {
     }
 }
 
-void addRecipes(Jobs& jobs, const RecipeBook& book, std::uint64_t toolVersion) {
+/// A frame that two sheets draw differently would look as whichever sheet the game finds first.
+void checkFrame(std::map<std::string, std::string>& sheetOfFrame, const RecipeBook& book, const std::string& sheet,
+                const std::string& frame, std::vector<std::string>& faults) {
+    const auto [first, isNew] = sheetOfFrame.emplace(frame, sheet);
+    if (isNew || book.recipes.at(first->second).frames.at(frame) == book.recipes.at(sheet).frames.at(frame)) return;
+    faults.push_back(fmt::format("{}: drawn differently in {} and {}", frame, first->second, sheet));
+}
+
+void addRecipes(Jobs& jobs, const RecipeBook& book, std::uint64_t toolVersion, std::vector<std::string>& faults) {
     std::map<std::string, std::string> sheetOfFrame;
     for (const auto& entry : book.recipes) {
         const auto& [path, recipe] = entry;
@@ -77,7 +85,7 @@ void addRecipes(Jobs& jobs, const RecipeBook& book, std::uint64_t toolVersion) {
         std::uint64_t hash = hashOf(recipe.line, toolVersion);
         for (const auto& [name, line] : recipe.frames) {
             hash = hashOf(name + '\n' + line + '\n', hash);
-            sheetOfFrame.emplace(name, path);
+            checkFrame(sheetOfFrame, book, path, name, faults);
         }
         jobs.emplace("res/" + path, Job{recipe.source, hash, [&entry] {
                                             Files files;
@@ -152,7 +160,8 @@ PackReport buildPack(const fs::path& content, const fs::path& out, std::uint64_t
     const RecipeBook book = readRecipes(content / "art");
     Jobs jobs;
     addCopies(jobs, content);
-    addRecipes(jobs, book, toolVersion);
+    std::vector<std::string> faults = book.faults;
+    addRecipes(jobs, book, toolVersion, faults);
 
     const Ledger ledger = readLedger(out);
     std::vector<Job*> due;
@@ -164,7 +173,7 @@ PackReport buildPack(const fs::path& content, const fs::path& out, std::uint64_t
     removeStale(ledger, jobs, out);
     writeLedger(out, jobs);
 
-    PackReport report{static_cast<int>(due.size()), book.faults};
+    PackReport report{static_cast<int>(due.size()), faults};
     for (const auto& [name, job] : jobs) {
         if (job.fault.empty()) continue;
         report.faults.push_back(fmt::format("{}: {}: {}", job.source, name, job.fault));

@@ -89,6 +89,7 @@ pf::WidgetPtr entryPrototype() {
     item->setSize(ENTRY_SIZE);
     // A clear cell over the head takes the touches.
     auto cell = Util::addCentred<pf::Image>(*item, "common_selectedCell.png");
+    cell->setSize(ENTRY_SIZE);
     cell->setName("cellBg");
     cell->setOpacity(0);
     cell->setZOrder(1);

@@ -49,6 +49,18 @@ TEST_F(PackBuilderTest, PatternsNameFilesAndTheFirstRecipeWins) {
     for (const auto& [picture, size] : expected) EXPECT_EQ(sizeOf(picture), size) << picture;
 }
 
+// The game finds a frame in whichever sheet comes first; two sheets may share one only if they draw it alike.
+TEST_F(PackBuilderTest, AFrameInTwoSheetsIsDrawnAlikeInBoth) {
+    writeContent("art/a.json", R"({"s.plist": {"alike.png": "disc 12", "apart.png": "disc 12"}})");
+    writeContent("art/b.json", R"({"t.plist": {"alike.png": "disc 12", "apart.png": "disc 99"}})");
+    EXPECT_FALSE(build());
+    EXPECT_THAT(output(), HasSubstr("apart.png: drawn differently in s.plist and t.plist"));
+    EXPECT_THAT(output(), testing::Not(HasSubstr("alike.png")));
+
+    writeContent("art/b.json", R"({"t.plist": {"alike.png": "disc 12", "apart.png": "disc 12"}})");
+    EXPECT_TRUE(build()) << output();
+}
+
 TEST_F(PackBuilderTest, OnlyWhatChangedIsMadeAndOnlyItsOwnStaleFilesGo) {
     writeContent("art/a.json", R"({"{kept,old}.png": "star", "character/1": "beast 🐢", "head.png": "face @1"})");
     writeContent("layouts/ui/a.json", "{}");
