@@ -142,6 +142,10 @@ FrameStats Engine::draw() {
     return stats;
 }
 
+void Engine::prepareFirstFrame() {
+    _parts->renderer.openFirstAtlasPage();
+}
+
 std::int64_t Engine::frameCount() const {
     return _parts->frameCount;
 }

@@ -78,6 +78,9 @@ public:
     /// and the release of what was removed.
     void step(double dt = FRAME_SECONDS);
     FrameStats draw();
+    /// Does now what the first frame would do first, for a caller that would otherwise only wait: opens the atlas's
+    /// first page, whose memory the driver takes a while to give.
+    void prepareFirstFrame();
     /// Steps made, and the seconds that they add up to.
     std::int64_t frameCount() const;
     double time() const;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "framework/runtime.h"
 #include "platform/engine.h"
@@ -31,7 +32,11 @@ bool Launcher::poll() {
     const auto end = std::chrono::steady_clock::now() + FRAME_SHARE;
     while (!_finished && !_failed && std::chrono::steady_clock::now() < end) {
         _http->poll();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (std::exchange(_askedOnce, true)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        } else {
+            pf::Engine::current().prepareFirstFrame();  // while the first answer is on its way
+        }
     }
     if (!_finished) screen();
     return _finished;

@@ -37,6 +37,7 @@ private:
     std::shared_ptr<pf::Widget> _screen;
     bool _finished = false;
     bool _failed = false;
+    bool _askedOnce = false;
 };
 
 }  // namespace gm

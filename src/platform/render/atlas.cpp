@@ -138,11 +138,23 @@ std::optional<Atlas::Place> Atlas::place(Size size) {
     std::erase_if(_pages, [](const auto& page) { return page.expired(); });
     for (const auto& weak : _pages) {
         const auto page = weak.lock();
-        if (const auto at = page->reserve(width, height)) return Place{page, *at + Vec2(BORDER, BORDER)};
+        if (const auto at = page->reserve(width, height)) {
+            _opened.reset();
+            return Place{page, *at + Vec2(BORDER, BORDER)};
+        }
     }
     const auto page = std::make_shared<AtlasPage>();
     _pages.push_back(page);
     return Place{page, *page->reserve(width, height) + Vec2(BORDER, BORDER)};
+}
+
+const AtlasPage* Atlas::openFirstPage(Gpu& gpu) {
+    std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+    if (!_pages.empty()) return _pages.front().lock().get();
+    _opened = std::make_shared<AtlasPage>();
+    _opened->texture(gpu);
+    _pages.push_back(_opened);
+    return _opened.get();
 }
 
 }  // namespace pf

@@ -88,8 +88,13 @@ public:
     /// Null for a picture that is too large.
     std::optional<Place> place(Size size);
 
+    /// Opens a page and its texture now, if none lives, and keeps it for the next picture: the driver's memory for it
+    /// can then be had while the caller would only wait. Answers the page that the next picture goes to first.
+    const AtlasPage* openFirstPage(Gpu& gpu);
+
 private:
     std::vector<std::weak_ptr<AtlasPage>> _pages;
+    std::shared_ptr<AtlasPage> _opened;  ///< Until a picture takes it.
 };
 
 }  // namespace pf

@@ -349,6 +349,10 @@ double Renderer::pixelsPerPoint() const {
     return _batcher->pixelsPerPoint();
 }
 
+void Renderer::openFirstAtlasPage() {
+    if (_batcher->gpu) _batcher->atlas.openFirstPage(*_batcher->gpu);
+}
+
 void Renderer::beginFrame() {
     ++_batcher->frames;
     _batcher->stats = {};

@@ -46,6 +46,8 @@ public:
 
     void beginFrame();
     FrameStats endFrame();
+    /// See `Atlas::openFirstPage`.
+    void openFirstAtlasPage();
     /// Frames begun so far: the count that `Texture::lastDrawn` gives.
     std::int64_t framesBegun() const;
 

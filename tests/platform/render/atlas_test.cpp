@@ -3,6 +3,8 @@
 
 #include "platform/render/atlas.h"
 
+#include "platform/window/window.h"
+
 namespace pf {
 namespace {
 
@@ -23,6 +25,18 @@ TEST(Atlas, ThePlaceOfAGonePictureTakesTheNextOnesInItsPage) {
     EXPECT_EQ(right->page, quarters[0].page);
     EXPECT_EQ(right->at, quarters[2].at + Vec2(QUARTER / 2 + 1, 0));
     EXPECT_EQ(atlas.place({QUARTER, QUARTER})->page, fifth->page) << "nothing is left of the gone quarter";
+}
+
+TEST(Atlas, APageOpenedAheadTakesTheNextPictureAndGoesWithIt) {
+    Window window({.offscreen = true});
+    Atlas atlas;
+    const AtlasPage* opened = atlas.openFirstPage(window.gpu());
+    EXPECT_EQ(atlas.openFirstPage(window.gpu()), opened) << "while one lives, no other opens";
+    auto place = atlas.place({10, 10});
+    ASSERT_EQ(place->page.get(), opened);
+    const std::weak_ptr<AtlasPage> page = place->page;
+    place.reset();
+    EXPECT_TRUE(page.expired()) << "once its picture has gone, nothing holds it";
 }
 
 TEST(AtlasPage, AReleasedAreaServesTheSmallestThatFitsAndKeepsWhatIsLeft) {
