@@ -48,13 +48,56 @@ AtlasPage::~AtlasPage() = default;
 std::optional<Vec2> AtlasPage::reserve(int width, int height) {
     auto at = reuse(width, height);
     if (!at) at = reserveOnSkyline(width, height);
-    if (at) _taken += static_cast<std::int64_t>(width) * height;
+    if (at) _placed.push_back({static_cast<int>(at->x), static_cast<int>(at->y), width, height});
     return at;
 }
 
 void AtlasPage::release(Vec2 at, int width, int height) {
-    _taken -= static_cast<std::int64_t>(width) * height;
-    _released.push_back({static_cast<int>(at.x), static_cast<int>(at.y), width, height});
+    const Area area{static_cast<int>(at.x), static_cast<int>(at.y), width, height};
+    const auto placed = std::ranges::find_if(_placed, [&](const Area& each) {
+        return each.x == area.x && each.y == area.y && each.width == width && each.height == height;
+    });
+    if (placed != _placed.end()) _placed.erase(placed);
+    _released.push_back(area);
+    lowerSkyline();
+}
+
+double AtlasPage::filled() const {
+    std::int64_t taken = 0;
+    for (const Area& area : _placed) taken += static_cast<std::int64_t>(area.width) * area.height;
+    return static_cast<double>(taken) / (static_cast<double>(SIDE) * SIDE);
+}
+
+// Pictures that come and go would otherwise leave the page in ever smaller pieces: the skyline sinks back onto the
+// pictures that remain, and a gone picture's area above it is open sky again.
+void AtlasPage::lowerSkyline() {
+    std::vector<int> edges{0, SIDE};
+    for (const Area& area : _placed) edges.insert(edges.end(), {area.x, area.x + area.width});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<Span> skyline;
+    for (size_t each = 0; each + 1 < edges.size(); ++each) {
+        int top = 0;
+        for (const Area& area : _placed) {
+            if (area.x <= edges[each] && area.x + area.width >= edges[each + 1])
+                top = std::max(top, area.y + area.height);
+        }
+        if (!skyline.empty() && skyline.back().top == top) {
+            skyline.back().width += edges[each + 1] - edges[each];
+        } else {
+            skyline.push_back({edges[each], edges[each + 1] - edges[each], top});
+        }
+    }
+    _skyline = std::move(skyline);
+    std::erase_if(_released, [this](const Area& area) { return area.y + area.height > lowestTopUnder(area); });
+}
+
+int AtlasPage::lowestTopUnder(const Area& area) const {
+    int lowest = SIDE;
+    for (const Span& span : _skyline) {
+        if (span.x < area.x + area.width && span.x + span.width > area.x) lowest = std::min(lowest, span.top);
+    }
+    return lowest;
 }
 
 std::optional<Vec2> AtlasPage::reuse(int width, int height) {

@@ -38,7 +38,7 @@ public:
                            std::span<const std::uint8_t> coverage);
 
     /// The share of the page that pictures take now, their borders included.
-    double filled() const { return static_cast<double>(_taken) / (static_cast<double>(SIDE) * SIDE); }
+    double filled() const;
 
     /// The renderer's count of the frame that last drew a picture of this page.
     std::int64_t lastDrawn() const { return _lastDrawn; }
@@ -52,7 +52,7 @@ private:
         int top;
     };
 
-    /// An area that a gone picture left.
+    /// An area that a picture takes, or that a gone picture left.
     struct Area {
         int x;
         int y;
@@ -62,12 +62,15 @@ private:
 
     std::optional<Vec2> reuse(int width, int height);
     std::optional<Vec2> reserveOnSkyline(int width, int height);
+    void lowerSkyline();
+    /// The lowest top of the skyline over the area's columns.
+    int lowestTopUnder(const Area& area) const;
 
     std::vector<Span> _skyline{{0, SIDE, 0}};
     std::vector<Area> _released;
+    std::vector<Area> _placed;
     std::unique_ptr<GpuTexture> _texture;
     std::int64_t _lastDrawn = 0;
-    std::int64_t _taken = 0;
 };
 
 /// Finds room for pictures in a page that lives, the oldest first, or opens another. A page lives as long as some

@@ -56,5 +56,19 @@ TEST(AtlasPage, AReleasedAreaServesTheSmallestThatFitsAndKeepsWhatIsLeft) {
     EXPECT_FALSE(page.reserve(1, 1));
 }
 
+// The town's page had filled up with the pieces of pictures that had come and gone, and every screen more opened a
+// page of its own.
+TEST(AtlasPage, PicturesThatComeAndGoLeaveTheRestOfThePageWhole) {
+    AtlasPage page;
+    ASSERT_EQ(page.reserve(100, 100), Vec2(0, 0));
+    for (const Size size : {Size(300, 200), Size(250, 170), Size(90, 400)}) {
+        std::vector<Vec2> placed;
+        while (const auto at = page.reserve(size.width, size.height)) placed.push_back(*at);
+        for (const Vec2 at : placed) page.release(at, size.width, size.height);
+    }
+    EXPECT_EQ(page.reserve(AtlasPage::SIDE - 100, 100), Vec2(100, 0)) << "beside the one that stayed";
+    EXPECT_EQ(page.reserve(AtlasPage::SIDE, AtlasPage::SIDE - 100), Vec2(0, 100));
+}
+
 }  // namespace
 }  // namespace pf
