@@ -1,5 +1,7 @@
 #include "platform/render/pictures.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -13,8 +15,12 @@
 namespace pf {
 namespace {
 
-/// A page filled less than this gives up its pictures at a purge, unless it is the fullest.
+/// A page whose shown pictures fill less than this gives up all its pictures at a purge, unless it is the fullest.
 constexpr double SCATTERED_PAGE = 0.25;
+
+double shareOfPage(const Texture& texture) {
+    return texture.size().width * texture.size().height / (static_cast<double>(AtlasPage::SIDE) * AtlasPage::SIDE);
+}
 
 }  // namespace
 
@@ -44,7 +50,9 @@ FramePtr Pictures::find(std::string_view name) {
             return Texture::fromFile(std::string(name), path, _ahead.get());
         });
     });
-    return loaded ? addTexture(std::string(name), texture) : nullptr;
+    if (!loaded) return nullptr;
+    _looseFiles.push_back(texture);
+    return addTexture(std::string(name), texture);
 }
 
 FramePtr Pictures::cached(std::string_view name) const {
@@ -150,19 +158,33 @@ void Pictures::rememberFilesShownIn(std::int64_t frame) {
     _ahead.reset();
 }
 
-void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
+std::set<Texture*> Pictures::texturesInMemory() {
+    // Those that are held but no longer cached count too: a skeleton keeps only the parts that it cut out of its own.
     std::set<Texture*> textures;
     for (const auto& [name, picture] : _frames) textures.insert(picture->texture.get());
-    const AtlasPage* fullest = nullptr;
-    for (const Texture* texture : textures) {
-        if (const AtlasPage* page = texture->page(); page && (!fullest || page->filled() > fullest->filled())) {
-            fullest = page;
-        }
+    for (const auto& [file, sheet] : _sheets) {
+        if (const auto texture = sheet.texture.lock()) textures.insert(texture.get());
     }
+    std::erase_if(_looseFiles, [](const auto& texture) { return texture.expired(); });
+    for (const auto& loose : _looseFiles) textures.insert(loose.lock().get());
+    return textures;
+}
+
+void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
+    const std::set<Texture*> textures = texturesInMemory();
+    // What each page would keep of its share if the pictures that the frame did not show went.
+    std::map<const AtlasPage*, double> kept;
+    for (const Texture* texture : textures) {
+        if (const AtlasPage* page = texture->page()) kept.try_emplace(page, page->filled());
+    }
+    for (const Texture* texture : textures) {
+        if (texture->page() && texture->lastDrawnItself() < frame) kept[texture->page()] -= shareOfPage(*texture);
+    }
+    const auto fullest = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
     for (Texture* texture : textures) {
-        // A page that few pictures still use would stay for them alone: they move to a fuller one when next drawn.
+        // A page that would keep few pictures would stay for them alone: they move to a fuller one when next drawn.
         const AtlasPage* page = texture->page();
-        const bool scattered = page && page != fullest && page->filled() < SCATTERED_PAGE;
+        const bool scattered = page && page != fullest->first && kept.at(page) < SCATTERED_PAGE;
         if (texture->lastDrawn() < frame || scattered) texture->releasePixels();
     }
 }

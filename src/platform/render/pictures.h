@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,8 @@ private:
 
     std::optional<std::string> indexedSheetOf(std::string_view frameName);
     void readSheet(const std::string& file);
+    /// Every texture that is cached, and every one of a file that something still holds.
+    std::set<Texture*> texturesInMemory();
     void releasePixelsNotShownIn(std::int64_t frame);
     void rememberFilesShownIn(std::int64_t frame);
 
@@ -74,6 +77,7 @@ private:
     ByName<FramePtr> _frames;
     ByName<FramePtr> _pinned;
     ByName<Sheet> _sheets;
+    std::vector<std::weak_ptr<Texture>> _looseFiles;
     std::optional<std::string> _index;
     bool _releaseAfterFrame = false;
     std::shared_ptr<PicturesAhead> _ahead;

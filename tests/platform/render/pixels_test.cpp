@@ -340,6 +340,24 @@ TEST_F(PixelsTest, APurgeMovesThePicturesOfAScatteredPageToTheFullestOne) {
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
+// A skeleton keeps only the parts that it cut out of its picture, which the cache then forgets: the battle's models,
+// held by the pool of idle skeletons, kept their pages after the battle.
+TEST_F(PixelsTest, APurgeGivesUpThePixelsOfAPictureThatOnlyItsCutOutPartsHold) {
+    writePicture("model.png", 20, 10, {Red, Green});
+    const auto part = std::make_shared<SpriteFrame>(engine.pictures().get("model.png")->part({10, 0, 10, 10}));
+    const auto sprite = put<Sprite>(*scene, {0, 0}, part);
+    expectPixels({{{5, 5}, Green}});
+    engine.pictures().purgeUnused();
+    ASSERT_EQ(engine.pictures().cached("model.png"), nullptr);
+
+    sprite->setVisible(false);
+    engine.pictures().purgeUnused();
+    engine.draw();
+    EXPECT_TRUE(part->texture->needsUpload());
+    sprite->setVisible(true);
+    expectPixels({{{5, 5}, Green}});
+}
+
 TEST_F(PixelsTest, CorruptPixelsAreReportedOnceWhenDrawn) {
     std::string png = engine.files().require("rgb.png");
     engine.files().write("corrupt.png", png.replace(png.find("IDAT") + 4, 8, "garbage!"));
