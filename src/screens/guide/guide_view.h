@@ -32,7 +32,8 @@ public:
     static void removeGuideView();
     /// Ends the open guide if its step points at `view`, which is closing by its backdrop.
     static void endIfPointingAt(const fw::View& view);
-    /// A screen closed under a shown step: the step looks for its screen again, and ends if it does not come back.
+    /// A screen closed under a shown step: the step runs again, and so waits for its screen as a step with a delay
+    /// does (ending when it does not come back in time), or, without one, shows nothing until it runs once more.
     static void lookAgainIfPointingAt(const fw::View& view);
 
     void initialize() override;

@@ -336,6 +336,7 @@ TEST_F(Guides, ANavigationGuideEndsAtATouchElsewhereAndTellsNoTask) {
 struct GuideRows : Guides {
     static constexpr int SHOWN_AT_ONCE = 9001;  // no delay, no mask, a highlight frame
     static constexpr int TWO_TARGETS = 9002;    // the stage and the shop, under a mask that lets touches through
+    static constexpr int ON_THE_POPUP = 9003;   // the stage's popup, no mask
 
     GuideRows() {
         writeFile("res/tables/t_guide_table.tsv",
@@ -346,6 +347,8 @@ struct GuideRows : Guides {
                   "9001\t1\t0\t1\t\"HuntersHallView\"\t\"handRight\"\t\"\"\t0\t\"\"\t0\t\"20101\"\t1\t-1\t"
                   "\"center\"\t1\t0\t0\n"
                   "9002\t1\t0\t[1,3]\t\"HuntersHallView\"\t\"handRight\"\t\"\"\t1\t\"\"\t0.1\t\"20101\"\t0\t-1\t"
+                  "\"center\"\t1\t0\t0\n"
+                  "9003\t1\t0\t1\t\"HuntersHallFightView\"\t\"handRight\"\t\"\"\t0\t\"\"\t0.1\t\"\"\t0\t-1\t"
                   "\"center\"\t1\t0\t0\n");
     }
 
@@ -412,6 +415,20 @@ TEST_F(GuideRows, UnderAMaskOnlyATouchOverTheMainTargetGoesThrough) {
     EXPECT_TRUE(showsText("请按照指引进行"));
     EXPECT_TRUE(GUIDE_VIEW.isOpen()) << "the shop is not the step's to take";
     tap("guide_target");
+    EXPECT_FALSE(GUIDE_VIEW.isOpen());
+    step();
+    EXPECT_THAT(scriptEnds(), ElementsAre(9));
+}
+
+TEST_F(GuideRows, AScreenClosedByItsBackdropEndsTheGuideThatPointsAtIt) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    HUNTERS_HALL_FIGHT_VIEW.open({20101});
+    step(1);
+    GUIDE_VIEW.open({.guideIDList = {ON_THE_POPUP}, .taskId = 9});
+    step(1);
+    ASSERT_TRUE(shows("guide_target"));
+    pilot::tapAt({20, 20});  // on the popup's dark backdrop
+    EXPECT_FALSE(HUNTERS_HALL_FIGHT_VIEW.isOpen());
     EXPECT_FALSE(GUIDE_VIEW.isOpen());
     step();
     EXPECT_THAT(scriptEnds(), ElementsAre(9));
