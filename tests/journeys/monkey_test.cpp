@@ -68,6 +68,22 @@ std::vector<const pf::Widget*> controlsOnScreen() {
     return controls;
 }
 
+struct NumberedRoute {
+    std::string_view view;
+    std::string_view numbers;
+};
+
+/// The screens that open only for what their caller knows, with numbers that a caller or a table's link passes.
+constexpr NumberedRoute NUMBERED_ROUTES[] = {
+    {"SystemOpenView", "501"},                  // a feature that has just opened
+    {"HeroNewCharacterSkillView", "10000201"},  // a skill that the player has just learnt
+    {"ContractGotoView", "1 601004"},           // the player's contract with a hero he may not hold yet
+    {"HunterSweepingView", "20404 1"},          // one sweep of a stage that the player has passed
+    {"NewSkillOpenView", "6 3"},                // a skill bar's skill, opened at the player's level in a battle
+    {"TargetDetailView", "2"},                  // a stage target
+    {"TargetSuitDetailView", "1"},              // the suit target
+};
+
 class Monkey : public test::Journey {
 public:
     Monkey(std::string account, std::uint32_t seed) : _account(std::move(account)), _random(seed) {}
@@ -80,6 +96,16 @@ public:
         open(view);
         step();
         backToTown();
+    }
+
+    /// Opens a screen by its route with the numbers that its caller would pass, and comes back to town; whether it
+    /// showed, with no report.
+    bool opensByRoute(const std::string& view) {
+        const auto refusal = openByRoute(view);
+        const bool shown = findView(view) != nullptr;
+        if (refusal) ADD_FAILURE() << view << ": " << *refusal;
+        backToTown();
+        return shown && !refusal;
     }
 
     /// Plays that much game time, and comes back to town at the end and now and then on the way.
@@ -197,12 +223,8 @@ private:
 
     /// A screen that needs what its caller knows, with the numbers that a table's link gives it; others alone.
     static std::string withNumbers(const std::string& view) {
-        static constexpr std::pair<std::string_view, std::string_view> NUMBERS[] = {
-            {"SystemOpenView", "501"},                  // a feature that has just opened
-            {"HeroNewCharacterSkillView", "10000201"},  // a skill that the player has just learnt
-        };
-        const auto found = std::ranges::find(NUMBERS, view, &std::pair<std::string_view, std::string_view>::first);
-        return found == std::end(NUMBERS) ? view : fmt::format("{} {}", view, found->second);
+        const auto found = std::ranges::find(NUMBERED_ROUTES, view, &NumberedRoute::view);
+        return found == std::end(NUMBERED_ROUTES) ? view : fmt::format("{} {}", view, found->numbers);
     }
 
     /// Opens a screen by its route, as a link does (alone, or with the numbers above); what kept it shut when it did
@@ -379,6 +401,15 @@ TEST(MonkeyJourney, PlaysTenMinutesAsTheVeteran) {
 }
 TEST(MonkeyJourney, PlaysTenMinutesAsANewPlayer) {
     playAs("monkey", 2, 600);
+}
+
+// A link or a caller opens these with numbers, and so may the monkey's route part.
+TEST(MonkeyJourney, OpensTheScreensThatNeedNumbersByTheirRoutes) {
+    Monkey monkey("demo", 7);
+    monkey.signIn();
+    for (const NumberedRoute& route : NUMBERED_ROUTES) {
+        EXPECT_TRUE(monkey.opensByRoute(std::string(route.view))) << route.view;
+    }
 }
 
 // The walking lesson goes on when a walk arrives and then when the player drags the town: the way back lets a walk

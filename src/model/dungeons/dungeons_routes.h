@@ -30,6 +30,10 @@ struct StageArgs {
 struct SweepingArgs {
     int levelId = 0;
     int count = 0;
+
+    static SweepingArgs fromOptions(const ViewOptions& options) {
+        return {options.number(1).value_or(0), options.number(2).value_or(1)};
+    }
 };
 
 struct SweepAwardArgs {

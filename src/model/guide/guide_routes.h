@@ -16,6 +16,10 @@ struct GuideArgs {
 struct NewSkillOpenArgs {
     int level = 0;       ///< the player's
     int functionId = 0;  ///< the row of the function-open table
+
+    static NewSkillOpenArgs fromOptions(const ViewOptions& options) {
+        return {options.number(1).value_or(0), options.number(2).value_or(0)};
+    }
 };
 
 struct PlotArgs {

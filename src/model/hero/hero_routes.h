@@ -87,6 +87,9 @@ struct ContractDetailArgs {
 struct ContractGotoArgs {
     const tables::PartnerContract* contract = nullptr;
     std::optional<Id64> heroId{};  ///< the best candidate; absent sends the player to get one
+
+    /// The contract of an owner's template id with a target's; none when the table has no such row.
+    static ContractGotoArgs fromOptions(const ViewOptions& options);
 };
 
 /// Signs a contract, or replaces the hero bound by one.

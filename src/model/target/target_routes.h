@@ -19,6 +19,9 @@ struct TargetDetailArgs {
     bool isNewTarget = false;
     /// Must run once when the view has gone, however it went: the guide and the task scripts wait for it.
     std::function<void()> callBack{};
+
+    /// The target of that id, in the state that the proxy holds; none when the table has no such row.
+    static TargetDetailArgs fromOptions(const ViewOptions& options);
 };
 
 inline constexpr Route<TargetDetailArgs> TARGET_DETAIL_VIEW{"TargetDetailView"};
