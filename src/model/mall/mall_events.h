@@ -1,12 +1,14 @@
 // The state events of the shops: the crystal store, the GM grant panel, the exchange stores and the mystical shop. A
-// 14041 answer comes from the character command as `CHARACTER_EVENT.COMMAND_BUY_RESULT`, so that purchases begun
-// outside the shop reach an open store too.
+// 14041 answer is sent by the character command, so that purchases begun outside the shop reach an open store too:
+// `COMMAND_BUY_RESULT` is that command's key, named here in the shop's order.
 #pragma once
 
 #include "framework/events/event.h"
+#include "model/core/character_events.h"
 
 namespace p14 {
 class sc_14040;
+class sc_14041;
 }  // namespace p14
 namespace p36 {
 class sc_36200;
@@ -53,6 +55,7 @@ struct MallEvents : fw::EventTable {
     Key<Mall::MallPurchase> VIEW_BUY{this, "VIEW_BUY"};
     Key<int> ITEM_VIEW_WILL_BUY{this, "ITEM_VIEW_WILL_BUY"};  ///< the row's `mall_item_id`
     Key<p14::sc_14040> COMMAND_RETRIEVE_ITEM_LIST{this, "COMMAND_RETRIEVE_ITEM_LIST"};
+    const Key<p14::sc_14041>& COMMAND_BUY_RESULT = CHARACTER_EVENT.COMMAND_BUY_RESULT;
     Key<Mall::GmGrant> VIEW_GM_BUY{this, "VIEW_GM_BUY"};
     Key<Mall::ShopSale> FRIENDSHIP_SHOP_BUY{this, "FRIENDSHIP_SHOP_BUY"};
     Key<Mall::AppleSale> APPLE_SHOP_BUY{this, "APPLE_SHOP_BUY"};

@@ -45,7 +45,7 @@ void CrystalStoreView::initialize() {
     bind(Util::getCharacterVO().boundDiamond, showCrystals);
 
     addEventHandler(MALL_EVENT.COMMAND_RETRIEVE_ITEM_LIST, &CrystalStoreView::onRetrieveItemList);
-    addEventHandler(CHARACTER_EVENT.COMMAND_BUY_RESULT, &CrystalStoreView::onCommandBuyResult);
+    addEventHandler(MALL_EVENT.COMMAND_BUY_RESULT, &CrystalStoreView::onCommandBuyResult);
     addEventHandler(MALL_EVENT.ITEM_VIEW_WILL_BUY, &CrystalStoreView::onItemViewWillBuy);
     onTap("fg/btn_recharge", [] { Util::addCharge(); });
 
