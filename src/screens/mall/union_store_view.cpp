@@ -72,28 +72,26 @@ void UnionStoreView::fillSlot(ExchangeSlot& slot, int position) {
     slot.desc->setText("帮贡");
     slot.desc->setVisible(true);
     slot.setPrice(goods.need_contribute, shown);
-    slot.enableButton([shown, goods = &goods] {
-        if (shown < goods->need_contribute) return prompts().toast(SHORTAGE);
-        sendStateEvent(UNION_EVENT.SELL_SHOP_ITEM, goods->item_id);
+    slot.enableButton([shown, sale = ShopSale{goods.item_id, goods.need_contribute}] {
+        if (shown < sale.price) return prompts().toast(SHORTAGE);
+        sendStateEvent(UNION_EVENT.SELL_SHOP_ITEM, sale);
     });
 }
 
-void UnionStoreView::onSellItem(int templateId) {
-    const auto* goods = tables::find(&tables::GuildShop::item_id, templateId);
-    if (!goods) return;
+void UnionStoreView::onSellItem(const ShopSale& sale) {
     // The guild's answer codes have no words for a full bag, so it is said before asking.
     if (fw::getDataProxy<Pack::PackDataProxy>().isPackFull()) return prompts().toast(BAG_FULL);
-    const int max = goods->need_contribute > 0 ? contribution() / goods->need_contribute : 0;
+    const int max = sale.price > 0 ? contribution() / sale.price : 0;
     if (max <= 0) return prompts().toast(SHORTAGE);
     showPicker(
-        {.templateId = templateId,
+        {.templateId = sale.templateId,
          .max = max,
          .line =
-             [goods](int count) {
-                 return fmt::format("是否花费{}帮贡兑换{}个{}", std::int64_t{goods->need_contribute} * count, count,
-                                    goodsName(goods->item_id));
+             [sale](int count) {
+                 return fmt::format("是否花费{}帮贡兑换{}个{}", std::int64_t{sale.price} * count, count,
+                                    goodsName(sale.templateId));
              },
-         .ok = [templateId](
+         .ok = [templateId = sale.templateId](
                    int count) { fw::getDataProxy<Union::UnionDataProxy>().net().send33100(templateId, count); }});
 }
 

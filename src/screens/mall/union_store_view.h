@@ -11,6 +11,8 @@ struct GuildShop;
 
 namespace gm::Mall {
 
+struct ShopSale;
+
 class UnionStoreView : public ExchangeStoreView {
 public:
     static constexpr const char* NAME = "UnionStoreView";
@@ -24,7 +26,7 @@ private:
     int goodsCount() const override { return static_cast<int>(_goods.size()); }
     void fillSlot(ExchangeSlot& slot, int position) override;
     void updateContributeValue();
-    void onSellItem(int templateId);
+    void onSellItem(const ShopSale& sale);
 
     GoodsList _goods;
 };
