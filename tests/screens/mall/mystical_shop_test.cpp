@@ -50,10 +50,9 @@ TEST_F(MysticalShop, AMerchantWhoCameSoldOutIsRefreshedAndItsOffersShow) {
 
 TEST_F(MysticalShop, TheRefreshCostRisesWithTheRefreshes) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "确定花费50绑定水晶手动刷新商品吗？"},
-        {1, "确定花费70绑定水晶手动刷新商品吗？"},
-        {2, "确定花费100绑定水晶手动刷新商品吗？"},
-        {7, "确定花费100绑定水晶手动刷新商品吗？"},
+        {0, "确定花费50绑定水晶手动刷新商品吗？"},   {1, "确定花费70绑定水晶手动刷新商品吗？"},
+        {2, "确定花费100绑定水晶手动刷新商品吗？"},  {7, "确定花费100绑定水晶手动刷新商品吗？"},
+        {-1, "确定花费100绑定水晶手动刷新商品吗？"},
     };
     for (const auto& [refreshes, question] : cases) {
         open("lev: 30 bind_dm: 100", offer(1), refreshes);
@@ -63,7 +62,7 @@ TEST_F(MysticalShop, TheRefreshCostRisesWithTheRefreshes) {
         MYSTICAL_SHOP_PANEL.close();
     }
     EXPECT_THAT(sentTexts<p36::cs_36201>(), Each("refresh_type: 0"));
-    EXPECT_THAT(sent<p36::cs_36201>(), SizeIs(4));
+    EXPECT_THAT(sent<p36::cs_36201>(), SizeIs(5));
 }
 
 TEST_F(MysticalShop, BoundPricesTakeRechargedCrystalsTooButCrystalPricesNotBound) {
