@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "practice_server/features.h"
@@ -70,6 +71,24 @@ TEST_F(Shops, TheAppleStoreTakesTheGardensApplesAndPaysGoldByItsLevel) {
         << "30 apples asked, 28 held";
     EXPECT_EQ(client.ask<p36::sc_36005>(36005, "type: 3 item_template_id: 800004 amount: 2").result(), 0);
     EXPECT_EQ(client.last<p24::sc_24001>().apple_info().apple_num(), 8);
+}
+
+// 410001 costs 1 bound crystal; its discount row halves it for levels 40 to 43.
+TEST_F(Shops, TheCrystalStoreChargesTheDiscountItShowsWithinItsLevelBand) {
+    Player& player = client.signIn("bargainer");
+    const struct {
+        int level;
+        int pieces;
+        int64_t paid;
+    } cases[] = {{41, 6, 3}, {41, 3, 2}, {39, 6, 6}, {44, 6, 6}};
+    for (const auto& each : cases) {
+        player.self.level = each.level;
+        player.purse[BOUND_CRYSTAL] = 100;
+        const auto& answer =
+            client.ask<p14::sc_14041>(14041, fmt::format("mall_item_id: 10007 buy_num: {}", each.pieces));
+        EXPECT_EQ(answer.result(), 1) << "level " << each.level;
+        EXPECT_EQ(100 - player.purse[BOUND_CRYSTAL], each.paid) << "level " << each.level << ", " << each.pieces;
+    }
 }
 
 TEST_F(Shops, ASettledOrderPaysCrystalsRaisesTheVipAndReadiesTheFirstRechargeGift) {

@@ -1,5 +1,6 @@
 // The crystal store: the limits of today's offers, and every purchase from it, fashions included.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "practice_server/core/world.h"
@@ -8,6 +9,7 @@
 #include "practice_server/rules/goods.h"
 #include "protocol/p14.pb.h"
 #include "tables/t_chapter_template_table.h"
+#include "tables/t_discount_config_table.h"
 #include "tables/t_mall_items_table.h"
 
 namespace practice {
@@ -29,6 +31,10 @@ enum ConditionKind : int { LEVEL = 1, CHAPTER = 5 };
 /// The bound-gold pack: the one offer limited by the day.
 constexpr int DAILY_OFFER = 420001;
 constexpr int DAILY_PIECES = 10;
+
+/// The one item that the store sells at a discount, within the level band of its discount row, as the client shows.
+constexpr int DISCOUNTED_ITEM = 410001;
+constexpr int DISCOUNT_ROW = 4;
 
 struct BoughtToday {
     std::map<int, int> pieces;  ///< by store row
@@ -69,6 +75,19 @@ bool meetsConditions(Player& player, const tables::MallItems& row, BuyResult& re
     return true;
 }
 
+double priceFactor(Player& player, const tables::MallItems& row) {
+    if (row.item_id != DISCOUNTED_ITEM) return 1;
+    const auto* discount = player.world.data.find(&tables::DiscountConfig::id, DISCOUNT_ROW);
+    if (!discount || discount->discount.empty()) return 1;
+    if (player.level() < discount->min_lv || player.level() > discount->max_lv) return 1;
+    return discount->discount.front().value;
+}
+
+/// The whole purchase's price; a part of a crystal is charged as a whole one.
+int64_t priceOf(Player& player, const tables::MallItems& row, int pieces) {
+    return static_cast<int64_t>(std::ceil(double(row.current_price) * pieces * priceFactor(player, row)));
+}
+
 BuyResult buy(Player& player, const tables::MallItems& row, int pieces) {
     if (pieces < 1 || pieces > row.buy_per_time) return FAILED;
     if (row.need_level > player.level()) return LEVEL_TOO_LOW;
@@ -76,7 +95,7 @@ BuyResult buy(Player& player, const tables::MallItems& row, int pieces) {
     if (!meetsConditions(player, row, refusal)) return refusal;
     if (isLimited(row) && remainingOf(player, row) < pieces) return SOLD_OUT;
     if (freeCells(player) < 1) return BAG_FULL;
-    if (!take(player, row.currency_type, int64_t{row.current_price} * pieces)) return TOO_LITTLE_CURRENCY;
+    if (!take(player, row.currency_type, priceOf(player, row, pieces))) return TOO_LITTLE_CURRENCY;
     give(player, row.item_id, pieces);
     player.today<BoughtToday>().pieces[row.mall_item_id] += pieces;
     return BOUGHT;
