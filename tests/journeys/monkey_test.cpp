@@ -17,6 +17,7 @@
 #include "platform/nodes/scene.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "practice_server/features/activity_clock.h"
 #include "practice_server/server.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
@@ -82,7 +83,15 @@ constexpr NumberedRoute NUMBERED_ROUTES[] = {
     {"NewSkillOpenView", "6 3"},                // a skill bar's skill, opened at the player's level in a battle
     {"TargetDetailView", "2"},                  // a stage target
     {"TargetSuitDetailView", "1"},              // the suit target
+    {"PlotDialog", "2000112"},                  // a task script's story
+    {"TaskPlotDialog", "2000108"},              // a talk to an NPC
+    {"BattlePlotDialog", "2000111"},            // the story after a battle
+    {"BattleNodePlotDialog", "2000104"},        // the story within a battle's scene
 };
+
+/// The guild's activities tell of themselves in a box, not in a view of their name: they count when it shows.
+constexpr std::string_view SHOWN_IN_A_BOX[] = {"UnionActivityIntroduce", "UnionBattleIntroduce"};
+constexpr std::string_view INTRODUCTION_TITLE = "活动介绍";
 
 class Monkey : public test::Journey {
 public:
@@ -132,10 +141,15 @@ public:
         std::vector<std::string> opened;
         std::vector<std::string> hosted;
         std::map<std::string, std::string> refused;
-        double played = 0;
+        double played = visitTheGuildBoss();
         for (const std::string& view : screens().viewNames()) {
             if (played >= seconds) break;
             if (_seen.contains(view) || isDevelopersPreview(view) || isGuide(view)) continue;
+            if (std::ranges::find(SHOWN_IN_A_BOX, view) != std::end(SHOWN_IN_A_BOX)) {
+                openTheIntroduction(view);
+                backToTown();
+                continue;
+            }
             if (const auto refusal = openByRoute(view)) {
                 refused.emplace(view, *refusal);
                 backToTown();
@@ -164,6 +178,47 @@ public:
         for (const auto& [view, why] : refused) std::cout << fmt::format("  {}: {}\n", view, why);
         std::cout << fmt::format("reached {} of {} registered screens in all; never: {}\n", reached.size(),
                                  screens().viewNames().size(), fmt::join(unreached(), ", "));
+    }
+
+    /// The guild boss's map, from its introduction's box as a player enters it, in the boss's half hour; none for a
+    /// player without a guild. Gives the game time it took.
+    double visitTheGuildBoss() {
+        constexpr int CLOSES_AT_MINUTE = 30;
+        constexpr int LAST_MINUTE_TO_ENTER = CLOSES_AT_MINUTE - 5;
+        constexpr double ON_THE_MAP = 30;
+        if (_seen.contains("UnionBossBattleView")) return 0;
+        double waited = 0;
+        while (practice::minuteOfHour(server().world()) > LAST_MINUTE_TO_ENTER) waited += wait(30);
+        if (!openTheIntroduction("UnionActivityIntroduce")) return waited;
+        // Out of its hour, or to a player without a guild, the box has a single button, which closes it.
+        const pf::NodePtr box = Common::MessageBox::getLayer();
+        const auto controls = controlsOnScreen();
+        const auto inTheBox = [&](std::string_view name) {
+            const auto found = std::ranges::find_if(
+                controls, [&](const pf::Widget* c) { return c->name() == name && c->isInside(*box); });
+            return found == controls.end() ? nullptr : *found;
+        };
+        const pf::Widget* enter = inTheBox("btn_ok");
+        if (!enter || !inTheBox("btn_cancel")) return waited;
+        pilot::tap(*enter);
+        stepUntil([this] { return isOpen("UnionBossBattleView"); }, 10);
+        noteWhatShows();
+        for (double here = 0; here < ON_THE_MAP;) here += deed();
+        backToTown();
+        return waited + ON_THE_MAP;
+    }
+
+    /// Opens a guild activity's introduction by its route; whether its box showed.
+    bool openTheIntroduction(std::string_view view) {
+        try {
+            open(view);
+        } catch (const std::exception&) {
+            // No view of its name opens: its box is what shows.
+        }
+        const pf::NodePtr box = Common::MessageBox::getLayer();
+        const bool shown = box && pilot::showsText(INTRODUCTION_TITLE, box.get());
+        if (shown) _seen.emplace(view);
+        return shown;
     }
 
     /// The registered screens that neither the taps nor the routes reached.

@@ -26,6 +26,8 @@ struct PlotArgs {
     int plotId = 0;
     std::optional<int> taskId{};  ///< the task whose script waits for the last line
     std::function<void()> callback{};
+
+    static PlotArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(0)}; }
 };
 
 inline constexpr Route<GuideArgs> GUIDE_VIEW{"GuideView"};
