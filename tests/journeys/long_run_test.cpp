@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/view.h"
+#include "journeys/screens_with_numbers.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/loading_route.h"
 #include "model/core/screen_registry.h"
@@ -203,8 +204,9 @@ private:
         await("the town after the battle", [this] { return inTown(); });
     }
 
-    /// Every registered screen that opens by its route alone, as a link without options does, and closes back to
-    /// town. A screen that needs what only its caller knows says so in a report, which is no fault here.
+    /// Every registered screen that opens by its route, as a link does (alone, or with the numbers that its caller
+    /// passes), and closes back to town. A screen that needs what only its caller knows says so in a report, which is
+    /// no fault here.
     void findScreensThatOpenByRoute() {
         std::vector<std::string> refused;
         for (const std::string& view : screens().viewNames()) {
@@ -221,13 +223,13 @@ private:
             }
             (opened ? _screens : refused).push_back(view);
         }
-        std::cout << fmt::format("{} screens open by route alone; not: {}\n", _screens.size(),
+        std::cout << fmt::format("{} screens open by their route; not: {}\n", _screens.size(),
                                  fmt::join(refused, ", "));
         ASSERT_FALSE(_screens.empty());
     }
 
     void openAndClose(const std::string& viewName) {
-        open(viewName);
+        open(test::withNumbers(viewName));
         step(0.5);
         closeAllButTown();
     }

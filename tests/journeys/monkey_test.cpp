@@ -11,6 +11,7 @@
 #include <set>
 
 #include "framework/view.h"
+#include "journeys/screens_with_numbers.h"
 #include "model/core/screen_registry.h"
 #include "model/core/world_status.h"
 #include "platform/engine.h"
@@ -68,26 +69,6 @@ std::vector<const pf::Widget*> controlsOnScreen() {
     if (const auto& scene = pf::Engine::current().runningScene()) collectControls(*scene, controls);
     return controls;
 }
-
-struct NumberedRoute {
-    std::string_view view;
-    std::string_view numbers;
-};
-
-/// The screens that open only for what their caller knows, with numbers that a caller or a table's link passes.
-constexpr NumberedRoute NUMBERED_ROUTES[] = {
-    {"SystemOpenView", "501"},                  // a feature that has just opened
-    {"HeroNewCharacterSkillView", "10000201"},  // a skill that the player has just learnt
-    {"ContractGotoView", "1 601004"},           // the player's contract with a hero he may not hold yet
-    {"HunterSweepingView", "20404 1"},          // one sweep of a stage that the player has passed
-    {"NewSkillOpenView", "6 3"},                // a skill bar's skill, opened at the player's level in a battle
-    {"TargetDetailView", "2"},                  // a stage target
-    {"TargetSuitDetailView", "1"},              // the suit target
-    {"PlotDialog", "2000112"},                  // a task script's story
-    {"TaskPlotDialog", "2000108"},              // a talk to an NPC
-    {"BattlePlotDialog", "2000111"},            // the story after a battle
-    {"BattleNodePlotDialog", "2000104"},        // the story within a battle's scene
-};
 
 /// The guild's activities tell of themselves in a box, not in a view of their name: they count when it shows.
 constexpr std::string_view SHOWN_IN_A_BOX[] = {"UnionActivityIntroduce", "UnionBattleIntroduce"};
@@ -276,18 +257,12 @@ private:
         return names;
     }
 
-    /// A screen that needs what its caller knows, with the numbers that a table's link gives it; others alone.
-    static std::string withNumbers(const std::string& view) {
-        const auto found = std::ranges::find(NUMBERED_ROUTES, view, &NumberedRoute::view);
-        return found == std::end(NUMBERED_ROUTES) ? view : fmt::format("{} {}", view, found->numbers);
-    }
-
     /// Opens a screen by its route, as a link does (alone, or with the numbers above); what kept it shut when it did
     /// not open. A screen that needs what only its caller knows says so in a report, which is no fault here.
     std::optional<std::string> openByRoute(const std::string& view) {
         std::optional<std::string> refusal;
         try {
-            open(withNumbers(view));
+            open(test::withNumbers(view));
         } catch (const std::exception& fault) {
             refusal = fault.what();
         }
@@ -462,7 +437,7 @@ TEST(MonkeyJourney, PlaysTenMinutesAsANewPlayer) {
 TEST(MonkeyJourney, OpensTheScreensThatNeedNumbersByTheirRoutes) {
     Monkey monkey("demo", 7);
     monkey.signIn();
-    for (const NumberedRoute& route : NUMBERED_ROUTES) {
+    for (const test::NumberedRoute& route : test::NUMBERED_ROUTES) {
         EXPECT_TRUE(monkey.opensByRoute(std::string(route.view))) << route.view;
     }
 }
