@@ -39,7 +39,12 @@ void UpgradeSuit::updateSuitInfo() {
     if (!_args.next) {
         for (const char* name : {"suit_info_next", "title_next", "Image_11"})
             child(fmt::format("frame_layer/suit_bg/{}", name))->setVisible(false);
+        // One column: the box narrows to it, keeping its centre.
+        const auto frame = child("frame_layer");
         const auto panel = child("frame_layer/suit_bg");
+        const double spare = panel->size().width - current->size().width;
+        frame->setSize({frame->size().width - spare, frame->size().height});
+        panel->setSize({current->size().width, panel->size().height});
         const auto title = child("frame_layer/suit_bg/title");
         title->setX((panel->size().width - title->size().width) / 2 + title->size().width * title->anchor().x);
         current->setX((panel->size().width - current->size().width) / 2);
