@@ -63,6 +63,10 @@ void RequestView::initialize() {
     onTap(path("selectWifeBtn"), [] { MARRY_INVITE_VIEW.open(); });
     onTap(path("modeBtn"), &RequestView::switchMode);
     onTap(path("sendBtn"), &RequestView::propose);
+    // The preview's menu opens where the touch ended, once the tap is over.
+    child<pf::Widget>(path("hear_panel/inputBg"))->setOnTouch(makeHandle([this](const pf::Touch& touch) {
+        _previewTouchEnd = touch.position;
+    }));
     onTap(path("hear_panel/inputBg"), &RequestView::onPreview);
     child<pf::Widget>(path("voice_panel/btn_send_voice"))->setOnTouch(makeHandle(&RequestView::onTalk));
     buildRings();
@@ -204,9 +208,8 @@ void RequestView::onRecorded(const std::string& text, int seconds) {
 
 void RequestView::onPreview() {
     if (!_voice) return;
-    const auto background = child<pf::Widget>(path("hear_panel/inputBg"));
-    const pf::Vec2 at = background->toWorld(background->size().center());
-    Util::ButtonList::show(nullptr, at, {"播放", "重录"}, makeHandle([this](int entry, const std::string&) {
+    Util::ButtonList::show(nullptr, _previewTouchEnd, {"播放", "重录"},
+                           makeHandle([this](int entry, const std::string&) {
                                if (!_voice) return;
                                if (entry == 1)
                                    return fw::SpeechPlugin::getInstance().startTalk(_voice->fileName, _voice->seconds);

@@ -63,6 +63,7 @@ private:
     std::array<std::shared_ptr<Util::UIItemIcon>, 3> _icons;
     std::shared_ptr<pf::EditBox> _edit;
     pf::Vec2 _panelAt;
+    pf::Vec2 _previewTouchEnd;  ///< where the last touch of the recording's preview ended
 };
 
 }  // namespace gm::Marry

@@ -14,6 +14,7 @@
 #include "support/app/town_test.h"
 #include "support/gallery.h"
 #include "support/scripted_phone.h"
+#include "ui/choices/button_list.h"
 
 namespace gm {
 namespace {
@@ -73,6 +74,19 @@ TEST_F(MarryPictures, ASpokenDeclarationIsPreviewedAndSentWithItsRecording) {
     ASSERT_TRUE(seconds);
     EXPECT_EQ(std::static_pointer_cast<pf::Label>(seconds)->text(), "3");
     test::saveToGallery("Marry.RequestView.voice");
+
+    // The preview's menu opens where the finger left the declaration, not at its middle.
+    const auto preview = pilot::findOnScreen("hear_panel/inputBg");
+    ASSERT_TRUE(preview);
+    const pf::Rect box = preview->worldBox();
+    const pf::Vec2 touched{box.x + box.width / 5, box.center().y};
+    pilot::tapAt(touched);
+    step(0.5);
+    const auto play = Util::ButtonList::getButtonAtIndex(1);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->parent()->position(), touched);
+    Util::ButtonList::hide();
+    step(0.5);
 
     tap("sendBtn");
     step(0.2);
