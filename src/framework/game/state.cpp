@@ -10,6 +10,7 @@
 #include "framework/views/screen_cover.h"
 #include "framework/views/view_hooks.h"
 #include "framework/views/view_preload_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/render/pictures.h"
@@ -243,6 +244,7 @@ void purgeAllUnusedDatas() {
     // Skeletons first: a skeleton that no node plays still holds the pictures of its bones.
     pf::Engine::current().service<pf::Skeletons>().purgeUnused();
     pf::Engine::current().pictures().purgeUnused();
+    pf::Engine::current().service<pf::Audio>().forgetDecodedEffects();
 }
 
 }  // namespace fw

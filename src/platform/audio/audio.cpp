@@ -96,6 +96,10 @@ void Audio::stopAllEffects() {
     for (const auto& effect : _played) stopEffect(effect.id);
 }
 
+void Audio::forgetDecodedEffects() {
+    if (_mixer) _mixer->forgetIdleEffects();
+}
+
 void Audio::setMusicVolume(double volume) {
     _musicVolume = toVolume(volume);
     if (_mixer) _mixer->setVolumes(_musicVolume, _effectsVolume);

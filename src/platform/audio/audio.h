@@ -46,6 +46,8 @@ public:
     /// Does nothing for one that is over.
     void stopEffect(SoundId id);
     void stopAllEffects();
+    /// Frees what the effects that play no more were decoded to.
+    void forgetDecodedEffects();
     /// The latest effects, oldest first.
     const std::deque<PlayedEffect>& playedEffects() const { return _played; }
 

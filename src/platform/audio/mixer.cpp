@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <set>
 
 #include "platform/base/error.h"
 #include "platform/base/shared_library.h"
@@ -38,6 +39,7 @@ struct Mixer::Library {
     MIXER_FUNCTION(Mix_LoadWAV_RW);
     MIXER_FUNCTION(Mix_FreeChunk);
     MIXER_FUNCTION(Mix_Playing);
+    MIXER_FUNCTION(Mix_GetChunk);
     MIXER_FUNCTION(Mix_PlayChannel);
     MIXER_FUNCTION(Mix_GroupChannel);
     MIXER_FUNCTION(Mix_HaltGroup);
@@ -107,6 +109,18 @@ void Mixer::playEffect(const std::string& file, const std::string& bytes, int id
     // With every channel busy, one sound more would not be heard anyway.
     const int channel = _mix->Mix_PlayChannel(ANY_CHANNEL, chunk.get(), 0);
     if (channel >= 0) _mix->Mix_GroupChannel(channel, id);
+}
+
+void Mixer::forgetIdleEffects() {
+    std::set<const Mix_Chunk*> playing;
+    for (int channel = 0; channel < CHANNELS; ++channel) {
+        if (_mix->Mix_Playing(channel) != 0) playing.insert(_mix->Mix_GetChunk(channel));
+    }
+    std::erase_if(_sounds->effects, [&](const auto& effect) { return !playing.contains(effect.second.get()); });
+}
+
+std::size_t Mixer::decodedEffects() const {
+    return _sounds->effects.size();
 }
 
 void Mixer::stopMusic() {

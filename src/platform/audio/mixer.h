@@ -23,6 +23,10 @@ public:
     /// True while it is paused too.
     bool hasMusic() const;
 
+    /// Frees the decoded effects that no channel plays, paused or not; they are decoded again when next played.
+    void forgetIdleEffects();
+    std::size_t decodedEffects() const;
+
 private:
     struct Library;
     struct Sounds;

@@ -73,6 +73,17 @@ TEST_F(AudioTest, TheMixerDecodesThePacksSoundsAndRefusesNoise) {
     mixer->playMusic(engine.files().require(MUSIC), true);
     EXPECT_TRUE(mixer->hasMusic());
 
+    // A purge frees what no channel plays, and a paused channel still plays.
+    mixer->setPaused(false, true);
+    mixer->forgetIdleEffects();
+    EXPECT_EQ(mixer->decodedEffects(), 1U);
+    mixer->stopEffect(1);
+    mixer->forgetIdleEffects();
+    EXPECT_EQ(mixer->decodedEffects(), 0U);
+    mixer->setPaused(false, false);
+    mixer->playEffect(CLICK, engine.files().require(CLICK), 1);
+    EXPECT_EQ(mixer->decodedEffects(), 1U);
+
     const std::string noise = "ID3" + std::string(500, 'x');
     EXPECT_THROW(mixer->playEffect("noise", noise, 2), Error);
     EXPECT_THROW(mixer->playMusic(noise, true), Error);
