@@ -122,7 +122,7 @@ public:
         std::vector<std::string> opened;
         std::vector<std::string> hosted;
         std::map<std::string, std::string> refused;
-        double played = visitTheGuildBoss();
+        double played = 0;
         for (const std::string& view : screens().viewNames()) {
             if (played >= seconds) break;
             if (_seen.contains(view) || isDevelopersPreview(view) || isGuide(view)) continue;
@@ -149,6 +149,7 @@ public:
             backToTown();
             forgiveScreensToCome();
         }
+        visitTheGuildBoss();
         const auto reached = registeredAmong(_seen);
         std::cout << fmt::format("opened {} by route: {}\n", opened.size(), fmt::join(opened, ", "));
         std::cout << fmt::format(
@@ -161,16 +162,17 @@ public:
                                  screens().viewNames().size(), fmt::join(unreached(), ", "));
     }
 
-    /// The guild boss's map, from its introduction's box as a player enters it, in the boss's half hour; none for a
-    /// player without a guild. Gives the game time it took.
-    double visitTheGuildBoss() {
+    /// The guild boss's map, from its introduction's box as a player enters it, in the boss's half hour, which the
+    /// monkey waits for; none for a player without a guild.
+    void visitTheGuildBoss() {
         constexpr int CLOSES_AT_MINUTE = 30;
         constexpr int LAST_MINUTE_TO_ENTER = CLOSES_AT_MINUTE - 5;
+        constexpr int FIRST_MINUTE_TO_ENTER = 1;  // once its opening has reached the client
         constexpr double ON_THE_MAP = 30;
-        if (_seen.contains("UnionBossBattleView")) return 0;
-        double waited = 0;
-        while (practice::minuteOfHour(server().world()) > LAST_MINUTE_TO_ENTER) waited += wait(30);
-        if (!openTheIntroduction("UnionActivityIntroduce")) return waited;
+        if (_seen.contains("UnionBossBattleView")) return;
+        const auto minute = [this] { return practice::minuteOfHour(server().world()); };
+        while (minute() < FIRST_MINUTE_TO_ENTER || minute() > LAST_MINUTE_TO_ENTER) wait(30);
+        if (!openTheIntroduction("UnionActivityIntroduce")) return;
         // Out of its hour, or to a player without a guild, the box has a single button, which closes it.
         const pf::NodePtr box = Common::MessageBox::getLayer();
         const auto controls = controlsOnScreen();
@@ -180,13 +182,13 @@ public:
             return found == controls.end() ? nullptr : *found;
         };
         const pf::Widget* enter = inTheBox("btn_ok");
-        if (!enter || !inTheBox("btn_cancel")) return waited;
+        if (!enter || !inTheBox("btn_cancel")) return backToTown();
         pilot::tap(*enter);
-        stepUntil([this] { return isOpen("UnionBossBattleView"); }, 10);
+        const bool entered = stepUntil([this] { return isOpen("UnionBossBattleView"); }, 30);
+        std::cout << fmt::format("the guild boss at minute {}: {}\n", minute(), entered ? "entered" : "not entered");
         noteWhatShows();
         for (double here = 0; here < ON_THE_MAP;) here += deed();
         backToTown();
-        return waited + ON_THE_MAP;
     }
 
     /// Opens a guild activity's introduction by its route; whether its box showed.
@@ -221,7 +223,10 @@ public:
     }
 
     /// A view of the beginner guide, which its steps open over the control they point at, and which waits for it.
-    static bool isGuide(std::string_view view) { return view.starts_with("Guide") || view.ends_with("GuideView"); }
+    /// The walking lesson points at no control: a task opens it alone, as its route does.
+    static bool isGuide(std::string_view view) {
+        return view.starts_with("Guide") || (view.ends_with("GuideView") && view != "WalkGuideView");
+    }
 
     /// The previews of effects, skill scripts and story scenes, which nothing in the game opens and no player leaves.
     static bool isDevelopersPreview(std::string_view view) { return view.starts_with("BattlePreview."); }

@@ -18,6 +18,7 @@ struct NumberedRoute {
 /// The screens that open only for what their caller knows, with numbers that a caller or a table's link passes.
 inline constexpr NumberedRoute NUMBERED_ROUTES[] = {
     {"SystemOpenView", "501"},                  // a feature that has just opened
+    {"AcquireHeroView", "601001 3"},            // a hero just called or compounded, of its quality
     {"HeroNewCharacterSkillView", "10000201"},  // a skill that the player has just learnt
     {"ContractGotoView", "1 601004"},           // the player's contract with a hero he may not hold yet
     {"HunterSweepingView", "20404 1"},          // one sweep of a stage that the player has passed

@@ -21,6 +21,10 @@ struct AcquireHeroArgs {
     int templateId = 0;
     int quality = 1;
     std::optional<int> itemIndex{};  ///< the draw result's next slot; absent when another feature opens it
+
+    static AcquireHeroArgs fromOptions(const ViewOptions& options) {
+        return {options.number(1).value_or(0), options.number(2).value_or(1)};
+    }
 };
 
 inline constexpr Route<HotelArgs> HOTEL_MAIN_VIEW{"HotelMainView"};
