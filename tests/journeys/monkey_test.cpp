@@ -126,6 +126,10 @@ public:
         for (const std::string& view : screens().viewNames()) {
             if (played >= seconds) break;
             if (_seen.contains(view) || isDevelopersPreview(view) || isGuide(view)) continue;
+            if (openByItsCaller(view)) {
+                opened.push_back(view);
+                continue;
+            }
             if (std::ranges::find(SHOWN_IN_A_BOX, view) != std::end(SHOWN_IN_A_BOX)) {
                 openTheIntroduction(view);
                 backToTown();
@@ -189,6 +193,22 @@ public:
         noteWhatShows();
         for (double here = 0; here < ON_THE_MAP;) here += deed();
         backToTown();
+    }
+
+    /// Opens a screen that only its caller opens, by the caller's route and then that of what the player does there;
+    /// whether it showed. False for any other screen.
+    bool openByItsCaller(std::string_view view) {
+        constexpr double LONGEST_DEED = 10;
+        const auto found = std::ranges::find(test::CALLED_ROUTES, view, &test::CalledRoute::view);
+        if (found == std::end(test::CALLED_ROUTES)) return false;
+        open(found->caller);
+        step();
+        open(found->deed);
+        const bool shown = stepUntil([&] { return isOpen(view); }, LONGEST_DEED);
+        noteWhatShows();
+        forgiveScreensToCome();
+        backToTown();
+        return shown;
     }
 
     /// Opens a guild activity's introduction by its route; whether its box showed.
@@ -444,6 +464,9 @@ TEST(MonkeyJourney, OpensTheScreensThatNeedNumbersByTheirRoutes) {
     monkey.signIn();
     for (const test::NumberedRoute& route : test::NUMBERED_ROUTES) {
         EXPECT_TRUE(monkey.opensByRoute(std::string(route.view))) << route.view;
+    }
+    for (const test::CalledRoute& route : test::CALLED_ROUTES) {
+        EXPECT_TRUE(monkey.openByItsCaller(route.view)) << route.view;
     }
 }
 

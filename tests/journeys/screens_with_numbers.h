@@ -31,6 +31,19 @@ inline constexpr NumberedRoute NUMBERED_ROUTES[] = {
     {"BattleNodePlotDialog", "2000104"},        // the story within a battle's scene
 };
 
+/// A screen that only its caller opens, when what the player did there comes to an end, and the routes that lead to it
+/// in turn.
+struct CalledRoute {
+    std::string_view view;
+    std::string_view caller;
+    std::string_view deed;
+};
+
+inline constexpr CalledRoute CALLED_ROUTES[] = {
+    // The hunters' hall shows the awards of a sweep of its stages once the sweep is done.
+    {"HunterSweepAwardView", "HuntersHallView", "HunterSweepingView 20404 1"},
+};
+
 /// The view's name with its numbers, as a link writes them; a screen that needs none alone.
 inline std::string withNumbers(std::string_view view) {
     const auto found = std::ranges::find(NUMBERED_ROUTES, view, &NumberedRoute::view);
