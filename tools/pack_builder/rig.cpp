@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace art {
 namespace {
@@ -34,6 +35,28 @@ Json describeMovement(const Rig& rig, const Movement& movement) {
             {"frames", brief(frames)},
             {"loop", movement.loops},
             {"tracks", tracks}};
+}
+
+/// The part of a picture that holds anything, with a clear texel around it so that filtering reads what it did;
+/// in pixels from the top left. Empty when it would be the whole picture, or when nothing is there.
+std::optional<Box> inkOf(const Canvas& picture) {
+    const int w = picture.width(), h = picture.height();
+    int left = w, top = h, right = -1, bottom = -1;
+    const std::uint32_t* data = picture.pixels();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (data[y * w + x] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return std::nullopt;
+    left = std::max(0, left - 1), top = std::max(0, top - 1);
+    right = std::min(w - 1, right + 1), bottom = std::min(h - 1, bottom + 1);
+    if (left == 0 && top == 0 && right == w - 1 && bottom == h - 1) return std::nullopt;
+    return Box{static_cast<double>(left), static_cast<double>(top), right - left + 1.0, bottom - top + 1.0};
 }
 
 void drawCutout(Canvas& canvas, const Cutout& cutout) {
@@ -98,6 +121,8 @@ std::string Rig::describe(const std::string& name, const std::string& picturePat
             entry["rect"] = {brief(place.x), brief(place.y), brief(place.w), brief(place.h)};
             entry["pivot"] = pairOf(bone.cutout->pivot.x, bone.cutout->pivot.y);
             entry["scale"] = pairOf(bone.cutout->scale, bone.cutout->scale);
+            if (const auto ink = inkOf(bone.cutout->picture))
+                entry["ink"] = {brief(ink->x), brief(ink->y), brief(ink->w), brief(ink->h)};
         }
         file["bones"].push_back(entry);
     }

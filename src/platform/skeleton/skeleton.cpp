@@ -153,7 +153,7 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
         boneState.color.a = toChannel(state.color.a * poses[index].alpha);
         if (boneState.color.a == 0) continue;
         boneState.transform = state.transform * poses[index].transform;
-        renderer.drawFrame(*_data->bones[index].picture, _data->bones[index].pictureBox, boneState);
+        renderer.drawFrame(*_data->bones[index].inkPicture, _data->bones[index].inkBox, boneState);
     }
 }
 

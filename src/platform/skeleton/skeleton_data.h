@@ -27,6 +27,9 @@ struct Bone {
     /// Null for a bone that only carries others.
     FramePtr picture;
     Rect pictureBox;
+    /// What is drawn of the picture: the part of it that holds anything, in the same place; the whole without one.
+    FramePtr inkPicture;
+    Rect inkBox;
 };
 
 /// One value over the frames of a movement.

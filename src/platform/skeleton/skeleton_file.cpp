@@ -38,14 +38,29 @@ std::size_t boneIndex(const std::vector<Bone>& bones, const std::string& name) {
     return static_cast<std::size_t>(found - bones.begin());
 }
 
-FramePtr cutOut(const SpriteFrame& whole, const Json& rect) {
+/// `rect` in pixels from the top left of `whole`, checked to lie within it.
+Rect partOf(const SpriteFrame& whole, const Json& rect) {
     const double left = numberOf(rect.at(0)), top = numberOf(rect.at(1));
     const Size size(numberOf(rect.at(2)), numberOf(rect.at(3)));
     if (left < 0 || top < 0 || size.isEmpty() || left + size.width > whole.size.width ||
         top + size.height > whole.size.height) {
         throw Error("a rect leaves its picture");
     }
-    return std::make_shared<SpriteFrame>(whole.part({{left, whole.size.height - top - size.height}, size}));
+    return {{left, whole.size.height - top - size.height}, size};
+}
+
+FramePtr cutOut(const SpriteFrame& whole, const Json& rect) {
+    return std::make_shared<SpriteFrame>(whole.part(partOf(whole, rect)));
+}
+
+/// The part of the bone's picture that `ink` names, drawn where it lies in the whole.
+void keepInk(Bone& bone, const Json& ink) {
+    const Rect part = partOf(*bone.picture, ink);
+    const Vec2 perPoint(bone.pictureBox.width / bone.picture->size.width,
+                        bone.pictureBox.height / bone.picture->size.height);
+    bone.inkPicture = std::make_shared<SpriteFrame>(bone.picture->part(part));
+    bone.inkBox = {{bone.pictureBox.x + part.x * perPoint.x, bone.pictureBox.y + part.y * perPoint.y},
+                   Size(part.width * perPoint.x, part.height * perPoint.y)};
 }
 
 class Reader {
@@ -83,6 +98,9 @@ private:
         const Vec2 scale = pairAt(entry, "scale", {1, 1}), pivot = pairAt(entry, "pivot", {0.5, 0.5});
         const Size size(bone.picture->size.width * scale.x, bone.picture->size.height * scale.y);
         bone.pictureBox = {{-pivot.x * size.width, -pivot.y * size.height}, size};
+        bone.inkPicture = bone.picture;
+        bone.inkBox = bone.pictureBox;
+        if (entry.contains("ink")) keepInk(bone, entry["ink"]);
     }
 
     void readMovement(const Json& entry) {

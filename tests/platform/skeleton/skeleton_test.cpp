@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/render/image.h"
 #include "platform/render/renderer.h"
 #include "platform/skeleton/skeletons.h"
 #include "platform/window/window.h"
@@ -121,7 +122,8 @@ TEST_F(SkeletonTest, ABrokenFileIsReportedByName) {
          {std::string(), std::string("[]"), ARM.substr(0, 150), armWith(R"("parent": "root")", R"("parent": "hand")"),
           armWith("[0, 0, 20, 20]", "[30, 0, 20, 20]"), armWith("[100, 0]", "[1e300, 0]"), armWith("[100, 0]", "7"),
           armWith(R"("frames": 60)", R"("frames": 0)"), armWith(R"({"root": {)", R"({"tail": {)"),
-          armWith("[[0, 0], [60, 180]]", "[[60, 0], [0, 180]]")}) {
+          armWith("[[0, 0], [60, 180]]", "[[60, 0], [0, 180]]"),
+          armWith("[0, 0, 20, 20]", R"([0, 0, 20, 20], "ink": [4, 4, 17, 2])")}) {
         engine.files().write("bad.json", text);
         EXPECT_FALSE(show("bad.json")->isLoaded()) << text;
         EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("bad.json"))) << text;
@@ -161,6 +163,57 @@ TEST(SkeletonPixelsTest, ItIsDrawnMirroredTintedAndFaded) {
     arm->gotoAndPause(10);
     rig.engine.draw();
     EXPECT_NEAR(window.pixelAt({200, 300}).r, 64, 1);
+}
+
+/// A spot of colours in a 40 by 30 picture, clear but for its rows 9 to 16 and columns 12 to 25.
+void writeSpot(test::EngineRig& rig) {
+    Pixels pixels{40, 30};
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool inside = x >= 12 && x <= 25 && y >= 9 && y <= 16;
+            const auto shade = static_cast<std::uint8_t>(inside ? 40 + 12 * x : 0);
+            pixels.rgba.insert(pixels.rgba.end(), {shade, static_cast<std::uint8_t>(inside ? 250 - 15 * y : 0),
+                                                   static_cast<std::uint8_t>(inside ? 90 : 0),
+                                                   static_cast<std::uint8_t>(inside ? 128 + 8 * y : 0)});
+        }
+    }
+    savePng(pixels, rig.folder.path() + "spot.png");
+}
+
+std::string spotWith(const std::string& ink) {
+    return R"({"name": "spot", "bones": [{"name": "root", "turn": 33, "zoom": [1.7, 1.3]},
+        {"name": "spot", "parent": "root", "at": [3.3, -2.1], "picture": "spot.png", "rect": [0, 0, 40, 30],
+         "pivot": [0.37, 0.61], "scale": [0.9, -1.1])" +
+           ink + "}], \"movements\": []}";
+}
+
+TEST(SkeletonPixelsTest, OnlyItsPicturesInkIsDrawnAndEachTexelLandsWhereItDid) {
+    Window window({.offscreen = true});
+    SkeletonRig rig(&window);
+    writeSpot(rig);
+    rig.engine.files().write("whole.json", spotWith(""));
+    rig.engine.files().write("ink.json", spotWith(R"(, "ink": [11, 8, 16, 10])"));
+    const auto shownBy = [&](const std::string& file) {
+        rig.scene->removeAllChildren();
+        rig.show(file)->setPosition(200.4, 150.7);
+        rig.engine.draw();
+        std::vector<Color> shown;
+        for (int y = 100; y < 200; ++y) {
+            for (int x = 150; x < 250; ++x) shown.push_back(window.pixelAt({x + 0.5, y + 0.5}));
+        }
+        return shown;
+    };
+    const auto whole = shownBy("whole.json"), ink = shownBy("ink.json");
+    int coloured = 0, apart = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        coloured += whole[i] != Color(0, 0, 0);
+        for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+            apart = std::max(apart, std::abs(whole[i].*channel - ink[i].*channel));
+        }
+    }
+    EXPECT_GT(coloured, 200);
+    EXPECT_LE(apart, 1);
+    EXPECT_THAT(rig.errors.take(), IsEmpty());
 }
 
 }  // namespace
