@@ -147,11 +147,24 @@ std::optional<Vec2> AtlasPage::reserveOnSkyline(int width, int height) {
 }
 
 GpuTexture& AtlasPage::texture(Gpu& gpu) {
-    if (!_texture) _texture = gpu.makeTexture(PixelFormat::Rgba, SIDE, SIDE, nullptr);
+    if (!_texture) _texture = gpu.makeTexture(PixelFormat::Rgba, SIDE, _rows, nullptr);
     return *_texture;
 }
 
+void AtlasPage::reach(Gpu& gpu, int bottom) {
+    const int before = _rows;
+    while (_rows < bottom) _rows *= 2;
+    if (!_texture || _rows == before) {
+        texture(gpu);
+        return;
+    }
+    auto grown = gpu.makeTexture(PixelFormat::Rgba, SIDE, _rows, nullptr);
+    grown->copyRowsFrom(*_texture, before);
+    _texture = std::move(grown);
+}
+
 void AtlasPage::write(Gpu& gpu, Vec2 at, int width, int height, std::span<const std::uint8_t> rgba) {
+    reach(gpu, static_cast<int>(at.y) + height + BORDER);
     const auto rows = framed(rgba, width, height, false, true, true);
     texture(gpu).replaceRect(static_cast<int>(at.x) - BORDER, static_cast<int>(at.y) - BORDER, width + 2, height + 2,
                              rows.get());
@@ -161,6 +174,7 @@ void AtlasPage::writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int 
                                   std::span<const std::uint8_t> coverage) {
     const bool above = firstRow == 0;
     const bool below = firstRow + rowCount == height;
+    reach(gpu, static_cast<int>(at.y) + firstRow + rowCount + (below ? BORDER : 0));
     const auto rows =
         framed(coverage.subspan(static_cast<size_t>(firstRow) * width, static_cast<size_t>(width) * rowCount), width,
                rowCount, true, above, below);

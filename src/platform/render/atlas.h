@@ -16,9 +16,15 @@ class GpuTexture;
 
 /// One texture that holds many pictures, each with a border of one pixel that repeats its edge: a linear sample at
 /// the picture's edge then reads what a texture of its own would give, clamped to its edge.
+///
+/// Pictures are placed in a square of `SIDE`, but the texture holds only the rows written so far, rounded up to a
+/// power of two: the driver zeroes all the memory that it gives, and a first screen needs only a strip of a page.
 class AtlasPage {
 public:
     static constexpr int SIDE = 2048;
+    /// The rows of a texture made for pictures that reach no further down: half a page, as much as the log-in
+    /// screen writes.
+    static constexpr int FIRST_ROWS = SIDE / 2;
 
     AtlasPage();
     ~AtlasPage();
@@ -31,6 +37,8 @@ public:
 
     /// The page's texture, made on first use.
     GpuTexture& texture(Gpu& gpu);
+    /// The rows of its texture now, which texture coordinates count in: they change as pictures are written lower.
+    int rows() const { return _rows; }
     /// Writes a picture of RGBA bytes, top row first, whose top left pixel lies at `at`, and its border.
     void write(Gpu& gpu, Vec2 at, int width, int height, std::span<const std::uint8_t> rgba);
     /// Writes rows of a picture of coverage as white of that alpha, its border with them where they reach it.
@@ -65,11 +73,14 @@ private:
     void lowerSkyline();
     /// The lowest top of the skyline over the area's columns.
     int lowestTopUnder(const Area& area) const;
+    /// Makes the texture hold the rows above `bottom`, keeping what it holds.
+    void reach(Gpu& gpu, int bottom);
 
     std::vector<Span> _skyline{{0, SIDE, 0}};
     std::vector<Area> _released;
     std::vector<Area> _placed;
     std::unique_ptr<GpuTexture> _texture;
+    int _rows = FIRST_ROWS;
     std::int64_t _lastDrawn = 0;
 };
 

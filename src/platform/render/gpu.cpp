@@ -175,6 +175,20 @@ void GpuTexture::replaceRect(int x, int y, int width, int height, const std::uin
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, _format, GL_UNSIGNED_BYTE, pixels);
 }
 
+void GpuTexture::copyRowsFrom(const GpuTexture& source, int rowCount) {
+    // The driver copies from a framebuffer: the source is read through one of its own for that time.
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source._id, 0);
+    bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, rowCount);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glDeleteFramebuffers(1, &reading);
+}
+
 struct Gpu::Objects {
     GLuint buffers[2] = {};
     std::map<std::pair<bool, bool>, GLuint> programs;

@@ -66,6 +66,8 @@ public:
     void replaceRows(int firstRow, int rowCount, const std::uint8_t* pixels);
     /// Pixels in its own format, top row first, counted from its top left corner.
     void replaceRect(int x, int y, int width, int height, const std::uint8_t* pixels);
+    /// Copies the top rows of a texture of colours as wide as this one into its own top rows.
+    void copyRowsFrom(const GpuTexture& source, int rowCount);
 
 private:
     std::weak_ptr<void> _context;

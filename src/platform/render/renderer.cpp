@@ -115,6 +115,9 @@ struct Renderer::Batcher {
     std::int64_t frames = 0;
 
     void flush() {
+        for (size_t each = 0; each < open && gpu; ++each) {
+            if (runs[each].texture && runs[each].texture->needsUpload()) upload(*runs[each].texture);
+        }
         cutWhatLaterCallsCover();
         for (size_t each = 0; each < open; ++each) {
             Run& run = runs[each];
@@ -156,7 +159,21 @@ struct Renderer::Batcher {
     void sample(Texture* next) {
         next->findPlace(atlas);
         next->noteDrawn(frames);
-        if (gpu && next->needsUpload()) next->upload(*gpu);
+        if (gpu && next->needsUpload()) upload(*next);
+    }
+
+    /// A shared page's texture grows when a picture is written lower than it reaches: the quads that wait to be
+    /// drawn from it keep their place in it. Its rows double, so their coordinates stay exact.
+    void upload(Texture& texture) {
+        const AtlasPage* page = texture.page();
+        const int rows = page ? page->rows() : 0;
+        texture.upload(*gpu);
+        if (!page || page->rows() == rows) return;
+        const float shrink = static_cast<float>(rows) / static_cast<float>(page->rows());
+        for (size_t each = 0; each < open; ++each) {
+            if (!runs[each].texture || runs[each].texture->page() != page) continue;
+            for (Vertex& vertex : runs[each].vertices) vertex.v *= shrink;
+        }
     }
 
     /// The call that a quad joins: the last one, or an earlier one of its texture and sampling if it overlaps no quad

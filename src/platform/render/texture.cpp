@@ -86,8 +86,9 @@ bool Texture::releasePixels() {
 Rect Texture::uvInTexture(const Rect& uv) const {
     if (!_shared) return uv;
     constexpr double SIDE = AtlasPage::SIDE;
-    return {(_shared->at.x + uv.x * _size.width) / SIDE, (_shared->at.y + uv.y * _size.height) / SIDE,
-            uv.width * _size.width / SIDE, uv.height * _size.height / SIDE};
+    const double rows = _shared->page->rows();
+    return {(_shared->at.x + uv.x * _size.width) / SIDE, (_shared->at.y + uv.y * _size.height) / rows,
+            uv.width * _size.width / SIDE, uv.height * _size.height / rows};
 }
 
 std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {

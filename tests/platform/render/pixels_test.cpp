@@ -105,6 +105,24 @@ TEST_F(PixelsTest, PicturesShareAPageAndKeepTheirPictures) {
         << "the last picture joins the page's call, since it overlaps nothing between";
 }
 
+// A page's texture holds only the rows written so far: when a picture is written lower, it grows, and what it held
+// stays, the pictures already waiting in the frame's call among it.
+TEST_F(PixelsTest, APageGrowsAsPicturesAreWrittenLowerAndKeepsWhatItHeld) {
+    writePicture("red.png", 10, 100, {Red});
+    put<Sprite>(*scene, {0, 0}, "red.png");
+    const std::vector<Color> colours{Blue, Green, Yellow};
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const std::string name = "tall" + std::to_string(i) + ".png";
+        writePicture(name, 1000, 600, {colours[i]});
+        put<Sprite>(*scene, {100.0 + 100 * i, 0}, name)->setScale(0.05);
+    }
+    const std::vector<std::pair<Vec2, Color>> expected{
+        {{5, 5}, Red}, {{5, 95}, Red}, {{125, 15}, Blue}, {{225, 15}, Green}, {{325, 15}, Yellow}};
+    expectPixels(expected);
+    EXPECT_EQ(engine.draw().drawCalls, 1) << "one page, one call";
+    expectPixels(expected);
+}
+
 // A picture joins an earlier call of its page only past calls that it does not overlap: what lies over another is
 // still drawn over it, and the order of the pictures in between is kept.
 TEST_F(PixelsTest, APictureJoinsAnEarlierCallOfItsPageOnlyPastWhatItDoesNotOverlap) {
