@@ -14,6 +14,8 @@
 #include "journeys/screens_with_numbers.h"
 #include "model/core/screen_registry.h"
 #include "model/core/world_status.h"
+#include "model/hero/hero_data_proxy.h"
+#include "model/hero/hero_routes.h"
 #include "platform/engine.h"
 #include "platform/nodes/scene.h"
 #include "platform/widgets/label.h"
@@ -126,6 +128,10 @@ public:
         for (const std::string& view : screens().viewNames()) {
             if (played >= seconds) break;
             if (_seen.contains(view) || isDevelopersPreview(view) || isGuide(view)) continue;
+            if (view == Hero::BE_CONTRACT_VIEW.name && openTheBoundHerosTab()) {
+                opened.push_back(view);
+                continue;
+            }
             if (openByItsCaller(view)) {
                 opened.push_back(view);
                 continue;
@@ -209,6 +215,21 @@ public:
         forgiveScreensToCome();
         backToTown();
         return shown;
+    }
+
+    /// The hero screen has a tab of the contract that binds a hero only for such a hero: opened on one, at that tab,
+    /// as the hero list opens it. Whether it showed; false when no hero of the player is bound.
+    bool openTheBoundHerosTab() {
+        for (const HeroPtr& hero : fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace()) {
+            if (!hero->isUnderContract()) continue;
+            HERO_MAIN_PANEL.open({.tabName = "beContract", .heroId = hero->id});
+            step();
+            const bool shown = isOpen(Hero::BE_CONTRACT_VIEW.name);
+            noteWhatShows();
+            backToTown();
+            return shown;
+        }
+        return false;
     }
 
     /// Opens a guild activity's introduction by its route; whether its box showed.
@@ -468,6 +489,7 @@ TEST(MonkeyJourney, OpensTheScreensThatNeedNumbersByTheirRoutes) {
     for (const test::CalledRoute& route : test::CALLED_ROUTES) {
         EXPECT_TRUE(monkey.openByItsCaller(route.view)) << route.view;
     }
+    EXPECT_TRUE(monkey.openTheBoundHerosTab());
 }
 
 // The walking lesson goes on when a walk arrives and then when the player drags the town: the way back lets a walk
