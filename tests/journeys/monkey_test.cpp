@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -14,9 +15,11 @@
 #include "journeys/screens_with_numbers.h"
 #include "model/core/screen_registry.h"
 #include "model/core/world_status.h"
+#include "model/gift/gift_routes.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/nodes/scene.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
@@ -36,8 +39,9 @@ constexpr double SCREEN_HEIGHT = 640;
 
 /// Names and words of the controls that lead out of a screen.
 bool leadsOut(const pf::Node& node) {
-    static constexpr std::string_view NAMES[] = {"close",  "back", "exit",   "leave",
-                                                 "cancel", "skip", "btn_ok", "button_ok"};
+    // A modal view's grey backdrop closes it.
+    static constexpr std::string_view NAMES[] = {"close", "back",   "exit",      "leave",    "cancel",
+                                                 "skip",  "btn_ok", "button_ok", "panelgray"};
     static constexpr std::string_view WORDS[] = {"返回", "离开", "关闭", "取消", "跳过", "确定"};
     // A card's touch area, and the town's suggestion button (反馈), which open a screen rather than leave one.
     static constexpr std::string_view NOT_OUT[] = {"backpic", "feedback"};
@@ -55,19 +59,51 @@ bool leadsOut(const pf::Node& node) {
     return false;
 }
 
+/// Whether a touch that begins at the point is offered to the widget: it lies there, and nothing above it that
+/// swallows touches does. A layer that lets some touches through by a filter counts as covering what lies under it.
+bool reaches(pf::Vec2 point, const pf::Widget& widget) {
+    for (const auto& target : pf::Engine::current().service<pf::Input>().targetsAt(point)) {
+        if (target.get() == &widget) return true;
+        if (target->isRunning() && target->swallowsTouches()) return false;
+    }
+    return false;
+}
+
+/// Where a tap reaches the widget: the middle of what shows of it, or else another place in it, as a finger finds
+/// the part of a backdrop that the panel on it leaves bare.
+std::optional<pf::Vec2> placeToTap(const pf::Widget& widget) {
+    static constexpr double ACROSS[] = {0.5, 1.0 / 6, 5.0 / 6};
+    const pf::Rect box = pilot::visibleBox(widget);
+    if (box.width <= 0 || box.height <= 0) return std::nullopt;
+    for (const double x : ACROSS) {
+        for (const double y : ACROSS) {
+            const pf::Vec2 point{box.x + box.width * x, box.y + box.height * y};
+            if (reaches(point, widget)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A control that a tap reaches, and where.
+struct Control {
+    const pf::Widget* widget;
+    pf::Vec2 at;
+
+    void tap() const { pilot::tapAt(at); }
+};
+
 /// The controls that a finger could tap now, bottom first.
-void collectControls(const pf::Node& node, std::vector<const pf::Widget*>& controls) {
+void collectControls(const pf::Node& node, std::vector<Control>& controls) {
     if (!node.isVisible()) return;
     if (const auto* widget = dynamic_cast<const pf::Widget*>(&node);
         widget && widget->takesTouches() && widget->hasTapHandler()) {
-        const pf::Rect box = pilot::visibleBox(*widget);
-        if (box.width > 0 && box.height > 0) controls.push_back(widget);
+        if (const auto at = placeToTap(*widget)) controls.push_back({widget, *at});
     }
     for (const pf::NodePtr& child : node.children()) collectControls(*child, controls);
 }
 
-std::vector<const pf::Widget*> controlsOnScreen() {
-    std::vector<const pf::Widget*> controls;
+std::vector<Control> controlsOnScreen() {
+    std::vector<Control> controls;
     if (const auto& scene = pf::Engine::current().runningScene()) collectControls(*scene, controls);
     return controls;
 }
@@ -86,6 +122,13 @@ public:
     /// Opens a screen by its route, as a link does, and finds the way back to town from it.
     void openAndComeBack(std::string_view view) {
         open(view);
+        step();
+        backToTown();
+    }
+
+    /// Opens what `opening` opens, lets it show, and finds the way back to town from it.
+    void openAndComeBack(const std::function<void()>& opening) {
+        opening();
         step();
         backToTown();
     }
@@ -188,12 +231,12 @@ public:
         const auto controls = controlsOnScreen();
         const auto inTheBox = [&](std::string_view name) {
             const auto found = std::ranges::find_if(
-                controls, [&](const pf::Widget* c) { return c->name() == name && c->isInside(*box); });
-            return found == controls.end() ? nullptr : *found;
+                controls, [&](const Control& c) { return c.widget->name() == name && c.widget->isInside(*box); });
+            return found == controls.end() ? std::nullopt : std::optional(*found);
         };
-        const pf::Widget* enter = inTheBox("btn_ok");
+        const auto enter = inTheBox("btn_ok");
         if (!enter || !inTheBox("btn_cancel")) return backToTown();
-        pilot::tap(*enter);
+        enter->tap();
         const bool entered = stepUntil([this] { return isOpen("UnionBossBattleView"); }, 30);
         std::cout << fmt::format("the guild boss at minute {}: {}\n", minute(), entered ? "entered" : "not entered");
         noteWhatShows();
@@ -340,7 +383,7 @@ private:
         }
         if (roll < 0.75) {
             const auto controls = controlsOnScreen();
-            if (!controls.empty()) pilot::tap(*oneOf(controls));
+            if (!controls.empty()) oneOf(controls).tap();
         } else if (roll < 0.85) {
             pilot::tapAt(anywhere());
         } else if (roll < 0.92) {
@@ -362,18 +405,19 @@ private:
         return pf::Engine::current().runningScene() != nullptr;
     }
 
-    /// What to tap on the way back: the guide's target, which is all a new player may tap; a message box's yes, to a
-    /// question whether to leave; or a control that leads out, topmost first. Null on a screen that none leads out of.
-    const pf::Widget* wayOut() {
+    /// What to tap on the way back, of the controls that a tap reaches: the guide's target, which is all a new player
+    /// may tap; a message box's yes, to a question whether to leave; or a control that leads out, topmost first. None
+    /// on a screen that none leads out of.
+    std::optional<Control> wayOut() {
         const auto controls = controlsOnScreen();
-        const auto last = [&](const auto& wanted) -> const pf::Widget* {
-            const auto found = std::ranges::find_if(controls.rbegin(), controls.rend(), wanted);
-            return found == controls.rend() ? nullptr : *found;
+        const auto last = [&](const auto& wanted) -> std::optional<Control> {
+            const auto found = std::ranges::find_if(controls.rbegin(), controls.rend(), wanted, &Control::widget);
+            return found == controls.rend() ? std::nullopt : std::optional(*found);
         };
-        if (const auto* target = last([](const pf::Widget* c) { return c->name() == "guide_target"; })) return target;
+        if (const auto target = last([](const pf::Widget* c) { return c->name() == "guide_target"; })) return target;
         const pf::NodePtr box = Common::MessageBox::getLayer();
         const auto isYes = [&](const pf::Widget* c) { return box && c->isInside(*box) && c->name().ends_with("_ok"); };
-        if (const auto* yes = last(isYes)) return yes;
+        if (const auto yes = last(isYes)) return yes;
         return last([](const pf::Widget* c) { return leadsOut(*c); });
     }
 
@@ -383,7 +427,7 @@ private:
         constexpr double BY_ITSELF = 5;
         if (stepUntil([this] { return !isOpen("Login.LoginView"); }, BY_ITSELF)) return;
         for (int tries = 0; tries < 10 && Common::MessageBox::getLayer(); ++tries) {
-            if (const pf::Widget* yes = wayOut()) pilot::tap(*yes);
+            if (const auto yes = wayOut()) yes->tap();
             wait(0.5);
         }
         try {
@@ -406,10 +450,10 @@ private:
             // moves what a tap does not.
             const auto controls = controlsOnScreen();
             const double roll = chance();
-            if (const pf::Widget* control = wayOut()) {
-                pilot::tap(*control);
+            if (const auto control = wayOut()) {
+                control->tap();
             } else if (!controls.empty() && roll < 0.5) {
-                pilot::tap(*oneOf(controls));
+                oneOf(controls).tap();
             } else if (roll < 0.85) {
                 pilot::tapAt(anywhere());
                 letTheWalkEnd();
@@ -498,6 +542,22 @@ TEST(MonkeyJourney, FindsItsWayBackThroughTheWalkingLesson) {
     Monkey monkey("demo", 6);
     monkey.signIn();
     monkey.openAndComeBack("WalkGuideView");
+}
+
+// A question stands over the hero screen, and a modal skill tip over both: the question's 取消 lies under the tip,
+// where no tap reaches it. The way back is the tip's grey backdrop, then the question.
+TEST(MonkeyJourney, LeavesAModalTipByItsBackdropThoughAQuestionLiesUnderIt) {
+    Monkey monkey("demo", 3);
+    monkey.signIn();
+    monkey.openAndComeBack([&] {
+        HERO_MAIN_PANEL.open({});
+        monkey.step();
+        USE_GIFT_VIEW.open({.templateId = 410005, .amount = 1});  // 高级宝石袋
+        monkey.step();
+        SKILL_TIPS_VIEW.open({.skillId = 20020201, .available = true, .level = 1});
+        monkey.step();
+        ASSERT_TRUE(monkey.isOpen("Gift.UseGiftView") && monkey.isOpen("SkillTipsView"));
+    });
 }
 
 /// An hour each, for several seeds, the last quarter on the screens the taps did not reach:
