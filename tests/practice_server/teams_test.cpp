@@ -150,5 +150,25 @@ TEST_F(PracticeTeams, TheCityNeedsThreePresentAndAWinIsPassedAndRewarded) {
     EXPECT_EQ(client.ask<p41::sc_41100>(41100).left_award_cnt(), 8);
 }
 
+TEST_F(PracticeTeams, TheGuildCopyStartsOnlyInItsHours) {
+    client.signIn("ada");
+    struct Case {
+        int hour, minute;
+        bool open;
+    };
+    for (const Case& at : {Case{11, 59, false}, Case{12, 0, true}, Case{13, 59, true}, Case{14, 0, false},
+                           Case{20, 30, true}, Case{22, 0, false}}) {
+        clock.set(world.todayAt(at.hour, at.minute));
+        const int result = client.ask<p41::sc_41202>(41202, "dup_id: 101").result();
+        if (at.open) {
+            EXPECT_EQ(result, 5) << at.hour << ":" << at.minute << " passes the hours and meets the team's checks";
+            EXPECT_TRUE(client.all<p41::sc_41200>().empty());
+        } else {
+            EXPECT_EQ(result, 29) << at.hour << ":" << at.minute;
+            EXPECT_EQ(client.last<p41::sc_41200>().state(), 0) << "the client learns that the copy is closed";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace practice

@@ -167,6 +167,11 @@ int guildCheck(Player& player) {
 p41::sc_41202 startCopy(Player& player, const p41::cs_41202& request) {
     const auto* dungeon = player.world.data.find(&tables::GuildTeamDup::id, request.dup_id());
     if (!dungeon) return withResult<p41::sc_41202>(FAILED);
+    if (!copyIsOpen(player)) {
+        // A screen opened in the copy's hours may still be up after they end: it learns that the copy closed.
+        player.send(copyState(player, {}));
+        return withResult<p41::sc_41202>(FAILED);
+    }
     if (auto refused = checkTeam<p41::sc_41202>(player, dungeon->min_lv)) return *refused;
     if (const int code = guildCheck(player); code != OK) return withResult<p41::sc_41202>(code);
     fight(player, dungeon->combat_id, dungeon->boss_lv,
