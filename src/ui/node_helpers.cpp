@@ -10,6 +10,7 @@
 #include "model/core/guide_pauses.h"
 #include "platform/nodes/sprite.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/widget.h"
 
 namespace gm::Util {
 namespace {
@@ -96,6 +97,18 @@ fw::Timer run_circleBy_action(const pf::NodePtr& node, const CircleConf& circle,
 void setShown(const pf::NodePtr& node, bool shown) {
     node->setVisible(shown);
     if (auto* widget = dynamic_cast<pf::Widget*>(node.get())) widget->setTouchEnabled(shown);
+}
+
+pf::WidgetPtr addGuideTwin(pf::Widget& button, std::function<void()> onPress) {
+    auto twin = pf::make<pf::Widget>();
+    twin->setName(button.name() + "_guided");
+    twin->setAnchor(button.anchor());
+    twin->setSize(button.size());
+    twin->setPosition(button.position());
+    twin->setVisible(false);
+    twin->setOnTap(std::move(onPress));
+    button.parent()->addChild(twin);
+    return twin;
 }
 
 bool nodeContainsXY(const pf::Node& node, double x, double y) {

@@ -1,4 +1,5 @@
-// Small helpers for any node: popping in and out, circling, tiling, centring, grey copies and a hit test.
+// Small helpers for any node: popping in and out, circling, tiling, centring, grey copies, a hit test and a guide's
+// twin of a button.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,8 @@
 namespace pf {
 class Image;
 class Sprite;
+class Widget;
+using WidgetPtr = std::shared_ptr<Widget>;
 }  // namespace pf
 
 namespace gm::Util {
@@ -37,6 +40,11 @@ struct CircleConf {
 
 /// Shows or hides the node, and lets it take touches only while shown when it is a widget.
 void setShown(const pf::NodePtr& node, bool shown);
+
+/// Lays an unseen twin over the button for a guide to press, where the button's own tap does more than a guide's
+/// step means (a close that closes every screen of the state): pressing the twin runs `onPress` alone. The button's
+/// parent holds it.
+pf::WidgetPtr addGuideTwin(pf::Widget& button, std::function<void()> onPress);
 
 /// Whether a point of the parent's space lies in the node's rectangle, scale and rotation aside.
 bool nodeContainsXY(const pf::Node& node, double x, double y);

@@ -15,6 +15,7 @@
 #include "screens/mall/point_stores.h"
 #include "screens/mall/union_store_view.h"
 #include "ui/choices/radio_groups.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Mall {
 namespace {
@@ -43,6 +44,7 @@ void UniversalShopPanel::initialize() {
         onTap("backBtn", &UniversalShopPanel::closeView);
         onTap("closeBtn", [] { GlobalViewCtl::closeMainStateViewList(); });
     }
+    _guidedClose = Util::addGuideTwin(*getCloseBtn(), makeHandle(&UniversalShopPanel::closeView));
     onTap("bg/searchBtn", &UniversalShopPanel::onSearch);
     child<pf::EditBox>("bg/inputBg/input")->setOnEdit(makeHandle([this](pf::EditEvent event) {
         if (event == pf::EditEvent::Returned) onSearch();
@@ -161,7 +163,7 @@ UniversalShopPanel::Targets UniversalShopPanel::getGuideTargetByChildIndex(const
     pf::WidgetPtr tab = _radioTextGroup ? _radioTextGroup->getBtnByIndex(getStoreIndexByType(param)) : nullptr;
     pf::WidgetPtr item = _currentView ? _currentView->getTargetItemByIndex(param) : nullptr;
     pf::WidgetPtr ok = _currentView ? _currentView->getExchangeViewComponent("okBtn") : nullptr;
-    return getTargetListByIndexList(info, {tab, item, getCloseBtn(), ok});
+    return getTargetListByIndexList(info, {tab, item, _guidedClose, ok});
 }
 
 pf::WidgetPtr UniversalShopPanel::getCurrentViewTargetItemByIndex(std::optional<int> index) {

@@ -21,7 +21,8 @@ public:
     explicit UniversalShopPanel(ShopArgs args = {});
     void initialize() override;
 
-    /// 1 the tab of a store type, 2 the shown store's target, 3 the close button, 4 the OK of the store's picker.
+    /// 1 the tab of a store type, 2 the shown store's target, 3 the close button (which, pressed by the guide, closes
+    /// only the panel), 4 the OK of the store's picker.
     Targets getGuideTargetByChildIndex(const GuideInfo& info) override;
     pf::WidgetPtr getCloseBtn() override { return child("closeBtn"); }
     /// The shown store's target, while that is the campaign store.
@@ -61,6 +62,7 @@ private:
     std::vector<Store> _stores;
     std::shared_ptr<RadioTextGroup> _radioTextGroup;
     std::shared_ptr<StoreTab> _currentView;
+    pf::WidgetPtr _guidedClose;  ///< what a guide presses for the close button
 };
 
 }  // namespace gm::Mall

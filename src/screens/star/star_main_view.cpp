@@ -14,6 +14,7 @@
 #include "screens/totem/totem_tab.h"
 #include "tables/t_guide_task_special_table.h"
 #include "ui/choices/tab_group.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_factory.h"
 
 namespace gm::Star {
@@ -69,7 +70,7 @@ void StarMainView::initialize() {
         onTap(back, &StarMainView::closeView);
         close->setOnTap(makeHandle([] { GlobalViewCtl::closeMainStateViewList(); }));
     }
-    addGuidedClose(*close);
+    _guidedClose = Util::addGuideTwin(*close, makeHandle(&StarMainView::closeView));
     addEventHandler(STAR_EVENT.UPDATE_MATRIX, &StarMainView::updateStarData);
     addEventHandler(STAR_EVENT.ERROR_INFO, &StarMainView::floatingWarning);
     if (totems) {
@@ -90,19 +91,6 @@ void StarMainView::finalize() {
     if (_totem) _totem->finalize();
     _totem.reset();
     removeSlideGuideView();
-}
-
-/// A guide that presses the close button closes only this screen, wherever the player's close leads: it presses an
-/// unseen twin that lies over the button.
-void StarMainView::addGuidedClose(pf::Widget& close) {
-    _guidedClose = pf::make<pf::Widget>();
-    _guidedClose->setName("BtnClose_guided");
-    _guidedClose->setAnchor(close.anchor());
-    _guidedClose->setSize(close.size());
-    _guidedClose->setPosition(close.position());
-    _guidedClose->setVisible(false);
-    _guidedClose->setOnTap(makeHandle(&StarMainView::closeView));
-    close.parent()->addChild(_guidedClose);
 }
 
 bool StarMainView::offersTotems() const {

@@ -44,7 +44,6 @@ public:
     pf::WidgetPtr getMaterialCell(int index) const;
 
 private:
-    void addGuidedClose(pf::Widget& close);
     void finalize() override;
     void onClickTabGroup(int index);
     void initTabView();

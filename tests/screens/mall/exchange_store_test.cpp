@@ -6,6 +6,7 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/mall/mall_routes.h"
 #include "model/pack/check_item.h"
+#include "model/pack/pack_routes.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_records.h"
 #include "platform/widgets/edit_box.h"
@@ -224,6 +225,21 @@ TEST_F(ExchangeStores, ASearchStaysOnTheSelectedStoreWhenItMatches) {
     EXPECT_EQ(panel().currentView()->name(), "AppleStoreView");
     EXPECT_TRUE(showsText("美杜莎碎片"));
     EXPECT_FALSE(showsText("金币")) << "only the matches";
+}
+
+TEST_F(ExchangeStores, TheCloseButtonClosesTheOtherScreensTooButAGuideClosesOnlyThePanel) {
+    signIn("lev: 30");
+    const auto closeFrom = [this](bool byGuide) {
+        PACK_VIEW.open();
+        UNIVERSAL_SHOP_PANEL.open();
+        step(1);
+        const pf::WidgetPtr close = panel().getGuideTargetByChildIndex({{3}}).at(0);
+        byGuide ? close->activate() : tap("closeBtn");
+        step(0.2);
+        return std::pair(UNIVERSAL_SHOP_PANEL.find() != nullptr, PACK_VIEW.find() != nullptr);
+    };
+    EXPECT_EQ(closeFrom(true), std::pair(false, true));
+    EXPECT_EQ(closeFrom(false), std::pair(false, false));
 }
 
 }  // namespace
