@@ -26,6 +26,15 @@ GALLERY(ARENA_VIEW, "grade_change") {
 }
 
 /// The ranking of the player's band, which the arena's main view asks for.
+/// The question before the day's first bought challenge, at half price.
+GALLERY(ARENA_VIEW, "buy_challenge") {
+    ARENA_VIEW.open();
+    await("the opponents", [] { return pilot::showsText("LV."); });
+    tap("Button_Buy");
+    awaitText("是否花费5水晶购买1次挑战次数？(每天首次购买半价优惠哦!)");
+    closes = false;
+}
+
 GALLERY(ARENA_RANK_VIEW) {
     ARENA_VIEW.open();
     awaitText("LV.");

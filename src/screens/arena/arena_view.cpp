@@ -7,6 +7,7 @@
 #include "model/arena/arena_data_proxy.h"
 #include "model/arena/arena_events.h"
 #include "model/arena/arena_routes.h"
+#include "model/charge/pay_data_proxy.h"
 #include "model/core/battle_kinds.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/prompts.h"
@@ -287,9 +288,11 @@ void ArenaView::updateEncourage() {
 }
 
 void ArenaView::onBuyChallenge() {
-    const int price = CHALLENGE_PRICE_STEP * (_proxy.arenaBuyFightCount + 1);
-    confirmSpending(price, fmt::format("是否花费{}水晶购买1次挑战次数？", price), &ArenaView::onBuyChallengeConfirmed,
-                    nullptr);
+    // The day's first purchase may cost less; the offer's words follow the question.
+    const PayLimit offer = fw::getDataProxy<PayDataProxy>().getArenaPayLimit();
+    const int price = static_cast<int>(CHALLENGE_PRICE_STEP * (_proxy.arenaBuyFightCount + 1) * offer.factor);
+    confirmSpending(price, fmt::format("是否花费{}水晶购买1次挑战次数？{}", price, offer.text),
+                    &ArenaView::onBuyChallengeConfirmed, nullptr);
 }
 
 void ArenaView::onBuyChallengeConfirmed() {

@@ -132,6 +132,23 @@ TEST_F(ArenaScreens, APaidRefreshAsksFirstAndATickedBoxIsNotShownAgain) {
     fw::getDataProxy<Arena::ArenaDataProxy>().remindOnce = {};
 }
 
+// The day's first bought challenge is half price (the discount's row 7), and its words follow the question.
+TEST_F(ArenaScreens, TheDaysFirstBoughtChallengeIsOfferedAtHalfPrice) {
+    player().boundDiamond = 100;
+    open();
+    takeReports();
+    for (const auto& [bought, question] : std::vector<std::pair<int, std::string>>{
+             {0, "是否花费5水晶购买1次挑战次数？(每天首次购买半价优惠哦!)"}, {1, "是否花费20水晶购买1次挑战次数？"}}) {
+        fw::getDataProxy<Arena::ArenaDataProxy>().arenaBuyFightCount = bought;
+        tap("Button_Buy");
+        step(0.5);
+        EXPECT_TRUE(showsText(question)) << bought;
+        tap("btn_ok");
+        step(0.5);
+    }
+    EXPECT_EQ(sent<p23::cs_23003>().size(), 2U);
+}
+
 TEST_F(ArenaScreens, EncouragementStopsAtTheCapAndRaisesThePowerShown) {
     player().boundDiamond = 100;
     open("score: 2500 challage_cnt: 3 encourage_cnt: 19");

@@ -13,6 +13,7 @@
 #include "practice_server/rules/teams.h"
 #include "protocol/p23.pb.h"
 #include "tables/t_arena_table.h"
+#include "tables/t_discount_config_table.h"
 #include "tables/t_monster_group_template_table.h"
 
 namespace practice {
@@ -40,6 +41,7 @@ constexpr int MOST_ENCOURAGED = 20;
 constexpr int ENCOURAGE_PERCENT = 10;
 constexpr int PURCHASE_PRICE_STEP = 10;
 constexpr int PURCHASES_WITHOUT_VIP = 2;
+constexpr int PURCHASE_DISCOUNT_ROW = 7;
 constexpr int CLEAR_CD_PRICE = 10;
 constexpr int ESSENCE = 302999;
 constexpr int SLOTS = 4;
@@ -280,12 +282,22 @@ p23::sc_23002 challenge(Player& player, const p23::cs_23002& request) {
     return withResult<p23::sc_23002>(RESULT::OK);
 }
 
+/// The price of the next challenge bought today: the day's first ones cost less within the level band of their
+/// discount row, as the client offers them, and a part of a crystal is not charged.
+int purchasePrice(Player& player, int bought) {
+    const int full = PURCHASE_PRICE_STEP * (bought + 1);
+    const auto* row = player.world.data.find(&tables::DiscountConfig::id, PURCHASE_DISCOUNT_ROW);
+    if (!row || row->discount.empty() || row->condition.empty() || bought >= row->condition.front().value) return full;
+    if (player.level() < row->min_lv || player.level() > row->max_lv) return full;
+    return static_cast<int>(full * row->discount.front().value);
+}
+
 p23::sc_23003 buyChallenge(Player& player, const p23::cs_23003&) {
     Day& day = player.today<Day>();
     p23::sc_23003 answer;
     if (day.bought >= PURCHASES_WITHOUT_VIP + player.vipLevel) {
         answer.set_result(RESULT::NO_PURCHASES);
-    } else if (!take(player, BOUND_CRYSTAL, PURCHASE_PRICE_STEP * (day.bought + 1))) {
+    } else if (!take(player, BOUND_CRYSTAL, purchasePrice(player, day.bought))) {
         answer.set_result(RESULT::NO_CRYSTALS);
     } else {
         ++day.bought;
