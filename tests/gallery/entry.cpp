@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "framework/command.h"
 #include "framework/game/state.h"
@@ -146,6 +148,23 @@ const char* openingCostsFile() {
     return file && *file ? file : nullptr;
 }
 
+/// With GALLERY_FIRST_FRAME_COSTS naming a file, every frame is drawn and presented as the game does while the entry
+/// brings its screen up, and a line of JSON gives the CPU time of the whole process and the real time of the first
+/// frame in which the screen shows, beside the medians of the frames before it: what a player feels as a hitch.
+const char* firstFrameCostsFile() {
+    const char* file = std::getenv("GALLERY_FIRST_FRAME_COSTS");
+    return file && *file ? file : nullptr;
+}
+
+/// The median of the last frames of the list, at most `MEASURED_FRAMES` of them; 0 for none.
+double medianOfLast(std::vector<double> values) {
+    constexpr auto MOST = static_cast<std::size_t>(MEASURED_FRAMES);
+    if (values.size() > MOST) values.erase(values.begin(), values.end() - MOST);
+    if (values.empty()) return 0;
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
 struct Gallery : Journey {};
 
 TEST_F(Gallery, HasAnEntryForEveryScreen) {
@@ -193,7 +212,8 @@ void GalleryEntry::TestBody() {
     EXPECT_THAT(layoutFaults(before, _subject.view), IsEmpty());
     if (const char* file = frameCostsFile()) recordFrameCosts(*this, _subject.pictureName(), file);
     if (const char* file = openingCostsFile()) recordOpeningCosts(before.newViews(), cold, file);
-    if (frameCostsFile() || openingCostsFile() || !closes) return;
+    if (const char* file = firstFrameCostsFile()) recordFirstFrameCost(cold, file);
+    if (frameCostsFile() || openingCostsFile() || firstFrameCostsFile() || !closes) return;
 
     ASSERT_THAT(views(), testing::Contains(_subject.view));
     const Closing closing(before.newViews());
@@ -211,10 +231,16 @@ GalleryEntry::OpeningCost GalleryEntry::showTimed() {
     const CostMeter meter;
     std::optional<OpeningCost> shown;
     OpeningCost lastFrameEnd{0, 0, 0};
+    const bool drawsEachFrame = firstFrameCostsFile() != nullptr;
+    _framesBeforeShown.clear();
     setAfterEachFrame([&] {
+        if (drawsEachFrame) draw();
         const OpeningCost now{meter.cpuMs(), meter.wallMs(), clock().now() - startSeconds};
+        const OpeningCost frame{now.cpuMs - lastFrameEnd.cpuMs, now.wallMs - lastFrameEnd.wallMs, now.gameSeconds};
         if (!shown && (shows ? shows() : fw::getViewByName(_subject.view) != nullptr)) {
-            shown = {now.cpuMs - lastFrameEnd.cpuMs, now.wallMs - lastFrameEnd.wallMs, now.gameSeconds};
+            shown = frame;
+        } else if (!shown) {
+            _framesBeforeShown.push_back(frame);
         }
         lastFrameEnd = now;
     });
@@ -245,6 +271,21 @@ void GalleryEntry::recordOpeningCosts(const std::vector<std::shared_ptr<fw::View
         R"({{"view": "{}", "cold": {{"cpu_ms": {:.3f}, "wall_ms": {:.3f}, "game_seconds": {:.2f}}}, "warm": {}}})"
         "\n",
         _subject.pictureName(), cold.cpuMs, cold.wallMs, cold.gameSeconds, warm);
+}
+
+void GalleryEntry::recordFirstFrameCost(const OpeningCost& shown, const char* file) {
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    for (const OpeningCost& frame : _framesBeforeShown) {
+        cpu.push_back(frame.cpuMs);
+        wall.push_back(frame.wallMs);
+    }
+    std::ofstream(file, std::ios::app) << fmt::format(
+        R"({{"view": "{}", "first": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}}}, "before": {{"cpu_ms": {:.2f}, )"
+        R"("wall_ms": {:.2f}, "frames": {}}}}})"
+        "\n",
+        _subject.pictureName(), shown.cpuMs, shown.wallMs, medianOfLast(cpu), medianOfLast(wall),
+        _framesBeforeShown.size());
 }
 
 void GalleryEntry::deliver(const fw::Message& message) {

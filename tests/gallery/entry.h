@@ -70,6 +70,10 @@ private:
     /// Closes what the first showing opened, shows the screen again, and adds both costs to the file.
     void recordOpeningCosts(const std::vector<std::shared_ptr<fw::View>>& opened, const OpeningCost& cold,
                             const char* file);
+    /// Adds the cost of the drawn frame in which the screen first showed, and of the frames before it, to the file.
+    void recordFirstFrameCost(const OpeningCost& shown, const char* file);
+
+    std::vector<OpeningCost> _framesBeforeShown;  ///< of the last showing, each frame's own cost
 
     Subject _subject{""};
 };
