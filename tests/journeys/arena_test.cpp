@@ -6,6 +6,8 @@
 #include "journeys/contest_steps.h"
 #include "model/arena/arena_data_proxy.h"
 #include "model/arena/arena_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "screens/arena/arena_view.h"
 
 namespace gm {
@@ -56,11 +58,13 @@ TEST_F(ArenaJourney, AWinAndALossMoveTheCupsAndSpendTheChallengesUntilOneIsBough
     tap("item1/Label_Click_Bg");
     awaitText("今日挑战次数已用完");
     tap("btn_ok");
+    const int crystals = Util::getCharacterVO().boundDiamond();
     tap("Button_Buy");
-    awaitText("是否花费10水晶购买1次挑战次数？");
+    awaitText("是否花费5水晶购买1次挑战次数？(每天首次购买半价优惠哦!)");
     tap("btn_ok");
     await("a bought challenge", [] { return arena().leftTimes == 1; });
     awaitText("购买成功，获得挑战次数1次");
+    await("the price paid", [crystals] { return Util::getCharacterVO().boundDiamond() == crystals - 5; });
 }
 
 TEST_F(ArenaJourney, RefreshesFreeThenForCrystalsAndEncouragesUpToTheCap) {
