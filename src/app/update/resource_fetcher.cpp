@@ -42,9 +42,11 @@ struct FileKind {
     std::string_view name;  ///< empty for any other
     std::uint64_t mostBytes;
     pf::ArchiveLimits unpacked;
+    /// Fetched into memory, and written only when it differs from the copy in place: every launch fetches it.
+    bool small = false;
 };
 constexpr FileKind KINDS[] = {
-    {"src/server_version_md5", 4 * KB, {}},
+    {"src/server_version_md5", 4 * KB, {}, true},
     {"server_version.zip", 16 * MB, {.mostEntries = 4, .mostBytes = 64 * MB}},  // the manifest and its control table
     {"resourcemanager.zip", 1 * MB, {.mostEntries = 4, .mostBytes = 4 * MB}},
     {"updateui.zip", 32 * MB, {.mostEntries = 256, .mostBytes = 64 * MB}},
@@ -173,7 +175,7 @@ bool ResourceFetcher::pollWaitList() {
 
 void ResourceFetcher::getResource(const std::string& name, Done done) {
     if (_client.contains(name)) markUnsure({name});
-    fetch(name, 1, std::move(done));
+    kindOf(name).small ? fetchSmall(name, std::move(done)) : fetch(name, 1, std::move(done));
 }
 
 void ResourceFetcher::download(const std::vector<std::string>& names, Progress progress, Done done) {
@@ -231,6 +233,27 @@ void ResourceFetcher::fetch(const std::string& name, int triesLeft, Done done) {
     }
 }
 
+void ResourceFetcher::fetchSmall(const std::string& name, Done done) {
+    const auto failed = [=](const std::string& why) {
+        pf::log("update", name + ": " + why);
+        done(false);
+    };
+    const auto stored = [=, this](const pf::HttpResponse& response) {
+        try {
+            if (!response.ok) throw pf::Error(response.failure);
+            storeBytes(name, response.body);
+        } catch (const pf::Error& failure) {
+            return failed(failure.what());
+        }
+        done(true);
+    };
+    try {
+        _http.get(_resourceUrl + pf::escapeUrlPath(name), {kindOf(name).mostBytes}, stored);
+    } catch (const pf::Error& failure) {
+        failed(failure.what());
+    }
+}
+
 std::string ResourceFetcher::newDraft() {
     const std::string folder = _files.writablePath() + DRAFTS;
     std::error_code error;
@@ -247,6 +270,19 @@ void ResourceFetcher::store(const std::string& name, const std::string& draft) {
     // The archive itself is written last, so that it counts as current only once all of it is unpacked.
     if (isTopLevelArchive(name)) unpack(draft, kindOf(name).unpacked);
     place(draft, name);
+    if (listed == _server.end() || _clientManifestName.empty()) return;
+    _client[name] = listed->second;
+    _clientChanged = true;
+}
+
+void ResourceFetcher::storeBytes(const std::string& name, const std::string& bytes) {
+    const auto listed = _server.find(name);
+    if (listed != _server.end() && pf::md5(bytes) != listed->second) throw pf::Error("its digest does not match");
+    if (_files.readWritten(name) != bytes) {
+        const std::string draft = newDraft();
+        if (draft.empty() || !pf::writeFileAtomically(draft, bytes)) throw pf::Error("cannot write " + name);
+        place(draft, name);
+    }
     if (listed == _server.end() || _clientManifestName.empty()) return;
     _client[name] = listed->second;
     _clientChanged = true;

@@ -63,10 +63,14 @@ private:
     void takeSetAsideFiles();
     void markUnsure(const std::vector<std::string>& names);
     void fetch(const std::string& name, int triesLeft, Done done);
+    /// Fetches a small file into memory, once.
+    void fetchSmall(const std::string& name, Done done);
     /// A new file name in the folder of drafts, or nothing when there is no such folder.
     std::string newDraft();
     /// Checks the fetched file, unpacks it if it is an archive, and moves it into place.
     void store(const std::string& name, const std::string& draft);
+    /// Checks a fetched small file, and writes it unless the copy in place holds the same bytes.
+    void storeBytes(const std::string& name, const std::string& bytes);
     /// Unpacks each file to a draft, and moves them into place only once all have come out whole.
     void unpack(const std::string& archiveFile, const pf::ArchiveLimits& limits);
     /// Throws when the file cannot be written, or only through a link.

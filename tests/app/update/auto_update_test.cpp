@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,25 @@ TEST_F(AutoUpdateTest, FetchesWhatDiffersThenNothingThenTheChanges) {
     EXPECT_EQ(launch().hadUpdated, true);
     EXPECT_EQ(files.read("shipped.txt"), "patched");
     EXPECT_FALSE(files.exists("a.txt"));
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
+TEST_F(AutoUpdateTest, TheServersDigestIsWrittenOnlyWhenItChanged) {
+    namespace fs = std::filesystem;
+    const std::string digest = files.writablePath() + "src/server_version_md5";
+    ASSERT_TRUE(launch().entered);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(digest, longAgo);
+
+    EXPECT_TRUE(launch().entered);
+    EXPECT_EQ(fs::last_write_time(digest), longAgo);
+    EXPECT_TRUE(fs::is_empty(files.writablePath() + "downloads"));
+
+    site.put("res/a.txt", "changed");
+    site.publish();
+    EXPECT_EQ(launch().hadUpdated, true);
+    EXPECT_EQ(pf::readFile(digest), pf::readFile(site.folder() + "src/server_version_md5"));
+    EXPECT_EQ(files.read("a.txt"), "changed");
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
