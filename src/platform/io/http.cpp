@@ -3,19 +3,27 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/base/error.h"
 #include "platform/base/shared_library.h"
+#include "platform/io/plain_http.h"
+#include "platform/io/tcp.h"
 
 namespace pf {
 namespace {
 
 constexpr long CONNECT_SECONDS = 10;
 constexpr long SILENT_SECONDS = 15;
+/// Hosts that are reached directly, whatever proxy the environment names.
+constexpr const char* NO_PROXY[] = {"localhost", "127.0.0.1", "::1"};
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
@@ -39,7 +47,7 @@ size_t takeBytes(char* bytes, size_t, size_t count, void* context) {
     return std::fwrite(bytes, 1, count, transfer.file.get());
 }
 
-/// The transfer library's functions, loaded with the first client rather than at launch.
+/// The transfer library's functions, loaded when first needed rather than at launch.
 struct CurlLibrary {
     SharedLibrary library{"libcurl.so.4"};
 #define CURL_FUNCTION(name) decltype(::name)* name = library.function<decltype(::name)>(#name)
@@ -77,7 +85,7 @@ public:
         _curl.curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
         _curl.curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
         _curl.curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        _curl.curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        _curl.curl_easy_setopt(handle, CURLOPT_NOPROXY, fmt::format("{}", fmt::join(NO_PROXY, ",")).c_str());
         _curl.curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
         _curl.curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         _curl.curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, SILENT_SECONDS);
@@ -134,10 +142,90 @@ private:
     std::map<CURL*, Transfer> _transfers;
 };
 
+/// Whether the transfer library would go through a proxy that the environment names to reach the host.
+bool isProxied(const std::string& host) {
+    if (std::ranges::find(NO_PROXY, host) != std::end(NO_PROXY)) return false;
+    constexpr const char* PROXY_VARIABLES[] = {"http_proxy", "all_proxy", "ALL_PROXY"};
+    return std::ranges::any_of(PROXY_VARIABLES, [](const char* name) {
+        const char* proxy = std::getenv(name);
+        return proxy && *proxy;
+    });
+}
+
+/// Fetches small bodies from plain http addresses over sockets of its own, and everything else through the transfer
+/// library, which is opened only then: a launch that finds nothing to update never opens it.
+class MixedHttp : public Http {
+public:
+    void get(const std::string& url, HttpTarget target, Callback done) override {
+        const auto address = target.file.empty() ? parsePlainAddress(url) : std::nullopt;
+        if (!address || isProxied(address->host)) return library().get(url, std::move(target), std::move(done));
+        auto request =
+            std::make_unique<PlainGet>(*_network, *address, target.mostBytes, std::chrono::seconds(SILENT_SECONDS));
+        _plain.push_back({std::move(request), url, std::move(target), std::move(done)});
+    }
+
+    void cancelAll() override {
+        _plain.clear();
+        if (_library) _library->cancelAll();
+    }
+
+    void poll() override {
+        if (!_plain.empty()) {
+            _network->poll();
+            finishPlain();
+        }
+        if (_library) _library->poll();
+    }
+
+private:
+    struct Plain {
+        std::unique_ptr<PlainGet> request;
+        std::string url;
+        HttpTarget target;
+        Callback done;
+    };
+
+    /// One at a time, since a callback may start or drop others.
+    void finishPlain() {
+        const auto now = std::chrono::steady_clock::now();
+        while (true) {
+            const auto settled = std::ranges::find_if(
+                _plain, [&](const Plain& plain) { return plain.request->state(now) != PlainGet::State::Waiting; });
+            if (settled == _plain.end()) return;
+            Plain plain = std::move(*settled);
+            _plain.erase(settled);
+            if (plain.request->state(now) == PlainGet::State::HandedBack) {
+                handToLibrary(std::move(plain));
+                continue;
+            }
+            HttpResponse response = std::move(plain.request->response());
+            plain.request.reset();
+            guarded("download", [&] { plain.done(std::move(response)); });
+        }
+    }
+
+    void handToLibrary(Plain plain) {
+        try {
+            library().get(plain.url, std::move(plain.target), plain.done);
+        } catch (const Error& failure) {
+            guarded("download", [&] { plain.done({.failure = failure.what()}); });
+        }
+    }
+
+    Http& library() {
+        if (!_library) _library = std::make_unique<CurlHttp>();
+        return *_library;
+    }
+
+    std::unique_ptr<Network> _network = makeTcpNetwork();
+    std::vector<Plain> _plain;
+    std::unique_ptr<CurlHttp> _library;
+};
+
 }  // namespace
 
 std::unique_ptr<Http> makeHttp() {
-    return std::make_unique<CurlHttp>();
+    return std::make_unique<MixedHttp>();
 }
 
 std::string escapeUrlPath(std::string_view path) {
