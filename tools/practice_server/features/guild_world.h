@@ -1,6 +1,7 @@
 // The guilds of the practice world, which the guild's feature files share: their members, applicants and news.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,11 @@ class union_member;
 }
 
 namespace practice::guild {
+
+/// The level at which a player may found or join a guild.
+inline constexpr int OPEN_LEVEL = 27;
+/// The residents from this place in their list on apply to 星岚 and to a guild a player founds.
+inline constexpr std::size_t FIRST_APPLYING_RESIDENT = 9;
 
 enum Job { MEMBER = 1, ELDER = 2, VICE_LEADER = 4, LEADER = 8, NEW_MEMBER = 16 };
 
@@ -38,7 +44,7 @@ struct Guild {
     int exp = 0;
     int iconId = 1;
     int joinType = 1;  ///< 1 asks an officer, 2 lets anyone in
-    int joinLevel = 27;
+    int joinLevel = OPEN_LEVEL;
     std::string declaration;
     int dismissAt = 0;  ///< 0 while no dismissal waits
     int dismissDay = -1;
