@@ -51,8 +51,17 @@ FramePtr Pictures::find(std::string_view name) {
         });
     });
     if (!loaded) return nullptr;
-    _looseFiles.push_back(texture);
+    keepTrackOfLooseFile(texture);
     return addTexture(std::string(name), texture);
+}
+
+void Pictures::keepTrackOfLooseFile(const std::shared_ptr<Texture>& texture) {
+    // A texture that is gone keeps its memory while a weak pointer names it. The first frame drawn after a purge also
+    // prunes the list, but a run that draws nothing never reaches one: it is pruned whenever it would grow.
+    if (_looseFiles.size() == _looseFiles.capacity()) {
+        std::erase_if(_looseFiles, [](const auto& loose) { return loose.expired(); });
+    }
+    _looseFiles.push_back(texture);
 }
 
 FramePtr Pictures::cached(std::string_view name) const {

@@ -56,6 +56,7 @@ public:
 
 private:
     FramePtr addTexture(const std::string& name, const std::shared_ptr<Texture>& texture);
+    void keepTrackOfLooseFile(const std::shared_ptr<Texture>& texture);
 
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;

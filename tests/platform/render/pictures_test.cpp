@@ -6,6 +6,7 @@
 #include "platform/nodes/text.h"
 #include "platform/render/renderer.h"
 #include "support/engine_rig.h"
+#include "support/live_objects.h"
 
 namespace pf {
 namespace {
@@ -69,6 +70,20 @@ TEST_F(PicturesTest, PurgeKeepsWhatIsPinnedOrShownAndAReloadSharesTheTexture) {
     EXPECT_FALSE(pictures.cached("2.png"));
     pictures.loadSheet("ui/set.plist");
     EXPECT_EQ(pictures.get("2.png")->texture, pictures.get("0.png")->texture);
+}
+
+// A run that draws nothing, as a journey does, purged often but never pruned the textures of files that it had let go:
+// 800 battles' models kept 13 MB of them.
+TEST_F(PicturesTest, AFileLoadedAndLetGoAgainAndAgainLeavesNothingBehindThoughNoFrameIsDrawn) {
+    const auto loadAndLetGo = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            EXPECT_NE(pictures.get("ui/set.png"), nullptr);
+            pictures.purgeUnused();
+        }
+        return ::test::LiveObjects::now().heapBytes;
+    };
+    const std::size_t warm = loadAndLetGo(100);
+    EXPECT_LT(loadAndLetGo(2000), warm + 16'000);
 }
 
 TEST_F(PicturesTest, PicturesTextsAndEffectsShareOneDrawCall) {
