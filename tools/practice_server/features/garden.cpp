@@ -325,18 +325,20 @@ void fightFor(Player& player, Player& opponent, Id64 prize) {
 }
 
 p24::sc_24003 capture(Player& player, const p24::cs_24003& request) {
+    // A refusal of fight type 0 asks the player to beat the target's master; any other refusal says its reason.
+    enum { MASTER_FIRST = 0, REASON_GIVEN = 1 };
     p24::sc_24003 answer;
+    answer.set_fight_type(REASON_GIVEN);
     Player* target = player.world.findPlayer(Id64::from(request.target()));
     if (!target) return failed(answer, FAIL::NO_SUCH_WORKER);
     answer.set_target_name(target->name);
-    answer.set_fight_type(request.fight_type());
     if (const int refusal = captureRefusal(player, *target); refusal != 0 && request.fight_type() == 0) {
         answer.set_fail_reason(refusal);
         return answer;
     }
     Player* master = ownerOf(*target);
     if (request.fight_type() == 0 && master) {
-        // The master must be beaten first.
+        answer.set_fight_type(MASTER_FIRST);
         answer.set_master_name(master->name);
         master->id.writeTo(*answer.mutable_fight_target());
         return answer;
@@ -349,6 +351,7 @@ p24::sc_24003 capture(Player& player, const p24::cs_24003& request) {
         prize = free->id;
     }
     answer.set_result(true);
+    answer.set_fight_type(request.fight_type());
     fightFor(player, *target, prize);
     return answer;
 }

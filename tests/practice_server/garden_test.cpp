@@ -1,0 +1,44 @@
+#include <fmt/format.h>
+
+#include "practice_fixture.h"
+#include "protocol/p24.pb.h"
+
+namespace practice {
+namespace {
+
+using PracticeGarden = PracticeTest;
+
+// A failed capture of fight type 0 is the client's cue to ask whether to beat the target's master first: only a
+// target who has a master is answered so; any other refusal gives its reason under another type.
+TEST_F(PracticeGarden, OnlyACaptureThatMeetsAMasterAsksForTheMasterToBeBeaten) {
+    enum { FIRST_TRY = 0, AFTER_THE_MASTER = 1 };
+    enum { NO_SUCH_WORKER = 3, SELF = 46 };
+    Player& demo = client.signIn("demo");
+    const auto capture = [&](Id64 target, int fightType) {
+        return client.ask<p24::sc_24003>(24003, fmt::format("target {} fight_type: {}", text(target), fightType));
+    };
+
+    const Player& worker = *world.findByName("北境守望");
+    const p24::sc_24003 master = capture(worker.id, FIRST_TRY);
+    EXPECT_FALSE(master.result());
+    EXPECT_EQ(master.fight_type(), FIRST_TRY);
+    EXPECT_EQ(master.master_name(), "云深处");
+
+    const struct {
+        Id64 target;
+        int fightType;
+        int reason;
+    } refusals[] = {{demo.id, FIRST_TRY, SELF},
+                    {Id64::fromNumber(999999), FIRST_TRY, NO_SUCH_WORKER},
+                    {Id64::fromNumber(999999), AFTER_THE_MASTER, NO_SUCH_WORKER}};
+    for (const auto& refused : refusals) {
+        const p24::sc_24003 answer = capture(refused.target, refused.fightType);
+        EXPECT_FALSE(answer.result());
+        EXPECT_EQ(answer.fail_reason(), refused.reason);
+        EXPECT_NE(answer.fight_type(), FIRST_TRY) << "reason " << refused.reason;
+        EXPECT_FALSE(answer.has_fight_target());
+    }
+}
+
+}  // namespace
+}  // namespace practice
