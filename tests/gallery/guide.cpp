@@ -4,9 +4,7 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
 #include "pilot/driver/hand.h"
-#include "practice_server/rules/teams.h"
 #include "support/app/battle_journey.h"
-#include "support/battle/battle_units.h"
 
 using namespace gm;
 
@@ -30,34 +28,18 @@ GALLERY(WALK_GUIDE_VIEW, "drag") {
     Util::sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
 }
 
-namespace {
-
-/// A campaign battle at the player's first turn, with fury for every skill.
-void startGuidedBattle(test::Journey& journey) {
-    auto own = practice::teamOf(test::serverSelf(journey));
-    for (auto& unit : own) unit.set_cur_fury(100);
-    test::startBattle(journey,
-                      {.combatId = test::COMBAT::NORMAL,
-                       .own = own,
-                       .waves = {practice::monstersOfLevel(journey.server().world(), 40, 9)}},
-                      false);
-    journey.awaitText("请选择主角技能", 60);
-}
-
-}  // namespace
-
 GALLERY(GUIDE_ON_LINE_VIEW) {
     GUIDE_ON_LINE_VIEW.open({.guideIDList = {10020}});
 }
 
 GALLERY(GUIDE_SKILL_BAR_VIEW) {
-    startGuidedBattle(*this);
+    test::startGuidedBattle(*this);
     GUIDE_SKILL_BAR_VIEW.open({.guideIDList = {20002}});
     closes = false;
 }
 
 GALLERY(GUIDE_SLIDE_VIEW) {
-    startGuidedBattle(*this);
+    test::startGuidedBattle(*this);
     GUIDE_SLIDE_VIEW.open();
     closes = false;
 }

@@ -12,11 +12,13 @@
 #include <set>
 
 #include "framework/view.h"
+#include "journeys/monkey_ways.h"
 #include "journeys/screens_with_numbers.h"
+#include "model/battle/battle_routes.h"
 #include "model/core/screen_registry.h"
 #include "model/core/world_status.h"
 #include "model/gift/gift_routes.h"
-#include "model/hero/hero_data_proxy.h"
+#include "model/guide/guide_routes.h"
 #include "model/hero/hero_routes.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -27,7 +29,6 @@
 #include "practice_server/server.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
-#include "screens/hero/hero_tab_view.h"
 #include "support/app/journey.h"
 #include "ui/dialogs/message_box.h"
 
@@ -160,23 +161,22 @@ public:
                                  screens().viewNames().size(), fmt::join(_reachedByTaps, ", "));
     }
 
-    /// Opens by its route each registered screen that the taps never reached, plays there a while and comes back to
-    /// town, until that much game time has passed or none is left.
+    /// Opens each registered screen that the taps never reached, as the game opens it or else by its route, plays
+    /// there a while and comes back to town, until that much game time has passed or none is left.
     void visitUnreached(double seconds) {
         constexpr double ON_EACH = 6;
         std::vector<std::string> opened;
         std::vector<std::string> hosted;
+        std::map<std::string, std::string> keptShut;
         std::map<std::string, std::string> refused;
         double played = 0;
         for (const std::string& view : screens().viewNames()) {
             if (played >= seconds) break;
-            if (_seen.contains(view) || isDevelopersPreview(view) || isGuide(view)) continue;
-            if (view == Hero::BE_CONTRACT_VIEW.name && openTheBoundHerosTab()) {
-                opened.push_back(view);
-                continue;
-            }
-            if (openByItsCaller(view)) {
-                opened.push_back(view);
+            if (_seen.contains(view) || isDevelopersPreview(view)) continue;
+            if (!test::waysToOpen(*this, view).empty()) {
+                std::string said;
+                opensAsTheGameDoes(view, ON_EACH, &said) ? opened.push_back(view) : void(keptShut.emplace(view, said));
+                played += ON_EACH;
                 continue;
             }
             if (std::ranges::find(SHOWN_IN_A_BOX, view) != std::end(SHOWN_IN_A_BOX)) {
@@ -189,7 +189,7 @@ public:
                 backToTown();
                 continue;
             }
-            if (isHostedTab(view) || showsNothingYet(view)) {
+            if (showsNothingYet(view)) {
                 closeView(view);
                 hosted.push_back(view);
                 backToTown();
@@ -204,11 +204,12 @@ public:
         }
         visitTheGuildBoss();
         const auto reached = registeredAmong(_seen);
-        std::cout << fmt::format("opened {} by route: {}\n", opened.size(), fmt::join(opened, ", "));
-        std::cout << fmt::format(
-            "{} tabs that only their screen hosts, or views that wait for what their caller "
-            "sends, opened and closed: {}\n",
-            hosted.size(), fmt::join(hosted, ", "));
+        std::cout << fmt::format("opened {} as the game does or by route: {}\n", opened.size(),
+                                 fmt::join(opened, ", "));
+        std::cout << fmt::format("{} views that wait for what their caller sends, opened and closed: {}\n",
+                                 hosted.size(), fmt::join(hosted, ", "));
+        std::cout << fmt::format("{} opened as the game opens them, but not for this player:\n", keptShut.size());
+        for (const auto& [view, said] : keptShut) std::cout << fmt::format("  {}, the screen saying: {}\n", view, said);
         std::cout << fmt::format("{} would not open by route alone:\n", refused.size());
         for (const auto& [view, why] : refused) std::cout << fmt::format("  {}: {}\n", view, why);
         std::cout << fmt::format("reached {} of {} registered screens in all; never: {}\n", reached.size(),
@@ -244,33 +245,29 @@ public:
         backToTown();
     }
 
-    /// Opens a screen that only its caller opens, by the caller's route and then that of what the player does there;
-    /// whether it showed. False for any other screen.
-    bool openByItsCaller(std::string_view view) {
+    /// Opens a screen in each of the ways in which the game opens it, in turn, until it shows, plays there that long,
+    /// and comes back to town after each; whether it showed. When it did not, `said` gets the words that the last way
+    /// brought to the screen, such as a refusal.
+    bool opensAsTheGameDoes(std::string_view view, double playing = 0, std::string* said = nullptr) {
         constexpr double LONGEST_DEED = 10;
-        const auto found = std::ranges::find(test::CALLED_ROUTES, view, &test::CalledRoute::view);
-        if (found == std::end(test::CALLED_ROUTES)) return false;
-        open(found->caller);
-        step();
-        open(found->deed);
-        const bool shown = stepUntil([&] { return isOpen(view); }, LONGEST_DEED);
-        noteWhatShows();
-        forgiveScreensToCome();
-        backToTown();
-        return shown;
-    }
-
-    /// The hero screen has a tab of the contract that binds a hero only for such a hero: opened on one, at that tab,
-    /// as the hero list opens it. Whether it showed; false when no hero of the player is bound.
-    bool openTheBoundHerosTab() {
-        for (const HeroPtr& hero : fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace()) {
-            if (!hero->isUnderContract()) continue;
-            HERO_MAIN_PANEL.open({.tabName = "beContract", .heroId = hero->id});
-            step();
-            const bool shown = isOpen(Hero::BE_CONTRACT_VIEW.name);
+        for (const test::Opening& opening : test::waysToOpen(*this, view)) {
+            const std::vector<std::string> before = pilot::visibleTexts();
+            std::vector<std::string> shownSince;
+            opening();
+            const bool shown = stepUntil(
+                [&] {
+                    for (std::string& text : wordsNotAmong(before)) {
+                        if (std::ranges::find(shownSince, text) == shownSince.end()) shownSince.push_back(text);
+                    }
+                    return isOpen(view);
+                },
+                LONGEST_DEED);
+            if (said) *said = fmt::format("{}", fmt::join(shownSince, " | "));
             noteWhatShows();
+            forgiveScreensToCome();
+            for (double here = 0; shown && here < playing;) here += deed();
             backToTown();
-            return shown;
+            if (shown) return true;
         }
         return false;
     }
@@ -295,21 +292,10 @@ public:
         return names;
     }
 
-    /// A tab of the hero screen, which opens it by its route and gives it a place and a way out.
-    static bool isHostedTab(std::string_view view) {
-        return dynamic_cast<const Hero::HeroTabView*>(findView(view)) != nullptr;
-    }
-
     /// A view that has loaded nothing yet, since it waits for what its caller sends it, such as a sweep's awards.
     static bool showsNothingYet(std::string_view view) {
         const fw::View* open = findView(view);
         return open && !open->getLayer();
-    }
-
-    /// A view of the beginner guide, which its steps open over the control they point at, and which waits for it.
-    /// The walking lesson points at no control: a task opens it alone, as its route does.
-    static bool isGuide(std::string_view view) {
-        return view.starts_with("Guide") || (view.ends_with("GuideView") && view != "WalkGuideView");
     }
 
     /// The previews of effects, skill scripts and story scenes, which nothing in the game opens and no player leaves.
@@ -448,6 +434,7 @@ private:
             // player has done something there; or a place anywhere, since some close on a tap beside their frame.
             // A place anywhere may set the player walking, which some wait for (the walking lesson), and a drag
             // moves what a tap does not.
+            if (followTheSlideGuide()) continue;
             const auto controls = controlsOnScreen();
             const double roll = chance();
             if (const auto control = wayOut()) {
@@ -461,8 +448,27 @@ private:
                 pilot::drag(anywhere(), anywhere(), [this] { step(); });
             }
         }
-        throw pf::Error(fmt::format("no way back to town\nviews: {}\ntexts: {}\n{}", fmt::join(views(), ", "),
-                                    fmt::join(pilot::visibleTexts(), " | "), describeBox()));
+        throw pf::Error(fmt::format("no way back to town\nviews: {}\ntexts: {}\ncontrols that a tap reaches: {}\n{}",
+                                    fmt::join(views(), ", "), fmt::join(pilot::visibleTexts(), " | "),
+                                    describeControls(), describeBox()));
+    }
+
+    /// The controls that a tap reaches, and where.
+    static std::string describeControls() {
+        std::vector<std::string> controls;
+        for (const Control& control : controlsOnScreen()) {
+            controls.push_back(fmt::format("{} at {:.0f},{:.0f}", control.widget->name(), control.at.x, control.at.y));
+        }
+        return fmt::format("{}", fmt::join(controls, ", "));
+    }
+
+    /// The slide guide holds the battle until the player drags the third skill onto the enemy that it marks, as its
+    /// hand shows him; whether it was there to follow.
+    bool followTheSlideGuide() {
+        if (!isOpen(GUIDE_SLIDE_VIEW.name)) return false;
+        const auto drag = test::theSlideGuidesDrag();
+        if (drag) pilot::drag(drag->from, drag->to, [this] { step(); });
+        return drag.has_value();
     }
 
     /// As a player watches his hero arrive before he taps again.
@@ -475,6 +481,13 @@ private:
                 return !player || !player->moving();
             },
             LONGEST_WALK);
+    }
+
+    /// The texts on the screen now that were not among those.
+    static std::vector<std::string> wordsNotAmong(const std::vector<std::string>& before) {
+        std::vector<std::string> now = pilot::visibleTexts();
+        std::erase_if(now, [&](const std::string& text) { return std::ranges::find(before, text) != before.end(); });
+        return now;
     }
 
     /// The open message box, which may stand where no finger reaches it.
@@ -530,10 +543,17 @@ TEST(MonkeyJourney, OpensTheScreensThatNeedNumbersByTheirRoutes) {
     for (const test::NumberedRoute& route : test::NUMBERED_ROUTES) {
         EXPECT_TRUE(monkey.opensByRoute(std::string(route.view))) << route.view;
     }
-    for (const test::CalledRoute& route : test::CALLED_ROUTES) {
-        EXPECT_TRUE(monkey.openByItsCaller(route.view)) << route.view;
+}
+
+// The hero screen's tabs on the heroes who have them, the guides over their targets, a story scene challenged from
+// the hunters' hall and a sweep's awards in the hall: each opens as the game opens it, and the monkey comes back to
+// town from it.
+TEST(MonkeyJourney, OpensAsTheGameDoesWhatARouteAloneDoesNotShow) {
+    Monkey monkey("demo", 8);
+    monkey.signIn();
+    for (const std::string& view : screens().viewNames()) {
+        if (!test::waysToOpen(monkey, view).empty()) EXPECT_TRUE(monkey.opensAsTheGameDoes(view)) << view;
     }
-    EXPECT_TRUE(monkey.openTheBoundHerosTab());
 }
 
 // The walking lesson goes on when a walk arrives and then when the player drags the town: the way back lets a walk

@@ -7,8 +7,10 @@
 #include "model/core/util.h"
 #include "practice_server/core/world.h"
 #include "practice_server/rules/battles.h"
+#include "practice_server/rules/teams.h"
 #include "practice_server/server.h"
 #include "support/app/journey.h"
+#include "support/battle/battle_units.h"
 
 namespace test {
 
@@ -21,6 +23,18 @@ inline void startBattle(Journey& journey, practice::Battle battle, bool automati
     fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", automatic ? 1 : -1);
     practice::startBattle(serverSelf(journey), std::move(battle));
     journey.await("the battle", [] { return gm::worldStatus().inBattle() == gm::BattleState::STATE_FIGHTING; });
+}
+
+/// A battle fought by hand at the player's first turn, with fury for every skill, against nine monsters of level 40:
+/// where the battle's guides point at the skill bar. Returns when the player is asked for a skill.
+inline void startGuidedBattle(Journey& journey) {
+    auto own = practice::teamOf(serverSelf(journey));
+    for (auto& unit : own) unit.set_cur_fury(100);
+    startBattle(
+        journey,
+        {.combatId = COMBAT::NORMAL, .own = own, .waves = {practice::monstersOfLevel(journey.server().world(), 40, 9)}},
+        false);
+    journey.awaitText("请选择主角技能", 60);
 }
 
 }  // namespace test

@@ -1,0 +1,162 @@
+#include "journeys/monkey_ways.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/view.h"
+#include "journeys/screens_with_numbers.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/route.h"
+#include "model/core/team_links.h"
+#include "model/core/util.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/dungeons/dungeons_routes.h"
+#include "model/guide/fight_guide_config.h"
+#include "model/guide/guide_routes.h"
+#include "model/hero/hero_data_proxy.h"
+#include "model/hero/hero_routes.h"
+#include "model/team/team_routes.h"
+#include "model/world_story/world_story_routes.h"
+#include "platform/base/error.h"
+#include "platform/widgets/widget.h"
+#include "screens/battle/fight_view_manager.h"
+#include "screens/hero/hero_tab_view.h"
+#include "support/app/battle_journey.h"
+#include "support/app/journey.h"
+#include "tables/t_guide_table.h"
+
+namespace test {
+namespace {
+
+using namespace gm;
+
+/// The hero screen's tabs, by the names with which it opens them.
+struct HeroTab {
+    std::string_view view;
+    std::string_view tab;
+};
+
+constexpr HeroTab HERO_TABS[] = {
+    {Hero::DETAIL_VIEW.name, "info"},
+    {Hero::LEVEL_UP_VIEW.name, "levelup"},
+    {Hero::EVOLUTION_VIEW.name, "evolve"},
+    {Hero::CHARACTER_SKILL_VIEW.name, "skill"},
+    {Hero::PARTNER_SKILL_VIEW.name, "partnerSkill"},
+    {Hero::TRAIN_VIEW.name, "train"},
+    {Hero::CONTRACT_VIEW.name, "contract"},
+    {Hero::BE_CONTRACT_VIEW.name, "beContract"},
+};
+
+/// The hero screen at that tab, as the hero list opens it: on the player, on a hero, and on a hero whom a contract
+/// binds. The screen keeps the skills' tab to the player, the level's to heroes and the bound hero's contract to such
+/// a hero, and shows a tab of its own choice for anyone else.
+std::vector<Opening> onEachKindOfHero(std::string_view tab) {
+    std::vector<HeroMainArgs> whom{{.index = Hero::PLAYER_INDEX, .heroId = Util::getCharacterVO().id}};
+    const HeroList heroes = fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace();
+    if (!heroes.empty()) whom.push_back({.heroId = heroes.front()->id});
+    const auto bound = std::ranges::find_if(heroes, [](const HeroPtr& hero) { return hero->isUnderContract(); });
+    if (bound != heroes.end()) whom.push_back({.heroId = (*bound)->id});
+    std::vector<Opening> ways;
+    for (HeroMainArgs args : whom) {
+        args.tabName = std::string(tab);
+        ways.emplace_back([args] { HERO_MAIN_PANEL.open(args); });
+    }
+    return ways;
+}
+
+/// The town's HUD, over which the task scripts start their guides.
+constexpr std::string_view TOWN_HUD = "MainView";
+
+/// The first guide of the table whose first step points at a control of that view.
+int firstGuideOn(std::string_view view) {
+    const auto rows = tables::all<tables::Guide>();
+    const auto found = std::ranges::find_if(
+        rows, [&](const tables::Guide* row) { return row->cfg_step_id == 1 && row->cfg_view_name == view; });
+    if (found == rows.end()) throw pf::Error(fmt::format("no guide begins on {}", view));
+    return (*found)->cfg_guide_id;
+}
+
+/// A guide step started as the game starts it, over the screen that holds its target: the step guide and the log-in
+/// guide over the town, the skill bar's guide and the slide guide in a battle fought by hand.
+Opening guideOverItsTarget(Journey& journey, std::string_view view) {
+    if (view == GUIDE_VIEW.name) return [] { GUIDE_VIEW.open({.guideIDList = {firstGuideOn(TOWN_HUD)}}); };
+    if (view == GUIDE_ON_LINE_VIEW.name) {
+        return [] { GUIDE_ON_LINE_VIEW.open({.guideIDList = {firstGuideOn(TOWN_HUD)}}); };
+    }
+    if (view == GUIDE_SKILL_BAR_VIEW.name) {
+        return [&journey] {
+            startGuidedBattle(journey);
+            GUIDE_SKILL_BAR_VIEW.open({.guideIDList = {firstGuideOn(FIGHT_SKILL_BAR_VIEW_NAME)}});
+        };
+    }
+    if (view == GUIDE_SLIDE_VIEW.name) {
+        return [&journey] {
+            startGuidedBattle(journey);
+            // It follows the announcement of the third skill, which a new player has not learnt yet.
+            if (theSlideGuidesDrag()) GUIDE_SLIDE_VIEW.open();
+        };
+    }
+    return {};
+}
+
+/// The campaign's first stage, which holds a story scene.
+constexpr int FIRST_STAGE = 20101;
+
+/// The story scene of a stage, entered as the player challenges it from the hunters' hall.
+Opening challengeTheFirstStage(Journey& journey) {
+    return [&journey] {
+        HUNTERS_HALL_VIEW.open({.levelUID = FIRST_STAGE});
+        journey.step();
+        HUNTERS_HALL_FIGHT_VIEW.open({FIRST_STAGE});
+        journey.tap("挑战");
+    };
+}
+
+/// The team platform, which a player in a team sees once he has left it.
+Opening leaveTheTeam(Journey& journey) {
+    return [&journey] {
+        MY_TEAM_VIEW.open();
+        journey.tap("btn_quit");
+        journey.tap("btn_ok");
+    };
+}
+
+/// A screen that only its caller opens, reached by the caller's route and then that of what the player does there.
+Opening byItsCaller(Journey& journey, const CalledRoute& route) {
+    return [&journey, route] {
+        journey.open(route.caller);
+        journey.step();
+        journey.open(route.deed);
+    };
+}
+
+}  // namespace
+
+std::optional<Drag> theSlideGuidesDrag() {
+    constexpr int SLIDING_SKILL = 3;
+    fw::View* bar = findView(FIGHT_SKILL_BAR_VIEW_NAME);
+    const auto skill =
+        bar ? bar->getGuideTargetByChildIndex({{1}, std::to_string(SLIDING_SKILL)}) : fw::View::Targets{};
+    const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+    const auto& cells = FightViewManager::getInstance().rightSideRectList();
+    if (skill.empty() || !skill.front() || std::ssize(cells) < row || std::ssize(cells[row - 1]) < col) {
+        return std::nullopt;
+    }
+    return Drag{skill.front()->worldBox().center(), cells[row - 1][col - 1].center()};
+}
+
+std::vector<Opening> waysToOpen(Journey& journey, std::string_view view) {
+    if (const auto tab = std::ranges::find(HERO_TABS, view, &HeroTab::view); tab != std::end(HERO_TABS)) {
+        return onEachKindOfHero(tab->tab);
+    }
+    if (Opening guide = guideOverItsTarget(journey, view)) return {guide};
+    if (view == WORLD_STORY_VIEW.name) return {challengeTheFirstStage(journey)};
+    if (view == TEAM_PLATFORM_VIEW.name && teamLinks().hasTeam()) return {leaveTheTeam(journey)};
+    if (const auto called = std::ranges::find(CALLED_ROUTES, view, &CalledRoute::view);
+        called != std::end(CALLED_ROUTES)) {
+        return {byItsCaller(journey, *called)};
+    }
+    return {};
+}
+
+}  // namespace test
