@@ -26,9 +26,11 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "practice_server/features/activity_clock.h"
+#include "practice_server/rules/bag.h"
 #include "practice_server/server.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
+#include "support/app/battle_journey.h"
 #include "support/app/journey.h"
 #include "ui/dialogs/message_box.h"
 
@@ -554,6 +556,17 @@ TEST(MonkeyJourney, OpensAsTheGameDoesWhatARouteAloneDoesNotShow) {
     for (const std::string& view : screens().viewNames()) {
         if (!test::waysToOpen(monkey, view).empty()) EXPECT_TRUE(monkey.opensAsTheGameDoes(view)) << view;
     }
+}
+
+// A full bag refuses a sweep: as a player would, the monkey sells a piece first, and the sweep's awards show.
+TEST(MonkeyJourney, MakesRoomInAFullBagForASweep) {
+    constexpr int ONE_CELL_A_PIECE = 901001;
+    Monkey monkey("demo", 9);
+    monkey.signIn();
+    practice::Player& self = test::serverSelf(monkey);
+    while (practice::freeCells(self) > 0) practice::addToBag(self, ONE_CELL_A_PIECE);
+    monkey.step(1);
+    EXPECT_TRUE(monkey.opensAsTheGameDoes("HunterSweepAwardView"));
 }
 
 // The walking lesson goes on when a walk arrives and then when the player drags the town: the way back lets a walk

@@ -1,5 +1,7 @@
 #include "journeys/monkey_ways.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -15,6 +17,9 @@
 #include "model/guide/guide_routes.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
+#include "model/pack/check_item.h"
+#include "model/pack/pack_data_proxy.h"
+#include "model/pack/pack_routes.h"
 #include "model/team/team_routes.h"
 #include "model/world_story/world_story_routes.h"
 #include "platform/base/error.h"
@@ -23,6 +28,7 @@
 #include "screens/hero/hero_tab_view.h"
 #include "support/app/battle_journey.h"
 #include "support/app/journey.h"
+#include "tables/t_chapter_template_table.h"
 #include "tables/t_guide_table.h"
 
 namespace test {
@@ -99,12 +105,32 @@ Opening guideOverItsTarget(Journey& journey, std::string_view view) {
     return {};
 }
 
+/// A full bag refuses both a challenge and a sweep: the player sells a piece that fills a cell by itself, as the bag
+/// sells it from its cell's card. Nothing when the bag has room or holds no such piece.
+void makeRoomInTheBag(Journey& journey) {
+    auto& bag = fw::getDataProxy<Pack::PackDataProxy>();
+    if (!bag.isPackFull()) return;
+    const Pack::ItemList items = bag.getItems();
+    const auto single = std::ranges::find_if(items, [](const Pack::ItemPtr& item) {
+        return item->amount == 1 && Pack::CheckItem::checkSellState(item->templateId);
+    });
+    if (single == items.end()) return;
+    PACK_VIEW.open({});
+    journey.step(1);
+    ITEM_INFO_VIEW.open({.itemId = (*single)->id});
+    journey.tap("出售");
+    journey.step(0.5);
+    journey.tap("btn_ok");
+    journey.awaitText("出售成功");
+}
+
 /// The campaign's first stage, which holds a story scene.
 constexpr int FIRST_STAGE = 20101;
 
 /// The story scene of a stage, entered as the player challenges it from the hunters' hall.
 Opening challengeTheFirstStage(Journey& journey) {
     return [&journey] {
+        makeRoomInTheBag(journey);
         HUNTERS_HALL_VIEW.open({.levelUID = FIRST_STAGE});
         journey.step();
         HUNTERS_HALL_FIGHT_VIEW.open({FIRST_STAGE});
@@ -121,13 +147,38 @@ Opening leaveTheTeam(Journey& journey) {
     };
 }
 
-/// A screen that only its caller opens, reached by the caller's route and then that of what the player does there.
-Opening byItsCaller(Journey& journey, const CalledRoute& route) {
-    return [&journey, route] {
-        journey.open(route.caller);
+/// A screen that only its caller opens, reached by the caller's route and then that of what the player does there,
+/// with room in the bag for what it brings.
+Opening byItsCaller(Journey& journey, std::string caller, std::string deed) {
+    return [&journey, caller = std::move(caller), deed = std::move(deed)] {
+        makeRoomInTheBag(journey);
+        journey.open(caller);
         journey.step();
-        journey.open(route.deed);
+        journey.open(deed);
     };
+}
+
+/// The last stage of the campaign that the player has passed, which he may sweep.
+std::optional<int> lastPassedStage() {
+    auto& dungeons = fw::getDataProxy<Dungeons::DungeonsDataProxy>();
+    std::optional<int> passed;
+    for (const int chapter : dungeons.chaptersKeyTable(Dungeons::DUNGEON_TYPE::CAMPAIGN)) {
+        for (const int stage : tables::get(&tables::ChapterTemplate::chapter_id, chapter).dup_list) {
+            const Dungeons::LevelVO* level = dungeons.getLevelWithUID(stage);
+            if (level && level->isPassed()) passed = stage;
+        }
+    }
+    return passed;
+}
+
+/// A sweep's awards, which the hunters' hall shows once the sweep is done: of the stage that its caller's numbers
+/// name, or else of the last stage that the player has passed.
+std::vector<Opening> sweeps(Journey& journey, const CalledRoute& route) {
+    std::vector<Opening> ways{byItsCaller(journey, std::string(route.caller), std::string(route.deed))};
+    if (const auto stage = lastPassedStage()) {
+        ways.push_back(byItsCaller(journey, std::string(route.caller), fmt::format("HunterSweepingView {} 1", *stage)));
+    }
+    return ways;
 }
 
 }  // namespace
@@ -154,7 +205,8 @@ std::vector<Opening> waysToOpen(Journey& journey, std::string_view view) {
     if (view == TEAM_PLATFORM_VIEW.name && teamLinks().hasTeam()) return {leaveTheTeam(journey)};
     if (const auto called = std::ranges::find(CALLED_ROUTES, view, &CalledRoute::view);
         called != std::end(CALLED_ROUTES)) {
-        return {byItsCaller(journey, *called)};
+        if (called->view == "HunterSweepAwardView") return sweeps(journey, *called);
+        return {byItsCaller(journey, std::string(called->caller), std::string(called->deed))};
     }
     return {};
 }
