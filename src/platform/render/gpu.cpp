@@ -137,6 +137,12 @@ GLenum stencilOperation(Pipeline::Stencil mode) {
     return GL_KEEP;
 }
 
+/// Lets go of the context as it goes, whatever happened.
+struct Holding {
+    ContextHandover& handover;
+    ~Holding() { handover.release(); }
+};
+
 }  // namespace
 
 GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height,
@@ -200,9 +206,43 @@ struct Gpu::Objects {
     }
 };
 
-Gpu::Gpu() : _objects(std::make_shared<Objects>()) {
+Gpu::Gpu(std::optional<ContextHandover> handover)
+    : _objects(std::make_shared<Objects>()), _handover(std::move(handover)) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
     mapLargeBlocksApart();
+    if (!_handover) {
+        prepare();
+        return;
+    }
+    _handover->release();
+    _preparing = std::async(std::launch::async, [this] {
+        const DriverCall preparing;
+        if (!_handover->take()) return false;
+        const Holding holding{*_handover};
+        prepare();
+        return true;
+    });
+}
+
+Gpu::~Gpu() {
+    try {
+        waitUntilReady();
+    } catch (const std::exception&) {
+        // A driver that refused a shader said so at its first use, if it had one.
+    }
+    for (const auto& [kind, program] : _objects->programs) glDeleteProgram(program);
+    glDeleteBuffers(2, _objects->buffers);
+}
+
+void Gpu::waitUntilReady() {
+    if (!_preparing.valid()) return;
+    std::future<bool> preparing = std::move(_preparing);
+    preparing.wait();
+    if (!_handover->take()) throw Error("the drawing context did not come back from the thread that readied it");
+    if (!preparing.get()) prepare();
+}
+
+void Gpu::prepare() {
     glGenBuffers(2, _objects->buffers);
     glBindBuffer(GL_ARRAY_BUFFER, _objects->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
@@ -215,18 +255,35 @@ Gpu::Gpu() : _objects(std::make_shared<Objects>()) {
     // A driver that cannot draw should fail now, not in the first frame.
     _objects->program(false, true);
     _objects->program(false, false);
+    drawAhead();
 }
 
-Gpu::~Gpu() {
-    for (const auto& [kind, program] : _objects->programs) glDeleteProgram(program);
-    glDeleteBuffers(2, _objects->buffers);
+/// A black picture over the whole window, which every frame clears first: unblended and sampled nearest, as pictures
+/// of their own that show their texels one to a pixel are drawn, then blended and sampled linearly, as most others.
+void Gpu::drawAhead() {
+    const std::uint8_t black[] = {0, 0, 0, 255};
+    GpuTexture picture(_objects, PixelFormat::Rgba, 1, 1, black);
+    const auto corner = [](float across, float up) {
+        return Vertex{across * float(DESIGN_SIZE.width), up * float(DESIGN_SIZE.height), across, up, {}, {}};
+    };
+    const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    glUseProgram(_objects->program(false, false));
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    for (const bool nearest : {true, false}) {
+        picture.setNearest(nearest);
+        setEnabled(GL_BLEND, !nearest);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glFlush();
 }
 
 std::unique_ptr<GpuTexture> Gpu::makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels) {
+    waitUntilReady();
     return std::make_unique<GpuTexture>(_objects, format, width, height, pixels);
 }
 
 void Gpu::clear() {
+    waitUntilReady();
     glViewport(_viewport.x, _viewport.y, _viewport.width, _viewport.height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
@@ -236,6 +293,7 @@ void Gpu::clear() {
 }
 
 void Gpu::finish() {
+    waitUntilReady();
     glFinish();
 }
 
@@ -260,6 +318,7 @@ void Gpu::apply(const Pipeline& pipeline) {
 }
 
 void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, const DrawMode& mode) {
+    waitUntilReady();
     if (!mode.within) {
         apply(pipeline);
     } else {
@@ -284,6 +343,7 @@ void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipelin
 }
 
 Pixels Gpu::read(const Rect& area) {
+    waitUntilReady();
     Pixels pixels{static_cast<int>(area.width), static_cast<int>(area.height)};
     const size_t rowBytes = static_cast<size_t>(pixels.width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * pixels.height);

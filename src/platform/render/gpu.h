@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,12 +79,27 @@ private:
     bool _nearest = false;
 };
 
+/// Moves a drawing context between threads: `take` makes it current on the calling thread and answers whether it
+/// could, `release` lets go of it there.
+struct ContextHandover {
+    std::function<bool()> take;
+    std::function<void()> release;
+};
+
 /// Needs a current context for its whole life.
 class Gpu {
 public:
-    /// Throws when a shader does not compile.
-    Gpu();
+    /// Readies the driver: compiles the programs, and draws once in the states that most pictures are drawn in, since
+    /// a driver starts its compiler at the first program, builds the code of a state at its first draw and starts its
+    /// rasterizer at the first pixels. With a handover that happens on a thread of its own while this one goes on;
+    /// the context comes back at the first call that needs it, which then throws if a shader did not compile.
+    /// Without, it happens at once, and the constructor throws.
+    explicit Gpu(std::optional<ContextHandover> handover = std::nullopt);
     ~Gpu();
+
+    /// Waits until the driver is ready and the context is current on this thread again. Every call here that needs
+    /// the driver does; so must any other use of the context or its window.
+    void waitUntilReady();
 
     /// Where the design size lies in the window, in pixels from the bottom left.
     const Rect& viewport() const { return _viewport; }
@@ -110,9 +127,14 @@ public:
 private:
     struct Objects;
 
+    void prepare();
+    void drawAhead();
     void apply(const Pipeline& pipeline);
 
     std::shared_ptr<Objects> _objects;
+    std::optional<ContextHandover> _handover;
+    /// Answers whether the thread could take the context and ready the driver.
+    std::future<bool> _preparing;
     Rect _viewport{{}, DESIGN_SIZE};
     bool _decoded = false;
     /// Whether a draw may have left the stencil other than clear since it was last cleared. Masks bring it back to

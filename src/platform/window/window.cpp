@@ -155,7 +155,10 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
     _native->context = SDL_GL_CreateContext(_native->window);
     if (!_native->context) failToOpen();
     SDL_StopTextInput();
-    _native->gpu = std::make_unique<Gpu>();
+    // The driver gets ready on a thread of its own while the game loads.
+    _native->gpu = std::make_unique<Gpu>(ContextHandover{
+        .take = [native = _native.get()] { return SDL_GL_MakeCurrent(native->window, native->context) == 0; },
+        .release = [] { SDL_GL_MakeCurrent(nullptr, nullptr); }});
     _native->letterbox();
 }
 
@@ -180,6 +183,8 @@ void Window::run(const std::function<bool()>& betweenFrames, const std::function
 }
 
 bool Window::pollEvents(Engine& engine) {
+    // The window system is asked nothing while another thread may hold the context.
+    gpu().waitUntilReady();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         if (const auto input = _native->translate(event)) engine.dispatch(*input);
@@ -189,6 +194,7 @@ bool Window::pollEvents(Engine& engine) {
 }
 
 void Window::present() {
+    gpu().waitUntilReady();
     SDL_GL_SwapWindow(_native->window);
     if (_native->offscreen) gpu().finish();
     ++_native->presented;
@@ -209,6 +215,7 @@ Color Window::pixelAt(Vec2 designPoint) {
 }
 
 void Window::setTextInput(std::optional<Rect> box) {
+    gpu().waitUntilReady();
     if (!box) return SDL_StopTextInput();
     const Rect inWindow = _native->windowToDesign.inverse().value_or(Transform()).apply(*box);
     SDL_Rect area{int(inWindow.x), int(inWindow.y), int(inWindow.width), int(inWindow.height)};
