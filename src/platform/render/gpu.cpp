@@ -137,12 +137,6 @@ GLenum stencilOperation(Pipeline::Stencil mode) {
     return GL_KEEP;
 }
 
-/// Lets go of the context as it goes, whatever happened.
-struct Holding {
-    ContextHandover& handover;
-    ~Holding() { handover.release(); }
-};
-
 }  // namespace
 
 GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height,
@@ -206,40 +200,32 @@ struct Gpu::Objects {
     }
 };
 
-Gpu::Gpu(std::optional<ContextHandover> handover)
-    : _objects(std::make_shared<Objects>()), _handover(std::move(handover)) {
+Gpu::Gpu(std::optional<ContextHandover> handover) : _objects(std::make_shared<Objects>()) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
     mapLargeBlocksApart();
-    if (!_handover) {
+    if (handover) {
+        _readying = std::make_unique<GpuReadying>(std::move(*handover), [this] { prepare(); });
+    } else {
         prepare();
-        return;
     }
-    _handover->release();
-    _preparing = std::async(std::launch::async, [this] {
-        const DriverCall preparing;
-        if (!_handover->take()) return false;
-        const Holding holding{*_handover};
-        prepare();
-        return true;
-    });
 }
 
 Gpu::~Gpu() {
-    try {
-        waitUntilReady();
-    } catch (const std::exception&) {
-        // A driver that refused a shader said so at its first use, if it had one.
-    }
+    _readying.reset();
     for (const auto& [kind, program] : _objects->programs) glDeleteProgram(program);
     glDeleteBuffers(2, _objects->buffers);
 }
 
 void Gpu::waitUntilReady() {
-    if (!_preparing.valid()) return;
-    std::future<bool> preparing = std::move(_preparing);
-    preparing.wait();
-    if (!_handover->take()) throw Error("the drawing context did not come back from the thread that readied it");
-    if (!preparing.get()) prepare();
+    if (_readying) _readying->wait();
+}
+
+void Gpu::settle() noexcept {
+    if (_readying) _readying->settle();
+}
+
+void Gpu::whenReady(std::function<void()> work) {
+    _readying ? _readying->hand(std::move(work)) : work();
 }
 
 void Gpu::prepare() {

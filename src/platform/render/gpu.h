@@ -3,12 +3,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "platform/geometry/color.h"
+#include "platform/render/gpu_readying.h"
 #include "platform/render/image.h"
 
 namespace pf {
@@ -79,13 +79,6 @@ private:
     bool _nearest = false;
 };
 
-/// Moves a drawing context between threads: `take` makes it current on the calling thread and answers whether it
-/// could, `release` lets go of it there.
-struct ContextHandover {
-    std::function<bool()> take;
-    std::function<void()> release;
-};
-
 /// Needs a current context for its whole life.
 class Gpu {
 public:
@@ -98,8 +91,13 @@ public:
     ~Gpu();
 
     /// Waits until the driver is ready and the context is current on this thread again. Every call here that needs
-    /// the driver does; so must any other use of the context or its window.
+    /// the driver does; so must any other use of the context.
     void waitUntilReady();
+    /// Runs `work` with the context as soon as the driver is ready, on the thread that readies it if that one is still
+    /// at it: nothing that `work` touches may be touched here before `waitUntilReady`.
+    void whenReady(std::function<void()> work);
+    /// Waits as `waitUntilReady` does, without throwing: for destructors.
+    void settle() noexcept;
 
     /// Where the design size lies in the window, in pixels from the bottom left.
     const Rect& viewport() const { return _viewport; }
@@ -132,9 +130,7 @@ private:
     void apply(const Pipeline& pipeline);
 
     std::shared_ptr<Objects> _objects;
-    std::optional<ContextHandover> _handover;
-    /// Answers whether the thread could take the context and ready the driver.
-    std::future<bool> _preparing;
+    std::unique_ptr<GpuReadying> _readying;
     Rect _viewport{{}, DESIGN_SIZE};
     bool _decoded = false;
     /// Whether a draw may have left the stencil other than clear since it was last cleared. Masks bring it back to

@@ -299,7 +299,10 @@ Renderer::Renderer(Gpu* gpu) : _batcher(std::make_unique<Batcher>()) {
     _batcher->gpu = gpu;
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    // The atlas may have been handed to the thread that readies the driver.
+    if (_batcher->gpu) _batcher->gpu->settle();
+}
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawState& state) {
     _batcher->add(frame.texture.get(), frame.uv, cornersOf(rect, state.transform), state);
@@ -367,7 +370,8 @@ double Renderer::pixelsPerPoint() const {
 }
 
 void Renderer::openFirstAtlasPage() {
-    if (_batcher->gpu) _batcher->atlas.openFirstPage(*_batcher->gpu);
+    if (!_batcher->gpu) return;
+    _batcher->gpu->whenReady([&batcher = *_batcher] { batcher.atlas.openFirstPage(*batcher.gpu); });
 }
 
 void Renderer::beginFrame() {

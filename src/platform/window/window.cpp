@@ -183,8 +183,6 @@ void Window::run(const std::function<bool()>& betweenFrames, const std::function
 }
 
 bool Window::pollEvents(Engine& engine) {
-    // The window system is asked nothing while another thread may hold the context.
-    gpu().waitUntilReady();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         if (const auto input = _native->translate(event)) engine.dispatch(*input);
@@ -215,7 +213,6 @@ Color Window::pixelAt(Vec2 designPoint) {
 }
 
 void Window::setTextInput(std::optional<Rect> box) {
-    gpu().waitUntilReady();
     if (!box) return SDL_StopTextInput();
     const Rect inWindow = _native->windowToDesign.inverse().value_or(Transform()).apply(*box);
     SDL_Rect area{int(inWindow.x), int(inWindow.y), int(inWindow.width), int(inWindow.height)};
