@@ -200,14 +200,10 @@ struct Gpu::Objects {
     }
 };
 
-Gpu::Gpu(std::optional<ContextHandover> handover) : _objects(std::make_shared<Objects>()) {
+Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
     mapLargeBlocksApart();
-    if (handover) {
-        _readying = std::make_unique<GpuReadying>(std::move(*handover), [this] { prepare(); });
-    } else {
-        prepare();
-    }
+    _readying = std::make_unique<GpuReadying>(std::move(handover), [this] { prepare(); });
 }
 
 Gpu::~Gpu() {
@@ -217,15 +213,15 @@ Gpu::~Gpu() {
 }
 
 void Gpu::waitUntilReady() {
-    if (_readying) _readying->wait();
+    _readying->wait();
 }
 
 void Gpu::settle() noexcept {
-    if (_readying) _readying->settle();
+    _readying->settle();
 }
 
 void Gpu::whenReady(std::function<void()> work) {
-    _readying ? _readying->hand(std::move(work)) : work();
+    _readying->hand(std::move(work));
 }
 
 void Gpu::prepare() {
@@ -238,7 +234,7 @@ void Gpu::prepare() {
     describeAttribute(EFFECTS, GL_UNSIGNED_BYTE, false, offsetof(Vertex, effects));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // A driver that cannot draw should fail now, not in the first frame.
+    // Both now, so that a driver that cannot draw fails before the first frame.
     _objects->program(false, true);
     _objects->program(false, false);
     drawAhead();

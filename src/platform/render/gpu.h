@@ -82,12 +82,11 @@ private:
 /// Needs a current context for its whole life.
 class Gpu {
 public:
-    /// Readies the driver: compiles the programs, and draws once in the states that most pictures are drawn in, since
-    /// a driver starts its compiler at the first program, builds the code of a state at its first draw and starts its
-    /// rasterizer at the first pixels. With a handover that happens on a thread of its own while this one goes on;
-    /// the context comes back at the first call that needs it, which then throws if a shader did not compile.
-    /// Without, it happens at once, and the constructor throws.
-    explicit Gpu(std::optional<ContextHandover> handover = std::nullopt);
+    /// Readies the driver on a thread of its own, which `handover` takes the context to, while this one goes on:
+    /// compiles the programs and draws once in the states that most pictures are drawn in, since a driver starts its
+    /// compiler at the first program, builds the code of a state at its first draw and starts its rasterizer at the
+    /// first pixels. The context comes back at the first call that needs it, which throws if a shader did not compile.
+    explicit Gpu(ContextHandover handover);
     ~Gpu();
 
     /// Waits until the driver is ready and the context is current on this thread again. Every call here that needs
@@ -130,12 +129,12 @@ private:
     void apply(const Pipeline& pipeline);
 
     std::shared_ptr<Objects> _objects;
-    std::unique_ptr<GpuReadying> _readying;
     Rect _viewport{{}, DESIGN_SIZE};
     bool _decoded = false;
     /// Whether a draw may have left the stencil other than clear since it was last cleared. Masks bring it back to
     /// its level as they end, so most frames need no clear of it, which a software driver pays for on every pixel.
     bool _stencilDirty = true;
+    std::unique_ptr<GpuReadying> _readying;
 };
 
 }  // namespace pf
