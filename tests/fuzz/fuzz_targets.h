@@ -22,7 +22,7 @@ void manifest(std::string_view input);
 /// Layout, skeleton and table files; the first byte chooses which.
 void loaders(std::string_view input);
 /// The update check's answers read over a socket of our own, and the addresses it accepts.
-void httpAnswer(std::string_view input);
+void http(std::string_view input);
 
 struct Target {
     std::string_view name;
@@ -33,7 +33,7 @@ struct Target {
 
 inline constexpr Target TARGETS[] = {
     {"packets", packets, endPackets}, {"markup", markup},   {"links", links, endLinks},
-    {"manifest", manifest},           {"loaders", loaders}, {"http_answer", httpAnswer},
+    {"manifest", manifest},           {"loaders", loaders}, {"http", http},
 };
 
 }  // namespace test::fuzz

@@ -42,7 +42,7 @@ void checkAnswer(pf::PlainGet& request) {
 
 }  // namespace
 
-void httpAnswer(std::string_view input) {
+void http(std::string_view input) {
     Bytes bytes(input);
     const int chunk = 1 + bytes.byte() % 16;
     const bool closes = bytes.byte() % 2 == 0;
