@@ -20,6 +20,7 @@
 #include "protocol/p17.pb.h"
 #include "screens/hero/evolution_tip_view.h"
 #include "screens/hero/hero_grid.h"
+#include "screens/hero/hero_templates.h"
 #include "tables/t_hero_upgrade_table.h"
 #include "tables/t_partner_growth_table.h"
 #include "tables/t_partner_template_table.h"
@@ -37,10 +38,8 @@ using tables::HeroUpgrade;
 
 constexpr int PHYSICAL_ATTACK = 1;
 constexpr int PROTAGONIST_ROWS = 1;
-constexpr int WHITE_FONT = 4;
 constexpr int RED_FONT = 11;
 constexpr int BROWN_FONT = 1;
-const Id64 PROTAGONIST_AS_OWNER{0, 1};
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
@@ -52,11 +51,6 @@ Character::CharacterDataProxy& characters() {
 
 std::string number(double value) {
     return fw::numberToText(value);
-}
-
-std::string templateName(int templateId) {
-    const auto* row = tables::find(&tables::PartnerTemplate::id, templateId);
-    return row ? row->name : std::string();
 }
 
 /// Each tuple of a material list, in order, with the kind of the record that holds it.
@@ -187,6 +181,18 @@ void EvolutionView::setCompare(const char* name, const std::string& before, cons
     child("frame/rise" + std::string(name))->setVisible(rises);
 }
 
+void EvolutionView::compareValues(const Values& now, const std::optional<Values>& gains) {
+    const auto compare = [&](const char* name, int value, int gain) {
+        setCompare(name, number(value), gains ? number(static_cast<double>(value) + gain) : "", gains && gain > 0);
+    };
+    compare("Attack", now.attack, gains ? gains->attack : 0);
+    compare("Hp", now.hp, gains ? gains->hp : 0);
+    setCompare("Power", std::to_string(now.power), gains ? std::to_string(std::int64_t{now.power} + gains->power) : "",
+               gains && gains->power > 0);
+    compare("Pdef", now.pdef, gains ? gains->pdef : 0);
+    compare("Mdef", now.mdef, gains ? gains->mdef : 0);
+}
+
 void EvolutionView::showTop(const char* textId, int quality) {
     _hasStep = false;
     child("frame/topTip")->setVisible(true);
@@ -241,17 +247,13 @@ void EvolutionView::showHero() {
     beforeName->setTextColor(Util::colorWithQualityId(hero->quality));
     const int cap = std::max(heroes().getHeroLevelLimit(*hero).value_or(0), hero->level);
     const BattleAttribute& values = hero->attribute;
-    const double attack = physical ? values.patk : values.matk;
     child("frame/beforeLevel")->setVisible(true);
     child<pf::Label>("frame/beforeLevel")->setText(std::to_string(cap));
     const HeroUpgrade* step = tables::find(&HeroUpgrade::req_user, hero->templateId, &HeroUpgrade::star, hero->star,
                                            &HeroUpgrade::quality, hero->quality);
+    const Values now{physical ? values.patk : values.matk, values.hp, values.pdef, values.mdef, hero->estimate};
     if (!step) {
-        setCompare("Attack", number(attack), "", false);
-        setCompare("Hp", number(values.hp), "", false);
-        setCompare("Power", std::to_string(hero->estimate), "", false);
-        setCompare("Pdef", number(values.pdef), "", false);
-        setCompare("Mdef", number(values.mdef), "", false);
+        compareValues(now, std::nullopt);
         _skillIcon->setTouchEnabled(false);
         return showTop("TEXT_HERO_EVOLVE_GET_THE_TOP_QUALITY_FONT", hero->quality);
     }
@@ -274,14 +276,8 @@ void EvolutionView::showHero() {
     }
     const AttributeGains gains =
         heroes().getHeroAttributeUpByEvolute(_index, step->to_quality, step->to_star).value_or(AttributeGains{});
-    const int attackGain = physical ? gains.patk : gains.matk;
     setCompare("Level", std::to_string(cap), std::to_string(afterCap), _evolutionType == 1 || afterCap > hero->level);
-    setCompare("Attack", number(attack), number(static_cast<double>(attack) + attackGain), attackGain > 0);
-    setCompare("Hp", number(values.hp), number(static_cast<double>(values.hp) + gains.hp), gains.hp > 0);
-    setCompare("Power", std::to_string(hero->estimate), std::to_string(std::int64_t{hero->estimate} + gains.estimate),
-               gains.estimate > 0);
-    setCompare("Pdef", number(values.pdef), number(static_cast<double>(values.pdef) + gains.pdef), gains.pdef > 0);
-    setCompare("Mdef", number(values.mdef), number(static_cast<double>(values.mdef) + gains.mdef), gains.mdef > 0);
+    compareValues(now, Values{physical ? gains.patk : gains.matk, gains.hp, gains.pdef, gains.mdef, gains.estimate});
     showRequirement("TEXT_HERO_EVOLVE_HERO_LEVEL_LIMIT", step->partner_req_level, hero->level);
     showSkill(hero->templateId, hero->star, hero->quality);
     fillMaterials(tuplesOf(step->partner_mat_list));
@@ -304,7 +300,6 @@ void EvolutionView::showSkill(int templateId, int star, int quality) {
         SKILL_TIPS_VIEW.open({.skillId = skillId, .available = false, .heroStar = star});
     }));
 }
-
 void EvolutionView::showCharacter() {
     const CharacterVO& player = Util::getCharacterVO();
     _heroId = player.id;
@@ -319,12 +314,9 @@ void EvolutionView::showCharacter() {
     const int estimate = player.estimate();
     const HeroUpgrade* step = tables::find(&HeroUpgrade::req_user, PROTAGONIST_ROWS, &HeroUpgrade::star,
                                            player.starLevel, &HeroUpgrade::quality, player.quality);
+    const Values now{values.patk, values.hp, values.pdef, values.mdef, estimate};
     if (!step) {
-        setCompare("Attack", number(values.patk), "", false);
-        setCompare("Hp", number(values.hp), "", false);
-        setCompare("Power", std::to_string(estimate), "", false);
-        setCompare("Pdef", number(values.pdef), "", false);
-        setCompare("Mdef", number(values.mdef), "", false);
+        compareValues(now, std::nullopt);
         return showTop("TEXT_HERO_EVOLVE_CHARACTER_GET_THE_TOP_QUALITY_FONT", player.quality);
     }
     showAfter(step->to_quality);
@@ -337,13 +329,7 @@ void EvolutionView::showCharacter() {
     }
     const Character::EvolutionGains gains = characters().getAttributeUpByEvolute(step->to_star, step->to_quality);
     setCompare("Level", "", "", step->to_star > player.starLevel);
-    setCompare("Attack", number(values.patk), number(static_cast<double>(values.patk) + gains.attack),
-               gains.attack > 0);
-    setCompare("Hp", number(values.hp), number(static_cast<double>(values.hp) + gains.hp), gains.hp > 0);
-    setCompare("Power", std::to_string(estimate), std::to_string(std::int64_t{estimate} + gains.estimate),
-               gains.estimate > 0);
-    setCompare("Pdef", number(values.pdef), number(static_cast<double>(values.pdef) + gains.pdef), gains.pdef > 0);
-    setCompare("Mdef", number(values.mdef), number(static_cast<double>(values.mdef) + gains.mdef), gains.mdef > 0);
+    compareValues(now, Values{gains.attack, gains.hp, gains.pdef, gains.mdef, gains.estimate});
     child<pf::Label>("frame/skillPointText")->setText("技能点 +" + std::to_string(gains.skillPoint));
     showRequirement("TEXT_HERO_EVOLVE_CHARACTER_LEVEL_LIMIT", step->user_req_level, player.level());
     for (const auto& cell : _cells) {
@@ -351,114 +337,6 @@ void EvolutionView::showCharacter() {
         cell->setTouchEnabled(false);
     }
     fillMaterials(tuplesOf(step->user_mat_list));
-}
-
-// Materials.
-
-void EvolutionView::fillMaterials(const std::vector<std::pair<std::string, std::vector<int>>>& tuples) {
-    _isAllowToEvolution = true;
-    _hasSelectHero = true;
-    _hasSelectHeroInfo.reset();
-    _noAllowIndex = 0;
-    _heroSlot = 0;
-    int slot = 0;
-    for (const auto& [kind, tuple] : tuples) {
-        if (++slot > SLOTS) break;
-        if (kind == "item" || kind == "adv_fragment") {
-            if (tuple.size() >= 2) fillItemSlot(slot, kind, tuple[0], tuple[1]);
-        } else if (tuple.size() >= 4) {
-            fillHeroSlot(slot, tuple[0], tuple[1], tuple[3]);
-        }
-    }
-}
-
-void EvolutionView::fillItemSlot(int slot, const std::string& kind, int templateId, int needed) {
-    HeroGrid& cell = *_cells[slot - 1];
-    cell.initialize(slot, templateId, HeroGrid::ITEM, needed);
-    cell.number().setText(" ");
-    cell.setTouchEnabled(true);
-    pf::Widget& holder = slotWidget(slot);
-    holder.setVisible(true);
-    const int owned = kind == "item" ? fw::getDataProxy<Pack::PackDataProxy>().getItemCountByTemplateId(templateId)
-                                     : Util::getCharacterVO().advanceFrag();
-    const auto count = holder.child<pf::Label>("count");
-    count->setVisible(true);
-    count->setText(std::to_string(owned) + "/" + std::to_string(needed));
-    count->setTextColor(Util::colorWithId(owned >= needed ? WHITE_FONT : RED_FONT));
-    if (owned < needed) {
-        _isAllowToEvolution = false;
-        if (_noAllowIndex == 0) _noAllowIndex = slot;
-    }
-}
-
-void EvolutionView::fillHeroSlot(int slot, int templateId, int star, int level) {
-    _needTemplateId = templateId;
-    _needStar = star;
-    _needHeroLevel = level;
-    _hasSelectHero = false;
-    _heroSlot = slot;
-    pf::Widget& holder = slotWidget(slot);
-    holder.setVisible(true);
-    const auto count = holder.child<pf::Label>("count");
-    count->setVisible(true);
-    count->setText("0/1");
-    count->setTextColor(Util::colorWithId(RED_FONT));
-    Util::setShown(holder.child<pf::Widget>("addHeroBtn"), true);
-    holder.child<pf::Label>("detail")->setText(std::to_string(star) +
-                                               (templateId != 0 ? "星紫色" + templateName(templateId) : "星紫色英雄"));
-}
-
-void EvolutionView::touchOnAddHero() {
-    HERO_SINGLE_LIST_VIEW.open(
-        {.heroes = heroes().getHeroMaterialList(_needStar, MATERIAL_QUALITY, _heroId, _needTemplateId, _needHeroLevel),
-         .callback = makeHandle([this](Id64 id) { onPickHero(id); }),
-         .title = "满足材料条件的英雄列表",
-         .material = true});
-}
-
-void EvolutionView::onPickHero(Id64 id) {
-    const auto index = heroes().getHeroIndexById(id);
-    const HeroPtr hero = index ? heroes().getHeroByIndex(*index) : nullptr;
-    if (!hero || _heroSlot == 0) return;
-    const std::string name = escapeMarkup(templateName(hero->templateId));
-    if (hero->isUnderContract()) {
-        const std::string owner = hero->contractOwner == PROTAGONIST_AS_OWNER ? Util::getCharacterVO().name : [&] {
-            const auto ownerIndex = heroes().getHeroIndexById(hero->contractOwner);
-            const HeroPtr holder = ownerIndex ? heroes().getHeroByIndex(*ownerIndex) : nullptr;
-            return holder ? templateName(holder->templateId) : std::string();
-        }();
-        // The protagonist's name is what the player typed: it goes into markup only escaped.
-        prompts().confirm(
-            {.text = "#Y" + name + "#n已被#Y" + escapeMarkup(owner) + "#n签约，无法作为进化材料，请先解除契约再进化！",
-             .buttons = {BUTTON::OK},
-             .body = Confirm::Body::RICH});
-        return;
-    }
-    if (hero->isWorking()) {
-        prompts().confirm(
-            {.text = "#Y" + name + "#n处于公会打工状态，是否结束打工，用来进化？（打工奖励随即结算，进化后此英雄消失）",
-             .onClose = makeHandle([this, hero](const Answer& box) {
-                 if (box.button == 1) chooseHero(hero);
-             }),
-             .body = Confirm::Body::RICH});
-        return;
-    }
-    chooseHero(hero);
-}
-
-void EvolutionView::chooseHero(const HeroPtr& hero) {
-    if (_heroSlot == 0) return;
-    HeroGrid& cell = *_cells[_heroSlot - 1];
-    cell.initialize(_heroSlot, hero->templateId, HeroGrid::HERO, hero->quality, hero->level, hero->star);
-    cell.setTouchEnabled(false);
-    pf::Widget& holder = slotWidget(_heroSlot);
-    Util::setShown(holder.child<pf::Widget>("addHeroBtn"), false);
-    holder.child<pf::Label>("detail")->setText("");
-    const auto count = holder.child<pf::Label>("count");
-    count->setText("1/1");
-    count->setTextColor(Util::colorWithId(WHITE_FONT));
-    _hasSelectHero = true;
-    _hasSelectHeroInfo = hero;
 }
 
 // Evolving.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "model/core/hero_vo.h"
 #include "screens/hero/hero_tab_view.h"
@@ -44,6 +45,11 @@ protected:
     void finalize() override;
 
 private:
+    /// The values that the tab compares, or what a step adds to them.
+    struct Values {
+        int attack = 0, hp = 0, pdef = 0, mdef = 0, power = 0;
+    };
+
     void initComponents();
     /// A bag push: the shown entry, its step and its materials again; a chosen material hero is dropped.
     void updateItems();
@@ -55,6 +61,8 @@ private:
     void showAfter(int toQuality);
     void setStars(const char* panel, int count);
     void setCompare(const char* name, const std::string& before, const std::string& after, bool rises);
+    /// Without gains, as at the top, only the values as they are.
+    void compareValues(const Values& now, const std::optional<Values>& gains);
     void showRequirement(const char* textId, int required, int level);
     void showSkill(int templateId, int star, int quality);
     void fillMaterials(const std::vector<std::pair<std::string, std::vector<int>>>& tuples);

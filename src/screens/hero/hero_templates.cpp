@@ -72,6 +72,11 @@ std::vector<std::pair<std::string, std::string>> levelOneTexts(const LevelOneVal
             {"speedValue2", values.speedWord}};
 }
 
+std::string templateName(int templateId) {
+    const auto* row = tables::find(&tables::PartnerTemplate::id, templateId);
+    return row ? row->name : std::string();
+}
+
 std::string getHeroNameTextureById(int templateId) {
     return fmt::format("heroname_{}.png", templateId);
 }

@@ -33,6 +33,9 @@ LevelOneValues levelOneValues(const tables::PartnerTemplate& hero, const tables:
 /// Each value beside the name of the label that shows it in the detail panes ("hpValue1", "hpValue2", ...).
 std::vector<std::pair<std::string, std::string>> levelOneTexts(const LevelOneValues& values);
 
+/// The template's name; empty for an id that the table lacks.
+std::string templateName(int templateId);
+
 /// The frame of the hero's name in lettering, in the sheet "ui/heroname.plist".
 std::string getHeroNameTextureById(int templateId);
 
