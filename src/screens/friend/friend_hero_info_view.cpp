@@ -136,6 +136,24 @@ void FriendHeroInfoView::initComponents() {
     child("bg/info/ImgUp/ImgOnFight")->setVisible(true);
     _typeIcon = child("bg/info/ImgUp")->add<Util::UIHeroTypeIcon>();
 
+    makeHeadList();
+
+    for (int cell = 1; cell <= CELLS; ++cell) {
+        _skills[cell - 1] = Util::addCentred<Util::UISkillIcon>(
+            *child(fmt::format("bg/frame/detail/frame/skillPanel/skill{}", cell)), true);
+    }
+    _skillHomeX = child("bg/frame/detail/frame/skillPanel")->x();
+
+    const auto frame = child("bg/frame");
+    _tabs =
+        bg->add<TabGroup>(TabGroup::Names{"属性", "时装"}, TabGroup::HORIZONTAL, "hero_tab_1.png", "hero_tab_2.png");
+    _tabs->setPosition(frame->x(), frame->y() + frame->height() + TAB_ROW_GAP);
+    _tabs->setSelectedIndex(ATTRIBUTES, false);
+    _tabs->setCheckBoxClickFunc(makeHandle(&FriendHeroInfoView::onTab));
+}
+
+/// The heads of the player and his heroes, one of which the panels show.
+void FriendHeroInfoView::makeHeadList() {
     const auto down = child("bg/info/ImgDown");
     Common::ListDelegate delegate{
         .getDefaultItem = &entryPrototype,
@@ -157,19 +175,6 @@ void FriendHeroInfoView::initComponents() {
     _heads->setBounces(true);
     _heads->setPosition((down->width() - HEAD_LIST_SIZE.width) / 2, (down->height() - HEAD_LIST_SIZE.height) / 2);
     down->addChild(_heads);
-
-    for (int cell = 1; cell <= CELLS; ++cell) {
-        _skills[cell - 1] = Util::addCentred<Util::UISkillIcon>(
-            *child(fmt::format("bg/frame/detail/frame/skillPanel/skill{}", cell)), true);
-    }
-    _skillHomeX = child("bg/frame/detail/frame/skillPanel")->x();
-
-    const auto frame = child("bg/frame");
-    _tabs =
-        bg->add<TabGroup>(TabGroup::Names{"属性", "时装"}, TabGroup::HORIZONTAL, "hero_tab_1.png", "hero_tab_2.png");
-    _tabs->setPosition(frame->x(), frame->y() + frame->height() + TAB_ROW_GAP);
-    _tabs->setSelectedIndex(ATTRIBUTES, false);
-    _tabs->setCheckBoxClickFunc(makeHandle(&FriendHeroInfoView::onTab));
 }
 
 void FriendHeroInfoView::addTouchHandlers() {

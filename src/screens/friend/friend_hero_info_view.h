@@ -71,6 +71,7 @@ protected:
 
 private:
     void initComponents();
+    void makeHeadList();
     void addTouchHandlers();
     void onSummary(const p10::sc_10014& summary);
     void onDetail(const p10::sc_10015& detail);

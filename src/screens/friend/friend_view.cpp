@@ -29,6 +29,12 @@ void showFreezing() {
     prompts().showBusy({.onTimeout = [] { prompts().closeBusy(); }, .delay = 0.5, .waitDuration = 3.5});
 }
 
+/// The entry at a place of a list counted from 1, or none.
+template <class List>
+const typename List::value_type* entryAt(const List& list, int index) {
+    return index >= 1 && index <= std::ssize(list) ? &list[index - 1] : nullptr;
+}
+
 }  // namespace
 
 FriendView::FriendView(const FriendViewArgs& args)
@@ -133,27 +139,21 @@ void FriendView::createList(FriendList kind) {
     switch (kind) {
         case FriendList::ALL_FRIEND:
             _list = Common::RowList<FriendRow>::addTo(
-                holder, {
-                            .layout = "ui/new_friend_lists.json",
-                            .count = [] { return friends().getFriendNumber(); },
-                            .fill =
-                                [](FriendRow& row, int index) {
-                                    const auto& list = friends().getFriendList();
-                                    row.show(index <= std::ssize(list) ? &list[index - 1] : nullptr);
-                                },
-                            .gap = 4,
-                        });
+                holder,
+                {
+                    .layout = "ui/new_friend_lists.json",
+                    .count = [] { return friends().getFriendNumber(); },
+                    .fill = [](FriendRow& row, int index) { row.show(entryAt(friends().getFriendList(), index)); },
+                    .gap = 4,
+                });
             break;
         case FriendList::ALL_FRIEND_INVITE:
             _list = Common::RowList<InviteRow>::addTo(
                 holder, {
                             .layout = "ui/new_friend_lists_invite.json",
                             .count = [] { return friends().getFriendInviteNumber(); },
-                            .fill =
-                                [](InviteRow& row, int index) {
-                                    const auto& list = friends().getFriendInviteList();
-                                    row.show(index <= std::ssize(list) ? &list[index - 1] : nullptr);
-                                },
+                            .fill = [](InviteRow& row,
+                                       int index) { row.show(entryAt(friends().getFriendInviteList(), index)); },
                             .gap = 4,
                         });
             break;
@@ -170,12 +170,8 @@ void FriendView::createList(FriendList kind) {
                                 },
                             .fill =
                                 [blocked](RecommendRow& row, int index) {
-                                    if (blocked) {
-                                        const auto& list = friends().friendBlackList();
-                                        return row.show(index <= std::ssize(list) ? &list[index - 1] : nullptr);
-                                    }
-                                    const auto& list = friends().getFriendRecommendList();
-                                    row.show(index <= std::ssize(list) ? &list[index - 1] : nullptr);
+                                    if (blocked) return row.show(entryAt(friends().friendBlackList(), index));
+                                    row.show(entryAt(friends().getFriendRecommendList(), index));
                                 },
                             .setUp =
                                 [blocked](RecommendRow& row) {

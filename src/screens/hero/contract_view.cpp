@@ -98,6 +98,58 @@ std::string lockText(OPENCONDITION kind, int value) {
     return "英雄达到" + std::to_string(value) + "级开启";
 }
 
+namespace {
+
+/// The contract's name and effect in brown, with no tip, lock or add sign.
+void resetItem(pf::Widget& item, const tables::PartnerContract& contract) {
+    item.child<pf::Label>("LabelName")->setText(contract.effect_name);
+    item.child<pf::Label>("LabelDetail")->setText(contract.effect_detail);
+    paint(item, "LabelName", FONT_COLOR::MID_BROWN);
+    paint(item, "LabelDetail", FONT_COLOR::MID_BROWN);
+    const auto tip = item.child<pf::Label>("LabelTip");
+    tip->setText("");
+    tip->stopAllActions();
+    tip->setOpacity(255);
+    item.child("ImageLock")->setVisible(false);
+    const auto add = item.child<pf::Widget>("ImageAdd");
+    add->setVisible(false);
+    add->setTouchEnabled(false);
+}
+
+/// A contract not signed: what it waits for, or the add sign where it can be signed.
+void showUnsigned(pf::Widget& item, const ContractRow& row) {
+    const auto tip = item.child<pf::Label>("LabelTip");
+    const auto add = item.child<pf::Widget>("ImageAdd");
+    switch (row.state) {
+        case CONSTRACTSTATE::LOCK:
+            item.child<pf::Label>("LabelName")->setText(lockText(row.lockKind, row.lockValue));
+            paint(item, "LabelName", FONT_COLOR::RED);
+            item.child<pf::Label>("LabelDetail")->setText("");
+            item.child("ImageLock")->setVisible(true);
+            return;
+        case CONSTRACTSTATE::NOHERO:
+            tip->setText("无英雄");
+            tip->setTextColor(Util::colorWithId(FONT_COLOR::MID_BROWN));
+            return;
+        case CONSTRACTSTATE::NEEDUPGRADE:
+            tip->setText("需提升");
+            tip->setTextColor(Util::colorWithId(FONT_COLOR::MID_BROWN));
+            return;
+        case CONSTRACTSTATE::CANSIGNIN:
+            add->setVisible(true);
+            add->setTouchEnabled(true);
+            tip->setText("可签约");
+            tip->setTextColor(Util::colorWithId(FONT_COLOR::ORANGE));
+            tip->setOpacity(0);
+            tip->runAction(
+                pf::repeatForever(pf::sequence(pf::fadeIn(TIP_FADE_SECONDS), pf::fadeOut(TIP_FADE_SECONDS))));
+            return;
+        case CONSTRACTSTATE::ISCONSTRACT: return;
+    }
+}
+
+}  // namespace
+
 ContractView::ContractView(HeroTabArgs args) : HeroTabView(std::string(CONTRACT_VIEW.name), args) {}
 
 void ContractView::initialize() {
@@ -142,20 +194,7 @@ void ContractView::updateInfo(std::optional<int> index) {
 }
 
 void ContractView::setItemView(pf::Widget& item, const ContractRow& row) {
-    const tables::PartnerContract& contract = *row.contract;
-    item.child<pf::Label>("LabelName")->setText(contract.effect_name);
-    item.child<pf::Label>("LabelDetail")->setText(contract.effect_detail);
-    paint(item, "LabelName", FONT_COLOR::MID_BROWN);
-    paint(item, "LabelDetail", FONT_COLOR::MID_BROWN);
-    const auto tip = item.child<pf::Label>("LabelTip");
-    tip->setText("");
-    tip->stopAllActions();
-    tip->setOpacity(255);
-    item.child("ImageLock")->setVisible(false);
-    const auto add = item.child<pf::Widget>("ImageAdd");
-    add->setVisible(false);
-    add->setTouchEnabled(false);
-
+    resetItem(item, *row.contract);
     const Id64 fresh = heroes().newContractHeroId;
     const auto head = Util::addCentred<Util::UIHeroIcon>(*item.child("ImageHeadBg"), row.templateId);
     head->setQuality(row.quality);
@@ -167,32 +206,7 @@ void ContractView::setItemView(pf::Widget& item, const ContractRow& row) {
     if (row.state != CONSTRACTSTATE::ISCONSTRACT) {
         seal->setVisible(false);
         head->setGray(true);
-    }
-    switch (row.state) {
-        case CONSTRACTSTATE::LOCK:
-            item.child<pf::Label>("LabelName")->setText(lockText(row.lockKind, row.lockValue));
-            paint(item, "LabelName", FONT_COLOR::RED);
-            item.child<pf::Label>("LabelDetail")->setText("");
-            item.child("ImageLock")->setVisible(true);
-            return;
-        case CONSTRACTSTATE::NOHERO:
-            tip->setText("无英雄");
-            tip->setTextColor(Util::colorWithId(FONT_COLOR::MID_BROWN));
-            return;
-        case CONSTRACTSTATE::NEEDUPGRADE:
-            tip->setText("需提升");
-            tip->setTextColor(Util::colorWithId(FONT_COLOR::MID_BROWN));
-            return;
-        case CONSTRACTSTATE::CANSIGNIN:
-            add->setVisible(true);
-            add->setTouchEnabled(true);
-            tip->setText("可签约");
-            tip->setTextColor(Util::colorWithId(FONT_COLOR::ORANGE));
-            tip->setOpacity(0);
-            tip->runAction(
-                pf::repeatForever(pf::sequence(pf::fadeIn(TIP_FADE_SECONDS), pf::fadeOut(TIP_FADE_SECONDS))));
-            return;
-        case CONSTRACTSTATE::ISCONSTRACT: break;
+        return showUnsigned(item, row);
     }
     seal->setVisible(true);
     if (isFresh) {

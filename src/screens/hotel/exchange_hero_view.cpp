@@ -116,26 +116,9 @@ void HeroItemView::setData(const tables::PartnerSummonShop& shown, bool isExchan
     if (!hero) return fw::report(fmt::format("the exchange offers the unknown hero {}", shown.partner_id));
     name->setText(hero->name);
     name->setTextColor(Common::UIStyle::qualityColor(shown.quality));
-
-    const auto* growth =
-        tables::find(&tables::PartnerGrowth::id, shown.partner_id, &tables::PartnerGrowth::quality, shown.quality);
-    const double hpAptitude = growth ? growth->hp_aptitude : 0;
-    const double atkAptitude = growth ? growth->atk_aptitude : 0;
-    hp->setText(fmt::format("{:.1f}", hpAptitude));
-    atk->setText(fmt::format("{:.1f}", atkAptitude));
-    hpBar->setPercent(hpAptitude / FULL_APTITUDE * 100);
-    atkBar->setPercent(atkAptitude / FULL_APTITUDE * 100);
+    showAptitudes(shown);
     std::static_pointer_cast<pf::Image>(style)->setPicture(stylePicture(hero->style));
-
-    if (model) model->finalize();
-    area->setTouchEnabled(false);
-    const int offerId = shown.id;
-    model = Common::ArmatureUI::addTo(*area, {.position = {area->width() / 2, 42},
-                                              .scale = 1.3,
-                                              .onAttack = scope.makeHandle([this] { area->setTouchEnabled(true); })});
-    model->loadFromArmatureName(hero->model);
-    area->setOnTap(
-        scope.makeHandle([offerId] { sendStateEvent(EXCHANGE_HERO_EVENT.ITEM_VIEW_SHOW_HERO_DETAIL, offerId); }));
+    showModel(*hero, shown.id);
 
     if (shown.item_cost >= 306001 && shown.item_cost <= 306005) {
         std::static_pointer_cast<pf::Image>(badge)->setPicture(
@@ -144,21 +127,7 @@ void HeroItemView::setData(const tables::PartnerSummonShop& shown, bool isExchan
     badge->setOnTap(
         scope.makeHandle([this, item = shown.item_cost] { Common::ItemInfoBox::newpopup(item, badge.get()); }));
     updateCostItem();
-
-    button->setVisible(isExchangeable);
-    button->setTouchEnabled(isExchangeable);
-    require->setVisible(!isExchangeable);
-    if (isExchangeable) {
-        button->setOnTap(
-            scope.makeHandle([offerId] { sendStateEvent(EXCHANGE_HERO_EVENT.ITEM_VIEW_WILL_EXCHANGE, offerId); }));
-    } else {
-        const Requirement needed = requirementOf(shown.add_limit);
-        const CharacterVO& player = Util::getCharacterVO();
-        needLevel->setText(std::to_string(needed.level));
-        needLevel->setTextColor(player.level() < needed.level ? SHORT_COLOUR : PLAIN_COLOUR);
-        needHonour->setText(std::to_string(needed.honour));
-        needHonour->setTextColor(player.honor < needed.honour ? SHORT_COLOUR : PLAIN_COLOUR);
-    }
+    showExchange(shown, isExchangeable);
 
     frame->removeAllChildren();
     auto picture = UiFactory::createImage(frameOf(shown.quality), {.x = frame->width() / 2, .y = frame->height() / 2});
@@ -167,6 +136,48 @@ void HeroItemView::setData(const tables::PartnerSummonShop& shown, bool isExchan
     stars = starsHolder->add<Util::UIStar>(hero->star);
     stars->setOpen(hero->star);
     stars->centreOn(starsHolder->size().center());
+}
+
+void HeroItemView::showAptitudes(const tables::PartnerSummonShop& shown) {
+    const auto* growth =
+        tables::find(&tables::PartnerGrowth::id, shown.partner_id, &tables::PartnerGrowth::quality, shown.quality);
+    const double hpAptitude = growth ? growth->hp_aptitude : 0;
+    const double atkAptitude = growth ? growth->atk_aptitude : 0;
+    hp->setText(fmt::format("{:.1f}", hpAptitude));
+    atk->setText(fmt::format("{:.1f}", atkAptitude));
+    hpBar->setPercent(hpAptitude / FULL_APTITUDE * 100);
+    atkBar->setPercent(atkAptitude / FULL_APTITUDE * 100);
+}
+
+/// The hero's figure, which shows the hero's detail once it has played its attack.
+void HeroItemView::showModel(const tables::PartnerTemplate& hero, int offerId) {
+    if (model) model->finalize();
+    area->setTouchEnabled(false);
+    model = Common::ArmatureUI::addTo(*area, {.position = {area->width() / 2, 42},
+                                              .scale = 1.3,
+                                              .onAttack = scope.makeHandle([this] { area->setTouchEnabled(true); })});
+    model->loadFromArmatureName(hero.model);
+    area->setOnTap(
+        scope.makeHandle([offerId] { sendStateEvent(EXCHANGE_HERO_EVENT.ITEM_VIEW_SHOW_HERO_DETAIL, offerId); }));
+}
+
+/// The exchange button, or what the player still lacks for the offer.
+void HeroItemView::showExchange(const tables::PartnerSummonShop& shown, bool isExchangeable) {
+    button->setVisible(isExchangeable);
+    button->setTouchEnabled(isExchangeable);
+    require->setVisible(!isExchangeable);
+    if (isExchangeable) {
+        const int offerId = shown.id;
+        button->setOnTap(
+            scope.makeHandle([offerId] { sendStateEvent(EXCHANGE_HERO_EVENT.ITEM_VIEW_WILL_EXCHANGE, offerId); }));
+        return;
+    }
+    const Requirement needed = requirementOf(shown.add_limit);
+    const CharacterVO& player = Util::getCharacterVO();
+    needLevel->setText(std::to_string(needed.level));
+    needLevel->setTextColor(player.level() < needed.level ? SHORT_COLOUR : PLAIN_COLOUR);
+    needHonour->setText(std::to_string(needed.honour));
+    needHonour->setTextColor(player.honor < needed.honour ? SHORT_COLOUR : PLAIN_COLOUR);
 }
 
 void HeroItemView::updateCostItem() {

@@ -7,7 +7,8 @@
 
 namespace tables {
 struct PartnerSummonShop;
-}
+struct PartnerTemplate;
+}  // namespace tables
 
 namespace pf {
 class Label;
@@ -37,6 +38,9 @@ struct HeroItemView {
 
     void setData(const tables::PartnerSummonShop& row, bool isExchangeable);
     void updateCostItem();
+    void showAptitudes(const tables::PartnerSummonShop& shown);
+    void showModel(const tables::PartnerTemplate& hero, int offerId);
+    void showExchange(const tables::PartnerSummonShop& shown, bool isExchangeable);
 
     pf::Widget& widget;
     std::shared_ptr<pf::Label> name, hp, atk, count, needLevel, needHonour;

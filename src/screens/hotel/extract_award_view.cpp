@@ -29,6 +29,37 @@ constexpr double ICON_RISE = 60;
 
 constexpr const char* SUMMON_COST_IMG[] = {"bangdingshuijing.png", "bangdingshuijing.png", "jiaoyijinbi.png"};
 
+/// What a slot shows of one result.
+struct Shown {
+    std::shared_ptr<Util::UIItemIcon> icon;
+    std::string name;
+    pf::Color color;
+};
+
+std::optional<Shown> heroShown(const ExtractAwardView::Entry& entry) {
+    const auto* hero = tables::find(&tables::PartnerTemplate::id, entry.templateId);
+    if (!hero) {
+        fw::report(fmt::format("a summon brought the unknown hero {}", entry.templateId));
+        return std::nullopt;
+    }
+    auto icon = pf::make<Util::UIHeroIcon>(entry.templateId);
+    icon->setQuality(entry.quality);
+    return Shown{icon, hero->name, Common::UIStyle::qualityColor(entry.quality)};
+}
+
+std::optional<Shown> itemShown(const ExtractAwardView::Entry& entry) {
+    const auto* item = tables::find(&tables::ItemTemplate::template_id, entry.templateId);
+    if (!item) {
+        fw::report(fmt::format("a summon brought the unknown item {}", entry.templateId));
+        return std::nullopt;
+    }
+    auto icon = pf::make<Util::UIItemIcon>();
+    icon->setItemId(entry.templateId);
+    icon->setCount(*entry.count);
+    icon->setHasTip(true);
+    return Shown{icon, item->name, Common::UIStyle::qualityColor(item->quality)};
+}
+
 }  // namespace
 
 ExtractAwardView::ExtractAwardView(SummonResult result)
@@ -104,65 +135,31 @@ void ExtractAwardView::initAction() {
     const pf::Vec2 destination{child("view")->width() / 2, _titlePosition.y};
     title->runAction(pf::sequence(pf::scaleTo(0.5, 1), pf::scaleTo(0.2, 1),
                                   pf::spawn(pf::moveTo(0.4, destination), pf::scaleTo(0.4, 0.75)),
-                                  pf::call(makeHandle([this] { ShowItem(_firstSlot); }))));
+                                  pf::call(makeHandle([this] { showItem(_firstSlot); }))));
 }
 
-void ExtractAwardView::ShowItem(int slot) {
-    if (slot > _lastSlot) {
-        _finished = true;
-        for (const char* button : {"view/again_btn", "view/close_btn"}) {
-            child(button)->setVisible(true);
-            child(button)->setTouchEnabled(true);
-        }
-        child("view/cost_panel")->setVisible(true);
-        return;
-    }
+void ExtractAwardView::showItem(int slot) {
+    if (slot > _lastSlot) return showButtons();
     // A draw with fewer results than slots leaves the rest empty and goes on.
     const int number = _lastSlot + 1 - slot;
-    if (number > std::ssize(_itemsInfo)) return ShowItem(slot + 1);
+    if (number > std::ssize(_itemsInfo)) return showItem(slot + 1);
     const Entry entry = _itemsInfo[number - 1];
-
-    std::shared_ptr<Util::UIItemIcon> icon;
-    std::string name;
-    pf::Color color;
-    std::function<void()> next;
-    if (!entry.count) {
-        const auto* hero = tables::find(&tables::PartnerTemplate::id, entry.templateId);
-        if (!hero) {
-            fw::report(fmt::format("a summon brought the unknown hero {}", entry.templateId));
-            return ShowItem(slot + 1);
-        }
-        auto heroIcon = pf::make<Util::UIHeroIcon>(entry.templateId);
-        heroIcon->setQuality(entry.quality);
-        icon = heroIcon;
-        name = hero->name;
-        color = Common::UIStyle::qualityColor(entry.quality);
-        next = [this, entry, slot] { showGetHeroView(entry, slot + 1); };
-    } else {
-        const auto* item = tables::find(&tables::ItemTemplate::template_id, entry.templateId);
-        if (!item) {
-            fw::report(fmt::format("a summon brought the unknown item {}", entry.templateId));
-            return ShowItem(slot + 1);
-        }
-        icon = pf::make<Util::UIItemIcon>();
-        icon->setItemId(entry.templateId);
-        icon->setCount(*entry.count);
-        icon->setHasTip(true);
-        name = item->name;
-        color = Common::UIStyle::qualityColor(item->quality);
-        next = [this, slot] { ShowItem(slot + 1); };
-    }
+    const bool isHero = !entry.count;
+    const std::optional<Shown> shown = isHero ? heroShown(entry) : itemShown(entry);
+    if (!shown) return showItem(slot + 1);
+    std::function<void()> next = [this, slot] { showItem(slot + 1); };
+    if (isHero) next = [this, entry, slot] { showGetHeroView(entry, slot + 1); };
 
     const auto label = child<pf::Label>(fmt::format("view/item_{}", slot));
-    label->setText(name);
-    label->setTextColor(color);
+    label->setText(shown->name);
+    label->setTextColor(shown->color);
     const auto view = child("view");
+    const auto icon = shown->icon;
     view->addChild(icon);
     icon->setName(fmt::format("result_{}", slot));
     icon->setPosition(_titlePosition);
     icon->setScale(0);
     const pf::Vec2 target{label->x(), label->y() + ICON_RISE};
-    const bool isHero = !entry.count;
     const int quality = entry.quality;
     icon->runAction(pf::sequence(pf::spawn(pf::scaleTo(0.2, 1), pf::moveTo(0.2, target), pf::rotateBy(0.2, 360)),
                                  pf::call(makeHandle([label, next, icon, isHero, quality] {
@@ -172,8 +169,17 @@ void ExtractAwardView::ShowItem(int slot) {
                                  }))));
 }
 
+void ExtractAwardView::showButtons() {
+    _finished = true;
+    for (const char* button : {"view/again_btn", "view/close_btn"}) {
+        child(button)->setVisible(true);
+        child(button)->setTouchEnabled(true);
+    }
+    child("view/cost_panel")->setVisible(true);
+}
+
 void ExtractAwardView::continueShowNextItem(int itemIndex) {
-    ShowItem(itemIndex);
+    showItem(itemIndex);
 }
 
 void ExtractAwardView::showGetHeroView(const Entry& hero, int nextItemIndex) {

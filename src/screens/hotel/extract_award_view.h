@@ -26,7 +26,7 @@ public:
     const std::vector<Entry>& results() const { return _itemsInfo; }
 
     /// Reveals one slot or, past the last, shows the buttons and the price.
-    void ShowItem(int slot);
+    void showItem(int slot);
 
 private:
     void finalize() override;
@@ -34,6 +34,7 @@ private:
     void initData();
     void initAction();
     void continueShowNextItem(int itemIndex);
+    void showButtons();
     void showGetHeroView(const Entry& hero, int nextItemIndex);
     void drawAgain();
 
