@@ -1,5 +1,5 @@
 // The apple garden's workers: captures fought in the apple scene, the work that earns for a master, and the worker's
-// ways out: release, rescue by a helper, revolt, and the master's favour won by acting cute.
+// ways out: release, rescue after a call for help, revolt, and the master's favour won by acting cute.
 #include <algorithm>
 
 #include "practice_server/core/world.h"

@@ -76,13 +76,6 @@ p41::sc_41200 copyState(Player& player, const p41::cs_41200&) {
     return answer;
 }
 
-template <class Answer>
-Answer withResult(int code) {
-    Answer answer;
-    answer.set_result(code);
-    return answer;
-}
-
 /// What the two dungeons ask of a team before it fights: its leader, three present, and the levels.
 template <class Answer>
 std::optional<Answer> checkTeam(Player& player, int minLevel) {
