@@ -7,6 +7,7 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "practice_server/rules/battle_extras.h"
+#include "screens/battle/events/panel_event.h"
 #include "screens/battle/panels/trusteeship_views.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
@@ -24,6 +25,15 @@ std::function<bool()> eventIsOn(std::string_view name) {
     return [name] {
         const auto& event = FightManager::getInstance().specialEvent();
         return event && event->name() == name;
+    };
+}
+
+/// An event with a panel shows once the panel does: it stays hidden while its pictures are decoded.
+std::function<bool()> panelIsShown(std::string_view name) {
+    return [name] {
+        const auto event =
+            std::dynamic_pointer_cast<FightSpecialEvent::PanelEvent>(FightManager::getInstance().specialEvent());
+        return event && event->name() == name && event->isShown();
     };
 }
 
@@ -117,7 +127,7 @@ GALLERY("Fight.FightReplayView") {
 }
 
 GALLERY("FightSpecialEvent.Shop") {
-    shows = eventIsOn("FightSpecialEvent.Shop");
+    shows = panelIsShown("FightSpecialEvent.Shop");
     test::startBattle(*this,
                       {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .extra = practice::sendMerchant});
     awaitText("神秘商人", 60);
@@ -125,7 +135,7 @@ GALLERY("FightSpecialEvent.Shop") {
 }
 
 GALLERY("FightSpecialEvent.TigerMachine") {
-    shows = eventIsOn("FightSpecialEvent.TigerMachine");
+    shows = panelIsShown("FightSpecialEvent.TigerMachine");
     test::startBattle(
         *this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .extra = practice::sendSlotMachine});
     tap("BtnStar", 60);

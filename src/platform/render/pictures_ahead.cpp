@@ -53,6 +53,15 @@ std::string writeList(const std::vector<std::string>& paths) {
 
 }  // namespace
 
+std::future<std::optional<Pixels>> decodeOnWorker(const std::string& path) {
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);  // Here, not on the worker: the decoders' set-up is not safe to race.
+    return std::async(std::launch::async, [path] {
+        auto decoded = decodeFile(path);
+        SDL_TLSCleanup();
+        return decoded ? std::optional(std::move(decoded->pixels)) : std::nullopt;
+    });
+}
+
 PicturesAhead::PicturesAhead(std::string listFile) : _listFile(std::move(listFile)), _listed(readList(_listFile)) {
     if (_listed.empty()) return;
     // Once, before the threads: the decoders' set-up is not safe to race.

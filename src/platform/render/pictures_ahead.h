@@ -1,5 +1,6 @@
 // Pictures decoded on worker threads before anything asks for them: at start-up, the files that the first frame of
-// the last launch showed, while the window and its context are being made.
+// the last launch showed, while the window and its context are being made; later, one file that a screen about to show
+// will draw.
 #pragma once
 
 #include <future>
@@ -12,6 +13,10 @@
 #include "platform/render/image.h"
 
 namespace pf {
+
+/// Decodes the picture file at that full path on a worker thread. Null when it is missing or does not decode: a draw
+/// then decodes it again, which reports the fault.
+std::future<std::optional<Pixels>> decodeOnWorker(const std::string& path);
 
 class PicturesAhead {
 public:

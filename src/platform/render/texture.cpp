@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "platform/base/error.h"
@@ -73,7 +74,15 @@ void Texture::noteDrawn(std::int64_t frame) {
     if (_shared) _shared->page->noteDrawn(frame);
 }
 
+bool Texture::decodeAhead() {
+    const bool decodesWhenDrawn = !_path.empty() && _page.empty() && !_uploadedOnce && !_decodedAhead;
+    if (!decodesWhenDrawn) return true;
+    if (!_decoding.valid()) _decoding = decodeOnWorker(_path);
+    return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 bool Texture::releasePixels() {
+    _decoding = {};  // What a worker decoded for a draw that has not come.
     if (_path.empty() || !_uploadedOnce) return false;
     if (_shared) _shared->release(_size);
     _shared.reset();
@@ -93,6 +102,7 @@ Rect Texture::uvInTexture(const Rect& uv) const {
 
 std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
     Pixels pixels;
+    if (_decoding.valid()) _decodedAhead = _decoding.get();
     if (_decodedAhead) {
         pixels = std::move(*std::exchange(_decodedAhead, std::nullopt));
     } else {

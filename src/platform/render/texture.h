@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,6 +53,9 @@ public:
     Rect uvInTexture(const Rect& uv) const;
 
     bool needsUpload() const { return !_uploadedOnce || _changedToRow > 0; }
+    /// Starts decoding its file on a worker thread when its next draw would decode it, so that the draw finds the
+    /// pixels waiting. Answers whether that draw can go without decoding: call it again until it can.
+    bool decodeAhead();
     /// Gives up the pixels that reached the GPU, and the place in a shared page, when they can be read again from
     /// their file: the next draw decodes them anew. False, and nothing changes, for pixels that cannot.
     bool releasePixels();
@@ -82,8 +86,9 @@ private:
 
     std::string _name;
     std::string _encoded;
-    std::string _path;                    ///< Where the bytes are read again, if they were not kept.
-    std::optional<Pixels> _decodedAhead;  ///< For the first upload.
+    std::string _path;                             ///< Where the bytes are read again, if they were not kept.
+    std::optional<Pixels> _decodedAhead;           ///< For the first upload.
+    std::future<std::optional<Pixels>> _decoding;  ///< On a worker, for the next upload.
     Size _size;
     std::vector<std::uint8_t> _page;  ///< Coverage, drawn as white.
     int _changedFromRow = 0;

@@ -2,6 +2,7 @@
 
 #include "battle/flow/fight_manager.h"
 #include "platform/layout/layout.h"
+#include "platform/nodes/tree_pictures.h"
 #include "ui/popup_layers.h"
 
 namespace gm::FightSpecialEvent {
@@ -10,6 +11,16 @@ void PanelEvent::initialize() {
     constexpr int ABOVE_PANELS = 20;
     _widget = pf::loadLayout(_layout);
     getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->addChild(_widget, ABOVE_PANELS);
+    fill();
+    if (pf::decodePicturesAhead(*_widget)) return;
+    _widget->setVisible(false);
+    _showing = every(0, &PanelEvent::showWhenDecoded);
+}
+
+void PanelEvent::showWhenDecoded() {
+    if (!_widget || !pf::decodePicturesAhead(*_widget)) return;
+    _widget->setVisible(true);
+    _showing.invalidate();
 }
 
 void PanelEvent::fightEnd(const WaveEnd& end) {

@@ -59,8 +59,7 @@ Shop::Shop(const p31::sc_31012& offer) : PanelEvent("ui/new_se_shop.json") {
     }
 }
 
-void Shop::initialize() {
-    PanelEvent::initialize();
+void Shop::fill() {
     for (size_t i = 0; i < _offers.size(); ++i) {
         cellAt(i)->setVisible(true);
         cellAt(i)->child<pf::Widget>("Button_buy")->setOnTap(makeHandle([this, i] { buy(_offers[i]); }));

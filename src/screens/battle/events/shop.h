@@ -17,9 +17,9 @@ public:
     explicit Shop(const p31::sc_31012& offer);
 
     std::string_view name() const override { return "FightSpecialEvent.Shop"; }
-    void initialize() override;
 
 private:
+    void fill() override;
     pf::NodePtr cellAt(size_t index) const;
     void fillCell(size_t index);
     void buy(const BoughtOffer& offer);

@@ -28,8 +28,7 @@ std::string resultPicture(int tier) {
 TigerMachine::TigerMachine(const p31::sc_31020& prize)
     : PanelEvent("ui/new_tigerMachine_view.json"), _tier(prize.id()) {}
 
-void TigerMachine::initialize() {
-    PanelEvent::initialize();
+void TigerMachine::fill() {
     for (const auto* path : {"View/PanL", "View/PanC", "View/PanR"}) {
         const auto window = _widget->child(path);
         window->setClipsChildren(true);

@@ -22,13 +22,13 @@ public:
     explicit TigerMachine(const p31::sc_31020& prize);
 
     std::string_view name() const override { return "FightSpecialEvent.TigerMachine"; }
-    void initialize() override;
     void finalize() override;
 
     /// The symbols, 1 to 6, on which the reels rest for a prize of that tier. An unknown tier is like the lowest.
     static std::array<int, REEL_COUNT> randomNums(int tier);
 
 private:
+    void fill() override;
     void spin();
     void stopReels();
     void onReelStopped();

@@ -1,0 +1,14 @@
+// The pictures of a tree of nodes, decoded on worker threads before the tree first shows, so that the frame in which
+// it shows does not stop to decode them.
+#pragma once
+
+namespace pf {
+
+class Node;
+
+/// Starts decoding, each on a worker thread, the pictures of the tree's sprites that its first draw would decode, and
+/// answers whether that draw would find every one ready. Call it each frame until it does; without a window, when
+/// nothing is drawn, it answers true at once.
+bool decodePicturesAhead(const Node& tree);
+
+}  // namespace pf

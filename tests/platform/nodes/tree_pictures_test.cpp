@@ -1,0 +1,76 @@
+// A tree's pictures, decoded on worker threads before it first shows.
+#include "platform/nodes/tree_pictures.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/nodes/sprite.h"
+#include "platform/render/pictures.h"
+#include "platform/render/renderer.h"
+#include "platform/window/window.h"
+#include "support/engine_rig.h"
+
+namespace pf {
+namespace {
+
+using namespace colors;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Offscreen {
+    Window window{{.offscreen = true}};
+};
+
+class TreePicturesTest : public testing::Test, public Offscreen, public test::EngineRig {
+protected:
+    TreePicturesTest() : EngineRig(&window) {
+        writePicture("red.png", 10, 10, {Red});
+        writeSheet("sheet", 8, {Green, Blue});
+        engine.pictures().loadSheet("sheet.plist");
+        panel->setVisible(false);
+    }
+
+    /// Asks each few milliseconds, for a few seconds at most, as a frame would.
+    bool awaitDecoded() {
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (decodePicturesAhead(*panel)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    NodePtr panel = scene->add<Node>();
+};
+
+TEST_F(TreePicturesTest, AHiddenTreesPicturesAreDecodedAheadAndItsFirstFrameReadsNoFile) {
+    panel->add<Sprite>("red.png")->setPosition({5, 5});
+    panel->add<Node>()->add<Sprite>("1.png")->setPosition({30, 5});  // a sheet's frame, deeper down
+    ASSERT_TRUE(awaitDecoded());
+
+    // The draw takes what the workers decoded: the files could have gone meanwhile.
+    std::filesystem::remove(folder.path() + "red.png");
+    std::filesystem::remove(folder.path() + "sheet.png");
+    panel->setVisible(true);
+    engine.draw();
+    EXPECT_EQ(window.pixelAt({5, 5}), Red);
+    EXPECT_EQ(window.pixelAt({30, 5}), Blue);
+    EXPECT_THAT(errors.take(), ElementsAre());
+    EXPECT_TRUE(decodePicturesAhead(*panel)) << "once drawn, nothing is left to decode";
+}
+
+TEST_F(TreePicturesTest, APictureThatDoesNotDecodeIsReadyAndReportedWhenDrawn) {
+    const std::string png = engine.files().require("red.png");
+    engine.files().write("broken.png", std::string(png).replace(png.find("IDAT") + 4, 8, "garbage!"));
+    panel->add<Sprite>("broken.png")->setPosition({5, 5});
+    ASSERT_TRUE(awaitDecoded());
+    panel->setVisible(true);
+    engine.draw();
+    EXPECT_EQ(window.pixelAt({5, 5}), Black);
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("broken.png")));
+}
+
+}  // namespace
+}  // namespace pf
