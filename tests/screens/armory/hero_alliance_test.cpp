@@ -45,6 +45,18 @@ TEST_F(HeroAllianceTab, ALockedStageOffersTheWayToItsChapterAndNoChallenge) {
     EXPECT_THAT(sentTexts<p16::cs_16012>(), ElementsAre("dup_type: 3"));
 }
 
+// Without tries a stage offers nothing to press: no challenge, and no reset, which no price is given for.
+TEST_F(HeroAllianceTab, AStageWithoutTriesShowsItsZeroAndNoButton) {
+    auto& tab = open();
+    Dungeons::LevelVO& stage = *dungeons.getLevelWithUID(30002);
+    stage.count = stage.dailyTimes + stage.countUpperLimit;
+    tab.refreshList();
+    const Armory::AllianceRow& row = *tab.list().rowOf(30002);
+    EXPECT_FALSE(row.challenge->isVisible() || row.challenge->isTouchEnabled());
+    EXPECT_FALSE(row.go->isVisible() || row.go->isTouchEnabled());
+    EXPECT_TRUE(showsText("（剩余挑战0次）"));
+}
+
 TEST_F(HeroAllianceTab, WithTheQuotaSpentOnlyACardChallenges) {
     auto& tab = open();
     dungeons.allianceCurTimes = 10;
