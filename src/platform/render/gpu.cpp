@@ -203,7 +203,8 @@ struct Gpu::Objects {
 Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
     mapLargeBlocksApart();
-    _readying = std::make_unique<GpuReadying>(std::move(handover), [this] { prepare(); });
+    compilePrograms();
+    _readying = std::make_unique<GpuReadying>(std::move(handover), [this] { drawAhead(); });
 }
 
 Gpu::~Gpu() {
@@ -224,7 +225,7 @@ void Gpu::whenReady(std::function<void()> work) {
     _readying->hand(std::move(work));
 }
 
-void Gpu::prepare() {
+void Gpu::compilePrograms() {
     glGenBuffers(2, _objects->buffers);
     glBindBuffer(GL_ARRAY_BUFFER, _objects->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
@@ -237,7 +238,6 @@ void Gpu::prepare() {
     // Both now, so that a driver that cannot draw fails before the first frame.
     _objects->program(false, true);
     _objects->program(false, false);
-    drawAhead();
 }
 
 /// A black picture over the whole window, which every frame clears first: unblended and sampled nearest, as pictures

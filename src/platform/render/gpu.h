@@ -82,10 +82,11 @@ private:
 /// Needs a current context for its whole life.
 class Gpu {
 public:
-    /// Readies the driver on a thread of its own, which `handover` takes the context to, while this one goes on:
-    /// compiles the programs and draws once in the states that most pictures are drawn in, since a driver starts its
-    /// compiler at the first program, builds the code of a state at its first draw and starts its rasterizer at the
-    /// first pixels. The context comes back at the first call that needs it, which throws if a shader did not compile.
+    /// Compiles the programs, which starts the driver's compiler: here, where memory is already in place, since a
+    /// new thread's would first have to be mapped as the compiler takes it; throws when a shader does not compile.
+    /// Then draws once in the states that most pictures are drawn in, on a thread of its own that `handover` takes
+    /// the context to, while this one goes on: a driver builds a context's code for drawing at its first draw and
+    /// starts its rasterizer at the first pixels. The context comes back at the first call that needs it.
     explicit Gpu(ContextHandover handover);
     ~Gpu();
 
@@ -124,7 +125,7 @@ public:
 private:
     struct Objects;
 
-    void prepare();
+    void compilePrograms();
     void drawAhead();
     void apply(const Pipeline& pipeline);
 
