@@ -5,6 +5,7 @@
 #include "model/hero_road/hero_road_routes.h"
 #include "platform/actions/actions.h"
 #include "platform/base/log.h"
+#include "platform/nodes/tree_pictures.h"
 #include "platform/widgets/image.h"
 #include "ui/motion/text_effect.h"
 #include "ui/popup_layers.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double FALL_HEIGHT = 800;
 constexpr double FALL_SECONDS = 0.6;
+constexpr char BOX_PICTURE[] = "heroroad_baoxiang2.png";
 
 pf::Action bouncing() {
     const auto hop = [](double seconds, double rise) { return pf::jumpBy(seconds, {0, rise}, rise); };
@@ -43,7 +45,12 @@ void addBorder(pf::Node& layer) {
 BossGift::BossGift(FightData::AwardItems winItem, std::function<void()> cb)
     : _winItem(std::move(winItem)),
       _cb(std::move(cb)),
-      _layer(getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->add()) {}
+      _layer(getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->add()),
+      _boxAhead(pf::make<pf::Image>(BOX_PICTURE)) {
+    // A worker decodes the box's sheet from now on: while a boss wave is fought, so that the frame in which the box
+    // falls need not.
+    pf::decodePicturesAhead(*_boxAhead);
+}
 
 BossGift::~BossGift() {
     _layer->removeFromParent();
@@ -65,7 +72,7 @@ void BossGift::showBox() {
     const pf::Vec2 slot = Fight::slotPosition(manager.vo().style(), boss.side, boss.row, boss.col).value();
     _boxLayer = _layer->add();
 
-    const auto box = _boxLayer->add<pf::Image>("heroroad_baoxiang2.png");
+    const auto box = _boxLayer->add<pf::Image>(BOX_PICTURE);
     box->setName("boss_gift");
     box->setPosition(slot + pf::Vec2(0, FALL_HEIGHT));
     box->setOnTap(makeHandle(&BossGift::showGift));

@@ -22,6 +22,7 @@ private:
     std::function<void()> _cb;
     pf::NodePtr _layer;
     pf::NodePtr _boxLayer;
+    pf::NodePtr _boxAhead;  ///< holds the box's picture, decoded ahead, until the box falls
 };
 
 }  // namespace gm::FightPlugin
