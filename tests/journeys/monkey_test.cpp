@@ -16,6 +16,7 @@
 #include "journeys/screens_with_numbers.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/screen_registry.h"
+#include "model/core/util.h"
 #include "model/core/world_status.h"
 #include "model/gift/gift_routes.h"
 #include "model/guide/guide_routes.h"
@@ -211,11 +212,13 @@ public:
         std::cout << fmt::format("{} views that wait for what their caller sends, opened and closed: {}\n",
                                  hosted.size(), fmt::join(hosted, ", "));
         std::cout << fmt::format("{} opened as the game opens them, but not for this player:\n", keptShut.size());
-        for (const auto& [view, said] : keptShut) std::cout << fmt::format("  {}, the screen saying: {}\n", view, said);
+        for (const auto& [view, said] : keptShut) {
+            std::cout << fmt::format("  {}, the screen saying: {}\n", view, said.empty() ? "nothing new" : said);
+        }
         std::cout << fmt::format("{} would not open by route alone:\n", refused.size());
         for (const auto& [view, why] : refused) std::cout << fmt::format("  {}: {}\n", view, why);
-        std::cout << fmt::format("reached {} of {} registered screens in all; never: {}\n", reached.size(),
-                                 screens().viewNames().size(), fmt::join(unreached(), ", "));
+        std::cout << fmt::format("reached {} of {} registered screens in all, at level {}; never: {}\n", reached.size(),
+                                 screens().viewNames().size(), Util::getCharacterLevel(), fmt::join(unreached(), ", "));
     }
 
     /// The guild boss's map, from its introduction's box as a player enters it, in the boss's half hour, which the

@@ -10,6 +10,7 @@
 #include "model/battle/battle_routes.h"
 #include "model/core/route.h"
 #include "model/core/team_links.h"
+#include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
@@ -36,27 +37,30 @@ namespace {
 
 using namespace gm;
 
-/// The hero screen's tabs, by the names with which it opens them.
+/// The hero screen's tabs, by the names with which it opens them, and the systems that open them to a touch.
 struct HeroTab {
     std::string_view view;
     std::string_view tab;
+    int system;
 };
 
 constexpr HeroTab HERO_TABS[] = {
-    {Hero::DETAIL_VIEW.name, "info"},
-    {Hero::LEVEL_UP_VIEW.name, "levelup"},
-    {Hero::EVOLUTION_VIEW.name, "evolve"},
-    {Hero::CHARACTER_SKILL_VIEW.name, "skill"},
-    {Hero::PARTNER_SKILL_VIEW.name, "partnerSkill"},
-    {Hero::TRAIN_VIEW.name, "train"},
-    {Hero::CONTRACT_VIEW.name, "contract"},
-    {Hero::BE_CONTRACT_VIEW.name, "beContract"},
+    {Hero::DETAIL_VIEW.name, "info", 1011},
+    {Hero::LEVEL_UP_VIEW.name, "levelup", 1012},
+    {Hero::EVOLUTION_VIEW.name, "evolve", 1013},
+    {Hero::CHARACTER_SKILL_VIEW.name, "skill", 1014},
+    {Hero::PARTNER_SKILL_VIEW.name, "partnerSkill", 1014},
+    {Hero::TRAIN_VIEW.name, "train", 1016},
+    {Hero::CONTRACT_VIEW.name, "contract", 1015},
+    {Hero::BE_CONTRACT_VIEW.name, "beContract", 1015},
 };
 
-/// The hero screen at that tab, as the hero list opens it: on the player, on a hero, and on a hero whom a contract
-/// binds. The screen keeps the skills' tab to the player, the level's to heroes and the bound hero's contract to such
-/// a hero, and shows a tab of its own choice for anyone else.
-std::vector<Opening> onEachKindOfHero(std::string_view tab) {
+/// The hero screen at that tab, as the hero list opens it and the tab's touch shows it: on the player, on a hero, and
+/// on a hero whom a contract binds. The screen keeps the skills' tab to the player, the level's to heroes and the
+/// bound hero's contract to such a hero, and shows a tab of its own choice for anyone else. While the tab's system
+/// is shut a touch on the tab is refused, and the one way opens nothing.
+std::vector<Opening> onEachKindOfHero(const HeroTab& tab) {
+    if (!Util::isSystemOpened(tab.system)) return {[] {}};
     std::vector<HeroMainArgs> whom{{.index = Hero::PLAYER_INDEX, .heroId = Util::getCharacterVO().id}};
     const HeroList heroes = fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace();
     if (!heroes.empty()) whom.push_back({.heroId = heroes.front()->id});
@@ -64,7 +68,7 @@ std::vector<Opening> onEachKindOfHero(std::string_view tab) {
     if (bound != heroes.end()) whom.push_back({.heroId = (*bound)->id});
     std::vector<Opening> ways;
     for (HeroMainArgs args : whom) {
-        args.tabName = std::string(tab);
+        args.tabName = std::string(tab.tab);
         ways.emplace_back([args] { HERO_MAIN_PANEL.open(args); });
     }
     return ways;
@@ -198,7 +202,7 @@ std::optional<Drag> theSlideGuidesDrag() {
 
 std::vector<Opening> waysToOpen(Journey& journey, std::string_view view) {
     if (const auto tab = std::ranges::find(HERO_TABS, view, &HeroTab::view); tab != std::end(HERO_TABS)) {
-        return onEachKindOfHero(tab->tab);
+        return onEachKindOfHero(*tab);
     }
     if (Opening guide = guideOverItsTarget(journey, view)) return {guide};
     if (view == WORLD_STORY_VIEW.name) return {challengeTheFirstStage(journey)};
