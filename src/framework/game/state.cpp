@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/render/pictures.h"
 #include "platform/skeleton/skeletons.h"
+#include "platform/text/glyph_atlas.h"
 
 namespace fw {
 
@@ -244,6 +245,8 @@ void purgeAllUnusedDatas() {
     // Skeletons first: a skeleton that no node plays still holds the pictures of its bones.
     pf::Engine::current().service<pf::Skeletons>().purgeUnused();
     pf::Engine::current().pictures().purgeUnused();
+    // The glyphs of closed screens would otherwise keep their pages, and with them a page of the atlas.
+    pf::Engine::current().service<pf::GlyphAtlas>().startAfresh();
     pf::Engine::current().service<pf::Audio>().forgetDecodedEffects();
 }
 

@@ -9,18 +9,6 @@
 
 namespace pf {
 
-/// A text's glyphs, rendered and placed for one density.
-struct GlyphRun {
-    struct Placed {
-        SpriteFrame picture;
-        Rect rect;
-    };
-
-    double density = 0;
-    std::vector<Placed> outlines;
-    std::vector<Placed> fills;
-};
-
 namespace {
 
 /// Rounds a node's scale up to one of a few steps, so that a growing text is not rendered anew in every frame.
@@ -103,8 +91,7 @@ void Text::layOut() {
 std::shared_ptr<const GlyphRun> Text::placeGlyphs(double density) const {
     Font& font = Engine::current().font();
     GlyphAtlas& atlas = Engine::current().service<GlyphAtlas>();
-    auto run = std::make_shared<GlyphRun>();
-    run->density = density;
+    auto run = atlas.newRun(density);
     const auto put = [&](std::vector<GlyphRun::Placed>& into, char32_t character, Vec2 pen, double outline) {
         const Glyph& glyph = atlas.glyph(character, _style.fontSize * density, outline * density);
         if (!glyph.picture.texture) return;

@@ -1,6 +1,7 @@
 #include "platform/render/pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -17,6 +18,8 @@ namespace {
 
 /// A page whose shown pictures fill less than this gives up all its pictures at a purge, unless it is the fullest.
 constexpr double SCATTERED_PAGE = 0.25;
+/// How much of a page the pictures placed afresh may be counted on to fill.
+constexpr double FULL_PAGE = 0.75;
 
 double shareOfPage(const Texture& texture) {
     return texture.size().width * texture.size().height / (static_cast<double>(AtlasPage::SIDE) * AtlasPage::SIDE);
@@ -137,6 +140,11 @@ void Pictures::remove(std::string_view name) {
     _frames.erase(found);
 }
 
+void Pictures::trackPainted(const std::shared_ptr<Texture>& page) {
+    std::erase_if(_painted, [](const auto& texture) { return texture.expired(); });
+    _painted.push_back(page);
+}
+
 bool Pictures::pin(std::string_view name) {
     FramePtr frame = cached(name);
     if (frame) _pinned.insert_or_assign(std::string(name), frame);
@@ -176,25 +184,36 @@ std::set<Texture*> Pictures::texturesInMemory() {
     }
     std::erase_if(_looseFiles, [](const auto& texture) { return texture.expired(); });
     for (const auto& loose : _looseFiles) textures.insert(loose.lock().get());
+    std::erase_if(_painted, [](const auto& texture) { return texture.expired(); });
+    for (const auto& painted : _painted) textures.insert(painted.lock().get());
     return textures;
+}
+
+std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Texture*>& textures, std::int64_t frame) {
+    std::map<const AtlasPage*, double> shown;
+    for (const Texture* texture : textures) {
+        if (const AtlasPage* page = texture->page()) shown.try_emplace(page, page->filled());
+    }
+    for (const Texture* texture : textures) {
+        if (texture->page() && texture->lastDrawnItself() < frame) shown[texture->page()] -= shareOfPage(*texture);
+    }
+    return shown;
 }
 
 void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
     const std::set<Texture*> textures = texturesInMemory();
-    // What each page would keep of its share if the pictures that the frame did not show went.
-    std::map<const AtlasPage*, double> kept;
-    for (const Texture* texture : textures) {
-        if (const AtlasPage* page = texture->page()) kept.try_emplace(page, page->filled());
-    }
-    for (const Texture* texture : textures) {
-        if (texture->page() && texture->lastDrawnItself() < frame) kept[texture->page()] -= shareOfPage(*texture);
-    }
+    const std::map<const AtlasPage*, double> kept = sharesShownIn(textures, frame);
+    double total = 0;
+    for (const auto& [page, share] : kept) total += share;
+    // Pictures that came and went leave holes that later ones do not fit: when what is shown would fit in fewer
+    // pages, every picture is placed afresh when next drawn.
+    const bool afresh = std::ceil(total / FULL_PAGE) < static_cast<double>(kept.size());
     const auto fullest = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
     for (Texture* texture : textures) {
         // A page that would keep few pictures would stay for them alone: they move to a fuller one when next drawn.
         const AtlasPage* page = texture->page();
         const bool scattered = page && page != fullest->first && kept.at(page) < SCATTERED_PAGE;
-        if (texture->lastDrawn() < frame || scattered) texture->releasePixels();
+        if (texture->lastDrawnItself() < frame || scattered || (page && afresh)) texture->releasePixels();
     }
 }
 

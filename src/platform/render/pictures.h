@@ -13,6 +13,7 @@
 
 namespace pf {
 
+class AtlasPage;
 class FileSystem;
 class PicturesAhead;
 
@@ -44,12 +45,16 @@ public:
     void unloadSheet(std::string_view file);
     void remove(std::string_view name);
 
+    /// A page painted elsewhere, such as glyphs, that a purge may move like a picture while something holds it.
+    void trackPainted(const std::shared_ptr<Texture>& page);
+
     /// Keeps a cached picture for the whole run; false when there is none of that name.
     bool pin(std::string_view name);
     /// Drops every picture that is neither pinned nor held, and with the last of its pictures a texture. Then, once
-    /// the next frame is drawn, a texture of a file that it did not show, nor any picture of its page, gives up its
-    /// pixels until it is drawn again, held or not: pinned sheets and hidden nodes keep their pictures, and a page of
-    /// the atlas goes once nothing in it is shown. A page that is shown keeps every picture, since its memory stays.
+    /// the next frame is drawn, a texture that it did not show gives up its pixels until it is drawn again, held or
+    /// not: pinned sheets and hidden nodes keep their pictures, and a page of the atlas goes once nothing in it is
+    /// shown. The room that they leave in a shown page takes the pictures of pages that would keep few, and when
+    /// what is shown would fit in fewer pages, every picture is placed afresh.
     void purgeUnused();
     /// Called by the engine once a frame is drawn, with the renderer's count of that frame.
     void afterFrame(std::int64_t frame);
@@ -69,8 +74,10 @@ private:
 
     std::optional<std::string> indexedSheetOf(std::string_view frameName);
     void readSheet(const std::string& file);
-    /// Every texture that is cached, and every one of a file that something still holds.
+    /// Every texture that is cached, and every one of a file or painted page that something still holds.
     std::set<Texture*> texturesInMemory();
+    /// The share of each page that the pictures shown in that frame take.
+    static std::map<const AtlasPage*, double> sharesShownIn(const std::set<Texture*>& textures, std::int64_t frame);
     void releasePixelsNotShownIn(std::int64_t frame);
     void rememberFilesShownIn(std::int64_t frame);
 
@@ -79,6 +86,7 @@ private:
     ByName<FramePtr> _pinned;
     ByName<Sheet> _sheets;
     std::vector<std::weak_ptr<Texture>> _looseFiles;
+    std::vector<std::weak_ptr<Texture>> _painted;
     std::optional<std::string> _index;
     bool _releaseAfterFrame = false;
     std::shared_ptr<PicturesAhead> _ahead;

@@ -54,6 +54,7 @@ void Texture::paint(int x, int y, int width, std::span<const std::uint8_t> cover
     }
     _changedFromRow = _changedToRow > 0 ? std::min(_changedFromRow, y) : y;
     _changedToRow = std::max(_changedToRow, y + height);
+    _paintedToRow = std::max(_paintedToRow, y + height);
 }
 
 std::string Texture::encodedPixels() {
@@ -83,7 +84,12 @@ bool Texture::decodeAhead() {
 
 bool Texture::releasePixels() {
     _decoding = {};  // What a worker decoded for a draw that has not come.
-    if (_path.empty() || !_uploadedOnce) return false;
+    if ((_path.empty() && _page.empty()) || !_uploadedOnce) return false;
+    // A painted page keeps its coverage: all of it that was painted goes up again.
+    if (_paintedToRow > 0) {
+        _changedFromRow = 0;
+        _changedToRow = _paintedToRow;
+    }
     if (_shared) _shared->release(_size);
     _shared.reset();
     _uploaded.reset();

@@ -57,7 +57,8 @@ public:
     /// pixels waiting. Answers whether that draw can go without decoding: call it again until it can.
     bool decodeAhead();
     /// Gives up the pixels that reached the GPU, and the place in a shared page, when they can be read again from
-    /// their file: the next draw decodes them anew. False, and nothing changes, for pixels that cannot.
+    /// their file or a painted page holds them: the next draw uploads them anew. False, and nothing changes, for
+    /// pixels that cannot.
     bool releasePixels();
     /// The renderer's count of the frame that last drew it or, in a shared page, any picture of the page; 0 if none.
     std::int64_t lastDrawn() const { return _shared ? _shared->page->lastDrawn() : _lastDrawn; }
@@ -94,6 +95,7 @@ private:
     int _changedFromRow = 0;
     int _changedToRow = 0;
     int _coverageUploadedToRow = 0;  ///< In a shared page, the rows above it are there.
+    int _paintedToRow = 0;           ///< No row below it was painted.
     std::unique_ptr<GpuTexture> _uploaded;
     std::optional<Atlas::Place> _shared;
     bool _placeFound = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/pictures.h"
 #include "platform/render/texture.h"
 #include "platform/text/font.h"
 
@@ -35,6 +36,30 @@ Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
     return {{_page, _page->uvOf(pixels), pixels.size()}, {bitmap.left - MARGIN, bitmap.top - bitmap.height - MARGIN}};
 }
 
+std::shared_ptr<GlyphRun> GlyphAtlas::newRun(double density) {
+    // Runs end with their texts: the list is swept of them whenever it has doubled.
+    if (_runs.size() >= 2 * std::max<size_t>(_runsAfterLastSweep, 64)) {
+        std::erase_if(_runs, [](const auto& run) { return run.expired(); });
+        _runsAfterLastSweep = _runs.size();
+    }
+    auto run = std::make_shared<GlyphRun>();
+    run->density = density;
+    _runs.push_back(run);
+    return run;
+}
+
+void GlyphAtlas::startAfresh() {
+    for (const auto& weak : _runs) {
+        if (const auto run = weak.lock()) *run = {};
+    }
+    _runs.clear();
+    _runsAfterLastSweep = 0;
+    _glyphs.clear();
+    _page.reset();
+    _pageCount = 0;
+    _x = _rowTop = _rowHeight = 0;
+}
+
 void GlyphAtlas::makeRoom(int width, int height) {
     if (_x + width > PAGE_SIDE) {
         _rowTop += _rowHeight;
@@ -47,6 +72,7 @@ void GlyphAtlas::makeRoom(int width, int height) {
         _pageCount = 1;
     }
     _page = std::make_shared<Texture>(PAGE_SIDE, PAGE_SIDE);
+    _pictures.trackPainted(_page);
     _x = _rowTop = _rowHeight = 0;
 }
 

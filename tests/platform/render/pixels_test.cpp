@@ -12,6 +12,7 @@
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/text/glyph_atlas.h"
 #include "platform/window/window.h"
 #include "support/engine_rig.h"
 
@@ -301,8 +302,8 @@ TEST_F(PixelsTest, RippleMovesThePictureAndLeavesItAsItWas) {
 }
 
 // A purge gives up the pixels of files that the next drawn frame does not show, held or not, so that a page goes once
-// nothing in it is shown; they are read again when next drawn. A page that is shown keeps all its pictures, and pixels
-// that no file holds stay.
+// nothing in it is shown; they are read again when next drawn. In a page that is shown, they leave room for the
+// pictures of other pages; pixels that no file holds stay.
 TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheNextFrameDoesNotShow) {
     writePicture("shown.png", 10, 10, {Red});
     writePicture("beside.png", 10, 10, {Blue});
@@ -322,11 +323,10 @@ TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheNextFrameDoesNotShow) {
     engine.draw();
     EXPECT_TRUE(needsUpload("wide.png"));
     EXPECT_FALSE(needsUpload("shown.png"));
-    EXPECT_FALSE(needsUpload("beside.png")) << "its page is shown";
+    EXPECT_TRUE(needsUpload("beside.png")) << "though its page is shown";
     EXPECT_FALSE(needsUpload("made")) << "no file holds its pixels";
 
     engine.files().remove("shown.png");
-    engine.files().remove("beside.png");
     for (const auto& sprite : hidden) sprite->setVisible(true);
     expectPixels(all);
     EXPECT_THAT(errors.take(), testing::ElementsAre());
@@ -356,6 +356,78 @@ TEST_F(PixelsTest, APurgeMovesThePicturesOfAScatteredPageToTheFullestOne) {
     expectPixels({{{5, 5}, Red}, {{105, 5}, Green}});
     EXPECT_EQ(pageOf("small.png"), pageOf("a.png"));
     EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// Pictures that came and went left holes in two pages that together held no more than one: the town kept both, and
+// a second round of the run a third. When what is shown fits in fewer pages, a purge places every picture afresh.
+TEST_F(PixelsTest, APurgePlacesEveryPictureAfreshWhenWhatIsShownFitsInFewerPages) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<std::pair<Vec2, Color>> expected;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = std::to_string(i) + ".png";
+        const Color colour(30 * i, 255 - 30 * i, 0);
+        writePicture(name, 1000, 600, {colour});
+        sprites.push_back(put<Sprite>(*scene, {20.0 * i, 0}, name));
+        sprites.back()->setSize({10, 10});
+        expected.push_back({{20 * i + 5, 5}, colour});
+    }
+    expectPixels(expected);
+    const auto pageOf = [&](int i) { return engine.pictures().get(std::to_string(i) + ".png")->texture->page(); };
+    ASSERT_NE(pageOf(0), pageOf(7)) << "a page holds six";
+
+    for (int i : {1, 2, 3, 4}) sprites[i]->removeFromParent();
+    expected.erase(expected.begin() + 1, expected.begin() + 5);
+    run(0.1);
+    engine.pictures().purgeUnused();
+    expectPixels(expected);
+    expectPixels(expected);
+    for (int i : {0, 5, 6}) EXPECT_EQ(pageOf(i), pageOf(7)) << i;
+    EXPECT_EQ(engine.draw().drawCalls, 1);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// Painted pages, such as glyphs, give up their place as a file's pixels do, and bring back all that was painted.
+TEST_F(PixelsTest, APaintedPageGivesUpItsPlaceAndShowsAllItsRowsWhenNextDrawn) {
+    const auto page = std::make_shared<Texture>(20, 20);
+    page->paint(0, 0, 20, std::vector<std::uint8_t>(20 * 10, 255));
+    const auto sprite = put<Sprite>(
+        *scene, {0, 0}, std::make_shared<SpriteFrame>(SpriteFrame{page, page->uvOf({0, 0, 20, 20}), {20, 20}}));
+    sprite->setColor(Red);
+    const std::vector<std::pair<Vec2, Color>> expected{{{5, 15}, Red}, {{5, 5}, Black}};
+    expectPixels(expected);
+    EXPECT_TRUE(page->releasePixels());
+    EXPECT_TRUE(page->needsUpload());
+    writePicture("before.png", 20, 20, {Blue});
+    put<Sprite>(*scene, {100, 0}, "before.png")->setZOrder(-1);  // takes the place that the page left
+    expectPixels(expected);
+}
+
+// The glyphs of screens that had closed kept their pages, and with them room in the atlas that the town's pictures
+// then lacked. When the atlas starts afresh those pages go, and texts that are shown, or only hidden, place their
+// glyphs again when next drawn.
+TEST_F(PixelsTest, GlyphPagesGoWhenTheGlyphsStartAfreshAndTextsShowTheSameAfterwards) {
+    scene->add<ColorLayer>(Blue);
+    const TextStyle style{.fontSize = 100, .color = Yellow, .outlineColor = Red, .outlineWidth = 30};
+    put<Text>(*scene, {50, 0}, "■", style);
+    const auto hidden = put<Text>(*scene, {300, 0}, "■", TextStyle{.fontSize = 100, .color = Green});
+    const auto closed = put<Text>(*scene, {-5000, 0}, "星", TextStyle{.fontSize = 100});
+    closed->setScale(4);  // drawn at the largest size that glyphs take, whatever the window's density
+    const std::vector<std::pair<Vec2, Color>> shown{{{95, 55}, Yellow}, {{45, 55}, Red}, {{200, 55}, Blue}};
+    expectPixels(shown);
+    expectPixels({{{345, 55}, Green}});
+    GlyphAtlas& glyphs = engine.service<GlyphAtlas>();
+    const std::weak_ptr<Texture> page = glyphs.glyph(U'星', GlyphAtlas::LARGEST_PIXEL_SIZE, 0).picture.texture;
+    ASSERT_FALSE(page.expired());
+
+    hidden->setVisible(false);
+    closed->removeFromParent();
+    run(0.1);
+    glyphs.startAfresh();
+    EXPECT_TRUE(page.expired());
+    expectPixels(shown);
+    expectPixels({{{345, 55}, Blue}});
+    hidden->setVisible(true);
+    expectPixels({{{345, 55}, Green}});
 }
 
 // A skeleton keeps only the parts that it cut out of its picture, which the cache then forgets: the battle's models,
