@@ -81,7 +81,6 @@ private:
     ClickEvent _onClick;
     pf::WidgetPtr _ui, _cellPos, _clickDesc;
     std::shared_ptr<pf::Label> _name, _pro1, _pro2, _openLimit, _openLimit1;
-    pf::NodePtr _frame;
 };
 
 }  // namespace gm::Compound

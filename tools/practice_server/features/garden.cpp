@@ -9,7 +9,6 @@
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
-#include "practice_server/rules/teams.h"
 #include "protocol/p24.pb.h"
 
 namespace practice {

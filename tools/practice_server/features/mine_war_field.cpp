@@ -9,6 +9,7 @@
 #include "practice_server/rules/maps.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/rules/team_roster.h"
+#include "practice_server/rules/teams.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p22.pb.h"
 #include "tables/t_mine_warfare_area_table.h"
