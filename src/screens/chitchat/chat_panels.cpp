@@ -110,39 +110,8 @@ PrivateChat::PrivateChat(pf::Widget& root, const std::optional<ChaterInfo>& chat
     const auto panel = root.child("fg/container/chatpanel");
     panel->child("selectfriendbtn")->setZOrder(2);
     _curFriendIndex = model.getChaterIndex(model.curChaterInfo());
-    pf::Node& conversationHolder = *panel->child("private_list");
-    const double rowWidth = conversationHolder.size().width;  // rows are set up before the list is returned
-    _conversation = Common::RowList<ChatItem>::addTo(
-        conversationHolder, {
-                                .layout = "ui/new_chatitem.json",
-                                .count = [this] { return static_cast<int>(conversation().size()); },
-                                .fill =
-                                    [this](ChatItem& row, int index) {
-                                        const ChatLines lines = conversation();
-                                        if (index > std::ssize(lines)) return;
-                                        proxy().setRead(*lines[index - 1], true);
-                                        row.show(*lines[index - 1], {.showsHead = false});
-                                    },
-                                .setUp = [rowWidth](ChatItem& row) { row.setWidth(rowWidth); },
-                                .gap = 0,
-                            });
-    _chaters = Common::RowList<ChaterItem>::addTo(
-        *panel->child("friend_list"),
-        {
-            .layout = "ui/new_chatfrienditem.json",
-            .count = [] { return static_cast<int>(proxy().privateUnreadMsgCount().size()); },
-            .fill =
-                [this](ChaterItem& row, int index) {
-                    const auto& partners = proxy().privateUnreadMsgCount();
-                    if (index > std::ssize(partners)) return;
-                    const PrivatePartner partner = partners[index - 1];
-                    row.show(partner, index, _curFriendIndex, [this, index, partner] {
-                        _curFriendIndex = index;
-                        proxy().curChaterInfo = ChaterInfo{partner.roleid, partner.name};
-                    });
-                },
-            .gap = 4,
-        });
+    makeConversation(*panel->child("private_list"));
+    makeChaterList(*panel->child("friend_list"));
     _scrollBar = scrollBarOf(*_conversation);
     for (const char* button : {"btn_openfriend", "selectfriendbtn"}) {
         panel->child<pf::Widget>(button)->setOnTap(makeHandle([this] { onButtonChoose(); }));
@@ -159,6 +128,45 @@ PrivateChat::PrivateChat(pf::Widget& root, const std::optional<ChaterInfo>& chat
         },
         fw::CallNow::No);
     setPrompt();
+}
+
+/// The lines with the chosen partner, marked read as they are drawn.
+void PrivateChat::makeConversation(pf::Node& conversationHolder) {
+    const double rowWidth = conversationHolder.size().width;  // rows are set up before the list is returned
+    _conversation = Common::RowList<ChatItem>::addTo(
+        conversationHolder, {
+                                .layout = "ui/new_chatitem.json",
+                                .count = [this] { return static_cast<int>(conversation().size()); },
+                                .fill =
+                                    [this](ChatItem& row, int index) {
+                                        const ChatLines lines = conversation();
+                                        if (index > std::ssize(lines)) return;
+                                        proxy().setRead(*lines[index - 1], true);
+                                        row.show(*lines[index - 1], {.showsHead = false});
+                                    },
+                                .setUp = [rowWidth](ChatItem& row) { row.setWidth(rowWidth); },
+                                .gap = 0,
+                            });
+}
+
+/// The partners with unread lines; a tap chooses one.
+void PrivateChat::makeChaterList(pf::Node& holder) {
+    _chaters = Common::RowList<ChaterItem>::addTo(
+        holder, {
+                    .layout = "ui/new_chatfrienditem.json",
+                    .count = [] { return static_cast<int>(proxy().privateUnreadMsgCount().size()); },
+                    .fill =
+                        [this](ChaterItem& row, int index) {
+                            const auto& partners = proxy().privateUnreadMsgCount();
+                            if (index > std::ssize(partners)) return;
+                            const PrivatePartner partner = partners[index - 1];
+                            row.show(partner, index, _curFriendIndex, [this, index, partner] {
+                                _curFriendIndex = index;
+                                proxy().curChaterInfo = ChaterInfo{partner.roleid, partner.name};
+                            });
+                        },
+                    .gap = 4,
+                });
 }
 
 PrivateChat::~PrivateChat() {

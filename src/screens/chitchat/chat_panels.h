@@ -59,6 +59,8 @@ public:
     void onButtonChoose();
 
 private:
+    void makeConversation(pf::Node& conversationHolder);
+    void makeChaterList(pf::Node& holder);
     ChatLines conversation() const;
     void onChaterChanged();
     void rebuildConversation();

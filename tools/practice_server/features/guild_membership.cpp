@@ -112,6 +112,20 @@ p33::sc_33002 create(Player& player, const p33::cs_33002& request) {
     return answer;
 }
 
+/// The error of an application to the guild, or 0.
+int applicationRefusal(Player& player, const Guild& guild) {
+    const auto mine = [&](const Member& one) { return one.id == player.id; };
+    const auto applications = std::ranges::count_if(guildsOf(player.world).byId, [&](const auto& entry) {
+        return std::ranges::any_of(entry.second.applicants, mine);
+    });
+    if (player.level() < guild.joinLevel || player.level() < OPEN_LEVEL) return CODE::TOO_LOW;
+    if (player.guildId != 0) return CODE::IN_A_GUILD;
+    if (std::ranges::any_of(guild.applicants, mine)) return CODE::APPLIED_ALREADY;
+    if (applications >= MOST_APPLICATIONS) return CODE::TOO_MANY_APPLICATIONS;
+    if (guild.isFull()) return CODE::FULL;
+    return 0;
+}
+
 p33::sc_33003 apply(Player& player, const p33::cs_33003& request) {
     World& world = player.world;
     p33::sc_33003 answer;
@@ -130,19 +144,7 @@ p33::sc_33003 apply(Player& player, const p33::cs_33003& request) {
         ++guild.applyIndex;
         return answer;
     }
-    const auto applications = std::ranges::count_if(
-        guildsOf(world).byId, [&](const auto& entry) { return std::ranges::any_of(entry.second.applicants, mine); });
-    int error = 0;
-    if (player.level() < guild.joinLevel || player.level() < OPEN_LEVEL)
-        error = CODE::TOO_LOW;
-    else if (player.guildId != 0)
-        error = CODE::IN_A_GUILD;
-    else if (std::ranges::any_of(applicants, mine))
-        error = CODE::APPLIED_ALREADY;
-    else if (applications >= MOST_APPLICATIONS)
-        error = CODE::TOO_MANY_APPLICATIONS;
-    else if (guild.isFull())
-        error = CODE::FULL;
+    const int error = applicationRefusal(player, guild);
     answer.set_error(error);
     if (error != 0) return answer;
     if (guild.joinType == 2) {
