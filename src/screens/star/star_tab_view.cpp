@@ -90,6 +90,28 @@ void StarTabViewI::initialize() {
         _places[place].widget = _view->child<pf::Widget>(fmt::format("ImgPos{}", place));
         _active.push_back(place);
     }
+    makeHeroList();
+    _view->child<pf::Label>("LabTeamFight/LabFight")->setText("");
+
+    _view->child<pf::Label>("raceTips")->setText("");
+    updateNextLvlLimits();
+    updateCurrLvlLimits();
+    updateHeroList(true);
+    updateHeroModel();
+
+    addBoardTouchLayer();
+
+    auto& totems = fw::getDataProxy<Totem::TotemDataProxy>();
+    _scope.bind(totems.totemVo.totemPosList, [this] { updateTotemSlots(); });
+    _scope.bind(
+        totems.updatedTotem, [this] { updateTotemSlots(); }, fw::CallNow::No);
+    _scope.bind(
+        totems.compoundedTotem, [this] { updateTotemSlots(); }, fw::CallNow::No);
+    resetPosArr();
+}
+
+/// The heroes beside the board, each dragged from the list onto a place.
+void StarTabViewI::makeHeroList() {
     _list = Common::RowList<StarHeroItem>::addTo(
         *_view->child("list"), {.layout = "ui/new_star_map_hero.json",
                                 .count = [this] { return std::ssize(_herosInfo); },
@@ -112,14 +134,10 @@ void StarTabViewI::initialize() {
                                         });
                                     },
                                 .gap = 4});
-    _view->child<pf::Label>("LabTeamFight/LabFight")->setText("");
+}
 
-    _view->child<pf::Label>("raceTips")->setText("");
-    updateNextLvlLimits();
-    updateCurrLvlLimits();
-    updateHeroList(true);
-    updateHeroModel();
-
+/// Takes the touches that begin on a figure of the board, to drag it to another place.
+void StarTabViewI::addBoardTouchLayer() {
     auto touchLayer = pf::make<BoardTouchLayer>([this] { return _boardDrag.has_value(); });
     touchLayer->setAnchor({0, 0});
     touchLayer->setSize(size());
@@ -127,14 +145,6 @@ void StarTabViewI::initialize() {
     touchLayer->setOnTouch(_scope.makeHandle([this](const pf::Touch& touch) { onBoardTouch(touch); }));
     touchLayer->setName("board_touch");
     addChild(touchLayer, 0);
-
-    auto& totems = fw::getDataProxy<Totem::TotemDataProxy>();
-    _scope.bind(totems.totemVo.totemPosList, [this] { updateTotemSlots(); });
-    _scope.bind(
-        totems.updatedTotem, [this] { updateTotemSlots(); }, fw::CallNow::No);
-    _scope.bind(
-        totems.compoundedTotem, [this] { updateTotemSlots(); }, fw::CallNow::No);
-    resetPosArr();
 }
 
 void StarTabViewI::finalize() {

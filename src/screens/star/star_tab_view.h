@@ -71,6 +71,8 @@ private:
         pf::Vec2 start{};  ///< where the model's node stood
     };
 
+    void makeHeroList();
+    void addBoardTouchLayer();
     int positionOf(const Hero::Fighter& fighter) const;
     void updateNextLvlLimits();
     void resetPosArr();
