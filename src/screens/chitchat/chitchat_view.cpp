@@ -91,6 +91,20 @@ void ChitchatView::initialize() {
         fw::CallNow::No);
     bind(worldStatus().inBattle, &ChitchatView::moveWithBattle, fw::CallNow::No);
 
+    addButtons();
+
+    const auto input = child("fg/container/editbox_panel/img_input");
+    _editBox = sharedEditBox(input->size());
+    input->addChild(_editBox);
+    if (const std::string& unsent = chat.getInputStringRecord(); !unsent.empty()) _editBox->setText(unsent);
+
+    const int first = std::exchange(_tab, 0);
+    changeTabPanel(first);
+    if (_tab == 0) changeTabPanel(CHANNEL_WORLD);
+}
+
+/// Close, the items panel, send, and the voice switch where the device can record; a refused player is told why.
+void ChitchatView::addButtons() {
     onTap("fg/btn_close", &ChitchatView::onButtonClose);
     onTap("touchpanel", &ChitchatView::onButtonClose);
     onTap("fg/container/functionbtn", [this] {
@@ -112,15 +126,6 @@ void ChitchatView::initialize() {
         child<pf::Widget>("fg/container/voice_panel/btn_layer/btn_send_voice")
             ->setOnTouch(makeHandle(&ChitchatView::onVoiceTouch));
     }
-
-    const auto input = child("fg/container/editbox_panel/img_input");
-    _editBox = sharedEditBox(input->size());
-    input->addChild(_editBox);
-    if (const std::string& unsent = chat.getInputStringRecord(); !unsent.empty()) _editBox->setText(unsent);
-
-    const int first = std::exchange(_tab, 0);
-    changeTabPanel(first);
-    if (_tab == 0) changeTabPanel(CHANNEL_WORLD);
 }
 
 void ChitchatView::finalize() {

@@ -40,6 +40,7 @@ private:
         bool refused = false;
         std::string text;
     };
+    void addButtons();
     Refusal inputRule() const;
     void applyInputRules();
     void switchMode();
