@@ -16,6 +16,7 @@ namespace {
 constexpr double FALL_HEIGHT = 800;
 constexpr double FALL_SECONDS = 0.6;
 constexpr char BOX_PICTURE[] = "heroroad_baoxiang2.png";
+constexpr double DECODE_BOX_AFTER = 1;
 
 pf::Action bouncing() {
     const auto hop = [](double seconds, double rise) { return pf::jumpBy(seconds, {0, rise}, rise); };
@@ -46,11 +47,7 @@ BossGift::BossGift(FightData::AwardItems winItem, std::function<void()> cb)
     : _winItem(std::move(winItem)),
       _cb(std::move(cb)),
       _layer(getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->add()),
-      _boxAhead(pf::make<pf::Image>(BOX_PICTURE)) {
-    // A worker decodes the box's sheet from now on: while a boss wave is fought, so that the frame in which the box
-    // falls need not.
-    pf::decodePicturesAhead(*_boxAhead);
-}
+      _boxAhead(pf::make<pf::Image>(BOX_PICTURE)) {}
 
 BossGift::~BossGift() {
     _layer->removeFromParent();
@@ -59,6 +56,9 @@ BossGift::~BossGift() {
 void BossGift::showStartEffect() {
     addBorder(*_layer);
     Util::UITextEffect::play(*_layer, "50071_a");
+    // While the boss is fought a worker decodes the box's sheet, so that the frame in which the box falls need not;
+    // not in the frames that bring the boss in, which have work enough.
+    after(DECODE_BOX_AFTER, [this] { pf::decodePicturesAhead(*_boxAhead); });
 }
 
 void BossGift::showBox() {
