@@ -4,6 +4,8 @@
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "platform/widgets/list_view.h"
+#include "screens/armory/hero_alliance.h"
+#include "tables/t_chapter_template_table.h"
 
 namespace gm {
 
@@ -19,6 +21,22 @@ GALLERY(ARMORY_VIEW, "free_heroes") {
 
 GALLERY(ARMORY_VIEW, "alliance") {
     ARMORY_VIEW.open({.openId = ARMORY::ACTIVITY_ID::HERO_ALLIANCE});
+    settleSeconds = 2;
+}
+
+/// Every other stage of the alliance has no tries left today: those rows offer no button to press.
+GALLERY(ARMORY_VIEW, "alliance_no_tries") {
+    ARMORY_VIEW.open({.openId = ARMORY::ACTIVITY_ID::HERO_ALLIANCE});
+    step(1);
+    auto& dungeons = fw::getDataProxy<Dungeons::DungeonsDataProxy>();
+    for (const auto* chapter : tables::where(&tables::ChapterTemplate::chapter_type, 3)) {
+        for (size_t i = 0; i < chapter->dup_list.size(); i += 2) {
+            if (auto* stage = dungeons.getLevelWithUID(chapter->dup_list[i])) {
+                stage->count = stage->dailyTimes + stage->countUpperLimit;
+            }
+        }
+    }
+    dynamic_cast<Armory::HeroAlliance&>(*fw::getViewByName("Armory.HeroAlliance")).refreshList();
     settleSeconds = 2;
 }
 
