@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <vector>
 
+#include "app/update/manifests_ahead.h"
 #include "app/update/resource_fetcher.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
@@ -31,7 +35,10 @@ AutoUpdate::AutoUpdate(const pf::FileSystem& files, ResourceFetcher& resManager,
                        std::function<void()> enterMain)
     : _files(files), _resManager(resManager), _updateUI(updateUI), _enterMain(std::move(enterMain)) {}
 
+AutoUpdate::~AutoUpdate() = default;
+
 void AutoUpdate::start() {
+    _ahead = std::make_unique<ManifestsAhead>(_files, std::vector<std::string>{SERVER_MANIFEST, CLIENT_MANIFEST});
     fetch(SERVER_DIGEST, "网络环境不好，请查看网络", [this] { onDownloadedMd5(); });
 }
 
@@ -67,7 +74,7 @@ void AutoUpdate::onDownloadedMd5() {
 
 void AutoUpdate::onDownloadedServerVersion() {
     const bool loaded = pf::guarded(SERVER_MANIFEST, [this] {
-        _serverManifest = parseManifest(_files.require(SERVER_MANIFEST));
+        _serverManifest = _ahead->parse(SERVER_MANIFEST, _files.require(SERVER_MANIFEST));
         _files.require(SERVER_CONTROL);
     });
     if (!loaded) {
@@ -75,7 +82,7 @@ void AutoUpdate::onDownloadedServerVersion() {
         _files.remove(CLIENT_DIGEST);
         return _updateUI.showError(MANIFEST_FAILED);
     }
-    _resManager.init(CLIENT_MANIFEST, _serverManifest);
+    _resManager.init(CLIENT_MANIFEST, _serverManifest, _ahead.get());
     if (!isStale(MANAGER_ARCHIVE)) return checkUpdateUIVersion();
     _updateUI.showProgress(STEP_PERCENT, "更新资源管理器...");
     fetch(MANAGER_ARCHIVE, "更新资源管理器出错", [this] { onDownloadedResManager(); });
@@ -119,10 +126,10 @@ void AutoUpdate::onDownloadedUpdateUI() {
 }
 
 void AutoUpdate::removeUnlistedFiles() {
-    const Manifest applied = _resManager.getClientVersion();
-    for (const auto& [path, digest] : applied) {
-        if (!_serverManifest.contains(path)) _resManager.removeFile(path);
-    }
+    std::vector<std::string> unlisted;
+    std::ranges::set_difference(_resManager.getClientVersion() | std::views::keys, _serverManifest | std::views::keys,
+                                std::back_inserter(unlisted));
+    for (const std::string& path : unlisted) _resManager.removeFile(path);
 }
 
 }  // namespace fw

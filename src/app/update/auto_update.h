@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@ class FileSystem;
 
 namespace fw {
 
+class ManifestsAhead;
 class ResourceFetcher;
 
 /// What the update shows while it runs.
@@ -30,6 +32,7 @@ public:
     /// `enterMain` is called at most once, from inside Http::poll.
     AutoUpdate(const pf::FileSystem& files, ResourceFetcher& resManager, UpdateDisplay& updateUI,
                std::function<void()> enterMain);
+    ~AutoUpdate();
 
     void start();
     /// Whether the server's files differ from those applied last time; absent at the first launch.
@@ -53,6 +56,7 @@ private:
     std::function<void()> _enterMain;
     std::optional<bool> _hadUpdated;
     Manifest _serverManifest;
+    std::unique_ptr<ManifestsAhead> _ahead;
 };
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "app/update/resource_fetcher.h"
 
+#include "app/update/manifests_ahead.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -96,14 +98,15 @@ ResourceFetcher::~ResourceFetcher() {
     _http.cancelAll();
 }
 
-void ResourceFetcher::init(std::string clientManifestName, Manifest serverManifest) {
+void ResourceFetcher::init(std::string clientManifestName, Manifest serverManifest, ManifestsAhead* ahead) {
     saveClientVersion();
     _clientManifestName = std::move(clientManifestName);
     _server = std::move(serverManifest);
     // Without a readable client manifest, checkFile goes by the files themselves.
     _client.clear();
     if (const auto text = _files.read(_clientManifestName)) {
-        pf::guarded(_clientManifestName, [&] { _client = parseManifest(*text); });
+        pf::guarded(_clientManifestName,
+                    [&] { _client = ahead ? ahead->parse(_clientManifestName, *text) : parseManifest(*text); });
     }
     pf::guarded(SETTINGS_FILE, [&] { readSettings(); });
     takeSetAsideFiles();

@@ -18,6 +18,8 @@ class Http;
 
 namespace fw {
 
+class ManifestsAhead;
+
 class ResourceFetcher {
 public:
     using Done = std::function<void(bool fetched)>;
@@ -27,8 +29,9 @@ public:
     /// Drops the fetches in progress together with their callbacks.
     ~ResourceFetcher();
 
-    /// Takes the server's manifest, and reads the client's and the manager's own settings.
-    void init(std::string clientManifestName, Manifest serverManifest);
+    /// Takes the server's manifest, and reads the client's and the manager's own settings. The client's manifest is
+    /// taken from `ahead` when it parsed the same text.
+    void init(std::string clientManifestName, Manifest serverManifest, ManifestsAhead* ahead = nullptr);
     /// Registers the digest that a fetched file must have.
     void addServerFileVersion(const std::string& name, const std::string& digest) { _server[name] = digest; }
     const Manifest& getClientVersion() const { return _client; }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/update/manifests_ahead.h"
 #include "platform/base/error.h"
+#include "platform/io/file_system.h"
 
 namespace fw {
 namespace {
@@ -26,6 +28,21 @@ TEST(Manifest, RefusesCodeCutsAndPathsThatLeave) {
     EXPECT_THROW(parseManifest(formatManifest({{"a", "short"}})), pf::Error);
     EXPECT_EQ(parseDigestFile("return run()"), std::nullopt);
     EXPECT_EQ(parseDigestFile("return \""), std::nullopt);
+}
+
+TEST(ManifestsAhead, GiveWhatParsingTheTextGivesWhateverTheFileHeldWhenTheyWereParsed) {
+    const pf::TemporaryFolder folder;
+    const pf::FileSystem files(folder.path(), {});
+    const Manifest old{{"a", DIGEST}};
+    const Manifest now{{"b", DIGEST}};
+    files.write("old", formatManifest(old));
+    files.write("changed", formatManifest(old));
+    files.write("garbled", "--\ns={}\nrun('rm')\nreturn s");
+    ManifestsAhead ahead(files, {"old", "changed", "garbled", "missing"});
+    EXPECT_EQ(ahead.parse("old", formatManifest(old)), old);
+    EXPECT_EQ(ahead.parse("changed", formatManifest(now)), now);
+    EXPECT_THROW(ahead.parse("garbled", "--\ns={}\nrun('rm')\nreturn s"), pf::Error);
+    EXPECT_EQ(ahead.parse("missing", formatManifest(now)), now);
 }
 
 }  // namespace
