@@ -32,6 +32,7 @@ bool Launcher::poll() {
     const auto end = std::chrono::steady_clock::now() + FRAME_SHARE;
     while (!_finished && !_failed && std::chrono::steady_clock::now() < end) {
         _http->poll();
+        if (_finished || _failed) break;
         if (std::exchange(_askedOnce, true)) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         } else {
