@@ -41,11 +41,12 @@ TEST(Packer, FramesBigEndianAndRefusesWhatDoesNotFit) {
     EXPECT_THROW(fw::Packer::pack(88001, ""), fw::Error);
 }
 
-TEST(MessageId, IsTheNumberInTheTypesNameAndARecordHasNone) {
+TEST(MessageId, IsTheNumberInTheSchemasNameOfTheTypeAndARecordHasNone) {
     EXPECT_EQ(fw::messageId(p14::cs_14003()), 14003);
     EXPECT_EQ(fw::messageId(static_cast<const fw::Message&>(p10::sc_10001())), 10001);
     EXPECT_THROW(fw::messageId(p14::bag_item_info()), fw::Error);
     EXPECT_THROW(fw::messageId(p10::train_attribute()), fw::Error);
+    EXPECT_EQ(fw::messageName(p14::cs_14003()), p14::cs_14003().GetTypeName());
 }
 
 TEST_F(NetTest, RequestsGoOutUnderTheirOwnIdsOrAreReported) {

@@ -11,7 +11,7 @@ namespace fw {
 
 Subscription ProtocolDispatcher::registerListener(const Message& prototype,
                                                   std::function<void(const Message&)> handler) {
-    const std::string name = prototype.GetTypeName();
+    const std::string name = messageName(prototype);
     if (name.find(".sc_") == std::string::npos) throw Error(name + " is not a message that the server sends");
     Kind& kind = _kinds[messageId(prototype)];
     if (!kind.prototype) {
