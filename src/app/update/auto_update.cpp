@@ -103,11 +103,12 @@ void AutoUpdate::onDownloadedUpdateUI() {
     // Under the manifest that was applied before, a file that was recorded as current can only have gone missing
     // since; looking for it waits until the game has started.
     const bool sameManifest = _hadUpdated == false;
+    std::vector<std::string> recorded = sameManifest ? _resManager.recordedFiles() : std::vector<std::string>();
     std::vector<std::string> wanted;
-    std::vector<std::string> recorded;
+    auto next = recorded.cbegin();  // in the manifest's order
     for (const auto& [path, digest] : _serverManifest) {
-        if (sameManifest && _resManager.isRecorded(path)) {
-            recorded.push_back(path);
+        if (next != recorded.cend() && *next == path) {
+            ++next;
         } else if (!_resManager.checkFile(path)) {
             wanted.push_back(path);
         }

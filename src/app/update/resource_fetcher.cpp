@@ -148,10 +148,14 @@ bool ResourceFetcher::checkFile(const std::string& name) {
     return true;
 }
 
-bool ResourceFetcher::isRecorded(const std::string& name) const {
-    const auto listed = _server.find(name);
-    const auto known = _client.find(name);
-    return listed != _server.end() && known != _client.end() && known->second == listed->second;
+std::vector<std::string> ResourceFetcher::recordedFiles() const {
+    std::vector<std::string> names;
+    auto known = _client.begin();  // Both are in the order of their paths, so one walk finds each.
+    for (const auto& [name, digest] : _server) {
+        while (known != _client.end() && known->first < name) ++known;
+        if (known != _client.end() && known->first == name && known->second == digest) names.push_back(name);
+    }
+    return names;
 }
 
 void ResourceFetcher::deferPresenceChecks(std::vector<std::string> names) {

@@ -38,8 +38,9 @@ public:
 
     /// Whether the server lists the file and the local copy is that file.
     bool checkFile(const std::string& name);
-    /// Whether the client manifest holds the file with the server's digest, so that only its presence is in doubt.
-    bool isRecorded(const std::string& name) const;
+    /// The files that the client manifest holds with the server's digest, so that only their presence is in doubt,
+    /// in the order of the server's manifest.
+    std::vector<std::string> recordedFiles() const;
     /// Leaves looking for these files until the game has started, since they are there unless someone deleted them.
     void deferPresenceChecks(std::vector<std::string> names);
     /// After the game has started: looks for a share of the deferred files, and once all are seen fetches those that
