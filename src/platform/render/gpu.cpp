@@ -242,7 +242,9 @@ void Gpu::compilePrograms() {
 
 /// A black picture over the whole window, which every frame clears first: unblended and sampled nearest, as pictures
 /// of their own that show their texels one to a pixel are drawn, then blended and sampled linearly, as most others.
+/// The stencil is cleared too, so that the first frame need not.
 void Gpu::drawAhead() {
+    glClear(GL_STENCIL_BUFFER_BIT);
     const std::uint8_t black[] = {0, 0, 0, 255};
     GpuTexture picture(_objects, PixelFormat::Rgba, 1, 1, black);
     const auto corner = [](float across, float up) {

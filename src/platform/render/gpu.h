@@ -101,10 +101,10 @@ public:
 
     /// Where the design size lies in the window, in pixels from the bottom left.
     const Rect& viewport() const { return _viewport; }
-    /// A new viewport may come with new buffers, whose stencil holds anything.
-    void setViewport(const Rect& pixels) {
+    /// New buffers, as a resized window's, hold anything in their stencil.
+    void setViewport(const Rect& pixels, bool newBuffers) {
         _viewport = pixels;
-        _stencilDirty = true;
+        _stencilDirty = _stencilDirty || newBuffers;
     }
 
     /// Null pixels leave it undefined, to be written later.
@@ -134,7 +134,8 @@ private:
     bool _decoded = false;
     /// Whether a draw may have left the stencil other than clear since it was last cleared. Masks bring it back to
     /// its level as they end, so most frames need no clear of it, which a software driver pays for on every pixel.
-    bool _stencilDirty = true;
+    /// The draws made ahead clear it first.
+    bool _stencilDirty = false;
     std::unique_ptr<GpuReadying> _readying;
 };
 

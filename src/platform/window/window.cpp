@@ -72,7 +72,7 @@ struct Window::Native {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void letterbox() {
+    void letterbox(bool newBuffers) {
         int width = 0, height = 0, windowWidth = 0;
         SDL_GL_GetDrawableSize(window, &width, &height);
         SDL_GetWindowSize(window, &windowWidth, nullptr);
@@ -80,7 +80,7 @@ struct Window::Native {
         const double zoom = std::min(width / DESIGN_SIZE.width, height / DESIGN_SIZE.height);
         const Size shown(std::round(DESIGN_SIZE.width * zoom), std::round(DESIGN_SIZE.height * zoom));
         const Vec2 corner(std::floor((width - shown.width) / 2), std::floor((height - shown.height) / 2));
-        gpu->setViewport({corner, shown});
+        gpu->setViewport({corner, shown}, newBuffers);
         const double perUnit = width / (windowWidth * zoom);
         windowToDesign = {perUnit, 0, 0, -perUnit, -corner.x / zoom, (height - corner.y) / zoom};
     }
@@ -116,7 +116,7 @@ struct Window::Native {
 
     void onWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
         if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            letterbox();
+            letterbox(true);
         } else if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
             minimized = true;
             engine.enterBackground();
@@ -159,7 +159,7 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
     _native->gpu = std::make_unique<Gpu>(ContextHandover{
         .take = [native = _native.get()] { return SDL_GL_MakeCurrent(native->window, native->context) == 0; },
         .release = [] { SDL_GL_MakeCurrent(nullptr, nullptr); }});
-    _native->letterbox();
+    _native->letterbox(false);
 }
 
 Window::~Window() = default;
