@@ -139,13 +139,6 @@ void endWork(Player& player, Post& post) {
     pushPost(player, post);
 }
 
-template <class Answer>
-Answer postAnswer(int result) {
-    Answer answer;
-    answer.set_result(result);
-    return answer;
-}
-
 Post* postAt(Player& player, int pos) {
     auto& all = postsOf(player).byPos;
     const auto found = all.find(pos);
@@ -168,57 +161,69 @@ int heroRefusal(Player& player, const Hero& hero, const tables::WorkTemplate& ro
     return 0;
 }
 
+p33::sc_33101 postList(Player& player, const p33::cs_33101&) {
+    p33::sc_33101 answer;
+    for (const auto& [pos, post] : postsOf(player).byPos) writePost(post, *answer.add_work_info());
+    return answer;
+}
+
+p33::sc_33102 drawJob(Player& player, const p33::cs_33102& request) {
+    Post* post = postAt(player, request.pos());
+    if (!guild::guildOf(player)) return withResult<p33::sc_33102>(NOT_IN_GUILD);
+    if (!post || post->status == WORKING) return withResult<p33::sc_33102>(NO_POST);
+    if (!take(player, GOLD, DRAW_PRICE)) return withResult<p33::sc_33102>(NO_GOLD);
+    post->job = randomJob(player.world);
+    post->status = IDLE;
+    pushPost(player, *post);
+    return withResult<p33::sc_33102>(0);
+}
+
+p33::sc_33105 startWork(Player& player, const p33::cs_33105& request) {
+    Post* post = postAt(player, request.pos());
+    const auto* row = post ? jobRow(player.world, post->job) : nullptr;
+    Hero* hero = findHero(player, Id64::from(request.partner_id()));
+    if (!post || !row || post->status != IDLE || !hero) return withResult<p33::sc_33105>(NO_POST);
+    if (const int refusal = heroRefusal(player, *hero, *row)) return withResult<p33::sc_33105>(refusal);
+    post->status = WORKING;
+    post->hero = hero->id;
+    post->startedAt = player.world.now();
+    post->endsAt = post->startedAt + row->work_time;
+    post->paidMinutes = 0;
+    pushPost(player, *post);
+    return withResult<p33::sc_33105>(0);
+}
+
+p33::sc_33104 stopWork(Player& player, const p33::cs_33104& request) {
+    Post* post = postAt(player, request.pos());
+    if (!post || post->status != WORKING) return withResult<p33::sc_33104>(NO_POST);
+    endWork(player, *post);
+    return withResult<p33::sc_33104>(0);
+}
+
+p33::sc_33103 collectWork(Player& player, const p33::cs_33103& request) {
+    Post* post = postAt(player, request.pos());
+    if (!post || post->status != WORKING || post->endsAt > player.world.now())
+        return withResult<p33::sc_33103>(NO_POST);
+    endWork(player, *post);
+    return withResult<p33::sc_33103>(0);
+}
+
+p33::sc_33107 workEndedOf(Player& player, const p33::cs_33107&) {
+    p33::sc_33107 answer;
+    const bool ended = std::ranges::any_of(postsOf(player).byPos, [&](const auto& entry) {
+        return entry.second.status == WORKING && entry.second.endsAt <= player.world.now();
+    });
+    answer.set_work_end(ended && guild::guildOf(player) ? 0 : 1);
+    return answer;
+}
+
 void installWork(World& world) {
-    world.on<p33::cs_33101>([](Player& player, const auto&) {
-        p33::sc_33101 answer;
-        for (const auto& [pos, post] : postsOf(player).byPos) writePost(post, *answer.add_work_info());
-        return answer;
-    });
-    world.on<p33::cs_33102>([](Player& player, const p33::cs_33102& request) {
-        Post* post = postAt(player, request.pos());
-        if (!guild::guildOf(player)) return postAnswer<p33::sc_33102>(NOT_IN_GUILD);
-        if (!post || post->status == WORKING) return postAnswer<p33::sc_33102>(NO_POST);
-        if (!take(player, GOLD, DRAW_PRICE)) return postAnswer<p33::sc_33102>(NO_GOLD);
-        post->job = randomJob(player.world);
-        post->status = IDLE;
-        pushPost(player, *post);
-        return postAnswer<p33::sc_33102>(0);
-    });
-    world.on<p33::cs_33105>([](Player& player, const p33::cs_33105& request) {
-        Post* post = postAt(player, request.pos());
-        const auto* row = post ? jobRow(player.world, post->job) : nullptr;
-        Hero* hero = findHero(player, Id64::from(request.partner_id()));
-        if (!post || !row || post->status != IDLE || !hero) return postAnswer<p33::sc_33105>(NO_POST);
-        if (const int refusal = heroRefusal(player, *hero, *row)) return postAnswer<p33::sc_33105>(refusal);
-        post->status = WORKING;
-        post->hero = hero->id;
-        post->startedAt = player.world.now();
-        post->endsAt = post->startedAt + row->work_time;
-        post->paidMinutes = 0;
-        pushPost(player, *post);
-        return postAnswer<p33::sc_33105>(0);
-    });
-    world.on<p33::cs_33104>([](Player& player, const p33::cs_33104& request) {
-        Post* post = postAt(player, request.pos());
-        if (!post || post->status != WORKING) return postAnswer<p33::sc_33104>(NO_POST);
-        endWork(player, *post);
-        return postAnswer<p33::sc_33104>(0);
-    });
-    world.on<p33::cs_33103>([](Player& player, const p33::cs_33103& request) {
-        Post* post = postAt(player, request.pos());
-        if (!post || post->status != WORKING || post->endsAt > player.world.now())
-            return postAnswer<p33::sc_33103>(NO_POST);
-        endWork(player, *post);
-        return postAnswer<p33::sc_33103>(0);
-    });
-    world.on<p33::cs_33107>([](Player& player, const auto&) {
-        p33::sc_33107 answer;
-        const bool ended = std::ranges::any_of(postsOf(player).byPos, [&](const auto& entry) {
-            return entry.second.status == WORKING && entry.second.endsAt <= player.world.now();
-        });
-        answer.set_work_end(ended && guild::guildOf(player) ? 0 : 1);
-        return answer;
-    });
+    world.on(postList);
+    world.on(drawJob);
+    world.on(startWork);
+    world.on(stopWork);
+    world.on(collectWork);
+    world.on(workEndedOf);
 }
 
 // The trial.
