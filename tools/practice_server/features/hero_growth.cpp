@@ -3,6 +3,7 @@
 // spares, one of them bound by a contract.
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/goods.h"
@@ -118,6 +119,33 @@ Hero* materialHero(Player& player, const p17::cs_17010& request, Id64 evolving, 
     return hero;
 }
 
+/// What a step of evolution takes: items and fragments from the bag, and the material hero where it names one.
+struct Materials {
+    std::vector<Goods> cost;
+    Hero* hero = nullptr;
+};
+
+/// None where the player lacks any of them.
+std::optional<Materials> materialsFor(Player& player, const p17::cs_17010& request, const Hero& fighter,
+                                      const tables::HeroUpgrade& step) {
+    Materials materials;
+    for (const auto& group : fighter.isProtagonist() ? step.user_mat_list : step.partner_mat_list) {
+        for (const auto& need : group) {
+            for (const auto& tuple : need.value) {
+                if (need.name == "item" || need.name == "adv_fragment") {
+                    if (tuple.size() < 2) return std::nullopt;
+                    const int what = need.name == "item" ? tuple[0] : static_cast<int>(ADVANCED_FRAGMENTS);
+                    if (countOf(player, what) < tuple[1]) return std::nullopt;
+                    materials.cost.push_back({what, tuple[1]});
+                } else if (!(materials.hero = materialHero(player, request, fighter.id, tuple))) {
+                    return std::nullopt;
+                }
+            }
+        }
+    }
+    return materials;
+}
+
 p17::sc_17011 evolve(Player& player, const p17::cs_17010& request) {
     p17::sc_17011 answer;
     *answer.mutable_id() = request.id();
@@ -136,24 +164,9 @@ p17::sc_17011 evolve(Player& player, const p17::cs_17010& request) {
     if (step->to_star > fighter->star &&
         !player.world.data.find(&tables::PartnerLv::star, step->to_star, &tables::PartnerLv::quality, step->to_quality))
         return refuse(STAR_STUCK);
-    std::vector<Goods> cost;
-    Hero* material = nullptr;
-    for (const auto& group : protagonist ? step->user_mat_list : step->partner_mat_list) {
-        for (const auto& need : group) {
-            for (const auto& tuple : need.value) {
-                if (need.name == "item" || need.name == "adv_fragment") {
-                    if (tuple.size() < 2) return refuse(MATERIAL_SHORT);
-                    const int what = need.name == "item" ? tuple[0] : static_cast<int>(ADVANCED_FRAGMENTS);
-                    if (countOf(player, what) < tuple[1]) return refuse(MATERIAL_SHORT);
-                    cost.push_back({what, tuple[1]});
-                } else if (!(material = materialHero(player, request, fighter->id, tuple))) {
-                    return refuse(MATERIAL_SHORT);
-                }
-            }
-        }
-    }
-    if (!take(player, cost)) return refuse(MATERIAL_SHORT);
-    if (material) removeHero(player, material->id);
+    const std::optional<Materials> materials = materialsFor(player, request, *fighter, *step);
+    if (!materials || !take(player, materials->cost)) return refuse(MATERIAL_SHORT);
+    if (materials->hero) removeHero(player, materials->hero->id);
     const bool starUp = step->to_star > fighter->star;
     fighter->star = step->to_star;
     fighter->quality = step->to_quality;
