@@ -62,6 +62,21 @@ void FriendDetail::initialize() {
     _background = child(card + "bg_image")->size();
     for (const char* name : OPTIONAL_BUTTONS) _slots.push_back(child(card + name)->position());
 
+    showCard();
+    setTitle("button_add_remove", isFriend()                                       ? "删除好友"
+                                  : friends().searchOneFriendInvite(_card.user_id) ? "同意申请"
+                                                                                   : "添加好友");
+    setTitle("button_black_list", isBlocked() ? "取消屏蔽" : "屏蔽聊天");
+    updateActiveButton();
+    bind(fw::getDataProxy<Union::UnionDataProxy>().myUnion, &FriendDetail::updateActiveButton, fw::CallNow::No);
+
+    addButtons();
+    Util::runPopupAnimation(getPopAnimationNode(), makeHandle([this] { _poppedIn = true; }));
+}
+
+/// The player's level, name, power, head and arena emblem.
+void FriendDetail::showCard() {
+    const std::string card = CARD;
     child<pf::Label>(card + "level_value")->setText(fmt::format("Lv.{}", _card.user_level));
     child<pf::Label>(card + "user_name")->setText(_card.player_nick);
     child<pf::Label>(card + "power_bg/power_value")->setText(std::to_string(_card.estimate));
@@ -71,14 +86,10 @@ void FriendDetail::initialize() {
     emblem->setSource(_card.score);
     emblem->setScale(0.6);
     emblem->setPosition(child(card + "power_bg")->width() - 24, child(card + "power_bg")->height() / 2);
+}
 
-    setTitle("button_add_remove", isFriend()                                       ? "删除好友"
-                                  : friends().searchOneFriendInvite(_card.user_id) ? "同意申请"
-                                                                                   : "添加好友");
-    setTitle("button_black_list", isBlocked() ? "取消屏蔽" : "屏蔽聊天");
-    updateActiveButton();
-    bind(fw::getDataProxy<Union::UnionDataProxy>().myUnion, &FriendDetail::updateActiveButton, fw::CallNow::No);
-
+void FriendDetail::addButtons() {
+    const std::string card = CARD;
     // Until the card has popped in, only the team and report buttons answer.
     onTap(card + "button_detial", [this] {
         if (_poppedIn) FRIEND_HERO_INFO_VIEW.open(_card.user_id);
@@ -103,7 +114,6 @@ void FriendDetail::initialize() {
     onTap("frame_layer", [this] {
         if (_poppedIn) closeWithPopOut();
     });
-    Util::runPopupAnimation(getPopAnimationNode(), makeHandle([this] { _poppedIn = true; }));
 }
 
 pf::NodePtr FriendDetail::getPopAnimationNode() {

@@ -18,6 +18,8 @@ public:
     const std::vector<pf::WidgetPtr>& activeButtons() const { return _active; }
 
 private:
+    void showCard();
+    void addButtons();
     void updateActiveButton();
     void onFriendButton();
     void onBlockButton();
