@@ -262,7 +262,7 @@ void EmailView::showReadMessage(const p21::sc_21003& answer) {
     if (!mailbox().getEmailItemById(Id64::from(answer.mail_id()))) rebuildEmailList();
 }
 
-void EmailView::showDeleteMessage(const p21::sc_21004& answer) {
+void EmailView::showDeleteMessage(const p21::sc_21004&) {
     const std::string pane = PANE;
     showButton(pane + "button_deleteemail", false);
     showButton(pane + "button_getattachment", false);
@@ -277,7 +277,6 @@ void EmailView::showDeleteMessage(const p21::sc_21004& answer) {
     } else if (left < _selected) {
         _selected = left;
     }
-    (void)answer;
     rebuildEmailList();
 }
 
