@@ -13,6 +13,7 @@
 #include "model/mall/mall_routes.h"
 #include "model/mall/mystical_shop_data_proxy.h"
 #include "platform/widgets/label.h"
+#include "protocol/p36.pb.h"
 #include "screens/mall/mystical_shop_command.h"
 #include "screens/mall/mystical_shop_item.h"
 
@@ -34,6 +35,8 @@ int rowsFor(std::size_t offers) {
 }  // namespace
 
 MysticalShopPanel::MysticalShopPanel() : View(std::string(MYSTICAL_SHOP_PANEL.name), FullScreen) {}
+
+MysticalShopPanel::~MysticalShopPanel() = default;
 
 void MysticalShopPanel::initialize() {
     getState()->removeCommand("MysticalShopCommand");  // one of this name at a time, and this panel's own

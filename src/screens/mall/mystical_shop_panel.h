@@ -6,8 +6,19 @@
 
 #include "framework/timer/timer.h"
 #include "framework/view.h"
-#include "protocol/p36.pb.h"
 #include "ui/lists/row_list.h"
+
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+
+namespace p36 {
+class bm_item;
+class sc_36200;
+class sc_36201;
+class sc_36202;
+}  // namespace p36
 
 namespace gm::Mall {
 
@@ -16,6 +27,7 @@ class MysticalShopItem;
 class MysticalShopPanel : public fw::View {
 public:
     MysticalShopPanel();
+    ~MysticalShopPanel() override;
     void initialize() override;
 
     void updateMoney();
