@@ -12,6 +12,12 @@ namespace {
 /// Set on the readying thread, whose own calls must not wait for it.
 thread_local bool readyingHere = false;
 
+/// Marks the calling thread as the readying one while it lives.
+struct ReadyingHere {
+    ReadyingHere() { readyingHere = true; }
+    ~ReadyingHere() { readyingHere = false; }
+};
+
 /// Lets go of the context as it goes, whatever happened.
 struct Holding {
     ContextHandover& handover;
@@ -23,26 +29,23 @@ struct Holding {
 GpuReadying::GpuReadying(ContextHandover handover, std::function<void()> ready)
     : _handover(std::move(handover)), _ready(std::move(ready)) {
     _handover.release();
-    _done = std::async(std::launch::async, [this] {
-        const DriverCall readying;
-        readyingHere = true;
-        if (!_handover.take()) {
-            readyingHere = false;
-            return false;
-        }
-        const Holding holding{_handover};
-        try {
-            _ready();
-            runWork();
-        } catch (...) {
-            const std::lock_guard lock(_guard);
-            _takesWork = false;
-            readyingHere = false;
-            throw;
-        }
-        readyingHere = false;
-        return true;
-    });
+    _done = std::async(std::launch::async, [this] { return readyOnItsThread(); });
+}
+
+bool GpuReadying::readyOnItsThread() {
+    const DriverCall readying;
+    const ReadyingHere here;
+    if (!_handover.take()) return false;
+    const Holding holding{_handover};
+    try {
+        _ready();
+        runWork();
+    } catch (...) {
+        const std::lock_guard lock(_guard);
+        _takesWork = false;
+        throw;
+    }
+    return true;
 }
 
 void GpuReadying::settle() noexcept {

@@ -33,6 +33,8 @@ public:
     void settle() noexcept;
 
 private:
+    /// Answers whether it could take the context there.
+    bool readyOnItsThread();
     /// Runs what was handed over until nothing is left, and then takes no more.
     void runWork();
 
