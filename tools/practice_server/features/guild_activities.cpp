@@ -10,6 +10,7 @@
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
 #include "tables/t_guild_trial_table.h"
+#include "tables/t_partner_template_table.h"
 #include "tables/t_union_beast_foster_table.h"
 #include "tables/t_union_beast_level_table.h"
 #include "tables/t_work_template_table.h"
@@ -156,8 +157,9 @@ int heroRefusal(Player& player, const Hero& hero, const tables::WorkTemplate& ro
     const auto& limit = row.work_limit;
     if (hero.level < limit.level) return LOW_HERO;
     if (hero.quality < limit.quality) return POOR_HERO;
-    (void)WRONG_SEX;
-    (void)WRONG_RACE;
+    const auto* kind = player.world.data.find(&tables::PartnerTemplate::id, hero.templateId);
+    if (limit.sex != 0 && (!kind || kind->sex != limit.sex)) return WRONG_SEX;
+    if (limit.race != 0 && (!kind || kind->race != limit.race)) return WRONG_RACE;
     return 0;
 }
 
