@@ -7,24 +7,25 @@
 
 namespace fw {
 
-ManifestsAhead::ManifestsAhead(const pf::FileSystem& files, std::vector<std::string> names)
-    : _parsing(std::async(std::launch::async, [files, names = std::move(names)] {
-          std::map<std::string, Parsed> parsed;
-          for (const std::string& name : names) {
-              Parsed& entry = parsed[name];
-              entry.text = files.read(name).value_or("");
-              try {
-                  entry.manifest = parseManifest(entry.text);
-              } catch (const pf::Error&) {
-              }
-          }
-          return parsed;
-      })) {}
+ManifestsAhead::ManifestsAhead(const pf::FileSystem& files, std::vector<std::string> names) {
+    // Each on a thread of its own, so that the first that the update reads is ready as soon as it can be.
+    for (std::string& name : names) {
+        _parsing[name] = std::async(std::launch::async, [files, name] {
+            Parsed parsed{.text = files.read(name).value_or("")};
+            try {
+                parsed.manifest = parseManifest(parsed.text);
+            } catch (const pf::Error&) {
+            }
+            return parsed;
+        });
+    }
+}
 
 Manifest ManifestsAhead::parse(const std::string& name, std::string_view text) {
-    if (_parsing.valid()) _parsed = _parsing.get();
-    const auto ahead = _parsed.extract(name);
-    if (ahead && ahead.mapped().manifest && ahead.mapped().text == text) return std::move(*ahead.mapped().manifest);
+    auto ahead = _parsing.extract(name);
+    if (!ahead) return parseManifest(text);
+    Parsed parsed = ahead.mapped().get();
+    if (parsed.manifest && parsed.text == text) return std::move(*parsed.manifest);
     return parseManifest(text);
 }
 

@@ -19,7 +19,7 @@ namespace fw {
 
 class ManifestsAhead {
 public:
-    /// Starts reading and parsing the files. Ending waits for the thread.
+    /// Starts reading and parsing the files. Ending waits for the threads.
     ManifestsAhead(const pf::FileSystem& files, std::vector<std::string> names);
 
     /// What `parseManifest` gives for the text: taken from the parse ahead, once, when that parse read the same text.
@@ -32,8 +32,7 @@ private:
         std::optional<Manifest> manifest;
     };
 
-    std::future<std::map<std::string, Parsed>> _parsing;
-    std::map<std::string, Parsed> _parsed;
+    std::map<std::string, std::future<Parsed>> _parsing;
 };
 
 }  // namespace fw
