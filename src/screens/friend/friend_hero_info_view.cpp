@@ -17,6 +17,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "protocol/p10.pb.h"
 #include "tables/t_partner_growth_table.h"
 #include "tables/t_partner_template_table.h"
 #include "tables/t_player_growup_table.h"
@@ -96,10 +97,23 @@ pf::WidgetPtr entryPrototype() {
     return item;
 }
 
+/// Keeps a copy of the message in its place; the message that is already there stays as it is.
+template <class Message>
+void keepCopy(std::unique_ptr<Message>& place, const Message& message) {
+    if (place.get() == &message) return;
+    if (place) {
+        *place = message;
+    } else {
+        place = std::make_unique<Message>(message);
+    }
+}
+
 }  // namespace
 
 FriendHeroInfoView::FriendHeroInfoView(Id64 playerId)
     : View(std::string(FRIEND_HERO_INFO_VIEW.name), FullScreen), _playerId(playerId) {}
+
+FriendHeroInfoView::~FriendHeroInfoView() = default;
 
 void FriendHeroInfoView::initialize() {
     View::initialize();
@@ -208,7 +222,7 @@ void FriendHeroInfoView::finalize() {
 
 void FriendHeroInfoView::onSummary(const p10::sc_10014& summary) {
     if (Id64::from(summary.user_id()) != _playerId) return;
-    _summary = summary;
+    keepCopy(_summary, summary);
     fw::sendGlobalEvent(GLOBAL_EVENT.GET_FRIEND_DETAIL_INFO, FriendHero{_playerId, Id64{}});
     _rows.clear();
     for (const auto& hero : summary.partner_info()) {
@@ -267,8 +281,8 @@ void FriendHeroInfoView::showDetail(const p10::sc_10015& detail, Mode mode) {
     // A protagonist's detail before any summary has nothing to be drawn beside.
     if (!_summary || (!protagonist && _rows.empty())) return;
     _mode = mode;
-    if (mode == Mode::Attributes) _attributesDetail = detail;
-    if (protagonist) _protagonistDetail = detail;
+    if (mode == Mode::Attributes) keepCopy(_attributesDetail, detail);
+    if (protagonist) keepCopy(_protagonistDetail, detail);
     _shownHero = Id64::from(detail.id());
     showBase(detail);
     std::string model = protagonist ? careerModel(_summary->career(), _summary->sex(), _summary->star())

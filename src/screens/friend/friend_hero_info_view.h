@@ -5,15 +5,20 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "framework/view.h"
 #include "protocol/id64.h"
-#include "protocol/p10.pb.h"
 
 namespace tables {
 struct PartnerTemplate;
 }
+namespace p10 {
+class sc_10014;
+class sc_10015;
+}  // namespace p10
+
 namespace gm {
 class TabGroup;
 }
@@ -55,6 +60,7 @@ public:
     };
 
     explicit FriendHeroInfoView(Id64 playerId);
+    ~FriendHeroInfoView() override;
     void initialize() override;
 
     Id64 playerId() const { return _playerId; }
@@ -91,12 +97,12 @@ private:
     bool isMarried() const;
 
     Id64 _playerId;
-    std::optional<p10::sc_10014> _summary;
+    std::unique_ptr<p10::sc_10014> _summary;
     std::vector<HeroRow> _rows;
     int _selected = 0;
     Mode _mode = Mode::Attributes;
-    std::optional<p10::sc_10015> _attributesDetail;
-    std::optional<p10::sc_10015> _protagonistDetail;
+    std::unique_ptr<p10::sc_10015> _attributesDetail;
+    std::unique_ptr<p10::sc_10015> _protagonistDetail;
     Id64 _shownHero;
     double _skillHomeX = 0;
     bool _pairShown = false;
