@@ -242,7 +242,8 @@ void Gpu::compilePrograms() {
 
 /// A black picture over the whole window, which every frame clears first: unblended and sampled nearest, as pictures
 /// of their own that show their texels one to a pixel are drawn, then blended and sampled linearly, as most others.
-/// The stencil is cleared too, so that the first frame need not.
+/// The stencil is cleared too, so that the first frame need not. Nothing is flushed here: letting go of the context
+/// flushes, after the work handed over meanwhile, which the rasterizer filling the window would otherwise slow.
 void Gpu::drawAhead() {
     glClear(GL_STENCIL_BUFFER_BIT);
     const std::uint8_t black[] = {0, 0, 0, 255};
@@ -258,7 +259,6 @@ void Gpu::drawAhead() {
         setEnabled(GL_BLEND, !nearest);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
-    glFlush();
 }
 
 std::unique_ptr<GpuTexture> Gpu::makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels) {
