@@ -16,6 +16,7 @@
 
 #include "framework/view.h"
 #include "journeys/screens_with_numbers.h"
+#include "journeys/ways_to_open.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/loading_route.h"
 #include "model/core/screen_registry.h"
@@ -23,23 +24,60 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "model/pack/pack_routes.h"
+#include "model/union/union_routes.h"
+#include "model/world_story/world_story_routes.h"
+#include "platform/base/error.h"
 #include "platform/engine.h"
 #include "platform/nodes/scene.h"
 #include "practice_server/features.h"
+#include "practice_server/features/activity_clock.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/server.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
 #include "support/live_objects.h"
+#include "ui/dialogs/message_box.h"
 
 namespace gm {
 namespace {
 
 using test::LiveObjects;
 
-/// The developers' previews of effects, skill scripts and story scenes, which nothing in the game opens.
-bool isDevelopersPreview(std::string_view view) {
-    return view.starts_with("BattlePreview.");
+/// The screens that nothing in the game opens: the developers' previews of effects, skill scripts and story scenes,
+/// and the prayer's scene, since the prayer is closed on the server.
+bool nothingOpens(std::string_view view) {
+    return view.starts_with("BattlePreview.") || view == "PraySceneView";
+}
+
+/// The guild's maps that open in their hours only, from their introductions' boxes.
+struct TimedMap {
+    std::string_view view;
+    std::string_view introduction;
+    bool (*inItsHours)(const practice::World&);
+    /// The client hears of its state at the sign-in and at the ends of its hours only.
+    bool toldAtSignIn;
+};
+
+constexpr TimedMap TIMED_MAPS[] = {
+    // The boss comes in the first half of every hour; its box lets nobody in during the last minutes.
+    {UNION_BOSS_BATTLE_VIEW.name, UNION_ACTIVITY_INTRODUCE.name,
+     [](const practice::World& world) {
+         const int minute = practice::minuteOfHour(world);
+         return minute >= 1 && minute <= 25;
+     },
+     false},
+    // The battle runs from noon to midnight.
+    {UNION_BATTLE_MAIN_VIEW.name, UNION_BATTLE_INTRODUCE.name,
+     [](const practice::World& world) {
+         const int hour = (world.now() - world.todayAt(0)) / 3600;
+         return hour >= 12 && hour <= 23 && practice::minuteOfHour(world) < 55;
+     },
+     true},
+};
+
+const TimedMap* timedMap(std::string_view view) {
+    const auto found = std::ranges::find(TIMED_MAPS, view, &TimedMap::view);
+    return found == std::end(TIMED_MAPS) ? nullptr : &*found;
 }
 
 /// Screens that the veteran can open without arguments, for the short run.
@@ -150,7 +188,7 @@ public:
     /// after each.
     void expectNothingKept(Breadth breadth, const Round& round) {
         if (breadth == Breadth::ALL) {
-            findScreensThatOpenByRoute();
+            findScreensThatOpen();
             _battles = battlesOfEveryKind();
         } else {
             _screens.assign(std::begin(FEW_SCREENS), std::end(FEW_SCREENS));
@@ -194,6 +232,11 @@ private:
     void fightABattle(practice::Battle battle) {
         const int combatId = battle.combatId;
         test::startBattle(*this, std::move(battle));
+        tapTheVerdictAway(combatId);
+        await("the town after the battle", [this] { return inTown(); });
+    }
+
+    void tapTheVerdictAway(int combatId) {
         const auto ended = [this] { return isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen(FIGHT_FAIL_VIEW_NAME); };
         await(fmt::format("the verdict of combat {}", combatId), ended, 180);
         for (double waited = 0; worldStatus().isBattleShown(); waited += 2) {
@@ -201,21 +244,25 @@ private:
             step(2);
             pilot::tapAt({100, 100});
         }
-        await("the town after the battle", [this] { return inTown(); });
     }
 
-    /// Every registered screen that opens by its route, as a link does (alone, or with the numbers that its caller
-    /// passes), and closes back to town. A screen that needs what only its caller knows says so in a report, which is
-    /// no fault here.
-    void findScreensThatOpenByRoute() {
+    /// Every registered screen that something in the game opens, and that opens as the game opens it (by its route,
+    /// as a link does, alone or with the numbers that its caller passes, where that shows it), and closes back to
+    /// town. A screen that needs what only its caller knows says so in a report, which is no fault here.
+    void findScreensThatOpen() {
         std::vector<std::string> refused;
+        std::vector<std::string> apart;
         for (const std::string& view : screens().viewNames()) {
-            if (isDevelopersPreview(view) || view == LOADING_VIEW.name) continue;  // a change of map opens that one
-            bool opened = true;
+            if (view == LOADING_VIEW.name) continue;  // a change of map opens that one
+            if (nothingOpens(view)) {
+                apart.push_back(view);
+                continue;
+            }
+            bool opened = false;
             try {
-                openAndClose(view);
-            } catch (const std::exception&) {
-                opened = false;
+                opened = openAndClose(view);
+            } catch (const std::exception& fault) {
+                std::cout << fmt::format("{}: {}\n", view, fault.what());
             }
             opened = takeReports().empty() && opened;
             if (opened && !inTown()) {
@@ -223,19 +270,118 @@ private:
             }
             (opened ? _screens : refused).push_back(view);
         }
-        std::cout << fmt::format("{} screens open by their route; not: {}\n", _screens.size(),
-                                 fmt::join(refused, ", "));
+        std::cout << fmt::format("{} screens open as the game opens them; not: {}; nothing in the game opens {}: {}\n",
+                                 _screens.size(), fmt::join(refused, ", "), apart.size(), fmt::join(apart, ", "));
         ASSERT_FALSE(_screens.empty());
     }
 
-    void openAndClose(const std::string& viewName) {
-        open(test::withNumbers(viewName));
+    /// Opens a screen and closes it back to town; whether it showed. A timed map is entered in its hours, an
+    /// introduction shows in its box, a screen that its route alone does not show opens as the game opens it, and
+    /// any other by its route.
+    bool openAndClose(const std::string& view) {
+        bool shown = true;
+        if (const TimedMap* map = timedMap(view)) {
+            shown = enterInItsHours(*map);
+        } else if (test::isShownInABox(view)) {
+            shown = test::openTheIntroduction(*this, view);
+        } else if (auto ways = test::waysToOpen(*this, view); !ways.empty()) {
+            shown = openAsTheGameDoes(view, ways);
+        } else {
+            open(test::withNumbers(view));
+        }
         step(0.5);
         closeAllButTown();
+        return shown;
+    }
+
+    /// Tries the ways in turn until the screen shows; whether it did.
+    bool openAsTheGameDoes(std::string_view view, const std::vector<test::Opening>& ways) {
+        constexpr double LONGEST_DEED = 10;
+        for (const test::Opening& opening : ways) {
+            opening();
+            if (stepUntil([&] { return isOpen(view); }, LONGEST_DEED)) return true;
+            closeAllButTown();
+        }
+        return false;
+    }
+
+    /// Waits for the map's hours on the server's clock, opens the server's activities for the while, enters the map
+    /// from its introduction's box, as a player does, and leaves it; whether it showed.
+    bool enterInItsHours(const TimedMap& map) {
+        constexpr double LONGEST_WAIT = 3 * 3600;
+        constexpr double WAIT_STEP = 30;
+        practice::World& world = server().world();
+        for (double waited = 0; !map.inItsHours(world); waited += WAIT_STEP) {
+            if (waited > LONGEST_WAIT) throw pf::Error(fmt::format("{} does not come", map.view));
+            step(WAIT_STEP);
+        }
+        const auto openActivities = [&](bool open) {
+            world.state<practice::ActivityCalendar>().closed = !open;
+            step(ACTIVITIES_TAKE_THE_SWITCH);
+            if (map.toldAtSignIn) restartAfterALostConnection();
+            turnDownInvitations();
+        };
+        openActivities(true);
+        bool shown = false;
+        if (test::openTheIntroduction(*this, map.introduction)) {
+            tap("btn_ok");
+            shown = stepUntil([&] { return isOpen(map.view); }, 30);
+            step(1);
+            if (shown) leaveTheMap();
+        }
+        if (!shown) std::cout << fmt::format("{} shows: {}\n", map.view, fmt::join(pilot::visibleTexts(), " | "));
+        closeAllButTown();
+        openActivities(false);
+        return shown;
+    }
+
+    /// The other activities, opened with the map's, invite the player in a box of their own (the world boss's
+    /// "世界BOSS活动正在火热进行中，快去参加吧！"): he declines.
+    void turnDownInvitations() {
+        for (int box = 0; box < 5 && Common::MessageBox::getLayer(); ++box) {
+            const auto no = pilot::findOnScreen("btn_cancel");
+            tap(no ? "btn_cancel" : "btn_ok");
+            step(0.5);
+        }
+    }
+
+    /// Leaves a timed map by its exit, and its question by the yes.
+    void leaveTheMap() {
+        const int map = worldStatus().mapId();
+        tap("退出");
+        stepUntil(
+            [&] {
+                if (const auto yes = pilot::findOnScreen("btn_ok"); yes && isOpen("MessageBox")) pilot::tap(*yes);
+                return worldStatus().mapId() != map && !LOADING_VIEW.isOpen();
+            },
+            30);
+    }
+
+    /// A story scene that a stage's challenge opened, left by its exit and the question's yes.
+    void leaveTheStory() {
+        if (!isOpen(WORLD_STORY_VIEW.name)) return;
+        tap("leave");
+        step(0.5);
+        tap("btn_ok");
+        await(
+            "the town after the story", [] { return !worldStatus().inStory(); }, 30);
+    }
+
+    /// A battle that a guide's way opened, fought on to its verdict on automatic play once the guide has gone.
+    void leaveTheBattle() {
+        if (!worldStatus().isBattleShown()) return;
+        for (const std::string& view : views()) {
+            if (view.starts_with("Guide")) closeView(view);
+        }
+        step(0.5);
+        if (!isOpen(BATTLE_RESULT_VIEW_NAME) && !isOpen(FIGHT_FAIL_VIEW_NAME)) tap("skillbar/btnauto");
+        tapTheVerdictAway(0);
     }
 
     /// Closes what a screen left open; a message box, which is no view of a route, by its yes.
     void closeAllButTown() {
+        leaveTheStory();
+        leaveTheBattle();
         for (const std::string& view : views()) {
             if (view != "MainView" && view != "Main.SceneView") closeView(view);
         }
@@ -261,8 +407,8 @@ TEST_F(LongRun, KeepsNothingOfRestartsBattlesAndScreens) {
     expectNothingKept(Breadth::FEW, {.restarts = 3, .battlesOfEachKind = 6, .passesOverTheScreens = 10});
 }
 
-// The long one, over every screen that opens by its route (about 600 openings) and 100 battles of each kind, which
-// also compares the resident memory:
+// The long one, over every screen that something in the game opens (about 750 openings) and 100 battles of each kind,
+// which also compares the resident memory:
 // GTEST_ALSO_RUN_DISABLED_TESTS=1 ASAN_OPTIONS=quarantine_size_mb=0 ./check journeys '*Hundreds*'
 TEST_F(LongRun, DISABLED_KeepsNothingOfHundredsOfThem) {
     expectNothingKept(Breadth::ALL, {.restarts = 20, .battlesOfEachKind = 100, .passesOverTheScreens = 5});

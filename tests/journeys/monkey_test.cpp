@@ -12,8 +12,8 @@
 #include <set>
 
 #include "framework/view.h"
-#include "journeys/monkey_ways.h"
 #include "journeys/screens_with_numbers.h"
+#include "journeys/ways_to_open.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/screen_registry.h"
 #include "model/core/util.h"
@@ -112,10 +112,6 @@ std::vector<Control> controlsOnScreen() {
     return controls;
 }
 
-/// The guild's activities tell of themselves in a box, not in a view of their name: they count when it shows.
-constexpr std::string_view SHOWN_IN_A_BOX[] = {"UnionActivityIntroduce", "UnionBattleIntroduce"};
-constexpr std::string_view INTRODUCTION_TITLE = "活动介绍";
-
 class Monkey : public test::Journey {
 public:
     Monkey(std::string account, std::uint32_t seed) : _account(std::move(account)), _random(seed) {}
@@ -182,7 +178,7 @@ public:
                 played += ON_EACH;
                 continue;
             }
-            if (std::ranges::find(SHOWN_IN_A_BOX, view) != std::end(SHOWN_IN_A_BOX)) {
+            if (test::isShownInABox(view)) {
                 openTheIntroduction(view);
                 backToTown();
                 continue;
@@ -279,13 +275,7 @@ public:
 
     /// Opens a guild activity's introduction by its route; whether its box showed.
     bool openTheIntroduction(std::string_view view) {
-        try {
-            open(view);
-        } catch (const std::exception&) {
-            // No view of its name opens: its box is what shows.
-        }
-        const pf::NodePtr box = Common::MessageBox::getLayer();
-        const bool shown = box && pilot::showsText(INTRODUCTION_TITLE, box.get());
+        const bool shown = test::openTheIntroduction(*this, view);
         if (shown) _seen.emplace(view);
         return shown;
     }

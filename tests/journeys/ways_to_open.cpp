@@ -1,4 +1,4 @@
-#include "journeys/monkey_ways.h"
+#include "journeys/ways_to_open.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,9 @@
 
 #include "framework/view.h"
 #include "journeys/screens_with_numbers.h"
+#include "model/activity/activity_routes.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/constants.h"
 #include "model/core/route.h"
 #include "model/core/team_links.h"
 #include "model/core/unlocks.h"
@@ -31,6 +33,8 @@
 #include "support/app/journey.h"
 #include "tables/t_chapter_template_table.h"
 #include "tables/t_guide_table.h"
+#include "tables/t_partner_contract_table.h"
+#include "ui/dialogs/message_box.h"
 
 namespace test {
 namespace {
@@ -185,6 +189,91 @@ std::vector<Opening> sweeps(Journey& journey, const CalledRoute& route) {
     return ways;
 }
 
+/// The first contract of a hero's (the player's own are not on any hero's page).
+const tables::PartnerContract& aContract() {
+    constexpr int THE_PLAYERS = 1;
+    const auto rows = tables::all<tables::PartnerContract>();
+    const auto found = std::ranges::find_if(rows, [](const auto* row) { return row->id != THE_PLAYERS; });
+    if (found == rows.end()) throw pf::Error("no hero's contract in the table");
+    return **found;
+}
+
+/// A hero's page, as the catalogue opens it from a hero's card.
+void openTheHerosPage(Journey& journey, int templateId) {
+    HERO_PREVIEW_PANEL.open({});
+    journey.step();
+    HERO_INFO_PANEL.open({.templateId = templateId, .quality = 1, .showBack = true});
+    journey.step();
+}
+
+/// The screens that open over what their caller shows, for what it knows: a hero's page from the catalogue, its
+/// portrait and its contract from that page, a piece of the bag from its cell, a stage from the hunters' hall, an
+/// activity's entry from the activity list, and the campaign's map from the hunters' hall's way back.
+Opening overItsCaller(Journey& journey, std::string_view view) {
+    if (view == HERO_INFO_PANEL.name) return [&journey] { openTheHerosPage(journey, aContract().id); };
+    if (view == HERO_DRAW_VIEW.name) {
+        return [&journey] {
+            openTheHerosPage(journey, aContract().id);
+            journey.tap("bg/draw/drawImg");
+        };
+    }
+    if (view == CONTRACT_DETAIL_VIEW.name) {
+        return [&journey] {
+            openTheHerosPage(journey, aContract().id);
+            CONTRACT_DETAIL_VIEW.open({.contract = &aContract()});
+        };
+    }
+    if (view == ITEM_INFO_VIEW.name) {
+        return [&journey] {
+            const Pack::ItemList items = fw::getDataProxy<Pack::PackDataProxy>().getItems();
+            if (items.empty()) return;
+            PACK_VIEW.open({});
+            journey.step(1);
+            ITEM_INFO_VIEW.open({.itemId = items.front()->id});
+        };
+    }
+    if (view == HUNTERS_HALL_FIGHT_VIEW.name) {
+        return [&journey] {
+            HUNTERS_HALL_VIEW.open({.levelUID = FIRST_STAGE});
+            journey.step();
+            HUNTERS_HALL_FIGHT_VIEW.open({FIRST_STAGE});
+        };
+    }
+    if (view == HUNTERS_HALL_MAP.name) {
+        return [&journey] {
+            HUNTERS_HALL_VIEW.open({});
+            journey.step();
+            journey.tap("backBtn");
+        };
+    }
+    if (view == ACTIVITY_INFO_VIEW.name) {
+        return [&journey] {
+            ACTIVITY_VIEW.open({});
+            journey.step();
+            ACTIVITY_INFO_VIEW.open({SYSTEM_ID::WORLDBOSS});
+        };
+    }
+    return {};
+}
+
+/// The team's screens, which a player in a team sees: he makes one on the team platform first, unless he has one.
+bool needsATeam(std::string_view view) {
+    return view == MY_TEAM_VIEW.name || view == TEAM_APPLY_LIST_VIEW.name || view == TEAM_AUTO_MATCH_BOX.name ||
+           view == TEAM_HIRE_MIRROR_VIEW.name || view == TEAM_INVITE_FRIEND_VIEW.name;
+}
+
+Opening inATeam(Journey& journey, std::string_view view) {
+    return [&journey, view = std::string(view)] {
+        if (!teamLinks().hasTeam()) {
+            TEAM_PLATFORM_VIEW.open();
+            journey.step();
+            journey.tap("frame_layer/btn_create");
+            journey.await("the team", [] { return teamLinks().hasTeam(); });
+        }
+        if (view != MY_TEAM_VIEW.name) journey.open(view);
+    };
+}
+
 }  // namespace
 
 std::optional<Drag> theSlideGuidesDrag() {
@@ -200,12 +289,25 @@ std::optional<Drag> theSlideGuidesDrag() {
     return Drag{skill.front()->worldBox().center(), cells[row - 1][col - 1].center()};
 }
 
+bool openTheIntroduction(Journey& journey, std::string_view view) {
+    constexpr std::string_view INTRODUCTION_TITLE = "活动介绍";
+    try {
+        journey.open(view);
+    } catch (const std::exception&) {
+        // No view of its name opens: its box is what shows.
+    }
+    const pf::NodePtr box = gm::Common::MessageBox::getLayer();
+    return box && pilot::showsText(INTRODUCTION_TITLE, box.get());
+}
+
 std::vector<Opening> waysToOpen(Journey& journey, std::string_view view) {
     if (const auto tab = std::ranges::find(HERO_TABS, view, &HeroTab::view); tab != std::end(HERO_TABS)) {
         return onEachKindOfHero(*tab);
     }
     if (Opening guide = guideOverItsTarget(journey, view)) return {guide};
     if (view == WORLD_STORY_VIEW.name) return {challengeTheFirstStage(journey)};
+    if (Opening over = overItsCaller(journey, view)) return {over};
+    if (needsATeam(view)) return {inATeam(journey, view)};
     if (view == TEAM_PLATFORM_VIEW.name && teamLinks().hasTeam()) return {leaveTheTeam(journey)};
     if (const auto called = std::ranges::find(CALLED_ROUTES, view, &CalledRoute::view);
         called != std::end(CALLED_ROUTES)) {
