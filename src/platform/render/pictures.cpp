@@ -203,24 +203,17 @@ std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Textur
 void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
     const std::set<Texture*> textures = texturesInMemory();
     const std::map<const AtlasPage*, double> kept = sharesShownIn(textures, frame);
-    const auto fullest = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
-    // A page that would keep few pictures would stay for them alone: they move to a fuller one when next drawn.
-    const auto scattered = [&](const AtlasPage* page) {
-        return page && page != fullest->first && kept.at(page) < SCATTERED_PAGE;
-    };
     double total = 0;
-    double staying = 0;
-    for (const auto& [page, share] : kept) {
-        total += share;
-        staying += !scattered(page);
-    }
+    for (const auto& [page, share] : kept) total += share;
     // Pictures that came and went leave holes that later ones do not fit: when what is shown would fit in fewer
-    // pages than would stay, every picture is placed afresh when next drawn. The frame that places them decodes
-    // them all again, so it is done only then.
-    const bool afresh = std::ceil(total / FULL_PAGE) < staying;
+    // pages, every picture is placed afresh when next drawn.
+    const bool afresh = std::ceil(total / FULL_PAGE) < static_cast<double>(kept.size());
+    const auto fullest = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
     for (Texture* texture : textures) {
+        // A page that would keep few pictures would stay for them alone: they move to a fuller one when next drawn.
         const AtlasPage* page = texture->page();
-        if (texture->lastDrawnItself() < frame || scattered(page) || (page && afresh)) texture->releasePixels();
+        const bool scattered = page && page != fullest->first && kept.at(page) < SCATTERED_PAGE;
+        if (texture->lastDrawnItself() < frame || scattered || (page && afresh)) texture->releasePixels();
     }
 }
 
