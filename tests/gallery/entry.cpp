@@ -17,6 +17,7 @@
 #include "framework/view.h"
 #include "model/core/screen_registry.h"
 #include "platform/base/clock.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/widget.h"
 #include "support/app/whole_process.h"
 #include "support/gallery.h"
@@ -203,6 +204,8 @@ std::set<std::string> GalleryEntry::enrolledViews() {
 }
 
 void GalleryEntry::TestBody() {
+    // A picture comes out the same from run to run only if what waits for a worker's decoding waits as long in each.
+    pf::Texture::decodeAheadAtOnce(!firstFrameCostsFile());
     signIn("demo");
     step(1);
     const Holdings before;

@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -75,10 +76,19 @@ void Texture::noteDrawn(std::int64_t frame) {
     if (_shared) _shared->page->noteDrawn(frame);
 }
 
+namespace {
+std::atomic<bool> decodesAheadAtOnce = false;
+}  // namespace
+
+void Texture::decodeAheadAtOnce(bool atOnce) {
+    decodesAheadAtOnce = atOnce;
+}
+
 bool Texture::decodeAhead() {
     const bool decodesWhenDrawn = !_path.empty() && _page.empty() && !_uploadedOnce && !_decodedAhead;
     if (!decodesWhenDrawn) return true;
     if (!_decoding.valid()) _decoding = decodeOnWorker(_path);
+    if (decodesAheadAtOnce) _decoding.wait();
     return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 

@@ -56,6 +56,9 @@ public:
     /// Starts decoding its file on a worker thread when its next draw would decode it, so that the draw finds the
     /// pixels waiting. Answers whether that draw can go without decoding: call it again until it can.
     bool decodeAhead();
+    /// With `atOnce`, `decodeAhead` waits for its worker, so that what waits on it shows in the same frame whatever
+    /// the machine's load: for pictures that must come out the same from run to run.
+    static void decodeAheadAtOnce(bool atOnce);
     /// Gives up the pixels that reached the GPU, and the place in a shared page, when they can be read again from
     /// their file or a painted page holds them: the next draw uploads them anew. False, and nothing changes, for
     /// pixels that cannot.
