@@ -168,19 +168,24 @@ public:
     /// The restarts come first, so that what the battles and screens leave behind is still there to be counted.
     LiveObjects play(const Round& round) {
         for (int restart = 0; restart < round.restarts; ++restart) restartAfterALostConnection();
+        // The screens before the battles, which take hours of the server's clock: the guild battle's map opens from
+        // noon to midnight.
+        for (int pass = 0; pass < round.passesOverTheScreens; ++pass) {
+            for (const std::string& screen : _screens) {
+                if (!openAndClose(screen)) ADD_FAILURE() << screen << " does not open again";
+            }
+        }
         for (int battle = 0; battle < round.battlesOfEachKind * std::ssize(_battles); ++battle) {
             fightABattle(_battles[battle % _battles.size()]);
-        }
-        for (int pass = 0; pass < round.passesOverTheScreens; ++pass) {
-            for (const std::string& screen : _screens) openAndClose(screen);
         }
         step(SETTLING_SECONDS);
         endTheTalkAlike();
         const auto now = LiveObjects::now();
         std::cout << fmt::format(
-            "after {} restarts, {} battles of each of {} kinds and {} openings over {} screens: {}\n", round.restarts,
-            round.battlesOfEachKind, _battles.size(), round.passesOverTheScreens * _screens.size(), _screens.size(),
-            now.describe());
+            "after {} restarts, {} openings over {} screens and {} battles of each of {} kinds, at {} on the server's "
+            "clock: {}\n",
+            round.restarts, round.passesOverTheScreens * _screens.size(), _screens.size(), round.battlesOfEachKind,
+            _battles.size(), serversClock(), now.describe());
         return now;
     }
 
@@ -205,6 +210,13 @@ public:
     }
 
 private:
+    /// The time of day on the server's clock, as "14:05".
+    std::string serversClock() {
+        const practice::World& world = server().world();
+        const int sinceMidnight = world.now() - world.todayAt(0);
+        return fmt::format("{:02}:{:02}", sinceMidnight / 3600, sinceMidnight / 60 % 60);
+    }
+
     /// The chat bar's nodes follow the words of its last lines, and the clock brings lines of its own (the contest of
     /// the server's opening day, which changes at midnight, at every sign-in and every two hours): each round ends
     /// with the same talk in the world channel.
