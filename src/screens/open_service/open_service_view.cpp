@@ -37,7 +37,8 @@ constexpr int RANK_ROWS = 12;
 constexpr int SHOWN_GOODS = 3;
 constexpr double CELL_X = 51;
 constexpr double CELL_PITCH = 84;
-constexpr double CELL_Y = 30;  // under the title of a row of 78
+constexpr double CELL_Y = 28;  // under the title of a row of 78
+constexpr double CELL_SCALE = 0.56;
 constexpr int YELLOW = 12;
 constexpr int LIGHT_BROWN = 17;
 constexpr int ORANGE_QUALITY = 5;
@@ -70,7 +71,7 @@ void addCell(pf::Widget& row, int templateId, int count, int n) {
         icon = hero;
     }
     icon->setName(ICON);
-    icon->setScale(0.6);
+    icon->setScale(CELL_SCALE);
     icon->setPosition({CELL_X + CELL_PITCH * (n - 1), CELL_Y});
 }
 
