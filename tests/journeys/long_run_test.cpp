@@ -330,6 +330,9 @@ private:
         const auto openActivities = [&](bool open) {
             world.state<practice::ActivityCalendar>().closed = !open;
             step(ACTIVITIES_TAKE_THE_SWITCH);
+            // Before the restart too: the prompt of the lost connection is answered by its yes, and an invitation's
+            // yes would take the player to its activity.
+            turnDownInvitations();
             if (map.toldAtSignIn) restartAfterALostConnection();
             turnDownInvitations();
         };
