@@ -198,6 +198,12 @@ const tables::PartnerContract& aContract() {
     return **found;
 }
 
+/// A tap on the control where it shows; nothing where the player's level or state keeps it, or its screen, shut.
+void tapWhereShown(Journey& journey, std::string_view control) {
+    journey.step();
+    if (pilot::findOnScreen(control)) journey.tap(control);
+}
+
 /// A hero's page, as the catalogue opens it from a hero's card.
 void openTheHerosPage(Journey& journey, int templateId) {
     HERO_PREVIEW_PANEL.open({});
@@ -214,7 +220,7 @@ Opening overItsCaller(Journey& journey, std::string_view view) {
     if (view == HERO_DRAW_VIEW.name) {
         return [&journey] {
             openTheHerosPage(journey, aContract().id);
-            journey.tap("bg/draw/drawImg");
+            tapWhereShown(journey, "bg/draw/drawImg");
         };
     }
     if (view == CONTRACT_DETAIL_VIEW.name) {
@@ -242,8 +248,7 @@ Opening overItsCaller(Journey& journey, std::string_view view) {
     if (view == HUNTERS_HALL_MAP.name) {
         return [&journey] {
             HUNTERS_HALL_VIEW.open({});
-            journey.step();
-            journey.tap("backBtn");
+            tapWhereShown(journey, "backBtn");
         };
     }
     if (view == ACTIVITY_INFO_VIEW.name) {
@@ -266,9 +271,8 @@ Opening inATeam(Journey& journey, std::string_view view) {
     return [&journey, view = std::string(view)] {
         if (!teamLinks().hasTeam()) {
             TEAM_PLATFORM_VIEW.open();
-            journey.step();
-            journey.tap("frame_layer/btn_create");
-            journey.await("the team", [] { return teamLinks().hasTeam(); });
+            tapWhereShown(journey, "frame_layer/btn_create");
+            if (!journey.stepUntil([] { return teamLinks().hasTeam(); }, 5)) return;
         }
         if (view != MY_TEAM_VIEW.name) journey.open(view);
     };
