@@ -120,6 +120,7 @@ private:
     // A text that scrolls shows whole lines, and a bar beside it says that there is more.
     void putInScroll(pf::ScrollView& scroll, const pf::NodePtr& text, pf::Size size, double linePitch) {
         scroll.setVisible(true);
+        if (size.height > scroll.height() && !_request.checkBox) reachDownToTheCheckBoxsPlace(scroll);
         if (size.height > scroll.height() && linePitch > 0) {
             const double whole = std::max(1.0, std::floor(scroll.height() / linePitch)) * linePitch;
             const double above = 1 - scroll.anchor().y;  // the top edge stays
@@ -134,6 +135,14 @@ private:
         bar->setName("body_scroll_bar");
         bar->initBg();
         bar->setTarget(scroll.shared<pf::ScrollView>());
+    }
+
+    /// A box without its check box shows more of a long text, down to where the check box would stand.
+    void reachDownToTheCheckBoxsPlace(pf::ScrollView& scroll) {
+        const double room = scroll.boundingBox().y - _checkBox->boundingBox().y;
+        if (room <= 0) return;
+        scroll.setY(scroll.y() - room * (1 - scroll.anchor().y));  // the top edge stays
+        scroll.setSize({scroll.width(), scroll.height() + room});
     }
 
     void activateButton(int position) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "framework/game/state.h"
 #include "framework/util/strings.h"
 #include "framework/view.h"
@@ -186,6 +188,26 @@ TEST_F(MessageBoxes, LongBodiesScrollFromTheirTop) {
         EXPECT_TRUE(showsText("很长的一行"));
         answerBox(1);
     }
+}
+
+// Without its check box, a box shows more of a long text: down to where the check box stands, and no further.
+TEST_F(MessageBoxes, ALongBodyReachesIntoTheCheckBoxsPlaceWhenTheBoxHasNone) {
+    const auto placesOf = [&](bool checkBox) {
+        show({.text = fw::repeats("很长的一行\n", 20), .checkBox = checkBox});
+        step(0.3);
+        const auto boxOf = [](const char* name) { return MessageBox::getLayer()->findDescendant(name)->worldBox(); };
+        const std::array places{boxOf("body_scroll"), boxOf("remind_layer"), boxOf("btn_ok")};
+        answerBox(1);
+        return places;
+    };
+    const auto [withIt, checkBox, ok] = placesOf(true);
+    const auto [without, unused, okToo] = placesOf(false);
+    EXPECT_GE(withIt.y, checkBox.top() - 1e-6) << "above the check box";
+    EXPECT_LT(without.y, checkBox.top()) << "into its place";
+    EXPECT_GE(without.y, checkBox.y - 1e-6) << "no lower than its foot";
+    EXPECT_GT(without.y, okToo.top()) << "clear of the buttons";
+    EXPECT_GT(without.height, withIt.height);
+    EXPECT_NEAR(without.top(), withIt.top(), 1) << "the same top edge, for whole lines";
 }
 
 }  // namespace
