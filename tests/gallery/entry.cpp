@@ -204,8 +204,9 @@ std::set<std::string> GalleryEntry::enrolledViews() {
 }
 
 void GalleryEntry::TestBody() {
-    // A picture comes out the same from run to run only if what waits for a worker's decoding waits as long in each.
-    pf::Texture::decodeAheadAtOnce(!firstFrameCostsFile());
+    // A picture comes out the same from run to run only if what waits for a worker's decoding waits as long in each;
+    // what is timed waits as the game does.
+    pf::Texture::decodeAheadAtOnce(!frameCostsFile() && !openingCostsFile() && !firstFrameCostsFile());
     signIn("demo");
     step(1);
     const Holdings before;
