@@ -125,11 +125,12 @@ void HeroRoadCommand::onProto43000(const p43::sc_43000& answer) {
     sendStateEvent(STATE_EVENT.CHALLENGE_FAIL);
 }
 
-/// Takes the run and its next combat from an accepted answer. A refusal is shown, and leaves the run as it was.
+/// The answer's level becomes the current one whatever the result; an accepted answer also brings the next combat,
+/// and a refusal is shown.
 template <class Message>
 bool HeroRoadCommand::takeCombat(const Message& answer) {
+    _proxy.currDupId = answer.dup_id();
     if (answer.result() == SUCCESS) {
-        _proxy.currDupId = answer.dup_id();
         closeBattleResults();
         _proxy.currCombat = {static_cast<int>(answer.combat().combat_id()), static_cast<int>(answer.combat().index())};
         return true;

@@ -93,7 +93,7 @@ TEST_F(DarkAbyss, ContinuousFightingRepeatsOnlyAGeneralLevelWithThreeMembers) {
     EXPECT_EQ(eventCount(STATE_EVENT.CHALLENGE_FAIL), 2);
 }
 
-TEST_F(DarkAbyss, ARefusalNamesMembersLiterallyAndKeepsTheRun) {
+TEST_F(DarkAbyss, ARefusalNamesMembersLiterallyAndStillMakesItsLevelTheCurrentOne) {
     push<p43::sc_43001>("dup_id: 10001");
     push<p43::sc_43001>(R"(result: 14 dup_id: 10102 nickname: "甲" nickname: "#R乙")");
     push<p43::sc_43016>("result: 5");
@@ -101,10 +101,13 @@ TEST_F(DarkAbyss, ARefusalNamesMembersLiterallyAndKeepsTheRun) {
     EXPECT_THAT(shown.toasts, ElementsAre("#G甲、" + escapeMarkup("#R乙") + "#n等级未达40级，无法进入副本。",
                                           "你还没有队伍，无法进入副本。", "你的战斗力未达到要求，无法进入副本。"));
     EXPECT_EQ(eventCount(STATE_EVENT.CHALLENGE_FAIL), 1);
-
-    command.send43016(1);
-    EXPECT_EQ(lastSent<p43::cs_43016>().dup_id(), 10001);
     EXPECT_THAT(walks, IsEmpty());
+
+    push<p43::sc_43001>("result: 15 dup_id: 10102");
+    EXPECT_EQ(abyss.checkCurrDupType(), HeroRoadDataProxy::DIFFCULTY_TYPE::ELITE);
+    push<p43::sc_43016>("result: 15 dup_id: 10201");
+    command.send43016(1);
+    EXPECT_EQ(lastSent<p43::cs_43016>().dup_id(), 10201);
 }
 
 }  // namespace
