@@ -8,6 +8,7 @@
 #include "model/arena/arena_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
+#include "protocol/p23.pb.h"
 #include "screens/arena/arena_view.h"
 
 namespace gm {

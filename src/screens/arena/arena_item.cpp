@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/layout/layout.h"
 #include "platform/widgets/label.h"
+#include "protocol/p23.pb.h"
 #include "tables/t_monster_group_template_table.h"
 #include "ui/models/armature_ui.h"
 #include "ui/models/effect.h"
@@ -32,10 +33,14 @@ std::string playerModel(const p23::Enemy& enemy) {
     return model ? model->id : std::string();
 }
 
+std::unique_ptr<p23::Enemy> copyOf(const p23::Enemy* enemy) {
+    return enemy ? std::make_unique<p23::Enemy>(*enemy) : nullptr;
+}
+
 }  // namespace
 
-ArenaItem::ArenaItem(int pos, std::optional<p23::Enemy> roleData)
-    : _pos(pos), _roleData(std::move(roleData)), _ui(pf::loadLayout("ui/new_arena_item.json")) {
+ArenaItem::ArenaItem(int pos, const p23::Enemy* roleData)
+    : _pos(pos), _roleData(copyOf(roleData)), _ui(pf::loadLayout("ui/new_arena_item.json")) {
     _ui->setName("item" + std::to_string(pos));
     initData();
     const auto area = challengeArea();
@@ -53,13 +58,15 @@ pf::WidgetPtr ArenaItem::challengeArea() const {
     return _ui->child<pf::Widget>("Label_Click_Bg");
 }
 
-void ArenaItem::updateData(std::optional<p23::Enemy> roleData) {
-    _roleData = std::move(roleData);
+ArenaItem::~ArenaItem() = default;
+
+void ArenaItem::updateData(const p23::Enemy* roleData) {
+    _roleData = copyOf(roleData);
     initData();
 }
 
 void ArenaItem::initData() {
-    const bool present = _roleData.has_value();
+    const bool present = _roleData != nullptr;
     for (const char* part : {"Image_Hero_Bg", "info", "Label_Click_Bg"}) _ui->child(part)->setVisible(present);
     _ui->child("empty")->setVisible(!present);
     if (present) {

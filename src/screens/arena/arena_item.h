@@ -2,10 +2,10 @@
 // the training essence that a win brings. A tap on the model challenges him, one on the name plate shows his heroes.
 #pragma once
 
-#include <optional>
+#include <memory>
+#include <string>
 
 #include "framework/scope.h"
-#include "protocol/p23.pb.h"
 
 namespace pf {
 class Widget;
@@ -17,6 +17,9 @@ class ArmatureUI;
 namespace gm::Plugin {
 class Effect;
 }
+namespace p23 {
+class Enemy;
+}
 
 namespace gm::Arena {
 
@@ -25,17 +28,19 @@ public:
     /// The training essence that a win brings.
     static constexpr int ESSENCE = 302999;
 
-    /// An absent opponent leaves the slot an empty stand.
-    ArenaItem(int pos, std::optional<p23::Enemy> roleData);
+    /// An absent opponent (null) leaves the slot an empty stand. The item keeps a copy.
+    ArenaItem(int pos, const p23::Enemy* roleData);
+    ~ArenaItem() override;
 
     const pf::WidgetPtr& ui() const { return _ui; }
     /// The challenge area, which the guide presses.
     pf::WidgetPtr challengeArea() const;
-    const std::optional<p23::Enemy>& roleData() const { return _roleData; }
+    /// The opponent shown, null for none.
+    const p23::Enemy* roleData() const { return _roleData.get(); }
     /// The model shown, empty for none.
     const std::string& modelName() const { return _modelName; }
 
-    void updateData(std::optional<p23::Enemy> roleData);
+    void updateData(const p23::Enemy* roleData);
     void playRefreshEffect();
     void finalize();
 
@@ -47,7 +52,7 @@ private:
     void onClickNamePlate() const;
 
     int _pos;
-    std::optional<p23::Enemy> _roleData;
+    std::unique_ptr<p23::Enemy> _roleData;
     pf::WidgetPtr _ui;
     std::shared_ptr<Common::ArmatureUI> _model;
     std::shared_ptr<Plugin::Effect> _refreshEffect;

@@ -19,6 +19,7 @@
 #include "platform/base/log.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "protocol/p23.pb.h"
 #include "screens/arena/arena_item.h"
 #include "screens/arena/arena_view_command.h"
 #include "ui/dialogs/freezing_view.h"
@@ -78,6 +79,8 @@ int teamPower() {
 
 ArenaView::ArenaView() : View(std::string(ARENA_VIEW.name), FullScreen), _proxy(fw::getDataProxy<ArenaDataProxy>()) {}
 
+ArenaView::~ArenaView() = default;
+
 void ArenaView::initialize() {
     Common::FreezingView::openViewShowFreezing();
     View::initialize();
@@ -130,7 +133,7 @@ void ArenaView::addBindings() {
 /// A change that comes while no battle covers the screen (a defence, a battle fled) is played at once; one that comes
 /// during a battle waits for its end.
 void ArenaView::onRefreshArenaData(const p23::sc_23001& data) {
-    _data = data;
+    _data = std::make_unique<p23::sc_23001>(data);
     updateData();
     if (!worldStatus().isBattleShown()) fightOver(BattleState::STATE_END);
 }
@@ -186,10 +189,10 @@ void ArenaView::showPower(bool roll) {
 }
 
 void ArenaView::placeOpponents() {
-    std::array<std::optional<p23::Enemy>, SLOTS> bySlot;
+    std::array<const p23::Enemy*, SLOTS> bySlot{};
     for (const auto& enemy : _data->enemys()) {
         if (enemy.pos() >= 1 && enemy.pos() <= SLOTS) {
-            bySlot[enemy.pos() - 1] = enemy;
+            bySlot[enemy.pos() - 1] = &enemy;
         } else {
             pf::log("Arena", "an opponent in slot " + std::to_string(enemy.pos()) + " is left out");
         }

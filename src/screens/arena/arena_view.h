@@ -4,10 +4,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "framework/view.h"
-#include "protocol/p23.pb.h"
 
 namespace pf {
 class Label;
@@ -17,6 +17,9 @@ class Effect;
 }
 namespace gm {
 enum class BattleState;
+}
+namespace p23 {
+class sc_23001;
 }
 
 namespace gm::Arena {
@@ -38,9 +41,11 @@ public:
     static constexpr int CLEAR_CD_PRICE = 10;
 
     ArenaView();
+    ~ArenaView() override;
     void initialize() override;
 
-    const std::optional<p23::sc_23001>& arenaData() const { return _data; }
+    /// The server's last arena data, null before the first.
+    const p23::sc_23001* arenaData() const { return _data.get(); }
     const std::array<std::shared_ptr<ArenaItem>, SLOTS>& items() const { return _items; }
     bool showsRecordMark() const { return _recordMark != nullptr; }
     bool showsRewardChest() const;
@@ -92,7 +97,7 @@ private:
     int encouragedPower() const;
 
     ArenaDataProxy& _proxy;
-    std::optional<p23::sc_23001> _data;
+    std::unique_ptr<p23::sc_23001> _data;
     std::array<std::shared_ptr<ArenaItem>, SLOTS> _items{};
     std::array<pf::Vec2, SLOTS> _anchors{};
     pf::Vec2 _iconHome{};
