@@ -7,6 +7,7 @@
 #include "model/core/util.h"
 #include "model/level_pk/level_pk_command.h"
 #include "platform/widgets/label.h"
+#include "protocol/p36.pb.h"
 #include "tables/t_compare_table.h"
 #include "tables/t_drop_template_table.h"
 #include "ui/icons/award_preview.h"
@@ -72,7 +73,7 @@ void LevelPKView::initialize() {
 }
 
 void LevelPKView::infoUpdate(const p36::sc_36400& msg) {
-    _info = msg;
+    _info = std::make_shared<const p36::sc_36400>(msg);
     _otherHead->setUserId(Id64::from(msg.target_id()));
     child<pf::Label>("frame/name2Label")->setText(msg.target_name());
     child<pf::Label>("frame/level2Label")->setText(LEVEL + std::to_string(msg.target_lv()));

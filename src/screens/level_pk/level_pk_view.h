@@ -3,12 +3,13 @@
 // the reward.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "framework/timer/timer.h"
 #include "framework/view.h"
 #include "model/level_pk/level_pk_routes.h"
-#include "protocol/p36.pb.h"
 
 namespace gm::Util {
 class UIUserIcon;
@@ -22,7 +23,8 @@ public:
     void initialize() override;
 
     void infoUpdate(const p36::sc_36400& msg);
-    const std::optional<p36::sc_36400>& info() const { return _info; }
+    /// The race shown, null before the first answer.
+    const p36::sc_36400* info() const { return _info.get(); }
     bool isCountingDown() const { return _countDown.isRunning(); }
 
     /// "05:30" below an hour, "01:05:30" from one on.
@@ -39,7 +41,7 @@ private:
     void setBackgroundCloses(bool closes);
 
     LevelPkArgs _args;
-    std::optional<p36::sc_36400> _info;
+    std::shared_ptr<const p36::sc_36400> _info;
     std::shared_ptr<Util::UIUserIcon> _ownHead;
     std::shared_ptr<Util::UIUserIcon> _otherHead;
     fw::Timer _countDown;
