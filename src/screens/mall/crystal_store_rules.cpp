@@ -8,6 +8,7 @@
 #include "model/core/texts.h"
 #include "model/core/util.h"
 #include "model/pack/check_item.h"
+#include "protocol/p14.pb.h"
 #include "tables/t_discount_config_table.h"
 #include "tables/t_item_template_table.h"
 #include "tables/t_mall_items_table.h"
@@ -39,9 +40,15 @@ const std::regex& groupPattern() {
 
 }  // namespace
 
+StoreList::StoreList() = default;
+StoreList::StoreList(StoreList&&) noexcept = default;
+StoreList::~StoreList() = default;
+
 StoreList getItemList(const google::protobuf::RepeatedPtrField<p14::mall_info>& entries, int level) {
     StoreList list;
-    for (const p14::mall_info& entry : entries) list.entries[entry.mall_item_id()] = entry;
+    for (const p14::mall_info& entry : entries) {
+        list.entries[entry.mall_item_id()] = std::make_unique<p14::mall_info>(entry);
+    }
     for (const tables::MallItems* row : tables::all<tables::MallItems>()) {
         if (row->need_level > level || !fitsSex(*row)) continue;
         const bool shown = alwaysOnSale(*row) ? inWindow(*row) : list.entries.contains(row->mall_item_id);

@@ -2,13 +2,20 @@
 // and what the server's answers say.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "protocol/p14.pb.h"
-
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+namespace p14 {
+class mall_info;
+}
 namespace tables {
 struct MallItems;
 }
@@ -16,7 +23,8 @@ struct MallItems;
 namespace gm::Mall {
 
 using MallRows = std::vector<const tables::MallItems*>;
-using MallEntries = std::map<int, p14::mall_info>;
+/// The server's entries by row, each held by its own copy.
+using MallEntries = std::map<int, std::unique_ptr<p14::mall_info>>;
 
 enum class Currency { GOLD = 1, RECHARGED = 2, BOUND = 3 };
 
@@ -34,6 +42,10 @@ enum BuyResult {
 
 /// The store's rows for a player of that level, and the server's entries by row.
 struct StoreList {
+    StoreList();
+    StoreList(StoreList&&) noexcept;
+    ~StoreList();
+
     MallRows rows;
     MallEntries entries;
 };

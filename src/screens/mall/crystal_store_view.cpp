@@ -12,6 +12,7 @@
 #include "model/pack/check_item.h"
 #include "model/pack/pack_data_proxy.h"
 #include "platform/widgets/label.h"
+#include "protocol/p14.pb.h"
 #include "screens/mall/crystal_store_item.h"
 #include "tables/t_mall_items_table.h"
 #include "ui/pickers/number_picker.h"
@@ -33,6 +34,8 @@ int cellsFor(std::size_t rows) {
 
 CrystalStoreView::CrystalStoreView(pf::WidgetPtr holder, std::optional<MallRows> itemList)
     : StoreTab(NAME, std::move(holder)), _itemList(std::move(itemList)) {}
+
+CrystalStoreView::~CrystalStoreView() = default;
 
 void CrystalStoreView::initialize() {
     loadStoreLayout("ui/new_crystal_store_view.json");
@@ -81,7 +84,7 @@ const tables::MallItems* CrystalStoreView::rowAt(int position) const {
 const p14::mall_info* CrystalStoreView::entryOf(const tables::MallItems* row) const {
     if (!row) return nullptr;
     const auto found = _mallItemExtraInfoList.find(row->mall_item_id);
-    return found != _mallItemExtraInfoList.end() ? &found->second : nullptr;
+    return found != _mallItemExtraInfoList.end() ? found->second.get() : nullptr;
 }
 
 void CrystalStoreView::onRetrieveItemList(const p14::sc_14040& answer) {
@@ -97,14 +100,15 @@ void CrystalStoreView::onCommandBuyResult(const p14::sc_14041& answer) {
     floatText(getBuyResultStr(answer.result(), row));
     const auto entry = _mallItemExtraInfoList.find(answer.mall_item_id());
     if (entry == _mallItemExtraInfoList.end()) return;
-    entry->second.set_remaining_num(answer.remaining_num());
+    entry->second->set_remaining_num(answer.remaining_num());
     const auto listed = std::find(_rows.begin(), _rows.end(), row);
     if (listed == _rows.end() || !_list) return;
     const int position = static_cast<int>(listed - _rows.begin()) + 1;
     if (CrystalStoreItem* cell = _list->getRow(cellsFor(position))) {
         const bool upper = position % 2 == 1;
-        cell->setExtraInfo(upper ? row : nullptr, upper ? &entry->second : nullptr, upper ? nullptr : row,
-                           upper ? nullptr : &entry->second);
+        const p14::mall_info* shown = entry->second.get();
+        cell->setExtraInfo(upper ? row : nullptr, upper ? shown : nullptr, upper ? nullptr : row,
+                           upper ? nullptr : shown);
     }
 }
 

@@ -8,6 +8,11 @@
 #include "screens/mall/store_tab.h"
 #include "ui/lists/row_list.h"
 
+namespace p14 {
+class sc_14040;
+class sc_14041;
+}  // namespace p14
+
 namespace gm::Mall {
 
 class CrystalStoreItem;
@@ -19,6 +24,7 @@ public:
 
     /// Without rows the store asks the server and shows its full list; with rows (a search's) exactly those.
     CrystalStoreView(pf::WidgetPtr holder, std::optional<MallRows> itemList);
+    ~CrystalStoreView() override;
     void initialize() override;
 
     static MallRows searchItem(const std::string& name) { return Mall::searchItem(name); }
