@@ -44,9 +44,12 @@ void handle_24002(const p24::sc_24002& answer) {
     if (answer.result()) garden().appleGardenVo.recommendList = targetsOf(answer);
 }
 
+/// Fight type 0 asks for the target's master to be beaten first; an answer that names no master (no id, or the
+/// server's "nobody") leaves nobody to fight, so it reads as a plain refusal.
 void handle_24003(const p24::sc_24003& answer) {
     if (answer.result()) return;
-    if (static_cast<FightType>(answer.fight_type()) != FightType::TARGET)
+    const bool namesMaster = answer.has_fight_target() && !Id64::from(answer.fight_target()).isZero();
+    if (static_cast<FightType>(answer.fight_type()) != FightType::TARGET || !namesMaster)
         return prompts().toast(errorTxt(answer.fail_reason()));
     prompts().ask(formatText("你需要战胜TA的主人%s，才能抓捕TA成为你的“小苹果”，确认继续吗？", {answer.master_name()}),
                   [master = Id64::from(answer.fight_target())] {

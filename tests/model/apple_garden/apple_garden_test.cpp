@@ -72,6 +72,16 @@ TEST_F(Garden, ACaptureLeadsPastTheMasterToWork) {
     EXPECT_THAT(sentTexts<p24::cs_24005>(), ElementsAre("target { high: 0 low: 7 } work_type: 1 work_for: 2"));
 }
 
+TEST_F(Garden, AMasterPromptWithoutAMasterIsAPlainRefusal) {
+    for (const char* master : {"", "fight_target {high: 0 low: 0}"}) {
+        SCOPED_TRACE(master);
+        push<p24::sc_24003>(std::string("result: false fail_reason: 10 fight_type: 0 master_name: '甲' ") + master);
+        EXPECT_FALSE(shown.box) << "no question about a master whom the answer does not name";
+        EXPECT_THAT(shown.takeToasts(), ElementsAre("主人信息没找到"));
+        EXPECT_THAT(sentIds(), IsEmpty());
+    }
+}
+
 TEST_F(Garden, ALostBattleForgetsTheTarget) {
     push<p24::sc_24015>("id {high: 0 low: 7}");
     for (const bool won : {false, true}) {
