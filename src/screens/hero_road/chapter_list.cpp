@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/error.h"
 #include "model/core/prompts.h"
 #include "model/core/texts.h"
 #include "model/core/util.h"
@@ -100,7 +101,12 @@ void ChapterList::scrollUp() {
     const ChapterItem* next = getChapterItemWithIndex(_pivot + 1);
     if (_chapterScrolling || !next) return;
     if (_pivot < getMaxPivot()) return turn(1);
-    prompts().toast(getOpenConditionContent(*next).value_or("该层尚未开启"));
+    const std::optional<std::string> condition = getOpenConditionContent(*next);
+    // Beyond the latest open floor, a floor whose conditions are all met is a fault of the tables.
+    if (!condition) {
+        throw fw::Error(fmt::format("【猎手大厅】章节{}开启配置出错，所有条件满足但后端尚未开启", next->uid));
+    }
+    prompts().toast(*condition);
 }
 
 void ChapterList::scrollDown() {

@@ -46,6 +46,7 @@ TEST_F(AbyssScreens, TheWheelTurnsOnlyToOpenFloors) {
 
     fw::getDataProxy<HeroRoadDataProxy>().getChapterWithUID(1003)->conditions.clear();
     swipe(40);
+    expectReport("【猎手大厅】章节1003开启配置出错，所有条件满足但后端尚未开启");
     EXPECT_TRUE(showsFloorOfLevel(40));
 }
 
