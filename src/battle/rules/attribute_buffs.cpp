@@ -80,9 +80,14 @@ void BuffAttr::apply() {
 }
 
 void BuffAttr::show() {
+    if (numberAt(6, 1) != 1) return;
     const auto pop = popUpOf(_target);
+    if (!pop) {
+        pf::log("battle", fmt::format("【警告】buff {} has no pop-up for {}", vo().id, _target));
+        return;
+    }
     const auto* role = effector().role();
-    if (numberAt(6, 1) != 1 || !pop || !role) return;
+    if (!role) return;
     (*role->plugPopUp.*pop)(_amount);
     restartVisual();
 }

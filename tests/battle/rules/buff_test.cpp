@@ -89,6 +89,16 @@ TEST_F(Buffs, AttributesComeBackButHpAndFuryDoNot) {
     EXPECT_EQ(hpOf(11), 0);
 }
 
+TEST_F(Buffs, AnAttributeWithoutAPopUpChangesQuietlyAndWarnsTheDeveloper) {
+    testing::internal::CaptureStderr();
+    put(2, "attr", R"(["v","order","order",5,1])");
+    put(2, "attr", R"(["v","matk","matk",5,1,0])");
+    const auto console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(attrOf(2).order, 105);
+    EXPECT_THAT(console, testing::HasSubstr("has no pop-up for order"));
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("matk")));
+}
+
 TEST_F(Buffs, DeathsFeedCollectorsAndAvengersUpToTheirCount) {
     put(1, "collect_soul", R"(["v","patk","patk",10,1])");
     put(1, "death_angry", R"(["v","pdef","pdef",7,5])");
