@@ -132,7 +132,10 @@ double FightUnitBase::takeHit(const FightVo::FightCaculateVo& result) {
 
 void FightUnitBase::relive(std::optional<double> reliveHp) {
     const bool wasDead = isDead();
+    const double before = _vo->curHp();
     _vo->setCurHp(std::max(reliveHp.value_or(_vo->maxHp()), 1.0));
+    // Whoever follows the hp hears of a revival even when it leaves the hp as it was.
+    if (_vo->curHp() == before) _vo->curHp.notify();
     if (wasDead && !isDead() && !hasFinal()) showRevival();
 }
 

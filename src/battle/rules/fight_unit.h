@@ -69,7 +69,7 @@ public:
     void beginSkill(FightData::FightHandle& play) override;
     /// Applies its result of that use, the first time only, and answers the hp change to show.
     double beAttack(FightData::FightHandle& play) override;
-    /// To full hp unless told otherwise.
+    /// To full hp unless told otherwise. The hp is announced even when it stays as it was.
     void relive(std::optional<double> reliveHp = {});
     void resetExtAttr() { vo().baseAttr.dizzmmTriggered = false; }
 
