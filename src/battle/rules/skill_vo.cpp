@@ -28,14 +28,16 @@ FightUnitBuffVo::FightUnitBuffVo(const tables::BuffTemplate& row)
       enableToBeAttacker(row.target == BUFF_TARGET_BE_ATTACKER || row.target == BUFF_TARGET_ALL),
       maxRound(row.buff_last_rounds) {}
 
-FightUnitSkillVo::FightUnitSkillVo(int skillId, int skillIndex) : id(skillId), index(skillIndex) {
-    const auto& row = tables::get(&tables::SkillTemplate::id, skillId);
+FightUnitSkillVo::FightUnitSkillVo(int skillId, int skillIndex)
+    : FightUnitSkillVo(tables::get(&tables::SkillTemplate::id, skillId), skillIndex) {}
+
+FightUnitSkillVo::FightUnitSkillVo(const tables::SkillTemplate& row, int skillIndex) : id(row.id), index(skillIndex) {
     templateId = row.template_id;
     name = row.name;
     scriptId = row.effect_script_id;
     choiceFun = row.target_choose_fun;
     targetCount = row.target_count;
-    targetCountLimit = row.target_count_limit;
+    targetCountLimit = row.target_count_limit.value_or(row.target_count);
     attackType = row.attack_type;
     paramPercent = row.param_percent;
     paramBase = row.param_base;
@@ -49,7 +51,7 @@ FightUnitSkillVo::FightUnitSkillVo(int skillId, int skillIndex) : id(skillId), i
     for (const int buffId : row.gen_buff_id) buffList.push_back(std::make_shared<FightUnitBuffVo>(buffId));
 
     if (!isUnion) return;
-    if (const auto* combined = tables::find(&tables::CombineSkill::skill_template_id, skillId / 100)) {
+    if (const auto* combined = tables::find(&tables::CombineSkill::skill_template_id, id / 100)) {
         for (const auto& partner : combined->partner_list) unionFriendIds.push_back(partner.partner_id);
     }
 }

@@ -57,6 +57,8 @@ public:
     FightUnitSkillVo() = default;
     /// Throws for an unknown skill or buff.
     FightUnitSkillVo(int skillId, int skillIndex);
+    /// Throws for an unknown buff.
+    FightUnitSkillVo(const tables::SkillTemplate& row, int skillIndex);
 
     int id = ESCAPE_ID;
     int index = 0;  ///< Its place in the skill bar.

@@ -5,6 +5,7 @@
 #include "scene/role/battle_roles.h"
 #include "scene/role/role_base.h"
 #include "support/battle/battle_units.h"
+#include "tables/t_skill_template_table.h"
 
 namespace test {
 namespace {
@@ -31,6 +32,30 @@ TEST_F(Units, RecordsKeepHpAndFuryInRange) {
     vo.setCurFury(30);
     vo.setMaxFury(120);
     EXPECT_EQ(vo.curFury(), 120);
+}
+
+// A revival is heard by whoever follows the hp, also when it leaves the hp as it was.
+TEST_F(Units, ARevivalIsAnnouncedEvenWhenTheHpStays) {
+    standSmall();
+    auto& vo = unit(2).vo();
+    vo.setCurHp(10);
+    int heard = 0;
+    const auto following = vo.curHp.observe([&] { ++heard; });
+    unit(2).relive(10);
+    EXPECT_EQ(heard, 1);
+    unit(2).relive();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(vo.curHp(), vo.maxHp());
+}
+
+// A skill row that leaves out the fewest targets needs as many as it aims at.
+TEST(SkillRecords, WithoutTheirLeastCountNeedTheirWholeCount) {
+    tables::SkillTemplate row;
+    row.id = 30000101;
+    row.target_count = 3;
+    EXPECT_EQ(gm::FightVo::FightUnitSkillVo(row, 1).targetCountLimit, 3);
+    row.target_count_limit = 0;
+    EXPECT_EQ(gm::FightVo::FightUnitSkillVo(row, 1).targetCountLimit, 0);
 }
 
 // Slots of a row stand 110 points apart: the type icons and bars of neighbours keep a clear gap, which the glow of a
