@@ -8,6 +8,7 @@
 #include "battle/rules/target_rules.h"
 #include "battle/rules/unit_kinds.h"
 #include "framework/util/lists.h"
+#include "platform/base/log.h"
 
 namespace gm::FightPlugin {
 
@@ -30,6 +31,7 @@ void ControlModeManual::play() {
     auto& battle = _manager.vo();
 
     use.skillVo = fighter.fightSkill();
+    if (!use.skillVo) pf::log("battle", "【警告】攻击技能为可空");
     if (use.skillVo) use.beAttackUnitList = LocateBeAttacker::getBeAttackers(fighter, *use.skillVo, battle.curRound());
     if (use.beAttackUnitList.empty()) return waitForTargets(fighter);
     _idleChecks = 0;
