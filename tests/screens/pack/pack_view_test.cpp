@@ -1,5 +1,6 @@
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "screens/pack/bag_screens.h"
 
@@ -43,6 +44,10 @@ struct BagScreen : test::BagScreens {
 TEST_F(BagScreen, TabsFilterTheCellsAndPushesRedrawThem) {
     open({{1, POTION, 77}, {2, SWORD, 1, "strengthen_level: 3"}});
     EXPECT_THAT(texts(), IsSupersetOf({"2 / 12", "77", "+3", "可开启", "11级\n开启"}));
+    // The level cell's words wrap at 50 points and stand at the left of that width.
+    const auto levelText = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("11级\n开启"));
+    EXPECT_EQ(levelText->area().width, 50);
+    EXPECT_EQ(levelText->style().hAlign, pf::HAlign::Left);
     tap("装备");
     EXPECT_THAT(texts(), AllOf(Contains("+3"), Not(Contains("77"))));
     pushItems({{2, SWORD, 0, "is_exist: 0"}});
