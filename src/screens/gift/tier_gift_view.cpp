@@ -22,8 +22,6 @@
 namespace gm::Gift {
 namespace {
 
-const pf::Vec2 LIST_AT{5, 70};
-const pf::Size LIST_SIZE{672, 381};
 const pf::Vec2 HINT_AT{16, 64};
 constexpr double HINT_FONT = 18;
 constexpr int HERO_QUALITY = 2;
@@ -74,21 +72,19 @@ void TierGiftPage::initialize() {
     Common::FreezingView::openViewShowFreezing();
     widgetFromJsonFile(_rules.layout);
     _content->addChild(getLayer());
-    _list = pf::make<Common::RowList<TierCard>>(
-        LIST_SIZE, Common::RowList<TierCard>::Options{
-                       .layout = _rules.cardLayout,
-                       .count = [this] { return static_cast<int>(_rules.tiers.size()); },
-                       .fill = [this](TierCard& card, int position) { fillCard(card, position); },
-                       .setUp =
-                           [this](TierCard& card) {
-                               card.button->setOnTap([this, &card] {
-                                   if (card.position >= 1 && card.position <= std::ssize(_rules.tiers))
-                                       _rules.claim(_rules.tiers[card.position - 1].type);
-                               });
-                           },
-                       .direction = pf::ScrollDirection::Horizontal});
-    _list->setPosition(LIST_AT);
-    widget()->addChild(_list);
+    _list = Common::RowList<TierCard>::addTo(
+        *child("list"), Common::RowList<TierCard>::Options{
+                            .layout = _rules.cardLayout,
+                            .count = [this] { return static_cast<int>(_rules.tiers.size()); },
+                            .fill = [this](TierCard& card, int position) { fillCard(card, position); },
+                            .setUp =
+                                [this](TierCard& card) {
+                                    card.button->setOnTap([this, &card] {
+                                        if (card.position >= 1 && card.position <= std::ssize(_rules.tiers))
+                                            _rules.claim(_rules.tiers[card.position - 1].type);
+                                    });
+                                },
+                            .direction = pf::ScrollDirection::Horizontal});
     Common::FreezingView::close();
     adjustList();
     updateProgress();
