@@ -6,9 +6,6 @@
 namespace gm::Market {
 namespace {
 
-constexpr pf::Size MENU_SIZE{310, 510};
-constexpr pf::Vec2 MENU_PLACE{10, 10};
-
 std::vector<GoodsGroup> shownGoods() {
     const std::vector<Goods> totems = {{500001, 32, 19}, {500002, 21, 65}, {500003, 22, 27}};
     std::vector<Goods> thrice;
@@ -30,8 +27,9 @@ void MarketView::initialize() {
     addCommand<MarketCommand>();
     loadLayout("ui/new_market_buy.json");
     setModal(true);
-    _menu = pf::make<MarketMenu>(MENU_SIZE, shownGoods());
-    _menu->addToParent(*child("fg"), MENU_PLACE, 1);
+    const auto holder = child("fg/menu");
+    _menu = pf::make<MarketMenu>(holder->size(), shownGoods());
+    _menu->addToParent(*holder, {}, 1);
     onTap("closeBtn", &MarketView::closeView);
     onTap("fg/Button_refresh", &MarketView::refresh);
 }
