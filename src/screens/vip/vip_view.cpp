@@ -24,7 +24,6 @@
 namespace gm::Vip {
 namespace {
 
-constexpr pf::Size PRIVILEGE_VIEW{550, 315};
 constexpr double PRIVILEGE_WIDTH = 400;
 constexpr double PRIVILEGE_FONT = 20;
 constexpr double STRIKE_PER_DIGIT = 11;
@@ -160,17 +159,16 @@ void VipView::showVipLevelInfo(int level) {
         if (row->isdisplay == 1) text += fmt::format("{}.{}<br>", ++shown, row->desc);
     }
     if (_privileges) _privileges->removeFromParent();
-    const auto area = child("frame_layer/privileges");
-    _privileges = area->add<pf::ScrollView>(PRIVILEGE_VIEW);
-    _privileges->setPosition(
-        {(area->size().width - PRIVILEGE_VIEW.width) / 2, (area->size().height - PRIVILEGE_VIEW.height) / 2});
+    const auto area = child("frame_layer/privileges/view");
+    const pf::Size viewSize = area->size();
+    _privileges = area->add<pf::ScrollView>(viewSize);
     _privileges->setBounces(true);
     if (text.empty()) return;
     const auto field = pf::make<RichTextField>();
     field->setText(text, PRIVILEGE_WIDTH, PRIVILEGE_FONT, LCColor::TAN);
     const pf::Size size = field->getSize();
-    _privileges->setContentSize({PRIVILEGE_VIEW.width, std::max(size.height, PRIVILEGE_VIEW.height)});
-    field->setPosition({(PRIVILEGE_VIEW.width - PRIVILEGE_WIDTH) / 2, _privileges->contentSize().height});
+    _privileges->setContentSize({viewSize.width, std::max(size.height, viewSize.height)});
+    field->setPosition({(viewSize.width - PRIVILEGE_WIDTH) / 2, _privileges->contentSize().height});
     _privileges->content().addChild(field);
     _privileges->scrollToStart();
 }
