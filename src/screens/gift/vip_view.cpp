@@ -25,7 +25,6 @@ namespace {
 constexpr int SUB_ITEMS = 4;
 constexpr int FEWEST_CELLS_BELOW = 8;  ///< from this VIP level on, every level has a cell
 constexpr int CELLS_BELOW = 9;
-constexpr pf::Vec2 ICON_PLACE{80, 142};
 
 Vip::VipDataProxy& vip() {
     return fw::getDataProxy<Vip::VipDataProxy>();
@@ -154,9 +153,8 @@ void VipView::fillCell(VipGiftCell& cell, int position) {
         // Its picture shows the pack's contents, in place of the item's tip.
         sub.icon = UiFactory::createItemCellWithCountAndLvl(gift->item_id, 0, 1, true, false);
         sub.icon->setName("giftIcon");
-        sub.icon->setPosition(ICON_PLACE);
+        sub.icon->setPosition(sub.hit->position());  // under the hit area that shows its contents
         sub.root->addChild(sub.icon);
-        sub.hit->setPosition(ICON_PLACE);
         sub.hit->setOnTap([gift, icon = sub.icon.get()] { showContents(*gift, *icon); });
 
         const bool canGet = vip().getVipGiftState(gift->id) == Vip::VIP_GIFT_STATE::CAN_GET;
