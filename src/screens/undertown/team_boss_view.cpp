@@ -45,14 +45,11 @@ constexpr double OPTION_GAP = 15;
 constexpr double OPTION_FONT = 20;
 constexpr double OPTION_TOP = 52;
 constexpr double SCALE_TIME = 0.1;
-constexpr pf::Vec2 MODEL_AT{298, 153};
 constexpr double MODEL_SCALE = 1.2;
 constexpr double REWARD_STEP = 90;
 constexpr double REWARD_Y = 62;
 constexpr int LINK_COLOR = 5;
 constexpr double COUNTDOWN_SCALE = 0.7;
-constexpr double COUNTDOWN_FROM_RIGHT = 128;  ///< the middle of the right column
-constexpr double COUNTDOWN_Y = 214;
 
 std::string teamText(int id, const TextArgs& values = {}) {
     return Util::fileText(TEXTS, id, values);
@@ -201,7 +198,8 @@ void TeamBossView::updateViewInfoByIndex(int index) {
 void TeamBossView::updateBossArmature(int index) {
     for (const auto& [shownIndex, model] : _models) model->setVisible(shownIndex == index);
     if (_models.contains(index)) return;
-    auto model = Common::ArmatureUI::addTo(*_bg, {.position = MODEL_AT, .scale = MODEL_SCALE});
+    // The layout's mark "boss" stands where his feet are.
+    auto model = Common::ArmatureUI::addTo(*_bg, {.position = _bg->child("boss")->position(), .scale = MODEL_SCALE});
     model->loadFromArmatureName(_rows[index - 1].model);
     _models[index] = model;
 }
@@ -279,7 +277,7 @@ void TeamBossView::showBeginCDLabel(bool shown) {
         _countdown = pf::make<Util::UITimerTxt>(SHOW_CD_TIME, _scope.makeHandle([this] { onTouchStart(); }));
         const auto panel = _layout->child("panel");
         _countdown->setScale(COUNTDOWN_SCALE);
-        _countdown->setPosition(panel->width() - COUNTDOWN_FROM_RIGHT, COUNTDOWN_Y);
+        _countdown->setPosition(panel->child("countdown")->position());
         panel->addChild(_countdown);
         return;
     }
