@@ -32,16 +32,10 @@ namespace {
 constexpr int BADGE_TAG = 102;
 constexpr int STAMP_TAG = 103;
 constexpr double FOLD_SECONDS = 0.3;
-constexpr double LEFT_Y = 204;
-const pf::Vec2 RIGHT_AT{711, 251};
 const pf::Vec2 AWAY{9999, 9999};
 constexpr int REFRESH_WAIT = 2;
 constexpr double TEXT_WIDTH = 410;
 constexpr double TEXT_SIZE = 18;
-const pf::Vec2 MASTER_LINK_AT{280, 36};
-const pf::Vec2 NOTICE_AT{16, 92};
-const pf::Vec2 BADGE_AT{228, 20};  // under the power, left of the master link
-const pf::Vec2 STAMP_AT{56, 76};   // across the head, clear of its stars
 constexpr char NO_WORKER[] = "与玩家PK可抓捕TA成为你的“小苹果”。";
 
 std::string cellName(int index) {
@@ -65,7 +59,9 @@ FreeView::FreeView(pf::Widget& panel, DataProxy& model)
       _refresh(_left->child<pf::Widget>("Btn_Refresh")),
       _fold(_left->child<pf::Widget>("Img_Hide_Btn")),
       _shield(_right->child<pf::Widget>("Btn_Hudun")),
-      _protectTime(_right->child<pf::Label>("Lab_Protect_Time")) {
+      _protectTime(_right->child<pf::Label>("Lab_Protect_Time")),
+      _rightHome(_right->position()),
+      _leftY(_left->y()) {
     _clip->setClipsChildren(true);
     _left->child<pf::Label>("Lab_My_Fight")
         ->setText(fmt::format("我的战斗力：{}", fw::getDataProxy<Character::CharacterDataProxy>().getTeamEstimate()));
@@ -92,7 +88,7 @@ FreeView::FreeView(pf::Widget& panel, DataProxy& model)
 
 void FreeView::refreshState(bool show) {
     if (show) {
-        _right->setPosition(RIGHT_AT);
+        _right->setPosition(_rightHome);
         if (!_bound) {
             _bound = true;
             Vo& garden = _model.appleGardenVo;
@@ -146,10 +142,11 @@ void FreeView::tickShield() {
     _shieldTimer.invalidate();
 }
 
-RichTextField& FreeView::textOf(Cell& cell, pf::Vec2 at) {
+/// The cell's text starts at its layout's mark of that name.
+RichTextField& FreeView::textOf(Cell& cell, const char* mark) {
     if (!cell.text) {
         cell.text = cell.widget->add<RichTextField>();
-        cell.text->setPosition(at);
+        cell.text->setPosition(cell.widget->child(mark)->position());
     }
     return *cell.text;
 }
@@ -166,7 +163,7 @@ void FreeView::refreshRecommendList(const std::vector<Target>& list) {
             extra->reset();
         }
         const bool worker = target && target->identity == Identity::WORKER;
-        textOf(cell, MASTER_LINK_AT)
+        textOf(cell, "Link")
             .setText(worker ? playerLink(target->masterId, "主人信息", "3") : "", TEXT_WIDTH, TEXT_SIZE);
         if (target) fillTarget(cell, *target);
     }
@@ -184,7 +181,7 @@ void FreeView::fillTarget(Cell& cell, const Target& target) {
         badge->setIconId(target.uIconId);
         badge->setDesc(target.guildName);
         badge->setTag(BADGE_TAG);
-        badge->setPosition(BADGE_AT);
+        badge->setPosition(cell.info->child("Badge")->position());  // under the power, left of the master link
         cell.badge = badge;
     }
     cell.info->child<pf::Label>("Lab_Lvl")->setText(fmt::format("Lv.{}", target.lvl));
@@ -195,7 +192,7 @@ void FreeView::fillTarget(Cell& cell, const Target& target) {
     if (target.identity == Identity::WORKER) {
         const auto stamp = cell.info->add<pf::Image>("txt_yibeizhua.png");
         stamp->setTag(STAMP_TAG);
-        stamp->setPosition(STAMP_AT);
+        stamp->setPosition(cell.info->child("Stamp")->position());  // across the head, clear of its stars
         cell.stamp = stamp;
     }
 }
@@ -277,13 +274,13 @@ void FreeView::refreshFreeSlaveList(const std::vector<Release>& releases) {
     std::size_t next = 0;
     for (int i = 1; i <= CELLS; ++i) {
         Cell& cell = _workers[i - 1];
-        RichTextField& notice = textOf(cell, NOTICE_AT);
+        RichTextField& notice = textOf(cell, "Notice");
         if (i <= std::ssize(_shownWorkers)) {
             notice.setText("", TEXT_WIDTH, TEXT_SIZE);
             continue;
         }
         const std::string text = next < releases.size() ? releaseNotice(releases[next++]) : NO_WORKER;
-        notice.setText(text, cell.widget->width() - 2 * NOTICE_AT.x, TEXT_SIZE, LCColor::BROWN);
+        notice.setText(text, cell.widget->width() - 2 * notice.x(), TEXT_SIZE, LCColor::BROWN);
     }
 }
 
@@ -312,7 +309,7 @@ void FreeView::onFold() {
 
 void FreeView::placeLeft(bool animated) {
     const RecommendListState state = _model.recommendListState();
-    const pf::Vec2 at{state.xPos, LEFT_Y};
+    const pf::Vec2 at{state.xPos, _leftY};
     if (!animated) {
         _left->setPosition(at);
         std::static_pointer_cast<pf::Image>(_fold)->setPicture(state.picPath);

@@ -65,11 +65,13 @@ private:
     void tickRefresh();
     void onFold();
     void placeLeft(bool animated);
-    RichTextField& textOf(Cell& cell, pf::Vec2 at);
+    RichTextField& textOf(Cell& cell, const char* mark);
 
     DataProxy& _model;
     pf::WidgetPtr _clip, _left, _right, _refresh, _fold, _shield;
     std::shared_ptr<pf::Label> _protectTime;
+    pf::Vec2 _rightHome;  ///< where the layout puts the workers' side
+    double _leftY;        ///< the targets' side folds along this line
     std::array<Cell, CELLS> _targets, _workers;
     std::vector<Target> _shownTargets;
     std::vector<SlaveVo> _shownWorkers;
