@@ -24,7 +24,6 @@ namespace gm::Hero {
 namespace {
 
 constexpr char LAYOUT[] = "ui/new_hero_make_bottom.json";
-constexpr pf::Vec2 STRIP_AT{32, 32};
 constexpr double TAB_ROW_GAP = 8;
 
 namespace SYSTEM {
@@ -131,7 +130,7 @@ void HeroMainPanel::initComponents() {
     }
     _strip = addChildView<Common::HeroInfoView>(stripList(), _heroId);
     _strip->setViewParent(child("bg"));
-    _strip->setPos(STRIP_AT);
+    _strip->setPos(child("bg/strip")->position());
 }
 
 void HeroMainPanel::addButtonEventListeners() {
