@@ -40,7 +40,6 @@ namespace {
 constexpr char FRAME_LAYOUT[] = "ui/new_hero_make_bottom.json";
 constexpr char INFO_LAYOUT[] = "ui/new_hero_info_view.json";
 constexpr char DETAIL_LAYOUT[] = "ui/new_hero_detail_view.json";
-constexpr pf::Vec2 INFO_AT{32, 32};
 constexpr pf::Size HEAD_LIST_SIZE{372, 100};
 constexpr pf::Size ENTRY_SIZE{88, 100};
 constexpr double ENTRY_GAP = 8;
@@ -134,7 +133,7 @@ void FriendHeroInfoView::initComponents() {
     const auto bg = child("bg");
     const auto info = pf::loadLayout(INFO_LAYOUT);
     info->setName("info");
-    info->setPosition(INFO_AT);
+    info->setPosition(bg->child("strip")->position());
     bg->addChild(info);
     const auto details = pf::loadLayout(DETAIL_LAYOUT);
     details->setName("detail");
