@@ -23,7 +23,6 @@
 namespace gm::Equipment {
 namespace {
 
-constexpr pf::Vec2 STRIP_AT{32, 32};
 constexpr int GOLD = 1;
 
 struct TabEntry {
@@ -88,7 +87,7 @@ void EquipMainView::initialize() {
     if (!listed) _heroId = Util::getCharacterVO().id;
     _strip = addChildView<Common::HeroInfoView>(list, _heroId, true);
     _strip->setViewParent(child("View"));
-    _strip->setPos(STRIP_AT);
+    _strip->setPos(child("View/strip")->position());
     if (_curTab == FASHION && !_strip->getHeroInfo().isMe()) _curTab = DRESS;
     updateTabGroup();
 
