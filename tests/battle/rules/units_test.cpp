@@ -2,6 +2,7 @@
 #include "battle/rules/target_rules.h"
 #include "rules_fixture.h"
 #include "scene/plugin/attr_bar.h"
+#include "scene/plugin/chat.h"
 #include "scene/role/battle_roles.h"
 #include "scene/role/role_base.h"
 #include "support/battle/battle_units.h"
@@ -56,6 +57,18 @@ TEST(SkillRecords, WithoutTheirLeastCountNeedTheirWholeCount) {
     EXPECT_EQ(gm::FightVo::FightUnitSkillVo(row, 1).targetCountLimit, 3);
     row.target_count_limit = 0;
     EXPECT_EQ(gm::FightVo::FightUnitSkillVo(row, 1).targetCountLimit, 0);
+}
+
+TEST_F(Units, ACrusadeBossDaresThePlayerToSkipAheadUntilTheLastWave) {
+    stand({ownPlayer(), bossMonster(11, 2, 1)}, "id: 99 wave: 2 wave_cnt: 5");
+    const auto dare = [&](int id) { return unit(id).role()->plugChat->msg(); };
+    EXPECT_EQ(dare(11), std::nullopt);
+    step(2.1);
+    EXPECT_EQ(dare(11), "3回合内战胜我可跳至第5波");
+
+    manager().newWave(5, {bossMonster(12, 2, 1)});
+    step(2.1);
+    EXPECT_EQ(dare(12), std::nullopt);
 }
 
 // Slots of a row stand 110 points apart: the type icons and bars of neighbours keep a clear gap, which the glow of a
