@@ -240,5 +240,31 @@ TEST_F(Buffs, EnteringFiresOnceAndPassivesOnlyAfterTheFirstRound) {
     EXPECT_THAT(lastDetails(), ElementsAre("action: 5 id: 2 para1: 2 para2: 2"));
 }
 
+using WaveStart = RulesTest;
+
+TEST_F(WaveStart, LogsTheEnteringBuffsThenTheRoundsBuffsThenTheFirstAttack) {
+    enter({ownPlayer(), hero(2, 1, 1), monster(11, 2, 1)});
+    const auto entering = buffVo("crit");
+    entering->triggerType = BUFF_TRIGGER_TYPE_ENTER_SCENE;
+    const auto eachRound = buffVo("crit");
+    eachRound->triggerType = BUFF_TRIGGER_TYPE_CHANGE_ROUND;
+    unit(2).vo().initBuffList = {entering, eachRound};
+
+    const auto result = fightWave();
+    ASSERT_GE(result.round_info_size(), 2);
+    // The hero's, among the player's own round buffs.
+    const auto opening = [&](int round) {
+        std::vector<std::string> lines;
+        for (const auto& detail : result.round_info(round).action_list(0).detail_list()) {
+            if (detail.id() == 2) lines.push_back(detail.ShortDebugString());
+        }
+        return lines;
+    };
+    EXPECT_EQ(result.round_info(0).action_list(0).detail_list(0).para1(), entering->id);
+    EXPECT_THAT(opening(0), ElementsAre("action: 5 id: 2 para1: 1 para2: 2", "action: 5 id: 2 para1: 2 para2: 2"));
+    EXPECT_EQ(result.round_info(0).action_list(1).detail_list(0).action(), LOG_ACTION_USESKILL);
+    EXPECT_THAT(opening(1), ElementsAre("action: 5 id: 2 para1: 2 para2: 2"));
+}
+
 }  // namespace
 }  // namespace test
