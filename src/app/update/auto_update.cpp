@@ -32,8 +32,12 @@ constexpr double STEP_PERCENT = 1;
 }  // namespace
 
 AutoUpdate::AutoUpdate(const pf::FileSystem& files, ResourceFetcher& resManager, UpdateDisplay& updateUI,
-                       std::function<void()> enterMain)
-    : _files(files), _resManager(resManager), _updateUI(updateUI), _enterMain(std::move(enterMain)) {}
+                       std::function<void()> enterMain, std::function<void()> reloadSpeech)
+    : _files(files),
+      _resManager(resManager),
+      _updateUI(updateUI),
+      _enterMain(std::move(enterMain)),
+      _reloadSpeech(std::move(reloadSpeech)) {}
 
 AutoUpdate::~AutoUpdate() = default;
 
@@ -116,7 +120,10 @@ void AutoUpdate::onDownloadedUpdateUI() {
     _resManager.deferPresenceChecks(std::move(recorded));
     removeUnlistedFiles();
     _resManager.saveClientVersion();
-    if (wanted.empty()) return _enterMain();
+    if (wanted.empty()) {
+        if (_reloadSpeech) _reloadSpeech();
+        return _enterMain();
+    }
 
     const auto showCount = [this](size_t fetched, size_t total) {
         _updateUI.showProgress(100.0 * fetched / total, fmt::format("下载资源 {}/{}", fetched, total));

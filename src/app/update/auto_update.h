@@ -29,9 +29,10 @@ public:
 
 class AutoUpdate {
 public:
-    /// `enterMain` is called at most once, from inside Http::poll.
+    /// `enterMain` is called at most once, from inside Http::poll. `reloadSpeech` is called just before it when
+    /// every file was current already: voice messages find their storage folder then.
     AutoUpdate(const pf::FileSystem& files, ResourceFetcher& resManager, UpdateDisplay& updateUI,
-               std::function<void()> enterMain);
+               std::function<void()> enterMain, std::function<void()> reloadSpeech = {});
     ~AutoUpdate();
 
     void start();
@@ -54,6 +55,7 @@ private:
     ResourceFetcher& _resManager;
     UpdateDisplay& _updateUI;
     std::function<void()> _enterMain;
+    std::function<void()> _reloadSpeech;
     std::optional<bool> _hadUpdated;
     Manifest _serverManifest;
     std::unique_ptr<ManifestsAhead> _ahead;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/runtime.h"
+#include "model/core/speech_plugin.h"
 #include "platform/engine.h"
 #include "platform/io/http.h"
 #include "platform/layout/layout.h"
@@ -22,7 +23,9 @@ constexpr std::chrono::milliseconds FRAME_SHARE{20};
 Launcher::Launcher(const std::string& resourceUrl)
     : _http(pf::makeHttp()),
       _resources(fw::Runtime::current().files(), *_http, resourceUrl),
-      _update(fw::Runtime::current().files(), _resources, *this, [this] { _finished = true; }) {
+      _update(
+          fw::Runtime::current().files(), _resources, *this, [this] { _finished = true; },
+          [] { fw::SpeechPlugin::getInstance().initStoragePath(); }) {
     _update.start();
 }
 

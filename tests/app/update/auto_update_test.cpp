@@ -32,6 +32,8 @@ struct Launch : UpdateDisplay {
     std::vector<std::string> texts;
     std::string error;
     bool entered = false;
+    /// Whether the voice messages were asked to find their folder before the game was entered.
+    bool speechReloaded = false;
     std::optional<bool> hadUpdated;
     /// The writable folder's files when the game was entered, before the files left for later were looked for.
     std::vector<std::string> writtenAtEntry;
@@ -54,10 +56,13 @@ struct AutoUpdateTest : testing::Test {
         Launch launch;
         const auto http = pf::makeHttp();
         ResourceFetcher manager(files, *http, site.url());
-        AutoUpdate update(files, manager, launch, [&] {
-            launch.entered = true;
-            launch.writtenAtEntry = written();
-        });
+        AutoUpdate update(
+            files, manager, launch,
+            [&] {
+                launch.entered = true;
+                launch.writtenAtEntry = written();
+            },
+            [&] { launch.speechReloaded = !launch.entered; });
         update.start();
         while (!launch.entered && launch.error.empty() && launch.texts.size() < mostTexts) {
             http->poll();
@@ -99,11 +104,13 @@ TEST_F(AutoUpdateTest, FetchesWhatDiffersThenNothingThenTheChanges) {
     EXPECT_EQ(files.read("图 b.txt"), "two");
     EXPECT_EQ(files.read("ui/update_screen.json"), "{}");
     EXPECT_FALSE(files.readWritten("res/shipped.txt"));
+    EXPECT_FALSE(first.speechReloaded);  // the files fetched went first
 
     const Launch second = launch();
     EXPECT_TRUE(second.entered);
     EXPECT_EQ(second.hadUpdated, false);
     EXPECT_THAT(second.texts, ElementsAre());
+    EXPECT_TRUE(second.speechReloaded);
 
     // Under the same manifest, a file that has gone missing is fetched again once the game has started.
     std::filesystem::remove(files.writablePath() + "res/a.txt");
