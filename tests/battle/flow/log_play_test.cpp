@@ -38,6 +38,20 @@ TEST_F(Replay, TakesHpAndBuffsFromTheLogAndSendsNoLogBack) {
     EXPECT_EQ(unit(1).vo().curFury(), 10);
 }
 
+TEST_F(Replay, AHerosAttackEarnsItsPlayerFuryUnlessTheServerRunsTheBattle) {
+    const BattleUnits units{ownPlayer(), hero(3, 1, 1), monster(11, 2, 1)};
+    enter(units, round(1, attack(3, 11, 700)));
+    runUntil([&] { return hpOf(11) == 700; });
+    EXPECT_EQ(unit(1).vo().curFury(), 2);
+
+    push<p13::sc_13003>("result: 1");
+    enter(units, "id: 1001");
+    runToFirstTurn();
+    push<p13::sc_13006>("round: 1 " + attack(3, 11, 700));
+    runUntil([&] { return hpOf(11) == 700; });
+    EXPECT_EQ(unit(1).vo().curFury(), 0);
+}
+
 TEST_F(Replay, AnIncompleteRoundIsClosedAndALogThatRunsOutIsALoss) {
     enter({ownPlayer(), monster(11, 2, 1)}, round(1, attack(1, 11, 700)) + round(3, attack(1, 11, 400)));
     EXPECT_EQ(fightWave().result(), 2);
