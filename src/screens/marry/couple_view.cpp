@@ -34,11 +34,9 @@ constexpr char FG[] = "fg/";
 constexpr int PROTAGONIST = 4;
 constexpr int FASHION_TAB = 5;
 constexpr int NAME_COLOUR = 5;
-constexpr double NAME_GAP = 25;
-constexpr double FEET_Y = 60;
-constexpr double NAME_Y = 215;  // just above the heads of the standing figures
-const pf::Vec2 RING_AT{330, 200};
-constexpr std::array<double, 2> FIGURE_X{200, 460};  ///< the man stands on the left, the woman on the right
+/// The layout's marks of each figure's feet and of where its name meets the other's: the man stands on the left.
+constexpr std::array<const char*, 2> FEET{"manFeet", "womanFeet"};
+constexpr std::array<const char*, 2> NAMES{"manName", "womanName"};
 constexpr int FACING_RIGHT = 1;
 constexpr int FACING_LEFT = -1;
 
@@ -143,7 +141,9 @@ void CoupleView::buildModels() {
     addFigure(1, iAmTheMan ? spouse : mine);
     if (_ring) {
         if (const auto effect = Pack::CheckItem::checkEquipModule(_ring->templateId); effect && *effect > 0) {
-            _ringEffect = Plugin::Effect::addTo(*child(path("coupleContainer")), std::to_string(*effect), RING_AT, 2);
+            const auto area = child(path("coupleContainer"));
+            const pf::Vec2 at = area->child("ringEffect")->position();
+            _ringEffect = Plugin::Effect::addTo(*area, std::to_string(*effect), at, 2);
             _ringEffect->play();
         }
     }
@@ -153,7 +153,7 @@ void CoupleView::addFigure(int slot, const Figure& figure) {
     auto& area = *child(path("coupleContainer"));
     const bool man = slot == 0;
     auto& model = _models[slot];
-    model = Common::ArmatureUI::addTo(area, {.position = {FIGURE_X[slot], FEET_Y}});
+    model = Common::ArmatureUI::addTo(area, {.position = area.child(FEET[slot])->position()});
     model->setPlayAttackItvl(0);
     model->loadFromArmatureName(figure.model);
     model->setFaceDict(man ? FACING_RIGHT : FACING_LEFT);
@@ -163,7 +163,7 @@ void CoupleView::addFigure(int slot, const Figure& figure) {
     name->setColor(Common::UIStyle::fontColor(NAME_COLOUR).value_or(pf::colors::White));
     // The names meet between the two: the man's ends there, the woman's begins.
     name->setAnchorPoint({man ? 1.0 : 0.0, 0.5});
-    name->ui()->setPosition({FIGURE_X[slot] + (man ? NAME_GAP : -NAME_GAP), NAME_Y});
+    name->ui()->setPosition(area.child(NAMES[slot])->position());
     area.addChild(name->ui());
 }
 

@@ -29,6 +29,8 @@ public:
     pf::WidgetPtr getCloseBtn() override;
 
     bool hasModels() const { return _models[0] != nullptr; }
+    /// The effect of a worn ring that has one, shown between the two.
+    bool showsRingEffect() const { return _ringEffect != nullptr; }
 
 protected:
     void finalize() override;

@@ -4,7 +4,10 @@
 #include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
 #include "platform/widgets/edit_box.h"
+#include "protocol/p10.pb.h"
+#include "protocol/p14.pb.h"
 #include "protocol/p38.pb.h"
+#include "screens/marry/couple_view.h"
 #include "screens/marry/divorce_view.h"
 #include "screens/marry/response_view.h"
 #include "support/app/town_test.h"
@@ -174,6 +177,17 @@ TEST_F(MarryScreens, TheCoupleViewClosesWhenTheRecordTurnsSingle) {
     push<p28::sc_38000>("marriage_state: 1");
     step(0.2);
     EXPECT_FALSE(MARRY_COUPLE_VIEW.isOpen());
+}
+
+TEST_F(MarryScreens, AWornRingWithAnEffectShowsItBetweenTheCouple) {
+    married();
+    push<p14::sc_14000>("item_lists { id { low: 901 } template_id: 900002 bag_type: 10 amount: 1 is_exist: 1 }");
+    MARRY_COUPLE_VIEW.open();
+    push<p10::sc_10015>("result: 0 user_id { low: 88 } star: 1");  // the spouse's details
+    step(0.5);
+    const auto* view = MARRY_COUPLE_VIEW.find<Marry::CoupleView>();
+    ASSERT_TRUE(view && view->hasModels());
+    EXPECT_TRUE(view->showsRingEffect()) << "鎏金对戒 has an effect";
 }
 
 }  // namespace
