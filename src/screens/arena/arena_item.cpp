@@ -18,7 +18,6 @@ namespace gm::Arena {
 namespace {
 
 constexpr double MODEL_FEET = 17;
-constexpr pf::Vec2 REFRESH_EFFECT_AT{79, 126};
 constexpr int REFRESH_EFFECT_DEPTH = 1;
 
 std::string robotModel(int groupId) {
@@ -107,7 +106,8 @@ void ArenaItem::onClickNamePlate() const {
 
 void ArenaItem::playRefreshEffect() {
     if (_refreshEffect) _refreshEffect->finalize();
-    _refreshEffect = Plugin::Effect::addTo(*_ui, "50044_b", REFRESH_EFFECT_AT, REFRESH_EFFECT_DEPTH);
+    const pf::Vec2 at = _ui->child("refreshEffect")->position();
+    _refreshEffect = Plugin::Effect::addTo(*_ui, "50044_b", at, REFRESH_EFFECT_DEPTH);
     _refreshEffect->playOnce(makeHandle([this] { removeRefreshEffect(); }));
 }
 
