@@ -9,9 +9,9 @@ foreach(floor IN LISTS FLOORS)
   set(below ${floor})
 endforeach()
 
-target_link_libraries(platform PRIVATE PkgConfig::PLATFORM_LIBRARIES Threads::Threads ${CMAKE_DL_LIBS})
+target_link_libraries(platform PRIVATE PkgConfig::PLATFORM_LIBRARIES PLATFORM_STATIC_LIBRARIES Threads::Threads ${CMAKE_DL_LIBS})
 target_include_directories(platform PRIVATE ${LIBRARIES_OPENED_ON_USE_INCLUDE_DIRS})
-target_link_libraries(framework PUBLIC protobuf::libprotobuf)
+target_link_libraries(framework PUBLIC PROTOBUF_STATIC_LIBRARIES)
 optimize_when_checked(platform)
 optimize_when_checked(tables)
 

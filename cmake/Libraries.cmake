@@ -8,7 +8,28 @@ find_package(benchmark REQUIRED)
 find_package(fmt REQUIRED)
 find_library(LAME mp3lame REQUIRED)
 
-pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 pugixml)
+# Linked statically: each shared library costs a launch its mapping and the binding of its symbols before main.
+# Makes `name` an imported target that links the static archives of those pkg-config modules and of what they need.
+# The C library's own parts stay shared.
+function(add_static_libraries name)
+  pkg_check_modules(${name} REQUIRED ${ARGN})
+  set(archives)
+  foreach(library IN LISTS ${name}_STATIC_LIBRARIES)
+    if(library MATCHES "^(c|dl|m|pthread|rt)$")
+      list(APPEND archives ${library})
+      continue()
+    endif()
+    find_library(${name}_${library} NAMES lib${library}.a REQUIRED)
+    list(APPEND archives ${${name}_${library}})
+  endforeach()
+  add_library(${name} INTERFACE IMPORTED)
+  target_include_directories(${name} INTERFACE ${${name}_STATIC_INCLUDE_DIRS})
+  target_link_libraries(${name} INTERFACE ${archives})
+endfunction()
+
+pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 glesv2)
+add_static_libraries(PLATFORM_STATIC_LIBRARIES freetype2 libpng libjpeg pugixml)
+add_static_libraries(PROTOBUF_STATIC_LIBRARIES protobuf)
 # Opened when first used (platform/base/shared_library.h), so built against their headers only: with what they bring,
 # they are some forty of the libraries that a launch would otherwise load before main. Only an update that fetches
 # something needs the archive and digest libraries.

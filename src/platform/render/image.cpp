@@ -1,17 +1,15 @@
 #include "platform/render/image.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
-#include <memory>
+#include <fstream>
 
 #include "platform/base/error.h"
+#include "platform/render/image_files.h"
 
 namespace pf {
 namespace {
 
 using namespace std::string_view_literals;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int LONGEST_SIDE = 8192;
 
@@ -55,17 +53,17 @@ void addAlpha(const std::uint8_t* source, std::uint8_t* target, int width) {
     }
 }
 
-Surface checked(SDL_Surface* surface) {
-    if (!surface) throw Error(SDL_GetError());
-    return {surface, SDL_FreeSurface};
+/// Whether the bytes are a PNG's; throws when they are neither a PNG's nor a JPEG's.
+bool isPng(std::string_view bytes) {
+    const bool isPng = bytes.starts_with("\x89PNG\r\n\x1A\n"sv);
+    if (!isPng && !bytes.starts_with("\xFF\xD8"sv)) throw Error("not a PNG or JPEG picture");
+    return isPng;
 }
 
 }  // namespace
 
 Size measureImage(std::string_view bytes) {
-    const bool isPng = bytes.starts_with("\x89PNG\r\n\x1A\n"sv);
-    if (!isPng && !bytes.starts_with("\xFF\xD8"sv)) throw Error("not a PNG or JPEG picture");
-    const Size size = isPng ? measurePng(bytes) : measureJpeg(bytes);
+    const Size size = isPng(bytes) ? measurePng(bytes) : measureJpeg(bytes);
     if (size.isEmpty() || size.width > LONGEST_SIDE || size.height > LONGEST_SIDE) {
         throw Error("the picture is empty or too large");
     }
@@ -73,15 +71,12 @@ Size measureImage(std::string_view bytes) {
 }
 
 Pixels decodeImage(std::string_view bytes) {
-    Surface loaded = checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const bool isOpaque = loaded->format->format == SDL_PIXELFORMAT_RGB24;
-    if (!isOpaque && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        loaded = checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    Pixels pixels{loaded->w, loaded->h};
+    const StoredRows stored = isPng(bytes) ? readPng(bytes, LONGEST_SIDE) : readJpeg(bytes, LONGEST_SIDE);
+    const bool isOpaque = stored.channels == 3;
+    Pixels pixels{stored.width, stored.height};
     pixels.rgba.resize(static_cast<size_t>(pixels.width) * pixels.height * 4);
     for (int row = 0; row < pixels.height; ++row) {
-        const auto* source = static_cast<const std::uint8_t*>(loaded->pixels) + row * loaded->pitch;
+        const std::uint8_t* source = &stored.bytes[static_cast<size_t>(row) * stored.width * stored.channels];
         std::uint8_t* target = &pixels.rgba[static_cast<size_t>(row) * pixels.width * 4];
         isOpaque ? addAlpha(source, target, pixels.width) : premultiply(source, target, pixels.width);
     }
@@ -91,10 +86,11 @@ Pixels decodeImage(std::string_view bytes) {
 void savePng(const Pixels& pixels, const std::string& file) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
-    const Surface surface =
-        checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                   pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw Error("cannot write " + file + ": " + SDL_GetError());
+    const std::string bytes = writePng(pixels.width, pixels.height, pixels.rgba);
+    std::ofstream out(file, std::ios::binary);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+        throw Error("cannot write " + file);
+    }
 }
 
 }  // namespace pf

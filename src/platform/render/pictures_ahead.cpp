@@ -1,6 +1,5 @@
 #include "platform/render/pictures_ahead.h"
 
-#include <SDL_image.h>
 #include <SDL_thread.h>
 
 #include <algorithm>
@@ -54,7 +53,6 @@ std::string writeList(const std::vector<std::string>& paths) {
 }  // namespace
 
 std::future<std::optional<Pixels>> decodeOnWorker(const std::string& path) {
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);  // Here, not on the worker: the decoders' set-up is not safe to race.
     return std::async(std::launch::async, [path] {
         auto decoded = decodeFile(path);
         SDL_TLSCleanup();
@@ -64,8 +62,6 @@ std::future<std::optional<Pixels>> decodeOnWorker(const std::string& path) {
 
 PicturesAhead::PicturesAhead(std::string listFile) : _listFile(std::move(listFile)), _listed(readList(_listFile)) {
     if (_listed.empty()) return;
-    // Once, before the threads: the decoders' set-up is not safe to race.
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     for (const auto& path : _listed) {
         _decoding.emplace(path, std::async(std::launch::async, [path] {
                               auto decoded = decodeFile(path);

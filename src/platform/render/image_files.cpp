@@ -1,0 +1,198 @@
+#include "platform/render/image_files.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
+
+#include "platform/base/error.h"
+
+// Both libraries report a fault by calling back, and the callback must not return: it jumps back to the call that
+// set up the decoding, which then throws. Nothing of ours with a destructor lives between the two.
+
+namespace pf {
+namespace {
+
+/// The libraries' messages are cut to this length.
+constexpr size_t MESSAGE_LENGTH = 200;
+
+struct PngStream {
+    std::string_view bytes;
+    size_t at = 0;
+    std::string* written = nullptr;
+    char fault[MESSAGE_LENGTH] = "";
+};
+
+void readPngBytes(png_structp png, png_bytep target, size_t length) {
+    auto& stream = *static_cast<PngStream*>(png_get_io_ptr(png));
+    if (length > stream.bytes.size() - stream.at) png_error(png, "the picture is cut short");
+    std::memcpy(target, stream.bytes.data() + stream.at, length);
+    stream.at += length;
+}
+
+void writePngBytes(png_structp png, png_bytep bytes, size_t length) {
+    static_cast<PngStream*>(png_get_io_ptr(png))->written->append(reinterpret_cast<const char*>(bytes), length);
+}
+
+void flushNothing(png_structp) {}
+
+[[noreturn]] void keepPngFault(png_structp png, png_const_charp message) {
+    auto& stream = *static_cast<PngStream*>(png_get_error_ptr(png));
+    std::snprintf(stream.fault, sizeof stream.fault, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// Every kind of PNG as 8-bit RGB, or RGBA where it has an alpha channel or transparent colours.
+void askForEightBitRgb(png_structp png, png_infop info) {
+    png_set_strip_16(png);
+    png_set_packing(png);
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
+/// Where each row starts. libpng takes the rows that it writes as writable ones, and does not change them.
+void pointAtRows(const std::uint8_t* bytes, size_t rowLength, int height, std::vector<std::uint8_t*>& starts) {
+    starts.resize(height);
+    for (int row = 0; row < height; ++row) starts[row] = const_cast<std::uint8_t*>(bytes) + row * rowLength;
+}
+
+/// False, with the fault kept in the stream, when libpng finds one.
+bool readPngInto(PngStream& stream, int longestSide, StoredRows& rows, std::vector<std::uint8_t*>& starts) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, keepPngFault, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(stream.fault, sizeof stream.fault, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_user_limits(png, longestSide, longestSide);
+    png_set_read_fn(png, &stream, readPngBytes);
+    png_read_info(png, info);
+    askForEightBitRgb(png, info);
+    rows.width = static_cast<int>(png_get_image_width(png, info));
+    rows.height = static_cast<int>(png_get_image_height(png, info));
+    rows.channels = png_get_channels(png, info);
+    rows.bytes.resize(static_cast<size_t>(rows.width) * rows.height * rows.channels);
+    pointAtRows(rows.bytes.data(), static_cast<size_t>(rows.width) * rows.channels, rows.height, starts);
+    png_read_image(png, starts.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+struct JpegFault {
+    jpeg_error_mgr manager;  // First, so that the library's pointer to it points at this.
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = "";
+};
+
+[[noreturn]] void keepJpegFault(j_common_ptr decoder) {
+    auto* fault = reinterpret_cast<JpegFault*>(decoder->err);
+    decoder->err->format_message(decoder, fault->message);
+    std::longjmp(fault->jump, 1);
+}
+
+void ignoreJpegMessage(j_common_ptr) {}
+
+/// Adobe's CMYK, stored inverted, as RGB.
+void cmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, int width) {
+    for (int i = 0; i < width; ++i, cmyk += 4, rgb += 3) {
+        for (int channel = 0; channel < 3; ++channel) rgb[channel] = cmyk[channel] * cmyk[3] / 255;
+    }
+}
+
+/// False, with the fault kept, when libjpeg finds one.
+bool readJpegInto(std::string_view bytes, int longestSide, StoredRows& rows, std::vector<std::uint8_t>& cmykRow,
+                  JpegFault& fault) {
+    jpeg_decompress_struct decoder;
+    decoder.err = jpeg_std_error(&fault.manager);
+    fault.manager.error_exit = keepJpegFault;
+    fault.manager.output_message = ignoreJpegMessage;
+    if (setjmp(fault.jump)) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&decoder, TRUE);
+    const bool isCmyk = decoder.num_components == 4;
+    decoder.out_color_space = isCmyk ? JCS_CMYK : JCS_RGB;
+    decoder.quantize_colors = FALSE;
+    jpeg_calc_output_dimensions(&decoder);
+    rows = {static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height), 3};
+    if (rows.width > longestSide || rows.height > longestSide) {
+        std::snprintf(fault.message, sizeof fault.message, "the picture is too large");
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    rows.bytes.resize(static_cast<size_t>(rows.width) * rows.height * 3);
+    cmykRow.resize(isCmyk ? static_cast<size_t>(rows.width) * 4 : 0);
+    jpeg_start_decompress(&decoder);
+    while (decoder.output_scanline < decoder.output_height) {
+        std::uint8_t* rgb = &rows.bytes[static_cast<size_t>(decoder.output_scanline) * rows.width * 3];
+        JSAMPROW target = isCmyk ? cmykRow.data() : rgb;
+        jpeg_read_scanlines(&decoder, &target, 1);
+        if (isCmyk) cmykToRgb(cmykRow.data(), rgb, rows.width);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return true;
+}
+
+}  // namespace
+
+StoredRows readPng(std::string_view bytes, int longestSide) {
+    PngStream stream{bytes};
+    StoredRows rows;
+    std::vector<std::uint8_t*> starts;
+    if (!readPngInto(stream, longestSide, rows, starts)) throw Error(std::string("broken PNG: ") + stream.fault);
+    return rows;
+}
+
+StoredRows readJpeg(std::string_view bytes, int longestSide) {
+    JpegFault fault;
+    StoredRows rows;
+    std::vector<std::uint8_t> cmykRow;
+    if (!readJpegInto(bytes, longestSide, rows, cmykRow, fault)) {
+        throw Error(std::string("broken JPEG: ") + fault.message);
+    }
+    return rows;
+}
+
+std::string writePng(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (rgba.size() != static_cast<size_t>(width) * height * 4) throw Error("the rows do not fill the picture");
+    std::string written;
+    PngStream stream{{}, 0, &written};
+    std::vector<std::uint8_t*> starts;
+    pointAtRows(rgba.data(), static_cast<size_t>(width) * 4, height, starts);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &stream, keepPngFault, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        throw Error("out of memory");
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw Error(std::string("cannot make a PNG: ") + stream.fault);
+    }
+    png_set_write_fn(png, &stream, writePngBytes, flushNothing);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(png, info, starts.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return written;
+}
+
+}  // namespace pf
