@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/engine.h"
+#include "platform/io/file_system.h"
 #include "platform/io/tcp.h"
 #include "platform/render/pictures_ahead.h"
 #include "platform/shell/shell.h"
@@ -42,7 +43,8 @@ int main() try {
     const bool quitsAtLogin = quitAfter() == "login";
     const std::string writableFolder = gm::defaultWritableFolder();
     // Decoded on other threads while the window and its context are made, which takes the main one a while.
-    auto picturesAhead = std::make_shared<pf::PicturesAhead>(writableFolder + "/" + FIRST_FRAME_PICTURES);
+    auto picturesAhead = std::make_shared<pf::PicturesAhead>(writableFolder + "/" + FIRST_FRAME_PICTURES,
+                                                             pf::FileSystem::forPack(writableFolder));
     pf::Window window({.title = "星岚奇谭 Starmist"});
     pf::SystemClock clock;
     pf::Random random(pf::Random::freshSeed());

@@ -164,14 +164,14 @@ void Pictures::afterFrame(std::int64_t frame) {
 }
 
 void Pictures::rememberFilesShownIn(std::int64_t frame) {
-    std::vector<std::string> paths;
+    std::vector<std::string> files;
     for (const auto& [name, picture] : _frames) {
         const Texture* texture = picture->texture.get();
         if (texture && texture->lastDrawnItself() == frame && !texture->filePath().empty()) {
-            paths.push_back(texture->filePath());
+            files.push_back(texture->name());
         }
     }
-    guarded("the pictures of the first frame", [&] { _ahead->rememberFirstFrame(std::move(paths)); });
+    guarded("the pictures of the first frame", [&] { _ahead->rememberFirstFrame(std::move(files)); });
     _ahead.reset();
 }
 

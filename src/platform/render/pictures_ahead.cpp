@@ -23,12 +23,12 @@ bool isPlainFileOfAPictureSize(const std::string& path) {
 }
 
 std::vector<std::string> readList(const std::string& listFile) {
-    std::vector<std::string> paths;
+    std::vector<std::string> names;
     std::istringstream lines(readFile(listFile).value_or(""));
-    for (std::string path; std::getline(lines, path) && paths.size() < PicturesAhead::MOST_FILES;) {
-        if (!path.empty() && std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
+    for (std::string name; std::getline(lines, name) && names.size() < PicturesAhead::MOST_FILES;) {
+        if (!name.empty() && std::ranges::find(names, name) == names.end()) names.push_back(name);
     }
-    return paths;
+    return names;
 }
 
 /// Null when the file is missing or does not decode: then it is decoded again when drawn, which reports the fault.
@@ -44,9 +44,9 @@ std::optional<PicturesAhead::Decoded> decodeFile(const std::string& path) {
     }
 }
 
-std::string writeList(const std::vector<std::string>& paths) {
+std::string writeList(const std::vector<std::string>& names) {
     std::string text;
-    for (const auto& path : paths) text += path + "\n";
+    for (const auto& name : names) text += name + "\n";
     return text;
 }
 
@@ -60,11 +60,12 @@ std::future<std::optional<Pixels>> decodeOnWorker(const std::string& path) {
     });
 }
 
-PicturesAhead::PicturesAhead(std::string listFile) : _listFile(std::move(listFile)), _listed(readList(_listFile)) {
-    if (_listed.empty()) return;
-    for (const auto& path : _listed) {
-        _decoding.emplace(path, std::async(std::launch::async, [path] {
-                              auto decoded = decodeFile(path);
+PicturesAhead::PicturesAhead(std::string listFile, FileSystem files)
+    : _listFile(std::move(listFile)), _listed(readList(_listFile)) {
+    for (const auto& name : _listed) {
+        _decoding.emplace(name, std::async(std::launch::async, [name, files] {
+                              const auto path = files.find(name);
+                              auto decoded = path ? decodeFile(*path) : std::nullopt;
                               SDL_TLSCleanup();  // What a fault left in SDL's error message for this thread.
                               return decoded;
                           }));
@@ -73,8 +74,8 @@ PicturesAhead::PicturesAhead(std::string listFile) : _listFile(std::move(listFil
 
 PicturesAhead::~PicturesAhead() = default;
 
-std::optional<Pixels> PicturesAhead::take(const std::string& path, std::string_view bytes) {
-    const auto found = _decoding.find(path);
+std::optional<Pixels> PicturesAhead::take(const std::string& name, std::string_view bytes) {
+    const auto found = _decoding.find(name);
     if (found == _decoding.end()) return std::nullopt;
     auto decoded = found->second.get();
     _decoding.erase(found);
@@ -82,15 +83,15 @@ std::optional<Pixels> PicturesAhead::take(const std::string& path, std::string_v
     return std::move(decoded->pixels);
 }
 
-void PicturesAhead::rememberFirstFrame(std::vector<std::string> paths) {
+void PicturesAhead::rememberFirstFrame(std::vector<std::string> names) {
     if (std::exchange(_remembered, true)) return;
     _decoding.clear();
-    std::ranges::sort(paths);
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-    if (paths.size() > MOST_FILES) paths.resize(MOST_FILES);
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    if (names.size() > MOST_FILES) names.resize(MOST_FILES);
     auto listed = _listed;
     std::ranges::sort(listed);
-    if (paths != listed) writeFileAtomically(_listFile, writeList(paths));
+    if (names != listed) writeFileAtomically(_listFile, writeList(names));
 }
 
 }  // namespace pf

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/io/file_system.h"
 #include "platform/render/image.h"
 
 namespace pf {
@@ -23,20 +24,21 @@ public:
     /// The most files that a list names; more are left to be decoded when drawn.
     static constexpr size_t MOST_FILES = 16;
 
-    /// Starts decoding the files that the list file names, a full path on each line, if it exists.
-    explicit PicturesAhead(std::string listFile);
+    /// Starts decoding the files that the list file names, one name on each line as `files` finds it, if it exists.
+    /// Names, not full paths: a home that two installs share finds each install's own files by the same list.
+    PicturesAhead(std::string listFile, FileSystem files);
     /// Waits for the decoding still in progress.
     ~PicturesAhead();
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;
 
-    /// The pixels of the file at that full path if they were decoded ahead from these same bytes, waiting for them
-    /// if need be; once only. Null for a file that was not decoded ahead, has changed or did not decode.
-    std::optional<Pixels> take(const std::string& path, std::string_view bytes);
+    /// The pixels of the file of that name if they were decoded ahead from these same bytes, waiting for them if need
+    /// be; once only. Null for a file that was not decoded ahead, has changed or did not decode.
+    std::optional<Pixels> take(const std::string& name, std::string_view bytes);
 
-    /// Keeps the files that the first frame showed, full paths, as the list for the next launch, writing it only when
-    /// it differs, and lets go of what was decoded ahead and not taken.
-    void rememberFirstFrame(std::vector<std::string> paths);
+    /// Keeps the names of the files that the first frame showed as the list for the next launch, writing it only
+    /// when it differs, and lets go of what was decoded ahead and not taken.
+    void rememberFirstFrame(std::vector<std::string> names);
 
     struct Decoded {
         std::string bytes;

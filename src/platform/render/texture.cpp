@@ -30,7 +30,7 @@ std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& 
     auto bytes = readFile(path);
     if (!bytes) throw Error("missing file: " + name);
     auto texture = std::make_shared<Texture>(std::move(name), std::move(*bytes));
-    if (ahead) texture->_decodedAhead = ahead->take(path, texture->_encoded);
+    if (ahead) texture->_decodedAhead = ahead->take(texture->_name, texture->_encoded);
     texture->_encoded.clear();
     texture->_encoded.shrink_to_fit();
     texture->_path = path;

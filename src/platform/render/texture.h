@@ -68,6 +68,7 @@ public:
     /// As `lastDrawn`, but only this picture.
     std::int64_t lastDrawnItself() const { return _lastDrawn; }
     /// The full path of its file; empty for pixels that came otherwise.
+    const std::string& name() const { return _name; }
     const std::string& filePath() const { return _path; }
     void noteDrawn(std::int64_t frame);
     /// Uploads what is new, and answers the texture to bind. Pixels that turn out broken are reported once and drawn

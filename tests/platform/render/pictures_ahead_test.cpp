@@ -30,7 +30,7 @@ protected:
 
     /// Draws a first frame that shows one file and not the other, with pictures decoded ahead from the list.
     void drawFirstFrame() {
-        engine.pictures().decodeAheadWith(std::make_shared<PicturesAhead>(path(LIST)));
+        engine.pictures().decodeAheadWith(std::make_shared<PicturesAhead>(path(LIST), engine.files()));
         scene->add<Sprite>("shown.png")->setPosition({5, 5});
         scene->add<Sprite>("hidden.png")->setVisible(false);
         engine.draw();
@@ -41,13 +41,13 @@ protected:
 
 TEST_F(PicturesAheadTest, TheFirstFrameListsTheFilesThatItShowedAndWritesTheListOnlyWhenItChanged) {
     drawFirstFrame();
-    EXPECT_EQ(list(), path("shown.png") + "\n");
+    EXPECT_EQ(list(), "shown.png\n");
 
     // The same files in another order, and a repeated line: nothing to write.
-    const std::string same = path("shown.png") + "\n" + path("shown.png") + "\n";
+    const std::string same = "shown.png\nshown.png\n";
     engine.files().write(LIST, same);
-    PicturesAhead ahead(path(LIST));
-    ahead.rememberFirstFrame({path("shown.png")});
+    PicturesAhead ahead(path(LIST), engine.files());
+    ahead.rememberFirstFrame({"shown.png"});
     EXPECT_EQ(list(), same);
     ahead.rememberFirstFrame({});
     EXPECT_EQ(list(), same) << "only the first frame counts";
@@ -58,23 +58,44 @@ TEST_F(PicturesAheadTest, ListedFilesAreTakenOnceAndOnlyFromTheSameBytes) {
     const std::string shown = engine.files().require("shown.png");
     const std::string hidden = engine.files().require("hidden.png");
     engine.files().write("broken.png", shown.substr(0, 40));
-    engine.files().write(LIST, path("shown.png") + "\n" + path("hidden.png") + "\n" + path("broken.png") + "\n" +
-                                   path("missing.png") + "\n/dev/zero\n" + folder.path() + "\n");
-    PicturesAhead ahead(path(LIST));
+    engine.files().makeFolder("inner");
+    const TemporaryFolder elsewhere;
+    const std::string outside = elsewhere.path() + "shown.png";
+    writeFileAtomically(outside, shown);
+    engine.files().write(
+        LIST, "shown.png\nhidden.png\nbroken.png\nmissing.png\n/dev/zero\n../shown.png\n" + outside + "\ninner\n");
+    PicturesAhead ahead(path(LIST), engine.files());
 
-    const auto pixels = ahead.take(path("shown.png"), shown);
+    const auto pixels = ahead.take("shown.png", shown);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->rgba, decodeImage(shown).rgba);
-    EXPECT_FALSE(ahead.take(path("shown.png"), shown)) << "once only";
-    EXPECT_FALSE(ahead.take(path("hidden.png"), shown)) << "the file has changed since";
-    EXPECT_FALSE(ahead.take(path("broken.png"), shown.substr(0, 40)));
-    EXPECT_FALSE(ahead.take(path("missing.png"), ""));
-    EXPECT_FALSE(ahead.take("/dev/zero", "")) << "no plain file: never read";
-    EXPECT_FALSE(ahead.take(path("unlisted.png"), hidden));
+    EXPECT_FALSE(ahead.take("shown.png", shown)) << "once only";
+    EXPECT_FALSE(ahead.take("hidden.png", shown)) << "the file has changed since";
+    EXPECT_FALSE(ahead.take("broken.png", shown.substr(0, 40)));
+    EXPECT_FALSE(ahead.take("missing.png", ""));
+    EXPECT_FALSE(ahead.take("unlisted.png", hidden));
+    for (const std::string name : {"/dev/zero", "../shown.png", outside.c_str(), "inner"}) {
+        EXPECT_FALSE(ahead.take(name, shown)) << name << ": found by no search path, never read";
+    }
+}
+
+TEST_F(PicturesAheadTest, TwoInstallsThatShareAHomeEachDecodeTheirOwnFilesByTheSameList) {
+    writePicture("a/shown.png", 10, 10, {Red});
+    writePicture("b/shown.png", 10, 10, {Blue});
+    engine.files().write(LIST, "shown.png\n");
+    for (const std::string install : {"a/", "b/"}) {
+        PicturesAhead ahead(path(LIST), FileSystem(path("home"), {path(install)}));
+        const std::string own = *readFile(path(install + "shown.png"));
+        const auto pixels = ahead.take("shown.png", own);
+        ASSERT_TRUE(pixels) << install;
+        EXPECT_EQ(pixels->rgba, decodeImage(own).rgba);
+        ahead.rememberFirstFrame({"shown.png"});
+        EXPECT_EQ(list(), "shown.png\n") << "unchanged";
+    }
 }
 
 TEST_F(PicturesAheadTest, APictureDecodedAheadDrawsTheSameAndABrokenOneIsReportedWhenDrawn) {
-    engine.files().write(LIST, path("shown.png") + "\n" + path("broken.png") + "\n");
+    engine.files().write(LIST, "shown.png\nbroken.png\n");
     const std::string png = engine.files().require("shown.png");
     engine.files().write("broken.png", std::string(png).replace(png.find("IDAT") + 4, 8, "garbage!"));
     scene->add<Sprite>("broken.png")->setPosition({30, 5});
