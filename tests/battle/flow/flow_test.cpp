@@ -258,6 +258,15 @@ TEST_F(Flow, ABossGiftIsShownBeforeTheResultGoesOutAndFleeingSendsNone) {
     EXPECT_THAT(sentIds(), ElementsAre(13002, 13013));
 }
 
+TEST_F(Flow, ALostBossGiftBattleReportsAtOnceWithoutABox) {
+    enter({ownPlayer(WEAK), bossMonster(11, 2, 1)}, GIFT);
+    const auto report = fightWave();
+    EXPECT_EQ(report.result(), 2);
+    EXPECT_EQ(report.round_info_size(), 1);
+    EXPECT_THAT(screens.calls, Not(Contains("box")));
+    EXPECT_EQ(manager().specialEvent()->name(), "FightSpecialEvent.Def");
+}
+
 TEST_F(Flow, AnExtraBossWaveRevivesTheTeamAndReportsOnce) {
     enter({ownPlayer("cur_hp: 400"), hero(2, 1, 1, "cur_hp: 0"), monster(11, 2, 1, WEAK)});
     fightWave();
