@@ -3,13 +3,16 @@
 #include "framework/cache_manager.h"
 #include "model/core/util.h"
 #include "model/hero_road/hero_road_routes.h"
+#include "platform/widgets/image.h"
 #include "protocol/p31.pb.h"
+#include "scene/overlay.h"
 #include "scene/plugin/attr_bar.h"
 #include "scene/role/role_base.h"
 #include "screens/battle/events/gold_checkpoint.h"
 #include "screens/battle/events/tiger_machine.h"
 #include "screens/battle/panels/boss_hp_view.h"
 #include "screens/battle/panels/trusteeship_views.h"
+#include "screens/battle/skill_bar/manual_target.h"
 #include "screens/battle/skill_bar/skill_bar_view.h"
 #include "support/app/battle_screens_test.h"
 #include "tables/t_player_skill_template_table.h"
@@ -112,6 +115,39 @@ TEST_F(BattlePanels, ADragAimsAndADropBesideTheEnemyChoosesNothing) {
     pilot::releaseAt(enemySlot(3, 3));
     runUntil([] { return hpOf(12) < 1000 && hpOf(13) < 1000; }, 6);
     EXPECT_EQ(hpOf(11), 1000);
+}
+
+// The frame outlines the rule's whole shape: at the formation's corner a cross repeats the chosen slot.
+TEST_F(BattlePanels, ACrossAimedAtACornerFramesItsShapeWithinTheFormation) {
+    enter({fighter(40), monster(11, 1, 1), monster(12, 2, 1)});
+    runToTurn();
+    FightPlugin::ManualTarget aim(manager().ownPlayerUnit());
+    aim.initialize();
+    const auto frame = [] {
+        std::vector<std::pair<int, int>> slots;
+        for (const auto& child : overlayContainer().children()) {
+            const auto* tile = dynamic_cast<const pf::Image*>(child.get());
+            if (!tile || tile->picture() != "manual_dibian.png" || !tile->parent()) continue;
+            for (int row = 1; row <= 3; ++row) {
+                for (int col = 1; col <= 3; ++col) {
+                    if (tile->position() == enemySlot(row, col)) slots.emplace_back(row, col);
+                }
+            }
+        }
+        return slots;
+    };
+    const auto cross = std::make_shared<FightVo::FightUnitSkillVo>(10000601, 1);
+    manager().vo().inManualTargetState = true;
+    ASSERT_TRUE(aim.selectTarget(cross, FightPlugin::ManualTarget::Slot{1, 1}));
+    EXPECT_THAT(frame(), testing::UnorderedElementsAre(std::pair(1, 1), std::pair(1, 1), std::pair(1, 1),
+                                                       std::pair(2, 1), std::pair(1, 2)));
+    EXPECT_TRUE(aim.selectTarget(cross, FightPlugin::ManualTarget::Slot{1, 1}));
+    EXPECT_EQ(frame().size(), 5u) << "nothing is drawn twice";
+    EXPECT_FALSE(manager().ownPlayerUnit()->manualReady());
+
+    manager().vo().inManualTargetState = false;
+    EXPECT_THAT(frame(), testing::IsEmpty());
+    EXPECT_TRUE(manager().ownPlayerUnit()->manualReady());
 }
 
 TEST_F(BattlePanels, ASkillThreeLevelsAheadShowsLocked) {
