@@ -39,6 +39,8 @@ bool SystemDataProxy::judgeCanShowOpenView(int systemId) const {
 }
 
 void SystemDataProxy::showSystemOpenView(const std::vector<int>& systemIds) {
+    // The newest announcement replaces what still waits of an earlier one.
+    showOpenViewSystemIDList.clear();
     for (const int systemId : systemIds) {
         if (judgeCanShowOpenView(systemId)) showOpenViewSystemIDList.push_back(systemId);
     }

@@ -41,7 +41,7 @@ public:
 
     /// Whether the system has a fly-in view.
     bool judgeCanShowOpenView(int systemId) const;
-    /// Adds to the queue, and starts on it once no story or battle runs.
+    /// Replaces the queue, and starts on it once no story or battle runs.
     void showSystemOpenView(const std::vector<int>& systemIds);
     /// Opens "SystemOpenView" for the next system of the queue, unless it is open: it calls this when it closes.
     void showNextOpenView();

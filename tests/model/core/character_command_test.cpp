@@ -116,6 +116,21 @@ TEST_F(CharacterPushes, NewSystemsFlyInOneByOneAfterTheBattle) {
     EXPECT_THAT(takeOpenings(), ElementsAre("SystemOpenView(502)"));
 }
 
+TEST_F(CharacterPushes, ANewAnnouncementDropsWhatStillWaitsOfTheLast) {
+    beginBattle();
+    push<p20::sc_12004>("open_list: [1015, 502]");
+    push<p20::sc_12004>("open_list: [800]");
+    endBattle();
+    EXPECT_THAT(takeOpenings(), ElementsAre("SystemOpenView(800)"));
+    closeView("SystemOpenView");
+    step();
+    fw::getDataProxy<System::SystemDataProxy>().showNextOpenView();
+    EXPECT_THAT(takeOpenings(), IsEmpty());
+
+    push<p20::sc_12004>("open_list: [1013]");
+    EXPECT_THAT(takeOpenings(), IsEmpty()) << "a system without a fly-in view shows none";
+}
+
 TEST_F(CharacterPushes, TheHeroLimitLeadsToAPurchase) {
     push<p17::sc_17032>("ret: 1");
     shown.answer(1);
