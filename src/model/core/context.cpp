@@ -10,7 +10,9 @@
 #include "model/core/formula.h"
 #include "model/core/texts.h"
 #include "platform/base/log.h"
+#include "platform/engine.h"
 #include "platform/io/file_system.h"
+#include "platform/render/pictures.h"
 #include "tables/t_career_template_table.h"
 #include "tables/t_race_template_table.h"
 #include "tables/t_skill_template_table.h"
@@ -169,6 +171,13 @@ std::string getDrawTextureById(int id) {
     if (fw::Runtime::current().files().exists(path)) return path;
     pf::log("Context", "no such picture: " + path);
     return "res/draw/draw_601003.png";
+}
+
+std::string getHeroNameTextureById(int templateId) {
+    const std::string name = "heroname_" + std::to_string(templateId) + ".png";
+    if (fw::Runtime::current().engine().pictures().find(name)) return name;
+    pf::log("Context", "no such picture: " + name);
+    return "heroname_601003.png";
 }
 
 std::string attrNameToValue(std::string formula, const FormulaValues& values) {

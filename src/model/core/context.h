@@ -63,6 +63,8 @@ bool checkStatus(std::uint32_t status, ROLE_STATUS bit);
 
 /// The path of a hero's full-body picture, or of the default hero's when there is no such file.
 std::string getDrawTextureById(int id);
+/// The picture of a hero's name, or the default hero's when there is no such picture.
+std::string getHeroNameTextureById(int templateId);
 
 struct FormulaValues {
     double patk = 0, matk = 0, hp = 0, pdef = 0, mdef = 0, cri = 0, rcri = 0, block = 0, rblock = 0;

@@ -148,7 +148,7 @@ void fillPortrait(const fw::View& view, std::string_view prefix, int templateId,
     stars = view.child(at + "bg")->add<Util::UIStar>(star);
     stars->setOpen(star);
     stars->setPosition(race->position() + pf::Vec2(-race->size().width / 2, -race->size().height / 2 - 20));
-    view.child<pf::Image>(at + "bg/nameImg")->setPicture(Hero::getHeroNameTextureById(templateId));
+    view.child<pf::Image>(at + "bg/nameImg")->setPicture(Context::getHeroNameTextureById(templateId));
     view.child<pf::Image>(at + "drawBg")->setPicture(DRAW_BACKGROUND);
     view.child<pf::Image>(at + "drawImg")->setPicture(Context::getDrawTextureById(templateId));
 }

@@ -77,10 +77,6 @@ std::string templateName(int templateId) {
     return row ? row->name : std::string();
 }
 
-std::string getHeroNameTextureById(int templateId) {
-    return fmt::format("heroname_{}.png", templateId);
-}
-
 std::vector<RaceOption> raceOptions() {
     std::vector<RaceOption> options{{0, "全部"}};
     for (const tables::RaceTemplate* race : tables::all<tables::RaceTemplate>()) {

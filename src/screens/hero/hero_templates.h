@@ -36,9 +36,6 @@ std::vector<std::pair<std::string, std::string>> levelOneTexts(const LevelOneVal
 /// The template's name; empty for an id that the table lacks.
 std::string templateName(int templateId);
 
-/// The frame of the hero's name in lettering, in the sheet "ui/heroname.plist".
-std::string getHeroNameTextureById(int templateId);
-
 /// The race names of the option groups, "全部" first, with the race of each.
 struct RaceOption {
     int race = 0;

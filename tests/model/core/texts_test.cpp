@@ -137,5 +137,11 @@ TEST_F(Texts, VocabularyFallsBackOutsideItsCodes) {
     EXPECT_EQ(Util::colorStringWithQualityID(8), std::nullopt);
 }
 
+TEST_F(Texts, AHeroWithoutPicturesShowsTheDefaultHerosOnes) {
+    EXPECT_EQ(Context::getHeroNameTextureById(601001), "heroname_601001.png");
+    EXPECT_EQ(Context::getHeroNameTextureById(699999), "heroname_601003.png");
+    EXPECT_EQ(Context::getDrawTextureById(699999), "res/draw/draw_601003.png");
+}
+
 }  // namespace
 }  // namespace gm
