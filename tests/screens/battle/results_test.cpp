@@ -209,6 +209,20 @@ TEST_F(BattleResults, AProposalEndsTheBattleAndAsksForItsScreen) {
     EXPECT_TRUE(showsText("开启黑暗深渊")) << "the abyss is still locked, and says what opens it";
 }
 
+TEST_F(BattleResults, DefeatCardsStandSideBySideAboveTheMiddle) {
+    player().level = 29;
+    enterPlain();
+    finish("result: 2");
+    step(1);
+    auto left = pilot::findOnScreen("主角升级")->parent()->worldBox();
+    auto right = pilot::findOnScreen("获得英雄")->parent()->worldBox();
+    if (left.x > right.x) std::swap(left, right);
+    EXPECT_DOUBLE_EQ(left.center().y, pf::DESIGN_SIZE.height / 2 + 50);
+    EXPECT_DOUBLE_EQ(right.center().y, left.center().y);
+    EXPECT_DOUBLE_EQ(right.x - left.right(), 50);
+    EXPECT_DOUBLE_EQ((left.x + right.right()) / 2, pf::DESIGN_SIZE.width / 2);
+}
+
 TEST_F(BattleResults, ADefeatInAGuildBossFightClosesByItself) {
     fw::getDataProxy<Character::CharacterDataProxy>().actState = Character::STATE_TYPE::UNION_BOSS;
     enterPlain();
@@ -272,7 +286,7 @@ TEST_F(BattleResults, TheTrusteeshipDialogWarnsOfReducedRewards) {
 }
 
 TEST_F(BattleResults, TheChestLaysOutALongListOfAwardsOnTheScreenAndThenCallsBack) {
-    for (const size_t count : {size_t{5}, size_t{20}}) {
+    for (const size_t count : {size_t{3}, size_t{20}}) {
         int calls = 0;
         EXTRACT_BOX_VIEW.open({Items(count, {302001, 1}), [&calls] { ++calls; }});
         step(1 + 0.3 * static_cast<double>(count) + 1);
@@ -287,6 +301,13 @@ TEST_F(BattleResults, TheChestLaysOutALongListOfAwardsOnTheScreenAndThenCallsBac
             const pf::Rect& box = boxes[i];
             EXPECT_TRUE(box.x >= 0 && box.right() <= pf::DESIGN_SIZE.width) << count << " awards, award " << i + 1;
             if (i > 0) EXPECT_GT(box.x, boxes[i - 1].x);
+        }
+        if (count == 3) {
+            const pf::Rect row = pilot::findOnScreen("PanelLabel")->worldBox();
+            EXPECT_DOUBLE_EQ(row.width, 3 * 78 + 2 * 20) << "cells of 78, 20 apart";
+            EXPECT_DOUBLE_EQ(row.center().x, pf::DESIGN_SIZE.width / 2);
+            EXPECT_DOUBLE_EQ(boxes[1].x - boxes[0].x, 98);
+            EXPECT_DOUBLE_EQ(boxes[2].x - boxes[1].x, 98);
         }
         EXPECT_EQ(calls, 0);
         step(2);

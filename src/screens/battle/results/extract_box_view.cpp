@@ -16,9 +16,9 @@ namespace gm::HeroRoad {
 namespace {
 
 constexpr double CELL = 78;
-constexpr double GAP = 28;
+constexpr double GAP = 20;
 // Room between neighbouring names.
-constexpr double NAME_MARGIN = 14;
+constexpr double NAME_MARGIN = 8;
 constexpr double PANEL_MARGIN = 24;
 constexpr double ROW_Y = 350;
 constexpr double SLOT_Y = 95;

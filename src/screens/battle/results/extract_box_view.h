@@ -17,7 +17,7 @@ protected:
     void finalize() override;
 
 private:
-    /// From one award's place to the next: closer together when a long list would not fit on the panel.
+    /// From one award's place to the next: a cell and a gap, or less when a long list would not fit on the panel.
     double pitch() const;
     void layOutRow();
     void fly(size_t index);
