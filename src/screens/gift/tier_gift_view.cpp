@@ -22,7 +22,6 @@
 namespace gm::Gift {
 namespace {
 
-const pf::Vec2 HINT_AT{16, 64};
 constexpr double HINT_FONT = 18;
 constexpr int HERO_QUALITY = 2;
 
@@ -177,7 +176,7 @@ void TierGiftPage::updateProgress() {
     bar->setPercent(tier.condition > 0 ? static_cast<double>(amount) / tier.condition * 100 : 100);
     if (!_hint) {
         _hint = pf::make<RichTextField>();
-        _hint->setPosition(HINT_AT);
+        _hint->setPosition(child("hint")->position());
         widget()->addChild(_hint);
     }
     _hint->setVisible(true);
