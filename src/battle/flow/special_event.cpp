@@ -19,6 +19,11 @@ bool showsAutoFight() {
     return player && player->vo().viewInAutoFight();
 }
 
+/// Fights by itself, or has repeats of its stage left.
+bool playsByItself() {
+    return manager().ownPlayerUnit() && (showsAutoFight() || manager().trusteeship() > 0);
+}
+
 /// The gift may be the one that is calling.
 void drop(std::shared_ptr<BossGiftShow>& gift) {
     fw::Runtime::current().releaseLater(std::exchange(gift, nullptr));
@@ -44,7 +49,7 @@ void Boss::fightEnd(const WaveEnd& end) {
     if (_reported) return Def::fightEnd(end);
     _result = end.result;
     if (_result != RESULT_WON || !_plugBossGift) return finalize();
-    if (showsAutoFight() || manager().trusteeship() > 0) return _plugBossGift->showGift();
+    if (playsByItself()) return _plugBossGift->showGift();
     _plugBossGift->showBox();
 }
 

@@ -283,6 +283,16 @@ TEST_F(Flow, AnExtraBossWaveRevivesTheTeamAndReportsOnce) {
     EXPECT_THAT(sentTexts<p13::cs_13011>(), ElementsAre("result: 1", "result: 2"));
 }
 
+TEST_F(Flow, WithoutTheOwnPlayerAnExtraBossWaveDropsItsBoxEvenWithRepeatsLeft) {
+    enter({ownPlayer("proto_id { low: 77 }"), monster(11, 2, 1, WEAK)});
+    ASSERT_EQ(manager().ownPlayerUnit(), nullptr);
+    fightWave();
+    manager().setTrusteeship(1);
+    pushWave<p13::sc_13010>(2, bossMonster(12, 2, 1, WEAK), GIFT);
+    runUntil([&] { return screens.calls.back() == "box" || screens.calls.back() == "chest"; });
+    EXPECT_EQ(screens.calls.back(), "box");
+}
+
 TEST_F(Flow, TellsOfPurchases) {
     std::vector<int> left;
     const auto watching = manager().buyedShopItem.observe([&](auto& offer) { left.push_back(offer.restrictCount); });
