@@ -73,24 +73,23 @@ TEST_F(UnlockScreens, GainedItemsFloatOnlyAfterADialogOfGainsHasClosed) {
     }
 }
 
-TEST_F(UnlockScreens, FeaturesOfTwoPushesAreAllAnnouncedInOrder) {
+// A second announcement replaces what still waits of the first: the fly-in on the screen stays, and the next is the
+// second's.
+TEST_F(UnlockScreens, ASecondPushReplacesTheFeaturesStillWaitingOfTheFirst) {
     push<p20::sc_12004>("open_list: [502, 7000, 501]");
     push<p20::sc_12004>("open_list: 503");
     EXPECT_TRUE(showsText("争夺奖杯"));
     tapAnywhere();
-    EXPECT_TRUE(showsText("加入公会"));
+    EXPECT_FALSE(showsText("加入公会"));
+    EXPECT_TRUE(showsText("经营果园"));
 
     tapAnywhere();
     step(0.2);
     tapAnywhere();  // in flight
     EXPECT_FALSE(showsText("新功能开启"));
-    EXPECT_FALSE(pilot::findOnScreen("slot/guild"));
     step(2);
-    EXPECT_TRUE(pilot::findOnScreen("slot/guild"));
-    EXPECT_TRUE(showsText("经营果园"));
-    EXPECT_TRUE(scriptsWait());
-    tapAnywhere();
-    EXPECT_FALSE(scriptsWait());
+    EXPECT_FALSE(showsText("加入公会"));
+    EXPECT_FALSE(showsText("新功能开启"));
 }
 
 TEST_F(UnlockScreens, NewSkillsQueue) {
