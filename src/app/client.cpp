@@ -1,12 +1,14 @@
 #include "app/client.h"
 
 #include "app/bootstrap.h"
+#include "app/frame_rate_display.h"
 #include "app/launch_config.h"
 #include "app/update/launcher.h"
 #include "framework/framework.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
 #include "platform/render/pictures.h"
+#include "platform/window/window.h"
 
 namespace gm {
 
@@ -24,6 +26,7 @@ void Client::betweenFrames() {
         shutDown();
         launch();
     }
+    if (_frameRate) _frameRate->update();
     if (!_launcher) return;
     if (_started) {
         if (_launcher->pollWaitList()) _launcher.reset();
@@ -40,6 +43,10 @@ void Client::launch() {
     auto engine = std::make_unique<pf::Engine>(std::move(files), _options.window);
     if (_options.picturesAhead) engine->pictures().decodeAheadWith(std::exchange(_options.picturesAhead, nullptr));
     _runtime = std::make_unique<fw::Runtime>(_host, std::move(engine));
+    if (_host.debugMode && _options.window) {
+        _frameRate = std::make_unique<FrameRateDisplay>(
+            _runtime->engine(), _host.clock, [window = _options.window] { return window->presentedFrames(); });
+    }
     const std::string url = readResourceUrl(_runtime->files());
     if (url.empty()) {
         Bootstrap::enterMain();
@@ -49,6 +56,7 @@ void Client::launch() {
 }
 
 void Client::shutDown() {
+    _frameRate.reset();
     _launcher.reset();
     _runtime.reset();
 }

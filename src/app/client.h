@@ -13,6 +13,7 @@ class Window;
 
 namespace gm {
 
+class FrameRateDisplay;
 class Launcher;
 
 struct ClientOptions {
@@ -47,6 +48,8 @@ private:
     std::unique_ptr<fw::Runtime> _runtime;
     /// Outlives the update while it finishes what was left for after the start.
     std::unique_ptr<Launcher> _launcher;
+    /// Only in the build for debugging, with a window.
+    std::unique_ptr<FrameRateDisplay> _frameRate;
     bool _started = false;
 };
 
