@@ -64,14 +64,26 @@ void CharacterCommand::initialize() {
     addProtocolHandler(&CharacterCommand::onProto36204);
     addProtocolHandler(&CharacterCommand::onProto36410);
 
-    addEventHandler(CHARACTER_EVENT.ADD_HERO_NUM_LIMIT, [this] { send(p17::cs_17030()); });
+    addEventHandler(CHARACTER_EVENT.ADD_HERO_NUM_LIMIT, &CharacterCommand::sendProtocolId17030);
     addEventHandler(CHARACTER_EVENT.HEROS_GROUP_DISMISS, &CharacterCommand::sendProtocolId17031);
-    addEventHandler(GLOBAL_EVENT.CHARACTER_REQUEST_FRAGMENT, [this] { send(p17::cs_17023()); });
-    addEventHandler(GLOBAL_EVENT.WORLD_EXP_INFO, [this] { send(p10::cs_10017()); });
+    addEventHandler(GLOBAL_EVENT.CHARACTER_REQUEST_FRAGMENT, &CharacterCommand::sendProtocolId17023);
+    addEventHandler(GLOBAL_EVENT.WORLD_EXP_INFO, &CharacterCommand::reqWorldExpInfo);
 }
 
 void CharacterCommand::send36204() {
     send(p36::cs_36204());
+}
+
+void CharacterCommand::sendProtocolId17030() {
+    send(p17::cs_17030());
+}
+
+void CharacterCommand::sendProtocolId17023() {
+    send(p17::cs_17023());
+}
+
+void CharacterCommand::reqWorldExpInfo() {
+    send(p10::cs_10017());
 }
 
 void CharacterCommand::sendProtocolId17031(const std::vector<Id64>& heroIds) {

@@ -50,7 +50,13 @@ public:
     void send36204();
 
 private:
+    /// Buys one step of hero slots.
+    void sendProtocolId17030();
     void sendProtocolId17031(const std::vector<Id64>& heroIds);
+    /// Asks for every hero-fragment count.
+    void sendProtocolId17023();
+    /// Asks for the world level.
+    void reqWorldExpInfo();
 
     void onProto10008(const p10::sc_10008& push);
     void handle10017(const p10::sc_10017& answer);
