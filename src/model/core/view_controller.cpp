@@ -83,7 +83,8 @@ bool passesUnionGate(std::string_view name) {
 
 bool passesGate(std::string_view name, std::optional<int> leading) {
     constexpr int TOTEM_PAGE = 2;
-    if (name == "Activity.ActivityView") return !leading || checkSystemOpened(*leading);
+    // Without a system id the activity counts as locked, and has no tip.
+    if (name == "Activity.ActivityView") return leading && checkSystemOpened(*leading);
     if (name == "Armory.ArmoryView") return passesArmoryGate(leading);
     if (name == "Union.WorkView" || name == "Union.UnionMainView" || name == "Union.UnionTrial")
         return passesUnionGate(name);

@@ -76,6 +76,10 @@ TEST_F(Navigation, NamesPassTheirGates) {
     EXPECT_EQ(byName("HuntersHallView", ViewOptions::from(tables::Cell::parse("[0,[3,4]]"))),
               "HuntersHallView(0,[3,4])");
     EXPECT_EQ(byName("Unknown"), "");
+    EXPECT_EQ(byName("Activity.ActivityView"), "");
+    EXPECT_THAT(byName("Activity.ActivityView", {SYSTEM_ID::WORLDBOSS}), EndsWith("开启世界BOSS"));
+    openSystems({SYSTEM_ID::WORLDBOSS});
+    EXPECT_EQ(byName("Activity.ActivityView", {SYSTEM_ID::WORLDBOSS}), "Activity.ActivityView(8004)");
     EXPECT_EQ(byName("Armory.ArmoryView", {"2"}), "主角28级开启英雄联盟");
     EXPECT_EQ(byName("HeroMainPanel", {"partnerSkill"}), "当前英雄列表没有英雄");
     addHero(1, 601001);
