@@ -37,7 +37,6 @@
 namespace gm::Star {
 namespace {
 
-const pf::Vec2 MODEL_OFFSET{94, 50};
 const pf::Vec2 LIST_MODEL_OFFSET{-110, -40};
 constexpr int DRAGGED_Z = 20;
 constexpr int LIST_MODEL_Z = 10;
@@ -46,8 +45,6 @@ constexpr int BEGINNER_LEVEL = 50;
 constexpr int FADED = 51;
 constexpr int TOTEM_SLOTS = 4;
 constexpr double TOTEM_SCALE = 0.75;
-// Beside the front of the board, slot 1 at the top.
-const pf::Vec2 TOTEM_SLOT_AT[] = {{975, 440}, {975, 335}, {975, 230}, {975, 125}};
 const pf::Vec2 TOTEM_HIGHLIGHT_AT{98, 50};
 
 StarMapDataProxy& lineUp() {
@@ -251,7 +248,7 @@ void StarTabViewI::createModel(int boardPlace, const std::string& model, Id64 fi
     Place& place = found->second;
     if (place.model) place.model->finalize();
     place.model = Common::ArmatureUI::addTo(
-        *_view, {.position = place.widget->position() + MODEL_OFFSET, .zOrder = boardPlace + 3});
+        *_view, {.position = place.widget->position() + place.widget->size().center(), .zOrder = boardPlace + 3});
     place.model->loadFromArmatureName(model);
     place.model->setName(fmt::format("model_{}", boardPlace));
     place.fighterId = fighterId;
@@ -425,7 +422,8 @@ pf::WidgetPtr StarTabViewI::getPosList(int boardPlace) const {
     return _places.at(boardPlace).widget;
 }
 
-/// The slots stand beside the board, slot 1 at the top; they show only while the totems are open.
+/// The slots stand beside the board at the layout's marks, slot 1 at the top; they show only while the totems are
+/// open.
 void StarTabViewI::updateTotemSlots() {
     if (!Util::isSystemOpened(SYSTEM_ID::TOTEM)) return;
     const auto& slots = fw::getDataProxy<Totem::TotemDataProxy>().totemVo.totemPosList();
@@ -438,7 +436,7 @@ void StarTabViewI::updateTotemSlots() {
             item->widget()->setName(fmt::format("totem_{}", pos));
             item->widget()->setScale(TOTEM_SCALE);
             item->widget()->setAnchor({0.5, 0.5});
-            item->widget()->setPosition(TOTEM_SLOT_AT[pos - 1]);
+            item->widget()->setPosition(_view->child(fmt::format("totemAt{}", pos))->position());
             _view->addChild(item->widget(), 10);
             item->setClickFunc([this](Totem::TotemItem& touched) { onTouchTotem(touched); });
         }
