@@ -21,7 +21,6 @@ namespace gm::Totem {
 namespace {
 
 constexpr int PULSE_TAG = 77;
-const pf::Vec2 PICTURE_AT{-52, 8};
 constexpr double EFFECT_SIDE = 42;
 
 TotemDataProxy& totems() {
@@ -96,7 +95,7 @@ void TotemItem::setData(const std::optional<TotemPos>& record) {
         const auto* element = tables::find(&tables::TotemMaterial::template_id, templateId);
         const auto* kind = element ? tables::find(&tables::TotemMaterialType::id, element->type) : nullptr;
         if (!kind || kind->is_race != 0) continue;
-        const pf::Vec2 centre = _root->size().center() + PICTURE_AT;
+        const pf::Vec2 centre = _root->child("picture")->position();
         const double side = record->material_list[position - 1].pos == 2 ? -EFFECT_SIDE : EFFECT_SIDE;
         auto effect = Plugin::Effect::addTo(*_root, kind->model, centre + pf::Vec2{side, 0}, 4);
         effect->play();
@@ -107,7 +106,7 @@ void TotemItem::setData(const std::optional<TotemPos>& record) {
 void TotemItem::showPicture(const std::string& picture, bool waiting) {
     if (!_picture) {
         _picture = UiFactory::createImage(picture);
-        _picture->setPosition(_root->size().center() + PICTURE_AT);
+        _picture->setPosition(_root->child("picture")->position());
         _root->addChild(_picture, 2);
     } else {
         _picture->setPicture(picture);
