@@ -36,7 +36,6 @@ constexpr char LAYOUT[] = "ui/new_hero_info_view.json";
 constexpr pf::Size HEAD_LIST_SIZE{372, 96};
 constexpr pf::Size HEAD_SIZE{88, 90};
 constexpr double MARKER_DELAY = 0.7;
-constexpr pf::Vec2 STARS_AT{210, 196};
 constexpr double TYPE_ICON_LEFT = 96;
 constexpr double OUT_OF_VIEW_X = -10000;
 
@@ -230,7 +229,7 @@ void HeroInfoView::updateHeroInfo() {
     if (_stars) _stars->finalize();
     _stars = child("ImgUp")->add<Util::UIStar>(_shown.star());
     _stars->setOpen(_shown.star());
-    _stars->centreOn(STARS_AT);
+    _stars->centreOn(child("ImgUp/stars")->position());
     child("ImgUp/ImgOnFight")->setVisible(_shown.position() != 0);
     showStatus();
     const bool dismissable = !_shown.isMe() && _shown.position() == 0 && _shown.contractList().empty() &&

@@ -102,9 +102,14 @@ void HeroModelStage::showSingleArmature(const Hero::Fighter& shown) {
         if (*label) (*label)->setVisible(false);
     }
     // The same model stays where it stands: opening the strip redraws it several times in a row.
-    if (!_own || _ownName != model) placeOwn(model, SINGLE_AT, 1);
+    if (!_own || _ownName != model) placeOwn(model, singleAt(), 1);
     removeModel(_spouse);
     setBgEffect(shown.isMe() ? characters().getCharacterBgEffectId() : std::nullopt);
+}
+
+/// A single model stands at the layout's mark, in the middle above the stars.
+pf::Vec2 HeroModelStage::singleAt() const {
+    return _upper->child("model")->position();
 }
 
 void HeroModelStage::placeOwn(const std::string& model, pf::Vec2 at, int facing) {
@@ -127,7 +132,7 @@ void HeroModelStage::setBgEffect(std::optional<int> effectId) {
 }
 
 void HeroModelStage::addBgEffect(int effectId) {
-    _bgEffect = Plugin::Effect::addTo(*_upper, std::to_string(effectId), BG_EFFECT_AT, 0);
+    _bgEffect = Plugin::Effect::addTo(*_upper, std::to_string(effectId), _upper->child("ringEffect")->position(), 0);
     _bgEffect->play();
 }
 
@@ -156,7 +161,7 @@ void HeroModelStage::onFashionPrewData(int kind, int modelId) {
     if (kind == PREVIEW::SUIT) {
         const Place place = armatureConf(Util::getCharacterVO().sex);
         const bool married = marriage().isMeMarry();
-        placeOwn(std::to_string(modelId), married ? pf::Vec2{place.x, FEET_Y} : SINGLE_AT, married ? place.facing : 1);
+        placeOwn(std::to_string(modelId), married ? pf::Vec2{place.x, FEET_Y} : singleAt(), married ? place.facing : 1);
     } else if (kind == PREVIEW::RING) {
         setBgEffect(modelId);
     }
@@ -170,7 +175,7 @@ void HeroModelStage::cancelFashionPrewData(int kind, const Hero::Fighter& shown)
 void HeroModelStage::refreshMarryArmature() {
     const Place place = armatureConf(Util::getCharacterVO().sex);
     const bool married = marriage().isMeMarry();
-    placeOwn(characters().getCharacterModule().modelId, married ? pf::Vec2{place.x, FEET_Y} : SINGLE_AT,
+    placeOwn(characters().getCharacterModule().modelId, married ? pf::Vec2{place.x, FEET_Y} : singleAt(),
              married ? place.facing : 1);
 }
 

@@ -31,10 +31,8 @@ public:
     };
     static Place armatureConf(int sex);
 
-    static constexpr pf::Vec2 SINGLE_AT{210, 215};
     static constexpr double FEET_Y = 215;
     static constexpr double NAME_Y = 370;
-    static constexpr pf::Vec2 BG_EFFECT_AT{210, 325};
     static constexpr pf::Vec2 EVOLUTION_AT{190, 320};
     static constexpr double EVOLUTION_DELAY = 0.7;
     static constexpr char EVOLUTION_EFFECT[] = "50004";
@@ -67,6 +65,7 @@ private:
     void refreshMarryArmature();
     void refreshBgEffect(const Hero::Fighter& shown);
     void addBgEffect(int effectId);
+    pf::Vec2 singleAt() const;
     void placeOwn(const std::string& model, pf::Vec2 at, int facing);
     void setBgEffect(std::optional<int> effectId);
     std::shared_ptr<ArmatureUI> addArmature(const std::string& model, pf::Vec2 at, int facing);
