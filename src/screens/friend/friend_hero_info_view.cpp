@@ -48,9 +48,6 @@ constexpr int PROTAGONIST_RACE = 9;
 constexpr int PROTAGONIST_TYPE = 1;
 constexpr int PHYSICAL_ATTACK = 1;
 constexpr int NAME_QUALITY = 2;
-constexpr pf::Vec2 STARS_AT{210, 196};
-constexpr pf::Vec2 SINGLE_AT{210, 215};
-constexpr pf::Vec2 RING_AT{210, 325};
 constexpr double PAIR_OWN_X = 185;
 constexpr double PAIR_SPOUSE_X = 245;
 constexpr double FEET_Y = 215;
@@ -317,7 +314,7 @@ void FriendHeroInfoView::showBase(const p10::sc_10015& detail) {
     const int star = protagonist ? _summary->star() : row->star;
     _stars = child("bg/info/ImgUp")->add<Util::UIStar>(star);
     _stars->setOpen(star);
-    _stars->centreOn(STARS_AT);
+    _stars->centreOn(child("bg/info/ImgUp/stars")->position());
 }
 
 std::string FriendHeroInfoView::showEquipment(const p10::sc_10015& detail, std::string model) {
@@ -348,7 +345,9 @@ std::string FriendHeroInfoView::showEquipment(const p10::sc_10015& detail, std::
             if (fashion) place(SUIT_CELL, piece);
         } else if (kind == Equipment::FASHION_TYPE::RING) {
             if (const auto ring = modelOf(piece.template_id())) {
-                _ring = Plugin::Effect::addTo(*child("bg/info/ImgUp"), std::to_string(*ring), RING_AT, RING_DEPTH);
+                const auto upper = child("bg/info/ImgUp");
+                const pf::Vec2 at = upper->child("ringEffect")->position();
+                _ring = Plugin::Effect::addTo(*upper, std::to_string(*ring), at, RING_DEPTH);
                 _ring->play();
             }
             if (fashion) place(RING_CELL, piece);
@@ -372,7 +371,8 @@ void FriendHeroInfoView::showModel(bool protagonist, const std::string& model) {
         if (*label) (*label)->setVisible(false);
     }
     if (!_single) {
-        _single = Common::ArmatureUI::addTo(*child("bg/info/ImgUp"), {.position = SINGLE_AT, .zOrder = 1});
+        const auto upper = child("bg/info/ImgUp");
+        _single = Common::ArmatureUI::addTo(*upper, {.position = upper->child("model")->position(), .zOrder = 1});
     }
     _single->setVisible(true);
     _single->loadFromArmatureName(model);
