@@ -182,36 +182,57 @@ void AtlasPage::writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int 
                              width + 2, rowCount + above + below, rows.get());
 }
 
+void AtlasPage::copyPicture(Gpu& gpu, AtlasPage& source, Vec2 from, Vec2 at, Size size) {
+    const int top = static_cast<int>(from.y) - BORDER;
+    const int rows = std::min(static_cast<int>(size.height) + 2 * BORDER, source.rows() - top);
+    if (rows <= 0) return;
+    reach(gpu, static_cast<int>(at.y) - BORDER + rows);
+    texture(gpu).copyRectFrom(source.texture(gpu), static_cast<int>(from.x) - BORDER, top,
+                              static_cast<int>(at.x) - BORDER, static_cast<int>(at.y) - BORDER,
+                              static_cast<int>(size.width) + 2 * BORDER, rows);
+}
+
 void Atlas::Place::release(Size size) const {
     page->release(at - Vec2(BORDER, BORDER), static_cast<int>(size.width) + 2 * BORDER,
                   static_cast<int>(size.height) + 2 * BORDER);
 }
 
 std::optional<Atlas::Place> Atlas::place(Size size) {
-    const int width = static_cast<int>(size.width) + 2 * BORDER;
-    const int height = static_cast<int>(size.height) + 2 * BORDER;
     if (size.width > LARGEST_SIDE || size.height > LARGEST_SIDE || size.width < 1 || size.height < 1)
         return std::nullopt;
-    std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+    forgetPagesLeft();
     for (const auto& weak : _pages) {
-        const auto page = weak.lock();
-        if (const auto at = page->reserve(width, height)) {
+        if (auto place = placeIn(weak.lock(), size)) {
             _opened.reset();
-            return Place{page, *at + Vec2(BORDER, BORDER)};
+            return place;
         }
     }
     const auto page = std::make_shared<AtlasPage>();
     _pages.push_back(page);
-    return Place{page, *page->reserve(width, height) + Vec2(BORDER, BORDER)};
+    return placeIn(page, size);
+}
+
+std::optional<Atlas::Place> Atlas::placeIn(const std::shared_ptr<AtlasPage>& page, Size size) {
+    const auto at =
+        page->reserve(static_cast<int>(size.width) + 2 * BORDER, static_cast<int>(size.height) + 2 * BORDER);
+    if (!at) return std::nullopt;
+    return Place{page, *at + Vec2(BORDER, BORDER)};
 }
 
 const AtlasPage* Atlas::openFirstPage(Gpu& gpu) {
-    std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+    forgetPagesLeft();
     if (!_pages.empty()) return _pages.front().lock().get();
     _opened = std::make_shared<AtlasPage>();
     _opened->texture(gpu);
     _pages.push_back(_opened);
     return _opened.get();
+}
+
+void Atlas::forgetPagesLeft() {
+    std::erase_if(_pages, [](const auto& weak) {
+        const auto page = weak.lock();
+        return !page || page->isRetired();
+    });
 }
 
 }  // namespace pf

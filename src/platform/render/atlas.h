@@ -45,6 +45,14 @@ public:
     void writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
                            std::span<const std::uint8_t> coverage);
 
+    /// Copies on the GPU a picture of another page, whose top left pixel lies at `from`, to `at` in this one, its
+    /// border with it: as far down as the other page's texture reaches.
+    void copyPicture(Gpu& gpu, AtlasPage& source, Vec2 from, Vec2 at, Size size);
+
+    /// A page that is left takes no new picture, and goes once the pictures that it still holds have moved.
+    void retire() { _retired = true; }
+    bool isRetired() const { return _retired; }
+
     /// The share of the page that pictures take now, their borders included.
     double filled() const;
 
@@ -82,10 +90,11 @@ private:
     std::unique_ptr<GpuTexture> _texture;
     int _rows = FIRST_ROWS;
     std::int64_t _lastDrawn = 0;
+    bool _retired = false;
 };
 
-/// Finds room for pictures in a page that lives, the oldest first, or opens another. A page lives as long as some
-/// picture in it, and takes the space of pictures that have gone for new ones.
+/// Finds room for pictures in a page that lives and is not left, the oldest first, or opens another. A page lives as
+/// long as some picture in it, and takes the space of pictures that have gone for new ones.
 class Atlas {
 public:
     /// The largest picture that a page takes, in either direction.
@@ -101,12 +110,17 @@ public:
 
     /// Null for a picture that is too large.
     std::optional<Place> place(Size size);
+    /// Room in that page only, if it has some.
+    static std::optional<Place> placeIn(const std::shared_ptr<AtlasPage>& page, Size size);
 
     /// Opens a page and its texture now, if none lives, and keeps it for the next picture: the driver's memory for it
     /// can then be had while the caller would only wait. Answers the page that the next picture goes to first.
     const AtlasPage* openFirstPage(Gpu& gpu);
 
 private:
+    /// Pages that have gone or been left.
+    void forgetPagesLeft();
+
     std::vector<std::weak_ptr<AtlasPage>> _pages;
     std::shared_ptr<AtlasPage> _opened;  ///< Until a picture takes it.
 };

@@ -176,6 +176,10 @@ void GpuTexture::replaceRect(int x, int y, int width, int height, const std::uin
 }
 
 void GpuTexture::copyRowsFrom(const GpuTexture& source, int rowCount) {
+    copyRectFrom(source, 0, 0, 0, 0, _width, rowCount);
+}
+
+void GpuTexture::copyRectFrom(const GpuTexture& source, int x, int y, int toX, int toY, int width, int height) {
     // The driver copies from a framebuffer: the source is read through one of its own for that time.
     GLint drawing = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
@@ -184,7 +188,7 @@ void GpuTexture::copyRowsFrom(const GpuTexture& source, int rowCount) {
     glBindFramebuffer(GL_FRAMEBUFFER, reading);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source._id, 0);
     bind();
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, rowCount);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
     glDeleteFramebuffers(1, &reading);
 }

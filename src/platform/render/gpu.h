@@ -70,6 +70,8 @@ public:
     void replaceRect(int x, int y, int width, int height, const std::uint8_t* pixels);
     /// Copies the top rows of a texture of colours as wide as this one into its own top rows.
     void copyRowsFrom(const GpuTexture& source, int rowCount);
+    /// Copies a rectangle of a texture of colours to `toX`, `toY` in this one, counted as in `replaceRect`.
+    void copyRectFrom(const GpuTexture& source, int x, int y, int toX, int toY, int width, int height);
 
 private:
     std::weak_ptr<void> _context;

@@ -160,6 +160,10 @@ void Pictures::purgeUnused() {
 
 void Pictures::afterFrame(std::int64_t frame) {
     if (_ahead) rememberFilesShownIn(frame);
+    // What the frame after the purge did not draw lets go of the page that it left, which can then go.
+    if (std::exchange(_movesPending, false)) {
+        for (Texture* texture : texturesInMemory()) texture->forgetPlaceLeft();
+    }
     if (std::exchange(_releaseAfterFrame, false)) releasePixelsNotShownIn(frame);
 }
 
@@ -206,14 +210,55 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
     double total = 0;
     for (const auto& [page, share] : kept) total += share;
     // Pictures that came and went leave holes that later ones do not fit: when what is shown would fit in fewer
-    // pages, every picture is placed afresh when next drawn.
+    // pages, the shown pictures of the others move to the fullest if they all fit in its room, and else every
+    // picture is placed afresh when next drawn.
     const bool afresh = std::ceil(total / FULL_PAGE) < static_cast<double>(kept.size());
     const auto fullest = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
+    std::vector<Texture*> leaving, staying;
     for (Texture* texture : textures) {
         // A page that would keep few pictures would stay for them alone: they move to a fuller one when next drawn.
         const AtlasPage* page = texture->page();
         const bool scattered = page && page != fullest->first && kept.at(page) < SCATTERED_PAGE;
-        if (texture->lastDrawnItself() < frame || scattered || (page && afresh)) texture->releasePixels();
+        if (texture->lastDrawnItself() < frame) {
+            texture->releasePixels();
+        } else if (scattered || (page && afresh && page != fullest->first)) {
+            leaving.push_back(texture);
+        } else if (page && afresh) {
+            staying.push_back(texture);
+        }
+    }
+    if (afresh) {
+        if (!staying.empty() && moveAllInto(staying.front()->place()->page, leaving)) return;
+        leaving.insert(leaving.end(), staying.begin(), staying.end());
+    }
+    for (Texture* texture : leaving) move(*texture, std::nullopt);
+}
+
+bool Pictures::moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::vector<Texture*>& textures) {
+    // The tallest first, as the skyline packs best.
+    std::vector<Texture*> tallestFirst = textures;
+    std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Texture* texture) {
+        return std::pair(texture->size().height, texture->size().width);
+    });
+    std::vector<Atlas::Place> places;
+    for (const Texture* texture : tallestFirst) {
+        auto place = Atlas::placeIn(page, texture->size());
+        if (!place) {
+            for (size_t each = 0; each < places.size(); ++each) places[each].release(tallestFirst[each]->size());
+            return false;
+        }
+        places.push_back(std::move(*place));
+    }
+    for (size_t each = 0; each < places.size(); ++each) move(*tallestFirst[each], std::move(places[each]));
+    return true;
+}
+
+void Pictures::move(Texture& texture, std::optional<Atlas::Place> to) {
+    // Shown pictures are copied on the GPU where they move to: decoding them again took the next frame's time.
+    if (texture.moveWhenNextDrawn(std::move(to))) {
+        _movesPending = true;
+    } else {
+        texture.releasePixels();
     }
 }
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/atlas.h"
 #include "platform/render/sprite_frame.h"
 
 namespace pf {
 
-class AtlasPage;
 class FileSystem;
 class PicturesAhead;
 
@@ -54,7 +54,9 @@ public:
     /// the next frame is drawn, a texture that it did not show gives up its pixels until it is drawn again, held or
     /// not: pinned sheets and hidden nodes keep their pictures, and a page of the atlas goes once nothing in it is
     /// shown. The room that they leave in a shown page takes the pictures of pages that would keep few, and when
-    /// what is shown would fit in fewer pages, every picture is placed afresh.
+    /// what is shown would fit in fewer pages, the pictures of the others move into the fullest page, or where they
+    /// do not all fit there, every picture is placed afresh. Shown pictures that move are copied to their new place
+    /// on the GPU when next drawn; the pages that they leave go once the frame after is drawn.
     void purgeUnused();
     /// Called by the engine once a frame is drawn, with the renderer's count of that frame.
     void afterFrame(std::int64_t frame);
@@ -79,6 +81,10 @@ private:
     /// The share of each page that the pictures shown in that frame take.
     static std::map<const AtlasPage*, double> sharesShownIn(const std::set<Texture*>& textures, std::int64_t frame);
     void releasePixelsNotShownIn(std::int64_t frame);
+    /// Moves all of the shown pictures into the room of that page, or none: false when they do not all fit.
+    bool moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::vector<Texture*>& textures);
+    /// To that place, or to one that its next draw finds.
+    void move(Texture& texture, std::optional<Atlas::Place> to);
     void rememberFilesShownIn(std::int64_t frame);
 
     const FileSystem& _files;
@@ -89,6 +95,7 @@ private:
     std::vector<std::weak_ptr<Texture>> _painted;
     std::optional<std::string> _index;
     bool _releaseAfterFrame = false;
+    bool _movesPending = false;  ///< Pictures that move wait for the next frame to copy them.
     std::shared_ptr<PicturesAhead> _ahead;
 };
 

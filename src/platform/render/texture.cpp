@@ -39,6 +39,7 @@ std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& 
 
 Texture::~Texture() {
     if (_shared) _shared->release(_size);
+    forgetPlaceLeft();
 }
 
 Rect Texture::uvOf(const Rect& pixels) const {
@@ -56,6 +57,16 @@ void Texture::paint(int x, int y, int width, std::span<const std::uint8_t> cover
     _changedFromRow = _changedToRow > 0 ? std::min(_changedFromRow, y) : y;
     _changedToRow = std::max(_changedToRow, y + height);
     _paintedToRow = std::max(_paintedToRow, y + height);
+}
+
+std::vector<std::uint8_t> Texture::takePainting() {
+    std::vector<std::uint8_t> painted(_page.size());
+    std::swap(painted, _page);
+    // What it held below the rows painted next is sampled by nothing: only those rows go up.
+    _paintedToRow = 0;
+    _changedToRow = 0;
+    _coverageUploadedToRow = 0;
+    return painted;
 }
 
 std::string Texture::encodedPixels() {
@@ -85,7 +96,7 @@ void Texture::decodeAheadAtOnce(bool atOnce) {
 }
 
 bool Texture::decodeAhead() {
-    const bool decodesWhenDrawn = !_path.empty() && _page.empty() && !_uploadedOnce && !_decodedAhead;
+    const bool decodesWhenDrawn = !_path.empty() && _page.empty() && !_uploadedOnce && !_decodedAhead && !_left;
     if (!decodesWhenDrawn) return true;
     if (!_decoding.valid()) _decoding = decodeOnWorker(_path);
     if (decodesAheadAtOnce) _decoding.wait();
@@ -102,9 +113,35 @@ bool Texture::releasePixels() {
     }
     if (_shared) _shared->release(_size);
     _shared.reset();
+    forgetPlaceLeft();
     _uploaded.reset();
     _placeFound = false;
     _uploadedOnce = false;
+    return true;
+}
+
+bool Texture::moveWhenNextDrawn(std::optional<Atlas::Place> to) {
+    if (!_shared || !_uploadedOnce) {
+        if (to) to->release(_size);
+        return false;
+    }
+    forgetPlaceLeft();
+    _shared->page->retire();
+    _left = std::exchange(_shared, std::move(to));
+    _placeFound = _shared.has_value();
+    _uploadedOnce = false;
+    return true;
+}
+
+void Texture::forgetPlaceLeft() {
+    if (_left) _left->release(_size);
+    _left.reset();
+}
+
+bool Texture::copyFromPlaceLeft(Gpu& gpu) {
+    if (!_left) return false;
+    _shared->page->copyPicture(gpu, *_left->page, _left->at, _shared->at, _size);
+    forgetPlaceLeft();
     return true;
 }
 
@@ -151,7 +188,9 @@ GpuTexture& Texture::upload(Gpu& gpu) {
     if (_shared) {
         AtlasPage& page = *_shared->page;
         if (!std::exchange(_uploadedOnce, true)) {
-            if (_page.empty()) {
+            if (copyFromPlaceLeft(gpu)) {
+                if (_changedToRow > 0) uploadCoverageRows(page, gpu);
+            } else if (_page.empty()) {
                 page.write(gpu, _shared->at, width, height, decodedPixels(gpu));
             } else {
                 _coverageUploadedToRow = 0;
@@ -163,6 +202,7 @@ GpuTexture& Texture::upload(Gpu& gpu) {
         _changedToRow = 0;
         return page.texture(gpu);
     }
+    forgetPlaceLeft();
     if (!_uploaded && _page.empty()) {
         const auto rgba = decodedPixels(gpu);
         _rows = coverageOfRows(rgba, width, height);

@@ -40,11 +40,18 @@ public:
     /// Writes white with the given rows of alpha values, which must fit, at a pixel counted from the top left.
     void paint(int x, int y, int width, std::span<const std::uint8_t> coverage);
 
+    /// What `paint` wrote, row after row.
+    const std::vector<std::uint8_t>& painting() const { return _page; }
+    /// Hands over what was painted and starts clear where it lies, so that what is painted next replaces it there.
+    std::vector<std::uint8_t> takePainting();
+
     /// A texture of its own that holds only coverage: painted pages. In a shared page, coverage becomes white.
     bool isCoverage() const { return !_page.empty() && !_shared; }
 
     /// Asks for room in a shared page when it is first drawn, once; pictures too large keep a texture of their own.
     void findPlace(Atlas& atlas);
+    /// Its place in a shared page, if it has one.
+    const std::optional<Atlas::Place>& place() const { return _shared; }
     /// The shared page that holds its pixels now, or null.
     const AtlasPage* page() const { return _shared ? _shared->page.get() : nullptr; }
     /// What draws of it bind: the shared page, or itself.
@@ -63,6 +70,13 @@ public:
     /// their file or a painted page holds them: the next draw uploads them anew. False, and nothing changes, for
     /// pixels that cannot.
     bool releasePixels();
+    /// Leaves its place in a shared page, which then takes no new picture, for `to`, or with none for one that its
+    /// next draw finds: that draw copies its pixels there on the GPU from the place left, which it keeps until then.
+    /// False, and nothing changes but that `to` is given back, for pixels that are not in a shared page.
+    bool moveWhenNextDrawn(std::optional<Atlas::Place> to);
+    /// Gives up the place that a move has not yet copied from, so that the page left can go: the next draw uploads
+    /// the pixels anew instead.
+    void forgetPlaceLeft();
     /// The renderer's count of the frame that last drew it or, in a shared page, any picture of the page; 0 if none.
     std::int64_t lastDrawn() const { return _shared ? _shared->page->lastDrawn() : _lastDrawn; }
     /// As `lastDrawn`, but only this picture.
@@ -82,6 +96,8 @@ public:
     const RowCoverage* rows() const { return _rows ? &*_rows : nullptr; }
 
 private:
+    /// Copies what it showed at the place it left into its new place, or else answers false.
+    bool copyFromPlaceLeft(Gpu& gpu);
     /// Writes a coverage page's new rows to its shared page, as far down as pictures on it can be sampled.
     void uploadCoverageRows(AtlasPage& page, Gpu& gpu);
     /// Hands over the bytes, reading them again if they were not kept.
@@ -102,6 +118,7 @@ private:
     int _paintedToRow = 0;           ///< No row below it was painted.
     std::unique_ptr<GpuTexture> _uploaded;
     std::optional<Atlas::Place> _shared;
+    std::optional<Atlas::Place> _left;  ///< Where a move copies from.
     bool _placeFound = false;
     bool _uploadedOnce = false;
     std::optional<RowCoverage> _rows;

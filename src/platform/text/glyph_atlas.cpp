@@ -18,13 +18,14 @@ constexpr int MARGIN = 1;
 }  // namespace
 
 const Glyph& GlyphAtlas::glyph(char32_t character, double pixelSize, double outline) {
-    const std::tuple key(character, std::lround(pixelSize * 8), std::lround(outline * 8));
-    if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
-    Glyph stored = store(_font.render(character, pixelSize, outline));
-    return _glyphs[key] = std::move(stored);
+    const Key key(character, std::lround(pixelSize * 8), std::lround(outline * 8));
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second.glyph;
+    const auto held = heldBitmap(key);
+    Stored stored = store(held ? *held : _font.render(character, pixelSize, outline));
+    return (_glyphs[key] = std::move(stored)).glyph;
 }
 
-Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
+GlyphAtlas::Stored GlyphAtlas::store(const GlyphBitmap& bitmap) {
     const int width = bitmap.width + 2 * MARGIN;
     const int height = bitmap.height + 2 * MARGIN;
     if (bitmap.coverage.empty() || std::max(width, height) > PAGE_SIDE) return {};
@@ -33,7 +34,29 @@ Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
     const Rect pixels(_x, _rowTop, width, height);
     _x += width;
     _rowHeight = std::max(_rowHeight, height);
-    return {{_page, _page->uvOf(pixels), pixels.size()}, {bitmap.left - MARGIN, bitmap.top - bitmap.height - MARGIN}};
+    return {{{_page, _page->uvOf(pixels), pixels.size()}, {bitmap.left - MARGIN, bitmap.top - bitmap.height - MARGIN}},
+            pixels};
+}
+
+std::optional<GlyphBitmap> GlyphAtlas::heldBitmap(const Key& key) const {
+    if (!_held) return std::nullopt;
+    const auto found = _held->glyphs.find(key);
+    if (found == _held->glyphs.end()) return std::nullopt;
+    const Held::Place& held = found->second;
+    if (held.pixels.isEmpty()) return GlyphBitmap{};
+    GlyphBitmap bitmap;
+    bitmap.width = static_cast<int>(held.pixels.width) - 2 * MARGIN;
+    bitmap.height = static_cast<int>(held.pixels.height) - 2 * MARGIN;
+    bitmap.left = static_cast<int>(held.offset.x) + MARGIN;
+    bitmap.top = static_cast<int>(held.offset.y) + bitmap.height + MARGIN;
+    const int x = static_cast<int>(held.pixels.x) + MARGIN;
+    const int y = static_cast<int>(held.pixels.y) + MARGIN;
+    bitmap.coverage.reserve(static_cast<size_t>(bitmap.width) * bitmap.height);
+    for (int row = y; row < y + bitmap.height; ++row) {
+        const auto start = _held->painting.begin() + static_cast<std::ptrdiff_t>(row) * PAGE_SIDE + x;
+        bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);
+    }
+    return bitmap;
 }
 
 std::shared_ptr<GlyphRun> GlyphAtlas::newRun(double density) {
@@ -49,15 +72,32 @@ std::shared_ptr<GlyphRun> GlyphAtlas::newRun(double density) {
 }
 
 void GlyphAtlas::startAfresh() {
+    // The page in use is painted anew where it lies in the atlas, from what it held: rendering the glyphs of the
+    // texts that are still shown took much of the next frame's time, and a new page took a new place in the atlas.
+    // A second start before anything was painted keeps what the first held.
+    if (_page && !_glyphs.empty()) holdThePageInUse();
     for (const auto& weak : _runs) {
         if (const auto run = weak.lock()) *run = {};
     }
     _runs.clear();
     _runsAfterLastSweep = 0;
     _glyphs.clear();
-    _page.reset();
-    _pageCount = 0;
+    _pageCount = _page ? 1 : 0;
     _x = _rowTop = _rowHeight = 0;
+}
+
+void GlyphAtlas::holdThePageInUse() {
+    Held held{.step = _engine.frameCount()};
+    for (const auto& [key, stored] : _glyphs) {
+        const auto& page = stored.glyph.picture.texture;
+        if (!page || page == _page) held.glyphs.emplace(key, Held::Place{stored.pixels, stored.glyph.offset});
+    }
+    held.painting = _page->takePainting();
+    _held = std::move(held);
+}
+
+void GlyphAtlas::update(double /*dt*/) {
+    if (_held && _engine.frameCount() > _held->step) _held.reset();
 }
 
 void GlyphAtlas::makeRoom(int width, int height) {

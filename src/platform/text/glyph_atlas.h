@@ -1,8 +1,10 @@
 // Keeps rendered glyphs of every size on shared texture pages.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -36,7 +38,7 @@ class GlyphAtlas : public Service {
 public:
     static constexpr double LARGEST_PIXEL_SIZE = 200;
 
-    explicit GlyphAtlas(Engine& engine) : _font(engine.font()), _pictures(engine.pictures()) {}
+    explicit GlyphAtlas(Engine& engine) : _engine(engine), _font(engine.font()), _pictures(engine.pictures()) {}
 
     /// The reference holds until the next call.
     const Glyph& glyph(char32_t character, double pixelSize, double outline);
@@ -44,17 +46,43 @@ public:
     /// An empty run for a text's glyphs at that density, which `startAfresh` may empty again.
     std::shared_ptr<GlyphRun> newRun(double density);
     /// Forgets every glyph and empties every run, so that each text places its glyphs anew when next drawn, on pages
-    /// that hold only what is still shown: the glyphs of screens that have closed go with their pages. Not while a
-    /// frame is drawn, since its draws still read the pages.
+    /// that hold only what is still shown: the glyphs of screens that have closed go with their pages, and the page
+    /// in use starts clear. Not while a frame is drawn, since its draws still read the pages. Until a frame has been
+    /// drawn, the glyphs that the page in use held are copied from it, not rendered again.
     void startAfresh();
 
+    /// Lets go of what the page held once a frame has been drawn after starting afresh.
+    void update(double dt) override;
+
 private:
-    Glyph store(const GlyphBitmap& bitmap);
+    using Key = std::tuple<char32_t, long, long>;
+    /// A glyph and the pixels that it takes in its page, its margin included.
+    struct Stored {
+        Glyph glyph;
+        Rect pixels;
+    };
+    /// The glyphs of the page in use when the atlas started afresh, and what was painted on it; the page itself goes.
+    struct Held {
+        struct Place {
+            Rect pixels;  ///< Empty for a blank glyph.
+            Vec2 offset;
+        };
+        std::map<Key, Place> glyphs;
+        std::vector<std::uint8_t> painting;
+        std::int64_t step = 0;  ///< The engine's step in which the atlas started afresh.
+    };
+
+    Stored store(const GlyphBitmap& bitmap);
+    void holdThePageInUse();
+    /// The bitmap of a glyph that the page held when the atlas started afresh, if it held that one.
+    std::optional<GlyphBitmap> heldBitmap(const Key& key) const;
     void makeRoom(int width, int height);
 
+    Engine& _engine;
     Font& _font;
     Pictures& _pictures;
-    std::map<std::tuple<char32_t, long, long>, Glyph> _glyphs;
+    std::map<Key, Stored> _glyphs;
+    std::optional<Held> _held;
     std::vector<std::weak_ptr<GlyphRun>> _runs;
     size_t _runsAfterLastSweep = 0;
     std::shared_ptr<Texture> _page;

@@ -27,6 +27,19 @@ TEST(Atlas, ThePlaceOfAGonePictureTakesTheNextOnesInItsPage) {
     EXPECT_EQ(atlas.place({QUARTER, QUARTER})->page, fifth->page) << "nothing is left of the gone quarter";
 }
 
+// The pictures of a page that a purge leaves move to others, so that the page goes: it takes no new picture.
+TEST(Atlas, APageLeftTakesNoNewPictureAndGoesWithItsLast) {
+    Atlas atlas;
+    auto old = atlas.place({10, 10});
+    old->page->retire();
+    const auto next = atlas.place({10, 10});
+    EXPECT_NE(next->page, old->page);
+    EXPECT_EQ(atlas.place({10, 10})->page, next->page);
+    const std::weak_ptr<AtlasPage> left = old->page;
+    old.reset();
+    EXPECT_TRUE(left.expired());
+}
+
 TEST(Atlas, APageOpenedAheadTakesTheNextPictureAndGoesWithIt) {
     Window window({.offscreen = true});
     Atlas atlas;

@@ -273,6 +273,31 @@ TEST_F(PixelsTest, ALargePictureClearAboveAndOpaqueBelowDrawsAsAWholeOneWould) {
                   {{5, 201}, Black}});
 }
 
+// The glyphs that shown texts ask for again after the atlas starts afresh are copied from what the page held: they
+// must show the same pixels as when they were rendered, twice started afresh before a frame as well.
+TEST_F(PixelsTest, TextShowsTheSamePixelsAfterTheGlyphsStartAfresh) {
+    scene->add<ColorLayer>(Blue);
+    const TextStyle style{.fontSize = 40, .color = Yellow, .outlineColor = Red, .outlineWidth = 3};
+    put<Text>(*scene, {20, 20}, "星岚 Starmist", style);
+    put<Text>(*scene, {20, 100}, "奇谭", TextStyle{.fontSize = 25, .color = Green});
+    const Rect area{{10, 10}, {400, 140}};
+    const auto pixels = [&] {
+        engine.draw();
+        const Rect& viewport = window.gpu().viewport();
+        const double scale = viewport.height / DESIGN_SIZE.height;
+        return window.gpu().read({viewport.origin() + area.origin() * scale, area.size() * scale}).rgba;
+    };
+    const auto before = pixels();
+    GlyphAtlas& glyphs = engine.service<GlyphAtlas>();
+    glyphs.startAfresh();
+    EXPECT_EQ(pixels(), before);
+    glyphs.startAfresh();
+    glyphs.startAfresh();
+    EXPECT_EQ(pixels(), before);
+    run(0.1);
+    EXPECT_EQ(pixels(), before);
+}
+
 TEST_F(PixelsTest, TextShowsItsInkAndOutlineAlsoAfterTheAtlasStartedAfresh) {
     scene->add<ColorLayer>(Blue);
     put<Text>(*scene, {0, 0}, "■", TextStyle{.fontSize = 100, .color = Yellow, .outlineColor = Red, .outlineWidth = 30})
@@ -353,36 +378,102 @@ TEST_F(PixelsTest, APurgeMovesThePicturesOfAScatteredPageToTheFullestOne) {
     engine.pictures().purgeUnused();
     expectPixels({{{5, 5}, Red}, {{105, 5}, Green}});
     EXPECT_TRUE(engine.pictures().get("small.png")->texture->needsUpload());
+    engine.files().remove("small.png");  // it is copied on the GPU, not read again
     expectPixels({{{5, 5}, Red}, {{105, 5}, Green}});
     EXPECT_EQ(pageOf("small.png"), pageOf("a.png"));
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
-// Pictures that came and went left holes in two pages that together held no more than one: the town kept both, and
-// a second round of the run a third. When what is shown fits in fewer pages, a purge places every picture afresh.
-TEST_F(PixelsTest, APurgePlacesEveryPictureAfreshWhenWhatIsShownFitsInFewerPages) {
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    std::vector<std::pair<Vec2, Color>> expected;
-    for (int i = 0; i < 8; ++i) {
-        const std::string name = std::to_string(i) + ".png";
-        const Color colour(30 * i, 255 - 30 * i, 0);
-        writePicture(name, 1000, 600, {colour});
-        sprites.push_back(put<Sprite>(*scene, {20.0 * i, 0}, name));
-        sprites.back()->setSize({10, 10});
-        expected.push_back({{20 * i + 5, 5}, colour});
+/// Eight pictures of 1000 by 600 pixels on two pages, each shown in its own colour.
+class PicturesOnTwoPages : public PixelsTest {
+protected:
+    PicturesOnTwoPages() {
+        for (int i = 0; i < 8; ++i) {
+            writePicture(nameOf(i), 1000, 600, {colourOf(i)});
+            sprites.push_back(put<Sprite>(*scene, {20.0 * i, 0}, nameOf(i)));
+            sprites.back()->setSize({10, 10});
+        }
     }
-    expectPixels(expected);
-    const auto pageOf = [&](int i) { return engine.pictures().get(std::to_string(i) + ".png")->texture->page(); };
+
+    static std::string nameOf(int i) { return std::to_string(i) + ".png"; }
+    static Color colourOf(int i) { return Color(30 * i, 255 - 30 * i, 0); }
+    const AtlasPage* pageOf(int i) { return engine.pictures().get(nameOf(i))->texture->page(); }
+    void expectShown(const std::vector<int>& shown) {
+        std::vector<std::pair<Vec2, Color>> expected;
+        for (int i : shown) expected.push_back({{20 * i + 5, 5}, colourOf(i)});
+        expectPixels(expected);
+    }
+
+    std::vector<std::shared_ptr<Sprite>> sprites;
+};
+
+// Pictures that came and went left holes in two pages that together held no more than one: the town kept both, and
+// a second round of the run a third. When what is shown fits in fewer pages, a purge moves the shown pictures of the
+// others into the room of the fullest. Decoding them again from their files cost the frame after a closed panel
+// 60 ms: they are copied on the GPU, and the fullest page's stay where they are.
+TEST_F(PicturesOnTwoPages, APurgeMovesTheOtherPagesPicturesIntoTheFullestWhenWhatIsShownFitsInFewerPages) {
+    expectShown({0, 1, 2, 3, 4, 5, 6, 7});
     ASSERT_NE(pageOf(0), pageOf(7)) << "a page holds six";
 
-    for (int i : {1, 2, 3, 4}) sprites[i]->removeFromParent();
-    expected.erase(expected.begin() + 1, expected.begin() + 5);
+    for (int i : {1, 2, 3}) sprites[i]->removeFromParent();
     run(0.1);
     engine.pictures().purgeUnused();
-    expectPixels(expected);
-    expectPixels(expected);
-    for (int i : {0, 5, 6}) EXPECT_EQ(pageOf(i), pageOf(7)) << i;
+    expectShown({0, 4, 5, 6, 7});
+    for (int i : {0, 4, 5}) EXPECT_FALSE(engine.pictures().get(nameOf(i))->texture->needsUpload()) << i;
+    for (int i : {6, 7}) EXPECT_TRUE(engine.pictures().get(nameOf(i))->texture->needsUpload()) << i;
+    for (int i : {6, 7}) engine.files().remove(nameOf(i));
+    expectShown({0, 4, 5, 6, 7});
+    for (int i : {4, 5, 6, 7}) EXPECT_EQ(pageOf(i), pageOf(0)) << i;
     EXPECT_EQ(engine.draw().drawCalls, 1);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// Where the fullest page has no room for them, though what is shown would fit in one page, every picture is placed
+// afresh, and copied there too.
+TEST_F(PixelsTest, APurgePlacesEveryPictureAfreshWhenTheFullestPageHasNoRoomForTheOthers) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = std::to_string(i) + ".png";
+        writePicture(name, i < 4 ? 1000 : 1020, i < 4 ? 1000 : 1020, {Color(50 * i, 255 - 50 * i, 0)});
+        sprites.push_back(put<Sprite>(*scene, {20.0 * i, 0}, name));
+        sprites.back()->setSize({10, 10});
+    }
+    const auto shown = [&](const std::vector<int>& which) {
+        std::vector<std::pair<Vec2, Color>> expected;
+        for (int i : which) expected.push_back({{20 * i + 5, 5}, Color(50 * i, 255 - 50 * i, 0)});
+        expectPixels(expected);
+    };
+    const auto pageOf = [&](int i) { return engine.pictures().get(std::to_string(i) + ".png")->texture->page(); };
+    shown({0, 1, 2, 3, 4});
+    ASSERT_NE(pageOf(0), pageOf(4)) << "four quarters fill a page";
+
+    for (int i : {1, 2}) sprites[i]->removeFromParent();  // the room left is too narrow and too low for the last
+    run(0.1);
+    engine.pictures().purgeUnused();
+    shown({0, 3, 4});
+    for (int i : {0, 3, 4}) engine.files().remove(std::to_string(i) + ".png");
+    shown({0, 3, 4});
+    for (int i : {0, 3}) EXPECT_EQ(pageOf(i), pageOf(4)) << i;
+    EXPECT_EQ(engine.draw().drawCalls, 1);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// A picture that is to move but is not drawn in the frame after lets go of the place that it left, so that its old
+// page can go: it is read again from its file when it shows.
+TEST_F(PicturesOnTwoPages, APictureThatIsToMoveButIsNotDrawnIsReadAgainWhenItShows) {
+    expectShown({0, 1, 2, 3, 4, 5, 6, 7});
+    for (int i : {1, 2, 3}) sprites[i]->removeFromParent();
+    run(0.1);
+    engine.pictures().purgeUnused();
+    expectShown({0, 4, 5, 6, 7});
+    sprites[6]->setVisible(false);
+    expectShown({0, 4, 5, 7});
+    expectShown({0, 4, 5, 7});
+
+    writePicture(nameOf(6), 1000, 600, {White});
+    sprites[6]->setVisible(true);
+    expectPixels({{{125, 5}, White}});
+    EXPECT_EQ(pageOf(6), pageOf(0));
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
@@ -403,28 +494,42 @@ TEST_F(PixelsTest, APaintedPageGivesUpItsPlaceAndShowsAllItsRowsWhenNextDrawn) {
 }
 
 // The glyphs of screens that had closed kept their pages, and with them room in the atlas that the town's pictures
-// then lacked. When the atlas starts afresh those pages go, and texts that are shown, or only hidden, place their
-// glyphs again when next drawn.
+// then lacked. When the atlas starts afresh the older pages go and the page in use starts clear, and texts that are
+// shown, or only hidden, place their glyphs again when next drawn: the page then holds only theirs.
 TEST_F(PixelsTest, GlyphPagesGoWhenTheGlyphsStartAfreshAndTextsShowTheSameAfterwards) {
     scene->add<ColorLayer>(Blue);
     const TextStyle style{.fontSize = 100, .color = Yellow, .outlineColor = Red, .outlineWidth = 30};
     put<Text>(*scene, {50, 0}, "■", style);
     const auto hidden = put<Text>(*scene, {300, 0}, "■", TextStyle{.fontSize = 100, .color = Green});
-    const auto closed = put<Text>(*scene, {-5000, 0}, "星", TextStyle{.fontSize = 100});
+    const auto closed =
+        put<Text>(*scene, {-5000, 0}, "一二三四五六七八九十星岚奇谭天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏",
+                  TextStyle{.fontSize = 100});
     closed->setScale(4);  // drawn at the largest size that glyphs take, whatever the window's density
     const std::vector<std::pair<Vec2, Color>> shown{{{95, 55}, Yellow}, {{45, 55}, Red}, {{200, 55}, Blue}};
     expectPixels(shown);
     expectPixels({{{345, 55}, Green}});
     GlyphAtlas& glyphs = engine.service<GlyphAtlas>();
-    const std::weak_ptr<Texture> page = glyphs.glyph(U'星', GlyphAtlas::LARGEST_PIXEL_SIZE, 0).picture.texture;
-    ASSERT_FALSE(page.expired());
+    const auto pageOf = [&](char32_t character) {
+        return glyphs.glyph(character, GlyphAtlas::LARGEST_PIXEL_SIZE, 0).picture.texture;
+    };
+    const std::weak_ptr<Texture> older = pageOf(U'一');
+    const std::shared_ptr<Texture> inUse = pageOf(U'藏');
+    ASSERT_NE(older.lock(), inUse) << "the closed text takes two pages";
+    const auto lowestInk = [&] {
+        const auto& painting = inUse->painting();
+        const auto last = std::find_if(painting.rbegin(), painting.rend(), [](std::uint8_t alpha) { return alpha; });
+        return static_cast<int>((painting.rend() - last) / inUse->size().width);
+    };
+    ASSERT_GT(lowestInk(), 400);
 
     hidden->setVisible(false);
     closed->removeFromParent();
     run(0.1);
     glyphs.startAfresh();
-    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(older.expired());
+    EXPECT_EQ(lowestInk(), 0);
     expectPixels(shown);
+    EXPECT_LT(lowestInk(), 200) << "only the shown text's glyphs";
     expectPixels({{{345, 55}, Blue}});
     hidden->setVisible(true);
     expectPixels({{{345, 55}, Green}});
