@@ -19,7 +19,6 @@ std::shared_ptr<Effect> Effect::addTo(pf::Node& parent, std::string effectId, pf
 }
 
 void Effect::setEffectId(std::string effectId) {
-    if (effectId == _effectId) return;
     unload();
     _effectId.clear();
     if (hasFinal() || effectId.empty()) return;

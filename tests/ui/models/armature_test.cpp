@@ -104,6 +104,16 @@ TEST_F(ArmatureTest, AnEffectNeedsNoOwnerAndADurationEndsItEarly) {
     EXPECT_TRUE(glow->armature()->isPlaying());
 }
 
+TEST_F(ArmatureTest, WritingAnEffectIdAgainLoadsItAfresh) {
+    const auto glow = Effect::addTo(layer(), "50063");
+    glow->play(Effect::LOOP_FOREVER);
+    step(0.2);
+    glow->setEffectId("50063");
+    ASSERT_TRUE(glow->armature());
+    EXPECT_FALSE(glow->armature()->isPlaying());
+    EXPECT_EQ(glow->effectId(), "50063");
+}
+
 TEST_F(ArmatureTest, APanelsModelAttacksNowAndThenUntilTold) {
     const auto widget = ArmatureUI::addTo(layer(), {.onAttack = counter()});
     widget->loadFromId();
