@@ -38,7 +38,6 @@ namespace {
 /// The protagonist's limits come from this career's rows, whatever his own career.
 constexpr int LIMIT_CAREER = 4;
 constexpr int PHYSICAL = 1;
-constexpr double BAR_X = 130;
 constexpr double COUNT_LIST_WIDTH = 150;
 constexpr int ESSENCE_A_CRYSTAL = 2;
 
@@ -80,8 +79,9 @@ void TrainView::initialize() {
 void TrainView::initComponents() {
     loadLayout("ui/new_hero_train_view.json");
     for (int i = 1; i <= ATTRIBUTES; ++i) {
-        auto& bar = _bars[i - 1] = child("frame/bar" + std::to_string(i))->add<Util::UIValueChangeBar>();
-        bar->setPosition(BAR_X, child("frame/bar" + std::to_string(i))->height() / 2);
+        const auto holder = child("frame/bar" + std::to_string(i));
+        auto& bar = _bars[i - 1] = holder->add<Util::UIValueChangeBar>();
+        bar->setPosition(holder->child("barAt")->position());
     }
     const int level = Util::getCharacterVO().level;
     _countList =
