@@ -18,7 +18,6 @@ constexpr double AWARD_WIDTH = 400;
 constexpr double AWARD_FONT = 18;
 constexpr double ABOVE_PLACEHOLDER = 18;
 constexpr double DIGIT_SCALE = 0.7;
-constexpr pf::Vec2 DIGIT_PLACE{10, 10};
 constexpr char AWARD_NAME[] = "awardText";
 constexpr char DIGITS_NAME[] = "rankDigits";
 
@@ -55,7 +54,7 @@ MineRankRow::MineRankRow(pf::Widget& item)
 void MineRankRow::show(int rank, const p22::user_rank& entry) {
     const auto digits = fw::ImageNumPool::getImageOutOfPool(fw::ImageNumPool::PATH_RED, rank);
     digits->setScale(DIGIT_SCALE);
-    digits->setPosition(DIGIT_PLACE);
+    digits->setPosition(item.child("rankAt")->position());
     replaceChild(item, DIGITS_NAME, digits);
 
     const bool leader = entry.status() != 0;
