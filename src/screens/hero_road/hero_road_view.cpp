@@ -17,7 +17,6 @@ namespace {
 
 using Dungeons::HeroRoadVO;
 
-constexpr pf::Vec2 WHEEL_CENTRE{50, 370};
 constexpr double WHEEL_RADIUS = 260;
 constexpr double SHORTEST_SWIPE = 20;
 
@@ -56,7 +55,8 @@ void HeroRoadView::initialize() {
 }
 
 void HeroRoadView::addWheel() {
-    _chapterListView.emplace(*child("frame/scrollPanel"), WHEEL_CENTRE, WHEEL_RADIUS);
+    const auto panel = child("frame/scrollPanel");
+    _chapterListView.emplace(*panel, panel->child("wheelCentre")->position(), WHEEL_RADIUS);
     _chapterListView->initWithData();
     _chapterListView->scroller().setOnTouch(makeHandle(&HeroRoadView::onSwipe));
 }
