@@ -1,11 +1,15 @@
 // Plays every stage script to its end, and again skipped half-way. A missing file is a report, which fails the test.
 //
 //     ./check story/stages '*Story203*'
+#include <cmath>
+
 #include "battle/timeline/node_ptr.h"
 #include "model/core/character_vo.h"
 #include "model/guide/guide_routes.h"
+#include "platform/skeleton/skeleton.h"
 #include "scene/role/map_player.h"
 #include "support/story/story_test.h"
+#include "ui/models/armature.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ class EveryScript : public test::StoryTest, public testing::WithParamInterface<s
 protected:
     const WorldStoryEffect::Scene& script() { return WorldStoryEffect::getInstance().scenes().at(GetParam()); }
     std::size_t thingsOnStage() { return scene().storyRoleManager.layer()->children().size(); }
+    const pf::Skeleton& playersBody() { return *walker().plugArmature->armature(); }
 
     std::vector<std::string> effectsFor(int sex) {
         player().sex = sex;
@@ -37,6 +42,7 @@ protected:
         for (int fight = 1; fight < script().npcId.value_or(1); ++fight) units().removeUnit(*units().nextNpc());
         step(0.1);
         _thingsBefore = thingsOnStage();
+        _scaleBefore = playersBody().scale();
         _ends = 0;
         playback().playStory(
             script().storyType, [this](std::string_view) { ++_ends; }, script().npcId);
@@ -50,10 +56,15 @@ protected:
         EXPECT_FALSE(showsText("跳过剧情"));
         EXPECT_TRUE(walker().visible());
         EXPECT_EQ(thingsOnStage(), _thingsBefore);
+        EXPECT_EQ(playersBody().opacity(), 255);
     }
+
+    /// A skip gives back the size that the scene's started nodes changed.
+    void expectPlayerAsBefore() { EXPECT_DOUBLE_EQ(std::abs(playersBody().scale()), std::abs(_scaleBefore)); }
 
 private:
     std::size_t _thingsBefore = 0;
+    double _scaleBefore = 1;
     int _ends = 0;
 };
 
@@ -74,6 +85,7 @@ TEST_P(EveryScript, EndsCleanlyPlayedOrSkipped) {
     step(seconds / 2);
     playback().stopStory();
     expectCleanEnd();
+    expectPlayerAsBefore();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, EveryScript, testing::ValuesIn(scriptNames()),
