@@ -96,16 +96,15 @@ TEST_F(NetTest, AFloodOfBadPacketsWritesAFewLines) {
     takeReports();
 }
 
-TEST_F(NetTest, ALengthBelowThreeEndsTheConnectionAndANewOneStartsClean) {
-    pushBytes(sold(1) + "\x00\x02"s + sold(2));
-    EXPECT_FALSE(channel.connected());
-    channel.connect();
-    step();
-    pushBytes(sold(3));
-    closeConnection();
-    EXPECT_THAT(command.results, ElementsAre(1, 3));
-    EXPECT_THAT(channel.history,
-                ElementsAre("connecting", "connectSuccess", "error", "reconnecting", "connectSuccess", "closed"));
+TEST_F(NetTest, APacketTooShortForAHeaderIsDroppedAndTheConnectionGoesOn) {
+    // The length field counts the bytes after it: 0, 1 or 2 of them leave no room for the flag and the id.
+    for (const std::string& shortPacket : {"\x00\x00"s, "\x00\x01\x00"s, "\x00\x02\x00\x55"s}) {
+        pushBytes(sold(1) + shortPacket + sold(2));
+        expectReport("shorter than a header");
+        EXPECT_THAT(std::exchange(command.results, {}), ElementsAre(1, 2)) << shortPacket.size();
+    }
+    EXPECT_TRUE(channel.connected());
+    EXPECT_THAT(channel.history, ElementsAre("connecting", "connectSuccess"));
 }
 
 TEST_F(NetTest, EachRegistrationCallsTheNewestHandlerUntilRemoved) {

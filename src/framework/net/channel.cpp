@@ -57,7 +57,6 @@ void SocketChannel::onBytes(std::string_view bytes) {
         // A handler that ended or replaced the connection has no use for the rest of the old stream.
         if (splitter != _splitter) return;
     }
-    if (splitter->isBroken()) endWith(&SocketChannel::error, "the server sent a packet shorter than its header");
 }
 
 void SocketChannel::tell(Callback callback, const std::string& content) {

@@ -47,7 +47,6 @@ std::optional<Packet> Packer::unpack(std::string_view buffer) {
 }
 
 void PacketSplitter::append(std::string_view bytes) {
-    if (_broken) return;
     _bytes.erase(0, _consumed);
     _consumed = 0;
     _bytes += bytes;
@@ -56,9 +55,9 @@ void PacketSplitter::append(std::string_view bytes) {
 std::optional<std::string_view> PacketSplitter::next() {
     const std::string_view rest = std::string_view(_bytes).substr(_consumed);
     if (rest.size() < LENGTH_SIZE) return std::nullopt;
+    // The length field alone says where the next packet starts, even when it leaves no room for a header.
     const std::size_t size = LENGTH_SIZE + readU16(rest, 0);
-    if (size < Packer::HEADER_SIZE) _broken = true;
-    if (_broken || rest.size() < size) return std::nullopt;
+    if (rest.size() < size) return std::nullopt;
     _consumed += size;
     return rest.substr(0, size);
 }

@@ -32,17 +32,13 @@ class PacketSplitter {
 public:
     void append(std::string_view bytes);
 
-    /// The next whole packet, valid until the next `append`; nothing when more bytes are needed or the stream is
-    /// broken.
+    /// The next whole packet, valid until the next `append`; nothing when more bytes are needed. A packet too short
+    /// for a header is handed on like any other, for the receiver to drop.
     std::optional<std::string_view> next();
-
-    /// A length too small for a header was met: no later packet boundary can be trusted.
-    bool isBroken() const { return _broken; }
 
 private:
     std::string _bytes;
     std::size_t _consumed = 0;
-    bool _broken = false;
 };
 
 }  // namespace fw
