@@ -1,4 +1,5 @@
-// Bad connections: a server that refuses, falls silent or talks nonsense. Each is told, and the restart comes back.
+// Bad connections: a server that refuses, falls silent or sends a packet too short to read. Each is told or dropped,
+// and the restart comes back.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -85,13 +86,23 @@ TEST_F(RawServerJourney, ARefusedConnectionIsToldAndTheWayInStaysOpen) {
     EXPECT_TRUE(isOpen("Login.LoginView"));
 }
 
-TEST_F(RawServerJourney, NonsenseEndsTheConnectionWithItsPrompt) {
-    // A length below the header's own size.
-    answer = std::string("\0\1\xff\xff", 4);
+TEST_F(RawServerJourney, APacketTooShortForAHeaderIsDroppedAndTheConnectionStays) {
+    // A length below the header's own size: the packet is its length field and one byte more.
+    answer = std::string("\0\1\xff", 3);
     enterGame();
-    awaitPrompt("网络异常，连接已经断开(#4)");
-    tap("btn_ok");
-    awaitLoginScreen();
+    std::vector<std::string> reports;
+    await("the dropped packet", [&] {
+        answerWith(answer);
+        for (std::string& report : takeReports()) reports.push_back(std::move(report));
+        return !reports.empty();
+    });
+    for (int frame = 0; frame < 60; ++frame) {
+        answerWith(answer);
+        step(0.05);
+    }
+    for (std::string& report : takeReports()) reports.push_back(std::move(report));
+    EXPECT_THAT(reports, Each(HasSubstr("shorter than a header")));
+    EXPECT_FALSE(pilot::showsText("网络异常，连接已经断开(#4)"));
 }
 
 TEST_F(OwnServer, ASilentServerIsDeclaredLostAndTheRestartSignsInAgain) {
