@@ -2,8 +2,10 @@
 // run with the bare window program, which opens a window with an OpenGL ES 2 context and presents one empty frame.
 // Each is timed until it says on its standard output that its frame is presented: what comes after, tearing the
 // program down, is no part of a launch, and is reported beside. The ratio of the medians is the figure. Also the time
-// until `main` is reached, which the dynamic loader takes.
+// until `main` is reached, which the dynamic loader takes, and the shared libraries that it maps before.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +60,12 @@ void launchByExec(benchmark::State& state) {
     state.counters["launch_to_end_ms"] = test::median(launchToEnd);
 }
 
+/// The shared libraries that the loader maps for the program before its `main`, as it lists them when asked to.
+int sharedLibrariesOf(const std::string& program) {
+    const auto listed = test::runProgram({test::programBeside(program)}, {"LD_TRACE_LOADED_OBJECTS=1"});
+    return static_cast<int>(std::ranges::count(listed.output, '\n'));
+}
+
 void reachingMain(benchmark::State& state) {
     const InstalledGame game;
     std::vector<double> times;
@@ -69,6 +77,8 @@ void reachingMain(benchmark::State& state) {
         }
     }
     state.counters["to_main_ms"] = test::median(times);
+    state.counters["shared_libraries"] = sharedLibrariesOf("starmist");
+    state.counters["bare_window_shared_libraries"] = sharedLibrariesOf("bare_window");
 }
 
 BENCHMARK(launchByExec)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
