@@ -1,7 +1,10 @@
 #include "platform/render/picture_bands.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -20,13 +23,18 @@ RowCoverage coverageOfRows(std::span<const std::uint8_t> rgba, int width, int he
     RowCoverage rows{.height = height, .shownFrom = height};
     int opaqueRunFrom = 0;
     for (int row = 0; row < height; ++row) {
-        const std::uint8_t* alpha = &rgba[static_cast<size_t>(row) * width * 4 + 3];
-        bool shown = false;
-        bool opaque = true;
-        for (int x = 0; x < width; ++x, alpha += 4) {
-            shown = shown || *alpha != 0;
-            opaque = opaque && *alpha == 255;
+        // Every pixel of the row ORed and ANDed whole, which the compiler widens where a test per pixel stays narrow.
+        const std::uint8_t* pixel = &rgba[static_cast<size_t>(row) * width * 4];
+        std::uint32_t any = 0;
+        std::uint32_t all = ~0u;
+        for (int x = 0; x < width; ++x, pixel += 4) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, pixel, 4);
+            any |= word;
+            all &= word;
         }
+        const bool shown = std::bit_cast<std::array<std::uint8_t, 4>>(any)[3] != 0;
+        const bool opaque = std::bit_cast<std::array<std::uint8_t, 4>>(all)[3] == 255;
         if (shown) {
             rows.shownFrom = std::min(rows.shownFrom, row);
             rows.shownTo = row + 1;
