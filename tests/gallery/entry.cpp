@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "framework/view.h"
 #include "model/core/screen_registry.h"
 #include "platform/base/clock.h"
+#include "platform/engine.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/widget.h"
 #include "support/app/whole_process.h"
@@ -166,6 +168,12 @@ double medianOfLast(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double mainThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Gallery : Journey {};
 
 TEST_F(Gallery, HasAnEntryForEveryScreen) {
@@ -178,6 +186,29 @@ TEST_F(Gallery, HasAnEntryForEveryScreen) {
 }  // namespace
 
 GalleryEntry::GalleryEntry() : Journey({.draws = true}) {}
+
+/// The cost of each frame in turn, from the end of the one before, or of the start for the first.
+class GalleryEntry::FrameCosts {
+public:
+    FrameCosts() : _mainCpuAtStart(mainThreadCpuMs()) {}
+
+    OpeningCost next(double gameSeconds) {
+        const OpeningCost now = sinceStart(gameSeconds);
+        const OpeningCost frame{now.cpuMs - _lastFrameEnd.cpuMs, now.wallMs - _lastFrameEnd.wallMs, gameSeconds,
+                                now.mainCpuMs - _lastFrameEnd.mainCpuMs};
+        _lastFrameEnd = now;
+        return frame;
+    }
+
+    OpeningCost sinceStart(double gameSeconds) const {
+        return {_meter.cpuMs(), _meter.wallMs(), gameSeconds, mainThreadCpuMs() - _mainCpuAtStart};
+    }
+
+private:
+    CostMeter _meter;
+    double _mainCpuAtStart;
+    OpeningCost _lastFrameEnd{0, 0, 0};
+};
 
 // The view name travels as the test's value parameter, which makes GoogleTest's own list the only one.
 bool GalleryEntry::enrol(const char* file, int line, const Subject& subject, GalleryEntry* (*make)()) {
@@ -231,27 +262,37 @@ void GalleryEntry::TestBody() {
 // walk-in, are not counted; when the screen never shows by itself, the whole entry is. A screen that is no view,
 // such as a battle's event, says by `shows` when it is up.
 GalleryEntry::OpeningCost GalleryEntry::showTimed() {
-    const double startSeconds = clock().now();
-    const CostMeter meter;
-    std::optional<OpeningCost> shown;
-    OpeningCost lastFrameEnd{0, 0, 0};
     const bool drawsEachFrame = firstFrameCostsFile() != nullptr;
     _framesBeforeShown.clear();
+    // A player comes to a screen from frames already drawn: the window's first frame, which readies the driver and
+    // uploads the town, is one of those before, not the screen's.
+    if (drawsEachFrame) drawFramesBefore();
+    const double startSeconds = clock().now();
+    FrameCosts costs;
+    std::optional<OpeningCost> shown;
     setAfterEachFrame([&] {
         if (drawsEachFrame) draw();
-        const OpeningCost now{meter.cpuMs(), meter.wallMs(), clock().now() - startSeconds};
-        const OpeningCost frame{now.cpuMs - lastFrameEnd.cpuMs, now.wallMs - lastFrameEnd.wallMs, now.gameSeconds};
+        const OpeningCost frame = costs.next(clock().now() - startSeconds);
         if (!shown && (shows ? shows() : fw::getViewByName(_subject.view) != nullptr)) {
             shown = frame;
         } else if (!shown) {
             _framesBeforeShown.push_back(frame);
         }
-        lastFrameEnd = now;
     });
     show();
     step();
     setAfterEachFrame({});
-    return shown.value_or(OpeningCost{meter.cpuMs(), meter.wallMs(), clock().now() - startSeconds});
+    return shown.value_or(costs.sinceStart(clock().now() - startSeconds));
+}
+
+void GalleryEntry::drawFramesBefore() {
+    FrameCosts costs;
+    setAfterEachFrame([&] {
+        draw();
+        _framesBeforeShown.push_back(costs.next(0));
+    });
+    step(MEASURED_FRAMES * pf::FRAME_SECONDS);
+    setAfterEachFrame({});
 }
 
 void GalleryEntry::recordOpeningCosts(const std::vector<std::shared_ptr<fw::View>>& opened, const OpeningCost& cold,
@@ -280,16 +321,18 @@ void GalleryEntry::recordOpeningCosts(const std::vector<std::shared_ptr<fw::View
 void GalleryEntry::recordFirstFrameCost(const OpeningCost& shown, const char* file) {
     std::vector<double> cpu;
     std::vector<double> wall;
+    std::vector<double> mainCpu;
     for (const OpeningCost& frame : _framesBeforeShown) {
         cpu.push_back(frame.cpuMs);
         wall.push_back(frame.wallMs);
+        mainCpu.push_back(frame.mainCpuMs);
     }
     std::ofstream(file, std::ios::app) << fmt::format(
-        R"({{"view": "{}", "first": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}}}, "before": {{"cpu_ms": {:.2f}, )"
-        R"("wall_ms": {:.2f}, "frames": {}}}}})"
+        R"({{"view": "{}", "first": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}}}, )"
+        R"("before": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}, "frames": {}}}}})"
         "\n",
-        _subject.pictureName(), shown.cpuMs, shown.wallMs, medianOfLast(cpu), medianOfLast(wall),
-        _framesBeforeShown.size());
+        _subject.pictureName(), shown.cpuMs, shown.wallMs, shown.mainCpuMs, medianOfLast(cpu), medianOfLast(wall),
+        medianOfLast(mainCpu), _framesBeforeShown.size());
 }
 
 void GalleryEntry::deliver(const fw::Message& message) {

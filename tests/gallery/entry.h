@@ -61,12 +61,17 @@ private:
         double cpuMs;
         double wallMs;
         double gameSeconds;
+        double mainCpuMs = 0;  ///< of the thread that runs the game
     };
+
+    class FrameCosts;
 
     void TestBody() final;
     void deliver(const fw::Message& message);
     /// Brings the screen up and runs one frame more, timed.
     OpeningCost showTimed();
+    /// Draws the frames of a second before the entry brings its screen up, each timed as one before it.
+    void drawFramesBefore();
     /// Closes what the first showing opened, shows the screen again, and adds both costs to the file.
     void recordOpeningCosts(const std::vector<std::shared_ptr<fw::View>>& opened, const OpeningCost& cold,
                             const char* file);
