@@ -5,6 +5,7 @@
 #include "platform/actions/scheduler.h"
 #include "platform/io/file_system.h"
 #include "platform/nodes/stage.h"
+#include "platform/nodes/tree_pictures.h"
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
 #include "platform/text/font.h"
@@ -136,7 +137,11 @@ void Engine::step(double dt) {
 
 FrameStats Engine::draw() {
     _parts->renderer.beginFrame();
-    guarded("drawing", [this] { _parts->stage.draw(_parts->renderer); });
+    guarded("drawing", [this] {
+        // What the frame shows for the first time decodes on workers side by side while the tree is drawn.
+        if (const auto& scene = _parts->stage.running()) decodeShownPicturesAhead(*scene);
+        _parts->stage.draw(_parts->renderer);
+    });
     const FrameStats stats = _parts->renderer.endFrame();
     _parts->pictures.afterFrame(_parts->renderer.framesBegun());
     return stats;

@@ -11,4 +11,9 @@ class Node;
 /// nothing is drawn, it answers true at once.
 bool decodePicturesAhead(const Node& tree);
 
+/// Starts decoding, each on a worker thread, the pictures of the tree's shown sprites that drawing it now would decode,
+/// and answers how many it started. The draw then waits for them, so that a frame that brings several new pictures,
+/// such as the first of a screen, decodes them side by side instead of one after another.
+int decodeShownPicturesAhead(const Node& tree);
+
 }  // namespace pf

@@ -72,5 +72,30 @@ TEST_F(TreePicturesTest, APictureThatDoesNotDecodeIsReadyAndReportedWhenDrawn) {
     EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("broken.png")));
 }
 
+TEST_F(TreePicturesTest, AFramesShownPicturesStartOnWorkersOnceEachAndTheDrawShowsThem) {
+    panel->setVisible(true);
+    panel->add<Sprite>("red.png")->setPosition({5, 5});
+    panel->add<Sprite>("0.png")->setPosition({30, 5});
+    panel->add<Sprite>("1.png")->setPosition({50, 5});  // the same sheet
+    writePicture("blue.png", 10, 10, {Blue});
+    const auto hidden = panel->add<Sprite>("blue.png");
+    hidden->setPosition({70, 5});
+    hidden->setVisible(false);
+
+    EXPECT_EQ(decodeShownPicturesAhead(*scene), 2) << "the file and the sheet, not the hidden sprite's";
+    EXPECT_EQ(decodeShownPicturesAhead(*scene), 0) << "each is started once";
+    engine.draw();
+    EXPECT_EQ(window.pixelAt({5, 5}), Red);
+    EXPECT_EQ(window.pixelAt({30, 5}), Green);
+    EXPECT_EQ(window.pixelAt({50, 5}), Blue);
+    EXPECT_EQ(window.pixelAt({70, 5}), Black);
+
+    hidden->setVisible(true);
+    EXPECT_EQ(decodeShownPicturesAhead(*scene), 1);
+    engine.draw();
+    EXPECT_EQ(window.pixelAt({70, 5}), Blue);
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
 }  // namespace
 }  // namespace pf
