@@ -96,9 +96,8 @@ void Texture::decodeAheadAtOnce(bool atOnce) {
 }
 
 bool Texture::decodeAhead() {
-    const bool decodesWhenDrawn = !_path.empty() && _page.empty() && !_uploadedOnce && !_decodedAhead && !_left;
-    if (!decodesWhenDrawn) return true;
-    if (!_decoding.valid()) _decoding = decodeOnWorker(_path);
+    if (decodesWhenDrawn()) _decoding = decodeOnWorker(_path);
+    if (!_decoding.valid()) return true;
     if (decodesAheadAtOnce) _decoding.wait();
     return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -158,6 +157,10 @@ std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
     if (_decoding.valid()) _decodedAhead = _decoding.get();
     if (_decodedAhead) {
         pixels = std::move(*std::exchange(_decodedAhead, std::nullopt));
+        // A worker reads the file as it is then, as a decode here would, and is held to the same size.
+        if (Size(pixels.width, pixels.height) != _size) {
+            guarded(_name, [] { throw Error("the file has changed since it was loaded"); });
+        }
     } else {
         guarded(_name, [&] { pixels = decodeImage(encodedPixels()); });
     }

@@ -62,7 +62,7 @@ public:
     bool needsUpload() const { return !_uploadedOnce || _changedToRow > 0; }
     /// Whether its next draw decodes its file, which no worker has started on.
     bool decodesWhenDrawn() const {
-        return !_path.empty() && _page.empty() && !_uploadedOnce && !_decodedAhead && !_decoding.valid();
+        return !_path.empty() && _page.empty() && !_uploadedOnce && !_decodedAhead && !_left && !_decoding.valid();
     }
     /// Starts decoding its file on a worker thread when its next draw would decode it, so that the draw finds the
     /// pixels waiting. Answers whether that draw can go without decoding: call it again until it can.
