@@ -282,6 +282,7 @@ GalleryEntry::OpeningCost GalleryEntry::showTimed() {
     show();
     step();
     setAfterEachFrame({});
+    _shownInAFrame = shown.has_value();
     return shown.value_or(costs.sinceStart(clock().now() - startSeconds));
 }
 
@@ -327,12 +328,17 @@ void GalleryEntry::recordFirstFrameCost(const OpeningCost& shown, const char* fi
         wall.push_back(frame.wallMs);
         mainCpu.push_back(frame.mainCpuMs);
     }
+    // What never shows by itself, such as a box that is no view, has no first frame: the entry's frames are all before.
+    const std::string first = _shownInAFrame
+                                  ? fmt::format(R"({{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}}})",
+                                                shown.cpuMs, shown.wallMs, shown.mainCpuMs)
+                                  : "null";
     std::ofstream(file, std::ios::app) << fmt::format(
-        R"({{"view": "{}", "first": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}}}, )"
-        R"("before": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}, "frames": {}}}}})"
+        R"({{"view": "{}", "first": {}, "before": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}, )"
+        R"("frames": {}}}}})"
         "\n",
-        _subject.pictureName(), shown.cpuMs, shown.wallMs, shown.mainCpuMs, medianOfLast(cpu), medianOfLast(wall),
-        medianOfLast(mainCpu), _framesBeforeShown.size());
+        _subject.pictureName(), first, medianOfLast(cpu), medianOfLast(wall), medianOfLast(mainCpu),
+        _framesBeforeShown.size());
 }
 
 void GalleryEntry::deliver(const fw::Message& message) {

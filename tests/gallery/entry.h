@@ -79,6 +79,7 @@ private:
     void recordFirstFrameCost(const OpeningCost& shown, const char* file);
 
     std::vector<OpeningCost> _framesBeforeShown;  ///< of the last showing, each frame's own cost
+    bool _shownInAFrame = false;                  ///< whether the last showing found the frame in which it showed
 
     Subject _subject{""};
 };
