@@ -52,11 +52,14 @@ std::string writeList(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::future<std::optional<Pixels>> decodeOnWorker(const std::string& path) {
-    return std::async(std::launch::async, [path] {
+std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, bool withRows) {
+    return std::async(std::launch::async, [path, withRows]() -> std::optional<DecodedPicture> {
         auto decoded = decodeFile(path);
         SDL_TLSCleanup();
-        return decoded ? std::optional(std::move(decoded->pixels)) : std::nullopt;
+        if (!decoded) return std::nullopt;
+        DecodedPicture picture{std::move(decoded->pixels)};
+        if (withRows) picture.rows = coverageOfRows(picture.pixels.rgba, picture.pixels.width, picture.pixels.height);
+        return picture;
     });
 }
 

@@ -12,12 +12,19 @@
 
 #include "platform/io/file_system.h"
 #include "platform/render/image.h"
+#include "platform/render/picture_bands.h"
 
 namespace pf {
 
-/// Decodes the picture file at that full path on a worker thread. Null when it is missing or does not decode: a draw
-/// then decodes it again, which reports the fault.
-std::future<std::optional<Pixels>> decodeOnWorker(const std::string& path);
+/// Pixels decoded on a worker, with the coverage of their rows where it was asked for.
+struct DecodedPicture {
+    Pixels pixels;
+    std::optional<RowCoverage> rows;
+};
+
+/// Decodes the picture file at that full path on a worker thread, and there too reads the coverage of its rows if
+/// asked. Null when it is missing or does not decode: a draw then decodes it again, which reports the fault.
+std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, bool withRows = false);
 
 class PicturesAhead {
 public:

@@ -96,7 +96,9 @@ void Texture::decodeAheadAtOnce(bool atOnce) {
 }
 
 bool Texture::decodeAhead() {
-    if (decodesWhenDrawn()) _decoding = decodeOnWorker(_path);
+    // A picture too large for a page of the atlas keeps a texture of its own, whose draws need its rows' coverage.
+    const bool alone = _size.width > Atlas::LARGEST_SIDE || _size.height > Atlas::LARGEST_SIDE;
+    if (decodesWhenDrawn()) _decoding = decodeOnWorker(_path, alone);
     if (!_decoding.valid()) return true;
     if (decodesAheadAtOnce) _decoding.wait();
     return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -154,11 +156,17 @@ Rect Texture::uvInTexture(const Rect& uv) const {
 
 std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
     Pixels pixels;
-    if (_decoding.valid()) _decodedAhead = _decoding.get();
+    if (_decoding.valid()) {
+        if (auto decoded = _decoding.get()) {
+            _decodedAhead = std::move(decoded->pixels);
+            _rowsAhead = decoded->rows;
+        }
+    }
     if (_decodedAhead) {
         pixels = std::move(*std::exchange(_decodedAhead, std::nullopt));
         // A worker reads the file as it is then, as a decode here would, and is held to the same size.
         if (Size(pixels.width, pixels.height) != _size) {
+            _rowsAhead.reset();
             guarded(_name, [] { throw Error("the file has changed since it was loaded"); });
         }
     } else {
@@ -208,7 +216,8 @@ GpuTexture& Texture::upload(Gpu& gpu) {
     forgetPlaceLeft();
     if (!_uploaded && _page.empty()) {
         const auto rgba = decodedPixels(gpu);
-        _rows = coverageOfRows(rgba, width, height);
+        _rows = _rowsAhead ? *_rowsAhead : coverageOfRows(rgba, width, height);
+        _rowsAhead.reset();
         _uploaded = gpu.makeTexture(PixelFormat::Rgba, width, height, rgba.data());
     } else if (!_uploaded) {
         _uploaded = gpu.makeTexture(PixelFormat::Coverage, width, height, _page.data());

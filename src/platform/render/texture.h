@@ -13,12 +13,12 @@
 #include "platform/render/atlas.h"
 #include "platform/render/image.h"
 #include "platform/render/picture_bands.h"
+#include "platform/render/pictures_ahead.h"
 
 namespace pf {
 
 class Gpu;
 class GpuTexture;
-class PicturesAhead;
 
 class Texture {
 public:
@@ -111,9 +111,10 @@ private:
 
     std::string _name;
     std::string _encoded;
-    std::string _path;                             ///< Where the bytes are read again, if they were not kept.
-    std::optional<Pixels> _decodedAhead;           ///< For the first upload.
-    std::future<std::optional<Pixels>> _decoding;  ///< On a worker, for the next upload.
+    std::string _path;                                     ///< Where the bytes are read again, if they were not kept.
+    std::optional<Pixels> _decodedAhead;                   ///< For the first upload.
+    std::optional<RowCoverage> _rowsAhead;                 ///< Of those pixels, where a worker read them.
+    std::future<std::optional<DecodedPicture>> _decoding;  ///< On a worker, for the next upload.
     Size _size;
     std::vector<std::uint8_t> _page;  ///< Coverage, drawn as white.
     int _changedFromRow = 0;

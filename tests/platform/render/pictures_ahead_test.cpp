@@ -105,5 +105,21 @@ TEST_F(PicturesAheadTest, APictureDecodedAheadDrawsTheSameAndABrokenOneIsReporte
     EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("broken.png")));
 }
 
+TEST_F(PicturesAheadTest, AWorkerReadsTheCoverageOfTheRowsWhereAskedAndAnswersNullForABrokenFile) {
+    // Two clear rows over four opaque ones.
+    Pixels skyline{8, 6, std::vector<std::uint8_t>(8 * 6 * 4, 0)};
+    std::fill(skyline.rgba.begin() + 8 * 2 * 4, skyline.rgba.end(), 255);
+    savePng(skyline, path("skyline.png"));
+    auto picture = decodeOnWorker(path("skyline.png"), true).get();
+    ASSERT_TRUE(picture && picture->rows);
+    EXPECT_EQ(
+        std::tie(picture->rows->shownFrom, picture->rows->shownTo, picture->rows->opaqueFrom, picture->rows->opaqueTo),
+        std::tuple(2, 6, 2, 6));
+    EXPECT_EQ(picture->pixels.rgba, skyline.rgba);
+    EXPECT_FALSE(decodeOnWorker(path("skyline.png")).get()->rows);
+    engine.files().write("broken.png", "not a picture");
+    EXPECT_FALSE(decodeOnWorker(path("broken.png"), true).get());
+}
+
 }  // namespace
 }  // namespace pf
