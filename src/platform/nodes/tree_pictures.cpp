@@ -3,18 +3,23 @@
 #include "platform/engine.h"
 #include "platform/nodes/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/window/window.h"
 
 namespace pf {
 namespace {
 
-bool decodeAheadIn(const Node& node) {
+/// Of a picture too large for the atlas, written ahead a frame at a time: about 2 MiB, a millisecond or two.
+constexpr int PIXELS_A_FRAME = 1 << 19;
+
+bool decodeAheadIn(const Node& node, Gpu& gpu) {
     bool ready = true;
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
         sprite && sprite->frame() && sprite->frame()->texture) {
-        ready = sprite->frame()->texture->decodeAhead();
+        Texture& texture = *sprite->frame()->texture;
+        ready = texture.decodeAhead() && texture.writeAhead(gpu, PIXELS_A_FRAME);
     }
     for (const auto* nodes : {&node.parts(), &node.children()}) {
-        for (const NodePtr& each : *nodes) ready = decodeAheadIn(*each) && ready;
+        for (const NodePtr& each : *nodes) ready = decodeAheadIn(*each, gpu) && ready;
     }
     return ready;
 }
@@ -40,7 +45,8 @@ int decodeShownPicturesAhead(const Node& tree) {
 }
 
 bool decodePicturesAhead(const Node& tree) {
-    return !Engine::current().window() || decodeAheadIn(tree);
+    Window* window = Engine::current().window();
+    return !window || decodeAheadIn(tree, window->gpu());
 }
 
 }  // namespace pf

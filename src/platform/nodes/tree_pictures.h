@@ -7,8 +7,9 @@ namespace pf {
 class Node;
 
 /// Starts decoding, each on a worker thread, the pictures of the tree's sprites that its first draw would decode, and
-/// answers whether that draw would find every one ready. Call it each frame until it does; without a window, when
-/// nothing is drawn, it answers true at once.
+/// answers whether that draw would find every one ready: decoded, and a picture too large for the atlas written to
+/// its texture a band a call. Call it each frame until it does; without a window, when nothing is drawn, it answers
+/// true at once.
 bool decodePicturesAhead(const Node& tree);
 
 /// Starts decoding, each on a worker thread, the pictures of the tree's shown sprites that drawing it now would decode,

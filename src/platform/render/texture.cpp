@@ -97,15 +97,20 @@ void Texture::decodeAheadAtOnce(bool atOnce) {
 
 bool Texture::decodeAhead() {
     // A picture too large for a page of the atlas keeps a texture of its own, whose draws need its rows' coverage.
-    const bool alone = _size.width > Atlas::LARGEST_SIDE || _size.height > Atlas::LARGEST_SIDE;
-    if (decodesWhenDrawn()) _decoding = decodeOnWorker(_path, alone);
+    if (decodesWhenDrawn()) _decoding = decodeOnWorker(_path, isTooLargeForTheAtlas());
     if (!_decoding.valid()) return true;
     if (decodesAheadAtOnce) _decoding.wait();
     return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool Texture::releasePixels() {
-    _decoding = {};  // What a worker decoded for a draw that has not come.
+    _decoding = {};             // What a worker decoded for a draw that has not come.
+    if (!_unwritten.empty()) {  // and what was being written ahead of it
+        _unwritten = {};
+        _writtenToRow = 0;
+        _uploaded.reset();
+        _placeFound = false;
+    }
     if ((_path.empty() && _page.empty()) || !_uploadedOnce) return false;
     // A painted page keeps its coverage: all of it that was painted goes up again.
     if (_paintedToRow > 0) {
@@ -144,6 +149,38 @@ bool Texture::copyFromPlaceLeft(Gpu& gpu) {
     _shared->page->copyPicture(gpu, *_left->page, _left->at, _shared->at, _size);
     forgetPlaceLeft();
     return true;
+}
+
+bool Texture::isTooLargeForTheAtlas() const {
+    return _size.width > Atlas::LARGEST_SIDE || _size.height > Atlas::LARGEST_SIDE;
+}
+
+bool Texture::writeAhead(Gpu& gpu, int pixels) {
+    if (_uploadedOnce || !isTooLargeForTheAtlas() || !_page.empty() || (_path.empty() && !_uploaded)) return true;
+    const int width = static_cast<int>(_size.width);
+    const int height = static_cast<int>(_size.height);
+    if (!_uploaded) {
+        if (!decodeAhead()) return false;
+        _unwritten = decodedPixels(gpu);
+        _rows = _rowsAhead ? *_rowsAhead : coverageOfRows(_unwritten, width, height);
+        _rowsAhead.reset();
+        _placeFound = true;  // As a picture of this size is given no place.
+        _uploaded = gpu.makeTexture(PixelFormat::Rgba, width, height, nullptr);
+    }
+    writeBand(decodesAheadAtOnce ? height : std::max(1, pixels / width));
+    return _uploadedOnce;
+}
+
+void Texture::writeBand(int rowCount) {
+    const int width = static_cast<int>(_size.width);
+    const int height = static_cast<int>(_size.height);
+    const int rows = std::min(rowCount, height - _writtenToRow);
+    _uploaded->replaceRows(_writtenToRow, rows, &_unwritten[static_cast<size_t>(_writtenToRow) * width * 4]);
+    _writtenToRow += rows;
+    if (_writtenToRow < height) return;
+    _unwritten = {};
+    _writtenToRow = 0;
+    _uploadedOnce = true;
 }
 
 Rect Texture::uvInTexture(const Rect& uv) const {
@@ -219,6 +256,8 @@ GpuTexture& Texture::upload(Gpu& gpu) {
         _rows = _rowsAhead ? *_rowsAhead : coverageOfRows(rgba, width, height);
         _rowsAhead.reset();
         _uploaded = gpu.makeTexture(PixelFormat::Rgba, width, height, rgba.data());
+    } else if (!_unwritten.empty()) {
+        writeBand(height);
     } else if (!_uploaded) {
         _uploaded = gpu.makeTexture(PixelFormat::Coverage, width, height, _page.data());
     } else if (_changedToRow > 0) {

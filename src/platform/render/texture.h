@@ -62,11 +62,16 @@ public:
     bool needsUpload() const { return !_uploadedOnce || _changedToRow > 0; }
     /// Whether its next draw decodes its file, which no worker has started on.
     bool decodesWhenDrawn() const {
-        return !_path.empty() && _page.empty() && !_uploadedOnce && !_decodedAhead && !_left && !_decoding.valid();
+        return !_path.empty() && _page.empty() && !_uploadedOnce && !_uploaded && !_decodedAhead && !_left &&
+               !_decoding.valid();
     }
     /// Starts decoding its file on a worker thread when its next draw would decode it, so that the draw finds the
     /// pixels waiting. Answers whether that draw can go without decoding: call it again until it can.
     bool decodeAhead();
+    /// A picture too large for the atlas, which keeps a texture of its own, is written to it ahead of its first draw,
+    /// a band of about that many pixels a call, once its worker has decoded it. Answers whether that draw can go
+    /// without writing or decoding: call it again until it can. Other pictures are placed when first drawn.
+    bool writeAhead(Gpu& gpu, int pixels);
     /// With `atOnce`, `decodeAhead` waits for its worker, so that what waits on it shows in the same frame whatever
     /// the machine's load: for pictures that must come out the same from run to run.
     static void decodeAheadAtOnce(bool atOnce);
@@ -108,6 +113,9 @@ private:
     std::string encodedPixels();
     /// Decoded, or a clear picture of the same size if the bytes are broken.
     std::vector<std::uint8_t> decodedPixels(Gpu& gpu);
+    bool isTooLargeForTheAtlas() const;
+    /// Writes the next rows of those that wait to be written ahead.
+    void writeBand(int rowCount);
 
     std::string _name;
     std::string _encoded;
@@ -115,6 +123,8 @@ private:
     std::optional<Pixels> _decodedAhead;                   ///< For the first upload.
     std::optional<RowCoverage> _rowsAhead;                 ///< Of those pixels, where a worker read them.
     std::future<std::optional<DecodedPicture>> _decoding;  ///< On a worker, for the next upload.
+    std::vector<std::uint8_t> _unwritten;                  ///< Decoded rows written ahead, from `_writtenToRow` on.
+    int _writtenToRow = 0;
     Size _size;
     std::vector<std::uint8_t> _page;  ///< Coverage, drawn as white.
     int _changedFromRow = 0;

@@ -10,6 +10,7 @@
 #include "platform/nodes/sprite.h"
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/window/window.h"
 #include "support/engine_rig.h"
 
@@ -59,6 +60,28 @@ TEST_F(TreePicturesTest, AHiddenTreesPicturesAreDecodedAheadAndItsFirstFrameRead
     EXPECT_EQ(window.pixelAt({30, 5}), Blue);
     EXPECT_THAT(errors.take(), ElementsAre());
     EXPECT_TRUE(decodePicturesAhead(*panel)) << "once drawn, nothing is left to decode";
+}
+
+TEST_F(TreePicturesTest, APictureTooLargeForTheAtlasIsWrittenAheadInBandsAndItsFirstFrameReadsNoFile) {
+    writePicture("wide.png", 1100, 1000, {Red, Green});  // 1.1 million pixels, three bands
+    const auto sprite = panel->add<Sprite>("wide.png");
+    sprite->setPosition({550, 500});
+    Texture& texture = *sprite->frame()->texture;
+    for (int tries = 0; tries < 1000 && !texture.decodeAhead(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(texture.decodeAhead());
+    EXPECT_FALSE(decodePicturesAhead(*panel));
+    EXPECT_FALSE(decodePicturesAhead(*panel));
+    EXPECT_TRUE(decodePicturesAhead(*panel)) << "once its third band is written";
+    EXPECT_FALSE(texture.needsUpload());
+
+    std::filesystem::remove(folder.path() + "wide.png");
+    panel->setVisible(true);
+    engine.draw();
+    EXPECT_EQ(window.pixelAt({100, 100}), Red);
+    EXPECT_EQ(window.pixelAt({1000, 600}), Green);
+    EXPECT_THAT(errors.take(), ElementsAre());
 }
 
 TEST_F(TreePicturesTest, APictureThatDoesNotDecodeIsReadyAndReportedWhenDrawn) {
