@@ -75,8 +75,8 @@ Node exit20301() {
 Node flashback() {
     const Character first = SOLDIER.numbered(1);
     const Character second = SOLDIER.numbered(2);
-    return seq(spawn(mapPicture(815043, WHOLE_SCENE), narrate("两千年前"), npc(KEKE, "380,200"), npc(first, "120,270"),
-                     npc(second, "90,130")),
+    return seq(spawn(mapPicture(815043, WHOLE_SCENE), narrate("两千年前"), cultist(KEKE, "380,200", RIGHT),
+                     npc(first, "120,270"), npc(second, "90,130")),
                spawn(walkAll({{KEKE, "1000,200"}, {first, "820,270"}, {second, "790,130"}}, 3),
                      at(2.3, fadeAll({KEKE, first, second}, HIDDEN, 0.7))),
                mapPicture(815043, 1, {.fadeOut = 1, .z = -1}), delay(1));
@@ -84,7 +84,7 @@ Node flashback() {
 
 Node enter20302() {
     return seq(moveTo(PLAYER, "-400,200"), camera("0,0"), flashback(),
-               spawn(narrate("两千年后"), placeAt(KEKE, "600,200"), fadeTo(KEKE, SHOWN), darkAura(KEKE)),
+               spawn(narrate("两千年后"), placeAt(KEKE, "600,200"), fadeTo(KEKE, SHOWN)),
                shakeView("640,0", "568,0", 10, 0.05), plot(2030201), walkOff({KEKE}, 400, 2),
                placeAt(PLAYER, "400,200"));
 }

@@ -6,6 +6,7 @@
 #include "model/core/character_vo.h"
 #include "model/dungeons/dungeons_command.h"
 #include "pilot/driver/screen.h"
+#include "platform/skeleton/skeleton.h"
 #include "protocol/p16.pb.h"
 #include "scene/role/map_player.h"
 #include "support/gallery.h"
@@ -14,7 +15,21 @@
 namespace {
 
 using namespace gm;
-using testing::AllOf, testing::Contains, testing::Not;
+using testing::AllOf, testing::Contains, testing::HasSubstr, testing::Not;
+
+/// The files of the skeletons that a role shows, its model and its effects.
+void collectSkeletons(const pf::Node& node, std::vector<std::string>& files) {
+    for (const auto& child : node.children()) {
+        if (const auto* skeleton = dynamic_cast<const pf::Skeleton*>(child.get())) files.push_back(skeleton->file());
+        collectSkeletons(*child, files);
+    }
+}
+
+std::vector<std::string> skeletonsOf(const std::string& nickname) {
+    std::vector<std::string> files;
+    if (const auto label = pilot::findOnScreen(nickname)) collectSkeletons(*label->parent(), files);
+    return files;
+}
 
 class SceneBeats : public test::StoryTest {
 public:
@@ -83,6 +98,13 @@ TEST_F(SceneBeats, TheHeroesOfThePrologueStandClearOfThePlayer) {
         EXPECT_FALSE(figureAt(label->parent()->toWorld({}), 100).intersects(ownName->worldBox())) << hero;
         EXPECT_FALSE(label->worldBox().intersects(own)) << hero;
     }
+}
+
+// The cursed stay cursed from their first step on the stage, in the flashback too.
+TEST_F(SceneBeats, TheCursedCarryTheAuraFromTheirFirstAppearance) {
+    start("Story20302EnterWorld");
+    step(1);
+    EXPECT_THAT(skeletonsOf("可可公主"), Contains(HasSubstr("141012_a")));
 }
 
 TEST_F(SceneBeats, ThePlayersStrikeFollowsHisOrHerSex) {
