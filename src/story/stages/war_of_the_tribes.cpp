@@ -156,7 +156,7 @@ Node enter20607() {
         spawn(npc(BULUN, "380,250"), npc(BABULU, "300,130"), npc(AISI, "660,110", LEFT), npc(XIAOYIN, "620,300", LEFT),
               npc(YILUNA, "770,220", LEFT), npc(GULUKU, "900,140", LEFT));
     return seq(openElsewhere(), spawn(narrate("当夜，六位首领百年来第一次坐到了一起"), council), plot(2060701),
-               walkOff({BABULU}, -300, 1.5), plot(2060702), talkAll({AISI, XIAOYIN}, "同意", {.interval = 1}),
+               walkOff({BABULU}, -300, 1.5), plot(2060702), talkAll({BULUN, AISI, XIAOYIN}, "同意", {.interval = 1}),
                talkAll({YILUNA, GULUKU}, "好", {.interval = 1}), delay(1.2), faceAll({AISI, GULUKU}, RIGHT), delay(0.5),
                endingBlink({BULUN, BABULU, AISI, XIAOYIN, YILUNA, GULUKU}));
 }
@@ -208,8 +208,8 @@ Node enter20610() {
 }
 
 Node exit20610() {
-    return seq(openAt("300,300", 250), allies(CLOSE), plot(2061003), talkAll({PLAYER, VOVOVI}, "！！"), delay(1),
-               say(SHAJIA, "别怕，这回是给你们让路"), walkAll(champions(AT_A_DISTANCE), 1),
+    return seq(openAt("300,300", 250), allies(CLOSE), plot(2061003), talkAll({PLAYER, VOVOVI, SHENMIREN}, "！！"),
+               delay(1), say(SHAJIA, "别怕，这回是给你们让路"), walkAll(champions(AT_A_DISTANCE), 1),
                faceAll({SHAJIA, QIAOSI, BULUN}, LEFT), plot(2061004));
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "model/core/character_vo.h"
 #include "model/dungeons/dungeons_command.h"
@@ -105,6 +106,29 @@ TEST_F(SceneBeats, TheCursedCarryTheAuraFromTheirFirstAppearance) {
     start("Story20302EnterWorld");
     step(1);
     EXPECT_THAT(skeletonsOf("可可公主"), Contains(HasSubstr("141012_a")));
+}
+
+// Where a whole group answers, each of its members shows a bubble.
+TEST_F(SceneBeats, EveryoneOfAGroupAnswers) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> answers;
+        std::size_t speakers;
+    };
+    const Case cases[] = {{"Story20607EnterWorld", {"同意", "好"}, 5}, {"Story20610ExitWorld", {"！！"}, 3}};
+    for (const auto& [name, answers, speakers] : cases) {
+        SCOPED_TRACE(name);
+        start(name);
+        std::vector<std::size_t> most(answers.size());
+        for (double seconds = 0; seconds < 60 && playback().lock(); seconds += 0.1) {
+            step(0.1);
+            const auto shown = texts();
+            for (std::size_t i = 0; i < answers.size(); ++i) {
+                most[i] = std::max<std::size_t>(most[i], std::ranges::count(shown, answers[i]));
+            }
+        }
+        EXPECT_EQ(std::accumulate(most.begin(), most.end(), std::size_t{0}), speakers);
+    }
 }
 
 TEST_F(SceneBeats, ThePlayersStrikeFollowsHisOrHerSex) {
