@@ -14,9 +14,7 @@
 namespace gm::Team {
 namespace {
 
-constexpr double HEAD_X = 53;
 constexpr double HEAD_STEP = 87;
-constexpr double HEAD_Y = 100;
 constexpr double HEAD_SCALE = 0.9;
 constexpr int CATCHER_ORDER = -1;
 
@@ -113,10 +111,11 @@ void MyTeamPlugin::tearDown() {
 void MyTeamPlugin::showHeads(const TeamPtr& team) {
     for (const auto& head : _heads) head->finalize();
     _heads.clear();
-    double x = HEAD_X;
+    // The heads stand in a row from the layout's mark.
+    pf::Vec2 at = _strip->child("firstHead")->position();
     for (const UserPtr& user : team->userList()) {
-        _heads.push_back(createPlayerIcon(user, *_strip, {x, HEAD_Y}));
-        x += HEAD_STEP;
+        _heads.push_back(createPlayerIcon(user, *_strip, at));
+        at.x += HEAD_STEP;
     }
     _alone->setVisible(team->userList->size() <= 1);
     applyStrip();
