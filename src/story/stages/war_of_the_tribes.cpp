@@ -153,7 +153,7 @@ Node enter20605() {
 
 Node enter20607() {
     const Node council =
-        spawn(npc(BULUN, "380,250"), npc(BABULU, "300,130"), npc(AISI, "660,110", LEFT), npc(XIAOYIN, "620,300", LEFT),
+        spawn(npc(BULUN, "380,250"), npc(BABULU, "300,130"), npc(AISI, "660,70", LEFT), npc(XIAOYIN, "620,300", LEFT),
               npc(YILUNA, "770,220", LEFT), npc(GULUKU, "900,140", LEFT));
     return seq(openElsewhere(), spawn(narrate("当夜，六位首领百年来第一次坐到了一起"), council), plot(2060701),
                walkOff({BABULU}, -300, 1.5), plot(2060702), talkAll({BULUN, AISI, XIAOYIN}, "同意", {.interval = 1}),

@@ -167,7 +167,8 @@ TEST_F(ScenePictures, OneFrameOfEachChapter) {
     const std::pair<std::string, double> frames[] = {{"Story29302BeforeFight1", 4},
                                                      {"Story29402EnterWorld", 2.5},
                                                      {"Story20710AfterFight1", 2.8},
-                                                     {"Story20808EnterWorld", 4}};
+                                                     {"Story20808EnterWorld", 4},
+                                                     {"Story20302EnterWorld", 4.4}};
     for (const auto& [name, seconds] : frames) {
         start(name);
         step(seconds);
