@@ -28,7 +28,6 @@ constexpr char TICK_APPLE_TIME[] = "tickAppleTime";
 constexpr char LVL_BAR[] = "lvlBar";
 constexpr double FRAME_INTERVAL = 0.016;
 constexpr int NEXT_APPLE_SECONDS = 600;
-constexpr double EFFECT_Y = 13;
 constexpr char BAR_EFFECT[] = "50041";
 
 enum AppleText { RULES_TITLE = 1, RULES, APPLE_TIP, NO_APPLE };
@@ -187,7 +186,7 @@ void MainView::stepExpBar() {
     // Past a level the bar runs to the end and starts again.
     if (current > 99) current = -1;
     _bar->setPercent(current + 1);
-    const pf::Vec2 at{_bar->width() * current / 100, EFFECT_Y};
+    const pf::Vec2 at{_bar->width() * current / 100, _bar->height() / 2};  // on the bar's middle line
     if (!_barEffect) {
         _barEffect = Plugin::Effect::addTo(*_bar, BAR_EFFECT, at, 1);
         _barEffect->play(-1);
