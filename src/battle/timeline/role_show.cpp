@@ -49,6 +49,7 @@ private:
     void tryFreeResource() {
         if (_handle->isPlaying() && _freeCount++ < MAX_PUT_OFF) return;
         _heroUnit->finalize();
+        _layer->removeFromParent();
         endScope();
     }
 

@@ -67,6 +67,7 @@ TEST_F(EffectScripts, EveryBuffVisualAndSampleLeavesNothingBehind) {
 
 TEST_F(EffectScripts, AShowcasePlaysAfterASecondAndIsFreedWhenItsPlayIsOver) {
     ScriptBook::getInstance().hero("820000", [](const FightHandle*) { return seq(talk("f", "看招"), delay(2)); });
+    const auto panelChildren = stage().children().size();
     const auto close = playHeroShow("820000", "兽人", 3, stage());
     step(0.8);
     EXPECT_FALSE(showsText("看招"));
@@ -77,6 +78,7 @@ TEST_F(EffectScripts, AShowcasePlaysAfterASecondAndIsFreedWhenItsPlayIsOver) {
     EXPECT_TRUE(showsText("兽人"));
     step(2);
     EXPECT_FALSE(showsText("兽人"));
+    EXPECT_EQ(stage().children().size(), panelChildren) << "the showcase's own layer goes too";
     close();
 }
 
