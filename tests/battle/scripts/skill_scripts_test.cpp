@@ -143,6 +143,48 @@ TEST_F(SkillScripts, ResultsLandAtTheirTimes) {
     }
 }
 
+// Stars, fireballs, clones and ice: how many a script makes depends on the units it finds, and on nothing else.
+TEST_F(SkillScripts, FanOutsMakeTheirAnchorsForTheUnitsThereAre) {
+    struct Case {
+        const char* id;
+        int targets;
+        std::size_t anchors;
+    };
+    const Case cases[] = {
+        {"800900", 1, 3}, {"800900", 2, 6}, {"800900", 3, 9}, {"800900", 5, 9},  // three stars a unit, on three
+        {"800502", 1, 7}, {"800502", 9, 7},                                      // the rain falls in full
+        {"820100", 1, 2}, {"820100", 2, 4}, {"820100", 3, 4},                    // a clone and its cut, on two
+        {"800601", 1, 1}, {"800601", 5, 3}, {"800503", 2, 2}, {"800503", 6, 4},
+    };
+    for (const auto& [id, count, anchors] : cases) {
+        SCOPED_TRACE(std::string(id) + " on " + std::to_string(count));
+        newPlay();
+        addTargets(count);
+        begin(id);
+        std::set<std::string> names;
+        for (double time = 0; ends == 0 && time < 10; time += FRAME) {
+            for (const auto& [name, unit] : handle->tempUnitList) names.insert(name);
+            step();
+        }
+        EXPECT_EQ(names.size(), anchors);
+        expectCleanAttack();
+    }
+}
+
+// The spears fly 4,400 points a second from 1.3 s, so a unit that far behind the others is hit a second later.
+TEST_F(SkillScripts, AVolleyReachesTheNearerUnitsFirst) {
+    addTargets(2);
+    pf::Node& far = targets[0]->node();
+    far.setPosition(far.position() + pf::Vec2(0, 4400));
+    const double nearTime = 1.3 + tergetDistance(handle.get(), "f", "t2") / 4400;
+    const double farTime = 1.3 + tergetDistance(handle.get(), "f", "t1") / 4400;
+    ASSERT_GT(farTime, nearTime + 0.9);
+    begin("840102");
+    const double near = timeUntilHit(*targets[1]);
+    EXPECT_NEAR(near, nearTime, 3 * FRAME);
+    EXPECT_NEAR(near + timeUntilHit(*targets[0]), farTime, 3 * FRAME);
+}
+
 TEST_F(SkillScripts, AUnitBeyondTheScriptsReachTakesItsResultAtTheEnd) {
     addTargets(5);
     begin("100005_a");
