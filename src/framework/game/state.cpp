@@ -246,7 +246,7 @@ void purgeAllUnusedDatas() {
     pf::Engine::current().service<pf::Skeletons>().purgeUnused();
     pf::Engine::current().pictures().purgeUnused();
     // The glyphs of closed screens would otherwise keep their pages, and with them a page of the atlas.
-    pf::Engine::current().service<pf::GlyphAtlas>().startAfresh();
+    pf::Engine::current().service<pf::GlyphAtlas>().purgeUnused();
     pf::Engine::current().service<pf::Audio>().forgetDecodedEffects();
 }
 

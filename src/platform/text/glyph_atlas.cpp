@@ -86,6 +86,12 @@ void GlyphAtlas::startAfresh() {
     _x = _rowTop = _rowHeight = 0;
 }
 
+void GlyphAtlas::purgeUnused() {
+    // Painting the shown texts' glyphs anew cost the frame after every closed panel its time, for no memory: a page
+    // takes the same room whatever it holds.
+    if (_pageCount > 1 || _rowTop + _rowHeight > PAGE_SIDE / 2) startAfresh();
+}
+
 void GlyphAtlas::holdThePageInUse() {
     Held held{.step = _engine.frameCount()};
     for (const auto& [key, stored] : _glyphs) {

@@ -51,6 +51,11 @@ public:
     /// drawn, the glyphs that the page in use held are copied from it, not rendered again.
     void startAfresh();
 
+    /// Starts afresh when the glyphs of closed screens would soon ask for another page: when the page in use is more
+    /// than half painted, or there are several. Until then the page, which takes its place in the atlas whatever it
+    /// holds, keeps them, and shown texts keep their glyphs.
+    void purgeUnused();
+
     /// Lets go of what the page held once a frame has been drawn after starting afresh.
     void update(double dt) override;
 

@@ -535,6 +535,30 @@ TEST_F(PixelsTest, GlyphPagesGoWhenTheGlyphsStartAfreshAndTextsShowTheSameAfterw
     expectPixels({{{345, 55}, Green}});
 }
 
+// Starting afresh at every purge painted the shown texts' glyphs anew after every closed panel, for no memory, since a
+// page takes its room in the atlas whatever it holds: a purge starts afresh once the page is more than half painted.
+TEST_F(PixelsTest, AGlyphPurgeStartsAfreshOnlyOnceThePageIsMoreThanHalfPainted) {
+    put<Text>(*scene, {0, 0}, "星", TextStyle{.fontSize = 100})->setScale(4);  // at the largest size that glyphs take
+    engine.draw();
+    GlyphAtlas& glyphs = engine.service<GlyphAtlas>();
+    const std::shared_ptr<Texture> page = glyphs.glyph(U'星', GlyphAtlas::LARGEST_PIXEL_SIZE, 0).picture.texture;
+    const auto painted = page->painting();
+    glyphs.purgeUnused();
+    EXPECT_EQ(page->painting(), painted);
+
+    const auto closed =
+        put<Text>(*scene, {-5000, 0}, "一二三四五六七八九十天地玄黄宇宙洪荒日月", TextStyle{.fontSize = 100});
+    closed->setScale(4);
+    engine.draw();
+    ASSERT_EQ(glyphs.glyph(U'月', GlyphAtlas::LARGEST_PIXEL_SIZE, 0).picture.texture, page);
+    closed->removeFromParent();
+    run(0.1);
+    glyphs.purgeUnused();
+    EXPECT_TRUE(std::ranges::all_of(page->painting(), [](std::uint8_t alpha) { return alpha == 0; }));
+    engine.draw();
+    EXPECT_EQ(page->painting(), painted) << "the shown text's glyph alone, where it was";
+}
+
 // A skeleton keeps only the parts that it cut out of its picture, which the cache then forgets: the battle's models,
 // held by the pool of idle skeletons, kept their pages after the battle.
 TEST_F(PixelsTest, APurgeGivesUpThePixelsOfAPictureThatOnlyItsCutOutPartsHold) {
