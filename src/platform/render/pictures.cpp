@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/error.h"
+#include "platform/base/free_memory.h"
 #include "platform/io/file_system.h"
 #include "platform/io/first_sound.h"
 #include "platform/render/pictures_ahead.h"
@@ -160,9 +161,11 @@ void Pictures::purgeUnused() {
 
 void Pictures::afterFrame(std::int64_t frame) {
     if (_ahead) rememberFilesShownIn(frame);
-    // What the frame after the purge did not draw lets go of the page that it left, which can then go.
-    if (std::exchange(_movesPending, false)) {
+    // What the frame after the purge did not draw lets go of the page that it left, which can then go. What the
+    // purge freed goes back to the system then: the allocator would keep it, and a second round of the run grew.
+    if (std::exchange(_freedByPurge, false)) {
         for (Texture* texture : texturesInMemory()) texture->forgetPlaceLeft();
+        returnFreePages();
     }
     if (std::exchange(_releaseAfterFrame, false)) releasePixelsNotShownIn(frame);
 }
@@ -205,6 +208,7 @@ std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Textur
 }
 
 void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
+    _freedByPurge = true;
     const std::set<Texture*> textures = texturesInMemory();
     const std::map<const AtlasPage*, double> kept = sharesShownIn(textures, frame);
     double total = 0;
@@ -255,11 +259,7 @@ bool Pictures::moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::ve
 
 void Pictures::move(Texture& texture, std::optional<Atlas::Place> to) {
     // Shown pictures are copied on the GPU where they move to: decoding them again took the next frame's time.
-    if (texture.moveWhenNextDrawn(std::move(to))) {
-        _movesPending = true;
-    } else {
-        texture.releasePixels();
-    }
+    if (!texture.moveWhenNextDrawn(std::move(to))) texture.releasePixels();
 }
 
 }  // namespace pf

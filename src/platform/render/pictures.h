@@ -95,7 +95,8 @@ private:
     std::vector<std::weak_ptr<Texture>> _painted;
     std::optional<std::string> _index;
     bool _releaseAfterFrame = false;
-    bool _movesPending = false;  ///< Pictures that move wait for the next frame to copy them.
+    /// Set by a purge's release until the frame after is drawn: pictures that move wait for it to copy them.
+    bool _freedByPurge = false;
     std::shared_ptr<PicturesAhead> _ahead;
 };
 
