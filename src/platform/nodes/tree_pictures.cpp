@@ -24,15 +24,20 @@ bool decodeAheadIn(const Node& node, Gpu& gpu) {
     return ready;
 }
 
-void decodeAheadInShown(const Node& node, int& started) {
+/// `above` is the transform of the node's parent to the screen, as drawing composes it.
+void decodeAheadInShown(const Node& node, const Transform& above, int& started) {
     if (!node.isVisible()) return;
+    const Transform toScreen = above * node.transform();
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
         sprite && sprite->frame() && sprite->frame()->texture && sprite->frame()->texture->decodesWhenDrawn()) {
-        sprite->frame()->texture->decodeAhead();
-        ++started;
+        // What lies off the screen, such as the far parts of a map, is not drawn: its pixels would wait in memory.
+        if (toScreen.apply(Rect({}, node.size())).intersects(Rect({}, DESIGN_SIZE))) {
+            sprite->frame()->texture->decodeAhead();
+            ++started;
+        }
     }
     for (const auto* nodes : {&node.parts(), &node.children()}) {
-        for (const NodePtr& each : *nodes) decodeAheadInShown(*each, started);
+        for (const NodePtr& each : *nodes) decodeAheadInShown(*each, toScreen, started);
     }
 }
 
@@ -40,7 +45,7 @@ void decodeAheadInShown(const Node& node, int& started) {
 
 int decodeShownPicturesAhead(const Node& tree) {
     int started = 0;
-    decodeAheadInShown(tree, started);
+    decodeAheadInShown(tree, Transform(), started);
     return started;
 }
 

@@ -95,7 +95,7 @@ TEST_F(TreePicturesTest, APictureThatDoesNotDecodeIsReadyAndReportedWhenDrawn) {
     EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("broken.png")));
 }
 
-TEST_F(TreePicturesTest, AFramesShownPicturesStartOnWorkersOnceEachAndTheDrawShowsThem) {
+TEST_F(TreePicturesTest, AFramesShownPicturesOnTheScreenStartOnWorkersOnceEachAndTheDrawShowsThem) {
     panel->setVisible(true);
     panel->add<Sprite>("red.png")->setPosition({5, 5});
     panel->add<Sprite>("0.png")->setPosition({30, 5});
@@ -104,8 +104,11 @@ TEST_F(TreePicturesTest, AFramesShownPicturesStartOnWorkersOnceEachAndTheDrawSho
     const auto hidden = panel->add<Sprite>("blue.png");
     hidden->setPosition({70, 5});
     hidden->setVisible(false);
+    writePicture("far.png", 10, 10, {Yellow});
+    const auto far = panel->add<Sprite>("far.png");
+    far->setPosition({-100, 5});  // off the screen, as the far parts of a map
 
-    EXPECT_EQ(decodeShownPicturesAhead(*scene), 2) << "the file and the sheet, not the hidden sprite's";
+    EXPECT_EQ(decodeShownPicturesAhead(*scene), 2) << "the file and the sheet, not the hidden or far sprite's";
     EXPECT_EQ(decodeShownPicturesAhead(*scene), 0) << "each is started once";
     engine.draw();
     EXPECT_EQ(window.pixelAt({5, 5}), Red);
@@ -114,9 +117,11 @@ TEST_F(TreePicturesTest, AFramesShownPicturesStartOnWorkersOnceEachAndTheDrawSho
     EXPECT_EQ(window.pixelAt({70, 5}), Black);
 
     hidden->setVisible(true);
-    EXPECT_EQ(decodeShownPicturesAhead(*scene), 1);
+    far->setPosition({90, 5});
+    EXPECT_EQ(decodeShownPicturesAhead(*scene), 2);
     engine.draw();
     EXPECT_EQ(window.pixelAt({70, 5}), Blue);
+    EXPECT_EQ(window.pixelAt({90, 5}), Yellow);
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
