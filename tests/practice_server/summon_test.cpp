@@ -33,8 +33,22 @@ TEST_F(PracticeSummons, AFreeHeroIsClaimedOnce) {
 TEST_F(PracticeSummons, TheProtagonistStaysOnTheLineUp) {
     client.signIn("demo");
     EXPECT_EQ(client.ask<p19::sc_19001>(19001, "id { high: 0 low: 0 } place: 0 style: 0").result(), 5);
-    EXPECT_EQ(client.ask<p19::sc_19001>(19001, "id { high: 0 low: 0 } place: 4 style: 0").result(), 2);
     EXPECT_EQ(client.ask<p19::sc_19001>(19001, "id { high: 0 low: 0 } place: 11 style: 0").result(), 0);
+}
+
+/// A real server's codes: 3 a move that is not allowed, 6 the same place again.
+TEST_F(PracticeSummons, AMoveOffTheBoardIsNotAllowedAndTheSamePlaceIsSaidSo) {
+    client.signIn("demo");
+    const struct {
+        const char* move;
+        int result;
+    } cases[] = {
+        {"id { high: 0 low: 0 } place: 4 style: 0", 3},  {"id { high: 0 low: 0 } place: 8 style: 0", 3},
+        {"id { high: 0 low: 0 } place: 11 style: 9", 3}, {"id { high: 0 low: 0 } place: 11 style: 0", 0},
+        {"id { high: 0 low: 0 } place: 11 style: 0", 6},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(client.ask<p19::sc_19001>(19001, each.move).result(), each.result) << each.move;
 }
 
 TEST_F(PracticeSummons, TotemsTakeOnlyTheElementsTheirPositionsNeed) {

@@ -11,14 +11,17 @@
 namespace practice {
 namespace {
 
+/// The codes a real server answers with; a place off the board or a line-up that does not exist is a move that is not
+/// allowed, like a hero of the wrong race.
 enum MoveResult : int {
     MOVED = 0,
     NO_FIGHTER,
-    NO_SUCH_PLACE,
-    WRONG_RACE,
+    NOT_ENOUGH_HONOUR,  ///< no line-up here costs honour
+    NOT_ALLOWED,
     TOO_MANY,
     PROTAGONIST_STAYS,
-    SAME_HERO = 7,
+    SAME_PLACE,
+    SAME_HERO,
     BAG_FULL,
 };
 
@@ -62,16 +65,17 @@ void takeOffEquipment(Player& player, Id64 heroId) {
 
 MoveResult check(Player& player, const p19::cs_19001& request, Id64 id, const std::vector<Placement>& lineUp) {
     const int style = request.style();
-    if (style < 0 || style > RACE_LINE_UPS) return NO_SUCH_PLACE;
+    if (style < 0 || style > RACE_LINE_UPS) return NOT_ALLOWED;
     if (!findFighter(player, id)) return NO_FIGHTER;
-    if (!isPlace(request.place())) return NO_SUCH_PLACE;
+    if (!isPlace(request.place())) return NOT_ALLOWED;
     if (id.isZero() && request.place() == 0) return PROTAGONIST_STAYS;
     if (!id.isZero() && style > 0) {
         const auto* kind = player.world.data.find(&tables::PartnerTemplate::id, templateOf(player, id));
-        if (!kind || kind->race != style) return WRONG_RACE;
+        if (!kind || kind->race != style) return NOT_ALLOWED;
     }
     const auto here = std::ranges::find(lineUp, id, &Placement::heroId);
     const auto there = std::ranges::find(lineUp, request.place(), &Placement::place);
+    if (here != lineUp.end() && here->place == request.place()) return SAME_PLACE;
     const bool joins = here == lineUp.end() && request.place() != 0;
     // A newcomer dropped on a fighter sends him off, so the count stays.
     if (joins && there == lineUp.end() && std::ssize(lineUp) + 1 > allowance(player)) return TOO_MANY;
