@@ -1,4 +1,5 @@
 #include "practice_fixture.h"
+#include "practice_server/rules/bag.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p10.pb.h"
@@ -10,6 +11,7 @@
 #include "protocol/p36.pb.h"
 #include "protocol/p38.pb.h"
 #include "protocol/p41.pb.h"
+#include "tables/t_item_template_table.h"
 
 namespace practice {
 namespace {
@@ -35,6 +37,21 @@ TEST_F(PracticeSocial, ANewRoleCollectsItsWelcomeGoldOnceAndThenDeletesTheMail) 
     const p21::sc_21003 read = client.ask<p21::sc_21003>(21003, "mail_id " + text(gm::Id64::from(welcome.mail_id())));
     EXPECT_FALSE(read.result());
     EXPECT_EQ(read.reason(), 1);
+}
+
+TEST_F(PracticeSocial, AnEquipmentAttachmentCarriesItsQualityAndOtherGoodsNone) {
+    client.signIn("demo");
+    int equipment = 0;
+    for (const auto& mail : client.ask<p21::sc_21001>(21001).mail_list()) {
+        for (const auto& item : mail.attach_items()) {
+            const auto* kind = world.data.find(&tables::ItemTemplate::template_id, int(item.item_id().low()));
+            ASSERT_NE(kind, nullptr);
+            const bool isEquipment = kind->category_id == EQUIPMENT;
+            equipment += isEquipment ? 1 : 0;
+            EXPECT_EQ(item.quality(), isEquipment ? kind->quality : 0) << kind->template_id;
+        }
+    }
+    EXPECT_EQ(equipment, 2) << "the forge's necklace and the one of the compensation";
 }
 
 TEST_F(PracticeSocial, TwoPlayersSeeEachOthersWorldLinesAndAPrivateLineReachesItsReceiver) {

@@ -50,7 +50,13 @@ Mail& post(Player& player, Mail mail) {
     return player.state<Mailbox>().mails.emplace_front(std::move(mail));
 }
 
-void writeMail(const Mail& mail, p21::mail_info& wire) {
+/// An equipment attachment carries its quality, as the item template gives it.
+int qualityOf(World& world, const Attachment& attachment) {
+    const auto* kind = world.data.find(&tables::ItemTemplate::template_id, attachment.templateId);
+    return kind && kind->category_id == EQUIPMENT ? kind->quality : 0;
+}
+
+void writeMail(World& world, const Mail& mail, p21::mail_info& wire) {
     mail.id.writeTo(*wire.mutable_mail_id());
     mail.senderId.writeTo(*wire.mutable_sender_id());
     wire.set_sender_nick(mail.sender);
@@ -73,13 +79,14 @@ void writeMail(const Mail& mail, p21::mail_info& wire) {
         Id64::fromNumber(attachment.templateId).writeTo(*item.mutable_item_id());
         item.set_count(attachment.count);
         item.set_strengthen_lv(attachment.strengthen);
+        if (const int quality = qualityOf(world, attachment)) item.set_quality(quality);
         item.set_is_bind(1);
     }
 }
 
 void pushOne(Player& player, const Mail& mail) {
     p21::sc_21001 push;
-    writeMail(mail, *push.add_mail_list());
+    writeMail(player.world, mail, *push.add_mail_list());
     player.send(push);
 }
 
@@ -171,7 +178,7 @@ int cellsFor(Player& player, const Mail& mail) {
 
 p21::sc_21001 listMails(Player& player, const p21::cs_21001&) {
     p21::sc_21001 answer;
-    for (const Mail& mail : player.state<Mailbox>().mails) writeMail(mail, *answer.add_mail_list());
+    for (const Mail& mail : player.state<Mailbox>().mails) writeMail(player.world, mail, *answer.add_mail_list());
     return answer;
 }
 
