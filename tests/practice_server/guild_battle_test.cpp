@@ -6,6 +6,7 @@
 #include "protocol/p11.pb.h"
 #include "protocol/p13.pb.h"
 #include "protocol/p30.pb.h"
+#include "protocol/p41.pb.h"
 
 namespace practice {
 namespace {
@@ -43,6 +44,15 @@ struct PracticeGuildBattle : PracticeTest {
         return -1;
     }
 };
+
+TEST_F(PracticeGuildBattle, APlayerInATeamCannotEnter) {
+    client.send(41002, "type: 2 in_auto_match: 1");
+    clock.advance(3);
+    client.settle();
+    ASSERT_EQ(client.last<p41::sc_41000>().team_info().user_list(0).is_leader(), 1) << "leads a team";
+    EXPECT_EQ(client.ask<p30::sc_30102>(30102).ret(), 13);
+    EXPECT_NE(demo.mapId, BATTLE_MAP);
+}
 
 TEST_F(PracticeGuildBattle, TheEntryPutsThePlayerAmongTheResidentsAndTheKingsGuards) {
     enter();

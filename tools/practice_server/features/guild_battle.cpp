@@ -12,6 +12,7 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/maps.h"
 #include "practice_server/rules/roles.h"
+#include "practice_server/rules/team_roster.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p30.pb.h"
 
@@ -57,6 +58,7 @@ enum Code {
     NO_CRYSTALS = 10,
     NO_PURCHASES = 11,
     NOT_HOSTILE = 12,
+    IN_A_TEAM = 13,
 };
 
 /// The bits of a role's status that the battle sets.
@@ -203,6 +205,7 @@ void leaveField(Player& player) {
 int entryRefusal(Player& player) {
     const guild::Guild* guild = guild::guildOf(player);
     if (!battleRuns(player.world)) return NOT_RUNNING;
+    if (teamById(player.world, player.state<Membership>().teamId)) return IN_A_TEAM;
     if (player.level() < BATTLE_PLAYER_LEVEL) return PLAYER_LEVEL_LOW;
     if (!guild || guild->level < BATTLE_GUILD_LEVEL) return GUILD_LEVEL_LOW;
     return scoreOf(player.world, player.id) > 0 ? ENTERED : SCORE_LOW;
@@ -362,7 +365,7 @@ void challenge(Player& player, const p30::cs_30104& request) {
     player.send(withRet<p30::sc_30104>(refusal));
     if (refusal != ENTERED) return;
     World& world = player.world;
-    std::vector<Team> waves{target.player ? teamOf(*target.player)
+    std::vector<Team> waves{target.player ? teamOf(*target.player, 0)
                                           : monstersOfLevel(world, GUARD_LEVEL, GUARD_UNITS, true)};
     startBattle(player, {.combatId = PVP_COMBAT,
                          .waves = std::move(waves),
