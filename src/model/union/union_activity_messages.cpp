@@ -6,6 +6,7 @@
 #include "model/core/main_state_events.h"
 #include "model/core/map_links.h"
 #include "model/core/prompts.h"
+#include "model/core/spending.h"
 #include "model/union/union_command.h"
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int GUILD_NPC_MAP = 710001;
 constexpr int ALREADY_FIGHTING = 40;
+constexpr int NO_GOLD_TO_DRAW = 24;
 constexpr char EARNINGS_EFFECT[] = "60058_a";
 constexpr char START_EFFECT[] = "60059_a";
 
@@ -27,6 +29,12 @@ void sendForPost(int pos) {
     Request request;
     request.set_pos(pos);
     fw::send(request);
+}
+
+/// Short of gold, the player is offered gold in place of the refusal's text.
+void showDrawResult(int result) {
+    if (result == NO_GOLD_TO_DRAW) return void(Util::useGold(std::nullopt, true));
+    toastError(result);
 }
 
 void showWorkResult(int result, const char* effect) {
@@ -56,7 +64,7 @@ void UnionCommand::addWorkHandlers() {
     });
     addGuildHandler<p33::sc_33101>(
         [this](auto& guild, auto& answer) { takeWorkList(guild, answer, !std::exchange(_isAskUnionWorkData, true)); });
-    addProtocolHandler([](const p33::sc_33102& answer) { toastError(answer.result()); });
+    addProtocolHandler([](const p33::sc_33102& answer) { showDrawResult(answer.result()); });
     addProtocolHandler([](const p33::sc_33103& answer) { showWorkResult(answer.result(), EARNINGS_EFFECT); });
     addProtocolHandler([](const p33::sc_33104& answer) { showWorkResult(answer.result(), EARNINGS_EFFECT); });
     addProtocolHandler([](const p33::sc_33105& answer) { showWorkResult(answer.result(), START_EFFECT); });

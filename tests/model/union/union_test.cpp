@@ -155,6 +155,16 @@ TEST_F(Guild, OnlyFreeAndAbleHeroesMayWork) {
     EXPECT_FALSE(mapLinks().notices.unionWork());
 }
 
+TEST_F(Guild, ShortOfGoldForANewJobOffersGoldInPlaceOfTheRefusal) {
+    join();
+    player().goldBagBuyTimes = 1;
+    push<p33::sc_33102>("result: 24");
+    EXPECT_THAT(shown.toasts, testing::IsEmpty());
+    EXPECT_THAT(shown.boxText(), HasSubstr("绑定金币包"));
+    push<p33::sc_33102>("result: 26");
+    EXPECT_THAT(shown.toasts, ElementsAre(errorId2Txt(26)));
+}
+
 TEST_F(Guild, AnnouncesTheBossUntilItRunsAndOpensItsMapOnce) {
     join();
     guilds.sendProto();
