@@ -220,7 +220,6 @@ void WorldBossBattleView::onInfoResult() {
     if (boss().state != ACTIVITY_STATE::CLOSED) return;
     scene().roleManager.removeAllMonster();
     if (_bar) _bar->setVisible(false);
-    child<pf::Label>("panelMapInfo/mapname")->setText(bossText(33));
 }
 
 void WorldBossBattleView::reviveResult(const p22::sc_22005& answer) {

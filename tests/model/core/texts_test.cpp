@@ -1,5 +1,7 @@
 #include "model/core/texts.h"
 
+#include <nlohmann/json.hpp>
+
 #include "model/core/context.h"
 #include "model/core/formula.h"
 #include "model/core/lang.h"
@@ -105,6 +107,17 @@ TEST_F(Texts, FeatureFilesGiveTextsByCode) {
     EXPECT_EQ(Util::fileText("txtunionbattle", 5), "角色等级达40级才能进入");
     EXPECT_THAT(Common::NewLang::getInstance().getRange("txtunionbattle", "safeKing"), Optional(FieldsAre(2581, 2850)));
     EXPECT_THROW(Util::fileText("nothing", 1), pf::Error);
+
+    // The update notes: a section of 27 numbered points, then one of 15, and the mark of this version's pop-up.
+    const auto& notes = Common::NewLang::getInstance().requireFile("changeslog");
+    std::vector<int> points;
+    for (const auto& section : notes.at("1").at("log").at("details")) {
+        const std::string text = section.at("subDetails").at(0);
+        points.push_back(0);
+        while (text.find(std::to_string(points.back() + 1) + ".\t") != std::string::npos) ++points.back();
+    }
+    EXPECT_THAT(points, ElementsAre(27, 15));
+    EXPECT_EQ(notes.at("2").at("showMark"), "true0906");
 
     Util::toastResult("txtteam", 1);
     Util::toastResult("txtteam", 17);

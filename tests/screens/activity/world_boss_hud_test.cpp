@@ -13,6 +13,7 @@
 #include "platform/widgets/loading_bar.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p22.pb.h"
+#include "scene/scene_manager.h"
 #include "screens/activity/boss_bar.h"
 #include "screens/activity/world_boss_battle_view.h"
 #include "screens/activity/world_boss_result_view.h"
@@ -115,15 +116,18 @@ TEST_F(BossHud, DeadPlayersCountDownAndReviveEarlyOnlyWithCrystals) {
     EXPECT_TRUE(worldStatus().mapCanMove());
 }
 
-TEST_F(BossHud, TheEndRemovesTheBossAndSaysSo) {
+TEST_F(BossHud, TheEndRemovesTheBossAndItsBarAndKeepsTheMapsName) {
     enterMap(MAP_ID::WORLDBOSS);
     push<p11::sc_11010>("monster_list { monster_id: 1 template_id: 19 pos_x: 900 }");
     step(0.5);
     push<p22::sc_22011>("boss_id: 1 hp: 150 damage: 150");
     step();
+    ASSERT_FALSE(SceneManager::getInstance().getMonsterList().empty());
     push<p22::sc_22012>("boss_id: 1 state: 0");
     step();
-    EXPECT_TRUE(showsText("本次活动已结束"));
+    EXPECT_TRUE(SceneManager::getInstance().getMonsterList().empty());
+    EXPECT_FALSE(showsText("150/300"));
+    EXPECT_EQ(label("panelMapInfo/mapname"), "巨龙巢穴");
     EXPECT_TRUE(WORLD_BOSS_BATTLE_VIEW.isOpen());
 }
 

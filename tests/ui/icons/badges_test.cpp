@@ -3,6 +3,7 @@
 #include "platform/widgets/image.h"
 #include "support/model/model_test.h"
 #include "ui/icons/arena_icon.h"
+#include "ui/icons/hero_type_icon.h"
 #include "ui/icons/union_icon.h"
 
 namespace {
@@ -116,6 +117,34 @@ TEST_F(BadgesTest, TheChooserReportsATappedBadgeAndClosesOnAnyTap) {
     step(0.5);
     EXPECT_EQ(chosen, std::vector{4});
     EXPECT_FALSE(fw::currentState().getLayer(fw::Layer::Game)->findDescendant("cell4"));
+}
+
+TEST_F(BadgesTest, TheRoleBadgeShowsItsTypesPictureAndATipOfItsRowUntilTheNextTouch) {
+    const struct {
+        std::optional<int> heroType;
+        const char* picture;
+        const char* tip;
+    } cases[] = {
+        {std::nullopt, "icon_att.png", "物攻：物攻型英雄\n建议放在阵位后排"},
+        {0, "icon_mag.png", "法攻：法攻型英雄\n建议放在阵位后排"},
+        {2, "icon_def.png", "防御：防御型英雄\n建议放在阵位前排"},
+        {3, "icon_sup.png", "辅助：辅助型英雄\n建议放在阵位中排"},
+        {11, "icon_att.png", "物攻：物攻型英雄\n建议放在阵位后排"},
+        {7, "icon_mag.png", "法攻：法攻型英雄\n建议放在阵位后排"},
+    };
+    for (const auto& c : cases) {
+        const auto badge =
+            c.heroType ? place<gm::Util::UIHeroTypeIcon>(*c.heroType) : place<gm::Util::UIHeroTypeIcon>();
+        step();
+        EXPECT_EQ(badge->picture(), c.picture) << c.tip;
+        pilot::tap(*badge);
+        step();
+        EXPECT_THAT(texts(), testing::Contains(c.tip).Times(1));
+        pilot::tap(*badge);  // the next touch anywhere only ends the tip
+        step();
+        EXPECT_THAT(texts(), testing::Not(testing::Contains(c.tip)));
+        badge->removeFromParent();
+    }
 }
 
 }  // namespace
