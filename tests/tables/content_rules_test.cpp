@@ -2,6 +2,7 @@
 // lie inside a text, and rows that readers take for granted.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "content_fixture.h"
@@ -112,6 +113,21 @@ TEST_F(ContentTest, ConditionsNameRowsThatExist) {
     for (const auto* row : data.all<MapTemplate>()) expectKind(row->conditions, 2, stage, row->map_id);
     for (const auto* row : data.all<MallItems>()) expectKind(row->open_condition, 5, chapter, row->item_id);
     for (const auto* row : data.all<HunterHallShop>()) expectKind(row->open_condition, 5, chapter, row->stage);
+}
+
+// Main tasks have ids below 1000; the table opens with the first of them, each followed by the next that its list
+// names, even where the chain's ids leave their numeric order.
+TEST_F(ContentTest, TheTaskTableOpensWithTheMainChainInItsOrder) {
+    constexpr std::size_t LEADING = 10;
+    const auto tasks = data.all<Task>();
+    ASSERT_GT(tasks.size(), LEADING);
+    EXPECT_EQ(tasks.front()->cfg_id, 1);
+    for (std::size_t i = 0; i + 1 < LEADING; ++i) {
+        EXPECT_EQ(tasks[i]->cfg_type, 1) << tasks[i]->cfg_id;
+        const auto next = std::ranges::find_if(tasks[i]->cfg_next, [](int id) { return id < 1000; });
+        ASSERT_NE(next, tasks[i]->cfg_next.end()) << tasks[i]->cfg_id;
+        EXPECT_EQ(*next, tasks[i + 1]->cfg_id) << "after task " << tasks[i]->cfg_id;
+    }
 }
 
 TEST_F(ContentTest, ChaptersLeadToStagesAndStagesToCombats) {

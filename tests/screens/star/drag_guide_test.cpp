@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "model/star/star_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
@@ -61,6 +63,41 @@ TEST_F(LineUpDragGuide, AMoveAcceptedBeforeTheGuideShowsCancelsIt) {
     step(0.3);
     push<p19::sc_19001>("result: 0");
     step(1.5);
+    EXPECT_FALSE(pilot::findOnScreen("drag_guide_hand"));
+}
+
+/// A player with two heroes on the board and a third in the list, at the main task that the test names.
+struct LineUpDragGuideByTask : test::TownGalleryTest {
+    LineUpDragGuideByTask() {
+        player().level = 12;
+        openAllSystems();
+        push<p17::sc_17000>(
+            "info { id { high: 0 low: 1 } template_id: 601001 estimate: 300 is_in_team: true lv: 5 star: 1 "
+            "quality: 1 } info { id { high: 0 low: 2 } template_id: 601003 estimate: 300 is_in_team: true lv: 5 "
+            "star: 1 quality: 1 } info { id { high: 0 low: 3 } template_id: 601002 estimate: 300 is_in_team: true lv: "
+            "5 "
+            "star: 1 quality: 1 }");
+        push<p19::sc_19000>(
+            "info { id { low: 0 } place: 6 } info { id { high: 0 low: 1 } place: 2 } "
+            "info { id { high: 0 low: 3 } place: 5 }");
+    }
+
+    Star::StarMainView& openAt(int taskId) {
+        push<p32::sc_32000>(fmt::format("task_list {{ type: 1 taskid: {} times: 1 action: 'battle' }}", taskId));
+        STAR_MAIN_VIEW.open();
+        step(1.2);
+        return *STAR_MAIN_VIEW.find<Star::StarMainView>();
+    }
+};
+
+TEST_F(LineUpDragGuideByTask, TaskSevenDragsTheSecondHeroToTheBackRow) {
+    ASSERT_TRUE(openAt(7).hasSlideGuide());
+    EXPECT_TRUE(pilot::findOnScreen("drag_guide_hand"));
+    EXPECT_TRUE(showsText("把新伙伴拖到后排，让大家保护她吧！"));
+}
+
+TEST_F(LineUpDragGuideByTask, TaskThreeShowsNoHand) {
+    EXPECT_FALSE(openAt(3).hasSlideGuide());
     EXPECT_FALSE(pilot::findOnScreen("drag_guide_hand"));
 }
 
