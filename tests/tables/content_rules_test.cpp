@@ -45,6 +45,8 @@
 #include "tables/t_shop_table.h"
 #include "tables/t_skill_template_table.h"
 #include "tables/t_system_open_template_table.h"
+#include "tables/t_target_table.h"
+#include "tables/t_task_risk_table.h"
 #include "tables/t_task_table.h"
 #include "tables/t_underline_redirect_table.h"
 #include "tables/t_vip_function_table.h"
@@ -264,6 +266,23 @@ TEST_F(ContentTest, EveryGuideStepHasItsNext) {
         EXPECT_TRUE(data.find(&Guide::cfg_guide_id, step->cfg_guide_id, &Guide::cfg_step_id, step->cfg_next_step_id))
             << step->cfg_guide_id;
     }
+}
+
+// The guides that tables name in texts; the columns that hold a guide id as a number are proven by the schema.
+TEST_F(ContentTest, EveryGuideThatATextNamesHasSteps) {
+    constexpr int WALK_GUIDE = 1000;  // played by a view of its own, not by steps
+    const auto expectGuide = [&](std::string_view id, const auto& owner) {
+        if (!id.empty() && id != "0" && id != std::to_string(WALK_GUIDE)) {
+            expectRow(&Guide::cfg_guide_id, std::stoi(std::string(id)), owner);
+        }
+    };
+    for (const auto* task : data.all<Task>()) {
+        for (const std::string& script : {task->cfg_script_be, task->cfg_script_af}) {
+            for (const int guide : numbersAfter(script, "guide:")) expectGuide(std::to_string(guide), task->cfg_id);
+        }
+    }
+    for (const auto* task : data.all<TaskRisk>()) expectGuide(task->cfg_go_guide_id, task->cfg_id);
+    for (const auto* target : data.all<Target>()) expectGuide(target->go_btn_2_param, target->id);
 }
 
 TEST_F(ContentTest, NoVipLevelLosesAPrivilege) {
