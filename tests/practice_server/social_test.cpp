@@ -72,6 +72,31 @@ TEST_F(PracticeSocial, TwoPlayersSeeEachOthersWorldLinesAndAPrivateLineReachesIt
     EXPECT_EQ(client.last<p18::sc_18001>().chatmessage(0).name(), second.name);
 }
 
+TEST_F(PracticeSocial, ATeamLineReachesTheRestOfTheTeamOnly) {
+    TestClient& mate = connect();
+    TestClient& stranger = connect();
+    client.signIn("demo");
+    Player& second = mate.signIn("demo2");
+    stranger.signIn("talker_three");
+    const int teamId = client.ask<p41::sc_41001>(41001).team_info().team_id();
+    client.send(41005, "user_id " + text(second.id));
+    mate.settle();
+    mate.send(41006, "team_id: " + std::to_string(teamId) + " apply: 1");
+    client.settle();
+    client.forget();
+    mate.forget();
+    stranger.forget();
+
+    mate.send(18001, "channel: 4 msg: '准备好了'");
+    client.settle();
+    stranger.settle();
+    ASSERT_EQ(client.all<p18::sc_18001>().size(), 1U);
+    EXPECT_EQ(client.last<p18::sc_18001>().channel(), 4);
+    EXPECT_EQ(client.last<p18::sc_18001>().chatmessage(0).name(), second.name);
+    EXPECT_TRUE(stranger.all<p18::sc_18001>().empty());
+    EXPECT_TRUE(mate.all<p18::sc_18001>().empty()) << "the writer shows his own line";
+}
+
 TEST_F(PracticeSocial, ThreeSuggestionsADay) {
     client.signIn("suggester");
     EXPECT_EQ(client.ask<p36::sc_36000>(36000).left_complain_cnt(), 3U);

@@ -6,6 +6,7 @@
 #include "practice_server/features.h"
 #include "practice_server/rules/portrait.h"
 #include "practice_server/rules/roles.h"
+#include "practice_server/rules/team_roster.h"
 #include "protocol/p18.pb.h"
 
 namespace practice {
@@ -108,8 +109,10 @@ void tellPrivately(Player& receiver, const Line& line) {
     receiver.state<Mailbag>().lines.push_back(line);
 }
 
-bool isResident(const Player& player) {
-    return player.account.empty();
+/// The writer has shown the line already; the rest of the team hears it.
+void tellTeam(Player& player, const Line& line) {
+    keep(player.world, CHANNEL::TEAM, line);
+    if (const TeamRecord* team = teamOf(player)) tell(*team, pushOf(CHANNEL::TEAM, line), &player);
 }
 
 void say(Player& player, const p18::cs_18001& request) {
@@ -121,7 +124,7 @@ void say(Player& player, const p18::cs_18001& request) {
             if (player.guildId == 0) return;
             return tellAll(world, CHANNEL::UNION, line,
                            [&](const Player& each) { return each.guildId == player.guildId; });
-        case CHANNEL::TEAM: return keep(world, CHANNEL::TEAM, line);
+        case CHANNEL::TEAM: return tellTeam(player, line);
         case CHANNEL::APPLE:
             return tellAll(world, CHANNEL::APPLE, line,
                            [&](const Player& each) { return each.id != player.id && hasGarden(each); });
