@@ -17,12 +17,14 @@ struct ScriptedPhone : pf::PhoneShell {
         arguments[method] = std::move(given);
     }
     void openURL(const std::string& url) override { calls.push_back("ios " + url); }
+    pf::DeviceFacts device() const override { return facts; }
     /// Calls the callback that the last call of `method` handed over as its argument number `callback`, from 0.
     void answer(const std::string& method, int callback, const std::string& text) {
         std::get<Callback>(arguments.at(method).at(callback))(text);
     }
 
     pf::PlatformId platform = pf::PlatformId::Android;
+    pf::DeviceFacts facts;
     std::vector<std::string> calls;
     std::map<std::string, std::vector<Argument>> arguments;
 };

@@ -43,6 +43,15 @@ p10::cs_10001 signInRequest(const pf::ChannelIdentity& identity) {
     request.set_sign_str(identity.signature);
     request.set_verify_token(identity.token);
     request.set_timestamp(identity.timeStamp);
+    const pf::DeviceFacts device = phone.device();
+    request.set_device_id(device.id);
+    request.set_os(device.os);
+    request.set_os_ver(device.osVersion);
+    request.set_device_name(device.name);
+    request.set_device_type(device.model);
+    request.set_screen(device.screen);
+    request.set_net_operator(device.networkOperator);
+    request.set_net_mode(device.networkMode);
     return request;
 }
 

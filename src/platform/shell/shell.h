@@ -12,6 +12,18 @@ namespace pf {
 
 enum class PlatformId { Windows = 0, Linux = 1, Mac = 2, Android = 3, IPhone = 4, IPad = 5 };
 
+/// What the phone tells of itself when the player signs in; a field stays empty where it cannot tell.
+struct DeviceFacts {
+    std::string id;
+    std::string os;
+    std::string osVersion;
+    std::string name;
+    std::string model;
+    std::string screen;
+    std::string networkOperator;
+    std::string networkMode;
+};
+
 /// The phone's own code.
 class PhoneShell {
 public:
@@ -28,6 +40,8 @@ public:
                                   std::vector<Argument> arguments = {}) {}
     /// Opens a page through the iOS bridge.
     virtual void openURL(const std::string& url) {}
+    /// The desktop names its system and nothing more.
+    virtual DeviceFacts device() const;
 
     bool inAndroid() const { return platformId() == PlatformId::Android; }
     bool inIos() const { return platformId() == PlatformId::IPhone || platformId() == PlatformId::IPad; }

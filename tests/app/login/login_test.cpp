@@ -7,6 +7,7 @@
 #include "protocol/p10.pb.h"
 #include "support/model/recording_prompts.h"
 #include "support/runtime_test.h"
+#include "support/scripted_phone.h"
 
 namespace gm::Login {
 namespace {
@@ -52,6 +53,30 @@ TEST_F(LoginTest, AnAccountWithARoleEntersTheGame) {
     EXPECT_EQ(Util::getCharacterVO().name, "小岚");
     EXPECT_EQ(Util::getCharacterVO().serverName, "一区");
     EXPECT_EQ(Util::getServerTime(), 1800000000);
+}
+
+TEST_F(LoginTest, TheSignInTellsWhatThePhoneSaysOfItself) {
+    const auto phone = std::make_shared<test::ScriptedPhone>();
+    phone->facts = {.id = "866-01",
+                    .os = "Android",
+                    .osVersion = "9",
+                    .name = "小岚的手机",
+                    .model = "MI 8",
+                    .screen = "2248*1080",
+                    .networkOperator = "中国移动",
+                    .networkMode = "wifi"};
+    shell.phone = phone;
+    signIn("lan");
+    const auto& request = lastSent<p10::cs_10001>();
+    EXPECT_EQ(request.os_type(), static_cast<int>(pf::PlatformId::Android));
+    EXPECT_EQ(request.device_id(), "866-01");
+    EXPECT_EQ(request.os(), "Android");
+    EXPECT_EQ(request.os_ver(), "9");
+    EXPECT_EQ(request.device_name(), "小岚的手机");
+    EXPECT_EQ(request.device_type(), "MI 8");
+    EXPECT_EQ(request.screen(), "2248*1080");
+    EXPECT_EQ(request.net_operator(), "中国移动");
+    EXPECT_EQ(request.net_mode(), "wifi");
 }
 
 TEST_F(LoginTest, ANewAccountMakesARoleWithAnAllowedAndFreeName) {
