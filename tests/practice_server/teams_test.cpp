@@ -1,6 +1,10 @@
 #include "practice_fixture.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/kindness.h"
 #include "practice_server/rules/party.h"
+#include "protocol/p13.pb.h"
 #include "protocol/p25.pb.h"
+#include "protocol/p36.pb.h"
 #include "protocol/p41.pb.h"
 
 namespace practice {
@@ -148,6 +152,40 @@ TEST_F(PracticeTeams, TheCityNeedsThreePresentAndAWinIsPassedAndRewarded) {
     EXPECT_EQ(client.ask<p41::sc_41101>(41101, "dup_id: 11").result(), 0);
     EXPECT_EQ(player.state<Party>().present.size(), 3U);
     EXPECT_EQ(client.ask<p41::sc_41100>(41100).left_award_cnt(), 8);
+}
+
+// The friendship store's tip: a point for each teammate ten or more levels below, up to 150 a day in the city.
+TEST_F(PracticeTeams, AWinInTheCityEarnsKindnessForTeammatesTenLevelsBelowUpToTheDaysLimit) {
+    Player& player = client.signIn("demo");
+    client.ask<p41::sc_41002>(41002, "type: 2 in_auto_match: 1");
+    wait(clock, client, 3);
+    const auto& present = player.state<Party>().present;
+    ASSERT_EQ(present.size(), 3U);
+    present[1]->self.level = player.level() - 10;
+    present[2]->self.level = player.level() - 9;
+    const int64_t before = countOf(player, KINDNESS);
+    // The server fights the city's battle, round by round as the leader chooses.
+    const auto winTheCity = [&] {
+        ASSERT_EQ(client.ask<p41::sc_41101>(41101, "dup_id: 11").result(), 0);
+        client.forget();
+        for (int round = 1; round <= 30 && client.all<p13::sc_13003>().empty(); ++round) {
+            client.send(13008, "detail { round: " + std::to_string(round) + " skill_id: 0 }");
+            client.send(13009, "round: " + std::to_string(round + 1));
+        }
+        ASSERT_EQ(client.last<p13::sc_13003>().result(), 1);
+    };
+
+    winTheCity();
+    const p36::sc_36204 today = client.ask<p36::sc_36204>(36204);
+    EXPECT_EQ(today.dun_frinendship(), 1);
+    EXPECT_EQ(today.hr_friendship(), 0);
+    EXPECT_EQ(countOf(player, KINDNESS), before + 1);
+    EXPECT_EQ(present[1]->today<KindnessDay>().undertown, 0) << "the teammates are not below each other";
+
+    player.today<KindnessDay>().undertown = 150;
+    winTheCity();
+    EXPECT_EQ(client.ask<p36::sc_36204>(36204).dun_frinendship(), 150);
+    EXPECT_EQ(countOf(player, KINDNESS), before + 1);
 }
 
 TEST_F(PracticeTeams, TheGuildCopyStartsOnlyInItsHours) {

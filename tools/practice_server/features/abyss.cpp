@@ -7,6 +7,7 @@
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/campaign.h"
 #include "practice_server/rules/goods.h"
+#include "practice_server/rules/kindness.h"
 #include "practice_server/rules/party.h"
 #include "protocol/p43.pb.h"
 #include "tables/t_chapter_template_table.h"
@@ -140,6 +141,7 @@ std::vector<Goods> endCombat(Player& leader, const BattleOutcome& outcome) {
     const bool isLast = run.index == COMBATS_A_RUN;
     run.isWon = true;
     if (isLast) run.level = nullptr;
+    earnKindness(membersOf(leader), membersOf(leader), KindPlace::ABYSS);
     for (Player* member : membersOf(leader)) {
         if (member != &leader && member->isOnline()) reward(*member, level, isLast);
     }

@@ -114,7 +114,6 @@ void answerSocial(World& world) {
     answerEmpty<p21::cs_21001, p21::sc_21001>(world);
     answerEmpty<p25::cs_25001, p25::sc_25001>(world);
     answerEmpty<p25::cs_25003, p25::sc_25003>(world);
-    answerEmpty<p36::cs_36204, p36::sc_36204>(world);
     answer<p28::cs_38000, p28::sc_38000>(world, [](auto&, auto&, auto& marriage) { marriage.set_marriage_state(1); });
     answer<p18::cs_18006, p18::sc_18006>(world, [](Player& player, auto& request, auto& head) {
         const Player* owner = player.world.findPlayer(Id64::from(request.user_id()));

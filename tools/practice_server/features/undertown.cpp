@@ -8,6 +8,7 @@
 #include "practice_server/core/world.h"
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/goods.h"
+#include "practice_server/rules/kindness.h"
 #include "practice_server/rules/party.h"
 #include "protocol/p41.pb.h"
 #include "tables/t_dungeon_table.h"
@@ -109,8 +110,15 @@ std::vector<Player*> inPerson(Player& leader) {
     return found;
 }
 
+std::vector<Player*> everyone(Player& leader) {
+    std::vector<Player*> found;
+    for (const PartyMember& each : leader.state<Party>().members) found.push_back(each.player);
+    return found;
+}
+
 std::vector<Goods> winCity(Player& leader, const tables::Dungeon& dungeon) {
     std::vector<Goods> shown;
+    earnKindness(inPerson(leader), everyone(leader), KindPlace::UNDERTOWN);
     for (Player* member : inPerson(leader)) {
         member->state<Passed>().city.insert(dungeon.id);
         int& used = member->today<CityDay>().used;
