@@ -3,6 +3,7 @@
 #include "practice_server/practice_fixture.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p14.pb.h"
+#include "protocol/p36.pb.h"
 
 namespace practice {
 namespace {
@@ -26,6 +27,8 @@ TEST_F(Mall, ListsTheDailyPackWithWhatIsLeftOfToday) {
     EXPECT_EQ(bought.remaining_num(), 3);
     EXPECT_EQ(client.ask<p14::sc_14041>(14041, "mall_item_id: 420001 buy_num: 4").result(), 7);
     EXPECT_EQ(client.ask<p14::sc_14040>(14040).mall_list(0).remaining_num(), 3);
+    const auto left = client.ask<p36::sc_36410>(36410, "mall_item_id: 420001");
+    EXPECT_EQ(left.ShortDebugString(), "mall_item_id: 420001 remaining_num: 3") << "as the sign-in asks";
     EXPECT_EQ(countOf(player, GOLD_PACK), 7);
 }
 

@@ -8,6 +8,7 @@
 #include "practice_server/rules/campaign.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p14.pb.h"
+#include "protocol/p36.pb.h"
 #include "tables/t_chapter_template_table.h"
 #include "tables/t_discount_config_table.h"
 #include "tables/t_mall_items_table.h"
@@ -110,11 +111,21 @@ p14::sc_14041 purchase(Player& player, const p14::cs_14041& request) {
     return answer;
 }
 
+/// What is left today of one limited offer, which the client asks for the gold pack at each sign-in.
+p36::sc_36410 remainingToday(Player& player, const p36::cs_36410& request) {
+    p36::sc_36410 answer;
+    answer.set_mall_item_id(request.mall_item_id());
+    const auto* row = player.world.data.find(&tables::MallItems::mall_item_id, request.mall_item_id());
+    answer.set_remaining_num(row ? remainingOf(player, *row) : 0);
+    return answer;
+}
+
 }  // namespace
 
 void installMall(World& world) {
     world.on(offersOf);
     world.on(purchase);
+    world.on(remainingToday);
 }
 
 }  // namespace practice

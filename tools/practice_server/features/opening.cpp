@@ -129,7 +129,6 @@ void answerShopsAndGifts(World& world) {
     answerEmpty<p14::cs_14110, p14::sc_14110>(world);
     answerEmpty<p14::cs_14120, p14::sc_14120>(world);
     answerEmpty<p40::cs_40001, p40::sc_40001>(world);
-    answer<p36::cs_36410, p36::sc_36410>(world, [](auto&, auto&, auto& goldBag) { goldBag.set_remaining_num(10); });
     answer<p36::cs_36203, p36::sc_36203>(
         world, [](Player& player, auto&, auto& trader) { trader.set_next_time(tomorrowAt(player, 12)); });
 }
