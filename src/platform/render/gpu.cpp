@@ -127,6 +127,10 @@ void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+}
+
 GLenum stencilOperation(Pipeline::Stencil mode) {
     switch (mode) {
         case Pipeline::Stencil::Raise: return GL_INCR;
@@ -276,7 +280,8 @@ void Gpu::clear() {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (std::exchange(_stencilDirty, false) ? GL_STENCIL_BUFFER_BIT : 0));
+    const bool stencil = std::exchange(_stencilDirty, false) || std::exchange(_stencilChanged, std::nullopt);
+    glClear(GL_COLOR_BUFFER_BIT | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
     glEnable(GL_SCISSOR_TEST);
 }
 
@@ -296,13 +301,28 @@ void Gpu::apply(const Pipeline& pipeline) {
     glScissor(pixelX(clip.x), pixelY(clip.y), pixelX(clip.right()) - pixelX(clip.x),
               pixelY(clip.top()) - pixelY(clip.y));
 
+    noteStencil(pipeline);
     const bool paints = pipeline.stencil == Pipeline::Stencil::Test;
-    if (!paints) _stencilDirty = true;
     setEnabled(GL_BLEND, pipeline.blends);
     glColorMask(paints, paints, paints, false);
     setEnabled(GL_STENCIL_TEST, !paints || pipeline.stencilLevel > 0);
     glStencilFunc(pipeline.stencil == Pipeline::Stencil::Reset ? GL_LESS : GL_EQUAL, pipeline.stencilLevel, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, stencilOperation(pipeline.stencil));
+}
+
+void Gpu::noteStencil(const Pipeline& pipeline) {
+    const Rect& clip = pipeline.clip;
+    switch (pipeline.stencil) {
+        case Pipeline::Stencil::Raise:
+        case Pipeline::Stencil::Lower:
+            if (!clip.isEmpty()) _stencilChanged = _stencilChanged ? _stencilChanged->united(clip) : clip;
+            break;
+        case Pipeline::Stencil::Reset:
+            if (pipeline.stencilLevel == 0 && _stencilChanged && covers(clip, *_stencilChanged))
+                _stencilChanged.reset();
+            break;
+        case Pipeline::Stencil::Test: break;
+    }
 }
 
 void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, const DrawMode& mode) {

@@ -130,14 +130,19 @@ private:
     void compilePrograms();
     void drawAhead();
     void apply(const Pipeline& pipeline);
+    /// Keeps `_stencilChanged` up to date with a draw in that pipeline.
+    void noteStencil(const Pipeline& pipeline);
 
     std::shared_ptr<Objects> _objects;
     Rect _viewport{{}, DESIGN_SIZE};
     bool _decoded = false;
-    /// Whether a draw may have left the stencil other than clear since it was last cleared. Masks bring it back to
-    /// its level as they end, so most frames need no clear of it, which a software driver pays for on every pixel.
-    /// The draws made ahead clear it first.
+    /// Whether the stencil may hold anything, as new buffers do. The draws made ahead clear it first.
     bool _stencilDirty = false;
+    /// Where draws have raised or lowered the stencil since it was last clear. A mask brings every pixel that it
+    /// raised back to its level as it ends, over the clip that it raised them in: once one at the lowest level has
+    /// ended over all of that, the stencil is clear again and the next frame need not clear it, which a software
+    /// driver pays for on every pixel, even after a frame that used masks.
+    std::optional<Rect> _stencilChanged;
     std::unique_ptr<GpuReadying> _readying;
 };
 

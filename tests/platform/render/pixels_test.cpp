@@ -188,22 +188,33 @@ TEST_F(PixelsTest, AlphaThresholdFollowsTheStencilsPixels) {
     expectPixels({{{10, 10}, Black}, {{30, 10}, Red}});
 }
 
-// The stencil is cleared only for a frame after one that changed it: a mask cuts as if it were clear, whatever the
-// frame before left in it.
+// The stencil is cleared only for a frame after one that may have left it changed: a mask that ends brings it back,
+// and a mask cuts as if it were clear, whatever the frame before left in it: raised and never brought back, brought
+// back only over part of what was raised, or only above a level that it does not reach.
 TEST_F(PixelsTest, AMaskCutsAsIfTheStencilWereClearWhateverTheFrameBeforeLeftInIt) {
     const auto disc = make<Shapes>();
     disc->addDisc({50, 50}, 40, White);
     put<ColorLayer>(*scene->add<ClipNode>(disc), {0, 0}, Red, Size(100, 100));
-    expectPixels({{{50, 50}, Red}, {{5, 5}, Black}});
+    const std::vector<std::pair<Vec2, Color>> cut{{{50, 50}, Red}, {{5, 5}, Black}, {{85, 85}, Black}};
+    expectPixels(cut);
+    expectPixels(cut);
 
     const Vertex::Effects plain{.plain = 1};
     const std::vector<Vertex> square{{0, 0, 0, 0, White, plain},
                                      {100, 0, 0, 0, White, plain},
                                      {100, 100, 0, 0, White, plain},
                                      {0, 100, 0, 0, White, plain}};
-    window.gpu().draw(square, nullptr, {.stencil = Pipeline::Stencil::Raise});
-    expectPixels({{{50, 50}, Red}, {{5, 5}, Black}});
-    expectPixels({{{50, 50}, Red}, {{5, 5}, Black}});
+    const std::vector<std::optional<Pipeline>> afterwards{
+        std::nullopt,
+        Pipeline{.clip = {0, 0, 50, 50}, .stencil = Pipeline::Stencil::Reset},
+        Pipeline{.stencil = Pipeline::Stencil::Reset, .stencilLevel = 1},
+    };
+    for (const auto& reset : afterwards) {
+        window.gpu().draw(square, nullptr, {.stencil = Pipeline::Stencil::Raise});
+        if (reset) window.gpu().draw(square, nullptr, *reset);
+        expectPixels(cut);
+        expectPixels(cut);
+    }
 }
 
 // A picture of its own, one texel to a pixel on whole pixels, shows each texel as it is; half a pixel off, or
