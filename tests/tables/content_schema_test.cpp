@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content_fixture.h"
+#include "framework/error.h"
 #include "tables/table.h"
 
 namespace tables {
@@ -72,6 +73,20 @@ private:
 TEST_F(ContentTest, EveryTableLoadsWithUniqueKeysAndSoundReferences) {
     Rules rules(files);
 #include "tables/declared_rules.inc"
+}
+
+// Every table of the pack is found by its name, but the arena's score table, which ships and is read by nothing.
+TEST_F(ContentTest, EveryTableButTheArenaScoresIsFoundByName) {
+    std::vector<std::string_view> unregistered;
+    for (const Schema* schema : allSchemas()) {
+        if (!schema->registered) {
+            unregistered.push_back(schema->name);
+            EXPECT_THROW(data.getConfig(schema->name), fw::Error);
+        } else {
+            EXPECT_FALSE(data.getConfig(schema->name).empty()) << schema->name;
+        }
+    }
+    EXPECT_THAT(unregistered, testing::ElementsAre("t_arena_score_table"));
 }
 
 TEST_F(ContentTest, TablesOfFixedSizeAreWhole) {
