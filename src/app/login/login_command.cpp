@@ -33,17 +33,7 @@ void dropChannel() {
     if (net.getChannel(fw::CHANNEL_ID::GAME_SERVER)) net.unregisterChannel(fw::CHANNEL_ID::GAME_SERVER);
 }
 
-p10::cs_10001 signInRequest(const pf::ChannelIdentity& identity) {
-    const pf::PhoneShell& phone = *fw::Runtime::current().shell().phone;
-    p10::cs_10001 request;
-    request.set_os_type(static_cast<int>(phone.platformId()));
-    request.set_user_name(identity.userName);
-    request.set_site(identity.site);
-    request.set_platform_id(phone.inIos() ? IOS_PLAT_ID : identity.platformId);
-    request.set_sign_str(identity.signature);
-    request.set_verify_token(identity.token);
-    request.set_timestamp(identity.timeStamp);
-    const pf::DeviceFacts device = phone.device();
+void writeDevice(const pf::DeviceFacts& device, p10::cs_10001& request) {
     request.set_device_id(device.id);
     request.set_os(device.os);
     request.set_os_ver(device.osVersion);
@@ -52,6 +42,21 @@ p10::cs_10001 signInRequest(const pf::ChannelIdentity& identity) {
     request.set_screen(device.screen);
     request.set_net_operator(device.networkOperator);
     request.set_net_mode(device.networkMode);
+}
+
+p10::cs_10001 signInRequest(const pf::ChannelIdentity& identity) {
+    const pf::PhoneShell& phone = *fw::Runtime::current().shell().phone;
+    p10::cs_10001 request;
+    request.set_os_type(static_cast<int>(phone.platformId()));
+    request.set_user_name(identity.userName);
+    request.set_site(identity.site);
+    request.set_platform_id(phone.inIos() ? IOS_PLAT_ID : identity.platformId);
+    request.set_user_ext(identity.userExt);
+    request.set_sign_str(identity.signature);
+    request.set_verify_token(identity.token);
+    request.set_timestamp(identity.timeStamp);
+    request.set_suid(identity.suid);
+    writeDevice(phone.device(), request);
     return request;
 }
 

@@ -55,6 +55,8 @@ struct ChannelIdentity {
     std::string signature;
     std::string token;
     int timeStamp = 0;
+    std::string userExt;  ///< whatever else the channel says of the account
+    std::string suid;
 };
 
 /// The distribution channel's account and payment service.

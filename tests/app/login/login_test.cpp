@@ -55,7 +55,21 @@ TEST_F(LoginTest, AnAccountWithARoleEntersTheGame) {
     EXPECT_EQ(Util::getServerTime(), 1800000000);
 }
 
-TEST_F(LoginTest, TheSignInTellsWhatThePhoneSaysOfItself) {
+/// A channel whose account service vouches for whoever signs in.
+struct VouchingChannel : pf::ChannelAccount {
+    void signIn(const std::string& typedName, std::function<void(const pf::ChannelIdentity&)> done) override {
+        done({.userName = typedName,
+              .site = "mi",
+              .platformId = 12,
+              .signature = "5ig",
+              .token = "t0k",
+              .timeStamp = 1800000000,
+              .userExt = "vip",
+              .suid = "su7"});
+    }
+};
+
+TEST_F(LoginTest, TheSignInTellsWhatTheChannelAndThePhoneSay) {
     const auto phone = std::make_shared<test::ScriptedPhone>();
     phone->facts = {.id = "866-01",
                     .os = "Android",
@@ -66,9 +80,18 @@ TEST_F(LoginTest, TheSignInTellsWhatThePhoneSaysOfItself) {
                     .networkOperator = "中国移动",
                     .networkMode = "wifi"};
     shell.phone = phone;
+    shell.account = std::make_shared<VouchingChannel>();
     signIn("lan");
     const auto& request = lastSent<p10::cs_10001>();
     EXPECT_EQ(request.os_type(), static_cast<int>(pf::PlatformId::Android));
+    EXPECT_EQ(request.user_name(), "lan");
+    EXPECT_EQ(request.site(), "mi");
+    EXPECT_EQ(request.platform_id(), 12);
+    EXPECT_EQ(request.user_ext(), "vip");
+    EXPECT_EQ(request.sign_str(), "5ig");
+    EXPECT_EQ(request.verify_token(), "t0k");
+    EXPECT_EQ(request.timestamp(), 1800000000);
+    EXPECT_EQ(request.suid(), "su7");
     EXPECT_EQ(request.device_id(), "866-01");
     EXPECT_EQ(request.os(), "Android");
     EXPECT_EQ(request.os_ver(), "9");
