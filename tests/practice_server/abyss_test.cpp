@@ -1,0 +1,81 @@
+// The dark abyss on the practice server: a team of three goes in, its leader fights, and every member is rewarded.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "practice_fixture.h"
+#include "practice_server/rules/kindness.h"
+#include "practice_server/rules/party.h"
+#include "protocol/p13.pb.h"
+#include "protocol/p41.pb.h"
+#include "protocol/p43.pb.h"
+
+namespace practice {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char FIRST_FLOOR[] = "dup_id: 10001";
+
+class PracticeAbyss : public PracticeTest {
+protected:
+    /// Matching alone brings two residents, who make a team of three that the player leads.
+    const std::vector<Player*>& formTeam(Player& leader) {
+        client.ask<p41::sc_41002>(41002, "type: 2 in_auto_match: 1");
+        clock.advance(3);
+        client.settle();
+        return leader.state<Party>().present;
+    }
+
+    /// The server fights the combat round by round as the leader chooses, until its verdict.
+    const p13::sc_13003& fightTheCombat() {
+        EXPECT_EQ(client.ask<p43::sc_43000>(43000, FIRST_FLOOR).result(), 0);
+        for (int round = 1; round <= 30 && client.all<p13::sc_13003>().empty(); ++round) {
+            client.send(13008, "detail { round: " + std::to_string(round) + " skill_id: 0 }");
+            client.send(13009, "round: " + std::to_string(round + 1));
+        }
+        return client.last<p13::sc_13003>();
+    }
+};
+
+TEST_F(PracticeAbyss, ATeamOfThreeOfTheFloorsLevelGoesIn) {
+    Player& player = client.signIn("demo");
+    EXPECT_EQ(client.ask<p43::sc_43001>(43001, FIRST_FLOOR).result(), 5) << "no team";
+    const auto& team = formTeam(player);
+    ASSERT_EQ(team.size(), 3U);
+
+    team[2]->self.level = 1;
+    const p43::sc_43001 tooLow = client.ask<p43::sc_43001>(43001, FIRST_FLOOR);
+    EXPECT_EQ(tooLow.result(), 14);
+    EXPECT_THAT(tooLow.nickname(), ElementsAre(team[2]->name));
+    EXPECT_EQ(tooLow.dup_id(), 10001) << "the current dungeon, whatever the result";
+
+    team[2]->self.level = player.level();
+    const p43::sc_43001& entered = client.ask<p43::sc_43001>(43001, FIRST_FLOOR);
+    EXPECT_EQ(entered.result(), 0);
+    EXPECT_GT(entered.combat().combat_id(), 0U);
+    EXPECT_EQ(entered.combat().index(), 1U);
+}
+
+TEST_F(PracticeAbyss, AWonCombatRewardsEveryMemberAndTheDoorLeadsToTheNext) {
+    Player& player = client.signIn("demo");
+    const auto& team = formTeam(player);
+    ASSERT_EQ(team.size(), 3U);
+    team[1]->self.level = player.level() - 10;
+    team[2]->self.level = player.level() - 10;
+    ASSERT_EQ(client.ask<p43::sc_43001>(43001, FIRST_FLOOR).result(), 0);
+
+    ASSERT_EQ(fightTheCombat().result(), 1);
+    const p43::sc_43013& changed = client.last<p43::sc_43013>();
+    EXPECT_EQ(changed.dup().dup_id(), 10001U);
+    EXPECT_EQ(changed.dup().progress(), 2) << "the first combat is won";
+    EXPECT_EQ(player.today<KindnessDay>().abyss, 2);
+
+    const p43::sc_43016& moved = client.ask<p43::sc_43016>(43016, "move_type: 2 dup_id: 10001");
+    EXPECT_EQ(moved.result(), 0);
+    EXPECT_EQ(moved.move_type(), 2);
+    EXPECT_EQ(moved.combat().index(), 2U);
+}
+
+}  // namespace
+}  // namespace practice
