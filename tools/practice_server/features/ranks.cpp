@@ -1,27 +1,27 @@
-// The rank lists: power and level over the residents and the players, three past king guilds, and the soul temple.
+// The rank lists: power and level over the residents and the players, and three past king guilds.
 #include <algorithm>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features/guild_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p36.pb.h"
-#include "protocol/p39.pb.h"
 
 namespace practice {
 namespace {
 
 constexpr int POWER_LIST = 1;
 constexpr int WEEK = 7 * 24 * 3600;
-constexpr int TEMPLE_FLOORS = 30;
 
 struct Ranked {
     Player* player;
     int power;
 };
 
-std::string guildNameOf(const Player& player) {
-    return player.guildId != 0 ? "星岚守望" : "";
+std::string guildNameOf(Player& player) {
+    const guild::Guild* guild = guild::guildOf(player);
+    return guild ? guild->name : "";
 }
 
 /// The residents and every role played on this server, the asker's among them, strongest or highest first.
@@ -65,39 +65,11 @@ p30::sc_30109 kingGuilds(Player& player) {
     return answer;
 }
 
-/// The residents climbed the temple by their strength; the veterans are among them.
-p39::sc_39116 templeRanks(Player& player) {
-    p39::sc_39116 answer;
-    std::vector<Ranked> climbers;
-    for (const Ranked& ranked : standings(player, true)) {
-        const bool isResident = ranked.player->account.empty();
-        if (!isResident && !ranked.player->isVeteran) continue;
-        climbers.push_back(ranked);
-    }
-    int floor = TEMPLE_FLOORS;
-    for (const Ranked& ranked : climbers) {
-        auto& row = *answer.add_rank();
-        ranked.player->id.writeTo(*row.mutable_id());
-        row.set_name(ranked.player->name);
-        row.set_top_layer(floor);
-        row.set_top_star(floor * 3 - 2);
-        row.set_guild_name(guildNameOf(*ranked.player));
-        row.set_vip_lv(ranked.player->vipLevel);
-        if (ranked.player == &player) {
-            answer.set_top_layer(floor);
-            answer.set_top_star(floor * 3 - 2);
-        }
-        floor = std::max(1, floor - 2);
-    }
-    return answer;
-}
-
 }  // namespace
 
 void installRanks(World& world) {
     world.on(rankList);
     world.on<p30::cs_30109>([](Player& player, const auto&) { return kingGuilds(player); });
-    world.on<p39::cs_39116>([](Player& player, const auto&) { return templeRanks(player); });
 }
 
 }  // namespace practice

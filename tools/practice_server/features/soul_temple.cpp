@@ -1,14 +1,18 @@
 // The soul temple: floors of three waves, stars by how the battle went, a box a floor, the stars allotted to four
 // bonuses before each climb, sweeping the floors passed with three stars on every wave, one reset a day and a rank
-// list by the best floor (which the rank lists answer). Each accepted request is followed by the whole tower state.
+// list by the highest floor and the most stars. Each accepted request is followed by the whole tower state.
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <tuple>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features/guild_world.h"
+#include "practice_server/rules/attributes.h"
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/progress.h"
+#include "practice_server/rules/roles.h"
 #include "practice_server/rules/teams.h"
 #include "protocol/p39.pb.h"
 #include "tables/t_monster_group_template_table.h"
@@ -43,6 +47,8 @@ constexpr int TOWER_COMBAT = 7;
 constexpr int UNITS_A_WAVE = 5;
 constexpr int RESETS_A_DAY = 1;
 constexpr int SOUL = 16;
+/// The floors that the strongest resident has climbed.
+constexpr int TEMPLE_FLOORS = 30;
 constexpr std::array RATE{1, 2, 2, 1};  ///< percent a star, by attribute
 constexpr std::array TRAITS{200001, 200101, 200401, 200801, 200802, 200301};
 
@@ -54,10 +60,20 @@ struct Tower {
     int restStars = 0;
     int sweepLayer = 0;  ///< the highest floor passed with three stars on every wave
     int topLayer = 1;
+    int bestStars = 0;  ///< of the climbs before the last reset
 };
 
 Tower& towerOf(Player& player) {
     return player.state<Tower>();
+}
+
+/// The stars won on the climb since the last reset, allotted or not.
+int starsOfClimb(const Tower& tower) {
+    return std::accumulate(tower.allotted.begin(), tower.allotted.end(), tower.restStars);
+}
+
+int bestStarsOf(const Tower& tower) {
+    return std::max(tower.bestStars, starsOfClimb(tower));
 }
 
 bool hasFloor(World& world, int layer) {
@@ -242,6 +258,7 @@ p39::sc_39114 reset(Player& player, const p39::cs_39114&) {
     if (tower.layer == 1 && !std::ranges::any_of(tower.stars, [](int stars) { return stars > 0; })) {
         return withRet<p39::sc_39114>(RET::NOTHING_TO_RESET);
     }
+    tower.bestStars = bestStarsOf(tower);
     enterFloor(tower, 1);
     tower.allotted = {};
     tower.restStars = 0;
@@ -287,6 +304,50 @@ p39::sc_39117 adjust(Player& player, const p39::cs_39117& request) {
     return withRet<p39::sc_39117>(RET::OK);
 }
 
+struct Climb {
+    Player* player;
+    int layer;
+    int stars;
+};
+
+/// The residents climbed by their strength, the strongest highest; every role played here that has won a star climbed
+/// as its tower says.
+std::vector<Climb> climbsOf(World& world) {
+    std::vector<std::pair<Player*, int>> powers;
+    for (Player* resident : residents(world)) powers.emplace_back(resident, teamPower(*resident));
+    std::ranges::stable_sort(powers, std::greater{}, &std::pair<Player*, int>::second);
+    std::vector<Climb> climbs;
+    int floor = TEMPLE_FLOORS;
+    for (const auto& [resident, power] : powers) {
+        climbs.push_back({resident, floor, floor * MOST_STARS - 2});
+        floor = std::max(1, floor - 2);
+    }
+    for (Player& each : world.players()) {
+        const int stars = bestStarsOf(towerOf(each));
+        if (!each.account.empty() && stars > 0) climbs.push_back({&each, towerOf(each).topLayer, stars});
+    }
+    std::ranges::stable_sort(
+        climbs, [](const Climb& a, const Climb& b) { return std::tie(a.layer, a.stars) > std::tie(b.layer, b.stars); });
+    return climbs;
+}
+
+p39::sc_39116 ranksOf(Player& player, const p39::cs_39116&) {
+    p39::sc_39116 answer;
+    for (const Climb& climb : climbsOf(player.world)) {
+        auto& row = *answer.add_rank();
+        climb.player->id.writeTo(*row.mutable_id());
+        row.set_name(climb.player->name);
+        row.set_top_layer(climb.layer);
+        row.set_top_star(climb.stars);
+        const guild::Guild* guild = guild::guildOf(*climb.player);
+        row.set_guild_name(guild ? guild->name : "");
+        row.set_vip_lv(climb.player->vipLevel);
+    }
+    answer.set_top_layer(towerOf(player).topLayer);
+    answer.set_top_star(bestStarsOf(towerOf(player)));
+    return answer;
+}
+
 /// On the third floor with three and two stars won there, the box still shut, and fourteen stars of the first two
 /// floors allotted.
 void furnishVeteran(Player& player) {
@@ -310,6 +371,7 @@ void installSoulTemple(World& world) {
     world.on(reset);
     world.on(climb);
     world.on(adjust);
+    world.on(ranksOf);
     world.hooks.created.add(furnishVeteran);
 }
 
