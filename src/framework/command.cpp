@@ -6,10 +6,15 @@
 
 namespace fw {
 
+/// The handler that every registration of one message in a command calls: the newest one added.
+struct Command::ProtocolCell {
+    std::shared_ptr<const std::function<void(const Message&)>> handler;
+};
+
 struct Command::ProtocolHandling {
     int id;
     Subscription registration;
-    std::shared_ptr<std::function<void(const Message&)>> handler;
+    std::shared_ptr<ProtocolCell> cell;
 };
 
 Command::Command(std::string name) : _name(std::move(name)) {
@@ -21,20 +26,20 @@ Command::~Command() = default;
 void Command::handleProtocol(const Message& prototype, std::function<void(const Message&)> handler, bool onlyOnce) {
     if (hasEnded()) return;
     const int id = messageId(prototype);
-    const auto newest = std::make_shared<std::function<void(const Message&)>>(std::move(handler));
-    for (ProtocolHandling& earlier : _protocolHandlers) {
+    auto newest = std::make_shared<const std::function<void(const Message&)>>(std::move(handler));
+    std::shared_ptr<ProtocolCell> cell;
+    for (const ProtocolHandling& earlier : _protocolHandlers) {
         if (earlier.id != id) continue;
         if (onlyOnce) return;
-        earlier.handler = newest;
+        cell = earlier.cell;
+        // The handler replaced may be the one running now: it ends after the frame.
+        Runtime::current().releaseLater(std::exchange(cell->handler, std::move(newest)));
+        break;
     }
-    const auto deliver = [this, id](const Message& message) {
-        for (const ProtocolHandling& handling : _protocolHandlers) {
-            if (handling.id != id) continue;
-            const auto held = handling.handler;  // It may replace or remove itself.
-            return (*held)(message);
-        }
-    };
-    _protocolHandlers.push_back({id, NetPlugin::getInstance().registerListener(prototype, deliver), newest});
+    if (!cell) cell = std::make_shared<ProtocolCell>(ProtocolCell{std::move(newest)});
+    // The registration keeps the cell, so a handler that removes itself finishes its run.
+    const auto deliver = [cell](const void* message) { (*cell->handler)(*static_cast<const Message*>(message)); };
+    _protocolHandlers.push_back({id, NetPlugin::getInstance().registerListener(prototype, deliver), cell});
 }
 
 void Command::removeProtocolHandler(int protocolId) {

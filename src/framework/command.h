@@ -65,6 +65,7 @@ public:
 
 private:
     friend class CommandSet;
+    struct ProtocolCell;
     struct ProtocolHandling;
 
     void handleProtocol(const Message& prototype, std::function<void(const Message&)> handler, bool onlyOnce);

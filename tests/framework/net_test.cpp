@@ -12,6 +12,7 @@ namespace test {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::Each;
 
 struct SaleCommand : fw::Command {
     SaleCommand() : Command("Sale") {}
@@ -118,6 +119,48 @@ TEST_F(NetTest, EachRegistrationCallsTheNewestHandlerUntilRemoved) {
     fw::GamePlugin::getInstance().removeCommand("Probe");
     pushBytes(sold(1));
     EXPECT_THAT(trace, ElementsAre("second", "second", "other", "other"));
+}
+
+TEST_F(NetTest, EveryRegistrationSeesTheSameMessageAndOneRemovedDuringTheDispatchIsNotCalled) {
+    std::vector<const fw::Message*> seen;
+    const auto note = [&](const p14::sc_14003& answer) { seen.push_back(&answer); };
+    fw::Command& second = addProbeCommand("Second");
+    addProbeCommand("First").addProtocolHandler([&](const p14::sc_14003& answer) {
+        note(answer);
+        if (answer.result() == 1) second.removeProtocolHandler(14003);
+    });
+    second.addProtocolHandler(note);
+    second.addProtocolHandler(note);
+    pushBytes(sold(2) + sold(1) + sold(3));
+    ASSERT_EQ(seen.size(), 3u + 1u + 1u);
+    EXPECT_THAT(std::vector(seen.begin(), seen.begin() + 3), Each(seen[0]));
+    EXPECT_THAT(command.results, ElementsAre(2, 1, 3));
+}
+
+TEST_F(NetTest, AHandlerMayReplaceOrRemoveItselfOrItsCommandAndFinishesItsRun) {
+    // Each handler holds a string long enough to live on the heap, and reads it after its own end: the address
+    // sanitizer fails the test if the handler was destroyed under it.
+    Trace trace;
+    const std::string words(40, 'w');
+    fw::Command& probe = addProbeCommand();
+    probe.addProtocolHandler([&, words](const p14::sc_14003&) {
+        probe.addProtocolHandler([&](const p14::sc_14003&) { trace.push_back("replacement"); });
+        trace.push_back(words);
+    });
+    pushBytes(sold(1) + sold(2));
+    probe.addProtocolHandler([&, words](const p14::sc_14003&) {
+        probe.removeProtocolHandler(14003);
+        trace.push_back(words);
+    });
+    pushBytes(sold(3) + sold(4));
+    probe.addProtocolHandler([&, words](const p14::sc_14003&) {
+        fw::GamePlugin::getInstance().removeCommand("Probe");
+        trace.push_back(words);
+    });
+    pushBytes(sold(5) + sold(6));
+    step();
+    EXPECT_THAT(trace, ElementsAre(words, "replacement", "replacement", words, words));
+    EXPECT_THAT(command.results, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(NetTest, APauseDuringTheResumeKeepsTheRestInOrder) {

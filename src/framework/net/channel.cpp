@@ -6,7 +6,8 @@
 
 namespace fw {
 
-SocketChannel::SocketChannel(int id, std::string ip, int port) : Channel(id), _ip(std::move(ip)), _port(port) {
+SocketChannel::SocketChannel(int id, std::string ip, int port)
+    : Channel(id), _ip(std::move(ip)), _port(port), _splitter(std::make_unique<PacketSplitter>()) {
     if (_ip.empty() || _port <= 0 || _port > 65535) throw Error("fw.SocketChannel:ctor ip and port should not be nil");
 }
 
@@ -18,7 +19,6 @@ void SocketChannel::finalize() {
 
 void SocketChannel::connect() {
     disconnect();
-    _splitter = std::make_shared<PacketSplitter>();
     _connection = Runtime::current().network().connect(
         _ip, static_cast<std::uint16_t>(_port),
         {
@@ -34,7 +34,8 @@ void SocketChannel::connect() {
 
 void SocketChannel::disconnect() {
     _connection.reset();
-    _splitter.reset();
+    _splitter->clear();
+    ++_streams;
 }
 
 bool SocketChannel::connected() const {
@@ -50,12 +51,12 @@ void SocketChannel::receive(std::string_view packet) {
 }
 
 void SocketChannel::onBytes(std::string_view bytes) {
-    const auto splitter = _splitter;
-    splitter->append(bytes);
-    while (const auto packet = splitter->next()) {
+    const unsigned stream = _streams;
+    _splitter->append(bytes);
+    while (const auto packet = _splitter->next()) {
         guarded("channel", [&] { receive(*packet); });
         // A handler that ended or replaced the connection has no use for the rest of the old stream.
-        if (splitter != _splitter) return;
+        if (stream != _streams) return;
     }
 }
 

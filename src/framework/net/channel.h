@@ -80,7 +80,8 @@ private:
     std::string _ip;
     int _port;
     std::unique_ptr<pf::Connection> _connection;
-    std::shared_ptr<PacketSplitter> _splitter;
+    std::unique_ptr<PacketSplitter> _splitter;
+    unsigned _streams = 0;  // Counts the connections ended, so that a read knows when its own has.
     bool _hasConnectedBefore = false;
 };
 

@@ -100,11 +100,13 @@ void NetPlugin::handle(std::string_view buffer) {
 }
 
 void NetPlugin::handleAndPrintTime(std::string_view buffer) {
+    // Read before the handlers run: one of them may end the connection whose read holds the buffer.
+    const auto packet = Packer::unpack(buffer);
     const std::clock_t start = std::clock();
     handle(buffer);
     const double milliseconds = round(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     _totalMilliseconds += milliseconds;
-    if (const auto packet = Packer::unpack(buffer)) {
+    if (packet) {
         pf::log("NetPlugin:receive", fmt::format("protocolId = {}, useTime: {}, totalTime: {}", packet->id,
                                                  milliseconds, _totalMilliseconds));
     }

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <google/protobuf/message.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/error.h"
 
 namespace fw {
@@ -47,19 +50,47 @@ std::optional<Packet> Packer::unpack(std::string_view buffer) {
 }
 
 void PacketSplitter::append(std::string_view bytes) {
-    _bytes.erase(0, _consumed);
-    _consumed = 0;
-    _bytes += bytes;
+    if (!_read.empty()) _kept += _read;
+    _read = bytes;
 }
 
 std::optional<std::string_view> PacketSplitter::next() {
-    const std::string_view rest = std::string_view(_bytes).substr(_consumed);
-    if (rest.size() < LENGTH_SIZE) return std::nullopt;
+    if (!_kept.empty()) return nextOfKept();
     // The length field alone says where the next packet starts, even when it leaves no room for a header.
-    const std::size_t size = LENGTH_SIZE + readU16(rest, 0);
-    if (rest.size() < size) return std::nullopt;
-    _consumed += size;
-    return rest.substr(0, size);
+    if (_read.size() >= LENGTH_SIZE) {
+        const std::size_t size = LENGTH_SIZE + readU16(_read, 0);
+        if (_read.size() >= size) {
+            const std::string_view packet = _read.substr(0, size);
+            _read.remove_prefix(size);
+            return packet;
+        }
+    }
+    if (!_read.empty()) _kept = std::exchange(_read, {});
+    return std::nullopt;
+}
+
+std::optional<std::string_view> PacketSplitter::nextOfKept() {
+    if (_kept.size() < LENGTH_SIZE) {
+        const std::size_t taken = std::min(LENGTH_SIZE - _kept.size(), _read.size());
+        _kept += _read.substr(0, taken);
+        _read.remove_prefix(taken);
+        if (_kept.size() < LENGTH_SIZE) return std::nullopt;
+    }
+    const std::size_t size = LENGTH_SIZE + readU16(_kept, 0);
+    if (_kept.size() < size) {
+        const std::size_t taken = std::min(size - _kept.size(), _read.size());
+        _kept += _read.substr(0, taken);
+        _read.remove_prefix(taken);
+        if (_kept.size() < size) return std::nullopt;
+    }
+    _whole.assign(_kept, 0, size);
+    _kept.erase(0, size);
+    return _whole;
+}
+
+void PacketSplitter::clear() {
+    _kept.clear();
+    _read = {};
 }
 
 }  // namespace fw

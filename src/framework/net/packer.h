@@ -27,18 +27,27 @@ struct Packer {
     static std::optional<Packet> unpack(std::string_view buffer);
 };
 
-/// Cuts a byte stream into whole packets, however the network split or joined them.
+/// Cuts a byte stream into whole packets, however the network split or joined them. The packets that lie whole in a
+/// read are handed on where they lie; only the start of one whose rest is still to come is copied, to wait for it.
 class PacketSplitter {
 public:
+    /// Takes the next read of the stream. Its bytes are read in place: they must stay valid until `next` has answered
+    /// nothing or the next `append` (which first keeps what is left of them).
     void append(std::string_view bytes);
 
-    /// The next whole packet, valid until the next `append`; nothing when more bytes are needed. A packet too short
-    /// for a header is handed on like any other, for the receiver to drop.
+    /// The next whole packet, valid until the next call; nothing when more bytes are needed, and then nothing of the
+    /// reads is needed any more. A packet too short for a header is handed on like any other, for the receiver to drop.
     std::optional<std::string_view> next();
 
+    /// Forgets the stream so far, for a new connection.
+    void clear();
+
 private:
-    std::string _bytes;
-    std::size_t _consumed = 0;
+    std::optional<std::string_view> nextOfKept();
+
+    std::string _kept;       // The bytes before `_read` that are not handed on yet: the start of a packet, or more.
+    std::string _whole;      // The last packet that `_kept` completed.
+    std::string_view _read;  // What is not handed on yet of the latest read.
 };
 
 }  // namespace fw

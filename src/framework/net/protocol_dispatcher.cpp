@@ -9,8 +9,7 @@
 
 namespace fw {
 
-Subscription ProtocolDispatcher::registerListener(const Message& prototype,
-                                                  std::function<void(const Message&)> handler) {
+Subscription ProtocolDispatcher::registerListener(const Message& prototype, CallbackList::Callback handler) {
     const std::string name = messageName(prototype);
     if (name.find(".sc_") == std::string::npos) throw Error(name + " is not a message that the server sends");
     Kind& kind = _kinds[messageId(prototype)];
@@ -18,8 +17,7 @@ Subscription ProtocolDispatcher::registerListener(const Message& prototype,
         kind.prototype = &prototype;
         kind.name = name;
     }
-    return kind.listeners.add(
-        [handler = std::move(handler)](const void* message) { handler(*static_cast<const Message*>(message)); });
+    return kind.listeners.add(std::move(handler));
 }
 
 void ProtocolDispatcher::removeAllListeners() {
@@ -43,7 +41,10 @@ ProtocolDispatcher::Delivery ProtocolDispatcher::parseAndDispatch(int protocolId
     if (found == _kinds.end()) return Delivery::NoListener;
     const Kind& kind = found->second;  // Stays in place when a handler registers for another kind.
     const std::unique_ptr<Message> message(kind.prototype->New());
-    if (!message->ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) return Delivery::Unparsable;
+    // A new message is clear already: merging into it parses it without clearing it first, which takes a third of a
+    // small message's parse when the schemas are built for code size.
+    const google::protobuf::StringPiece bytes(body.data(), body.size());
+    if (!message->ParseFrom<Message::kMergePartial>(bytes)) return Delivery::Unparsable;
     kind.listeners.call(message.get(), kind.name);
     return Delivery::Delivered;
 }

@@ -15,7 +15,8 @@ namespace fw {
 class ProtocolDispatcher {
 public:
     /// Registers for the messages of `prototype`'s kind; `prototype` is that kind's default instance.
-    Subscription registerListener(const Message& prototype, std::function<void(const Message&)> handler);
+    /// `handler` takes a pointer to the message.
+    Subscription registerListener(const Message& prototype, CallbackList::Callback handler);
     void removeAllListeners();
 
     /// A message that nobody listens to is dropped without a word.
