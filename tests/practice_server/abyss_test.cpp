@@ -70,11 +70,34 @@ TEST_F(PracticeAbyss, AWonCombatRewardsEveryMemberAndTheDoorLeadsToTheNext) {
     EXPECT_EQ(changed.dup().dup_id(), 10001U);
     EXPECT_EQ(changed.dup().progress(), 2) << "the first combat is won";
     EXPECT_EQ(player.today<KindnessDay>().abyss, 2);
+    EXPECT_EQ(client.last<p43::sc_43014>().exp_point(), 299) << "a triple-reward point spent";
 
     const p43::sc_43016& moved = client.ask<p43::sc_43016>(43016, "move_type: 2 dup_id: 10001");
     EXPECT_EQ(moved.result(), 0);
     EXPECT_EQ(moved.move_type(), 2);
     EXPECT_EQ(moved.combat().index(), 2U);
+}
+
+TEST_F(PracticeAbyss, TriplePointsAreSpentUnlessFrozenAndTheWeeksLimitsComeBackOnMonday) {
+    Player& player = client.signIn("demo");
+    ASSERT_EQ(formTeam(player).size(), 3U);
+    ASSERT_EQ(client.ask<p43::sc_43012>(43012, "freeze: 1").freeze(), 1);
+    ASSERT_EQ(client.ask<p43::sc_43001>(43001, FIRST_FLOOR).result(), 0);
+    ASSERT_EQ(fightTheCombat().result(), 1);
+    EXPECT_TRUE(client.all<p43::sc_43014>().empty());
+    EXPECT_EQ(client.ask<p43::sc_43010>(43010).exp_point(), 300);
+
+    ASSERT_EQ(client.ask<p43::sc_43012>(43012, "freeze: 0").freeze(), 0);
+    client.send(43016, "move_type: 2 dup_id: 10001");
+    ASSERT_EQ(fightTheCombat().result(), 1);
+    EXPECT_EQ(client.ask<p43::sc_43010>(43010).exp_point(), 299);
+
+    clock.advance(4 * 24 * 3600 + 11 * 3600);  // from Wednesday noon to Sunday, eleven at night
+    EXPECT_EQ(client.ask<p43::sc_43010>(43010).exp_point(), 299) << "the week runs until Monday";
+    clock.advance(2 * 3600);
+    const p43::sc_43010& monday = client.ask<p43::sc_43010>(43010);
+    EXPECT_EQ(monday.exp_point(), 300);
+    EXPECT_EQ(monday.award_times(), 20);
 }
 
 }  // namespace

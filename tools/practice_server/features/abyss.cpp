@@ -1,4 +1,5 @@
 // The dark abyss: a team's run through five combats. The leader fights them for the team, and every member is rewarded.
+// A week allows twenty rewarded runs, and 300 triple-reward points, a point for each won combat that they triple.
 #include <algorithm>
 
 #include "practice_server/core/world.h"
@@ -23,12 +24,13 @@ constexpr int COMBATS_A_RUN = 5;
 constexpr int ELITE = 2;
 constexpr int THROUGH_DOOR = 2;
 constexpr size_t SMALLEST_TEAM = 3;
+constexpr int AWARDS_A_WEEK = 20;
+constexpr int TRIPLE_POINTS_A_WEEK = 300;
+constexpr int TRIPLED = 3;
 
 struct Abyss {
     int autoFight = 0;
     int freeze = 0;
-    int expPoints = 300;
-    int awardsLeft = 20;
 
     // The run that the player leads.
     const tables::HeroRoad* level = nullptr;
@@ -39,6 +41,25 @@ struct Abyss {
 struct AbyssDay {
     std::set<int> clearedLevels;
 };
+
+/// What a week allows, from Monday on.
+struct AbyssWeek {
+    int week = -1;
+    int awardsLeft = 0;
+    int triplePoints = 0;  ///< each triples what a won combat gives, while they are not frozen
+};
+
+/// The first day of the count, 1 January 1970, was a Thursday: weeks are counted from the Monday before it.
+int weekNumber(const World& world) {
+    constexpr int MONDAY_BEFORE = 3;
+    return (world.dayNumber() + MONDAY_BEFORE) / 7;
+}
+
+AbyssWeek& weekOf(Player& player) {
+    AbyssWeek& week = player.state<AbyssWeek>();
+    if (const int now = weekNumber(player.world); week.week != now) week = {now, AWARDS_A_WEEK, TRIPLE_POINTS_A_WEEK};
+    return week;
+}
 
 const std::vector<Player*>& membersOf(Player& player) {
     return player.state<Party>().present;
@@ -76,9 +97,9 @@ p43::sc_43010 stateOf(Player& player, const p43::cs_43010&) {
     const Abyss& abyss = player.state<Abyss>();
     p43::sc_43010 answer;
     answer.set_aotu_fight(abyss.autoFight);
-    answer.set_award_times(abyss.awardsLeft);
+    answer.set_award_times(weekOf(player).awardsLeft);
     answer.set_freeze(abyss.freeze);
-    answer.set_exp_point(abyss.expPoints);
+    answer.set_exp_point(weekOf(player).triplePoints);
     for (const auto* floor : player.world.data.where(&campaign::Chapter::chapter_type, int{campaign::DARK_ABYSS})) {
         p43::chapterinfo& chapter = *answer.add_chapterlist();
         chapter.set_chapter_id(floor->chapter_id);
@@ -120,18 +141,35 @@ void enter(Player& player, const p43::cs_43001& request) {
     announceCombat(player, answer);
 }
 
+/// A triple-reward point, if the member has one and has not frozen them, makes a reward three times as large.
+int timesOfReward(Player& member) {
+    AbyssWeek& week = weekOf(member);
+    if (member.state<Abyss>().freeze != 0 || week.triplePoints <= 0) return 1;
+    --week.triplePoints;
+    p43::sc_43014 push;
+    push.set_exp_point(week.triplePoints);
+    member.send(push);
+    return TRIPLED;
+}
+
 std::vector<Goods> reward(Player& member, const tables::HeroRoad& level, bool isLastCombat) {
-    Abyss& abyss = member.state<Abyss>();
+    AbyssWeek& week = weekOf(member);
     auto& cleared = member.today<AbyssDay>().clearedLevels;
-    const bool isRewarded = level.diffculty_type == ELITE ? !cleared.contains(level.id) : abyss.awardsLeft > 0;
+    const bool isRewarded = level.diffculty_type == ELITE ? !cleared.contains(level.id) : week.awardsLeft > 0;
     if (isRewarded && isLastCombat && level.diffculty_type == ELITE) cleared.insert(level.id);
-    if (isRewarded && isLastCombat && level.diffculty_type != ELITE) --abyss.awardsLeft;
+    if (isRewarded && isLastCombat && level.diffculty_type != ELITE) --week.awardsLeft;
 
     p43::sc_43013 push;
     writeLevel(member, level.id, *push.mutable_dup());
-    push.set_award_times(abyss.awardsLeft);
+    push.set_award_times(week.awardsLeft);
     member.send(push);
-    return isRewarded ? giveDrop(member, level.drop) : std::vector<Goods>();
+    std::vector<Goods> given;
+    if (!isRewarded) return given;
+    for (int times = timesOfReward(member); times > 0; --times) {
+        const std::vector<Goods> drop = giveDrop(member, level.drop);
+        given.insert(given.end(), drop.begin(), drop.end());
+    }
+    return given;
 }
 
 std::vector<Goods> endCombat(Player& leader, const BattleOutcome& outcome) {
