@@ -29,11 +29,11 @@ std::string totalLine(const ItemList& items, int currencyId) {
 std::string proceedsText(int gold, int crystals) {
     const std::string goldName = checkName(RESOURCE::GOLD);
     const std::string crystalName = checkName(RESOURCE::BOUND_CRYSTAL);
-    if (gold != 0 && crystals != 0) {
+    if (gold > 0 && crystals > 0) {
         return textWithStringID("TEXT_PACK_SELL_ITEM_GET_COPPER_AND_DIAMOND", {gold, goldName, crystals, crystalName});
     }
-    if (gold != 0) return textWithStringID("TEXT_PACK_SELL_ITEM_GET_COPPER_OR_DIAMOND", {gold, goldName});
-    if (crystals != 0) return textWithStringID("TEXT_PACK_SELL_ITEM_GET_COPPER_OR_DIAMOND", {crystals, crystalName});
+    if (gold > 0) return textWithStringID("TEXT_PACK_SELL_ITEM_GET_COPPER_OR_DIAMOND", {gold, goldName});
+    if (crystals > 0) return textWithStringID("TEXT_PACK_SELL_ITEM_GET_COPPER_OR_DIAMOND", {crystals, crystalName});
     return " ";
 }
 

@@ -76,12 +76,14 @@ TEST_F(BagScreen, KeepsAnItemWithGems) {
 
 TEST_F(BagScreen, TellsTheResultsOnlyWhileItIsOpen) {
     open({});
-    for (const char* answer : {"result: 1 copper_num: 5 diamond_num: 2", "result: 1 diamond_num: 2", "result: 1",
-                               "result: 5", "result: 0", "result: 9"}) {
+    for (const char* answer :
+         {"result: 1 copper_num: 5 diamond_num: 2", "result: 1 diamond_num: 2",
+          "result: 1 copper_num: -3 diamond_num: 2", "result: 1", "result: 5", "result: 0", "result: 9"}) {
         push<p14::sc_14003>(answer);
     }
-    EXPECT_THAT(shown.takeToasts(), ElementsAre("出售成功，获得5金币和2绑定水晶", "出售成功，获得2绑定水晶", " ",
-                                                "请先卸下已镶嵌的宝石", "出售失败"));
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("出售成功，获得5金币和2绑定水晶", "出售成功，获得2绑定水晶",
+                                                "出售成功，获得2绑定水晶", " ", "请先卸下已镶嵌的宝石", "出售失败"))
+        << "only an amount above 0 is a gain";
     for (const char* answer : {"result: 1", "result: 0 reason: 5", "result: 0 reason: 6", "result: 2 reason: 1"}) {
         push<p14::sc_14004>(answer);
     }
