@@ -55,9 +55,14 @@ TEST_F(Scene, EveryMapFindsItsPicturesAndAnUnknownOneTheFallback) {
         step(1.8);
         EXPECT_EQ(town().getMapWidth(), map->map_width) << map->map_id;
     }
+    // The tables hold the fallback's layers and no row of its own.
+    ASSERT_FALSE(tables::find(&tables::MapTemplate::map_id, 815019));
     enterMap(123);
+    step(1.8);
     EXPECT_EQ(scene().mapId(), 123);
     EXPECT_EQ(town().mapInfo()->map_id, 815019);
+    EXPECT_EQ(town().getMapWidth(), 2280);
+    EXPECT_EQ(town().canMoveWidth(), 2280);
 }
 
 TEST_F(Scene, LoadingClimbsALayerAtATime) {

@@ -171,8 +171,16 @@ TEST_F(ContentTest, GiftsNameTheDropOfTheirContents) {
 }
 
 TEST_F(ContentTest, AnItemHasASalePriceExactlyWhenItCanBeSold) {
+    constexpr int CURRENCY = 80, RESOURCE = 82, COUNTER_PRICE = 100;
     for (const auto* item : data.all<ItemTemplate>()) {
-        EXPECT_EQ(item->can_sell == 1, item->sell_copper > 0) << item->template_id << " " << item->name;
+        // The currencies and counters keep a nominal price that nothing shows, since none of them can be sold.
+        const bool counter = item->sub_category_id == CURRENCY || item->sub_category_id == RESOURCE;
+        const int unsold = counter ? COUNTER_PRICE : 0;
+        if (item->can_sell == 1) {
+            EXPECT_GT(item->sell_copper, 0) << item->template_id << " " << item->name;
+        } else {
+            EXPECT_EQ(item->sell_copper, unsold) << item->template_id << " " << item->name;
+        }
     }
 }
 

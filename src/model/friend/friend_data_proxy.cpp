@@ -12,6 +12,7 @@
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/friend/friend_events.h"
 #include "tables/t_level_friend_amount_table.h"
+#include "tables/t_qinmidu_level_template_table.h"
 
 namespace gm::Friend {
 namespace {
@@ -72,6 +73,15 @@ const FriendVO* FriendDataProxy::searchOneFriend(Id64 friendId) const {
 int FriendDataProxy::getLimitFriendByLevelAndVipLevel() const {
     const auto* row = tables::find(&tables::LevelFriendAmount::level, Util::getCharacterLevel());
     return row ? row->friend_number : 0;
+}
+
+std::optional<int> FriendDataProxy::getIntimacyLevel(int intimacy) {
+    constexpr int UNBOUNDED = -1;
+    for (const auto* row : tables::all<tables::QinmiduLevelTemplate>()) {
+        const bool withinTop = row->max_value == UNBOUNDED || intimacy <= row->max_value;
+        if (row->min_value <= intimacy && withinTop) return row->qinmidu_level;
+    }
+    return std::nullopt;
 }
 
 std::vector<FriendVO> FriendDataProxy::getFriendListByCondition(int roleLimitLevel) const {

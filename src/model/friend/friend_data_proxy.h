@@ -27,6 +27,8 @@ public:
     const std::vector<FriendVO>& getFriendList() const { return _friends; }
     /// How many friends the player may have at this level.
     int getLimitFriendByLevelAndVipLevel() const;
+    /// The intimacy level of an intimacy value between two friends; none outside the table's ranges.
+    static std::optional<int> getIntimacyLevel(int intimacy);
     /// The kind of the last update push. The friends window clears it once it has acted on it.
     std::optional<FriendUpdate> friendUpdateType;
 

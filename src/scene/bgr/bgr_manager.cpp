@@ -44,6 +44,23 @@ double halfExcess(const tables::MapTemplate& map) {
     return (map.map_height - SCREEN.height) / 2;
 }
 
+/// The tables hold layers for the fallback map but no row of its own: it is a walkable field as wide as its front
+/// layer, with the band and music of the other open fields.
+tables::MapTemplate fallbackMap() {
+    constexpr int WALKABLE = 1, BAND = 450, HEIGHT = 768;
+    const int id = BgrManager::FALLBACK_MAP_ID;
+    const auto layers = tables::where(&tables::MapLayer::cfg_path_id, id);
+    const auto front = std::ranges::max_element(layers, {}, &tables::MapLayer::cfg_layer_num);
+    const int width = front == layers.end() ? fw::toInt(SCREEN.width) : (*front)->cfg_layer_width;
+    return {.map_id = id,
+            .path_id = id,
+            .type = WALKABLE,
+            .can_move_height = BAND,
+            .music = "pve",
+            .map_width = width,
+            .map_height = HEIGHT};
+}
+
 }  // namespace
 
 BgrManager::BgrManager(SceneManager& scene) : _scene(scene), _layer(pf::make()) {}
@@ -58,7 +75,11 @@ void BgrManager::setVisible(bool visible) {
 void BgrManager::changeOrEnterMap(int mapId) {
     clear();
     _mapInfo = tables::find(&tables::MapTemplate::map_id, mapId);
-    if (!_mapInfo) _mapInfo = &tables::get(&tables::MapTemplate::map_id, FALLBACK_MAP_ID);
+    if (!_mapInfo) _mapInfo = tables::find(&tables::MapTemplate::map_id, FALLBACK_MAP_ID);
+    if (!_mapInfo) {
+        if (!_fallback) _fallback = std::make_unique<tables::MapTemplate>(fallbackMap());
+        _mapInfo = _fallback.get();
+    }
     _offsetY = _mapInfo->type == TYPE_BATTLE ? halfExcess(*_mapInfo) : 0;
     _originX = 0;
     addBgrLayer();

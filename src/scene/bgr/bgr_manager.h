@@ -107,6 +107,8 @@ private:
     std::map<int, std::unique_ptr<BgrLayer>> _bgrs;
     BgrLayer* _front = nullptr;
     const tables::MapTemplate* _mapInfo = nullptr;
+    /// Made when a map is shown that the tables lack, if they lack the fallback map's row too.
+    std::unique_ptr<tables::MapTemplate> _fallback;
     double _offsetY = 0;
     double _originX = 0;
     std::optional<double> _originY;

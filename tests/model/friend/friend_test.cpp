@@ -146,5 +146,13 @@ TEST_F(Friends, TheBlockListSurvivesRunsThatNeverLoadIt) {
     }
 }
 
+TEST_F(Friends, IntimacyHasTheLevelOfTheRangeThatHoldsIt) {
+    const std::pair<int, std::optional<int>> cases[] = {{0, 0},     {1, 1},     {500, 1},    {501, 2},
+                                                        {9500, 19}, {9501, 20}, {20000, 20}, {-1, std::nullopt}};
+    for (const auto& [intimacy, level] : cases) {
+        EXPECT_EQ(Friend::FriendDataProxy::getIntimacyLevel(intimacy), level) << intimacy;
+    }
+}
+
 }  // namespace
 }  // namespace gm
