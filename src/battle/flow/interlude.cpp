@@ -1,6 +1,7 @@
 #include "battle/flow/interlude.h"
 
 #include "battle/rules/battlefield.h"
+#include "scene/overlay.h"
 #include "scene/plugin/move.h"
 #include "scene/role/role_base.h"
 #include "scene/scene_manager.h"
@@ -30,10 +31,12 @@ void Interlude::move(const Battlefield& field) {
 pf::Vec2 Interlude::getCenterPos(const Battlefield& field, std::optional<int> wave) {
     const pf::Size window = pf::DESIGN_SIZE;
     const double mapHeight = SceneManager::getInstance().battleBgrManager.mapHeight();
-    if (worldStatus().inBattle() != BattleState::STATE_FIGHTING || !field.hasVo())
-        return {window.width / 2, mapHeight / 2};
-    return {window.width / 2 + field.vo().waveShift(wave.value_or(field.vo().curWave)),
-            std::max(window.height, mapHeight) / 2};
+    const bool fighting = worldStatus().inBattle() == BattleState::STATE_FIGHTING && field.hasVo();
+    // A preview has no battle map under it: it centres on the window.
+    const double y =
+        globalInFightDemo() ? window.height / 2 : (fighting ? std::max(window.height, mapHeight) : mapHeight) / 2;
+    if (!fighting) return {window.width / 2, y};
+    return {window.width / 2 + field.vo().waveShift(wave.value_or(field.vo().curWave)), y};
 }
 
 }  // namespace gm::FightPlugin

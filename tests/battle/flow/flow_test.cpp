@@ -1,9 +1,11 @@
 #include "battle/flow/battle_presenter.h"
+#include "battle/flow/interlude.h"
 #include "battle/rules/battle_events.h"
 #include "battle/rules/buff_manager.h"
 #include "framework/game/state.h"
 #include "model/core/global_events.h"
 #include "protocol/p31.pb.h"
+#include "scene/overlay.h"
 #include "scene/role/role_base.h"
 #include "support/battle/battle_test.h"
 
@@ -126,6 +128,16 @@ TEST_F(Flow, TheTwoMoveSceneAdvancesForTwoWavesAndThenHolds) {
         fightWave();
         EXPECT_EQ(unit(2).role()->x(), 568 - 126 + std::min(wave - 1, 2) * INTERLUDE_OFFSET) << wave;
     }
+}
+
+TEST_F(Flow, InAPreviewTheCameraCentresOnTheWindowNotOnTheBattleMap) {
+    enter({ownPlayer(), monster(11, 2, 1)});
+    const double mapHeight = scene().battleBgrManager.mapHeight();
+    ASSERT_GT(mapHeight, pf::DESIGN_SIZE.height) << "the test wants a map taller than the window";
+    EXPECT_EQ(gm::FightPlugin::Interlude::getCenterPos(manager()).y, mapHeight / 2);
+    gm::setGlobalInFightDemo(true);
+    EXPECT_EQ(gm::FightPlugin::Interlude::getCenterPos(manager()).y, pf::DESIGN_SIZE.height / 2);
+    gm::setGlobalInFightDemo(false);
 }
 
 TEST_F(Flow, WaitsForThePlayersChoiceAndStrikesWhomItAimedAt) {

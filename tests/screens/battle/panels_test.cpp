@@ -1,8 +1,10 @@
 #include <set>
 
 #include "framework/cache_manager.h"
+#include "framework/runtime.h"
 #include "model/core/util.h"
 #include "model/hero_road/hero_road_routes.h"
+#include "platform/base/random.h"
 #include "platform/widgets/image.h"
 #include "protocol/p31.pb.h"
 #include "scene/overlay.h"
@@ -294,6 +296,36 @@ TEST_F(BattlePanels, TheReelsRestOnWhatTheTierSays) {
         const auto rest = FightSpecialEvent::TigerMachine::randomNums(tier);
         EXPECT_EQ(std::ssize(std::set(rest.begin(), rest.end())), std::max(1, 4 - tier));
         if (tier >= 3) EXPECT_EQ(rest[0] == 3, tier == 4);
+    }
+}
+
+/// Each pick among n takes a tenth of a draw from 10 to 10n + 9; a symbol picked is taken out of those left.
+TEST_F(BattlePanels, TheReelsDrawTheirSymbolsInTheOrderThatTheTierGives) {
+    auto& generator = fw::Runtime::current().random();
+    for (int draw = 0; draw < 60; ++draw) {
+        const int tier = draw % 3 + 1;
+        pf::Random replay = generator;
+        std::vector symbols{1, 2, 3, 4, 5, 6};
+        const auto pick = [&replay](size_t count) { return replay.between(10, static_cast<int>(10 * count + 9)) / 10; };
+        const auto take = [&] {
+            const int symbol = symbols[pick(symbols.size()) - 1];
+            std::erase(symbols, symbol);
+            return symbol;
+        };
+        std::array<int, 3> expected{};
+        if (tier == 1) {
+            for (int& reel : expected) reel = take();
+        } else if (tier == 2) {
+            const int odd = pick(3) - 1;
+            const int single = take();
+            expected.fill(take());
+            expected[odd] = single;
+        } else {
+            std::erase(symbols, 3);
+            expected.fill(take());
+        }
+        EXPECT_EQ(FightSpecialEvent::TigerMachine::randomNums(tier), expected) << "tier " << tier;
+        EXPECT_EQ(generator.next(), replay.next()) << "tier " << tier << " draws as many numbers as it picks";
     }
 }
 

@@ -19,6 +19,11 @@ bool needAuto() {
     return manager.playerUnit() && manager.trusteeship() > 0;
 }
 
+/// One of `count` choices, from 1, each as likely: a tenth of a draw from 10 to 10 count + 9.
+int pickOneOf(std::ptrdiff_t count) {
+    return fw::random(10, static_cast<int>(10 * count + 9)) / 10;
+}
+
 std::string resultPicture(int tier) {
     return tier >= ALL_DIFFERENT && tier <= JACKPOT ? std::to_string(50071 + tier) + "_a" : "50072";
 }
@@ -45,15 +50,34 @@ void TigerMachine::finalize() {
 }
 
 std::array<int, TigerMachine::REEL_COUNT> TigerMachine::randomNums(int tier) {
-    if (tier == JACKPOT) return {JACKPOT_SYMBOL, JACKPOT_SYMBOL, JACKPOT_SYMBOL};
     std::vector symbols{1, 2, 3, 4, 5, 6};
-    if (tier == TRIPLE) std::erase(symbols, JACKPOT_SYMBOL);
-    const auto drawn = fw::randomList(symbols, REEL_COUNT);
-    if (tier != PAIR && tier != TRIPLE) return {drawn[0], drawn[1], drawn[2]};
-
-    std::array rest{drawn[0], drawn[0], drawn[0]};
-    if (tier == PAIR) rest[fw::random(0, REEL_COUNT - 1)] = drawn[1];
-    return rest;
+    const auto take = [&symbols] {
+        const auto drawn = symbols.begin() + (pickOneOf(std::ssize(symbols)) - 1);
+        const int symbol = *drawn;
+        symbols.erase(drawn);
+        return symbol;
+    };
+    switch (tier) {
+        case JACKPOT: return {JACKPOT_SYMBOL, JACKPOT_SYMBOL, JACKPOT_SYMBOL};
+        case TRIPLE: {
+            std::erase(symbols, JACKPOT_SYMBOL);
+            const int symbol = take();
+            return {symbol, symbol, symbol};
+        }
+        case PAIR: {
+            const int odd = pickOneOf(REEL_COUNT) - 1;
+            const int single = take();
+            const int pair = take();
+            std::array rest{pair, pair, pair};
+            rest[odd] = single;
+            return rest;
+        }
+        default: {
+            const int left = take();
+            const int centre = take();
+            return {left, centre, take()};
+        }
+    }
 }
 
 void TigerMachine::spin() {
