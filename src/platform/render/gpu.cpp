@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -145,7 +146,10 @@ GLenum stencilOperation(Pipeline::Stencil mode) {
 
 GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height,
                        const std::uint8_t* pixels)
-    : _context(std::move(context)), _format(format == PixelFormat::Rgba ? GL_RGBA : GL_ALPHA), _width(width) {
+    : _context(std::move(context)),
+      _format(format == PixelFormat::Rgba ? GL_RGBA : GL_ALPHA),
+      _width(width),
+      _bytes(static_cast<std::size_t>(width) * height * (format == PixelFormat::Rgba ? 4 : 1)) {
     glGenTextures(1, &_id);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -153,10 +157,6 @@ GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int widt
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(_format), width, height, 0, _format, GL_UNSIGNED_BYTE, pixels);
-}
-
-GpuTexture::~GpuTexture() {
-    if (!_context.expired()) glDeleteTextures(1, &_id);
 }
 
 void GpuTexture::bind() const {
@@ -198,8 +198,14 @@ void GpuTexture::copyRectFrom(const GpuTexture& source, int x, int y, int toX, i
 }
 
 struct Gpu::Objects {
+    struct Gone {
+        GLuint id;
+        std::size_t bytes;
+    };
+
     GLuint buffers[2] = {};
     std::map<std::pair<bool, bool>, GLuint> programs;
+    std::deque<Gone> gone;  ///< Textures that have gone and that the driver still holds, the oldest first.
 
     GLuint program(bool testsAlpha, bool withEffects) {
         GLuint& id = programs[{testsAlpha, withEffects}];
@@ -207,6 +213,11 @@ struct Gpu::Objects {
         return id;
     }
 };
+
+GpuTexture::~GpuTexture() {
+    if (const auto context = _context.lock())
+        std::static_pointer_cast<Gpu::Objects>(context)->gone.push_back({_id, _bytes});
+}
 
 Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
@@ -217,6 +228,7 @@ Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
 
 Gpu::~Gpu() {
     _readying.reset();
+    for (const auto& texture : _objects->gone) glDeleteTextures(1, &texture.id);
     for (const auto& [kind, program] : _objects->programs) glDeleteProgram(program);
     glDeleteBuffers(2, _objects->buffers);
 }
@@ -272,6 +284,21 @@ void Gpu::drawAhead() {
 std::unique_ptr<GpuTexture> Gpu::makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels) {
     waitUntilReady();
     return std::make_unique<GpuTexture>(_objects, format, width, height, pixels);
+}
+
+void Gpu::deleteGoneTextures() {
+    waitUntilReady();
+    std::size_t deleted = 0;
+    auto& gone = _objects->gone;
+    while (!gone.empty() && (deleted == 0 || deleted + gone.front().bytes <= GONE_BYTES_A_FRAME)) {
+        glDeleteTextures(1, &gone.front().id);
+        deleted += std::max<std::size_t>(gone.front().bytes, 1);
+        gone.pop_front();
+    }
+}
+
+std::size_t Gpu::texturesGone() const {
+    return _objects->gone.size();
 }
 
 void Gpu::clear() {

@@ -56,6 +56,7 @@ struct Pipeline {
 /// Coverage is one alpha byte a pixel, a quarter of the memory that colours take.
 enum class PixelFormat { Rgba, Coverage };
 
+/// A texture of the driver's, given back to it some frames after it goes: see `Gpu::deleteGoneTextures`.
 class GpuTexture {
 public:
     GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height, const std::uint8_t* pixels);
@@ -78,6 +79,7 @@ private:
     unsigned _id = 0;
     unsigned _format;
     int _width;
+    std::size_t _bytes;
     bool _nearest = false;
 };
 
@@ -119,12 +121,21 @@ public:
     /// Gives the memory that decoding freed back to the system, once a frame that decoded is drawn: the allocator
     /// would keep it, and a scene that comes in decodes several times what it holds afterwards.
     void releaseScratch();
+    /// Gives the driver back textures that have gone, the oldest first, about `GONE_BYTES_A_FRAME` of them and at
+    /// least one: a software driver hands their memory back to the system at once, and a closed screen's pages and
+    /// pictures, all given back in one frame, took a millisecond or more of it. Called as a frame begins.
+    void deleteGoneTextures();
+    /// Those that have gone and wait to be given back.
+    std::size_t texturesGone() const;
     /// Four vertices go round each quad. Every quad samples `texture` once, if there is one, plain ones too.
     void draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, const DrawMode& mode = {});
     /// Opaque pixels of a rectangle of the window.
     Pixels read(const Rect& pixels);
 
+    static constexpr std::size_t GONE_BYTES_A_FRAME = 8 << 20;
+
 private:
+    friend class GpuTexture;
     struct Objects;
 
     void compilePrograms();

@@ -379,7 +379,10 @@ void Renderer::beginFrame() {
     _batcher->stats = {};
     _batcher->pipeline = {};
     _batcher->warp = nullptr;
-    if (_batcher->gpu) _batcher->gpu->clear();
+    if (_batcher->gpu) {
+        _batcher->gpu->deleteGoneTextures();
+        _batcher->gpu->clear();
+    }
 }
 
 std::int64_t Renderer::framesBegun() const {

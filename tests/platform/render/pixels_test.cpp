@@ -217,6 +217,24 @@ TEST_F(PixelsTest, AMaskCutsAsIfTheStencilWereClearWhateverTheFrameBeforeLeftInI
     }
 }
 
+// Textures that go are given back to the driver as frames begin, the oldest first, a few mebibytes a frame and at
+// least one: a closed screen's pages do not all go in one frame.
+TEST_F(PixelsTest, TexturesThatGoAreGivenBackAFewMebibytesAFrame) {
+    engine.draw();
+    Gpu& gpu = window.gpu();
+    ASSERT_EQ(gpu.texturesGone(), 0u);
+    std::vector<std::unique_ptr<GpuTexture>> textures;
+    for (int large = 0; large < 3; ++large) textures.push_back(gpu.makeTexture(PixelFormat::Rgba, 1024, 1536, nullptr));
+    for (int small = 0; small < 10; ++small) textures.push_back(gpu.makeTexture(PixelFormat::Coverage, 8, 8, nullptr));
+    textures.clear();
+    std::vector<std::size_t> left;
+    for (int frame = 0; frame < 4; ++frame) {
+        engine.draw();
+        left.push_back(gpu.texturesGone());
+    }
+    EXPECT_THAT(left, testing::ElementsAre(12, 11, 0, 0));
+}
+
 // A picture of its own, one texel to a pixel on whole pixels, shows each texel as it is; half a pixel off, or
 // stretched, neighbouring texels blend as before.
 TEST_F(PixelsTest, APictureOfItsOwnShowsItsTexelsOnWholePixelsAndBlendsThemOffThem) {
