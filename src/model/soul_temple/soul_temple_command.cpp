@@ -114,14 +114,15 @@ void SoulTempleCommand::onProto39110(const p39::sc_39110& state) {
     for (const auto& wave : state.monster()) waves.push_back({wave.id(), wave.star()});
     _proxy.fightMonsterList = std::move(waves);
 
-    SoulTempleBuffVo::ByType bonuses{};
+    // The bonuses are announced cleared, then again as the state gives them.
+    fw::announce(_proxy.buffInfoList, SoulTempleBuffVo::ByType{});
     for (const auto& bonus : state.buff()) {
-        if (int* percent = fw::elementAt(bonuses, bonus.att()))
+        if (int* percent = fw::elementAt(_proxy.buffInfoList.edit(), bonus.att()))
             *percent = bonus.val();
         else
             pf::report("unknown soul temple bonus " + std::to_string(bonus.att()));
     }
-    fw::announce(_proxy.buffInfoList, bonuses);
+    _proxy.buffInfoList.notify();
     _proxy.nextBuffIDList.assign(state.next_buff().begin(), state.next_buff().end());
     fw::announce(_proxy.curBuffIDList, std::vector<int>(state.cur_buff().begin(), state.cur_buff().end()));
 }

@@ -98,6 +98,15 @@ TEST_F(Contests, TheTempleRaisesPowerByItsBonuses) {
     EXPECT_FALSE(mapLinks().notices.soulTemple());
 }
 
+TEST_F(Contests, TheTempleAnnouncesItsBonusesClearedThenAsTheStateGivesThem) {
+    std::vector<SoulTempleBuffVo::ByType> heard;
+    const auto listening = temple.buffInfoList.observe([&](const auto& bonuses) { heard.push_back(bonuses); });
+    push<p39::sc_39110>("layer: 2 buff {att: 2 val: 6}");
+    push<p39::sc_39110>("layer: 2");
+    using Bonuses = SoulTempleBuffVo::ByType;
+    EXPECT_THAT(heard, ElementsAre(Bonuses{}, Bonuses{0, 6, 0, 0}, Bonuses{}, Bonuses{}));
+}
+
 TEST_F(Contests, TheTempleAllotsStarsAndShowsASweep) {
     SOUL_TEMPLE_NEXT_VIEW.open();
     temple.net().send39115({2, 0, 0, 7});
