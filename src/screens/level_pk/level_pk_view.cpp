@@ -92,7 +92,7 @@ void LevelPKView::setBackgroundCloses(bool closes) {
     close->setTouchEnabled(!closes);
 }
 
-void LevelPKView::setPKingState(const p36::sc_36400&) {
+void LevelPKView::setPKingState(const p36::sc_36400& msg) {
     setBackgroundCloses(false);
     child("frame/timebg")->setVisible(true);
     const auto claim = child("frame/getBtn");
@@ -100,11 +100,12 @@ void LevelPKView::setPKingState(const p36::sc_36400&) {
     claim->setTouchEnabled(false);
     child("frame/viewRewardLabel")->setVisible(true);
     // A countdown keeps the end time it started with.
-    if (!_countDown.isRunning()) _countDown = every(1, &LevelPKView::showCountdown);
+    if (!_countDown.isRunning())
+        _countDown = every(1, [this, endTime = std::int64_t{msg.end_time()}] { showCountdown(endTime); });
 }
 
-void LevelPKView::showCountdown() {
-    const std::int64_t left = _info ? _info->end_time() - Util::getServerTime() : -1;
+void LevelPKView::showCountdown(std::int64_t endTime) {
+    const std::int64_t left = endTime - Util::getServerTime();
     const auto label = child<pf::Label>("frame/timebg/timeLabel");
     if (left >= 0) return label->setText(countdownText(left));
     _countDown.invalidate();

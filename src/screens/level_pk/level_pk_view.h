@@ -36,7 +36,8 @@ protected:
 private:
     void setPKingState(const p36::sc_36400& msg);
     void setPKResultState(const p36::sc_36400& msg);
-    void showCountdown();
+    /// Counts to the end time that the race had when the countdown started.
+    void showCountdown(std::int64_t endTime);
     void showRewardPreview();
     void setBackgroundCloses(bool closes);
 

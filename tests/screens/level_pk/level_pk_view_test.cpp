@@ -70,6 +70,18 @@ TEST_F(LevelRace, ARunningRaceCountsDownOnTheHudAndThePanelAndClaimsNothing) {
     EXPECT_THAT(sent<p36::cs_36401>(), IsEmpty());
 }
 
+TEST_F(LevelRace, TheCountdownKeepsTheEndTimeItStartedWith) {
+    const auto end = static_cast<int>(Util::getServerTime()) + 75;
+    LEVEL_PK_VIEW.open();
+    step(0.2);
+    push<p36::sc_36400>(raceInfo(PK_RESULT::RUNNING, end));
+    step(1.2);
+    push<p36::sc_36400>(raceInfo(PK_RESULT::RUNNING, end + 600));
+    step(1);
+    EXPECT_TRUE(showsText("01:13") || showsText("01:12"));
+    EXPECT_FALSE(showsText("11:13") || showsText("11:12"));
+}
+
 TEST_F(LevelRace, ADecidedRaceTurnsTheOpenPanelToItsResult) {
     const auto end = static_cast<int>(Util::getServerTime()) + 600;
     LEVEL_PK_VIEW.open();
