@@ -1,5 +1,7 @@
 #include "screens/team/team_apply_list_view.h"
 
+#include <algorithm>
+
 #include "model/team/team_command.h"
 #include "model/team/team_data_proxy.h"
 #include "model/team/team_routes.h"
@@ -65,8 +67,9 @@ void TeamApplyListView::initialize() {
         _proxy.applyCount, [this] { _proxy.net().send41014(); }, fw::CallNow::No);
 }
 
+/// A new list is counted and filled where the leader had scrolled to: one comes with every applicant count.
 void TeamApplyListView::showList() {
-    _list->reload();
+    _list->reload(std::max(1, _list->getCurShowIndex()));
     child("frame_layer/empty")->setVisible(_team->applyList->empty());
 }
 

@@ -28,6 +28,12 @@ struct TeamLists : test::TownTest {
         step(0.3);
     }
     TeamDataProxy2& teams() const { return fw::getDataProxy<TeamDataProxy2>(); }
+    static std::string firstApplicantShown() {
+        for (const std::string& text : pilot::visibleTexts()) {
+            if (text.starts_with("Lv.")) return text;
+        }
+        return "";
+    }
 };
 
 TEST_F(TeamLists, TheApplyListAsksAgainOnEachCountAndClearsAtOnce) {
@@ -51,6 +57,27 @@ TEST_F(TeamLists, TheApplyListAsksAgainOnEachCountAndClearsAtOnce) {
     push<p41::sc_41000>("team_info {team_id: 0}");
     step(0.5);
     EXPECT_FALSE(TEAM_APPLY_LIST_VIEW.isOpen()) << "it goes with the team";
+}
+
+/// A leader reading far down the applicants keeps his place when the list comes again, as it does on every count.
+TEST_F(TeamLists, AFreshApplicantListKeepsThePlaceTheLeaderScrolledTo) {
+    std::string applicants = "version: 4";
+    for (int n = 1; n <= 12; ++n)
+        applicants += " user_list {id {low: " + std::to_string(100 + n) + "} nickname: '来者" + std::to_string(n) +
+                      "' lvl: " + std::to_string(30 + n) + "}";
+    TEAM_APPLY_LIST_VIEW.open();
+    step(1);
+    push<p41::sc_41014>(applicants);
+    step(1);
+    const pf::Rect list = pilot::visibleBox(*pilot::findOnScreen("frame_layer/bg_layar_fro"));
+    pilot::drag({list.center().x, list.y + 40}, {list.center().x, list.top() - 20}, [this] { step(); });
+    step(1);
+    ASSERT_FALSE(showsText("Lv.31 来者1")) << "the first rows are scrolled away";
+    const std::string topRow = firstApplicantShown();
+    push<p41::sc_41015>("count: 12");
+    push<p41::sc_41014>(applicants);
+    step(1);
+    EXPECT_EQ(firstApplicantShown(), topRow);
 }
 
 TEST_F(TeamLists, TheGoalBoxRefusesAnEmptyRangeAndSendsAGoodOne) {
