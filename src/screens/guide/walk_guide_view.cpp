@@ -109,6 +109,7 @@ void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
     const double left = _spot.x + (mirrored ? -145 : 170);
     const double width = std::min(DIALOG_WIDTH, getLayer()->width() - left - 2 * WELL_PADDING);
     const auto well = dialog->add<pf::Image>("guide_w_well.png");
+    well->setName("walk_guide_words");
     well->setNineSlice();
     const auto text = well->add<RichTextField>();
     text->setText(Util::textWithStringID(textId), width, RichTextField::DEF_FONTSIZE, LCColor::WHITE,
@@ -120,18 +121,22 @@ void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
     text->setPosition(WELL_PADDING, block.height + WELL_PADDING);
     girl->setPosition(mirrored ? _spot.x + girl->width() / 2 : _spot.x - girl->width() / 2, _spot.y + 200);
     girl->setFlippedX(mirrored);
-    if (liftOffThePlayer(*dialog, *well)) standBesideTheWords(*girl, well->boundingBox());
+    // The drag lesson's track shows which way to drag: the words keep above it.
+    if (_dragLesson) liftAbove(*dialog, *well, _trackBox);
+    // The lesson is about the player walking: the girl and her words rise above him and his name when they would
+    // hide him.
+    if (liftAbove(*dialog, *well, GuideResourceFactory::townPlayerBox())) {
+        standBesideTheWords(*girl, well->boundingBox());
+    }
     _dialog = dialog;
 }
 
-// The lesson is about the player walking: the girl and her words rise above him and his name when they would hide him.
-bool WalkGuideView::liftOffThePlayer(pf::Node& dialog, const pf::Node& well) {
+bool WalkGuideView::liftAbove(pf::Node& dialog, const pf::Node& well, const pf::Rect& box) {
     constexpr double ROOM = 8;
-    const pf::Rect player = GuideResourceFactory::townPlayerBox();
     const pf::Rect words = well.worldBox();
-    if (player.isEmpty() || !words.intersects(player)) return false;
+    if (box.isEmpty() || !words.intersects(box)) return false;
     const double highest = getLayer()->worldBox().top() - ROOM - words.top();
-    dialog.setY(dialog.y() + std::min(player.top() + ROOM - words.y, highest));
+    dialog.setY(dialog.y() + std::min(box.top() + ROOM - words.y, highest));
     return true;
 }
 
@@ -188,6 +193,7 @@ void WalkGuideView::createDragLesson() {
         }));
     }
     const auto line = lesson->add<pf::Image>("guide_w_line.png");
+    line->setName("walk_guide_track");
     line->setAnchor(pf::anchor::Right);
     line->setPosition(width - 150, 200);
     const auto arrow = lesson->add<pf::Image>("guide_w_arrow.png");
@@ -198,6 +204,7 @@ void WalkGuideView::createDragLesson() {
     const pf::Vec2 start{width - 190, 200};
     hand->setPosition(start);
     hand->runAction(pf::repeatForever(pf::sequence(pf::jumpBy(0.8, {-209, 0}, 0), pf::delay(0.5), pf::place(start))));
+    _trackBox = line->worldBox().united(arrow->worldBox());
     _dragLesson = lesson;
 }
 

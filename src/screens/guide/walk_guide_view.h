@@ -37,8 +37,8 @@ private:
     void runNextStep();
     void waitForWalk();
     void createDialog(bool mirrored, std::string_view textId);
-    /// Answers whether it did.
-    bool liftOffThePlayer(pf::Node& dialog, const pf::Node& well);
+    /// Raises the dialog until its words clear `box`, no higher than the screen allows; answers whether it moved.
+    bool liftAbove(pf::Node& dialog, const pf::Node& well, const pf::Rect& box);
     static void standBesideTheWords(pf::Node& girl, const pf::Rect& words);
     void createHandCircleWidget();
     void createTapCatcher();
@@ -49,6 +49,7 @@ private:
     int _currStep = 0;
     int _dragMoves = 0;
     pf::Vec2 _spot;
+    pf::Rect _trackBox;  ///< Of the drag lesson's line and arrow, on the screen.
     std::shared_ptr<pf::Node> _dialog;
     std::shared_ptr<pf::Node> _pointer;
     std::shared_ptr<pf::Node> _tapCatcher;

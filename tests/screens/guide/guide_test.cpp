@@ -202,6 +202,16 @@ TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
     EXPECT_THAT(scriptEnds(), ElementsAre(9, 9));
 }
 
+TEST_F(Guides, TheDragLessonsWordsLeaveItsTrackInView) {
+    WALK_GUIDE_VIEW.open(9);
+    tap("walk_guide_tap");
+    sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+    ASSERT_EQ(fw::findView<WalkGuideView>()->currentStep(), 3);
+    const pf::Rect words = pilot::findOnScreen("walk_guide_words")->worldBox();
+    EXPECT_FALSE(words.intersects(pilot::findOnScreen("walk_guide_track")->worldBox()));
+    EXPECT_LE(words.top(), pf::DESIGN_SIZE.height);
+}
+
 // A screen that the player opened, before the lesson began or during one of its walks, has his touches: the lesson
 // waits hidden under it, and comes back at the same step once he has closed it.
 TEST_F(Guides, TheWalkingLessonWaitsWhileAScreenThePlayerOpenedStandsOverTheTown) {
