@@ -1,3 +1,4 @@
+#include "framework/scope.h"
 #include "gallery/entry.h"
 #include "model/core/main_state_events.h"
 #include "model/core/util.h"
@@ -32,14 +33,30 @@ GALLERY(GUIDE_ON_LINE_VIEW) {
     GUIDE_ON_LINE_VIEW.open({.guideIDList = {10020}});
 }
 
+namespace {
+
+/// A battle's guide opens at the round's check, as the battle's guide manager opens it, and its lock then keeps the
+/// skill bar's count-down from starting.
+void openAtTheRoundsCheck(test::Journey& journey, std::function<void()> openGuide) {
+    test::startBattleWithFullFury(journey);
+    fw::Scope check;
+    const auto openOnce = [&] {
+        if (const auto open = std::exchange(openGuide, {})) open();
+    };
+    check.bind(FightManager::getInstance().guideDue, openOnce, fw::CallNow::No);
+    journey.await("the round's check", [] { return FightManager::getInstance().fightGuideLock(); });
+}
+
+}  // namespace
+
 GALLERY(GUIDE_SKILL_BAR_VIEW) {
-    test::startGuidedBattle(*this);
-    GUIDE_SKILL_BAR_VIEW.open({.guideIDList = {20002}});
+    openAtTheRoundsCheck(*this, [] { GUIDE_SKILL_BAR_VIEW.open({.guideIDList = {20002}}); });
+    step(1);
     closes = false;
 }
 
 GALLERY(GUIDE_SLIDE_VIEW) {
-    test::startGuidedBattle(*this);
-    GUIDE_SLIDE_VIEW.open();
+    openAtTheRoundsCheck(*this, [] { GUIDE_SLIDE_VIEW.open(); });
+    step(1);
     closes = false;
 }

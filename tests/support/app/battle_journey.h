@@ -25,15 +25,20 @@ inline void startBattle(Journey& journey, practice::Battle battle, bool automati
     journey.await("the battle", [] { return gm::worldStatus().inBattle() == gm::BattleState::STATE_FIGHTING; });
 }
 
-/// A battle fought by hand at the player's first turn, with fury for every skill, against nine monsters of level 40:
-/// where the battle's guides point at the skill bar. Returns when the player is asked for a skill.
-inline void startGuidedBattle(Journey& journey) {
+/// A battle fought by hand, with fury for every skill, against nine monsters of level 40: where the battle's guides
+/// point at the skill bar. Returns when the panels are up.
+inline void startBattleWithFullFury(Journey& journey) {
     auto own = practice::teamOf(serverSelf(journey));
     for (auto& unit : own) unit.set_cur_fury(100);
     startBattle(
         journey,
         {.combatId = COMBAT::NORMAL, .own = own, .waves = {practice::monstersOfLevel(journey.server().world(), 40, 9)}},
         false);
+}
+
+/// The same, returning when the player is asked for a skill at his first turn.
+inline void startGuidedBattle(Journey& journey) {
+    startBattleWithFullFury(journey);
     journey.awaitText("请选择主角技能", 60);
 }
 
