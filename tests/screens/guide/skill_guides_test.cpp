@@ -159,6 +159,15 @@ TEST_F(SkillGuides, TheThirdSkillLandsOnceAsTheSlideGuideAndThenAsNothingMore) {
     EXPECT_TRUE(cache().getData(SLIDE_GUIDE_KEY));
     EXPECT_TRUE(locked());
 
+    // Meanwhile nothing but the third skill takes a touch: not automatic play, and not the first skill.
+    auto* bar = dynamic_cast<Fight::FightSkillBarView*>(findView(FIGHT_SKILL_BAR_VIEW_NAME));
+    ASSERT_TRUE(bar);
+    const bool automatic = bar->isAutoFight();
+    pilot::tap("btnauto");
+    pilot::tapAt(bar->getSkillButtonByIndex(1)->container()->worldBox().center());
+    EXPECT_EQ(bar->isAutoFight(), automatic);
+    EXPECT_TRUE(GUIDE_SLIDE_VIEW.isOpen());
+
     // Only the third skill, dropped on the marked enemy, lets the battle go on.
     const auto skill = fw::getViewByName(FIGHT_SKILL_BAR_VIEW_NAME)->getGuideTargetByChildIndex({{1}, "3"});
     ASSERT_FALSE(skill.empty());
