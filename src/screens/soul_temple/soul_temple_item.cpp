@@ -48,9 +48,10 @@ void SoulTempleItem::setInfo(const SoulTempleMonsterVo& info) {
     soul->setText("");
     if (const auto* floor = SoulTempleDataProxy::getLayerCfg(layer)) {
         for (const auto& award : floor->soul_award_info) {
-            if (award.stars == info.star) soul->setText("魂力+" + std::to_string(award.points));
+            if (award.stars == info.star) soul->setText(std::to_string(award.points));
         }
     }
+    _front->child("wonPanel/soulCaption")->setVisible(!soul->text().empty());
 }
 
 void SoulTempleItem::showModel(const std::string& modelName) {

@@ -2,6 +2,7 @@
 #include "model/soul_temple/soul_temple_data_proxy.h"
 #include "model/soul_temple/soul_temple_routes.h"
 #include "pilot/driver/hand.h"
+#include "platform/widgets/label.h"
 #include "protocol/p39.pb.h"
 #include "screens/soul_temple/soul_temple_item.h"
 #include "screens/soul_temple/soul_temple_next_view.h"
@@ -51,6 +52,10 @@ TEST_F(SoulTempleScreens, AFloorHalfBeatenOffersTheOpenWavesAndTheReset) {
     EXPECT_FALSE(shown("frame_btnNext"));
     EXPECT_TRUE(showsText("第3层"));
     EXPECT_TRUE(showsText("全三星才可扫荡"));
+    const auto soulOf = [&](int wave) { return view.item(wave)->itemFroUi()->child<pf::Label>("wonPanel/soulVal"); };
+    EXPECT_EQ(soulOf(1)->text(), "120") << "the soul of three stars";
+    EXPECT_EQ(soulOf(2)->text(), "80");
+    EXPECT_EQ(soulOf(3)->text(), "") << "not yet beaten";
     pilot::tap(*view.item(3)->battleButton());
     ASSERT_EQ(sent<p39::cs_39111>().size(), 1U);
     EXPECT_EQ(sent<p39::cs_39111>()[0].monster_index(), 3);
