@@ -1,8 +1,12 @@
 #include "platform/nodes/tree_pictures.h"
 
+#include <optional>
+
 #include "platform/engine.h"
 #include "platform/nodes/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "platform/window/window.h"
 
 namespace pf {
@@ -24,17 +28,39 @@ bool decodeAheadIn(const Node& node, Gpu& gpu) {
     return ready;
 }
 
+bool isOnScreen(const Transform& toScreen, const Rect& box) {
+    return toScreen.apply(box).intersects(Rect({}, DESIGN_SIZE));
+}
+
+/// What lies off the screen, such as the far parts of a map, is not drawn: its pixels would wait in memory.
+void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, int& started) {
+    if (!sprite.frame() || !sprite.frame()->texture || !sprite.frame()->texture->decodesWhenDrawn()) return;
+    if (!isOnScreen(toScreen, Rect({}, sprite.size()))) return;
+    sprite.frame()->texture->decodeAhead();
+    ++started;
+}
+
+/// A model's or an effect's bones draw from its sheet.
+void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, int& started) {
+    if (!skeleton.data()) return;
+    std::optional<bool> onScreen;  // The pose's box is worked out only for a picture that is not yet decoded.
+    for (const Bone& bone : skeleton.data()->bones) {
+        if (!bone.inkPicture || !bone.inkPicture->texture || !bone.inkPicture->texture->decodesWhenDrawn()) continue;
+        if (!onScreen) onScreen = isOnScreen(toScreen, skeleton.poseBox());
+        if (!*onScreen) return;
+        bone.inkPicture->texture->decodeAhead();
+        ++started;
+    }
+}
+
 /// `above` is the transform of the node's parent to the screen, as drawing composes it.
 void decodeAheadInShown(const Node& node, const Transform& above, int& started) {
     if (!node.isVisible()) return;
     const Transform toScreen = above * node.transform();
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        sprite && sprite->frame() && sprite->frame()->texture && sprite->frame()->texture->decodesWhenDrawn()) {
-        // What lies off the screen, such as the far parts of a map, is not drawn: its pixels would wait in memory.
-        if (toScreen.apply(Rect({}, node.size())).intersects(Rect({}, DESIGN_SIZE))) {
-            sprite->frame()->texture->decodeAhead();
-            ++started;
-        }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        decodeSpriteAhead(*sprite, toScreen, started);
+    } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node)) {
+        decodeSkeletonAhead(*skeleton, toScreen, started);
     }
     for (const auto* nodes : {&node.parts(), &node.children()}) {
         for (const NodePtr& each : *nodes) decodeAheadInShown(*each, toScreen, started);

@@ -38,6 +38,8 @@ public:
     bool hasMovement(std::string_view movement) const;
     /// The box around the pictures of the present pose, in the node's own space.
     Rect poseBox() const;
+    /// What it draws from; null when not loaded.
+    const SkeletonData* data() const { return _data.get(); }
 
     /// Starts a movement from its first frame, and resumes. One that the skeleton lacks is reported, and completes
     /// on the next frame so that nothing waits for it for ever.

@@ -11,6 +11,8 @@
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "platform/window/window.h"
 #include "support/engine_rig.h"
 
@@ -122,6 +124,40 @@ TEST_F(TreePicturesTest, AFramesShownPicturesOnTheScreenStartOnWorkersOnceEachAn
     engine.draw();
     EXPECT_EQ(window.pixelAt({70, 5}), Blue);
     EXPECT_EQ(window.pixelAt({90, 5}), Yellow);
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
+TEST_F(TreePicturesTest, AShownModelsSheetStartsOnAWorkerOnceAndOneOffTheScreenWaits) {
+    // A model of two bones on one sheet: a red and a blue square side by side.
+    writePicture("parts.png", 40, 20, {Red, Blue});
+    engine.files().write("pair.json", R"({"name": "pair", "size": [40, 20],
+      "bones": [{"name": "root"},
+                {"name": "left", "parent": "root", "picture": "parts.png", "rect": [0, 0, 20, 20]},
+                {"name": "right", "parent": "root", "at": [20, 0], "picture": "parts.png", "rect": [20, 0, 20, 20]}],
+      "movements": [{"name": "stand", "frames": 30, "loop": true}]})");
+    writePicture("far.png", 10, 10, {Yellow});
+    engine.files().write("far.json", R"({"name": "far", "size": [10, 10],
+      "bones": [{"name": "root", "picture": "far.png", "rect": [0, 0, 10, 10]}],
+      "movements": [{"name": "stand", "frames": 30, "loop": true}]})");
+    panel->setVisible(true);
+    const auto pair = panel->add<Skeleton>("pair.json");
+    pair->setPosition({100, 100});
+    const auto far = panel->add<Skeleton>("far.json");
+    far->setPosition({-100, 100});
+
+    EXPECT_EQ(decodeShownPicturesAhead(*scene), 1) << "the shown model's sheet, once for both its bones";
+    EXPECT_EQ(decodeShownPicturesAhead(*scene), 0);
+    Texture& sheet = *pair->data()->bones[1].inkPicture->texture;
+    for (int tries = 0; tries < 1000 && !sheet.decodeAhead(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::filesystem::remove(folder.path() + "parts.png");  // The draw takes what the worker decoded.
+    engine.draw();
+    EXPECT_EQ(window.pixelAt({100, 100}), Red);
+    EXPECT_EQ(window.pixelAt({120, 100}), Blue);
+
+    far->setPosition({200, 100});
+    EXPECT_EQ(decodeShownPicturesAhead(*scene), 1);
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
