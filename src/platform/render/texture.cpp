@@ -111,7 +111,9 @@ bool Texture::releasePixels() {
         _uploaded.reset();
         _placeFound = false;
     }
-    if ((_path.empty() && _page.empty()) || !_uploadedOnce) return false;
+    if (_path.empty() && _page.empty()) return false;
+    // A place that a move found, which no draw has written since, goes as well: it kept its page alive.
+    if (!_uploadedOnce && !_shared) return false;
     // A painted page keeps its coverage: all of it that was painted goes up again.
     if (_paintedToRow > 0) {
         _changedFromRow = 0;

@@ -433,6 +433,17 @@ protected:
         expectPixels(expected);
     }
 
+    /// A purge moves the second page's pictures into the first; 6 is hidden before the frame that would copy it.
+    void moveAllThenHideSix() {
+        expectShown({0, 1, 2, 3, 4, 5, 6, 7});
+        for (int i : {1, 2, 3}) sprites[i]->removeFromParent();
+        run(0.1);
+        engine.pictures().purgeUnused();
+        expectShown({0, 4, 5, 6, 7});
+        sprites[6]->setVisible(false);
+        expectShown({0, 4, 5, 7});
+    }
+
     std::vector<std::shared_ptr<Sprite>> sprites;
 };
 
@@ -490,19 +501,27 @@ TEST_F(PixelsTest, APurgePlacesEveryPictureAfreshWhenTheFullestPageHasNoRoomForT
 // A picture that is to move but is not drawn in the frame after lets go of the place that it left, so that its old
 // page can go: it is read again from its file when it shows.
 TEST_F(PicturesOnTwoPages, APictureThatIsToMoveButIsNotDrawnIsReadAgainWhenItShows) {
-    expectShown({0, 1, 2, 3, 4, 5, 6, 7});
-    for (int i : {1, 2, 3}) sprites[i]->removeFromParent();
-    run(0.1);
-    engine.pictures().purgeUnused();
-    expectShown({0, 4, 5, 6, 7});
-    sprites[6]->setVisible(false);
-    expectShown({0, 4, 5, 7});
+    moveAllThenHideSix();
     expectShown({0, 4, 5, 7});
 
     writePicture(nameOf(6), 1000, 600, {White});
     sprites[6]->setVisible(true);
     expectPixels({{{125, 5}, White}});
     EXPECT_EQ(pageOf(6), pageOf(0));
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// A picture that a purge moved into another page, and that was not drawn since, gives back its new place at the next
+// purge that finds it hidden: that place had kept a page of 16 MiB alive for one picture that nothing showed.
+TEST_F(PicturesOnTwoPages, APictureMovedButNotDrawnSinceGivesBackItsNewPlaceAtTheNextPurge) {
+    moveAllThenHideSix();
+    ASSERT_EQ(pageOf(6), pageOf(0)) << "its new place";
+
+    engine.pictures().purgeUnused();
+    expectShown({0, 4, 5, 7});
+    EXPECT_EQ(pageOf(6), nullptr);
+    sprites[6]->setVisible(true);
+    expectShown({0, 4, 5, 6, 7});
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
