@@ -107,9 +107,10 @@ void TeamInviteFriendView::initialize() {
     addEventHandler(GLOBAL_EVENT.UPDATE_FRIEND_LIST, &TeamInviteFriendView::rebuildFriends);
 }
 
-/// Only a fresh, shortened or changed friend list; recommendations, invitations and the blacklist leave it.
+/// Only a fresh, shortened or changed friend list; recommendations, invitations and the blacklist leave it. The hire
+/// list follows the hireable friends alone, so a friend list leaves it as it is.
 void TeamInviteFriendView::rebuildFriends(FriendList kind) {
-    if (kind == FriendList::ALL_FRIEND) initInviteListView();
+    if (kind == FriendList::ALL_FRIEND && listsOnlineFriends()) initInviteListView();
 }
 
 void TeamInviteFriendView::reqireFriend() {

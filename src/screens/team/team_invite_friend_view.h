@@ -57,6 +57,7 @@ protected:
     virtual void reqireFriend();
     virtual void initInviteListView();
     virtual bool isEmpty() const;
+    virtual bool listsOnlineFriends() const { return true; }
     void updateTextState();
 
     pf::NodePtr _list;
@@ -76,6 +77,7 @@ private:
     void reqireFriend() override;
     void initInviteListView() override;
     bool isEmpty() const override;
+    bool listsOnlineFriends() const override { return false; }
     void initTextUi();
     void rebuildList();
 };

@@ -117,6 +117,9 @@ TEST_F(TeamLists, TheHireListCountsASpousesHiresToFourAndAsksBeforeHiring) {
     EXPECT_TRUE(showsText("1/2"));
     EXPECT_TRUE(showsText("3/4"));
     EXPECT_FALSE(showsText("暂无可雇佣的镜像"));
+    push<p25::sc_25001>(R"(friend_list { friend_id { high: 0 low: 81 } player_nick: "晨星" user_level: 42 })");
+    step(0.05);
+    EXPECT_TRUE(showsText("3/4")) << "a friend list leaves the hire list as it stands";
     press("雇佣");
     answerBox(2);
     EXPECT_THAT(sent<p41::cs_41025>(), IsEmpty());
