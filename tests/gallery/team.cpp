@@ -86,6 +86,10 @@ GALLERY(MY_TEAM_VIEW, "leader") {
     MY_TEAM_VIEW.open();
 }
 
+GALLERY(MY_TEAM_VIEW, "applicant") {
+    awaitApplicant(*this);
+}
+
 GALLERY(MY_TEAM_VIEW, "member") {
     fillTeam(*this, false);
     MY_TEAM_VIEW.open();

@@ -17,6 +17,7 @@ namespace gm::Team {
 namespace {
 
 constexpr char FRAME[] = "frame_layer/";
+constexpr pf::Vec2 APPLY_MARK_AT{-5, 25};  ///< the applicants' mark, at the button's left edge
 
 std::string framePath(std::string_view name) {
     return FRAME + std::string(name);
@@ -58,7 +59,7 @@ void MyTeamView::initialize() {
              },
          .gap = 4});
     const auto apply = child(framePath("btn_apply"));
-    bind(_proxy.applyCount, [apply](int count) { UiFactory::handleNoticeWidget(apply, count > 0); });
+    bind(_proxy.applyCount, [apply](int count) { UiFactory::handleNoticeWidget(apply, count > 0, APPLY_MARK_AT); });
     bind(_proxy.vo, &MyTeamView::onTeam);
 }
 

@@ -9,6 +9,7 @@
 #include "support/app/town_test.h"
 #include "ui/icons/hero_icon.h"
 #include "ui/text/rich_text_links.h"
+#include "ui/ui_factory.h"
 
 namespace gm::Team {
 namespace {
@@ -64,6 +65,15 @@ TEST_F(TeamScreens, MyTeamShowsMembersGoalAndGoesBackToThePlatformWhenKicked) {
     EXPECT_TRUE(showsText("Lv.39 镜中人(镜像)"));
     EXPECT_TRUE(showsText("（人数：3/5）"));
     EXPECT_TRUE(showsText("地下城(30级-60级)"));
+    const auto apply = MY_TEAM_VIEW.find<MyTeamView>()->child("frame_layer/btn_apply");
+    EXPECT_EQ(apply->childByName(UiFactory::NOTICE_WIDGET_NAME), nullptr);
+    push<p41::sc_41015>("count: 2");
+    const auto mark = apply->childByName(UiFactory::NOTICE_WIDGET_NAME);
+    ASSERT_NE(mark, nullptr) << "applicants mark the button";
+    EXPECT_EQ(mark->children().at(0)->position(), pf::Vec2(-5, 25));
+    push<p41::sc_41012>("changes {id {low: 2} type: 2}");
+    EXPECT_EQ(apply->childByName(UiFactory::NOTICE_WIDGET_NAME), nullptr)
+        << "a new leader asks for the applicants afresh";
     push<p41::sc_41000>("team_info {team_id: 0}");
     step(1);
     EXPECT_FALSE(MY_TEAM_VIEW.isOpen());
