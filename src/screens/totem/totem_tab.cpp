@@ -43,8 +43,7 @@ constexpr int HELP_TEXT = 52001;
 constexpr int BLINK_TAG = 78;
 const pf::Vec2 PICTURE_AT{40, 130};
 const pf::Vec2 SLOT_AT[] = {{115, 455}, {115, 330}, {115, 205}, {115, 80}};
-const pf::Color ACTIVE_COLOUR{0x1d, 0x7a, 0x24};
-const pf::Color WAITING_COLOUR{0xff, 0x00, 0x00};
+constexpr double EFFECT_WIDTH = 190;
 
 TotemDataProxy& totems() {
     return fw::getDataProxy<TotemDataProxy>();
@@ -85,14 +84,15 @@ void TotemTab::initialize() {
     addChild(_root);
     setSize(_root->size());
     const auto details = _root->child("Panel/PanelActived");
-    const auto addField = [&](double top) {
+    // Each field stands at its mark, beside the caption that the layout writes.
+    const auto addField = [&](const std::string& mark) {
         auto field = RichTextField::addTo(*details, " ", 18, LCColor::WHITE);
-        field->setPosition({20, top});
+        field->setPosition(details->child(mark)->position());
         return field;
     };
-    _effectNow = addField(details->height() - 70);
-    _effectNext = addField(details->height() - 160);
-    _condition = addField(details->height() - 250);
+    _effectNow = addField("effectNow");
+    _effectNext = addField("effectNext");
+    _condition = addField("condition");
     for (int index = 1; index <= 3; ++index) {
         Cell& cell = _cells[index - 1];
         cell.widget = _root->child<pf::Widget>(fmt::format("Panel/material{}", index));
@@ -189,7 +189,7 @@ void TotemTab::selectSlot(int pos) {
         const auto state = _root->child<pf::Label>("Panel/PanelModel/Label_modelState");
         const bool active = slot->state == TOTEM_STATE::ACTIVED;
         state->setText(active ? "已激活" : "待激活");
-        state->setTextColor(active ? ACTIVE_COLOUR : WAITING_COLOUR);
+        state->setTextColor(Util::colorWithId(active ? FONT_COLOR::GREEN : FONT_COLOR::RED));
         writeDetails(*slot);
     }
     refreshCells(slot);
@@ -254,14 +254,12 @@ void TotemTab::writeDetails(const TotemPos& slot) {
     const auto name = _root->child<pf::Label>("Panel/PanelActived/name");
     name->setText(fmt::format("{}·{}", race.substr(0, std::min<std::size_t>(3, race.size())), type->name));
     name->setTextColor(Common::UIStyle::qualityColor(totem->quality));
-    _effectNow->setText("当前效果：" + totem->effectStr, 300, 18, LCColor::WHITE);
+    _effectNow->setText(totem->effectStr, EFFECT_WIDTH, 18, LCColor::WHITE);
     const auto* next =
         totem->next_id != 0 ? tables::find(&tables::TotemTemplate::template_id, totem->next_id) : nullptr;
-    _effectNext->setText("下级效果：" + (next ? next->effectStr : std::string("已是最高等级")), 300, 18,
-                         LCColor::WHITE);
-    _condition->setText(
-        next ? fmt::format("升级条件：所有图腾元素全部升级到{}级", next->level) : "升级条件：已是最高等级", 300, 18,
-        LCColor::WHITE);
+    _effectNext->setText(next ? next->effectStr : "已是最高等级", EFFECT_WIDTH, 18, LCColor::WHITE);
+    _condition->setText(next ? fmt::format("所有图腾元素全部升级到{}级", next->level) : "已是最高等级", EFFECT_WIDTH,
+                        18, LCColor::WHITE);
 }
 
 void TotemTab::refreshCells(const TotemPos* slot) {

@@ -5,10 +5,12 @@
 #include "model/totem/totem_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p34.pb.h"
 #include "screens/star/star_main_view.h"
 #include "support/app/town_test.h"
+#include "ui/ui_style.h"
 
 namespace gm {
 namespace {
@@ -42,6 +44,22 @@ TEST_F(TotemTabs, ALockedSlotSaysWhatOpensIt) {
     step(0.2);
     EXPECT_TRUE(showsText("拥有任意3级图腾可开启！"));
     EXPECT_EQ(tab.selectedSlot(), 1);
+}
+
+/// The effect fields hold the totem's own lines, beside the layout's captions; the state reads in its style colour.
+TEST_F(TotemTabs, TheDetailsShowTheNextLevelUntilTheTop) {
+    open();
+    EXPECT_THAT(texts(), IsSupersetOf({"当前效果：", "兽族英雄攻击+334", "下级效果：", "兽族英雄攻击+730", "升级条件：",
+                                       "所有图腾元素全部升级到2级"}));
+    const auto state = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("Label_modelState"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->textColor(), Util::colorWithId(FONT_COLOR::GREEN));
+
+    push<p34::sc_34000>(R"(totem_list { pos: 1 state: 1 totem_id: 5 material_list { pos: 1 material_id: 500005 } })");
+    step(0.2);
+    EXPECT_THAT(texts(), Contains("已是最高等级").Times(2));
+    EXPECT_EQ(state->text(), "待激活");
+    EXPECT_EQ(state->textColor(), Util::colorWithId(FONT_COLOR::RED));
 }
 
 TEST_F(TotemTabs, AWaitingTotemShowsMockElementsAndAnEmptyBagSaysWhereToGetThem) {
