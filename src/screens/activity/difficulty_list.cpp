@@ -21,7 +21,8 @@ DifficultyList::DifficultyList(fw::View& owner, pf::Node& holder, Options option
         .getDefaultItem = [layout = _options.layout] { return pf::loadLayout(layout); },
         .getItemNumber = _options.count,
         .initializeItem =
-            [head = _options.head](pf::Widget& item, int) {
+            [this, head = _options.head](pf::Widget& item, int) {
+                if (!_openTitleColor) _openTitleColor = item.child<pf::Label>("hardDesc")->textColor();
                 const auto holder = item.child<pf::Widget>("PanelHead");
                 auto picture = holder->add<pf::Image>(head);
                 picture->setName(HEAD);
@@ -39,7 +40,11 @@ DifficultyList::~DifficultyList() {
 void DifficultyList::fill(pf::Widget& item, int index) {
     const DifficultyLook look = _options.look(index);
     item.setName("difficulty" + std::to_string(index));  // so that a journey can name it
-    item.child<pf::Label>("hardDesc")->setText("难度" + Context::getTxtByNum(index).value_or(std::to_string(index)));
+    const auto title = item.child<pf::Label>("hardDesc");
+    title->setText("难度" + Context::getTxtByNum(index).value_or(std::to_string(index)));
+    // A closed difficulty's numeral turns white; an item reused for an open one takes the layout's colour back.
+    title->setTextColor(look.open ? _openTitleColor.value_or(title->textColor())
+                                  : Util::colorWithId(FONT_COLOR::WHITE));
     item.child<pf::Image>("hardBg")->setPicture(look.background);
     item.child("PanelHead/" + std::string(HEAD))->setGrey(!look.open);
     item.child<pf::Label>("openlevel")->setText(look.openLevel);

@@ -4,7 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/geometry/color.h"
 
 namespace fw {
 class View;
@@ -51,6 +54,7 @@ private:
     fw::View& _owner;
     Options _options;
     int _selected;
+    std::optional<pf::Color> _openTitleColor;  ///< the layout's colour of an open difficulty's numeral
     std::shared_ptr<Common::CircleListView> _list;
 };
 

@@ -117,6 +117,15 @@ TEST_F(Prayer, OnlyKnownItemsPopOverTheRewardedPlayer) {
     EXPECT_FALSE(prayer().rewardRoleID);
 }
 
+TEST_F(Prayer, ASecondBroadcastOfTheSameItemsShowsAgain) {
+    openScene();
+    pushReward(Util::getCharacterVO().id, {302004});
+    step(3);
+    ASSERT_EQ(picturesOverThePlayer(), 0U) << "the first pictures have faded";
+    pushReward(Util::getCharacterVO().id, {302004});
+    EXPECT_EQ(picturesOverThePlayer(), 1U);
+}
+
 TEST_F(Prayer, ARewardWithNoOverlayOnlyChangesTheRecord) {
     pushReward(Util::getCharacterVO().id, {302004});
     EXPECT_EQ(prayer().rewardInfoList().size(), 1U);

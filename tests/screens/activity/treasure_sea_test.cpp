@@ -1,7 +1,10 @@
 #include "model/activity/activity_routes.h"
 #include "model/core/constants.h"
+#include "platform/widgets/label.h"
 #include "protocol/p30.pb.h"
+#include "screens/activity/treasure_sea_views.h"
 #include "support/app/town_test.h"
+#include "ui/ui_style.h"
 
 namespace gm {
 namespace {
@@ -10,6 +13,12 @@ struct TreasureBay : test::TownTest {
     TreasureBay() {
         player().level = 60;
         openAllSystems();
+    }
+
+    pf::Color titleColor(int difficulty) {
+        const auto panel = TREASURE_SEA_PANEL_VIEW.find<Activity::TreasureSeaPanelView>();
+        const auto item = panel->widget()->findDescendant("difficulty" + std::to_string(difficulty));
+        return item->findChild<pf::Label>("hardDesc")->textColor();
     }
 };
 
@@ -35,6 +44,22 @@ TEST_F(TreasureBay, AClosedModeSaysItsDaysAndAnOpenOneItsTries) {
     push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 0 }");
     step(0.5);
     EXPECT_TRUE(showsText("0/2"));
+}
+
+// Both the treasure bay and the race trial draw their difficulties with one list.
+TEST_F(TreasureBay, AClosedDifficultysNumeralIsWhiteUntilItOpens) {
+    push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 2 }");
+    TREASURE_SEA_PANEL_VIEW.open({1});
+    step(1);
+    const pf::Color white = Util::colorWithId(FONT_COLOR::WHITE);
+    const pf::Color open = titleColor(2);
+    EXPECT_NE(open, white);
+    EXPECT_EQ(titleColor(3), white);
+    player().level = 75;
+    push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 1 }");
+    step(0.5);
+    EXPECT_EQ(titleColor(3), open) << "the level reaches it now";
+    EXPECT_EQ(titleColor(4), white);
 }
 
 }  // namespace
