@@ -39,14 +39,18 @@ public:
 private:
     struct Ranking {
         RankType type;
+        std::int64_t (*now)();  ///< the clock that this list's interval is measured by
         fw::Property<RankList> rows{};
         std::int64_t freshUntil = 0;
     };
 
     const fw::Property<RankList>& read(Ranking& ranking);
 
-    Ranking _estimate{RankType::ESTIMATE};
-    Ranking _level{RankType::LEVEL};
+    static std::int64_t clockNow();
+    static std::int64_t frameTime();
+
+    Ranking _estimate{RankType::ESTIMATE, &clockNow};
+    Ranking _level{RankType::LEVEL, &frameTime};
 };
 
 }  // namespace gm::Rank

@@ -27,5 +27,21 @@ TEST_F(Ranks, ReadingAListAsksForItOnceInFiveMinutes) {
     EXPECT_THAT(sentTexts<p36::cs_36010>(), ElementsAre("type: 1", "type: 2", "type: 1"));
 }
 
+TEST_F(Ranks, ThePowerListGoesByTheClockAndTheLevelListByTheFrame) {
+    auto& ranks = fw::getDataProxy<Rank::RankDataProxy>();
+    step();
+    ranks.estimateList();
+    ranks.levelList();
+    clearSent();
+
+    clock.advance(301);  // no frame has read the clock since
+    ranks.estimateList();
+    ranks.levelList();
+    EXPECT_THAT(sentTexts<p36::cs_36010>(), ElementsAre("type: 1"));
+    step();
+    ranks.levelList();
+    EXPECT_THAT(sentTexts<p36::cs_36010>(), ElementsAre("type: 1", "type: 2"));
+}
+
 }  // namespace
 }  // namespace gm
