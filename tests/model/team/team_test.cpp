@@ -64,6 +64,24 @@ TEST_F(Teams, MembersComeAndGoWithTheirHeroes) {
     EXPECT_FALSE(teamLinks().hasTeam());
 }
 
+TEST_F(Teams, LeaveInABattleTakesEffectAfterItAndTheTeamHearsOfEveryStepAwayAndBack) {
+    beginBattle();
+    push<p41::sc_41012>("changes {id {low: 1001} type: 4 value: 1} changes {id {low: 3} type: 4 value: 1}");
+    EXPECT_THAT(shown.toasts, ElementsAre("暂时离队在本场战斗结束后生效。"));
+    EXPECT_EQ(lastLine(), "远客暂离队伍。");
+    push<p41::sc_41012>("changes {id {low: 3} type: 4 value: 0} changes {id {low: 3} type: 4 value: 0}");
+    EXPECT_EQ(lastLine(), "远客回归队伍。");
+    EXPECT_THAT(fw::getDataProxy<Chitchat::ChitchatDataProxy>().teamMessageList(), SizeIs(4))
+        << "a repeated return is told again";
+}
+
+TEST_F(Teams, APlayerNamedAfterAnotherInALeavingPushLetsTheOtherGoFirst) {
+    push<p41::sc_41008>("user_list {low: 3} user_list {low: 1001} user_list {low: 2}");
+    EXPECT_FALSE(teams.inTeam());
+    EXPECT_EQ(lastLine(), "远客退出队伍。") << "the player's own leaving is not told";
+    EXPECT_THAT(fw::getDataProxy<Chitchat::ChitchatDataProxy>().teamMessageList(), SizeIs(1));
+}
+
 TEST_F(Teams, ADragSwapsPlacesAndSendsThemAll) {
     teams.net().send41011({0, 1001}, 4);
     const auto places = lastSent<p41::cs_41011>().pos_list();
