@@ -47,12 +47,14 @@ MyTeamPlugin::~MyTeamPlugin() {
     tearDown();
 }
 
+/// Another team record in place of the one shown builds the strip anew, on the team the player is in now.
 void MyTeamPlugin::onTeam(const TeamPtr& team) {
-    if (team && !_panel) return build(team);
-    if (!team && _panel) tearDown();
+    if (_panel && team != _team) tearDown();
+    if (team && !_panel) build(team);
 }
 
 void MyTeamPlugin::build(const TeamPtr& team) {
+    _team = team;
     _panel = pf::loadLayout("ui/new_team_plugin.json");
     _parent.addChild(_panel);
     _strip = _panel->child<pf::Widget>("panel/teambg");
@@ -106,6 +108,7 @@ void MyTeamPlugin::tearDown() {
     if (_catcher) _catcher->removeFromParent();
     if (_panel) _panel->removeFromParent();
     _catcher = _panel = _strip = _alone = nullptr;
+    _team = nullptr;
 }
 
 void MyTeamPlugin::showHeads(const TeamPtr& team) {

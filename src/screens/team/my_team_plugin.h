@@ -36,6 +36,7 @@ private:
     TeamDataProxy2& _proxy;
     pf::Node& _parent;
     bool _stripShown = true;
+    TeamPtr _team;  ///< the record the strip shows
     pf::WidgetPtr _panel, _strip, _catcher, _alone;
     std::vector<pf::WidgetPtr> _buttons;
     std::vector<std::unique_ptr<TeamMemberIcon>> _heads;

@@ -135,6 +135,11 @@ TEST_F(TeamLists, TheTownStripShowsTheLoneLeaderAndFoldsAwayAtATouchElsewhere) {
     EXPECT_FALSE(showsText("无其他队员"));
     press("btnTeam");
     EXPECT_TRUE(showsText("无其他队员"));
+    push<p41::sc_41000>(R"(team_info {team_id: 9 user_list {id {low: 2} nickname: "阿青" site: "a" is_leader: 1 pos: 1}
+        user_list {id {low: 1001} nickname: "小岚" site: "a" pos: 2 temp_leave: 1}})");
+    step(0.2);
+    EXPECT_FALSE(showsText("无其他队员")) << "the strip shows the team the player is in now";
+    EXPECT_TRUE(showsText("归队"));
     push<p41::sc_41000>("team_info {team_id: 0}");
     step(0.2);
     EXPECT_FALSE(showsText("无其他队员"));
