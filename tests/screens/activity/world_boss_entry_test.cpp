@@ -49,6 +49,14 @@ TEST_F(BossEntry, RefusesToEnterFromTheBossMapItself) {
     EXPECT_TRUE(events(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP).empty());
 }
 
+TEST_F(BossEntry, TheRulesNameTheBoss) {
+    openPanel();
+    tap("panel/btnrule");
+    step(0.5);
+    EXPECT_TRUE(showsText("规则说明"));
+    EXPECT_TRUE(showsText("灭世魔龙被击杀后，按造成的伤害排名发放排名奖励"));
+}
+
 TEST_F(BossEntry, SaysWhenNoInspireIsLeft) {
     push<p22::sc_22000>("boss_id: 1 state: 2 encourage { copper: 3 silver: 1 gold: 1 }");
     step();
