@@ -64,7 +64,9 @@ void send22108(Id64 userId) {
 
 void handle22001(const p22::sc_22001& answer) {
     sendStateEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP_RESULT, answer);
-    if (answer.result() == SUCCESS) WORLD_BOSS_BATTLE_VIEW.open();
+    // A second welcome (two taps before the move) keeps the HUD: a new one would take the old one's closing,
+    // which sets the player's activity back to none, and the boss could no longer be fought.
+    if (answer.result() == SUCCESS && !WORLD_BOSS_BATTLE_VIEW.isOpen()) WORLD_BOSS_BATTLE_VIEW.open();
 }
 
 void handle22004(const p22::sc_22004& answer) {
@@ -211,7 +213,8 @@ void WorldBossCommand::handle22100(const p22::sc_22100& answer) {
 void WorldBossCommand::handle22101(const p22::sc_22101& answer) {
     if (answer.result() == SUCCESS) {
         _proxy.mineWarfareVo.camp = answer.camp();
-        MINE_WARFARE_BATTLE_VIEW.open();
+        // As for the boss: a second welcome keeps the HUD, its silver and its prepare lock.
+        if (!MINE_WARFARE_BATTLE_VIEW.isOpen()) MINE_WARFARE_BATTLE_VIEW.open();
     } else if (answer.result() == IN_A_TEAM) {
         toastLine("minewarfare", 29);
     }

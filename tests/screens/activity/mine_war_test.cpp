@@ -135,6 +135,14 @@ TEST_F(MineHud, LocksTheMapForSixSecondsOnEntryAndAfterALostRobbery) {
     EXPECT_TRUE(worldStatus().mapCanMove()) << "a won fight locks nothing";
 }
 
+TEST_F(MineHud, ASecondWelcomeKeepsTheHudAndItsCamp) {
+    const Activity::MineWarfareBattleView* first = &hud();
+    push<p22::sc_22101>("result: 0 camp: 1");
+    step(0.5);
+    EXPECT_EQ(&hud(), first);
+    EXPECT_EQ(fw::getDataProxy<Character::CharacterDataProxy>().actState(), Character::STATE_TYPE::MINE_WARFARE);
+}
+
 TEST_F(MineHud, ARobberyLostInABattleLocksAtOnceAndTellsAfterIt) {
     waitOutThePrepare();
     beginBattle();

@@ -82,6 +82,15 @@ TEST_F(BossHud, NamesTheBossMapEvenBeforeThePlayerIsMoved) {
     EXPECT_EQ(fw::getDataProxy<Character::CharacterDataProxy>().actState(), Character::STATE_TYPE::NONE);
 }
 
+// Two taps on the challenge before the server moves the player bring two welcomes.
+TEST_F(BossHud, ASecondWelcomeKeepsTheHudAndTheBossFightable) {
+    const Activity::WorldBossBattleView* first = &hud();
+    push<p22::sc_22001>("result: 0");
+    step(0.5);
+    EXPECT_EQ(&hud(), first);
+    EXPECT_EQ(fw::getDataProxy<Character::CharacterDataProxy>().actState(), Character::STATE_TYPE::WORLD_BOSS);
+}
+
 TEST_F(BossHud, RanksFiveRowsAndSlidesInOnTheFirstEntries) {
     rank("");
     EXPECT_FALSE(hud().isReportShown()) << "an empty ranking leaves the panel out";
