@@ -43,13 +43,6 @@ std::string suitLine(Id64 owner, int templateId, int quality, int startCount) {
     return fmt::format("{}({}/{})", counted.suit->suitName, counted.count, most);
 }
 
-/// The piece's upgrade row, which only counts for its own quality: a piece whose quality has outgrown its template's
-/// rows, as after a godcast, is at the top.
-const tables::EquipUpgrade* nextTier(const Pack::ItemVO& item) {
-    const auto* row = equipment().checkUpgrade(item);
-    return row && row->quality == item.quality ? row : nullptr;
-}
-
 }  // namespace
 
 EquipTabUpGrade::EquipTabUpGrade()
@@ -92,7 +85,9 @@ void EquipTabUpGrade::refreshView(const Hero::Fighter& hero, const Pack::ItemPtr
     const Pack::ItemVO& item = *equip;
     showPiece(*_cell, *_name, item);
 
-    _next = nextTier(item);
+    // The template's first tier row, whatever its quality: a piece whose quality the rows lack shows that tier with no
+    // materials, and the server refuses it.
+    _next = equipment().checkUpgrade(item);
     if (_next) {
         _strengthenEnough = item.strengthenLevel >= _next->min_strengthen_level;
         _limit->setText(_strengthenEnough ? " " : fmt::format("强化到{}级可升阶", _next->min_strengthen_level));

@@ -156,13 +156,18 @@ TEST_F(UpgradeTab, RefusesWhatItCanTellWillFail) {
     EXPECT_THAT(shown.takeToasts(), ElementsAre("升阶失败", "材料不足"));
 }
 
-TEST_F(UpgradeTab, APieceAboveItsTiersQualityIsAtTheTop) {
+/// The next tier is the template's first tier row whatever its quality; the materials are those of the piece's own
+/// quality, which this one lacks, so the server has the last word.
+TEST_F(UpgradeTab, APieceAboveItsTiersQualityShowsTheTierWithoutMaterials) {
     pushItems({{5, SWORD, 1, "bag_type: 10 quality: 5 strengthen_level: 30"}});
     EQUIP_MAIN_VIEW.open({.tabIndex = 3});
     step(1);
-    EXPECT_TRUE(showsText("顶阶装备，已无需进阶！"));
+    EXPECT_FALSE(showsText("顶阶装备，已无需进阶！"));
+    EXPECT_FALSE(showsText("0/100"));
     tap("BtnUpGrade");
-    EXPECT_THAT(sentTexts<p14::cs_14024>(), IsEmpty());
+    EXPECT_THAT(sentTexts<p14::cs_14024>(), SizeIs(1));
+    push<p14::sc_14024>("result: 4");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("不可升阶"));
 }
 
 }  // namespace
