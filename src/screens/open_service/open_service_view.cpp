@@ -57,6 +57,16 @@ void showNotice(pf::Widget& tab, bool shown) {
     UiFactory::handleNoticeWidget(tab.child("pospanel"), shown, place->position());
 }
 
+/// The first award's title stands centred on the red band; the others start at the row's left, without it.
+void showTitleOnBand(const AwardRow& row, bool onBand) {
+    const auto band = row.item.child("dihong");
+    const auto title = row.item.child<pf::Label>("title");
+    band->setVisible(onBand);
+    title->setAlignment(onBand ? pf::HAlign::Center : pf::HAlign::Left);
+    title->setX(row.titleX);
+    if (onBand) title->setX(row.titleX + band->boundingBox().center().x - title->boundingBox().center().x);
+}
+
 void addCell(pf::Widget& row, int templateId, int count, int n) {
     std::shared_ptr<Util::UIItemIcon> icon;
     if (tables::find(&tables::ItemTemplate::template_id, templateId)) {
@@ -76,6 +86,8 @@ void addCell(pf::Widget& row, int templateId, int count, int n) {
 }
 
 }  // namespace
+
+AwardRow::AwardRow(pf::Widget& item) : item(item), titleX(item.child("title")->x()) {}
 
 std::string rankedValueText(int day, int para1, int para2) {
     if (day != BURN_RANK_DAY) return std::to_string(para1);
@@ -231,7 +243,7 @@ void OpenServiceView::fillAward(AwardRow& row, int day, int index) {
     const auto titles = config->award_title_desc;
     title->setText((index <= static_cast<int>(titles.size()) ? titles[static_cast<size_t>(index - 1)] : "") + ":");
     title->setTextColor(Util::colorWithId(index == 1 ? YELLOW : LIGHT_BROWN));
-    row.item.child("dihong")->setVisible(index == 1);
+    showTitleOnBand(row, index == 1);
     if (const auto found = _proxy.actAwardList.find(day); found != _proxy.actAwardList.end()) {
         const auto& award = found->second;
         const bool inRange = award.order >= entry.first && award.order <= entry.last;

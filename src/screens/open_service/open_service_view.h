@@ -28,8 +28,9 @@ struct RankRow {
 };
 
 struct AwardRow {
-    explicit AwardRow(pf::Widget& item) : item(item) {}
+    explicit AwardRow(pf::Widget& item);
     pf::Widget& item;
+    double titleX;  ///< where the layout puts the title, at the row's left
 };
 
 class OpenServiceView : public fw::View {

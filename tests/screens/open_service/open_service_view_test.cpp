@@ -1,6 +1,7 @@
 #include "screens/open_service/open_service_view.h"
 #include "model/core/global_events.h"
 #include "model/open_service/open_service_routes.h"
+#include "platform/widgets/label.h"
 #include "protocol/p39.pb.h"
 #include "support/app/town_test.h"
 #include "ui/ui_factory.h"
@@ -25,6 +26,15 @@ struct Contest : test::TownTest {
     void open() {
         OPEN_SERVICE_VIEW.open();
         step(1);
+    }
+    /// The award row whose title reads `title`.
+    static pf::NodePtr awardRow(const pf::NodePtr& node, const std::string& title) {
+        for (const auto& child : node->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(child);
+            if (label && label->name() == "title" && label->text() == title) return node;
+            if (const auto found = awardRow(child, title)) return found;
+        }
+        return nullptr;
     }
 };
 
@@ -60,6 +70,23 @@ TEST_F(Contest, OpensOnTheRunningDayOrTheLast) {
     push<p39::sc_39101>("day: 2 order: 3");
     open();
     EXPECT_EQ(view().selectedDay(), 7) << "after the contest the last day, even with an award left";
+}
+
+TEST_F(Contest, TheFirstAwardsTitleStandsCentredOnItsBand) {
+    push<p39::sc_39100>("show_flag: 1 day: 1");
+    open();
+    push<p39::sc_39101>("day: 1 order: 3");
+    step(1);
+    const auto first = awardRow(view().getLayer(), "第1名:");
+    const auto second = awardRow(view().getLayer(), "第2-3名:");
+    ASSERT_TRUE(first && second);
+    const auto centreOf = [](const pf::NodePtr& row, const char* name) {
+        return row->findChild(name)->boundingBox().center().x;
+    };
+    EXPECT_TRUE(first->findChild("dihong")->isVisible());
+    EXPECT_DOUBLE_EQ(centreOf(first, "title"), centreOf(first, "dihong"));
+    EXPECT_FALSE(second->findChild("dihong")->isVisible());
+    EXPECT_LT(centreOf(second, "title"), centreOf(second, "dihong")) << "the other titles start at the left";
 }
 
 TEST_F(Contest, ShowsTheTopTwelveAndTheClaimOfTheOwnPlace) {
