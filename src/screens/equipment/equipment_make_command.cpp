@@ -14,7 +14,6 @@ namespace {
 
 enum StrengthenResult { STRENGTHENED = 1 };
 enum BuyTimesResult { BOUGHT = 0, TOO_FEW_CRYSTALS = 1, NOT_BOUGHT = 2 };
-enum GemResult { GEM_DONE = 0, GEM_BAG_FULL = 2 };
 
 }  // namespace
 
@@ -43,8 +42,9 @@ void EquipmentMakeCommand::initialize() {
         [](const p14::sc_14033& answer) { sendStateEvent(EQUIPMENT_EVENT.CRYSTAL_UPGRADE_RESULT, answer.result()); });
     addProtocolHandler(
         [](const p14::sc_14050& answer) { sendStateEvent(EQUIPMENT_EVENT.RES_GEMSTONE_INLAY, answer.result()); });
-    addProtocolHandler(&EquipmentMakeCommand::handleProtocolId14051);
-    addProtocolHandler(&EquipmentMakeCommand::handleProtocolId14061);
+    // The gems that change come with the bag's pushes, and the tab tells nothing of these answers.
+    addProtocolHandler([](const p14::sc_14051&) {});
+    addProtocolHandler([](const p14::sc_14061&) {});
 }
 
 void EquipmentMakeCommand::sendProtocolId14022(Id64 equipId) {
@@ -98,16 +98,6 @@ void EquipmentMakeCommand::handleProtocolId14025(const p14::sc_14025& answer) {
         case NOT_BOUGHT: prompts().toast("失败"); break;
         default: break;
     }
-}
-
-// The gems that change come with the bag's pushes; only a refusal needs saying.
-void EquipmentMakeCommand::handleProtocolId14051(const p14::sc_14051& answer) {
-    if (answer.result() == GEM_BAG_FULL) return prompts().toast("背包已满，请先清理背包！");
-    if (answer.result() != GEM_DONE) prompts().toast("宝石卸下失败");
-}
-
-void EquipmentMakeCommand::handleProtocolId14061(const p14::sc_14061& answer) {
-    if (answer.result() != GEM_DONE) prompts().toast("宝石升级失败，材料不足");
 }
 
 }  // namespace gm::Equipment

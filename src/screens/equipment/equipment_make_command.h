@@ -6,8 +6,6 @@
 
 namespace p14 {
 class sc_14025;
-class sc_14051;
-class sc_14061;
 }  // namespace p14
 
 namespace gm {
@@ -31,8 +29,6 @@ private:
     void sendProtocolId14061(const GemLevelUp& levelUp);
 
     void handleProtocolId14025(const p14::sc_14025& answer);
-    void handleProtocolId14051(const p14::sc_14051& answer);
-    void handleProtocolId14061(const p14::sc_14061& answer);
 };
 
 }  // namespace gm::Equipment

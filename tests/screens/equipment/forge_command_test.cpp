@@ -53,8 +53,7 @@ TEST_F(ForgeCommand, TurnsAnswersIntoEventsAndRefusalsIntoTexts) {
     for (const char* answer : {"result: 0", "result: 2", "result: 3"}) push<p14::sc_14051>(answer);
     for (const char* answer : {"result: 0", "result: 1"}) push<p14::sc_14061>(answer);
     push<p14::sc_14025>("result: 0 times: 5");
-    EXPECT_THAT(shown.takeToasts(), ElementsAre("背包已满，请先清理背包！", "宝石卸下失败", "宝石升级失败，材料不足",
-                                                "购买成功，获得强化次数5次"));
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("购买成功，获得强化次数5次")) << "gem answers show nothing";
     EXPECT_THAT(sentIds(), Contains(14027));
 }
 
