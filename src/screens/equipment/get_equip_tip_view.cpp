@@ -74,23 +74,18 @@ void GetEquipTipView::finalize() {
     guidePauses().enableAll(true);
 }
 
-// The player's choice stands unless a hero fits the slot better; only a slot that the new piece would improve counts.
+// The player's choice stands unless a hero fits the slot better: an empty slot first, then the weaker piece of one who
+// fits. The new piece's power does not enter the choice.
 const EquipCandidate& GetEquipTipView::getFitHeroId() const {
     const auto& candidates = _args.heroEquipInfos;
     const int slot = _args.equipType;
-    const auto gains = [this](const EquipCandidate& each) {
-        return each.fighting == 0 || each.fighting < _args.equipFighting;
-    };
     const EquipCandidate* choice = &candidates.front();
     for (std::size_t index = 1; index < candidates.size() && index < 5; ++index) {
         const EquipCandidate& entry = candidates[index];
-        if (!gains(entry)) continue;
         const bool choiceFits = isFitJob(choice->heroType, slot);
         const bool entryFits = isFitJob(entry.heroType, slot);
         bool take = false;
-        if (!gains(*choice)) {
-            take = true;
-        } else if (choice->fighting == 0) {
+        if (choice->fighting == 0) {
             take = entry.fighting == 0 && !choiceFits && entryFits;
         } else if (entry.fighting == 0) {
             take = true;

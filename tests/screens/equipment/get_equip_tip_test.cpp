@@ -36,7 +36,7 @@ struct GetEquipTip : test::BagScreens {
     Id64 chosen() const { return GET_EQUIP_TIP_VIEW.find<GetEquipTipView>()->getFitHeroId().heroId; }
 };
 
-TEST_F(GetEquipTip, ChoosesWhoFitsTheSlotAndWouldGain) {
+TEST_F(GetEquipTip, ChoosesAnEmptySlotThenTheWeakerPieceOfOneWhoFits) {
     struct Case {
         const char* why;
         std::vector<EquipCandidate> candidates;
@@ -56,8 +56,12 @@ TEST_F(GetEquipTip, ChoosesWhoFitsTheSlotAndWouldGain) {
          600,
          2},
         {"an empty slot wins whatever the fit", {candidate(0, 1, 500), candidate(2, DEFENCE, 0)}, WEAPON, 300, 2},
-        // The piece would weaken the player, who wears 500: only the hero who wears 100 gains.
-        {"only those who would gain count", {candidate(0, 1, 500), candidate(2, DEFENCE, 100)}, WEAPON, 300, 2},
+        // The new piece's power does not count: the player fits, and a hero who does not fit never takes his place.
+        {"the player who fits keeps it from one who does not",
+         {candidate(0, 1, 500), candidate(2, DEFENCE, 100)},
+         WEAPON,
+         300,
+         0},
         {"the player keeps a slot no one else would gain in",
          {candidate(0, 1, 100), candidate(2, ATTACK, 400), candidate(3, DEFENCE, 500)},
          WEAPON,
