@@ -26,8 +26,8 @@ namespace {
 
 constexpr double MODEL_STAGGER = 0.08;
 constexpr double LAST_STAGGERED = 0.4;
-const pf::Color SHORT_COLOUR{0xff, 0x00, 0x00};
-const pf::Color MET_COLOUR{0x1d, 0x7a, 0x24};
+constexpr int SHORT_STYLE_COLOUR = 11;  // red
+constexpr int MET_STYLE_COLOUR = 13;    // green
 
 HotelDataProxy& hotel() {
     return fw::getDataProxy<HotelDataProxy>();
@@ -157,7 +157,7 @@ void HotelTabView::fill(HotelHeroItem& card, int index) {
     const bool levelShort = level > player.level();
     const bool met = honour <= player.honor && !levelShort;
     card.need->setText(met ? "" : fmt::format("等级需求：{}", level));
-    card.need->setTextColor(levelShort ? SHORT_COLOUR : MET_COLOUR);
+    card.need->setTextColor(Util::colorWithId(levelShort ? SHORT_STYLE_COLOUR : MET_STYLE_COLOUR));
     card.need2->setText("");
     card.button->setVisible(met);
     card.button->setTouchEnabled(met);

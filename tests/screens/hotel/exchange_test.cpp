@@ -3,11 +3,13 @@
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_routes.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
 #include "protocol/p17.pb.h"
 #include "screens/hotel/exchange_hero_view.h"
 #include "screens/hotel/hotel_main_view.h"
 #include "screens/hotel/hotel_tab_view.h"
 #include "support/app/town_test.h"
+#include "ui/ui_style.h"
 
 namespace gm {
 namespace {
@@ -59,6 +61,23 @@ TEST_F(HeroExchange, AStarWithoutAnAltarOpensTheHighestOpenOne) {
     for (const int star : {99, 0, -4}) {
         auto& screen = open({2, star});
         EXPECT_EQ(screen.star(), fw::getDataProxy<HotelDataProxy>().getAltarPageNum()) << star;
+    }
+}
+
+/// The requirement line names the level, red when the level is short, green when only the honour is.
+TEST_F(HeroExchange, AShortRequirementNamesTheLevelInItsColour) {
+    writeFile("res/tables/t_partner_summon_shop_table.tsv",
+              "id\tpartner_id\tquality\tshow_limit\tadd_limit\titem_cost\tcost_num\n"
+              "1\t601002\t4\t[[_,0],[_,1]]\t[[_,500],[_,4]]\t306001\t3\n"
+              "2\t601007\t4\t[[_,0],[_,1]]\t[[_,0],[_,50]]\t306001\t3\n");
+    open({2, 1});
+    for (const auto& [card, style] : {std::pair{"exchange_1", 13}, std::pair{"exchange_2", 11}}) {
+        const auto need = pilot::findOnScreen(std::string(card) + "/card/need");
+        ASSERT_TRUE(need) << card;
+        const auto& label = static_cast<const pf::Label&>(*need);
+        EXPECT_EQ(label.text(), card == std::string("exchange_1") ? "等级需求：4" : "等级需求：50");
+        EXPECT_EQ(label.textColor(), Util::colorWithId(style)) << card;
+        EXPECT_FALSE(pilot::findOnScreen(std::string(card) + "/card/exchange")) << card;
     }
 }
 
