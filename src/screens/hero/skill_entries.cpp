@@ -21,9 +21,9 @@ constexpr double TEXT_SIZE = 18;
 
 std::string valueText(const tables::Cell& cell, bool whole) {
     if (const auto value = cell.toNumber()) {
-        return fmt::format("{:>8}", whole ? std::to_string(static_cast<long long>(*value)) : fw::numberToText(*value));
+        return whole ? std::to_string(static_cast<long long>(*value)) : fw::numberToText(*value);
     }
-    return fmt::format("{:>8}", cell.isText() ? cell.text() : std::string());
+    return cell.isText() ? cell.text() : std::string();
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ std::string upgradeText(const tables::SkillTemplate& row, bool wholeNumbers) {
     std::string lines;
     for (const auto& line : row.upgrade_des) {
         if (!lines.empty()) lines += "<br>";
-        lines += line.label + ":  " + valueText(line.now, wholeNumbers) + "     →     #G" +
+        lines += line.label + ":  " + fmt::format("{:>8}", valueText(line.now, wholeNumbers)) + "     →     #G" +
                  valueText(line.next, false) + "#n";
     }
     return lines;

@@ -17,7 +17,8 @@ namespace gm::Hero {
 void addSkillEntry(pf::ListView& list, const std::string& title, const std::string& context);
 
 /// Each effect as "label:  before  →  after", the value before right-aligned in 8 characters (as a whole number if
-/// asked), joined by "<br>". The value after is green: these entries sit on parchment, where yellow cannot be read.
+/// asked), the value after as it stands, joined by "<br>". The value after is green: these entries sit on parchment,
+/// where yellow cannot be read.
 std::string upgradeText(const tables::SkillTemplate& row, bool wholeNumbers = false);
 
 }  // namespace gm::Hero

@@ -3,7 +3,9 @@
 #include "model/hero/hero_routes.h"
 #include "pilot/driver/hand.h"
 #include "screens/hero/hero_screens.h"
+#include "screens/hero/skill_entries.h"
 #include "screens/hero/skill_tips_view.h"
+#include "tables/t_skill_template_table.h"
 
 namespace gm::Hero {
 namespace {
@@ -25,6 +27,15 @@ TEST_F(SkillTips, ACombinedSkillListsTheSingleEffectFirstWhicheverFormItShows) {
         EXPECT_TRUE(showsText("升级描述"));
         SKILL_TIPS_VIEW.close();
     }
+}
+
+// The value before stands right-aligned in eight places; the value after follows the arrow as it stands.
+TEST(SkillUpgradeText, PadsTheValueBeforeAndNotTheValueAfter) {
+    tables::SkillTemplate row;
+    row.upgrade_des = {{"伤害", tables::Cell(224.5), tables::Cell(231.5)},
+                       {"治疗", tables::Cell(80.0), tables::Cell(96.0)}};
+    EXPECT_EQ(upgradeText(row), "伤害:     224.5     →     #G231.5#n<br>治疗:        80     →     #G96#n");
+    EXPECT_EQ(upgradeText(row, true), "伤害:       224     →     #G231.5#n<br>治疗:        80     →     #G96#n");
 }
 
 TEST_F(SkillTips, AnUnopenedSkillTellsItsQualityAndTheTopLevelSaysSo) {
