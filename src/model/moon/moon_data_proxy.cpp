@@ -13,6 +13,13 @@ std::vector<Stone> stonesOf(const Message& message) {
     return stones;
 }
 
+/// Every report is announced, an unchanged one too, as the formation's values always were.
+template <class T>
+void announce(fw::Property<T>& property, T value) {
+    property.edit() = std::move(value);
+    property.notify();
+}
+
 template <class Answer>
 void showRefusal(const Answer& answer) {
     if (answer.result() != 0) Util::toastResult("txtmoon", answer.result());
@@ -23,11 +30,11 @@ void showRefusal(const Answer& answer) {
 Command::Command(Vo& vo) : fw::Command("Moon.Command"), _vo(vo) {}
 
 void Command::initialize() {
-    addProtocolHandler([this](const p19::sc_19100& carried) { _vo.myAoyiId = carried.template_id(); });
+    addProtocolHandler([this](const p19::sc_19100& carried) { announce(_vo.myAoyiId, carried.template_id()); });
     addProtocolHandler(&showRefusal<p19::sc_19101>);
     addProtocolHandler(&showRefusal<p19::sc_19102>);
-    addProtocolHandler([this](const p19::sc_19105& leaders) { _vo.headerMoonPro = stonesOf(leaders); });
-    addProtocolHandler([this](const p19::sc_19106& own) { _vo.myMoonPro = stonesOf(own); });
+    addProtocolHandler([this](const p19::sc_19105& leaders) { announce(_vo.headerMoonPro, stonesOf(leaders)); });
+    addProtocolHandler([this](const p19::sc_19106& own) { announce(_vo.myMoonPro, stonesOf(own)); });
     addProtocolHandler(&showRefusal<p19::sc_19107>);
     addProtocolHandler(&showRefusal<p19::sc_19108>);
     addProtocolHandler(&showRefusal<p19::sc_19109>);

@@ -63,5 +63,20 @@ TEST_F(Formations, KeepsTheMoonStonesAndTellsRefusals) {
     EXPECT_EQ(moon.myAoyiId(), 0) << "no secret art";
 }
 
+TEST_F(Formations, AnnouncesEveryMoonReportEvenAnUnchangedOne) {
+    const Moon::Vo& moon = fw::getDataProxy<Moon::DataProxy>().vo();
+    int carried = 0, own = 0, leaders = 0;
+    const auto watchCarried = moon.myAoyiId.observe([&] { ++carried; });
+    const auto watchOwn = moon.myMoonPro.observe([&] { ++own; });
+    const auto watchLeaders = moon.headerMoonPro.observe([&] { ++leaders; });
+    for (int twice = 0; twice < 2; ++twice) {
+        push<p19::sc_19100>("template_id: 0");
+        push<p19::sc_19106>();
+    }
+    EXPECT_EQ(carried, 2);
+    EXPECT_EQ(own, 2);
+    EXPECT_EQ(leaders, 0) << "the leader's stones were not reported";
+}
+
 }  // namespace
 }  // namespace gm
