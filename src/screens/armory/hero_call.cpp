@@ -183,6 +183,8 @@ void HeroCall::onTouchTile(int star) {
     }
     _star = star;
     showStarDetails();
+    // A star change writes its count plain; the opening and bag changes group it.
+    child<pf::Label>("call/purse/stone_count")->setText(std::to_string(stonesInBag(_star)));
     for (int each = 1; each <= STAR_LEVEL; ++each) _tiles[each - 1].select->setVisible(each == _star);
 }
 

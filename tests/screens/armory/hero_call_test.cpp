@@ -99,6 +99,23 @@ TEST_F(HeroCallScreens, StonesPayTheirShareOfADraw) {
     EXPECT_TRUE(sentTexts<p17::cs_17100>().empty());
 }
 
+// The stone count is grouped by thousands when the tab opens and on bag changes, and written plain on a star change.
+TEST_F(HeroCallScreens, TheStoneCountIsPlainAfterAStarChange) {
+    const auto stones = [this](int amount) {
+        push<p14::sc_14000>(
+            fmt::format("item_lists {{ id {{ low: 9 }} template_id: 308001 amount: {} bag_type: 1 is_exist: 1 "
+                        "quality: 4 }}",
+                        amount));
+    };
+    stones(1234);
+    openBoard(1);
+    EXPECT_EQ(shown("call/purse/stone_count"), "1,234");
+    tap("tile1/bg");
+    EXPECT_EQ(shown("call/purse/stone_count"), "1234");
+    stones(2345);
+    EXPECT_EQ(shown("call/purse/stone_count"), "2,345");
+}
+
 TEST_F(HeroCallScreens, AStarBelowOneCountsAsNone) {
     openBoard(-4);
     EXPECT_FALSE(showsText("开启-4星召唤"));
