@@ -133,6 +133,8 @@ void RaceTrialPanelView::buildList() {
                 [this](int index) { activities().selectItem = _difficulties[static_cast<size_t>(index - 1)]->id; }},
         std::max(1, _maxHardIndex));
     if (_maxHardIndex > 1 && static_cast<int>(_difficulties.size()) > SCROLLS_FROM) _list->jumpTo(_maxHardIndex - 1);
+    // The first highlight is a choice like a touch: a closed one says at once when it opens.
+    if (!_difficulties.empty()) activities().selectItem = _difficulties[static_cast<size_t>(selectedIndex() - 1)]->id;
 }
 
 void RaceTrialPanelView::onSelectItem(std::optional<int> difficultyId) {

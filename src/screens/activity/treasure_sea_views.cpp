@@ -123,8 +123,9 @@ void TreasureSeaPanelView::initialize() {
             .onSelect = [this](int index) { activities().selectItem = ActivityDataProxy::getItemID(_mode, index); }},
         std::max(1, _maxHardIndex));
     if (_maxHardIndex == DIFFICULTIES) _list->jumpTo(2);
-    showDetails(_list->selected());
     bind(activities().selectItem, &TreasureSeaPanelView::onSelectItem);
+    // The first highlight is a choice like a touch: its details show, and a closed one says when it opens.
+    activities().selectItem = ActivityDataProxy::getItemID(_mode, _list->selected());
     bind(activities().treasureInfoList, &TreasureSeaPanelView::onUpdateInfo);
     onTap("panel/closebtn", &TreasureSeaPanelView::closeWithList);
     onTap("panel/returnBtn", &TreasureSeaPanelView::closeView);

@@ -88,5 +88,13 @@ TEST_F(RaceTrials, TheChallengeRefusesAClosedDifficultyAndAsksAboutALoneHero) {
     EXPECT_EQ(fights[0].id, 13);
 }
 
+// With no difficulty open the first is highlighted, and says at once when it opens.
+TEST_F(RaceTrials, APanelWithNothingOpenNamesTheFirstLevelAtOnce) {
+    player().level = 30;
+    RACE_TRIAL_PANEL_VIEW.open({.type = 2});
+    step(1);
+    EXPECT_TRUE(showsText("该难度将在35等级开启！"));
+}
+
 }  // namespace
 }  // namespace gm

@@ -62,5 +62,14 @@ TEST_F(TreasureBay, AClosedDifficultysNumeralIsWhiteUntilItOpens) {
     EXPECT_EQ(titleColor(4), white);
 }
 
+TEST_F(TreasureBay, APanelWithNothingOpenHidesTheDetailsAndNamesTheFirstLevel) {
+    player().level = 30;
+    push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 2 }");
+    TREASURE_SEA_PANEL_VIEW.open({1});
+    step(1);
+    EXPECT_TRUE(showsText("该难度将在34等级开启！"));
+    EXPECT_FALSE(showsText("哥布林身披厚甲，物理防御很高"));
+}
+
 }  // namespace
 }  // namespace gm
