@@ -23,6 +23,11 @@ GALLERY(WALK_GUIDE_VIEW) {
     WALK_GUIDE_VIEW.open(std::nullopt);
 }
 
+GALLERY(WALK_GUIDE_VIEW, "walk") {
+    WALK_GUIDE_VIEW.open(std::nullopt);
+    pilot::tap("walk_guide_tap");
+}
+
 GALLERY(WALK_GUIDE_VIEW, "drag") {
     WALK_GUIDE_VIEW.open(std::nullopt);
     pilot::tap("walk_guide_tap");
