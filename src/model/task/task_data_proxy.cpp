@@ -32,6 +32,7 @@ TaskDataProxy::TaskDataProxy() : DataProxy("Task.TaskDataProxy") {}
 void TaskDataProxy::initialize() {
     fw::globalCommand<TaskCommand>();
     featureLinks().isTaskFinished = [](int taskId) { return TaskVo::getInstance().isTaskFinished(taskId); };
+    featureLinks().mainTaskId = [] { return TaskVo::getInstance().getCurrMainTaskId(); };
 }
 
 TaskCommand& TaskDataProxy::net() const {

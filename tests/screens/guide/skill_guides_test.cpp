@@ -2,6 +2,7 @@
 #include "model/battle/battle_routes.h"
 #include "model/guide/fight_guide_config.h"
 #include "model/guide/guide_routes.h"
+#include "protocol/p32.pb.h"
 #include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
 #include "screens/battle/skill_bar/skill_bar_view.h"
@@ -217,6 +218,19 @@ TEST_F(SkillGuides, ASkillAboveThePlayersLevelIsNotAnnouncedButCountsAsShown) {
     runUntil([] { return manager().vo().curFightRound == 3; }, 60);
     EXPECT_TRUE(cache().getData(*FightGuide::newSkillOpenTag(3)));
     EXPECT_FALSE(cache().getData(SLIDE_GUIDE_KEY));
+}
+
+// During the main task that teaches team play, a team-mate's unit plays by itself and the player's own does not.
+TEST_F(SkillGuides, DuringTheTeamPlayTaskOnlyTheTeamMatesUnitPlaysByItself) {
+    push<p32::sc_32000>("task_list { type: 1 taskid: 80 times: 1 times_cm: 0 name: '并肩作战' }");
+    for (const bool isTeamMate : {false, true}) {
+        SCOPED_TRACE(isTeamMate ? "a team-mate's unit" : "the player's own unit");
+        const auto name = isTeamMate ? std::string("pc_info { nick_name: '队友' }") : std::string();
+        enter({test::ownPlayer(name), test::monster(2, 2, 3)}, "id: " + std::to_string(test::COMBAT::NORMAL));
+        tap("skillbar/btnauto");
+        EXPECT_EQ(showsText("其他玩家正在操作，请稍作等待"), isTeamMate);
+        finish("result: 1");
+    }
 }
 
 }  // namespace
