@@ -29,7 +29,7 @@ pf::NodePtr makeRow(const std::string& text, const RowLook& look) {
     const auto field = pf::make<RichTextField>();
     field->setText(text, look.width, look.size, LCColor::BROWN);
     const double height = field->getSize().height + look.extraHeight;
-    const auto row = pf::make<pf::Panel>(pf::Size{look.width + look.left, height});
+    const auto row = pf::make<pf::Panel>(pf::Size{look.width, height});
     field->setPosition({look.left, height - look.extraHeight / 2});
     row->addChild(field);
     return row;

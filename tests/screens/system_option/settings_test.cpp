@@ -54,6 +54,19 @@ TEST_F(SettingsScreens, OpensOnTheAskedTabAndKeepsEachPanelAcrossSwitches) {
     EXPECT_TRUE(showsText("世界BOSS"));
 }
 
+TEST_F(SettingsScreens, TheUpdateLogIndentsItsPointsUnderTheirSection) {
+    SYSTEM_OPTION_VIEW.open({.tabIndex = SystemOptionArgs::LOG});
+    step(0.5);
+    const auto rows = widget<pf::ListView>("bg/content/fg/cotent_list_view")->items();
+    ASSERT_GE(rows.size(), 3u);
+    // The title, a section and the section's first point: rows 630, 630 and 610 wide, texts 10, 10 and 30 in.
+    const std::pair<double, double> expected[] = {{630, 10}, {630, 10}, {610, 30}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(rows[i]->width(), expected[i].first) << "row " << i;
+        EXPECT_EQ(rows[i]->children().at(0)->x(), expected[i].second) << "row " << i;
+    }
+}
+
 TEST_F(SettingsScreens, MusicDraggedToNothingSilencesTheMixerAndIsStoredASecondLater) {
     Common::AudioManager::getInstance().setMusicVolume(0.57);
     step(2);
