@@ -139,7 +139,9 @@ FrameStats Engine::draw() {
     _parts->renderer.beginFrame();
     guarded("drawing", [this] {
         // What the frame shows for the first time decodes on workers side by side while the tree is drawn.
-        if (const auto& scene = _parts->stage.running()) decodeShownPicturesAhead(*scene);
+        if (const auto& scene = _parts->stage.running()) {
+            _parts->renderer.expectNewPictures(decodeShownPicturesAhead(*scene).atlasArea);
+        }
         _parts->stage.draw(_parts->renderer);
     });
     const FrameStats stats = _parts->renderer.endFrame();

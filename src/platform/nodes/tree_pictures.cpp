@@ -28,33 +28,37 @@ bool decodeAheadIn(const Node& node, Gpu& gpu) {
     return ready;
 }
 
+void start(Texture& texture, PicturesStarted& started) {
+    texture.decodeAhead();
+    ++started.count;
+    started.atlasArea += Atlas::areaOf(texture.size());
+}
+
 bool isOnScreen(const Transform& toScreen, const Rect& box) {
     return toScreen.apply(box).intersects(Rect({}, DESIGN_SIZE));
 }
 
 /// What lies off the screen, such as the far parts of a map, is not drawn: its pixels would wait in memory.
-void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, int& started) {
+void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, PicturesStarted& started) {
     if (!sprite.frame() || !sprite.frame()->texture || !sprite.frame()->texture->decodesWhenDrawn()) return;
     if (!isOnScreen(toScreen, Rect({}, sprite.size()))) return;
-    sprite.frame()->texture->decodeAhead();
-    ++started;
+    start(*sprite.frame()->texture, started);
 }
 
 /// A model's or an effect's bones draw from its sheet.
-void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, int& started) {
+void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, PicturesStarted& started) {
     if (!skeleton.data()) return;
     std::optional<bool> onScreen;  // The pose's box is worked out only for a picture that is not yet decoded.
     for (const Bone& bone : skeleton.data()->bones) {
         if (!bone.inkPicture || !bone.inkPicture->texture || !bone.inkPicture->texture->decodesWhenDrawn()) continue;
         if (!onScreen) onScreen = isOnScreen(toScreen, skeleton.poseBox());
         if (!*onScreen) return;
-        bone.inkPicture->texture->decodeAhead();
-        ++started;
+        start(*bone.inkPicture->texture, started);
     }
 }
 
 /// `above` is the transform of the node's parent to the screen, as drawing composes it.
-void decodeAheadInShown(const Node& node, const Transform& above, int& started) {
+void decodeAheadInShown(const Node& node, const Transform& above, PicturesStarted& started) {
     if (!node.isVisible()) return;
     const Transform toScreen = above * node.transform();
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
@@ -69,8 +73,8 @@ void decodeAheadInShown(const Node& node, const Transform& above, int& started) 
 
 }  // namespace
 
-int decodeShownPicturesAhead(const Node& tree) {
-    int started = 0;
+PicturesStarted decodeShownPicturesAhead(const Node& tree) {
+    PicturesStarted started;
     decodeAheadInShown(tree, Transform(), started);
     return started;
 }

@@ -12,9 +12,15 @@ class Node;
 /// true at once.
 bool decodePicturesAhead(const Node& tree);
 
-/// Starts decoding, each on a worker thread, the pictures of the tree's shown sprites that drawing it now would decode,
-/// and answers how many it started. The draw then waits for them, so that a frame that brings several new pictures,
-/// such as the first of a screen, decodes them side by side instead of one after another.
-int decodeShownPicturesAhead(const Node& tree);
+struct PicturesStarted {
+    int count = 0;
+    /// What they take in the atlas's pages: see `Atlas::areaOf`.
+    double atlasArea = 0;
+};
+
+/// Starts decoding, each on a worker thread, the pictures of the tree's shown sprites and models that drawing it now
+/// would decode, and answers what it started. The draw then waits for them, so that a frame that brings several new
+/// pictures, such as the first of a screen, decodes them side by side instead of one after another.
+PicturesStarted decodeShownPicturesAhead(const Node& tree);
 
 }  // namespace pf

@@ -42,7 +42,7 @@ std::unique_ptr<std::uint8_t[]> framed(std::span<const std::uint8_t> rows, int w
 
 }  // namespace
 
-AtlasPage::AtlasPage() = default;
+AtlasPage::AtlasPage(int rows) : _rows(rows) {}
 AtlasPage::~AtlasPage() = default;
 
 std::optional<Vec2> AtlasPage::reserve(int width, int height) {
@@ -197,9 +197,16 @@ void Atlas::Place::release(Size size) const {
                   static_cast<int>(size.height) + 2 * BORDER);
 }
 
+double Atlas::areaOf(Size size) {
+    if (size.width > LARGEST_SIDE || size.height > LARGEST_SIDE || size.width < 1 || size.height < 1) return 0;
+    return (size.width + 2 * BORDER) * (size.height + 2 * BORDER);
+}
+
 std::optional<Atlas::Place> Atlas::place(Size size) {
-    if (size.width > LARGEST_SIDE || size.height > LARGEST_SIDE || size.width < 1 || size.height < 1)
-        return std::nullopt;
+    const double area = areaOf(size);
+    if (area == 0) return std::nullopt;
+    const double expected = std::max(_expected, area);
+    _expected = std::max(0.0, _expected - area);
     forgetPagesLeft();
     for (const auto& weak : _pages) {
         if (auto place = placeIn(weak.lock(), size)) {
@@ -207,7 +214,11 @@ std::optional<Atlas::Place> Atlas::place(Size size) {
             return place;
         }
     }
-    const auto page = std::make_shared<AtlasPage>();
+    // Made with half its rows and grown in the same frame, a page has the driver give its rows twice. Pictures placed
+    // on the skyline leave room unfilled: in the gallery, every page opened for more than 70 % of half a page grew
+    // in the frame that opened it, and of those opened for less than 65 %, 2 in 280 did.
+    const bool needsAll = expected > 0.7 * AtlasPage::FIRST_ROWS * AtlasPage::SIDE;
+    const auto page = std::make_shared<AtlasPage>(needsAll ? AtlasPage::SIDE : AtlasPage::FIRST_ROWS);
     _pages.push_back(page);
     return placeIn(page, size);
 }

@@ -26,7 +26,8 @@ public:
     /// screen writes.
     static constexpr int FIRST_ROWS = SIDE / 2;
 
-    AtlasPage();
+    /// `rows`: those of its texture when first made, `FIRST_ROWS` or `SIDE`.
+    explicit AtlasPage(int rows = FIRST_ROWS);
     ~AtlasPage();
 
     /// The top left pixel of a free area of that size, border included, if the page has one: space that a gone
@@ -88,7 +89,7 @@ private:
     std::vector<Area> _released;
     std::vector<Area> _placed;
     std::unique_ptr<GpuTexture> _texture;
-    int _rows = FIRST_ROWS;
+    int _rows;
     std::int64_t _lastDrawn = 0;
     bool _retired = false;
 };
@@ -108,8 +109,15 @@ public:
         void release(Size size) const;
     };
 
+    /// What a picture of that size takes in a page, its border included; 0 for one too large for a page.
+    static double areaOf(Size size);
+
     /// Null for a picture that is too large.
     std::optional<Place> place(Size size);
+    /// Pictures of about that much area in all are to be placed before the next call: a page opened for them is made
+    /// with all its rows at once where they need more than `AtlasPage::FIRST_ROWS`, rather than made and then grown
+    /// in the same frame. What is placed meanwhile counts off it.
+    void expect(double area) { _expected = area; }
     /// Room in that page only, if it has some.
     static std::optional<Place> placeIn(const std::shared_ptr<AtlasPage>& page, Size size);
 
@@ -123,6 +131,7 @@ private:
 
     std::vector<std::weak_ptr<AtlasPage>> _pages;
     std::shared_ptr<AtlasPage> _opened;  ///< Until a picture takes it.
+    double _expected = 0;
 };
 
 }  // namespace pf

@@ -389,8 +389,13 @@ std::int64_t Renderer::framesBegun() const {
     return _batcher->frames;
 }
 
+void Renderer::expectNewPictures(double atlasArea) {
+    _batcher->atlas.expect(atlasArea);
+}
+
 FrameStats Renderer::endFrame() {
     _batcher->flush();
+    _batcher->atlas.expect(0);
     if (_batcher->gpu) _batcher->gpu->releaseScratch();
     return _batcher->stats;
 }

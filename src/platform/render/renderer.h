@@ -48,6 +48,8 @@ public:
     FrameStats endFrame();
     /// See `Atlas::openFirstPage`.
     void openFirstAtlasPage();
+    /// See `Atlas::expect`; for this frame only.
+    void expectNewPictures(double atlasArea);
     /// Frames begun so far: the count that `Texture::lastDrawn` gives.
     std::int64_t framesBegun() const;
 

@@ -110,8 +110,8 @@ TEST_F(TreePicturesTest, AFramesShownPicturesOnTheScreenStartOnWorkersOnceEachAn
     const auto far = panel->add<Sprite>("far.png");
     far->setPosition({-100, 5});  // off the screen, as the far parts of a map
 
-    EXPECT_EQ(decodeShownPicturesAhead(*scene), 2) << "the file and the sheet, not the hidden or far sprite's";
-    EXPECT_EQ(decodeShownPicturesAhead(*scene), 0) << "each is started once";
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 2) << "the file and the sheet, not the hidden or far sprite's";
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 0) << "each is started once";
     engine.draw();
     EXPECT_EQ(window.pixelAt({5, 5}), Red);
     EXPECT_EQ(window.pixelAt({30, 5}), Green);
@@ -120,7 +120,7 @@ TEST_F(TreePicturesTest, AFramesShownPicturesOnTheScreenStartOnWorkersOnceEachAn
 
     hidden->setVisible(true);
     far->setPosition({90, 5});
-    EXPECT_EQ(decodeShownPicturesAhead(*scene), 2);
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 2);
     engine.draw();
     EXPECT_EQ(window.pixelAt({70, 5}), Blue);
     EXPECT_EQ(window.pixelAt({90, 5}), Yellow);
@@ -145,8 +145,8 @@ TEST_F(TreePicturesTest, AShownModelsSheetStartsOnAWorkerOnceAndOneOffTheScreenW
     const auto far = panel->add<Skeleton>("far.json");
     far->setPosition({-100, 100});
 
-    EXPECT_EQ(decodeShownPicturesAhead(*scene), 1) << "the shown model's sheet, once for both its bones";
-    EXPECT_EQ(decodeShownPicturesAhead(*scene), 0);
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 1) << "the shown model's sheet, once for both its bones";
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 0);
     Texture& sheet = *pair->data()->bones[1].inkPicture->texture;
     for (int tries = 0; tries < 1000 && !sheet.decodeAhead(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -157,7 +157,7 @@ TEST_F(TreePicturesTest, AShownModelsSheetStartsOnAWorkerOnceAndOneOffTheScreenW
     EXPECT_EQ(window.pixelAt({120, 100}), Blue);
 
     far->setPosition({200, 100});
-    EXPECT_EQ(decodeShownPicturesAhead(*scene), 1);
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 1);
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 

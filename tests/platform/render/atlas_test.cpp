@@ -52,6 +52,26 @@ TEST(Atlas, APageOpenedAheadTakesTheNextPictureAndGoesWithIt) {
     EXPECT_TRUE(page.expired()) << "once its picture has gone, nothing holds it";
 }
 
+// A page made with half its rows and grown in the same frame has the driver give its rows twice.
+TEST(Atlas, APageOpenedForMorePicturesThanHalfAPageHoldsHasAllItsRowsAtOnce) {
+    constexpr double HALF_A_PAGE = AtlasPage::FIRST_ROWS * AtlasPage::SIDE;
+    for (const auto& [expected, rows] : {std::pair{0.0, AtlasPage::FIRST_ROWS},
+                                         {0.6 * HALF_A_PAGE, AtlasPage::FIRST_ROWS},
+                                         {0.8 * HALF_A_PAGE, AtlasPage::SIDE}}) {
+        Atlas atlas;
+        atlas.expect(expected);
+        EXPECT_EQ(atlas.place({10, 10})->page->rows(), rows) << expected;
+    }
+
+    Atlas atlas;
+    atlas.expect(0.8 * HALF_A_PAGE);
+    std::vector<Atlas::Place> quarters;
+    for (int i = 0; i < 4; ++i) quarters.push_back(*atlas.place({QUARTER, QUARTER}));
+    EXPECT_EQ(quarters[0].page->rows(), AtlasPage::SIDE);
+    EXPECT_EQ(atlas.place({QUARTER, QUARTER})->page->rows(), AtlasPage::FIRST_ROWS)
+        << "what was placed counts off what was expected";
+}
+
 TEST(AtlasPage, AReleasedAreaServesTheSmallestThatFitsAndKeepsWhatIsLeft) {
     AtlasPage page;
     const Vec2 wide = *page.reserve(600, 100);
