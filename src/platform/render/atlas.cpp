@@ -215,8 +215,8 @@ std::optional<Atlas::Place> Atlas::place(Size size) {
         }
     }
     // Made with half its rows and grown in the same frame, a page has the driver give its rows twice. Pictures placed
-    // on the skyline leave room unfilled: in the gallery, every page opened for more than 70 % of half a page grew
-    // in the frame that opened it, and of those opened for less than 65 %, 2 in 280 did.
+    // on the skyline leave room unfilled: in the gallery, all 337 pages opened for more than 70 % of half a page grew
+    // in the frame that opened them, none was opened for between 65 and 75 %, and 25 of the 288 opened for less grew.
     const bool needsAll = expected > 0.7 * AtlasPage::FIRST_ROWS * AtlasPage::SIDE;
     const auto page = std::make_shared<AtlasPage>(needsAll ? AtlasPage::SIDE : AtlasPage::FIRST_ROWS);
     _pages.push_back(page);
