@@ -203,12 +203,13 @@ void FriendCommand::addRequestHandlers() {
 
 void FriendCommand::handleProtocolId25002(const p25::sc_25002& answer) {
     switch (answer.type()) {
+        // In a batch these are silent and leave the batch running; `enterBatchFlag` still ends it.
         case OFFLINE:
-            if (!_inBatch) return toastText("TEXT_FRIEND_OFFLINE");
-            return openBatchWindow();
+            if (!_inBatch) toastText("TEXT_FRIEND_OFFLINE");
+            return;
         case HIS_LIST_FULL:
-            if (!_inBatch) return toastText("TEXT_FRIEND_HIS_NUMBER_LIMIT");
-            return openBatchWindow();
+            if (!_inBatch) toastText("TEXT_FRIEND_HIS_NUMBER_LIMIT");
+            return;
         case INVITATION_SENT:
             showOncePerBatch("TEXT_FRIEND_ADD_FRIEN_SEND");
             if (_inBatch) return;
@@ -231,10 +232,12 @@ void FriendCommand::handleProtocolId25004(const p25::sc_25004& answer) {
     if (!std::exchange(_summaryPending, true)) after(BATCH_SECONDS, &FriendCommand::setAddBatchFriendsResult);
 }
 
+/// The answer that opens a batch's window shows its text; the others of the window show nothing.
 void FriendCommand::showOncePerBatch(const std::string& textId) {
     if (!_inBatch) return toastText(textId);
+    if (_summaryPending) return;
+    toastText(textId);
     openBatchWindow();
-    if (!std::exchange(_shownInBatch, true)) toastText(textId);
 }
 
 void FriendCommand::enterBatchFlag() {
@@ -252,7 +255,6 @@ void FriendCommand::openBatchWindow() {
 
 void FriendCommand::exitBatchFlag() {
     _summaryPending = false;
-    _shownInBatch = false;
     _inBatch = false;
     _unanswered.invalidate();
 }

@@ -30,7 +30,6 @@ private:
 
     bool _inBatch = false;
     bool _summaryPending = false;
-    bool _shownInBatch = false;
     int _accepted = 0;
     fw::Timer _unanswered;
 };

@@ -80,18 +80,26 @@ TEST_F(Friends, AOneKeyAddShowsOneText) {
     EXPECT_THAT(idsOf(friends().getFriendRecommendList()), ElementsAre(3, 4, 2));
 }
 
-TEST_F(Friends, ABatchOfRefusalsEndsAndAnUnansweredOneDoesNotSilenceLaterAnswers) {
+TEST_F(Friends, RefusalsInABatchAreSilentAndAnUnansweredBatchEndsByItself) {
     sendGlobalEvent(GLOBAL_EVENT.ENTER_BATCH_FRIENDS);
     for (int type : {0, 1}) push<p25::sc_25002>(formatText("type: %d", {type}) + user(1));
-    EXPECT_THAT(shown.takeToasts(), IsEmpty());
     step(1.1);
     push<p25::sc_25002>("type: 0" + user(1));
-    EXPECT_THAT(shown.takeToasts(), ElementsAre("对方不在线")) << "the batch has ended";
-
-    sendGlobalEvent(GLOBAL_EVENT.ENTER_BATCH_FRIENDS);
-    step(5.1);
+    EXPECT_THAT(shown.takeToasts(), IsEmpty()) << "refusals neither speak nor end the batch";
+    step(4);
     push<p25::sc_25002>("type: 1" + user(1));
-    EXPECT_THAT(shown.takeToasts(), ElementsAre("对方的好友数量已达上限"));
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("对方的好友数量已达上限")) << "the batch has ended";
+}
+
+TEST_F(Friends, AddAnswersInAnAcceptWindowShowNothing) {
+    push<p25::sc_25003>("req_list {" + user(1) + "}");
+    sendGlobalEvent(GLOBAL_EVENT.ENTER_BATCH_FRIENDS);
+    push<p25::sc_25004>("type: true" + user(1));
+    push<p25::sc_25002>("type: 2" + user(2));
+    push<p25::sc_25002>("type: 3" + user(3));
+    EXPECT_THAT(shown.takeToasts(), IsEmpty());
+    step(1.1);
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("成功添加1名好友"));
 }
 
 TEST_F(Friends, AOneKeyAcceptIsSummedUp) {
