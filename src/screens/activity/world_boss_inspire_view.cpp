@@ -69,8 +69,10 @@ WorldBossInspireView::WorldBossInspireView() : View(std::string(WORLD_BOSS_INSPI
 
 void WorldBossInspireView::initialize() {
     loadLayout("ui/new_world_boss_inspire_view.json");
+    // A tap that no control takes closes the popup, on its panel as well as beside it.
     onTap("bg/closeBtn", &WorldBossInspireView::closeView);
     onTap("dim", &WorldBossInspireView::closeView);
+    onTap("bg", &WorldBossInspireView::closeView);
     for (int kind = 1; kind <= 3; ++kind) {
         onTap(panelOf(kind) + "/ImageGu", [this, kind] { inspire(kind); });
         onTap(panelOf(kind) + "/imageBox", [this, kind] { showBox(kind); });

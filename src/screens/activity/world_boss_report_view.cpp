@@ -103,7 +103,9 @@ void ReportRow::show(const ReportLine& line, std::int64_t total, int bossId) {
 
 void BossReport::build() {
     loadLayout("ui/new_world_boss_report_view.json");
+    // A tap anywhere on the report closes it, but on the rows, which the list takes for scrolling.
     onTap("dim", &BossReport::closeView);
+    onTap("bg", &BossReport::closeView);
     onTap("bg/closeBtn", &BossReport::closeView);
     child<pf::Label>("bg/levelValue")->setText(std::to_string(boss().level));
 }

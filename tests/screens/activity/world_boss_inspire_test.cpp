@@ -74,6 +74,15 @@ TEST_F(BossInspire, TooFewCrystalsSayWhichCurrency) {
     EXPECT_EQ(inspiresSent(), 0);
 }
 
+TEST_F(BossInspire, ATapBesideTheControlsClosesThePopup) {
+    WORLD_BOSS_INSPIRE_VIEW.open();
+    step(0.5);
+    tap("bg/leftTime");
+    step();
+    EXPECT_FALSE(WORLD_BOSS_INSPIRE_VIEW.isOpen());
+    EXPECT_EQ(inspiresSent(), 0);
+}
+
 TEST_F(BossInspire, ClosingWithoutAPickSendsNothing) {
     WORLD_BOSS_INSPIRE_AWARD_VIEW.open({.kind = 3});
     step(0.5);

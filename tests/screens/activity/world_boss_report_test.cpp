@@ -89,5 +89,24 @@ TEST_F(BossReports, TheCurrentReportFollowsEachAnswer) {
     EXPECT_FALSE(WORLD_BOSS_REPORT_VIEW.isOpen());
 }
 
+// A tap on the report closes it, but one on its rows, which scroll.
+TEST_F(BossReports, ATapOnTheReportClosesItButNotOneOnItsRows) {
+    const auto closesOffTheRows = [this](const auto& route, const char* offTheRows) {
+        tap("甲");
+        step();
+        EXPECT_TRUE(route.isOpen()) << route.name;
+        tap(offTheRows);
+        step();
+        EXPECT_FALSE(route.isOpen()) << route.name;
+    };
+    openLast(R"(all_damage: 600 rank_award { name: "甲" damage: 600 })");
+    closesOffTheRows(WORLD_BOSS_LAST_REPORT_VIEW, "bg/bossLevel");
+    WORLD_BOSS_REPORT_VIEW.open();
+    step(0.5);
+    push<p22::sc_22009>(R"(boss_id: 1 rank_award { name: "甲" damage: 600 })");
+    step(1);
+    closesOffTheRows(WORLD_BOSS_REPORT_VIEW, "bg/needTimeValue");
+}
+
 }  // namespace
 }  // namespace gm
