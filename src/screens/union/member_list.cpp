@@ -75,13 +75,14 @@ int rankOfJob(int job) {
 }
 
 std::vector<std::string> memberMenu(int viewerJob, int memberJob) {
+    // A new member manages nobody; the member's job is compared as the number it is, so the new-member job
+    // stands above every office and only the leader's own rules reach it.
     const int viewer = rankOfJob(viewerJob);
-    const int member = rankOfJob(memberJob);
-    const bool ordinary = member == JOB_MEMBER || memberJob == JOB_NEW_MEMBER;
+    const int member = memberJob;
     std::vector<int> actions = {MEMBER_CTL_TALK};
     if (viewer == JOB_LEADER && member != JOB_VLEADER) actions.push_back(MEMBER_CTL_TO_VLEADER);
     if (viewer > member && viewer > JOB_OLDMAN && member != JOB_OLDMAN) actions.push_back(MEMBER_CTL_TO_OLDMAN);
-    if (viewer > member && !ordinary) actions.push_back(MEMBER_CTL_TOMEMBER);
+    if (viewer > member && member != JOB_MEMBER) actions.push_back(MEMBER_CTL_TOMEMBER);
     if (viewer > member) actions.push_back(MEMBER_CTL_KICK);
     if (viewer == JOB_LEADER && member != JOB_LEADER) actions.push_back(MEMBER_CTL_TO_LEADER);
     std::vector<std::string> texts;
@@ -138,10 +139,10 @@ void MyUnionMember::show(const MemberPtr& member, int index) {
 
 void MyUnionMember::showJob(const UnionMemberVo& member) {
     const auto job = label("LabelJob");
-    const bool fresh = Util::getServerTime() - member.joinTime < NEW_MEMBER_SECONDS;
-    const bool ordinary = member.job() == JOB_MEMBER || member.job() == JOB_NEW_MEMBER;
+    const bool ordinary = member.job() == JOB_MEMBER;
+    const bool fresh = ordinary && Util::getServerTime() - member.joinTime < NEW_MEMBER_SECONDS;
     job->setVisible(!ordinary || fresh);
-    job->setText(ordinary ? "新成员" : member.jobString());
+    job->setText(fresh ? "新成员" : member.jobString());
     job->setTextColor(Util::colorWithId(FONT_COLOR::BROWN));
 }
 

@@ -60,8 +60,9 @@ TEST_F(UnionWindow, WithoutAGuildShowsTheFourTabsAndAsksForTheAdvisedGuilds) {
     EXPECT_TRUE(showsText("暂无公会\n赶快创建一个吧"));
 }
 
-// A new member ranks below an ordinary one: he gets only the private chat, and the leader can act on his row.
-TEST(UnionMemberMenu, FollowsTheOfficesWithTheNewMemberLowest) {
+// The member's job is compared as a number: the new-member job stands above the leader's, so the leader may only
+// appoint or hand over to such a member. A viewer with that job gets the private chat alone.
+TEST(UnionMemberMenu, FollowsTheOfficesAndTheNumbersOfTheJobs) {
     EXPECT_THAT(Union::memberMenu(JOB_LEADER, JOB_VLEADER),
                 ElementsAre("私聊", "任命为元老", "降职为会员", "踢除", "转让会长"));
     EXPECT_THAT(Union::memberMenu(JOB_LEADER, JOB_MEMBER),
@@ -71,8 +72,19 @@ TEST(UnionMemberMenu, FollowsTheOfficesWithTheNewMemberLowest) {
     EXPECT_THAT(Union::memberMenu(JOB_MEMBER, JOB_MEMBER), ElementsAre("私聊"));
     EXPECT_THAT(Union::memberMenu(JOB_NEW_MEMBER, JOB_LEADER), ElementsAre("私聊"));
     EXPECT_THAT(Union::memberMenu(JOB_NEW_MEMBER, JOB_MEMBER), ElementsAre("私聊"));
-    EXPECT_THAT(Union::memberMenu(JOB_LEADER, JOB_NEW_MEMBER),
-                ElementsAre("私聊", "任命为副会长", "任命为元老", "踢除", "转让会长"));
+    EXPECT_THAT(Union::memberMenu(JOB_LEADER, JOB_NEW_MEMBER), ElementsAre("私聊", "任命为副会长", "转让会长"));
+    EXPECT_THAT(Union::memberMenu(JOB_OLDMAN, JOB_NEW_MEMBER), ElementsAre("私聊"));
+}
+
+// The new-member job reads as its name whenever the member joined; an ordinary member of long ago shows no mark.
+TEST_F(UnionWindow, TheNewMemberJobIsMarkedAfterTheFirstDayToo) {
+    pushGuild(JOB_LEADER, R"(member_list { id { high: 0 low: 906 } nickname: "新职戊" lvl: 20 job: 16 join_time: 1 })");
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("公会成员");
+    step(1.5);
+    ASSERT_TRUE(showsText("新职戊"));
+    EXPECT_EQ(std::ranges::count(texts(), std::string("新成员")), 1);
 }
 
 TEST(UnionExperience, TheBarShowsATenthAtLeastAndTheTextIsCutNotRounded) {
