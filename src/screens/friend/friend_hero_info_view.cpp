@@ -357,8 +357,10 @@ std::string FriendHeroInfoView::showEquipment(const p10::sc_10015& detail, std::
 }
 
 bool FriendHeroInfoView::isMarried() const {
-    // Single is both halves 0; a spouse id with one half set is still a spouse.
-    return _summary && _summary->has_couple() && !Id64::from(_summary->couple().id()).isZero();
+    // The pair stands only for a spouse id whose halves are both set.
+    if (!_summary || !_summary->has_couple()) return false;
+    const Id64 spouse = Id64::from(_summary->couple().id());
+    return spouse.high != 0 && spouse.low != 0;
 }
 
 void FriendHeroInfoView::showModel(bool protagonist, const std::string& model) {

@@ -88,13 +88,14 @@ TEST_F(FriendHeroView, ATappedHeroIsAskedForAndDrawnWithItsOwnGrade) {
     EXPECT_FALSE(isShown(view, "bg/frame/detail/frame/skillPanel/skill1"));
 }
 
-// Single is both halves 0: a spouse id with one half set is a spouse.
-TEST_F(FriendHeroView, AnySpouseIdButZeroZeroStandsThePairBeside) {
+// A spouse id with a zero half counts as single.
+TEST_F(FriendHeroView, OnlyASpouseIdWithBothHalvesSetStandsThePairBeside) {
     const std::pair<std::string, bool> cases[] = {
         {"", false},
         {R"(couple { id { high: 0 low: 0 } name: "无" })", false},
-        {R"(couple { id { high: 0 low: 55 } name: "良人" sex: 1 career: 4 star: 1 })", true},
-        {R"(couple { id { high: 3 low: 0 } name: "良人" sex: 1 career: 4 star: 1 })", true},
+        {R"(couple { id { high: 0 low: 55 } name: "良人" sex: 1 career: 4 star: 1 })", false},
+        {R"(couple { id { high: 3 low: 0 } name: "良人" sex: 1 career: 4 star: 1 })", false},
+        {R"(couple { id { high: 3 low: 55 } name: "良人" sex: 1 career: 4 star: 1 })", true},
     };
     for (const auto& [couple, married] : cases) {
         FriendHeroInfoView& view = open(summary(couple));
@@ -132,7 +133,7 @@ TEST_F(FriendHeroView, AnswersAboutAnotherPlayerAreLeftAlone) {
 
 // 901002 is a fashion suit, 900002 a wedding ring.
 TEST_F(FriendHeroView, TheFashionTabShowsTheSuitAndRingAloneAndGivesTheListBack) {
-    FriendHeroInfoView& view = open(summary(R"(couple { id { high: 0 low: 55 } name: "良人" sex: 1 career: 4 })"));
+    FriendHeroInfoView& view = open(summary(R"(couple { id { high: 1 low: 55 } name: "良人" sex: 1 career: 4 })"));
     tap("时装");
     step(0.2);
     EXPECT_EQ(view.mode(), FriendHeroInfoView::Mode::Attributes) << "nothing to show yet";
