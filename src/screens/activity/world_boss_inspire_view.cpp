@@ -135,6 +135,7 @@ void WorldBossInspireAwardView::initialize() {
     loadLayout("ui/new_world_boss_inspire_award_view.json");
     onTap("bg/closeBtn", &WorldBossInspireAwardView::closeView);
     onTap("dim", &WorldBossInspireAwardView::closeView);
+    onTap("bg", &WorldBossInspireAwardView::closeView);
     _firstBox = child("bg/baoxiangBtn1")->position();
     for (int box = 1; box <= 3; ++box) {
         const auto button = child<pf::Button>("bg/baoxiangBtn" + std::to_string(box));
@@ -144,12 +145,11 @@ void WorldBossInspireAwardView::initialize() {
     addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INSPIRE_RESULT, &WorldBossInspireAwardView::onInspireResult);
 }
 
-// One pick only: a second tap would send a second, paid, inspire.
+// One pick only: a second tap would send a second, paid, inspire. The boxes still take the taps until the answer,
+// so that a second tap does not reach the panel, which closes the popup.
 void WorldBossInspireAwardView::pick(int box) {
     if (_picked) return;
     _picked = box;
-    for (int other = 1; other <= 3; ++other)
-        child<pf::Widget>("bg/baoxiangBtn" + std::to_string(other))->setTouchEnabled(false);
     fw::getDataProxy<Pack::PackDataProxy>().tips().holdGets(true);
     _holdsGets = true;
     sendInspire(_kind);
@@ -161,6 +161,7 @@ void WorldBossInspireAwardView::onInspireResult(const std::optional<p22::sc_2200
         if (box != *_picked) child("bg/baoxiangBtn" + std::to_string(box))->setVisible(false);
     }
     const auto picked = child<pf::Button>("bg/baoxiangBtn" + std::to_string(*_picked));
+    picked->setTouchEnabled(false);
     picked->runAction(pf::sequence(pf::moveTo(0.3, _firstBox),
                                    pf::call(makeHandle([this, answer = *answer] { showAwards(answer); }))));
 }

@@ -31,7 +31,9 @@ TEST_F(BossInspire, AFirstInspirePicksOneBoxAndOnlyOne) {
     tap("bg/baoxiangBtn2");
     tap("bg/baoxiangBtn2");
     tap("bg/baoxiangBtn3");
+    step();
     EXPECT_EQ(inspiresSent(), 1) << "a second tap would pay a second inspire";
+    EXPECT_TRUE(WORLD_BOSS_INSPIRE_AWARD_VIEW.isOpen()) << "the boxes take the second taps themselves";
     EXPECT_EQ(events(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INSPIRE).at(0).inspireType, 1);
     push<p22::sc_22006>(R"(boss_id: 1 ret: 0 buff_add_value: 1 encourage { copper: 1 }
         awards { itemId: 302005 count: 7 } awards { itemId: 1 count: 3000 } awards { itemId: 410005 count: 1 }
@@ -74,12 +76,17 @@ TEST_F(BossInspire, TooFewCrystalsSayWhichCurrency) {
     EXPECT_EQ(inspiresSent(), 0);
 }
 
-TEST_F(BossInspire, ATapBesideTheControlsClosesThePopup) {
+TEST_F(BossInspire, ATapBesideTheControlsClosesThePopups) {
     WORLD_BOSS_INSPIRE_VIEW.open();
     step(0.5);
     tap("bg/leftTime");
     step();
     EXPECT_FALSE(WORLD_BOSS_INSPIRE_VIEW.isOpen());
+    WORLD_BOSS_INSPIRE_AWARD_VIEW.open({.kind = 1});
+    step(0.5);
+    tap("bg/descTxt");
+    step();
+    EXPECT_FALSE(WORLD_BOSS_INSPIRE_AWARD_VIEW.isOpen());
     EXPECT_EQ(inspiresSent(), 0);
 }
 
