@@ -136,8 +136,8 @@ void UnionBeast::toggleElements() {
     const bool max = record.isMaxLv();
     const bool showFoster = record.fosterCount < UnionBeastVo::FOSTER_COUNT && !max;
     root()->child("Label_maxLevel")->setVisible(max);
-    // At the top level there is no fostering left to count or wait for: its box goes with it.
-    root()->child("fosterBox")->setVisible(!max);
+    // At the top level only a running cooldown is left to show in the box.
+    root()->child("fosterBox")->setVisible(!max || record.isInFosterCD());
     _fosterCount->setVisible(!max);
     for (const char* name : FOSTER_NAMES) {
         const auto button = root()->child<pf::Widget>(std::string("Button_") + name);
@@ -168,6 +168,7 @@ void UnionBeast::updateFosterCd() {
     if (!beast().isInFosterCD()) {
         if (_fosterCdText) _fosterCdText->setVisible(false);
         _fosterCdTimer = {};
+        if (beast().isMaxLv()) root()->child("fosterBox")->setVisible(false);
         return;
     }
     if (!_fosterCdText) _fosterCdText = addTextTo(*root()->child("fosterBox/fosterCd"));

@@ -186,6 +186,27 @@ TEST_F(UnionWindow, TheBeastAtItsTopLevelShowsNoFosteringBox) {
     EXPECT_FALSE(showsText("普通培养"));
 }
 
+// The last fostering may raise the beast to its top level: its cooldown still counts down, then the box goes.
+TEST_F(UnionWindow, TheBeastAtItsTopLevelStillCountsDownTheFosteringCooldown) {
+    pushGuild(JOB_LEADER);
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("世界神兽");
+    step(0.5);
+    const auto justFostered = std::to_string(Util::getServerTime() - 595);
+    push<p36::sc_36100>("foster_count: 2 lv: 10 exp: 5000 contribute: 500 last_foster_stamp: " + justFostered);
+    step(0.2);
+    const auto box = pilot::findOnScreen("fosterBox");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(showsText("神兽已达最高等级"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(showsText("培养CD时间00:05"));
+    EXPECT_FALSE(showsText("已培养2/3次"));
+    step(7);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(showsText("培养CD时间"));
+}
+
 TEST_F(UnionWindow, AnElderKicksAMemberForHalfHisExperienceButNotTheLeader) {
     pushGuild(JOB_OLDMAN, R"(member_list { id { high: 0 low: 903 } nickname: "会长丙" lvl: 70 job: 8 join_time: 1 })");
     UNION_MAIN_VIEW.open();
