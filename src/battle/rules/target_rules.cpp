@@ -136,7 +136,11 @@ Units LocateBeAttacker::getBeAttackersByRule(FightUnitBase& fighter, const Targe
 
     if (const auto columns = columnRule(keyword)) return counted(locateByCol(enemies, *columns), rule);
     if (keyword == "cross") return locateCross(enemies, rule);
-    if (keyword == "row_same") return counted(locateSameRow(enemies, fighter.vo().row), rule);
+    if (keyword == "row_same") {
+        // A field without a candidate gives nothing before the count is drawn.
+        Units row = locateSameRow(enemies, fighter.vo().row);
+        return row.empty() ? row : counted(std::move(row), rule);
+    }
     if (keyword == "random_enemy") return counted(shuffled(candidates(enemies), RANDOM_KEYS), rule);
     if (keyword == "random_self") return counted(locateRandomSelf(friends, fighter), rule);
     if (keyword == "hp_per_low" || keyword == "hp_per_low_dead") {

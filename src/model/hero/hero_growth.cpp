@@ -114,7 +114,8 @@ std::optional<ExpPreview> HeroDataProxy::getExpAttributeByIndexWithSomeExp(int i
     std::int64_t exp = hero->exp + extraExp;
     int level = std::max(hero->level, 0);
     while (level < *cap && exp >= expToReach(hero->star, level + 1)) exp -= expToReach(hero->star, ++level);
-    const bool isAtCap = level >= *cap;
+    // Only a hero right at its cap shows a full bar; one above it counts towards its next level.
+    const bool isAtCap = level == *cap;
     const int total = std::max(expToReach(hero->star, isAtCap ? level : level + 1), 1);
     if (isAtCap) exp = total;
     return ExpPreview{exp, total, static_cast<double>(exp) / total, level};

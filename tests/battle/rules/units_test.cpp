@@ -223,6 +223,17 @@ TEST_F(Targets, FollowTheirRules) {
     EXPECT_THAT(sizes, ElementsAre(1, 2, 3));
 }
 
+TEST_F(Targets, DrawACountOnlyWhereThereIsSomeoneToCount) {
+    for (const int id : {12, 13, 22, 31, 32}) unit(id).vo().setCurHp(0);
+    const auto drawsOf = [&](const std::string& rule) {
+        const pf::Random before = random;
+        EXPECT_THAT(by(rule, -3), IsEmpty()) << rule;
+        return random.next() != pf::Random(before).next();
+    };
+    EXPECT_FALSE(drawsOf("row_same"));
+    EXPECT_TRUE(drawsOf("col_1234")) << "a column rule always counts";
+}
+
 TEST_F(Targets, GatherAroundTheUnitThatIsAimedAt) {
     EXPECT_EQ(aimed("col_1234", 3, 3, 2), (Ids{32, 12, 22}));
     EXPECT_EQ(aimed("row_same", 3, 1, 3), (Ids{13, 12}));

@@ -107,6 +107,10 @@ TEST_F(Heroes, PreviewsExperienceUpToTheCap) {
     EXPECT_TRUE(heroes.canHeroLevelUp(hero->id));
     hero->level = 20;
     EXPECT_FALSE(heroes.canHeroLevelUp(hero->id));
+    hero->level = 22;
+    hero->exp = 5;
+    const ExpPreview beyond = heroes.getExpAttributeByIndexWithSomeExp(2, 10).value();
+    EXPECT_THAT(beyond, FieldsAre(15, Gt(15), Lt(1), 22)) << "above its cap a hero fills the bar of its next level";
     hero->quality = 5;
     EXPECT_EQ(heroes.getHeroLevelLimitByIndexWithQualityUp(2), std::nullopt);
 }
