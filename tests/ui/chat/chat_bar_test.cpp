@@ -50,17 +50,19 @@ TEST_F(ChatBarTest, ShowsTheNewestLinesFirstAsManyAsItsSizeHolds) {
     EXPECT_THAT(shown(*compact), Not(HasSubstr("三"))) << "a long newest line takes two of the three lines";
 }
 
-TEST_F(ChatBarTest, TagsEachLineByChannelAndKeepsNamesLiteral) {
+TEST_F(ChatBarTest, TagsEachLineByChannelAndShowsTheFacesOfNames) {
     const auto bar = place({.isMainView = true});
     say({.type = WIRE::WORLD, .content = "服务器将于今晚维护"});
     say({.type = WIRE::APPLE, .content = "果园开张"});
-    say({.type = WIRE::UNION, .roleId = {0, 2}, .nickName = "#R红<br>@e", .content = "好", .voiceId = 4});
+    say({.type = WIRE::UNION, .roleId = {0, 2}, .nickName = "#R红#01@U@1@@晓@e", .content = "好", .voiceId = 4});
     say({.type = WIRE::PRIVATE, .roleId = {0, 3}, .nickName = "小雨", .content = "在吗", .gmLv = 1});
     step(0.6);
-    EXPECT_EQ(shown(*bar), "[私聊]小雨: 在吗\n[公会]#R红<br>@e: 好\n[果园]果园开张\n[系统]服务器将于今晚维护");
-    EXPECT_THAT(ChatPlugin::composeLines(fw::getDataProxy<gm::Chitchat::ChitchatDataProxy>().getRecentReceiveMsgList()),
-                HasSubstr("#29好"))
-        << "the voice mark comes before the words";
+    EXPECT_EQ(shown(*bar), "[私聊]小雨: 在吗\n[公会]#R红@U@1@@晓@e: 好\n[果园]果园开张\n[系统]服务器将于今晚维护")
+        << "a colour or link that a name still holds stays words";
+    const std::string markup =
+        ChatPlugin::composeLines(fw::getDataProxy<gm::Chitchat::ChitchatDataProxy>().getRecentReceiveMsgList());
+    EXPECT_THAT(markup, HasSubstr("红#01@")) << "the face in a name is drawn";
+    EXPECT_THAT(markup, HasSubstr("#29好")) << "the voice mark comes before the words";
 }
 
 TEST_F(ChatBarTest, ATapOpensTheChatWindowOnTheHostsTabUnlessItIsOpen) {
