@@ -42,16 +42,21 @@ std::string linkFree(std::string text) {
     return text;
 }
 
+/// A player's words keep their faces, colours and breaks; whatever else looks like markup stays words.
+std::string playersWords(const std::string& text) {
+    return escapeMarkup(linkFree(text), {.faces = true, .colors = true, .breaks = true});
+}
+
 std::string contentOf(const Record& record) {
     if (record.msgid() != 0) {
         TextArgs parameters;
-        // The parameters are words, whatever they hold: half a link in one must not join the text's own.
-        for (const std::string& parameter : record.param()) parameters.emplace_back(escapeMarkup(parameter));
+        // Half a link left in a parameter stays words, so that it cannot join the text's own.
+        for (const std::string& parameter : record.param()) parameters.emplace_back(playersWords(parameter));
         return Util::rawTextWithUniqueID(record.msgid(), parameters);
     }
     if (record.param().empty()) return {};
     if (Id64::from(record.id()).isZero()) return record.param(0);
-    return escapeMarkup(linkFree(record.param(0)), {.faces = true, .colors = true, .breaks = true});
+    return playersWords(record.param(0));
 }
 
 std::string titleOf(const Record& record) {

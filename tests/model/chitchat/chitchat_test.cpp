@@ -51,14 +51,15 @@ TEST_F(Chat, APlayersWordsAreLiteralButTheSystemsLinksWork) {
     EXPECT_EQ(chat().getRecentReceiveMsgList().size(), 2u);
 }
 
-TEST_F(Chat, ASystemTextsParametersStayWordsAndAPlayersColoursStay) {
+TEST_F(Chat, ASystemTextsParametersLoseTheirLinksAndKeepFacesAndColoursAsAPlayersWordsDo) {
     // Half a link in a parameter, nested so that stripping whole links leaves a whole one behind.
     push<p18::sc_18001>(R"(channel: 1 chatmessage { msgid: 18101
-                           param: "#n@@U@a@b@c@U@1@2@7_http://evil.test/x@CLICKME@e@e#G#RRED#n" })");
+                           param: "#n@@U@a@b@c@U@1@2@7_http://evil.test/x@CLICKME@e@e#G#RRED#n#01<underline>" })");
     const std::string content = chat().worldMessageList->front()->content;
-    for (const char* markup : {"@U@", "#R", "#n@"}) {
+    for (const char* markup : {"@U@", "@e", "<underline"}) {
         EXPECT_EQ(content.find(markup), std::string::npos) << markup << " is live in " << content;
     }
+    EXPECT_THAT(content, testing::HasSubstr("#G#RRED#n#01<")) << "faces and colours stay";
 
     hear(1, 7, "param: '#Rred#n<br>next'");
     EXPECT_EQ(chat().worldMessageList->front()->content, "#Rred#n<br>next");
