@@ -262,8 +262,11 @@ void FriendView::addAll() {
     const auto recommended = friends().getFriendRecommendList();
     if (recommended.empty()) return prompts().toast("暂无推荐好友~");
     if (friendListFull()) return prompts().toast(Util::textWithStringID("TEXT_FRIEND_MY_NUMBER_LIMIT"));
-    for (const auto& player : recommended) fw::sendGlobalEvent(GLOBAL_EVENT.SEND_ADD_FRIEND, player.id);
-    fw::sendGlobalEvent(GLOBAL_EVENT.ENTER_BATCH_FRIENDS);
+    // Each request of the batch is followed by its own batch notice.
+    for (const auto& player : recommended) {
+        fw::sendGlobalEvent(GLOBAL_EVENT.SEND_ADD_FRIEND, player.id);
+        fw::sendGlobalEvent(GLOBAL_EVENT.ENTER_BATCH_FRIENDS);
+    }
     friends().clearFriendRecommend();
     if (_kind == FriendList::ALL_FRIEND_RECOMMEND) showKind(*_kind);
 }

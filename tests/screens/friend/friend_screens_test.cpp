@@ -52,6 +52,29 @@ TEST_F(FriendScreens, DenyingAllAnswersEveryInvitationAtOnceAndEmptiesTheTab) {
     EXPECT_TRUE(showsText("暂无好友申请，可以通过好友推荐添加好友"));
 }
 
+TEST_F(FriendScreens, AddingAllAsksForEachRecommendationInTurnAndEmptiesTheTab) {
+    FRIEND_VIEW.open({.tab = Friend::RECOMMEND_FRIEND});
+    step(0.2);
+    push<p25::sc_25009>(R"(recommend_list { user_id { high: 0 low: 61 } player_nick: "子" user_level: 40 }
+                           recommend_list { user_id { high: 0 low: 62 } player_nick: "丑" user_level: 30 }
+                           recommend_list { user_id { high: 0 low: 63 } player_nick: "寅" user_level: 20 })");
+    step(1);
+    clearEvents();
+    tap("一键添加");
+    step(0.2);
+    std::vector<std::uint32_t> asked;
+    for (const auto& request : sent<p25::cs_25002>()) asked.push_back(request.user_id().low());
+    EXPECT_THAT(asked, ElementsAre(61U, 62U, 63U));
+    std::vector<std::string> batch;
+    for (const std::string& name : eventNames()) {
+        if (name == "SEND_ADD_FRIEND" || name == "ENTER_BATCH_FRIENDS") batch.push_back(name);
+    }
+    EXPECT_THAT(batch, ElementsAre("SEND_ADD_FRIEND", "ENTER_BATCH_FRIENDS", "SEND_ADD_FRIEND", "ENTER_BATCH_FRIENDS",
+                                   "SEND_ADD_FRIEND", "ENTER_BATCH_FRIENDS"))
+        << "each request is followed by its batch notice";
+    EXPECT_TRUE(showsText("暂无符合条件的好友推荐"));
+}
+
 TEST_F(FriendScreens, ShowsFriendsWithNamesAsTypedAndTheSpouseMarked) {
     FRIEND_VIEW.open();
     step(0.2);
