@@ -25,6 +25,13 @@ FriendDataProxy& friends() {
     return fw::getDataProxy<FriendDataProxy>();
 }
 
+/// The friend row's separator is "line_0"; the other rows' is "line".
+void showSeparator(pf::Widget& box, bool shown) {
+    for (const char* name : {"line", "line_0"}) {
+        if (const auto line = box.findChild(name)) line->setVisible(shown);
+    }
+}
+
 bool friendListFull() {
     return friends().getFriendNumber() >= friends().getLimitFriendByLevelAndVipLevel();
 }
@@ -62,7 +69,7 @@ void FriendRowBase::showPerson(Id64 id, const std::string& nick, int level, Id64
     label("marrystate")->setText(marriageWord(coupleId));
     _head->setVisible(true);
     _head->setUserId(id);
-    if (const auto line = _box->findChild("line")) line->setVisible(true);
+    showSeparator(*_box, true);
     for (const auto& button : _buttons) button->setEnabled(true);
 }
 
@@ -72,7 +79,7 @@ void FriendRowBase::showBlank() {
         if (const auto text = _box->findChild<pf::Label>(name)) text->setText("");
     }
     _head->setVisible(false);
-    if (const auto line = _box->findChild("line")) line->setVisible(false);
+    showSeparator(*_box, false);
     if (const auto spouse = _box->findChild("bg")) spouse->setVisible(false);
     for (const auto& button : _buttons) button->setEnabled(false);
 }

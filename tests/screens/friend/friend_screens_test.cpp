@@ -5,9 +5,11 @@
 #include "model/friend/friend_data_proxy.h"
 #include "model/friend/friend_routes.h"
 #include "pilot/driver/hand.h"
+#include "platform/layout/layout.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p25.pb.h"
 #include "screens/friend/friend_detail.h"
+#include "screens/friend/friend_rows.h"
 #include "screens/friend/friend_view.h"
 #include "support/app/town_test.h"
 
@@ -88,6 +90,27 @@ TEST_F(FriendScreens, ShowsFriendsWithNamesAsTypedAndTheSpouseMarked) {
     clearEvents();
     tap("晨星");
     EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
+}
+
+TEST_F(FriendScreens, ABlankRowHidesItsSeparatorAndHeadUntilItIsFilledAgain) {
+    const Friend::FriendVO friendRecord{{{0, 81}, "晨星", 41}};
+    const Friend::FriendPreVO invitation{{0, 71}, "甲", 30};
+    const auto check = [](pf::Widget& item, const char* separator, auto& row, const auto* record) {
+        const auto line = item.child("friend_item/" + std::string(separator));
+        const auto head = item.child("friend_item/userIcon");
+        row.show(nullptr);
+        EXPECT_FALSE(line->isVisible()) << separator;
+        EXPECT_FALSE(head->isVisible()) << separator;
+        row.show(record);
+        EXPECT_TRUE(line->isVisible()) << separator;
+        EXPECT_TRUE(head->isVisible()) << separator;
+    };
+    const auto friendItem = pf::loadLayout("ui/new_friend_lists.json");
+    Friend::FriendRow friendRow(*friendItem);
+    check(*friendItem, "line_0", friendRow, &friendRecord);
+    const auto inviteItem = pf::loadLayout("ui/new_friend_lists_invite.json");
+    Friend::InviteRow inviteRow(*inviteItem);
+    check(*inviteItem, "line", inviteRow, &invitation);
 }
 
 TEST_F(FriendScreens, AddingAFriendAgainOrPastTheCapIsRefused) {
