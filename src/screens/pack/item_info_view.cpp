@@ -69,7 +69,8 @@ bool hasEquipmentPanes(int templateId) {
 void ItemInfoView::open(ItemInfoArgs args) {
     if (args.itemId) {
         const ItemPtr item = bag().getItemById(*args.itemId);
-        if (!item) return;
+        // Only a cell of the bag asks by id, so an id that the bag lacks is a fault of the program.
+        if (!item) return fw::report(" 显示存在于背包的物品的信息失败 ");
         args.item = *item;
     }
     if (args.item && (args.itemId || !args.templateId)) args.templateId = args.item->templateId;

@@ -10,7 +10,7 @@ namespace gm::Pack {
 
 class ItemInfoView : public fw::View {
 public:
-    /// Opens nothing for an item that has left the bag, or for a template that the tables lack.
+    /// Opens nothing for a template that the tables lack, nor for a bag id that the bag lacks, which it reports.
     static void open(ItemInfoArgs args);
 
     /// Takes what `open` has checked and completed.

@@ -15,6 +15,7 @@ constexpr Id64 FIRST{0, 1};
 TEST_F(ItemDetail, DoesNotOpenForWhatIsNotThere) {
     pushItems({});
     ITEM_INFO_VIEW.open({.itemId = FIRST});
+    expectReport("显示存在于背包的物品的信息失败");
     ITEM_INFO_VIEW.open({.templateId = 987654321});
     ITEM_INFO_VIEW.open();
     EXPECT_THAT(viewNames(), IsEmpty());
