@@ -76,6 +76,37 @@ TEST_F(Damage, MagicMeetsMagicDefenceAndDoublesOnAVoid) {
     EXPECT_EQ(strike(1, {11}).lostHp, -400);
 }
 
+TEST_F(Damage, StepsThatMeetKeepTheirOwnMarks) {
+    unit(1).vo().race = 2;
+    unit(11).vo().race = 1;
+    const auto voided = put(11, "nothing");
+    Hit hit = *calculate(1, {11}).resultOf(unit(11));
+    EXPECT_EQ(hit.lostHp, 0);
+    EXPECT_TRUE(hit.nothing);
+    EXPECT_EQ(hit.restraint, 1) << "the restraint is noted whatever the damage";
+    EXPECT_FALSE(hit.crit || hit.block);
+    voided->finalize();
+
+    const auto doomed = put(11, "die");
+    const auto holy = put(11, "shield_god");
+    hit = *calculate(1, {11}).resultOf(unit(11));
+    EXPECT_EQ(hit.lostHp, 0);
+    EXPECT_TRUE(hit.mustDie && hit.shieldGod);
+    doomed->finalize();
+    holy->finalize();
+
+    put(1, "suck_blood", "[50]");
+    EXPECT_EQ(calculate(1, {11}).resultOf(unit(11))->suckBlood, unit(1).vo().maxHp()) << "no more than the hp cap";
+}
+
+TEST_F(Damage, ASkillThatFillsItsCountStrikesEachOfEnoughTargetsWhole) {
+    skillOf(1).targetCount = 2;
+    skillOf(1).targetCountLimit = 0;
+    const auto use = calculate(1, {11, 12});
+    EXPECT_EQ(use.resultOf(unit(11))->lostHp, -100);
+    EXPECT_NEAR(use.resultOf(unit(12))->lostHp, -101.5, 1.5) << "its own factor, but no share";
+}
+
 TEST_F(Damage, NeverHealsTheEnemy) {
     unit(11).vo().setCurHp(500);
     put(1, "sacrifice", "[30,45]");

@@ -1,5 +1,7 @@
 #include "battle/flow/top_unit.h"
+#include "battle/rules/acting_order.h"
 #include "battle/rules/target_rules.h"
+#include "battle/timeline/script.h"
 #include "rules_fixture.h"
 #include "scene/plugin/attr_bar.h"
 #include "scene/plugin/chat.h"
@@ -103,6 +105,56 @@ TEST_F(Units, ActByPlayerSpeedCampRowAndColumn) {
     stand({monster(11, 1, 2), monster(12, 2, 1), monster(13, 1, 1), hero(2, 3, 1),
            monster(14, 3, 3, "attr { speed: 101 }"), ownPlayer("attr { speed: 1 }")});
     EXPECT_THAT(idsOf(manager().actingOrder()), ElementsAre(1, 14, 2, 13, 11, 12));
+}
+
+// The unit before has a handle whose tree still runs: who may start now?
+TEST_F(Units, StartDuringAnAttackOnlyAsAComradeOfOneSpeedOnceItsHitsHaveLanded) {
+    standSmall();
+    attrOf(1).order = attrOf(2).order = attrOf(11).order = 50;
+    attrOf(12).order = 40;
+    const auto handle = gm::FightData::FightHandle::create();
+    handle->fightUnit = held(1);
+    handle->effectNode = gm::Script::delay(5);
+    unit(1).handle = handle;
+    const auto hit = std::make_shared<Hit>();
+    handle->caculateList[&unit(11)] = hit;
+    const auto mayStart = [&](int id) { return LocateFighter::enablePlayNext(handle.get(), &unit(id)); };
+
+    EXPECT_FALSE(mayStart(2)) << "a comrade of one speed waits for the hits";
+    EXPECT_FALSE(mayStart(11)) << "an enemy of one speed waits for the animation";
+    EXPECT_FALSE(mayStart(12)) << "another speed waits for the animation";
+    hit->hpHasBeenSet = true;
+    EXPECT_TRUE(mayStart(2));
+    EXPECT_FALSE(mayStart(11));
+    EXPECT_FALSE(mayStart(12));
+
+    handle->createTime -= HANDLE_EXPR_TIME;
+    EXPECT_FALSE(mayStart(12)) << "a handle as old as the expiry time still plays";
+    handle->createTime -= 1;
+    EXPECT_TRUE(mayStart(11)) << "an older one counts as ended";
+    EXPECT_TRUE(mayStart(12));
+
+    EXPECT_FALSE(LocateFighter::enablePlayNext(handle.get(), nullptr));
+    handle->fightUnit = nullptr;
+    EXPECT_TRUE(LocateFighter::enablePlayNext(handle.get(), nullptr)) << "a handle without an attacker holds nobody";
+    EXPECT_TRUE(LocateFighter::enablePlayNext(nullptr, nullptr));
+}
+
+TEST_F(Units, AnAttackClosesTheRoundOfThoseBeforeItInTheOrder) {
+    standSmall();
+    ASSERT_THAT(idsOf(manager().actingOrder()), ElementsAre(1, 2, 12, 11));
+    const auto roundsAfterAttackOf = [&](int id) {
+        for (const auto& each : manager().actingOrder()) each->vo().curRound = 0;
+        LocateFighter::syncUnitRound(unit(id));
+        std::vector<int> rounds;
+        for (const auto& each : manager().actingOrder()) rounds.push_back(each->vo().curRound());
+        return rounds;
+    };
+    const int round = battle().curRound();
+    EXPECT_THAT(roundsAfterAttackOf(12), ElementsAre(round, round, 0, 0));
+    EXPECT_THAT(roundsAfterAttackOf(1), ElementsAre(0, 0, 0, 0));
+    battle().sceneType = SCENE_TYPE_PVP;
+    EXPECT_THAT(roundsAfterAttackOf(11), ElementsAre(0, 0, 0, 0)) << "the server keeps the rounds";
 }
 
 TEST_F(Units, InPvpTheOwnPlayerStandsLeftAndTheFirstCampStillActsFirst) {
@@ -212,6 +264,7 @@ TEST_F(Targets, FollowTheirRules) {
     EXPECT_EQ(by("row_same", 3, 1, 22), (Ids{1, 2}));
     EXPECT_THAT(by("random_enemy", 9), UnorderedElementsAre(12, 13, 22, 31, 32));
     EXPECT_EQ(by("random_self", 3).back(), 1);
+    EXPECT_THAT(by("random_self", 2), UnorderedElementsAre(2, 3)) << "the fighter is the first to be left out";
     EXPECT_EQ(by("hp_per_low", 2), (Ids{3, 2}));
     EXPECT_EQ(by("hp_low_enemy", 2), (Ids{13, 22}));
     EXPECT_EQ(by("self", 3, 0, 21), (Ids{21}));

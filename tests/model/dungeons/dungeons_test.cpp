@@ -51,6 +51,37 @@ TEST_F(DungeonsModel, KnowsThePlayOrderAndWhereAStageLies) {
     EXPECT_EQ(dungeons.getHunterLastCanOpenUID(), 2002);
 }
 
+TEST_F(DungeonsModel, HoldsOnlyTheStagesOfItsChapters) {
+    for (const int levelId : {10001, 5}) {
+        EXPECT_EQ(dungeons.getLevelWithUID(levelId), nullptr) << levelId;
+        EXPECT_FALSE(dungeons.isLevelUnlockedWithUID(levelId)) << levelId;
+    }
+    int notices = 0;
+    const auto counting = dungeons.hunterHasAward.observe([&] { ++notices; });
+    std::string everyChapter;
+    for (const int chapterId : dungeons.chaptersKeyTable(DUNGEON_TYPE::CAMPAIGN)) {
+        everyChapter += "chapter_list {chapter_id: " + std::to_string(chapterId) + " state: 2} ";
+    }
+    push<p16::sc_16001>(everyChapter);
+    push<p16::sc_16001>(everyChapter);
+    EXPECT_EQ(notices, 2) << "every recomputation is announced, whether or not it changes";
+    EXPECT_FALSE(dungeons.hunterChaptersLatestUnlockedUID) << "no campaign chapter is open";
+}
+
+TEST_F(DungeonsModel, TellsTheTimeThatASweepStillNeeds) {
+    LevelVO& level = *dungeons.getLevelWithUID(30001);  // 200 seconds a run
+    level.sweepTotalCnt = 5;
+    level.sweepLeftCnt = 3;
+    const auto leftAfter = [&](int seconds) {
+        level.timestamp = Util::getServerTime() - seconds;
+        const SweepTimeLeft left = dungeons.getLeftSweepTimeWithLevelUID(30001);
+        return std::pair(left.minutes, left.seconds);
+    };
+    EXPECT_EQ(leftAfter(50), std::pair(10, 0.0)) << "runs not yet confirmed take no time off";
+    EXPECT_EQ(leftAfter(450), std::pair(9, 10.0));
+    EXPECT_EQ(leftAfter(100000), std::pair(0, 0.0));
+}
+
 TEST_F(DungeonsModel, FollowsTheServersProgress) {
     player().level = 40;
     push<p16::sc_16001>(R"(chapter_list {chapter_id: 2002 state: 1 dup_list {dup_id: 20001 state: 2 stars: 3}
@@ -236,8 +267,18 @@ TEST_F(DungeonsModel, KeepsTheCrusadeRecord) {
     EXPECT_EQ(dungeons.getBurningCrusadeExchangeInfo().front().moneyKind, 2);
     EXPECT_EQ(dungeons.getBurningCrusadeExchangeInfo().back().moneyKind, 1);
 
+    int wakes = 0;
+    const auto counting = dungeons.getBurningCrusadeInfo().challengeTimes.observe([&] { ++wakes; });
     push<p28::sc_28002>("ret: 0 buy_times: 1 times: 3");
     EXPECT_EQ(dungeons.getBurningCrusadeInfo().challengeTimes(), 3);
+    EXPECT_EQ(wakes, 0) << "a purchase changes the tries quietly";
+
+    const auto toasts = shown.toasts;
+    dungeons.updateBurningCrusadePartner({});
+    EXPECT_EQ(shown.toasts, toasts) << "no partner was held";
+    player().level = 9;
+    EXPECT_THAT(dungeons.getBurningCrusadeExchangeInfo(), IsEmpty());
+    EXPECT_EQ(dungeons.getHuntersHallExchangeInfo(5), nullptr);
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(Heroes, ListsHideBoundHeroesOnRequest) {
 
 TEST_F(Heroes, DescribesSpeed) {
     const std::pair<int, const char*> cases[] = {{0, "很慢(0)"},     {100, "很慢(100)"}, {101, "慢(101)"},
-                                                 {250, "一般(250)"}, {500, "很快(500)"}, {10000, "极快(10000)"}};
+                                                 {250, "一般(250)"}, {500, "很快(500)"}, {10000, "极快(10000)"},
+                                                 {-99, "很慢(-99)"}, {501, "极快(501)"}};
     for (const auto& [speed, text] : cases) EXPECT_EQ(heroes.getHeroSpeedDescribeByValue(speed), text);
 }
 
@@ -137,6 +138,25 @@ TEST_F(Heroes, EvolvesWithItemsAndAFreeMaterialHero) {
     EXPECT_THAT(opened(NEW_CHARACTER_SKILL_VIEW), ElementsAre(FieldsAre(20010201, RUZ)));
 }
 
+TEST_F(Heroes, TakesAsMaterialOnlyAFreeHeroOfTheGradeAndLevel) {
+    const HeroPtr hero = addHero(1, RUZ, "lv: 30 quality: 4");
+    const HeroPtr bound = addHero(2, GREY, "lv: 5 quality: 4 contract_owner { high: 0 low: 9 }");
+    const HeroPtr free = addHero(3, GREY, "lv: 5 quality: 4");
+    addHero(4, RUZ, "lv: 4 quality: 4");
+    addHero(5, GREY, "lv: 9 quality: 5");
+    const auto materials = [&](Id64 evolving, int templateId, int level) {
+        return idsOf(heroes.getHeroMaterialList(1, 4, evolving, templateId, level));
+    };
+    EXPECT_THAT(materials(hero->id, 0, 5), ElementsAre(3, 2)) << "at one level the unbound go first";
+    EXPECT_THAT(materials(hero->id, 0, 0), ElementsAre(4, 3, 2));
+    EXPECT_THAT(materials(hero->id, GREY, 0), ElementsAre(3, 2));
+    EXPECT_THAT(materials(free->id, 0, 0), ElementsAre(4, 2, 1)) << "only the evolving hero itself is left out";
+    free->position = 1;
+    bound->contractList = {hero->id};
+    EXPECT_THAT(materials(hero->id, 0, 0), ElementsAre(4)) << "nor deployed heroes, nor those who hold contracts";
+    EXPECT_EQ(heroes.getHeroNameByTemplateId(77), "英雄");
+}
+
 TEST_F(Heroes, PreviewsGains) {
     const HeroPtr hero = addHero(1, RUZ, "lv: 5");
     EXPECT_EQ(heroes.getHeroAttributeUpByLevelUp(2, 5), std::nullopt);
@@ -164,6 +184,23 @@ TEST_F(Heroes, PricesSkillsAndSouls) {
     EXPECT_EQ(heroes.getHeroEssenceById(hero->id), 3);
     EXPECT_THAT(heroes.getPalCombineSkillState(20010301), FieldsAre(COMBINE_STATE::ACTIVE, 200102));
     EXPECT_THAT(heroes.getPalCombineSkillState(20010205), FieldsAre(COMBINE_STATE::DISACTIVE, 200103));
+}
+
+TEST_F(Heroes, RaiseSkillsUpToLevelTenAndCountTheLowestOfFive) {
+    const HeroPtr hero = addHero(1, RUZ,
+                                 "skill { skill_id: 20010103 } skill { skill_id: 20010204 } "
+                                 "skill { skill_id: 20010305 } skill { skill_id: 20010406 }");
+    EXPECT_EQ(heroes.getHeroMinSkillLevel(hero->id), 0) << "four skills";
+    hero->skills.push_back({20010507, 0});
+    EXPECT_EQ(heroes.getHeroMinSkillLevel(hero->id), 3);
+
+    player().setSoul(1000000);
+    EXPECT_TRUE(heroes.isHeroSkillCanLevelup(2, 20010109));
+    EXPECT_FALSE(heroes.isHeroSkillCanLevelup(2, 20010110)) << "the top level";
+    player().setSoul(0);
+    EXPECT_FALSE(heroes.isHeroSkillCanLevelup(2, 20010109));
+    hero->star = 5;
+    EXPECT_TRUE(heroes.isHeroSkillCanLevelup(2, 20010109)) << "five stars raise their skills for nothing";
 }
 
 TEST_F(Heroes, JudgesOnlyTheFirstFreeHeroForAContract) {
