@@ -111,7 +111,7 @@ struct TwoPlayers : testing::Test {
         first.await("the second player among the friends", [&] {
             return showsRow(first, {SECOND_NAME, "60", "在线"});
         });
-        EXPECT_TRUE(first.showsText("好友：10/45"));  // seven residents, two inviters and the second player
+        EXPECT_TRUE(first.showsText("10/45"));  // seven residents, two inviters and the second player
 
         closeChat(second);
         second.tap("好友");
@@ -119,7 +119,7 @@ struct TwoPlayers : testing::Test {
         second.await("the first player among the friends", [&] {
             return showsRow(second, {FIRST_NAME, "60", "在线"});
         });
-        EXPECT_TRUE(second.showsText("好友：1/45"));
+        EXPECT_TRUE(second.showsText("1/45"));
     }
 
     /// From the friends window: a new team, whose goal is the first one offered.

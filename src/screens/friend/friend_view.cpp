@@ -234,8 +234,7 @@ void FriendView::onUpdateFromCommand(FriendList kind) {
 
 void FriendView::writeCount() {
     child<pf::Label>(std::string(INFO) + "friendnumlabel")
-        ->setText(
-            fmt::format("好友：{}/{}", friends().getFriendNumber(), friends().getLimitFriendByLevelAndVipLevel()));
+        ->setText(fmt::format("{}/{}", friends().getFriendNumber(), friends().getLimitFriendByLevelAndVipLevel()));
 }
 
 void FriendView::agreeAll() {

@@ -6,6 +6,7 @@
 #include "model/friend/friend_routes.h"
 #include "pilot/driver/hand.h"
 #include "platform/layout/layout.h"
+#include "platform/widgets/label.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p25.pb.h"
 #include "screens/friend/friend_detail.h"
@@ -87,6 +88,9 @@ TEST_F(FriendScreens, ShowsFriendsWithNamesAsTypedAndTheSpouseMarked) {
     EXPECT_TRUE(showsText("#R红@e<br>"));
     EXPECT_TRUE(showsText("已婚"));
     EXPECT_TRUE(showsText("单身"));
+    const auto count =
+        FRIEND_VIEW.find<Friend::FriendView>()->child<pf::Label>("frame_layer/friend_layer/info_layer/friendnumlabel");
+    EXPECT_EQ(count->text(), "2/" + std::to_string(friends().getLimitFriendByLevelAndVipLevel()));
     clearEvents();
     tap("晨星");
     EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
