@@ -10,6 +10,7 @@
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
 #include "protocol/p33.pb.h"
@@ -20,6 +21,7 @@
 #include "screens/union/work_view.h"
 #include "support/app/town_test.h"
 #include "tables/t_work_template_table.h"
+#include "ui/icons/union_icon.h"
 #include "ui/ui_factory.h"
 
 namespace gm {
@@ -101,6 +103,80 @@ TEST(UnionSettings, TheJoinLevelMustBeANumberNotBelowTheOpening) {
     EXPECT_EQ(Union::joinLevelFault("2a", 27), "入会等级不能为空");
     EXPECT_EQ(Union::joinLevelFault("26", 27), "入会等级不能小于27级");
     EXPECT_EQ(Union::joinLevelFault("27", 27), std::nullopt);
+}
+
+// The leader's dialog: a join rule it does not know opens as the free one; the badge takes the typed short name
+// when the editing ends; the checks run in their order on the texts as typed; closing sends nothing.
+TEST_F(UnionWindow, TheSettingsCheckTheShortNameFirstAndSendEverythingInOneRequest) {
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33006>(R"(short_name: "星" icon_id: 3 join_type: 3 join_lvl: 27)");
+    UNION_MAIN_VIEW.open();
+    step(1);
+    const int openLevel = fw::getDataProxy<Union::UnionDataProxy>().UNION_OEPN_LEVEL;
+    const auto openSettings = [this] {
+        tap("公会管理");
+        step(0.5);
+        tap("公会设置");
+        step(0.5);
+        return UNION_SETTING_VIEW.find();
+    };
+    auto view = openSettings();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(showsText("所有人可直接加入"));
+    const auto badge = std::dynamic_pointer_cast<Union::UnionIcon>(view->child("frame/bg/badge")->children().front());
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->desc(), "星");
+
+    tap("ImageShortName/input");
+    pilot::pressKey(pf::KeyEvent::Key::Backspace);
+    pilot::type("岚");
+    EXPECT_EQ(badge->desc(), "星") << "the badge follows when the editing ends";
+    pilot::type("\n");
+    EXPECT_EQ(badge->desc(), "岚");
+
+    const auto shortName = view->child<pf::EditBox>("frame/bg/ImageShortName/input");
+    shortName->setText("");
+    clearSent();
+    tap("确定");
+    EXPECT_TRUE(showsText("简称不允许为空"));
+    shortName->setText("岚");
+
+    const auto level = view->child<pf::EditBox>("frame/bg/ImageLvl/input");
+    level->setText("");
+    tap("确定");
+    EXPECT_TRUE(showsText("入会等级不能为空"));
+    level->setText(std::to_string(openLevel - 1));
+    tap("确定");
+    EXPECT_TRUE(showsText(fmt::format("入会等级不能小于{}级", openLevel)));
+    shortName->setText("\xF0\xA0\x80\x80");
+    tap("确定");
+    EXPECT_TRUE(showsText("简称超过限制")) << "a character of four bytes is too long";
+    EXPECT_THAT(sent<p33::cs_33006>(), IsEmpty());
+
+    shortName->setText("岚");
+    level->setText(std::to_string(openLevel));
+    tap("确定");
+    step(0.5);
+    ASSERT_EQ(sent<p33::cs_33006>().size(), 1U);
+    const auto request = sent<p33::cs_33006>()[0];
+    EXPECT_EQ(request.short_name(), "岚");
+    EXPECT_EQ(request.icon_id(), 3);
+    EXPECT_EQ(request.join_type(), 2);
+    EXPECT_EQ(request.join_lvl(), openLevel);
+    EXPECT_FALSE(UNION_SETTING_VIEW.isOpen()) << "it closes without waiting for the answer";
+
+    clearSent();
+    view = openSettings();
+    ASSERT_TRUE(view);
+    tap("更换会徽");
+    step(0.5);
+    tap("cell4");
+    step(0.5);
+    tap("ButtonClose");
+    step(0.5);
+    EXPECT_FALSE(UNION_SETTING_VIEW.isOpen());
+    EXPECT_THAT(sent<p33::cs_33006>(), IsEmpty());
+    EXPECT_EQ(fw::getDataProxy<Union::UnionDataProxy>().myUnion()->iconId(), 3);
 }
 
 TEST_F(UnionWindow, JoiningSwapsThePanelsAndShowsTheContribution) {
