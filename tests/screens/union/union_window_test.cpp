@@ -4,6 +4,7 @@
 #include "framework/view.h"
 #include "model/core/character_vo.h"
 #include "model/core/context.h"
+#include "model/core/global_events.h"
 #include "model/core/util.h"
 #include "model/core/view_controller.h"
 #include "model/core/world_status.h"
@@ -12,12 +13,14 @@
 #include "model/union/union_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/check_box.h"
 #include "platform/widgets/edit_box.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
 #include "screens/union/member_list.h"
 #include "screens/union/my_union_info.h"
 #include "screens/union/setting_view.h"
+#include "screens/union/union_trial.h"
 #include "screens/union/work_view.h"
 #include "support/app/town_test.h"
 #include "tables/t_work_template_table.h"
@@ -415,6 +418,58 @@ TEST_F(UnionWindow, ATrialChallengeWithoutABattleClearsTheAutomaticCount) {
     EXPECT_TRUE(showsText("你已全部通关"));
     EXPECT_THAT(sent<p33::cs_33301>(), IsEmpty());
     EXPECT_EQ(worldStatus().trusteeship(), 0);
+}
+
+// Below level 50 the box and its caption only say so and stay clear. From 50 a countdown of ten seconds challenges
+// with the automatic count set; a won battle counts down again, a lost one ends it, and an exit notice outside the
+// result and the end is ignored.
+TEST_F(UnionWindow, TheTrialChallengesByItselfFromLevelFiftyUntilALoss) {
+    pushGuild(JOB_MEMBER);
+    player().level = Union::UnionTrial::AUTO_FIGHT_LV_LIMIT - 1;
+    UNION_TRIAL_VIEW.open();
+    step(0.5);
+    push<p33::sc_33300>("current_level: 2");
+    step(0.2);
+    auto* trial = UNION_TRIAL_VIEW.find<Union::UnionTrial>();
+    ASSERT_TRUE(trial);
+    const auto box = trial->child<pf::CheckBox>("frame/right/auto/CheckAuto");
+    for (const char* control : {"CheckAuto", "自动挑战"}) {
+        tap(control);
+        EXPECT_TRUE(showsText("主角 50 级可连续挑战")) << control;
+        EXPECT_FALSE(box->isSelected()) << control;
+        EXPECT_FALSE(trial->isAutoFight()) << control;
+        step(3);
+    }
+
+    player().level = Union::UnionTrial::AUTO_FIGHT_LV_LIMIT;
+    clearSent();
+    tap("自动挑战");
+    EXPECT_TRUE(box->isSelected());
+    step(9.5);
+    EXPECT_THAT(sent<p33::cs_33301>(), IsEmpty());
+    EXPECT_TRUE(showsText("1"));
+    step(0.6);
+    ASSERT_EQ(sent<p33::cs_33301>().size(), 1U);
+    EXPECT_EQ(sent<p33::cs_33301>()[0].level(), 3);
+    EXPECT_EQ(worldStatus().trusteeship(), 1);
+
+    const auto exitBattle = [this](BattleState state, bool won) {
+        worldStatus().inBattle = state;
+        fw::sendStateEvent(GLOBAL_EVENT.BATTLE_EXIT_NOTIFY, won);
+        step(0.1);
+    };
+    exitBattle(BattleState::STATE_FIGHTING, false);
+    EXPECT_EQ(worldStatus().trusteeship(), 1) << "not counted";
+    EXPECT_TRUE(trial->isAutoFight());
+    exitBattle(BattleState::STATE_RESULT, true);
+    EXPECT_EQ(worldStatus().trusteeship(), 0);
+    step(10.1);
+    EXPECT_EQ(sent<p33::cs_33301>().size(), 2U) << "a win counts down again";
+    exitBattle(BattleState::STATE_END, false);
+    EXPECT_FALSE(trial->isAutoFight());
+    EXPECT_FALSE(box->isSelected());
+    step(11);
+    EXPECT_EQ(sent<p33::cs_33301>().size(), 2U) << "a loss ends it";
 }
 
 // The buff box says whether the shown level is passed, which a new top record changes while the level stays.
