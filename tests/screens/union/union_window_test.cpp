@@ -41,19 +41,21 @@ struct UnionWindow : test::TownTest {
         const Id64 id = Util::getCharacterVO().id;
         return fmt::format("id {{ high: {} low: {} }}", id.high, id.low);
     }
-    /// The player's guild, in which he holds `job`.
+    /// The player's guild, of `guildLevel`, in which he holds `job`.
     void pushGuild(int job, const std::string& more = {}) {
         push<p33::sc_33000>(fmt::format(R"(has_join: 1
-            union_info {{ base_info {{ id: 1234567 name: "星岚" short_name: "星" lvl: 6 member_limit: 30
+            union_info {{ base_info {{ id: 1234567 name: "星岚" short_name: "星" lvl: {} member_limit: 30
                                       join_type: 1 join_lvl: 27 icon_id: 3 desc: "一起冒险" }} }}
             exp: 500
             member_list {{ {} nickname: "我" lvl: 60 job: {} join_time: 1 }}
             member_list {{ id {{ high: 0 low: 901 }} nickname: "长老甲" lvl: 50 job: 2 leave_time: 0 join_time: 1 }}
             member_list {{ id {{ high: 0 low: 902 }} nickname: "新人乙" lvl: 40 job: 1 join_time: 1 }}
             {})",
-                                        myId(), job, more));
+                                        guildLevel, myId(), job, more));
         step(0.2);
     }
+
+    int guildLevel = 6;
 };
 
 TEST_F(UnionWindow, WithoutAGuildShowsTheFourTabsAndAsksForTheAdvisedGuilds) {
@@ -348,6 +350,44 @@ TEST_F(UnionWindow, WorkWithoutAGuildIsRefusedAndAPostMovesIntoTheFirstLock) {
     push<p33::sc_33098>(myId());
     step(0.5);
     EXPECT_FALSE(UNION_WORK_VIEW.isOpen()) << "a kick takes the posts away";
+}
+
+// A mining job of 2 gold a minute and 0.6 contribution an hour, in a guild of level 1: 120 and 1.8 an hour while
+// idle; three and a half hours into the work 420 and 5, the contribution growing by whole hours; at the end the
+// collect button and the rewards of the whole work.
+TEST_F(UnionWindow, AWorkingPostCountsItsGoldBySecondsAndItsContributionByWholeHours) {
+    guildLevel = 1;
+    pushGuild(JOB_LEADER);
+    const std::int64_t endsAt = Util::getServerTime() + 9000;
+    push<p33::sc_33101>(fmt::format(R"(work_info {{ pos: 1 id: 101 status: 1 timestamp: {} }}
+                                       work_info {{ pos: 2 id: 101 status: 0 }})",
+                                    endsAt));
+    step(0.2);
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    const auto& posts = UNION_WORK_VIEW.find<Union::WorkView>()->items();
+    ASSERT_GE(posts.size(), 2U);
+    const auto line = [&](std::size_t post, const char* name) {
+        return posts[post]->ui()->child<pf::Label>(std::string("bg/") + name)->text();
+    };
+    EXPECT_EQ(line(1, "hour"), "120/时");
+    EXPECT_EQ(line(1, "contribution"), "贡献度：1.8/时");
+    EXPECT_EQ(line(1, "maxWorkTime"), "(上限6小时)");
+    EXPECT_EQ(line(0, "hour"), "420");
+    EXPECT_EQ(line(0, "contribution"), "贡献度：5");
+    EXPECT_EQ(line(0, "xuqiu"), "打工剩余时间 02:30:00");
+    step(1);
+    EXPECT_EQ(line(0, "xuqiu"), "打工剩余时间 02:29:59");
+    EXPECT_EQ(line(0, "contribution"), "贡献度：5");
+    EXPECT_TRUE(showsText("结束打工"));
+
+    push<p33::sc_33106>(fmt::format("info {{ pos: 1 id: 101 status: 1 timestamp: {} }}", Util::getServerTime() - 1));
+    step(0.2);
+    EXPECT_EQ(line(0, "xuqiu"), "打工已结束");
+    EXPECT_EQ(line(0, "hour"), "720") << "the rewards of the whole work";
+    EXPECT_EQ(line(0, "contribution"), "贡献度：10");
+    EXPECT_TRUE(showsText("领取"));
+    EXPECT_FALSE(showsText("结束打工"));
 }
 
 TEST_F(UnionWindow, ARefreshWithTooLittleGoldDoesNothingAndOffersNothing) {
