@@ -15,6 +15,7 @@
 #include "pilot/driver/screen.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/edit_box.h"
+#include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
 #include "screens/union/member_list.h"
@@ -265,6 +266,57 @@ TEST_F(UnionWindow, TheBeastAtItsTopLevelShowsNoFosteringBox) {
     EXPECT_TRUE(showsText("神兽已达最高等级"));
     EXPECT_FALSE(box->isVisible());
     EXPECT_FALSE(showsText("普通培养"));
+}
+
+// Hiring asks, in this order, for the king guild, level 40, enough contribution and no hire running, and only then
+// for a confirmation; fostering confirms with what it gains and costs.
+TEST_F(UnionWindow, TheBeastChecksAHireInItsOrderAndConfirmsAFosteringWithItsFigures) {
+    pushGuild(JOB_MEMBER);
+    auto& me = Util::getCharacterVO();
+    me.level = 39;
+    me.guildDonate = 0;
+    me.gold = 100000;
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("世界神兽");
+    step(0.5);
+    const std::string now = std::to_string(Util::getServerTime());
+    push<p36::sc_36100>("lv: 3 contribute: 500 last_hire_stamp: " + now);
+    step(0.2);
+    clearSent();
+    const auto hireSays = [this](const std::string& text) {
+        tap("雇佣神兽");
+        const bool said = showsText(text);
+        step(3);
+        return said;
+    };
+    EXPECT_TRUE(hireSays("只有王者公会才可以雇佣神兽"));
+    push<p30::sc_30101>("king_id: 1234567 flag: 0");
+    step(0.2);
+    EXPECT_TRUE(hireSays("等级达到40级才可以雇佣神兽。"));
+    me.level = 40;
+    me.guildDonate = 499;
+    EXPECT_TRUE(hireSays("公会贡献度不足，无法雇佣。"));
+    me.guildDonate = 500;
+    EXPECT_TRUE(hireSays("已经雇佣了神兽"));
+    EXPECT_THAT(sent<p36::cs_36102>(), IsEmpty());
+
+    push<p36::sc_36100>("lv: 3 contribute: 500");
+    step(0.2);
+    tap("雇佣神兽");
+    step(0.5);
+    EXPECT_TRUE(showsText("消耗500点公会贡献度雇佣神兽24小时，你确定吗？"));
+    tap("btn_ok");
+    step(0.2);
+    EXPECT_EQ(sent<p36::cs_36102>().size(), 1U);
+
+    tap("普通培养");
+    step(0.5);
+    EXPECT_TRUE(showsText(
+        "普通培养你将获得16公会贡献度、16公会经验，世界神兽增加成长经验10，将花费你1000点金币，确定培养吗？"));
+    tap("btn_cancel");
+    step(0.2);
+    EXPECT_THAT(sent<p36::cs_36101>(), IsEmpty());
 }
 
 // The last fostering may raise the beast to its top level: its cooldown still counts down, then the box goes.
