@@ -17,7 +17,7 @@ namespace {
 constexpr double RETRY_INTERVAL = 0.3;
 constexpr int ROUND_LOG_WAIT = 5;
 
-enum PurchaseError { NO_PURCHASES_LEFT = 1, NOT_ENOUGH_MONEY = 2 };
+enum PurchaseResult { BOUGHT = 0, NO_PURCHASES_LEFT = 1, NOT_ENOUGH_MONEY = 2 };
 
 template <class Message>
 FightData::AwardItems winItemsOf(const Message& msg) {
@@ -73,7 +73,7 @@ void FightCommand::handle13003(const p13::sc_13003& verdict) {
 void FightCommand::handle31013(const p31::sc_31013& answer) {
     if (answer.result() == NO_PURCHASES_LEFT) prompts().toast("购买次数不足");
     if (answer.result() == NOT_ENOUGH_MONEY) prompts().toast("币种不足");
-    if (answer.result() > 0) return;
+    if (answer.result() != BOUGHT) return;
     const auto& item = answer.item();
     _manager.buyedShopItem.notify(
         {item.template_id(), item.restrict_count(), item.money_type(), item.price(), item.amount()});

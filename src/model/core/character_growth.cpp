@@ -169,10 +169,11 @@ double CharacterDataProxy::getEquipSKillEstimate() const {
 std::optional<UpgradableSkill> CharacterDataProxy::isCharacterHasCanLevelUpSkill() const {
     if (!Util::isSystemOpened(SYSTEM_ID::SKILL)) return std::nullopt;
     for (const int skillId : _player.skills) {
-        const SkillTemplate& skill = tables::get(&SkillTemplate::id, skillId);
-        if (skill.career == _player.career && skill.show_index <= LAST_SHOWN_SKILL &&
-            isCharacterSkillCanLevelUp(skill.id + 1))
-            return UpgradableSkill{skill.template_id, skill.id};
+        // The learned skills come from the server: one the table lacks is passed over, not trusted.
+        const SkillTemplate* skill = tables::find(&SkillTemplate::id, skillId);
+        if (skill && skill->career == _player.career && skill->show_index <= LAST_SHOWN_SKILL &&
+            isCharacterSkillCanLevelUp(skill->id + 1))
+            return UpgradableSkill{skill->template_id, skill->id};
     }
     return std::nullopt;
 }

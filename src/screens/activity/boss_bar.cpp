@@ -49,10 +49,6 @@ BossBar::BossBar(pf::Widget& templatePanel, pf::Node& layer, pf::Vec2 bossPositi
     layer.addChild(_panel, ABOVE_ROLES);
 }
 
-BossBar::~BossBar() {
-    if (_panel) _panel->removeFromParent();
-}
-
 void BossBar::show(int level, int hp, int maxHp, const std::string& name) {
     _panel->child<pf::Label>("level")->setText("Lv." + std::to_string(level));
     _panel->child<pf::Label>("hpValue")->setText(std::to_string(hp) + "/" + std::to_string(maxHp));

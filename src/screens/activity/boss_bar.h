@@ -21,12 +21,12 @@ struct BarFill {
 /// With a health under 3 the segment is 0 and the bars are empty. Health outside 0 to `maxHp` is held to it.
 BarFill splitHealth(int hp, int maxHp);
 
-/// The bar above the boss, made from the HUD's template and living on the map's role layer.
+/// The bar above the boss, made from the HUD's template and living on the map's role layer: it outlasts this object
+/// and goes with the layer when the map changes.
 class BossBar {
 public:
     /// Clones `templatePanel` onto `layer` above `bossPosition`, and removes the template.
     BossBar(pf::Widget& templatePanel, pf::Node& layer, pf::Vec2 bossPosition);
-    ~BossBar();
 
     void show(int level, int hp, int maxHp, const std::string& name);
     void setVisible(bool visible);

@@ -83,7 +83,7 @@ void WorldBossBattleView::finalize() {
     _reviveTimer.invalidate();
     _inspireTimer.invalidate();
     _reportTimer.invalidate();
-    _bar.reset();
+    _bar.reset();  // its panel stays above the boss until the next map replaces the role layer
     character().actState = Character::STATE_TYPE::NONE;
     scene().setMapCanMove(true);
 }

@@ -310,7 +310,8 @@ TEST_F(Flow, TellsOfPurchases) {
     const auto watching = manager().buyedShopItem.observe([&](auto& offer) { left.push_back(offer.restrictCount); });
     for (const char* result : {"0", "1", "2", "3"})
         push<p31::sc_31013>(std::string("item { restrict_count: 4 } result: ") + result);
-    EXPECT_THAT(left, ElementsAre(4));
+    push<p31::sc_31013>("item { restrict_count: 3 } result: -1");
+    EXPECT_THAT(left, ElementsAre(4)) << "only 0 is a purchase";
     EXPECT_THAT(shown.toasts, ElementsAre("购买次数不足", "币种不足"));
 }
 

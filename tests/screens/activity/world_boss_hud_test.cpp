@@ -140,6 +140,22 @@ TEST_F(BossHud, TheEndRemovesTheBossAndItsBarAndKeepsTheMapsName) {
     EXPECT_TRUE(WORLD_BOSS_BATTLE_VIEW.isOpen());
 }
 
+// Between the exit and the server's move, the boss still stands under its bar.
+TEST_F(BossHud, TheBarOutlastsTheHudUntilTheMapChanges) {
+    enterMap(MAP_ID::WORLDBOSS);
+    push<p11::sc_11010>("monster_list { monster_id: 1 template_id: 19 pos_x: 900 }");
+    step(0.5);
+    push<p22::sc_22011>("boss_id: 1 hp: 150 damage: 150");
+    step();
+    tap("exitBtn");
+    step();
+    EXPECT_FALSE(WORLD_BOSS_BATTLE_VIEW.isOpen());
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_EXIT_MAP), 1);
+    EXPECT_TRUE(showsText("150/300"));
+    enterMap(FIRST_TOWN);
+    EXPECT_FALSE(showsText("150/300"));
+}
+
 TEST_F(BossHud, TheResultOfALostFightPausesTheMusicToo) {
     const auto& device = pf::Engine::current().service<pf::Audio>();
     Common::AudioManager::getInstance().playMusicWithId("music_pve");
