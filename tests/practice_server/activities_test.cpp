@@ -46,9 +46,12 @@ TEST_F(Activities, InspiresCostMoreEachTimeUpToTheLimit) {
     player.purse[GOLD] = 1000000;
     player.purse[BOUND_CRYSTAL] = 1000;
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 1").ret(), 0);
-    const auto before = player.purse[BOUND_CRYSTAL];
+    // Crystals are bound and recharged together, the bound ones spent first.
+    player.purse[BOUND_CRYSTAL] = 50;
+    player.purse[CRYSTAL] = 100;
     EXPECT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 2").ret(), 0);
-    EXPECT_EQ(before - player.purse[BOUND_CRYSTAL], 98) << "the first silver inspire";
+    EXPECT_EQ(player.purse[BOUND_CRYSTAL], 0) << "the first silver inspire costs 98";
+    EXPECT_EQ(player.purse[CRYSTAL], 52);
     client.settle();
     EXPECT_EQ(client.last<p22::sc_22007>().buff_value(), 4 + 5);
     EXPECT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 3").ret(), 6);

@@ -1,6 +1,8 @@
+#include "practice_server/features/guild_world.h"
 #include "practice_server/practice_fixture.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p23.pb.h"
+#include "tables/t_arena_table.h"
 
 namespace practice {
 namespace {
@@ -17,6 +19,23 @@ TEST_F(PracticeArena, TheDaysFirstBoughtChallengeIsHalfPriceAndTheNextAtFullPric
     EXPECT_EQ(player.purse[BOUND_CRYSTAL], 75);
     EXPECT_EQ(client.ask<p23::sc_23003>(23003).result(), 5) << "two a day without VIP";
     EXPECT_EQ(player.purse[BOUND_CRYSTAL], 75);
+}
+
+TEST_F(PracticeArena, EachRankedPlayerShowsHisOwnGuildOrNone) {
+    client.signIn("demo");
+    int inGuilds = 0;
+    for (const auto* band : world.data.all<tables::Arena>()) {
+        for (const auto& row : client.ask<p23::sc_23010>(23010, "score: " + std::to_string(band->min_score)).ranks()) {
+            Player* ranked = world.findPlayer(gm::Id64::from(row.user_id()));
+            ASSERT_NE(ranked, nullptr);
+            const guild::Guild* guild = guild::guildOf(*ranked);
+            EXPECT_EQ(row.guild_name(), guild ? guild->name : "") << ranked->name;
+            EXPECT_EQ(row.guild_short_name(), guild ? guild->shortName : "");
+            EXPECT_EQ(row.guild_badge(), guild ? guild->iconId : 0);
+            inGuilds += guild ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inGuilds, 0);
 }
 
 }  // namespace

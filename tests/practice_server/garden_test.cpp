@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "practice_fixture.h"
+#include "practice_server/features/guild_world.h"
 #include "protocol/p24.pb.h"
 
 namespace practice {
@@ -38,6 +39,23 @@ TEST_F(PracticeGarden, OnlyACaptureThatMeetsAMasterAsksForTheMasterToBeBeaten) {
         EXPECT_NE(answer.fight_type(), FIRST_TRY) << "reason " << refused.reason;
         EXPECT_FALSE(answer.has_fight_target());
     }
+}
+
+TEST_F(PracticeGarden, EachTargetShowsHisOwnGuildOrNone) {
+    client.signIn("demo");
+    int inGuilds = 0;
+    for (int round = 0; round < 6; ++round) {
+        for (const auto& target : client.ask<p24::sc_24002>(24002).targets()) {
+            Player* shown = world.findPlayer(gm::Id64::from(target.id()));
+            ASSERT_NE(shown, nullptr);
+            const guild::Guild* guild = guild::guildOf(*shown);
+            EXPECT_EQ(target.basic_info().guild_name(), guild ? guild->name : "") << shown->name;
+            EXPECT_EQ(target.basic_info().guild_icon_id(), guild ? guild->iconId : 0);
+            inGuilds += guild ? 1 : 0;
+        }
+        client.send(24011);
+    }
+    EXPECT_GT(inGuilds, 0);
 }
 
 }  // namespace

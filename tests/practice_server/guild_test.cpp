@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "practice_fixture.h"
+#include "practice_server/features/guild_world.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
 #include "tables/t_partner_template_table.h"
@@ -30,6 +31,25 @@ TEST_F(PracticeGuild, TheBattleLetsInOnlyWhileItRunsAPlayerOfItsLevelInAGuildOfI
     EXPECT_EQ(client.ask<p30::sc_30101>(30101).flag(), 0);
     EXPECT_EQ(client.ask<p30::sc_30102>(30102).ret(), 4);
     EXPECT_EQ(demo.level(), 60);
+}
+
+// Jobs compare as numbers, as the member list's menu does: the new-member job is out of reach of a kick and of the
+// elder's and member's offices, and only the leader's appointments reach it.
+TEST_F(PracticeGuild, ANewMemberIsNeitherKickedNorMadeAnElderButMayBecomeViceLeader) {
+    using namespace guild;
+    Player& demo = client.signIn("demo");
+    std::vector<Member>& members = guildOf(demo)->members;
+    const auto idOf = [&](int job) { return "id " + text(std::ranges::find(members, job, &Member::job)->id); };
+    const std::string vice = idOf(VICE_LEADER);
+    const std::string fresh = idOf(MEMBER);
+    std::ranges::find(members, MEMBER, &Member::job)->job = NEW_MEMBER;
+    EXPECT_EQ(client.ask<p33::sc_33010>(33010, fresh).error(), 4);
+    EXPECT_EQ(client.ask<p33::sc_33008>(33008, fresh + " job: 2").error(), 4);
+    EXPECT_EQ(client.ask<p33::sc_33008>(33008, fresh + " job: 1").error(), 4);
+    EXPECT_EQ(client.ask<p33::sc_33008>(33008, "id " + text(demo.id) + " job: 4").error(), 4) << "not oneself";
+    EXPECT_EQ(client.ask<p33::sc_33008>(33008, vice + " job: 1").error(), 0);
+    EXPECT_EQ(client.ask<p33::sc_33008>(33008, fresh + " job: 4").error(), 0);
+    EXPECT_EQ(client.ask<p33::sc_33010>(33010, vice).error(), 0) << "an ordinary member again";
 }
 
 // A job asks for a sex and a race as well as a level and a quality, as the client's list of heroes who may take it

@@ -215,6 +215,23 @@ TEST_F(PracticeSocial, AFriendWhoseMirrorIsHiredIsToldByAMailFromTheHirer) {
 
 // demo's friends hold two single women old enough to marry: 月下弦 refuses and her ring's price comes back by mail,
 // 林间鹿 accepts, and from then on every card and friend list shows them as married.
+// The answers to an add are those the client knows: 0 offline, 2 sent, 5 oneself.
+TEST_F(PracticeSocial, AnAddIsAnsweredWithTheClientsCodesAndACardNamesTheRealGuild) {
+    TestClient& other = connect();
+    Player& first = client.signIn("demo");
+    Player& second = other.signIn("demo2");
+    EXPECT_EQ(other.ask<p25::sc_25002>(25002, "user_id { high: 0 low: 987654 }").type(), 0) << "nobody";
+    EXPECT_EQ(other.ask<p25::sc_25002>(25002, "user_id " + text(second.id)).type(), 5);
+    EXPECT_EQ(other.ask<p25::sc_25002>(25002, "user_id " + text(first.id)).type(), 2);
+    client.send(25004, "user_id " + text(second.id) + " is_agree: 1");
+    EXPECT_EQ(other.ask<p25::sc_25002>(25002, "user_id " + text(first.id)).type(), 2) << "a friend already";
+
+    const auto card = other.ask<p25::sc_25008>(25008, "user_id " + text(first.id));
+    EXPECT_EQ(card.guild_name(), "星岚");
+    EXPECT_EQ(card.short_name(), "岚");
+    EXPECT_EQ(other.ask<p25::sc_25008>(25008, "user_id " + text(second.id)).guild_name(), "") << "in no guild";
+}
+
 TEST_F(PracticeSocial, ARefusedRingIsRefundedByMailAndTheNewWifeShowsAsMarried) {
     Player& groom = client.signIn("demo");
     const auto& known = residents(world);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "practice_fixture.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p17.pb.h"
@@ -15,6 +17,8 @@ TEST_F(PracticeSummons, TheFreeDrawComesFirstThenStonesAndCrystalsPay) {
     const auto heroes = player.heroes.size();
     EXPECT_TRUE(client.ask<p17::sc_17100>(17100, "altar_star: 1 summon_type: ST_ONCE").result());
     EXPECT_EQ(client.last<p17::sc_17102>().free_times(), 0);
+    const auto arrived = client.arrivedIds();
+    EXPECT_LT(std::ranges::find(arrived, 17100), std::ranges::find(arrived, 17102)) << "the answer comes first";
     const auto batch = client.ask<p17::sc_17100>(17100, "altar_star: 1 summon_type: ST_BATCH");
     ASSERT_TRUE(batch.result());
     EXPECT_EQ(batch.items_size() + batch.partners_size(), 12);

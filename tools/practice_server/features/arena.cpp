@@ -6,6 +6,7 @@
 #include <set>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features/guild_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/goods.h"
@@ -384,9 +385,10 @@ p23::sc_23010 ranking(Player& player, const p23::cs_23010& request) {
         other->id.writeTo(*row.mutable_user_id());
         row.set_score(cupsOf(*other));
         row.set_name(other->name);
-        row.set_guild_name(other->guildId != 0 ? "星岚守望" : "");
-        row.set_guild_short_name(other->guildId != 0 ? "星岚" : "");
-        row.set_guild_badge(other->guildId != 0 ? 1 : 0);
+        const guild::Guild* guild = guild::guildOf(*other);
+        row.set_guild_name(guild ? guild->name : "");
+        row.set_guild_short_name(guild ? guild->shortName : "");
+        row.set_guild_badge(guild ? guild->iconId : 0);
         row.set_att_win(standingOf(*other).attackWins);
         row.set_def_win(standingOf(*other).defenceWins);
         row.set_delta_order(change);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features/guild_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/circle.h"
@@ -18,7 +19,7 @@ namespace practice {
 namespace {
 
 namespace ADD {
-constexpr int ALREADY = 0;
+constexpr int OFFLINE = 0;
 constexpr int HIS_LIST_FULL = 1;
 constexpr int SENT = 2;
 constexpr int MY_LIST_FULL = 3;
@@ -201,11 +202,14 @@ p25::sc_25002 invite(Player& player, const p25::cs_25002& request) {
         answer.set_type(type);
         return answer;
     };
-    if (!other || id == player.id) return result(ADD::SELF);
+    if (id == player.id) return result(ADD::SELF);
+    // Nobody by that id can answer, as an offline player cannot.
+    if (!other) return result(ADD::OFFLINE);
+    // The answers have no code for a friend already made; the friendship stands as if the request were sent.
+    if (contains(circleOf(player).friends, id)) return result(ADD::SENT);
     if (other->level() < FRIENDS_LEVEL) return result(ADD::TOO_LOW);
     if (isFull(player)) return result(ADD::MY_LIST_FULL);
     if (isFull(*other)) return result(ADD::HIS_LIST_FULL);
-    if (contains(circleOf(player).friends, id)) return result(ADD::ALREADY);
     if (other->account.empty()) {
         const Id64 asker = player.id;
         world.after(RESIDENT_ANSWER_SECONDS, [&world, asker, id] {
@@ -276,9 +280,10 @@ p25::sc_25008 cardOf(Player& player, const p25::cs_25008& request) {
     card.set_quality(other->self.quality);
     card.set_estimate(teamPower(*other));
     coupleIdOf(*other).writeTo(*card.mutable_couple_id());
-    card.set_short_name(other->guildId != 0 ? "星岚" : "");
-    card.set_union_id(other->guildId);
-    card.set_guild_name(other->guildId != 0 ? "星岚守望" : "");
+    const guild::Guild* guild = guild::guildOf(*other);
+    card.set_short_name(guild ? guild->shortName : "");
+    card.set_union_id(guild ? guild->id : 0);
+    card.set_guild_name(guild ? guild->name : "");
     card.set_vip_lv(other->vipLevel);
     card.set_score(600 + ARENA_CUPS_A_LEVEL * other->level());
     card.set_team_id(other->state<Party>().teamId);  // a team to ask to join, or 0

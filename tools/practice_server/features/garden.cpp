@@ -5,6 +5,7 @@
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
 #include "practice_server/features/garden_world.h"
+#include "practice_server/features/guild_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/goods.h"
@@ -58,8 +59,9 @@ void writeLooks(Player& player, p24::BasicInfo& info) {
     info.set_sex(player.sex);
     info.set_star(player.self.star);
     info.set_name(player.name);
-    info.set_guild_name(player.guildId != 0 ? "星岚守望" : "");
-    info.set_guild_icon_id(player.guildId != 0 ? 1 : 0);
+    const guild::Guild* guild = guild::guildOf(player);
+    info.set_guild_name(guild ? guild->name : "");
+    info.set_guild_icon_id(guild ? guild->iconId : 0);
     info.set_estimate(teamPower(player));
     info.set_quality(player.self.quality);
 }

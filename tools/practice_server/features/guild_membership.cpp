@@ -74,6 +74,22 @@ int rankOf(int job) {
     return job == NEW_MEMBER ? 0 : job;
 }
 
+/// The rights over another member that the member list offers. The new-member job holds none, and as a target it
+/// compares by its number, which is above the leader's: only the leader's appointments reach it.
+bool outranks(int myJob, int targetJob) {
+    return rankOf(myJob) > targetJob;
+}
+
+bool mayAppoint(int myJob, int targetJob, int job) {
+    switch (job) {
+        case LEADER:
+        case VICE_LEADER: return myJob == LEADER && targetJob != job;
+        case ELDER: return outranks(myJob, targetJob) && rankOf(myJob) > ELDER && targetJob != ELDER;
+        case MEMBER: return outranks(myJob, targetJob) && targetJob != MEMBER;
+        default: return false;
+    }
+}
+
 p33::sc_33002 create(Player& player, const p33::cs_33002& request) {
     World& world = player.world;
     p33::sc_33002 answer;
@@ -256,7 +272,7 @@ p33::sc_33007 quit(Player& player, const p33::cs_33007& request) {
 
 /// The error of an office change, or 0.
 int officeRefusal(Guild& guild, int myJob, const Member& target, int job) {
-    if (rankOf(myJob) <= rankOf(target.job) || (job >= VICE_LEADER && myJob != LEADER)) return CODE::NO_RIGHT;
+    if (!mayAppoint(myJob, target.job, job)) return CODE::NO_RIGHT;
     const auto holders = std::ranges::count_if(guild.members, [&](const Member& one) { return one.job == job; });
     if ((job == VICE_LEADER && holders >= MOST_VICE_LEADERS) || (job == ELDER && holders >= MOST_ELDERS))
         return CODE::OFFICE_FULL;
@@ -268,7 +284,7 @@ p33::sc_33008 appoint(Player& player, const p33::cs_33008& request) {
     *answer.mutable_id() = request.id();
     Guild* guild = guildOf(player);
     Member* target = guild ? guild->member(Id64::from(request.id())) : nullptr;
-    if (!target) {
+    if (!target || target->id == player.id) {
         answer.set_error(CODE::NO_RIGHT);
         return answer;
     }
@@ -330,7 +346,7 @@ p33::sc_33010 kick(Player& player, const p33::cs_33010& request) {
     p33::sc_33010 answer;
     Guild* guild = guildOf(player);
     Member* target = guild ? guild->member(Id64::from(request.id())) : nullptr;
-    if (!target || rankOf(jobOf(player)) <= rankOf(target->job)) {
+    if (!target || !outranks(jobOf(player), target->job)) {
         answer.set_error(CODE::NO_RIGHT);
         return answer;
     }

@@ -108,7 +108,7 @@ Draw roll(Player& player, const tables::PartnerSummonAltar& altar, bool batch) {
     return draw;
 }
 
-p17::sc_17100 summon(Player& player, const p17::cs_17100& request) {
+p17::sc_17100 draw(Player& player, const p17::cs_17100& request) {
     p17::sc_17100 answer;
     answer.set_altar_star(request.altar_star());
     answer.set_summon_type(static_cast<p17::sc_17100::SummonType>(request.summon_type()));
@@ -135,11 +135,18 @@ p17::sc_17100 summon(Player& player, const p17::cs_17100& request) {
     player.world.hooks.deedDone(player, "partner_altar", request.altar_star());
     player.send(rosterOf(player));
     player.send(lineUpsOf(player));
+    answer.set_result(true);
+    return answer;
+}
+
+/// The free draws left follow the draw's answer, as the client counts one off on the answer and then takes the count.
+void summon(Player& player, const p17::cs_17100& request) {
+    const auto answer = draw(player, request);
+    player.send(answer);
+    if (!answer.result()) return;
     p17::sc_17102 free;
     free.set_free_times(freeLeft(player));
     player.send(free);
-    answer.set_result(true);
-    return answer;
 }
 
 enum ExchangeResult : int { EXCHANGED = 0, NO_OFFER, HEROES_FULL, LOW_LEVEL, FEW_BADGES, LOW_HONOUR };
