@@ -97,7 +97,7 @@ void UnionTrial::onChangeCurrentLevel() {
     const auto* row = tables::find(&tables::GuildTrial::level, level);
     if (!row) return;
     child<pf::Label>("frame/LabelLevel")->setText(fmt::format("第{}关", level));
-    if (!_model) _model = Common::ArmatureUI::addTo(*child("frame/modelArea"), {.position = {150, 20}});
+    if (!_model) _model = Common::ArmatureUI::addTo(*child("frame/modelArea"), {.position = {100, 0}});
     _model->loadFromArmatureName(row->model);
     showPassed();
     _buffText->setText(fmt::format("所有伤害提高#R{}%#n，受到伤害减免#G{}%#n", row->buff_add, row->buff_minus),

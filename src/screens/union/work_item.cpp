@@ -39,6 +39,8 @@ constexpr double WORKER_BELOW_MARK = 45;
 constexpr int YELLOW = 12;
 constexpr int LIGHT_BROWN = 14;
 
+// The background's drawing order among the post's elements: the layout's words, cell and buttons stand above all three,
+// and the worker model, added after it, above the first.
 namespace Z {
 constexpr int WORKING = 0;
 constexpr int NO_JOB = 3;
@@ -134,7 +136,7 @@ void WorkItem::setBackground(const std::string& picture, int zOrder) {
     } else {
         _picture->setPicture(picture);
     }
-    _picture->setZOrder(zOrder - 10);
+    _picture->setZOrder(zOrder);
 }
 
 void WorkItem::setTitle(const std::string& text, pf::Color color) {

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <functional>
+#include <map>
+
 #include "battle/flow/fight_manager.h"
 #include "framework/view.h"
 #include "model/core/character_vo.h"
@@ -15,6 +18,7 @@
 #include "pilot/driver/screen.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/edit_box.h"
+#include "platform/widgets/image.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
@@ -26,13 +30,17 @@
 #include "support/app/town_test.h"
 #include "tables/t_work_template_table.h"
 #include "ui/icons/union_icon.h"
+#include "ui/models/armature_ui.h"
 #include "ui/ui_factory.h"
 
 namespace gm {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using namespace Union::Config;
 
 struct UnionWindow : test::TownTest {
@@ -442,6 +450,26 @@ TEST_F(UnionWindow, AWorkingPostCountsItsGoldBySecondsAndItsContributionByWholeH
     EXPECT_FALSE(showsText("结束打工"));
 }
 
+// A post's background lies over what its state hides and under its words, buttons and worker: idle and working posts
+// at 0, a post to refresh at 3, a locked one at 5.
+TEST_F(UnionWindow, APostsBackgroundStandsAtItsStatesDrawingOrder) {
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33101>(R"(work_info { pos: 1 id: 1 status: 0 } work_info { pos: 2 id: 0 status: 2 })");
+    step(0.2);
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    std::map<std::string, std::vector<int>> orders;
+    const std::function<void(const pf::Node&)> visit = [&](const pf::Node& node) {
+        if (const auto* image = dynamic_cast<const pf::Image*>(&node))
+            orders[image->picture()].push_back(node.zOrder());
+        for (const auto& child : node.children()) visit(*child);
+    };
+    visit(*UNION_WORK_VIEW.find()->getLayer());
+    EXPECT_THAT(orders["301_420_kanshu.png"], ElementsAre(0));
+    EXPECT_THAT(orders["302_421_chushi.png"], ElementsAre(3));
+    EXPECT_THAT(orders["302_421_weikaifang.png"], AllOf(Not(IsEmpty()), Each(5)));
+}
+
 TEST_F(UnionWindow, ARefreshWithTooLittleGoldDoesNothingAndOffersNothing) {
     pushGuild(JOB_LEADER);
     push<p33::sc_33101>(R"(work_info { pos: 1 id: 1 status: 0 })");
@@ -573,6 +601,11 @@ TEST_F(UnionWindow, TheTrialsBuffBoxFollowsTheTopRecordAtTheSameLevel) {
     step(0.2);
     EXPECT_TRUE(showsText("第1关"));
     EXPECT_TRUE(showsText("本关已被会中强者通关"));
+    const auto& inArea = UNION_TRIAL_VIEW.find()->child("frame/modelArea")->children();
+    ASSERT_EQ(inArea.size(), 1U);
+    const auto model = std::dynamic_pointer_cast<Common::ArmatureUI>(inArea.front());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->plugArmature().position(), pf::Vec2(100, 0)) << "the monster's feet in its area";
     push<p33::sc_33300>("current_level: 0");
     step(0.2);
     EXPECT_TRUE(showsText("首个通过的强者将为全会激活buff"));
