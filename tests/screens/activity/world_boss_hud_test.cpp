@@ -63,6 +63,14 @@ struct BossHud : test::TownTest {
     static WorldBossVo& boss() { return fw::getDataProxy<Activity::ActivityDataProxy>().worldBossVO; }
     Activity::WorldBossBattleView& hud() { return *WORLD_BOSS_BATTLE_VIEW.find<Activity::WorldBossBattleView>(); }
     std::string label(const std::string& path) { return hud().child<pf::Label>(path)->text(); }
+    /// On the boss's map, with the boss and its bar at 150 of 300.
+    void meetTheBossAtHalfHealth() {
+        enterMap(MAP_ID::WORLDBOSS);
+        push<p11::sc_11010>("monster_list { monster_id: 1 template_id: 19 pos_x: 900 }");
+        step(0.5);
+        push<p22::sc_22011>("boss_id: 1 hp: 150 damage: 150");
+        step();
+    }
     void rank(const std::string& entries) {
         push<p22::sc_22009>("boss_id: 1 " + entries);
         step(0.5);
@@ -126,11 +134,7 @@ TEST_F(BossHud, DeadPlayersCountDownAndReviveEarlyOnlyWithCrystals) {
 }
 
 TEST_F(BossHud, TheEndRemovesTheBossAndItsBarAndKeepsTheMapsName) {
-    enterMap(MAP_ID::WORLDBOSS);
-    push<p11::sc_11010>("monster_list { monster_id: 1 template_id: 19 pos_x: 900 }");
-    step(0.5);
-    push<p22::sc_22011>("boss_id: 1 hp: 150 damage: 150");
-    step();
+    meetTheBossAtHalfHealth();
     ASSERT_FALSE(SceneManager::getInstance().getMonsterList().empty());
     push<p22::sc_22012>("boss_id: 1 state: 0");
     step();
@@ -142,11 +146,7 @@ TEST_F(BossHud, TheEndRemovesTheBossAndItsBarAndKeepsTheMapsName) {
 
 // Between the exit and the server's move, the boss still stands under its bar.
 TEST_F(BossHud, TheBarOutlastsTheHudUntilTheMapChanges) {
-    enterMap(MAP_ID::WORLDBOSS);
-    push<p11::sc_11010>("monster_list { monster_id: 1 template_id: 19 pos_x: 900 }");
-    step(0.5);
-    push<p22::sc_22011>("boss_id: 1 hp: 150 damage: 150");
-    step();
+    meetTheBossAtHalfHealth();
     tap("exitBtn");
     step();
     EXPECT_FALSE(WORLD_BOSS_BATTLE_VIEW.isOpen());
