@@ -82,8 +82,10 @@ void handle33013(UnionDetailVo& guild, const p33::sc_33013& answer) {
     guild.logList = std::vector<UnionLog>(answer.logs().begin(), answer.logs().end());
 }
 
+// A field the push leaves out keeps its value: an experience-only push is no fall to level 0.
 void handle33014(UnionDetailVo& guild, const p33::sc_33014& push) {
-    guild.exp = push.exp();
+    if (push.has_exp()) guild.exp = push.exp();
+    if (!push.has_lvl()) return;
     guild.setLvl(push.lvl());
     renewReminders(push.lvl());
 }

@@ -91,6 +91,16 @@ TEST_F(Guild, JoinsAndLeaves) {
     EXPECT_EQ(shown.boxText(), "你成功退出了公会或已被踢出");
 }
 
+TEST_F(Guild, AnAttributesPushChangesOnlyWhatItCarries) {
+    join();
+    push<p33::sc_33014>("exp: 40");
+    EXPECT_EQ(guilds.myUnion()->exp(), 40);
+    EXPECT_EQ(guilds.myUnion()->lvl(), 3);
+    push<p33::sc_33014>("lvl: 4");
+    EXPECT_EQ(guilds.myUnion()->exp(), 40);
+    EXPECT_EQ(guilds.myUnion()->lvl(), 4);
+}
+
 TEST_F(Guild, ListsAreThrottledAndShareTheirRecords) {
     for (int read = 0; read < 2; ++read) {
         guilds.getAdviceList();
