@@ -112,13 +112,14 @@ int ChitchatDataProxy::getChaterIndex(const std::optional<ChaterInfo>& chaterInf
     return found == _partners.end() ? 0 : static_cast<int>(found - _partners.begin()) + 1;
 }
 
-bool ChitchatDataProxy::setPrivateUnreadMsg(Id64 roleId, const std::string& name, int count) {
+bool ChitchatDataProxy::setPrivateUnreadMsg(Id64 roleId, const std::string& name, int count, bool keepsCurrent) {
     const auto listed = fw::removeAt(_partners, getChaterIndex(ChaterInfo{roleId}));
     PrivatePartner partner = listed.value_or(PrivatePartner{roleId, 0, name});
     partner.count += count;
     if (_partners.size() == MAX_PARTNERS) {
-        // The least recent one goes, but never the one whose conversation is open.
-        const bool lastIsCurrent = getChaterIndex(curChaterInfo()) == static_cast<int>(_partners.size());
+        // The least recent one goes, but never the one whose conversation stays open.
+        const bool lastIsCurrent =
+            keepsCurrent && getChaterIndex(curChaterInfo()) == static_cast<int>(_partners.size());
         _partners.erase(_partners.end() - (lastIsCurrent ? 2 : 1));
     }
     _partners.insert(_partners.begin(), std::move(partner));
@@ -126,7 +127,8 @@ bool ChitchatDataProxy::setPrivateUnreadMsg(Id64 roleId, const std::string& name
 }
 
 void ChitchatDataProxy::addToFriendList(Id64 roleId, std::string name, int count) {
-    if (setPrivateUnreadMsg(roleId, name, count)) rebuildChaterList.notify();
+    // The newcomer becomes the current partner, so the least recent one goes even if it was current.
+    if (setPrivateUnreadMsg(roleId, name, count, false)) rebuildChaterList.notify();
     curChaterInfo = ChaterInfo{roleId, std::move(name)};
 }
 

@@ -89,8 +89,9 @@ public:
     void cacheData() const;
 
 private:
-    /// Puts the partner at the head with `count` more unread lines; true for one who was not listed.
-    bool setPrivateUnreadMsg(Id64 roleId, const std::string& name, int count);
+    /// Puts the partner at the head with `count` more unread lines; true for one who was not listed. A full list
+    /// drops its least recent partner, or the one before while `keepsCurrent` and that one is the current partner.
+    bool setPrivateUnreadMsg(Id64 roleId, const std::string& name, int count, bool keepsCurrent = true);
     bool isRepeat(const std::string& content);
 
     std::map<Id64, ChatLines> _conversations;

@@ -193,13 +193,20 @@ TEST_F(Chat, TheSettingsAndThirtyGardenLinesSurviveARestart) {
     EXPECT_FALSE(chat().autoPlayTeamSound());
 }
 
-TEST_F(Chat, TheConversationOpenIsNeverPushedOutOfThePartners) {
+TEST_F(Chat, AConversationThatStaysOpenIsNotPushedOutOfThePartners) {
     chat().addToFriendList({0, 100}, "current");
     for (int sender = 1; sender <= 10; ++sender) hear(3, sender);
     const auto& partners = chat().privateUnreadMsgCount();
     ASSERT_EQ(partners.size(), 8u);
     EXPECT_EQ(chat().getChaterIndex(ChaterInfo{{0, 100}}), 8) << "still listed, at the end";
     EXPECT_EQ(partners[0].name, "p10");
+
+    chat().addToFriendList({0, 200}, "chosen");
+    EXPECT_EQ(chat().getChaterIndex(ChaterInfo{{0, 100}}), 0)
+        << "a partner chosen in its place takes the open conversation: the least recent one goes";
+    EXPECT_EQ(partners.size(), 8u);
+    EXPECT_EQ(partners[0].name, "chosen");
+    EXPECT_EQ(partners[7].name, "p4");
 }
 
 TEST_F(Chat, TwoSendersVoicesHaveNamesAndLengthsOfTheirOwn) {
