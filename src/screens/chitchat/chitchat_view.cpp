@@ -108,15 +108,15 @@ void ChitchatView::addButtons() {
     onTap("fg/btn_close", &ChitchatView::onButtonClose);
     onTap("touchpanel", &ChitchatView::onButtonClose);
     onTap("fg/container/functionbtn", [this] {
-        if (_refused) return prompts().toast(inputRule().text);
+        if (_refusal.refused) return prompts().toast(_refusal.text);
         fw::addView<ItemsPanel>();
     });
     onTap("fg/container/button_send", &ChitchatView::sendLine);
     onTap("fg/container/editbox_panel/img_input", [this] {
-        if (_refused) prompts().toast(inputRule().text);
+        if (_refusal.refused) prompts().toast(_refusal.text);
     });
     onTap("fg/container/voice_panel/btn_layer", [this] {
-        if (_refused) prompts().toast(inputRule().text);
+        if (_refusal.refused) prompts().toast(_refusal.text);
     });
     const auto voiceSwitch = child<pf::Widget>("fg/container/editbox_panel/voice_input");
     voiceSwitch->setVisible(hasVoiceInput());
@@ -185,12 +185,13 @@ ChitchatView::Refusal ChitchatView::inputRule() const {
 }
 
 void ChitchatView::applyInputRules() {
-    _refused = inputRule().refused;
-    _editBox->setEnabled(!_refused && !_voiceMode);
-    child<pf::Widget>("fg/container/editbox_panel/img_input")->setTouchEnabled(_refused);
-    child<pf::Widget>("fg/container/voice_panel/btn_layer")->setTouchEnabled(_refused);
+    _refusal = inputRule();
+    const bool refused = _refusal.refused;
+    _editBox->setEnabled(!refused && !_voiceMode);
+    child<pf::Widget>("fg/container/editbox_panel/img_input")->setTouchEnabled(refused);
+    child<pf::Widget>("fg/container/voice_panel/btn_layer")->setTouchEnabled(refused);
     child<pf::Widget>("fg/container/voice_panel/btn_layer/btn_send_voice")
-        ->setTouchEnabled(!_refused && _voiceMode && hasVoiceInput());
+        ->setTouchEnabled(!refused && _voiceMode && hasVoiceInput());
 }
 
 void ChitchatView::switchMode() {
@@ -208,7 +209,7 @@ bool ChitchatView::checkFaces(std::string_view text) {
 }
 
 void ChitchatView::sendLine() {
-    if (_refused) return prompts().toast(inputRule().text);
+    if (_refusal.refused) return prompts().toast(_refusal.text);
     const std::string text = _editBox->text();
     if (text.empty()) return prompts().toast("请输入聊天内容!");
     if (!checkFaces(text)) return;

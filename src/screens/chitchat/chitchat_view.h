@@ -54,7 +54,7 @@ private:
     int _tab = 0;
     std::optional<ChaterInfo> _chaterInfo;
     bool _voiceMode = false;
-    bool _refused = false;
+    Refusal _refusal;  ///< as the input rules last set it
     std::shared_ptr<TabGroup> _tabs;
     std::map<int, std::unique_ptr<ChatPanel>> _panels;
     std::shared_ptr<pf::EditBox> _editBox;

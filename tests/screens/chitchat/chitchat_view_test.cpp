@@ -83,6 +83,21 @@ TEST_F(ChatWindow, RefusesTheWorldBelowLevelEightExceptToANoviceGuide) {
     EXPECT_THAT(sentLines(), ElementsAre(Line(1, "求组队"))) << "and came back";
 }
 
+TEST_F(ChatWindow, ReadsTheInputRulesWhenATabIsChosenAndTellsThemUntilThen) {
+    player().level = 7;
+    open();
+    player().level = 8;
+    tap("发送");
+    step();
+    EXPECT_TRUE(showsText("主角8级开启世界聊天")) << "the rules as the world tab last set them";
+    tap("组队");
+    tap("世界");
+    write("八级了");
+    tap("发送");
+    step();
+    EXPECT_THAT(sentLines(), ElementsAre(Line(1, "八级了")));
+}
+
 TEST_F(ChatWindow, KeepsTheTabShownWhenTheGuildOrTheGardenIsRefused) {
     ChitchatView& window = open({.tabIndex = ChitchatConst::CHANNEL_UNION});
     EXPECT_EQ(window.selectedTab(), ChitchatConst::CHANNEL_WORLD) << "opens on world";
