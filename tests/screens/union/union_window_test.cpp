@@ -470,6 +470,41 @@ TEST_F(UnionWindow, APostsBackgroundStandsAtItsStatesDrawingOrder) {
     EXPECT_THAT(orders["302_421_weikaifang.png"], AllOf(Not(IsEmpty()), Each(5)));
 }
 
+// After a collect the effect plays on a cover that keeps touches off the posts until it ends; a post pushed for a
+// place already shown redraws that post alone.
+TEST_F(UnionWindow, TheWorkEffectCoversThePostsUntilItEndsAndAPushRedrawsOnlyItsPost) {
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33101>(R"(work_info { pos: 1 id: 1 status: 0 } work_info { pos: 2 id: 0 status: 2 })");
+    step(0.2);
+    Util::getCharacterVO().gold = 1000;
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    auto* view = UNION_WORK_VIEW.find<Union::WorkView>();
+    ASSERT_TRUE(view);
+    const auto cover = view->child<pf::Widget>("HideLayer");
+    EXPECT_FALSE(cover->isVisible());
+
+    clearSent();
+    push<p33::sc_33103>("result: 0");
+    step(0.2);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_TRUE(cover->isTouchEnabled());
+    pilot::tap(*view->items()[1]->ui()->child("bg/ButtonShuaxin"));
+    EXPECT_THAT(sent<p33::cs_33102>(), IsEmpty()) << "the cover takes the touch";
+    step(2);
+    EXPECT_FALSE(cover->isVisible());
+    pilot::tap(*view->items()[1]->ui()->child("bg/ButtonShuaxin"));
+    ASSERT_EQ(sent<p33::cs_33102>().size(), 1U);
+    EXPECT_EQ(sent<p33::cs_33102>()[0].pos(), 2);
+
+    const std::string firstTitle = view->items()[0]->ui()->child<pf::Label>("bg/title")->text();
+    push<p33::sc_33106>("info { pos: 2 id: 101 status: 0 }");
+    step(0.2);
+    EXPECT_EQ(view->items()[0]->ui()->child<pf::Label>("bg/title")->text(), firstTitle);
+    EXPECT_EQ(view->items()[1]->ui()->child<pf::Label>("bg/title")->text(), "见习矿工");
+    EXPECT_TRUE(showsText("玩家40级开启")) << "no lock was taken";
+}
+
 TEST_F(UnionWindow, ARefreshWithTooLittleGoldDoesNothingAndOffersNothing) {
     pushGuild(JOB_LEADER);
     push<p33::sc_33101>(R"(work_info { pos: 1 id: 1 status: 0 })");
