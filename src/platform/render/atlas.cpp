@@ -163,11 +163,18 @@ void AtlasPage::reach(Gpu& gpu, int bottom) {
     _texture = std::move(grown);
 }
 
+BorderedPixels BorderedPixels::of(std::span<const std::uint8_t> rgba, int width, int height) {
+    return {width, height, framed(rgba, width, height, false, true, true)};
+}
+
 void AtlasPage::write(Gpu& gpu, Vec2 at, int width, int height, std::span<const std::uint8_t> rgba) {
-    reach(gpu, static_cast<int>(at.y) + height + BORDER);
-    const auto rows = framed(rgba, width, height, false, true, true);
-    texture(gpu).replaceRect(static_cast<int>(at.x) - BORDER, static_cast<int>(at.y) - BORDER, width + 2, height + 2,
-                             rows.get());
+    write(gpu, at, BorderedPixels::of(rgba, width, height));
+}
+
+void AtlasPage::write(Gpu& gpu, Vec2 at, const BorderedPixels& picture) {
+    reach(gpu, static_cast<int>(at.y) + picture.height + BORDER);
+    texture(gpu).replaceRect(static_cast<int>(at.x) - BORDER, static_cast<int>(at.y) - BORDER, picture.width + 2,
+                             picture.height + 2, picture.rgba.get());
 }
 
 void AtlasPage::writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,

@@ -14,6 +14,18 @@ namespace pf {
 class Gpu;
 class GpuTexture;
 
+/// A picture's RGBA rows as a page of the atlas holds them: each row with its first and last pixel repeated once on
+/// either side, and the first and last row repeated above and below. Made where the picture is decoded, so that the
+/// thread that writes it to its page only hands it over.
+struct BorderedPixels {
+    int width = 0;  ///< Of the picture inside its border.
+    int height = 0;
+    std::unique_ptr<std::uint8_t[]> rgba;  ///< `(width + 2) * (height + 2)` pixels.
+
+    /// Of RGBA rows, top row first.
+    static BorderedPixels of(std::span<const std::uint8_t> rgba, int width, int height);
+};
+
 /// One texture that holds many pictures, each with a border of one pixel that repeats its edge: a linear sample at
 /// the picture's edge then reads what a texture of its own would give, clamped to its edge.
 ///
@@ -42,6 +54,8 @@ public:
     int rows() const { return _rows; }
     /// Writes a picture of RGBA bytes, top row first, whose top left pixel lies at `at`, and its border.
     void write(Gpu& gpu, Vec2 at, int width, int height, std::span<const std::uint8_t> rgba);
+    /// The same, for a picture bordered already.
+    void write(Gpu& gpu, Vec2 at, const BorderedPixels& picture);
     /// Writes rows of a picture of coverage as white of that alpha, its border with them where they reach it.
     void writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
                            std::span<const std::uint8_t> coverage);

@@ -52,13 +52,19 @@ std::string writeList(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, bool withRows) {
-    return std::async(std::launch::async, [path, withRows]() -> std::optional<DecodedPicture> {
+std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, DecodedFor place) {
+    return std::async(std::launch::async, [path, place]() -> std::optional<DecodedPicture> {
         auto decoded = decodeFile(path);
         SDL_TLSCleanup();
         if (!decoded) return std::nullopt;
         DecodedPicture picture{std::move(decoded->pixels)};
-        if (withRows) picture.rows = coverageOfRows(picture.pixels.rgba, picture.pixels.width, picture.pixels.height);
+        Pixels& pixels = picture.pixels;
+        if (place == DecodedFor::ItsOwnTexture) {
+            picture.rows = coverageOfRows(pixels.rgba, pixels.width, pixels.height);
+        } else {
+            picture.bordered = BorderedPixels::of(pixels.rgba, pixels.width, pixels.height);
+            pixels.rgba = {};
+        }
         return picture;
     });
 }

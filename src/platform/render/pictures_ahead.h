@@ -11,20 +11,28 @@
 #include <vector>
 
 #include "platform/io/file_system.h"
+#include "platform/render/atlas.h"
 #include "platform/render/image.h"
 #include "platform/render/picture_bands.h"
 
 namespace pf {
 
-/// Pixels decoded on a worker, with the coverage of their rows where it was asked for.
-struct DecodedPicture {
-    Pixels pixels;
-    std::optional<RowCoverage> rows;
+/// Where a picture decoded on a worker goes, which says what else the worker makes of it.
+enum class DecodedFor {
+    APage,          ///< of the atlas: its pixels come bordered as the page holds them
+    ItsOwnTexture,  ///< a picture too large for a page: the coverage of its rows is read, which its draws need
 };
 
-/// Decodes the picture file at that full path on a worker thread, and there too reads the coverage of its rows if
-/// asked. Null when it is missing or does not decode: a draw then decodes it again, which reports the fault.
-std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, bool withRows = false);
+/// Pixels decoded on a worker: for a page, only bordered; for a texture of its own, with the coverage of their rows.
+struct DecodedPicture {
+    Pixels pixels;  ///< Its size, and its rows unless they came bordered.
+    std::optional<RowCoverage> rows;
+    std::optional<BorderedPixels> bordered;
+};
+
+/// Decodes the picture file at that full path on a worker thread, and there too makes what its place asks for. Null
+/// when it is missing or does not decode: a draw then decodes it again, which reports the fault.
+std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, DecodedFor place);
 
 class PicturesAhead {
 public:

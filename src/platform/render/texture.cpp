@@ -97,7 +97,9 @@ void Texture::decodeAheadAtOnce(bool atOnce) {
 
 bool Texture::decodeAhead() {
     // A picture too large for a page of the atlas keeps a texture of its own, whose draws need its rows' coverage.
-    if (decodesWhenDrawn()) _decoding = decodeOnWorker(_path, isTooLargeForTheAtlas());
+    if (decodesWhenDrawn()) {
+        _decoding = decodeOnWorker(_path, isTooLargeForTheAtlas() ? DecodedFor::ItsOwnTexture : DecodedFor::APage);
+    }
     if (!_decoding.valid()) return true;
     if (decodesAheadAtOnce) _decoding.wait();
     return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -193,14 +195,30 @@ Rect Texture::uvInTexture(const Rect& uv) const {
             uv.width * _size.width / SIDE, uv.height * _size.height / rows};
 }
 
+std::optional<BorderedPixels> Texture::takeDecoding() {
+    if (!_decoding.valid()) return std::nullopt;
+    auto decoded = _decoding.get();
+    if (!decoded) return std::nullopt;
+    if (decoded->bordered) return std::move(decoded->bordered);
+    _decodedAhead = std::move(decoded->pixels);
+    _rowsAhead = decoded->rows;
+    return std::nullopt;
+}
+
+void Texture::writeDecodedTo(AtlasPage& page, Gpu& gpu) {
+    // A worker reads the file as it is then, as a decode here would: of another size, it is decoded here, which
+    // reports the change.
+    if (const auto bordered = takeDecoding(); bordered && Size(bordered->width, bordered->height) == _size) {
+        gpu.noteDecoded();
+        page.write(gpu, _shared->at, *bordered);
+        return;
+    }
+    page.write(gpu, _shared->at, static_cast<int>(_size.width), static_cast<int>(_size.height), decodedPixels(gpu));
+}
+
 std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
     Pixels pixels;
-    if (_decoding.valid()) {
-        if (auto decoded = _decoding.get()) {
-            _decodedAhead = std::move(decoded->pixels);
-            _rowsAhead = decoded->rows;
-        }
-    }
+    takeDecoding();  // Pixels bordered for a page are of no use to a texture of its own: they are decoded again.
     if (_decodedAhead) {
         pixels = std::move(*std::exchange(_decodedAhead, std::nullopt));
         // A worker reads the file as it is then, as a decode here would, and is held to the same size.
@@ -241,7 +259,7 @@ GpuTexture& Texture::upload(Gpu& gpu) {
             if (copyFromPlaceLeft(gpu)) {
                 if (_changedToRow > 0) uploadCoverageRows(page, gpu);
             } else if (_page.empty()) {
-                page.write(gpu, _shared->at, width, height, decodedPixels(gpu));
+                writeDecodedTo(page, gpu);
             } else {
                 _coverageUploadedToRow = 0;
                 uploadCoverageRows(page, gpu);

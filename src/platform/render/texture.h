@@ -111,6 +111,11 @@ private:
     void uploadCoverageRows(AtlasPage& page, Gpu& gpu);
     /// Hands over the bytes, reading them again if they were not kept.
     std::string encodedPixels();
+    /// What a worker decoded for the next upload: pixels bordered for a page are answered, others are kept for
+    /// `decodedPixels`.
+    std::optional<BorderedPixels> takeDecoding();
+    /// Writes its pixels to its place in that page, bordered on a worker where one decoded them.
+    void writeDecodedTo(AtlasPage& page, Gpu& gpu);
     /// Decoded, or a clear picture of the same size if the bytes are broken.
     std::vector<std::uint8_t> decodedPixels(Gpu& gpu);
     bool isTooLargeForTheAtlas() const;

@@ -127,6 +127,28 @@ TEST_F(TreePicturesTest, AFramesShownPicturesOnTheScreenStartOnWorkersOnceEachAn
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
+TEST_F(TreePicturesTest, APictureBorderedOnAWorkerDrawsAsOneDecodedInTheDrawToItsEdges) {
+    // Scaled up, a linear sample at each edge reads the border that its page keeps around it.
+    writePicture("stripes.png", 4, 4, {Red, Green});
+    panel->setVisible(true);
+    const auto ahead = panel->add<Sprite>("stripes.png");
+    const auto inTheDraw =
+        panel->add<Sprite>(engine.pictures().addFromBytes("copy", engine.files().require("stripes.png")));
+    ahead->setPosition({100, 100});
+    inTheDraw->setPosition({300, 100});
+    for (const auto& sprite : {ahead, inTheDraw}) sprite->setScale(20);
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 1) << "only the file's picture starts on a worker";
+    engine.draw();
+    for (double x = -45; x <= 45; x += 3) {
+        for (double y = -45; y <= 45; y += 3) {
+            ASSERT_EQ(window.pixelAt({100 + x, 100 + y}), window.pixelAt({300 + x, 100 + y})) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(window.pixelAt({70, 100}), Red);
+    EXPECT_EQ(window.pixelAt({130, 100}), Green);
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
 TEST_F(TreePicturesTest, AShownModelsSheetStartsOnAWorkerOnceAndOneOffTheScreenWaits) {
     // A model of two bones on one sheet: a red and a blue square side by side.
     writePicture("parts.png", 40, 20, {Red, Blue});

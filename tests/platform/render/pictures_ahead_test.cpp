@@ -110,15 +110,21 @@ TEST_F(PicturesAheadTest, AWorkerReadsTheCoverageOfTheRowsWhereAskedAndAnswersNu
     Pixels skyline{8, 6, std::vector<std::uint8_t>(8 * 6 * 4, 0)};
     std::fill(skyline.rgba.begin() + 8 * 2 * 4, skyline.rgba.end(), 255);
     savePng(skyline, path("skyline.png"));
-    auto picture = decodeOnWorker(path("skyline.png"), true).get();
+    auto picture = decodeOnWorker(path("skyline.png"), DecodedFor::ItsOwnTexture).get();
     ASSERT_TRUE(picture && picture->rows);
     EXPECT_EQ(
         std::tie(picture->rows->shownFrom, picture->rows->shownTo, picture->rows->opaqueFrom, picture->rows->opaqueTo),
         std::tuple(2, 6, 2, 6));
     EXPECT_EQ(picture->pixels.rgba, skyline.rgba);
-    EXPECT_FALSE(decodeOnWorker(path("skyline.png")).get()->rows);
+    // For a page, bordered as the page would border them.
+    auto forAPage = decodeOnWorker(path("skyline.png"), DecodedFor::APage).get();
+    ASSERT_TRUE(forAPage && forAPage->bordered);
+    EXPECT_FALSE(forAPage->rows);
+    const auto bordered = BorderedPixels::of(skyline.rgba, 8, 6);
+    EXPECT_TRUE(std::equal(bordered.rgba.get(), bordered.rgba.get() + 10 * 8 * 4, forAPage->bordered->rgba.get()));
+    EXPECT_EQ(std::tie(forAPage->bordered->width, forAPage->bordered->height), std::tuple(8, 6));
     engine.files().write("broken.png", "not a picture");
-    EXPECT_FALSE(decodeOnWorker(path("broken.png"), true).get());
+    EXPECT_FALSE(decodeOnWorker(path("broken.png"), DecodedFor::ItsOwnTexture).get());
 }
 
 }  // namespace
