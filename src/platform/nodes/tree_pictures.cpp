@@ -1,6 +1,7 @@
 #include "platform/nodes/tree_pictures.h"
 
 #include <optional>
+#include <unordered_set>
 
 #include "platform/engine.h"
 #include "platform/nodes/sprite.h"
@@ -28,10 +29,27 @@ bool decodeAheadIn(const Node& node, Gpu& gpu) {
     return ready;
 }
 
-void start(Texture& texture, PicturesStarted& started) {
-    texture.decodeAhead();
-    ++started.count;
-    started.atlasArea += Atlas::areaOf(texture.size());
+/// What a walk over the shown tree started, and the pictures whose room in the atlas it counted, each once.
+struct ShownWalk {
+    PicturesStarted started;
+    std::unordered_set<const Texture*> placed;
+};
+
+/// Whether the frame's draw of the picture decodes it or gives it a place: only then does the walk look at it.
+bool isNew(const Texture* texture) {
+    return texture && (texture->decodesWhenDrawn() || texture->isPlacedWhenDrawn());
+}
+
+/// A picture that another frame started decoding, or that was decoded ahead, takes its room in a page in this one
+/// all the same: the room that the frame's pictures take decides how a page opened for them is made.
+void start(Texture& texture, ShownWalk& walk) {
+    if (texture.decodesWhenDrawn()) {
+        texture.decodeAhead();
+        ++walk.started.count;
+    }
+    if (texture.isPlacedWhenDrawn() && walk.placed.insert(&texture).second) {
+        walk.started.atlasArea += Atlas::areaOf(texture.size());
+    }
 }
 
 bool isOnScreen(const Transform& toScreen, const Rect& box) {
@@ -39,44 +57,44 @@ bool isOnScreen(const Transform& toScreen, const Rect& box) {
 }
 
 /// What lies off the screen, such as the far parts of a map, is not drawn: its pixels would wait in memory.
-void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, PicturesStarted& started) {
-    if (!sprite.frame() || !sprite.frame()->texture || !sprite.frame()->texture->decodesWhenDrawn()) return;
+void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, ShownWalk& walk) {
+    if (!sprite.frame() || !isNew(sprite.frame()->texture.get())) return;
     if (!isOnScreen(toScreen, Rect({}, sprite.size()))) return;
-    start(*sprite.frame()->texture, started);
+    start(*sprite.frame()->texture, walk);
 }
 
 /// A model's or an effect's bones draw from its sheet.
-void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, PicturesStarted& started) {
+void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, ShownWalk& walk) {
     if (!skeleton.data()) return;
     std::optional<bool> onScreen;  // The pose's box is worked out only for a picture that is not yet decoded.
     for (const Bone& bone : skeleton.data()->bones) {
-        if (!bone.inkPicture || !bone.inkPicture->texture || !bone.inkPicture->texture->decodesWhenDrawn()) continue;
+        if (!bone.inkPicture || !isNew(bone.inkPicture->texture.get())) continue;
         if (!onScreen) onScreen = isOnScreen(toScreen, skeleton.poseBox());
         if (!*onScreen) return;
-        start(*bone.inkPicture->texture, started);
+        start(*bone.inkPicture->texture, walk);
     }
 }
 
 /// `above` is the transform of the node's parent to the screen, as drawing composes it.
-void decodeAheadInShown(const Node& node, const Transform& above, PicturesStarted& started) {
+void decodeAheadInShown(const Node& node, const Transform& above, ShownWalk& walk) {
     if (!node.isVisible()) return;
     const Transform toScreen = above * node.transform();
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        decodeSpriteAhead(*sprite, toScreen, started);
+        decodeSpriteAhead(*sprite, toScreen, walk);
     } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node)) {
-        decodeSkeletonAhead(*skeleton, toScreen, started);
+        decodeSkeletonAhead(*skeleton, toScreen, walk);
     }
     for (const auto* nodes : {&node.parts(), &node.children()}) {
-        for (const NodePtr& each : *nodes) decodeAheadInShown(*each, toScreen, started);
+        for (const NodePtr& each : *nodes) decodeAheadInShown(*each, toScreen, walk);
     }
 }
 
 }  // namespace
 
 PicturesStarted decodeShownPicturesAhead(const Node& tree) {
-    PicturesStarted started;
-    decodeAheadInShown(tree, Transform(), started);
-    return started;
+    ShownWalk walk;
+    decodeAheadInShown(tree, Transform(), walk);
+    return walk.started;
 }
 
 bool decodePicturesAhead(const Node& tree) {

@@ -14,7 +14,8 @@ bool decodePicturesAhead(const Node& tree);
 
 struct PicturesStarted {
     int count = 0;
-    /// What they take in the atlas's pages: see `Atlas::areaOf`.
+    /// What the shown pictures that have no place yet take in the atlas's pages, these and those decoded or started
+    /// before: see `Atlas::areaOf`.
     double atlasArea = 0;
 };
 

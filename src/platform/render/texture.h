@@ -65,6 +65,9 @@ public:
         return !_path.empty() && _page.empty() && !_uploadedOnce && !_uploaded && !_decodedAhead && !_left &&
                !_decoding.valid();
     }
+    /// Whether its next draw gives it a place, in a shared page or a texture of its own: it has none yet, and is no
+    /// painted page, whose rows go up as they are painted.
+    bool isPlacedWhenDrawn() const { return !_placeFound && _page.empty(); }
     /// Starts decoding its file on a worker thread when its next draw would decode it, so that the draw finds the
     /// pixels waiting. Answers whether that draw can go without decoding: call it again until it can.
     bool decodeAhead();

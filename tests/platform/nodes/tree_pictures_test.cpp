@@ -127,6 +127,20 @@ TEST_F(TreePicturesTest, AFramesShownPicturesOnTheScreenStartOnWorkersOnceEachAn
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
+TEST_F(TreePicturesTest, TheRoomOfShownPicturesWithoutAPlaceCountsOnceEachThoseStartedBeforeToo) {
+    panel->add<Sprite>("red.png")->setPosition({5, 5});
+    ASSERT_TRUE(awaitDecoded());  // before it shows, as what waits for its pictures does
+    panel->setVisible(true);
+    panel->add<Sprite>("0.png")->setPosition({30, 5});
+    panel->add<Sprite>("1.png")->setPosition({50, 5});  // the same sheet, of two frames of 8 side by side
+    const PicturesStarted started = decodeShownPicturesAhead(*scene);
+    EXPECT_EQ(started.count, 1) << "the sheet";
+    EXPECT_EQ(started.atlasArea, 12 * 12 + 18 * 10) << "each with its border";
+    engine.draw();
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).atlasArea, 0) << "once placed";
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
 TEST_F(TreePicturesTest, APictureBorderedOnAWorkerDrawsAsOneDecodedInTheDrawToItsEdges) {
     // Scaled up, a linear sample at each edge reads the border that its page keeps around it.
     writePicture("stripes.png", 4, 4, {Red, Green});
