@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "practice_fixture.h"
 #include "practice_server/features.h"
 #include "practice_server/features/guild_world.h"
@@ -136,6 +138,18 @@ TEST_F(PracticeGuildBattle, AtMidnightTheBestGuildIsCrownedAndTheMapEmpties) {
     clock.advance(12 * 3600);
     client.settle();
     EXPECT_EQ(client.last<p30::sc_30101>().flag(), 1) << "and at the start";
+}
+
+TEST_F(PracticeGuildBattle, ThePastKingsAreGuildsOfThisWorldAndTheLastIsTheKing) {
+    const auto& history = client.ask<p30::sc_30109>(30109).history_list();
+    ASSERT_EQ(history.size(), 3);
+    const guild::Guilds& guilds = guild::guildsOf(world);
+    EXPECT_EQ(history[0].name(), guilds.byId.at(guilds.kingId).name);
+    for (const auto& entry : history) {
+        EXPECT_TRUE(std::ranges::any_of(guilds.byId, [&](const auto& each) {
+            return each.second.name == entry.name();
+        })) << entry.name();
+    }
 }
 
 // Runs that compare what the client holds keep every timed activity closed: no times, no entry, no news at its hours.

@@ -51,10 +51,14 @@ p36::sc_36010 rankList(Player& player, const p36::cs_36010& request) {
     return answer;
 }
 
+/// The king guild won the last two battles, the first resident guild the one before.
 p30::sc_30109 kingGuilds(Player& player) {
     p30::sc_30109 answer;
     const int lastBattle = player.world.todayAt(20, 30);
-    const std::pair<const char*, int> winners[] = {{"星岚守望", 12800}, {"苍穹之翼", 11450}, {"星岚守望", 9600}};
+    const guild::Guilds& guilds = guild::guildsOf(player.world);
+    const std::string king = guilds.byId.at(guilds.kingId).name;
+    const std::pair<std::string, int> winners[] = {
+        {king, 12800}, {king, 11450}, {guilds.byId.begin()->second.name, 9600}};
     int week = 0;
     for (const auto& [name, score] : winners) {
         auto& entry = *answer.add_history_list();
