@@ -14,7 +14,7 @@ GALLERY(RANK_MAIN_VIEW, "level") {
 
 GALLERY(RANK_MAIN_VIEW, "king_guilds") {
     RANK_MAIN_VIEW.open({.tabIndex = 3});
-    awaitText("苍穹之翼");
+    awaitText("苍穹之巅");
 }
 
 GALLERY(RANK_MAIN_VIEW, "soul_temple") {
