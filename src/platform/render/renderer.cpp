@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/render/draw_pieces.h"
 #include "platform/render/gpu.h"
 #include "platform/render/opaque_cover.h"
 #include "platform/render/picture_bands.h"
@@ -122,15 +123,26 @@ struct Renderer::Batcher {
         for (size_t each = 0; each < open; ++each) {
             Run& run = runs[each];
             const bool hidden = run.mode.within && run.mode.within->isEmpty();
-            stats.drawCalls += hidden ? 0 : 1;
             stats.quads += static_cast<int>(run.vertices.size() / 4);
-            if (gpu && !hidden) gpu->draw(run.vertices, run.texture, pipeline, run.mode);
+            if (!hidden) draw(run);
             run.vertices.clear();
             run.boxes.clear();
             run.texture = nullptr;
             run.mode = NO_QUAD_YET;
         }
         open = 0;
+    }
+
+    /// In pieces, when only some of its quads need the longer shader.
+    void draw(const Run& run) {
+        const auto pieces = piecesOf(run.vertices, run.mode.withEffects);
+        for (const Piece& piece : pieces) {
+            ++stats.drawCalls;
+            if (!gpu) continue;
+            DrawMode mode = run.mode;
+            mode.withEffects = piece.withEffects;
+            gpu->draw(std::span(run.vertices).subspan(piece.first * 4, piece.count * 4), run.texture, pipeline, mode);
+        }
     }
 
     /// Calls that wait draw only what the opaque pictures of later ones leave to be seen. Only where colour is

@@ -106,6 +106,27 @@ TEST_F(PixelsTest, PicturesShareAPageAndKeepTheirPictures) {
         << "the last picture joins the page's call, since it overlaps nothing between";
 }
 
+// A plain fill that joins the call of a page's pictures is drawn by the longer shader alone, and large pictures before
+// and after it by the shorter one, in calls of their own, each in its place; small pictures around a fill stay in its
+// call.
+TEST_F(PixelsTest, APlainFillAmongPicturesOfAPageLeavesTheLargeOnesToTheShorterShaderInTheirOrder) {
+    writePicture("red.png", 200, 200, {Red});
+    writePicture("blue.png", 200, 200, {Blue});
+    put<Sprite>(*scene, {0, 0}, "red.png");
+    put<ColorLayer>(*scene, {100, 100}, Green, Size(50, 50));
+    put<Sprite>(*scene, {120, 120}, "blue.png");
+    expectPixels({{{50, 50}, Red}, {{110, 110}, Green}, {{130, 130}, Blue}, {{300, 300}, Blue}});
+    EXPECT_EQ(engine.draw().drawCalls, 3);
+
+    scene->removeAllChildren();
+    writePicture("small.png", 20, 20, {Red});
+    put<Sprite>(*scene, {0, 0}, "small.png");
+    put<ColorLayer>(*scene, {10, 10}, Green, Size(20, 20));
+    put<Sprite>(*scene, {15, 15}, "small.png");
+    expectPixels({{{5, 5}, Red}, {{12, 12}, Green}, {{20, 20}, Red}, {{32, 32}, Red}, {{28, 12}, Green}});
+    EXPECT_EQ(engine.draw().drawCalls, 1);
+}
+
 // A page's texture holds only the rows written so far: when a picture is written lower, it grows, and what it held
 // stays, the pictures already waiting in the frame's call among it.
 TEST_F(PixelsTest, APageGrowsAsPicturesAreWrittenLowerAndKeepsWhatItHeld) {

@@ -1,0 +1,28 @@
+// The pieces of one draw call that each fragment shader draws.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "platform/render/gpu.h"
+
+namespace pf {
+
+/// Quads `first` to `first + count` of a call, drawn all by the shader with `Vertex::Effects` or all by the other.
+struct Piece {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    bool withEffects = false;
+};
+
+/// A row of quads that ask for no effect and cover at least this many square points is worth a call of its own.
+inline constexpr double PLAIN_PIECE_AREA = 128 * 128;
+
+/// Cuts a call whose quads ask for effects into pieces in the quads' order, so that the same pixels are drawn in the
+/// same order: each row of quads that ask for none and cover `PLAIN_PIECE_AREA` or more is drawn by the shorter shader,
+/// the rest by the longer. A software driver pays for every instruction of every fragment, and one plain fill among a
+/// crowd's thousand quads had them all take the longer shader. A call without effects stays one piece.
+std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects);
+
+}  // namespace pf
