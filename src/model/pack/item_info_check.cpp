@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "framework/util/math.h"
 #include "model/core/texts.h"
@@ -21,9 +23,27 @@ const Equipment::EquipmentDataProxy& equipment() {
     return fw::getDataProxy<Equipment::EquipmentDataProxy>();
 }
 
+/// The tables name some attributes by a long name or by a short code (the gems use the codes): both are one attribute.
+constexpr std::pair<std::string_view, std::string_view> SHORT_CODES[] = {
+    {"physical_defence", "pdef"},   {"magical_defence", "mdef"},  {"critical", "crit"},
+    {"reduce_critical", "re_crit"}, {"reduce_block", "re_block"}, {"attack_ad", "patk"}};
+
+/// The sum of the amounts under the name and its short code; nothing when the map has neither.
+std::optional<double> amountOf(const AttributeMap* map, std::string_view name) {
+    std::optional<double> sum;
+    const auto add = [&](std::string_view key) {
+        if (const auto* change = findAttribute(map, key)) sum = sum.value_or(0) + change->amount;
+    };
+    add(name);
+    for (const auto& [longName, code] : SHORT_CODES) {
+        if (longName == name) add(code);
+    }
+    return sum;
+}
+
 /// Equipment counts its physical attack and gems their plain attack, so the caller names that key.
 template <class TotalOf>
-double powerOf(TotalOf total, const char* attackKey) {
+double powerOf(TotalOf total, std::string_view attackKey) {
     return calculateFighting({total("hp"), total("physical_defence"), total("magical_defence"), total(attackKey),
                               total("critical"), total("reduce_critical"), total("block"), total("reduce_block")});
 }
@@ -83,10 +103,7 @@ double calculateFighting(const PowerValues& values) {
 double calculateJewelFighting(int gemId) {
     const AttributeMap effects = equipment().checkGemEffects(gemId);
     const double factor = 1 + equipment().getCrystalValueByTemplateId(gemId) / 100;
-    const auto total = [&](const char* key) {
-        const auto* effect = findAttribute(&effects, key);
-        return effect ? effect->amount * factor : 0;
-    };
+    const auto total = [&](std::string_view name) { return amountOf(&effects, name).value_or(0) * factor; };
     return powerOf(total, "attack");
 }
 
@@ -97,10 +114,9 @@ int calculateEquipFighting(const AttributeMap* base, const AttributeMap* strengt
     for (const Enchase& gem : gems) {
         if (counted.insert(gem.template_id).second) gemPower += calculateJewelFighting(gem.template_id);
     }
-    const auto total = [&](const char* key) {
-        const auto* start = findAttribute(base, key);
-        const auto* growth = findAttribute(strengthen, key);
-        return start ? start->amount + (growth ? growth->amount * strengthenLevel : 0) : 0;
+    const auto total = [&](std::string_view name) {
+        const auto start = amountOf(base, name);
+        return start ? *start + amountOf(strengthen, name).value_or(0) * strengthenLevel : 0;
     };
     return fw::toInt(fw::round(gemPower + powerOf(total, "attack_ad")));
 }

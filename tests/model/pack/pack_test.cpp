@@ -185,6 +185,40 @@ TEST_F(Bag, RatesAndPricesEquipment) {
     EXPECT_EQ(CheckItem::checkRealPrice(sword), *CheckItem::checkPrice(SWORD) + 24) << "0.8 of 9 + 21";
 }
 
+TEST_F(Bag, CountsAnAttributeUnderItsLongNameAndItsShortCode) {
+    struct Case {
+        int gem;
+        double power;
+    };
+    // The first level of each gem family: attack, crit, re_block, pdef, mdef, hp, re_crit, block.
+    for (const auto& [gem, power] : std::vector<Case>{{GEM, 40 / 3.0},
+                                                      {GEM + 10, 284 / 7.0},
+                                                      {GEM + 20, 284 / 7.0},
+                                                      {GEM + 30, 48 / 6.0},
+                                                      {GEM + 40, 48 / 6.0},
+                                                      {GEM + 50, 120 / 9.0},
+                                                      {GEM + 60, 284 / 7.0},
+                                                      {GEM + 70, 284 / 7.0}})
+        EXPECT_NEAR(ItemInfoCheck::calculateJewelFighting(gem), power, 1e-9) << gem;
+
+    using Attributes = Equipment::AttributeMap;
+    const Attributes growth{{"pdef", {"+", 6}}, {"critical", {"+", 7}}};
+    struct Piece {
+        Attributes base;
+        int power;
+    };
+    for (const auto& [base, power] : std::vector<Piece>{
+             {{{"physical_defence", {"+", 60}}}, 10 + 6},
+             {{{"pdef", {"+", 60}}}, 10 + 6},
+             {{{"magical_defence", {"+", 60}}, {"mdef", {"+", 60}}}, 20},
+             {{{"crit", {"+", 70}}, {"re_crit", {"+", 70}}, {"re_block", {"+", 70}}, {"reduce_block", {"+", 70}}},
+              40 + 6},
+             {{{"critical", {"+", 70}}, {"block", {"+", 70}}}, 20 + 6},
+             {{{"attack_ad", {"+", 30}}, {"patk", {"+", 30}}}, 20},
+             {{{"attack", {"+", 30}}, {"attack_ap", {"+", 30}}, {"matk", {"+", 30}}, {"speed", {"+", 30}}}, 0}})
+        EXPECT_EQ(ItemInfoCheck::calculateEquipFighting(&base, &growth, 6, {}), power) << base.front().name;
+}
+
 TEST_F(Bag, KnowsWhenGemsSufficeForAnUpgrade) {
     pushItems({{1, GEM + 1, 1}, {2, GEM + 3, 9}, {3, GEM, 1}});
     EXPECT_FALSE(CheckItem::checkEquipStoneUp(GEM + 2));
