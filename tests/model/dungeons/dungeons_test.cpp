@@ -199,6 +199,26 @@ TEST_F(DungeonsModel, ASweepIsCancelledAndTakenUpAgain) {
     EXPECT_EQ(dungeons.hunterSweep.awardItems.at(2).level, 11);
 }
 
+TEST_F(DungeonsModel, EachKindKeepsItsOwnWaitingAwards) {
+    startSweep(30001, 1);
+    finishRun(30001, 1);
+    push<p16::sc_16012>(R"(sweep_list {dup_id: 20001 dup_type: 2 total_cnt: 2 left_cnt: 0
+                                       award_info_list {cur_count: 2 level: 12}})");
+    EXPECT_THAT(sent<p16::cs_16005>(), SizeIs(1)) << "a finished sweep asks for no run";
+    EXPECT_FALSE(dungeons.hunterSweep.levelUID);
+    EXPECT_THAT(dungeons.hunterSweep.awardItems, ElementsAre(testing::Key(2)));
+    EXPECT_THAT(dungeons.allianceSweep.awardItems, SizeIs(1));
+
+    push<p16::sc_16017>("result: false dup_id: 20001");
+    EXPECT_THAT(dungeons.hunterSweep.awardItems, SizeIs(1)) << "a refused collection changes nothing";
+    push<p16::sc_16017>("result: true dup_id: 20001");
+    EXPECT_THAT(dungeons.hunterSweep.awardItems, IsEmpty());
+    EXPECT_FALSE(dungeons.hunterSweep.awardLevelUID);
+    EXPECT_THAT(dungeons.allianceSweep.awardItems, SizeIs(1));
+    EXPECT_EQ(dungeons.allianceSweep.awardLevelUID, 30001);
+    EXPECT_THAT(events(STATE_EVENT.RESPONSE_GET_SWEEP_AWARD), SizeIs(2));
+}
+
 TEST_F(DungeonsModel, SortsTheDailyCounters) {
     int towerResets = 0;
     const auto watching = dungeons.soulTempleResetsCounted.observe([&](int count) { towerResets = count; });
