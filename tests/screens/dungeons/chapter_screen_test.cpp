@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include "framework/game/state.h"
 #include "model/core/global_events.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_events.h"
 #include "model/dungeons/dungeons_routes.h"
+#include "model/unlock/unlock_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p16.pb.h"
 #include "protocol/p41.pb.h"
@@ -50,7 +54,14 @@ struct ChapterScreen : test::TownTest {
         return awards;
     }
 
-    std::size_t popupLayerSize() const { return fw::currentState().getLayer(fw::Layer::Popup)->children().size(); }
+    /// The dark veil of a first clear.
+    static bool isVeiled() {
+        const auto& layer = *fw::currentState().getLayer(fw::Layer::Popup);
+        return std::ranges::any_of(layer.children(), [](const pf::NodePtr& node) {
+            const auto* panel = dynamic_cast<const pf::Panel*>(node.get());
+            return panel && panel->backgroundColor() == pf::Color{41, 37, 37, 130};
+        });
+    }
 
     Dungeons::DungeonsDataProxy& dungeons = fw::getDataProxy<Dungeons::DungeonsDataProxy>();
 };
@@ -178,10 +189,9 @@ TEST_F(ChapterScreen, AFirstClearIsCelebratedOnceNoDialogIsLeftExceptAtTheFirstC
     HUNTERS_HALL_VIEW.open({.chapterUID = 2002});
     const auto celebrates = [this](int selectedLevel) {
         sendStateEvent(HuntersHallConst::STATE_EVENT.ON_SELECT_LEVEL, selectedLevel);
-        const std::size_t before = popupLayerSize();
         push<p16::sc_16018>("first_pass_all: true");
         step(1.2);
-        return popupLayerSize() > before;
+        return isVeiled();
     };
     EXPECT_FALSE(celebrates(20106));
     EXPECT_TRUE(celebrates(20103));
@@ -189,6 +199,22 @@ TEST_F(ChapterScreen, AFirstClearIsCelebratedOnceNoDialogIsLeftExceptAtTheFirstC
     EXPECT_FALSE(celebrates(20106)) << "the veil went with its words";
     push<p16::sc_16018>("first_pass_all: false");
     EXPECT_EQ(eventCount(DungeonsConst::STATE_EVENT.RESPONSE_PASS_ALL), 3);
+}
+
+TEST_F(ChapterScreen, AFirstClearInABattleWaitsForTheBattleAndThenForTheLevelUpDialog) {
+    HUNTERS_HALL_VIEW.open({.chapterUID = 2002});
+    beginBattle();
+    push<p16::sc_16018>("first_pass_all: true");
+    step(2);
+    EXPECT_FALSE(isVeiled());
+
+    LEVELUP_DIALOG_VIEW.open({.oldLevel = 44});
+    endBattle();
+    step(2);
+    EXPECT_FALSE(isVeiled()) << "the level-up dialog is open";
+    LEVELUP_DIALOG_VIEW.close();
+    step(0.1);
+    EXPECT_TRUE(isVeiled());
 }
 
 TEST_F(ChapterScreen, FailedSweepAnswersSayWhy) {
