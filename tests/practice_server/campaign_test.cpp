@@ -38,6 +38,23 @@ TEST_F(PracticeCampaign, NothingIsGivenTwice) {
     for (const int expected : {0, 1}) EXPECT_EQ(client.ask<p16::sc_16019>(16019, "seq { seq: 1 }").result(), expected);
 }
 
+TEST_F(PracticeCampaign, DoubledCardsCostTheDiscountedPriceOfThePlayersLevel) {
+    Player& player = client.signIn("demo");
+    const auto doubleThreeRunsWith = [&](int level, int crystals) {
+        EXPECT_TRUE(client.ask<p16::sc_16004>(16004, "dup_id: 20404 count: 3").result()) << level;
+        for (int run = 0; run < 3; ++run) client.ask<p16::sc_16005>(16005, "dup_id: 20404");
+        client.ask<p16::sc_16017>(16017, "dup_id: 20404");
+        player.self.level = level;  // after the runs, whose experience may raise it
+        EXPECT_TRUE(take(player, BOUND_CRYSTAL, countOf(player, BOUND_CRYSTAL)));
+        give(player, BOUND_CRYSTAL, crystals);
+        return client.ask<p16::sc_16019>(16019, "seq { seq: 1 } seq { seq: 2 } seq { seq: 3 }").result();
+    };
+    EXPECT_EQ(doubleThreeRunsWith(45, 30), 0) << "half price from level 41 to 45";
+    EXPECT_EQ(countOf(player, BOUND_CRYSTAL), 0);
+    EXPECT_EQ(doubleThreeRunsWith(46, 59), 1);
+    EXPECT_EQ(doubleThreeRunsWith(46, 60), 0);
+}
+
 TEST_F(PracticeCampaign, AHeroChallengeCardPaysForAnAllianceStageOnceTheDaysTriesAreSpent) {
     constexpr int CARD = 315003;
     Player& player = client.signIn("demo");

@@ -9,6 +9,7 @@
 #include "practice_server/rules/progress.h"
 #include "tables/t_chapter_template_table.h"
 #include "tables/t_combat_table.h"
+#include "tables/t_discount_config_table.h"
 #include "tables/t_duplicate_template_table.h"
 #include "tables/t_hunter_hall_shop_table.h"
 
@@ -19,6 +20,7 @@ using namespace campaign;
 
 constexpr int SECOND_FIGHT_OFFSET = 100000;
 constexpr int CRYSTALS_TO_DOUBLE = 20;
+constexpr int DOUBLING_DISCOUNT_ROW = 9;
 constexpr int CRYSTALS_FOR_A_TRY = 20;
 constexpr int HERO_CHALLENGE_CARD = 315003;
 
@@ -83,12 +85,22 @@ void challenge(Player& player, const p16::cs_16003& request) {
     startBattle(player, {.combatId = request.index() > 1 ? lastFight : stage->id, .onEnd = onEnd});
 }
 
+/// At the double-reward discount of the player's level, as the client offers it; a part of a crystal is not charged.
+std::int64_t doublingPrice(Player& player, std::size_t runs) {
+    double price = CRYSTALS_TO_DOUBLE * static_cast<double>(runs);
+    const auto* row = player.world.data.find(&tables::DiscountConfig::id, DOUBLING_DISCOUNT_ROW);
+    if (row && !row->discount.empty() && player.level() >= row->min_lv && player.level() <= row->max_lv) {
+        price *= row->discount.front().value;
+    }
+    return static_cast<std::int64_t>(price);
+}
+
 p16::sc_16019 doubleCards(Player& player, const p16::cs_16019& request) {
     auto& cards = player.state<Claims>().cards;
     std::set<int> runs;
     for (const auto& chosen : request.seq()) runs.insert(chosen.seq());
     const bool areHeld = std::all_of(runs.begin(), runs.end(), [&](int run) { return cards.contains(run); });
-    if (runs.empty() || !areHeld || !take(player, BOUND_CRYSTAL, CRYSTALS_TO_DOUBLE * std::ssize(runs))) {
+    if (runs.empty() || !areHeld || !take(player, BOUND_CRYSTAL, doublingPrice(player, runs.size()))) {
         return withResult<p16::sc_16019>(1);
     }
     for (const int run : runs) give(player, cards.extract(run).mapped());
