@@ -150,6 +150,9 @@ TEST_F(PracticeGuildBattle, ThePastKingsAreGuildsOfThisWorldAndTheLastIsTheKing)
             return each.second.name == entry.name();
         })) << entry.name();
     }
+    guild::guildsOf(world).kingId = 999;
+    EXPECT_EQ(client.ask<p30::sc_30109>(30109).history_list(0).name(), guilds.byId.begin()->second.name)
+        << "a king since dissolved";
 }
 
 // Runs that compare what the client holds keep every timed activity closed: no times, no entry, no news at its hours.

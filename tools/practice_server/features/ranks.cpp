@@ -51,14 +51,15 @@ p36::sc_36010 rankList(Player& player, const p36::cs_36010& request) {
     return answer;
 }
 
-/// The king guild won the last two battles, the first resident guild the one before.
+/// The king guild won the last two battles, the first resident guild the one before (and for a king since dissolved).
 p30::sc_30109 kingGuilds(Player& player) {
     p30::sc_30109 answer;
     const int lastBattle = player.world.todayAt(20, 30);
     const guild::Guilds& guilds = guild::guildsOf(player.world);
-    const std::string king = guilds.byId.at(guilds.kingId).name;
-    const std::pair<std::string, int> winners[] = {
-        {king, 12800}, {king, 11450}, {guilds.byId.begin()->second.name, 9600}};
+    const std::string first = guilds.byId.begin()->second.name;
+    const auto king = guilds.byId.find(guilds.kingId);
+    const std::string kingName = king != guilds.byId.end() ? king->second.name : first;
+    const std::pair<std::string, int> winners[] = {{kingName, 12800}, {kingName, 11450}, {first, 9600}};
     int week = 0;
     for (const auto& [name, score] : winners) {
         auto& entry = *answer.add_history_list();
