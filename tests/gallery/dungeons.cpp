@@ -37,6 +37,13 @@ GALLERY(HUNTER_SWEEP_AWARD_VIEW) {
     HUNTERS_HALL_VIEW.close();
 }
 
+GALLERY(HUNTER_SWEEP_AWARD_VIEW, "no_doubling") {
+    HUNTERS_HALL_VIEW.open({.chapterUID = 2002});
+    HUNTER_SWEEPING_VIEW.open({20103, 2});
+    awaitView(HUNTER_SWEEP_AWARD_VIEW.name);
+    HUNTERS_HALL_VIEW.close();
+}
+
 GALLERY(AWARD_CONFIRM_PANEL) {
     AWARD_CONFIRM_PANEL.open({{{2, 20}, {1, 15000}, {317001, 3}}, "恭喜获得宝箱奖励"});
 }
