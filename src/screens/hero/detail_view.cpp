@@ -157,10 +157,10 @@ void DetailView::setSkills() {
 
 void DetailView::setHeroSkills() {
     int cell = 1;
+    // Five learned skills are shown, but the partner tip takes its level from any learned skill of the combination.
     for (const HeroSkill& skill : heroes().getHeroActiveSkillsByIndex(_index)) {
-        if (cell > SKILL_SLOTS_OF_A_HERO) break;
         const int state = static_cast<int>(heroes().getPalCombineSkillState(skill.skill_id).state);
-        fillIcon(cell++, skill.skill_id, true, state);
+        if (cell <= SKILL_SLOTS_OF_A_HERO) fillIcon(cell++, skill.skill_id, true, state);
         if (state != 0) {
             if (const auto* row = heroes().getSkillTemplateInfo(skill.skill_id)) _palSkillLevel = row->level;
         }

@@ -73,6 +73,19 @@ TEST_F(DetailTab, ShowsAHerosAttackKindFuryAndPartner) {
     EXPECT_TRUE(showsText("物攻："));
 }
 
+TEST_F(DetailTab, ThePartnerTipTakesTheLevelOfALearnedCombinedSkillBeyondTheFifth) {
+    // Five skills of lower or equal show index come first; the combined skill at level 5 is the sixth.
+    const std::string skills =
+        "skill { skill_id: 20020103 } skill { skill_id: 20020203 } skill { skill_id: 20030103 } "
+        "skill { skill_id: 20030203 } skill { skill_id: 20040103 } skill { skill_id: 20010305 }";
+    pushHeroes(hero(2, 100, skills));
+    DETAIL_VIEW.open({.index = *heroes.getHeroIndexById({0, 2})});
+    tap("palLable");
+    ASSERT_TRUE(PalTip::getInstance().isShown());
+    EXPECT_TRUE(showsText("348"));  // the level-5 description; level 1 reads 280
+    EXPECT_FALSE(showsText("280"));
+}
+
 TEST_F(DetailTab, PlacesThePartnerTipWhereTheScreenHasRoom) {
     const pf::Size screen{1136, 640};
     const pf::Size label{100, 30};
