@@ -9,7 +9,7 @@ namespace gm {
 /// The markup that the writer of a text may use. Links and tags are never allowed.
 struct AllowedMarkup {
     bool faces = false;   ///< "#01"
-    bool colors = false;  ///< "#G" ... "#n"
+    bool colors = false;  ///< "#G" ... "#n", where they pair up: an unpaired one shows as typed
     bool breaks = false;  ///< "<br>" and line feeds; otherwise a line feed becomes a space
 };
 

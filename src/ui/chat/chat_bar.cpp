@@ -24,9 +24,9 @@ constexpr pf::Vec2 COMPACT_CORNER{0.82, 0.67};
 constexpr pf::Vec2 TEXT_INSET{6, 3};
 constexpr char NOVICE_GUIDE_MARK[] = "#28";
 constexpr char VOICE_MARK[] = "#29";
-// A player's name reaches the bar link-free, and its faces and breaks show as they do in the words. Its colours stay
-// words: they would open a colour inside the name's own, which rich text does not nest, and show as tags.
-constexpr AllowedMarkup NAME_MARKUP{.faces = true, .breaks = true};
+// A player's name reaches the bar link-free, and its faces, colours and breaks show as they do in the words. A colour
+// of the name holds inside the name's own until its end.
+constexpr AllowedMarkup NAME_MARKUP{.faces = true, .colors = true, .breaks = true};
 
 struct Tag {
     std::string_view textId;

@@ -1,5 +1,8 @@
 #include "ui/text/rich_text_markup.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/core.h>
 
 #include "framework/util/math.h"
@@ -102,23 +105,62 @@ std::optional<double> numberAttribute(std::string_view tag, std::string_view nam
     return fw::toNumber(takeAll(value, DIGITS));
 }
 
+/// The colour and the underline spans, each written as "<name ...>" and closed by "</name>".
+enum class SpanKind { Font, Underline };
+constexpr std::string_view SPAN_NAMES[] = {"font", "underline"};
+
+std::string_view nameOf(SpanKind kind) {
+    return SPAN_NAMES[static_cast<int>(kind)];
+}
+
+/// Takes "</name>", with blanks allowed around the name.
+bool takeClosingTag(std::string_view& rest, std::string_view name) {
+    std::string_view after = rest;
+    if (!take(after, "</") || !takeAfterBlanks(after, name) || !takeAfterBlanks(after, ">")) return false;
+    rest = after;
+    return true;
+}
+
+/// Where the last closing tag of each kind of span begins, if there is one.
+std::array<std::optional<std::size_t>, 2> lastClosingTags(std::string_view text) {
+    std::array<std::optional<std::size_t>, 2> last;
+    for (auto at = text.find("</"); at != NONE; at = text.find("</", at + 1)) {
+        for (const SpanKind kind : {SpanKind::Font, SpanKind::Underline}) {
+            std::string_view rest = text.substr(at);
+            if (takeClosingTag(rest, nameOf(kind))) last[static_cast<int>(kind)] = at;
+        }
+    }
+    return last;
+}
+
+/// Spans nest: the look of an inner span holds until its end, and the outer one's then holds again. A span opens
+/// only where a closing tag of its kind stands somewhere after it, a closing tag ends the innermost open span of its
+/// kind, and a span still open at the end of the text ends there.
 class Splitter {
 public:
-    /// `look` is that of the span whose inside is split; there are no further spans in it.
-    Splitter(std::string_view text, std::vector<Run>& runs, const std::optional<Run>& look = {})
-        : _rest(text), _runs(runs), _look(look.value_or(Run{})), _font{"font", !look}, _underline{"underline", !look} {}
+    explicit Splitter(std::string_view text) : _text(text), _rest(text), _lastClosing(lastClosingTags(text)) {}
 
-    void run() {
+    std::vector<Run> run() {
         while (!_rest.empty()) {
-            if (!takeFace() && !takeBreak() && !takeSpan(_font) && !takeSpan(_underline)) takeText();
+            if (!takeFace() && !takeBreak() && !takeClosing() && !takeOpening()) takeText();
         }
+        return std::move(_runs);
     }
 
 private:
-    struct SpanKind {
-        std::string_view name;
-        bool possible;  ///< Cleared once a search for its closing tag has failed, so that none is repeated.
+    struct Span {
+        SpanKind kind;
+        Run own;   ///< What its tag sets.
+        Run look;  ///< What its text looks like: its own look over the enclosing span's.
     };
+
+    std::size_t offset() const { return static_cast<std::size_t>(_rest.data() - _text.data()); }
+
+    /// The first ">" from the cursor on. The cursor only moves forward, so each byte is searched once.
+    std::size_t nextTagEnd() {
+        if (!_tagEnd || *_tagEnd < offset()) _tagEnd = _text.find('>', offset());
+        return *_tagEnd;
+    }
 
     bool takeFace() {
         if (_rest.size() < 3 || _rest[0] != '#' || _rest[1] < '0' || _rest[1] > '2') return false;
@@ -130,51 +172,72 @@ private:
 
     bool takeBreak() {
         std::string_view rest = _rest;
-        if (!_breakPossible || !take(rest, "<")) return false;
+        if (!take(rest, "<")) return false;
         if (!(take(rest, "b") || take(rest, "B")) || !(take(rest, "r") || take(rest, "R"))) return false;
-        takeFront(rest, rest.find('>'));
-        _breakPossible = take(rest, ">");
-        if (!_breakPossible) return false;
+        const std::size_t end = nextTagEnd();
+        if (end == NONE) return false;
         _runs.push_back({.kind = Run::Kind::Break});
-        _rest = rest;
+        _rest = _text.substr(end + 1);
         return true;
     }
 
-    bool takeSpan(SpanKind& kind) {
-        std::string_view rest = _rest;
-        if (!kind.possible || !take(rest, "<") || !takeAfterBlanks(rest, kind.name)) return false;
-        const std::string_view tag = takeFront(rest, rest.find('>'));
-        const auto inside = take(rest, ">") ? takeUpToClosingTag(rest, kind.name) : std::nullopt;
-        kind.possible = inside.has_value();
-        if (!inside) return false;
-
-        Run look;
-        if (const auto color = numberAttribute(tag, "color")) look.color = fw::toInt(*color);
-        if (&kind == &_underline) {
-            look.underline = numberAttribute(tag, "width").value_or(LINE_WIDTH);
-            look.linkId = attribute(tag, "id");
+    bool takeOpening() {
+        for (const SpanKind kind : {SpanKind::Font, SpanKind::Underline}) {
+            std::string_view rest = _rest;
+            if (!take(rest, "<") || !takeAfterBlanks(rest, nameOf(kind))) continue;
+            const std::size_t end = nextTagEnd();
+            const auto closing = _lastClosing[static_cast<int>(kind)];
+            if (end == NONE || !closing || *closing <= end) return false;
+            const std::string_view tag = _text.substr(offset(), end - offset());
+            _open.push_back({.kind = kind, .own = lookOf(kind, tag)});
+            restyleFrom(_open.size() - 1);
+            _rest = _text.substr(end + 1);
+            return true;
         }
-        Splitter(*inside, _runs, look).run();
-        _rest = rest;
-        return true;
+        return false;
     }
 
-    static std::optional<std::string_view> takeUpToClosingTag(std::string_view& text, std::string_view name) {
-        for (auto at = text.find("</"); at != NONE; at = text.find("</", at + 1)) {
-            std::string_view rest = text.substr(at + 2);
-            if (!takeAfterBlanks(rest, name) || !takeAfterBlanks(rest, ">")) continue;
-            const std::string_view inside = text.substr(0, at);
-            text = rest;
-            return inside;
+    static Run lookOf(SpanKind kind, std::string_view tag) {
+        Run own;
+        if (const auto color = numberAttribute(tag, "color")) own.color = fw::toInt(*color);
+        if (kind == SpanKind::Underline) {
+            own.underline = numberAttribute(tag, "width").value_or(LINE_WIDTH);
+            own.linkId = attribute(tag, "id");
         }
-        return std::nullopt;
+        return own;
+    }
+
+    bool takeClosing() {
+        for (const SpanKind kind : {SpanKind::Font, SpanKind::Underline}) {
+            std::string_view rest = _rest;
+            if (!takeClosingTag(rest, nameOf(kind))) continue;
+            const auto span = std::ranges::find(_open.rbegin(), _open.rend(), kind, &Span::kind);
+            if (span == _open.rend()) return false;
+            const auto index = static_cast<std::size_t>(std::distance(span, _open.rend()) - 1);
+            _open.erase(_open.begin() + static_cast<std::ptrdiff_t>(index));
+            restyleFrom(index);
+            _rest = rest;
+            return true;
+        }
+        return false;
+    }
+
+    /// Works out the looks of the open spans from `index` on, each over the one that encloses it.
+    void restyleFrom(std::size_t index) {
+        for (; index < _open.size(); ++index) {
+            Span& span = _open[index];
+            span.look = index == 0 ? Run{} : _open[index - 1].look;
+            if (span.own.color) span.look.color = span.own.color;
+            if (span.own.underline) span.look.underline = span.own.underline;
+            if (span.own.linkId) span.look.linkId = span.own.linkId;
+        }
     }
 
     /// Up to the next character that may begin markup. Text that follows text joins its run.
     void takeText() {
         const std::string_view text = takeFront(_rest, _rest.find_first_of("#<", 1));
         if (text.data() != _textEnd) {
-            _runs.push_back(_look);
+            _runs.push_back(_open.empty() ? Run{} : _open.back().look);
             _runs.back().text = text;
         } else {
             std::string_view& before = _runs.back().text;
@@ -183,12 +246,12 @@ private:
         _textEnd = _rest.data();
     }
 
+    std::string_view _text;
     std::string_view _rest;
-    std::vector<Run>& _runs;
-    Run _look;
-    SpanKind _font;
-    SpanKind _underline;
-    bool _breakPossible = true;
+    std::array<std::optional<std::size_t>, 2> _lastClosing;
+    std::vector<Span> _open;
+    std::vector<Run> _runs;
+    std::optional<std::size_t> _tagEnd;
     const char* _textEnd = nullptr;
 };
 
@@ -199,9 +262,7 @@ std::string rewrite(std::string_view content) {
 }
 
 std::vector<Run> split(std::string_view text) {
-    std::vector<Run> runs;
-    Splitter(text, runs).run();
-    return runs;
+    return Splitter(text).run();
 }
 
 }  // namespace gm::RichTextMarkup

@@ -24,8 +24,8 @@ struct Run {
 /// Turns line feeds, colour escapes and underline escapes into tags.
 std::string rewrite(std::string_view content);
 
-/// The runs of a rewritten text, which must outlive them. Breaks and faces work inside a span; a span inside another
-/// one, and a tag that is never closed, stay as text.
+/// The runs of a rewritten text, which must outlive them. Spans nest, and breaks and faces work inside them; an opening
+/// tag with no closing tag of its kind anywhere after it, and a closing tag that closes nothing, stay as text.
 std::vector<Run> split(std::string_view text);
 
 }  // namespace gm::RichTextMarkup

@@ -59,10 +59,25 @@ TEST_F(Chat, ASystemTextsParametersLoseTheirLinksAndKeepFacesAndColoursAsAPlayer
     for (const char* markup : {"@U@", "@e", "<underline"}) {
         EXPECT_EQ(content.find(markup), std::string::npos) << markup << " is live in " << content;
     }
-    EXPECT_THAT(content, testing::HasSubstr("#G#RRED#n#01<")) << "faces and colours stay";
+    EXPECT_THAT(content, testing::HasSubstr(escapeMarkup("#G") + "#RRED#n#01<")) << "faces and paired colours stay";
 
     hear(1, 7, "param: '#Rred#n<br>next'");
     EXPECT_EQ(chat().worldMessageList->front()->content, "#Rred#n<br>next");
+}
+
+TEST_F(Chat, AParametersColoursStayInsideItSoThatTheTextsOwnColourHolds) {
+    // The text is "欢迎冒险者 #G%s/#1##n 来到星岚大陆！".
+    const std::pair<const char*, std::string> cases[] = {
+        {"#Rx#n", "#Rx#n"},
+        {"a#nb", "a" + escapeMarkup("#n") + "b"},
+        {"#Ry", escapeMarkup("#R") + "y"},
+        {"#Ra#Bb#nc", escapeMarkup("#R") + "a#Bb#nc"},
+    };
+    for (const auto& [parameter, filled] : cases) {
+        push<p18::sc_18001>(std::string("channel: 1 chatmessage { msgid: 90001 param: '") + parameter + "' }");
+        EXPECT_EQ(chat().worldMessageList->front()->content, "欢迎冒险者 #G" + filled + "#n 来到星岚大陆！")
+            << parameter;
+    }
 }
 
 TEST_F(Chat, AnUnknownTextOrAnEmptyLineDoesNotStopTheOthers) {

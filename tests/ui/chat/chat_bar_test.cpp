@@ -2,6 +2,7 @@
 #include "framework/game/state.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
+#include "platform/widgets/label.h"
 #include "support/model/model_test.h"
 #include "ui/text/rich_text_field.h"
 
@@ -58,11 +59,32 @@ TEST_F(ChatBarTest, TagsEachLineByChannelAndShowsTheFacesOfNames) {
     say({.type = WIRE::PRIVATE, .roleId = {0, 3}, .nickName = "小雨", .content = "在吗", .gmLv = 1});
     step(0.6);
     EXPECT_EQ(shown(*bar), "[私聊]小雨: 在吗\n[公会]#R红@U@1@@晓@e: 好\n[果园]果园开张\n[系统]服务器将于今晚维护")
-        << "a colour or link that a name still holds stays words";
+        << "an unpaired colour or a link that a name still holds stays words";
     const std::string markup =
         ChatPlugin::composeLines(fw::getDataProxy<gm::Chitchat::ChitchatDataProxy>().getRecentReceiveMsgList());
     EXPECT_THAT(markup, HasSubstr("红#01@")) << "the face in a name is drawn";
     EXPECT_THAT(markup, HasSubstr("#29好")) << "the voice mark comes before the words";
+}
+
+TEST_F(ChatBarTest, AColourInANameHoldsUntilItsEndAndThenTheNamesOwnAgain) {
+    const auto bar = place({.isMainView = true});
+    say({.type = WIRE::WORLD, .roleId = {0, 2}, .nickName = "#G绿#n叶", .content = "早"});
+    say({.type = WIRE::WORLD, .roleId = {0, 3}, .nickName = "霞#n", .content = "晚"});
+    step(0.6);
+    EXPECT_EQ(shown(*bar), "[世界]霞#n: 晚\n[世界]绿叶: 早\n");
+    const auto colorOf = [&](std::string_view text) {
+        for (const auto& child : bar->messageLabel()->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(child);
+            if (label && label->text() == text) return label->textColor();
+        }
+        ADD_FAILURE() << "no piece " << text;
+        return pf::Color();
+    };
+    using gm::Common::UIStyle::fontColorByRichText;
+    EXPECT_EQ(colorOf("绿"), fontColorByRichText(gm::LCColor::GREEN));
+    EXPECT_EQ(colorOf("叶"), fontColorByRichText(gm::LCColor::BLUE));
+    EXPECT_EQ(colorOf(": 早"), fontColorByRichText(gm::LCColor::WHITE));
+    EXPECT_EQ(colorOf("霞#n"), fontColorByRichText(gm::LCColor::BLUE)) << "an end that closes nothing stays words";
 }
 
 TEST_F(ChatBarTest, ATapOpensTheChatWindowOnTheHostsTabUnlessItIsOpen) {

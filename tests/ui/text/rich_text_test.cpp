@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <random>
 
 #include "framework/util/strings.h"
@@ -39,6 +40,22 @@ protected:
         }
         return all + "|";
     }
+    /// Each piece as its text, its colour code among those of `LCColor`, "_" when underlined and "link" when a link.
+    std::string looks() const {
+        std::vector<std::string> all;
+        for (const auto& child : field->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(child);
+            if (!label) {
+                all.emplace_back("(picture)");
+                continue;
+            }
+            int code = 1;
+            while (code < 12 && Common::UIStyle::fontColorByRichText(code) != label->textColor()) ++code;
+            all.push_back(fmt::format("{}:{}{}{}", label->text(), code, label->children().empty() ? "" : "_",
+                                      label->tag() == RichTextField::LINK_TAG ? "link" : ""));
+        }
+        return fw::join(all, " ");
+    }
     pf::Label& piece(int index) const { return dynamic_cast<pf::Label&>(*field->children().at(index)); }
 
     RichTextPtr field = stage().add<RichTextField>();
@@ -64,7 +81,8 @@ TEST_F(RichText, ShowsBrokenMarkupAsText) {
     const std::pair<const char*, const char*> cases[] = {
         {"#Ropen", "<font color = 2>open"},
         {"shut#n", "shut</font>"},
-        {"#Ra#Gb#nc#n", "a<font color = 3>bc</font>"},
+        {"#Ra#n#Gb", "a<font color = 3>b"},
+        {"#Ra#n#nb", "a</font>b"},
         {"a<BRoken tag>b<br", "a\nb<br"},
         {"#00#24#25#27#28#31#2", "#31#2"},
         {"#Ga\nb#n", "a\nb"},
@@ -92,6 +110,30 @@ TEST_F(RichText, ColoursSpansAndFallsBackToTheBase) {
     EXPECT_EQ(piece(1).textColor(), pf::Color(255, 0, 0));
     EXPECT_EQ(piece(2).textColor(), pf::Color(255, 240, 0));
     EXPECT_EQ(piece(3).textColor(), pf::Color(96, 57, 28));
+}
+
+TEST_F(RichText, NestsSpansSoThatAnInnerLookHoldsUntilItsEnd) {
+    const struct {
+        const char* text;
+        const char* looks;
+    } cases[] = {
+        {"x#Ra#Gb#nc#nd", "x:5 a:2 b:3 c:2 d:5"},
+        {"#Ra#Gb#Bc#nd#ne#n", "a:2 b:3 c:4 d:3 e:2"},
+        {"#Ga#Rb#n", "a:3 b:2"},
+        {"#Ra#01b\nc#n", "a:2 (picture) b:2 c:2"},
+        {"#Rgo@U@@@6_5@here@enow#n", "go:2 here:2_link now:2"},
+        {"#R@U@3@@6_5@here@e#n", "here:3_link"},
+        {"@U@3@2@6_5@a#Rb#nc@e", "a:3_link b:2_link c:3_link"},
+        {"@U@3@2@6_5@a<underline color = 2>b</underline>c@e", "a:3_link b:2_link c:3_link"},
+        {"<font color = 2>a<underline>b</font>c</underline>d", "a:2 b:2_ c:5_ d:5"},
+        {"#Ga#n#Rb", "a:3 <font color = 2>b:5"},
+    };
+    for (const auto& each : cases) {
+        field->setText(each.text, 960, 24, LCColor::YELLOW);
+        EXPECT_EQ(looks(), each.looks) << each.text;
+    }
+    field->setPlayerText("y#n#Rx#Ga#Bb#nc#nd");
+    EXPECT_EQ(looks(), "y#n#Rx:1 a:3 b:4 c:3 d:1") << "another player's colours work only where they pair up";
 }
 
 TEST_F(RichText, WrapsByCharacterAndStacksLinesDownwards) {
