@@ -101,6 +101,21 @@ TEST_F(AwardViews, TheExperienceBarFillsToItsTargetAndWrapsAtEachLevelGained) {
     EXPECT_THAT(expFill(), AllOf(Gt(49.99), Le(52)));
 }
 
+TEST_F(AwardViews, ASweepingViewAsksAtOnceNotesThePlayerAndClosesByItself) {
+    player().level = 44;
+    player().exp = 1234;
+    HUNTER_SWEEPING_VIEW.open({30001, 2});
+    EXPECT_THAT(sentTexts<p16::cs_16004>(), ElementsAre("dup_id: 30001 count: 2")) << "before the animation plays";
+    ASSERT_TRUE(dungeons.beforeSweep);
+    EXPECT_EQ(dungeons.beforeSweep->level, 44);
+    EXPECT_EQ(dungeons.beforeSweep->exp, 1234);
+    HUNTER_SWEEPING_VIEW.open({30002, 1});
+    step(0.1);
+    EXPECT_THAT(viewNames(), Contains("HunterSweepingView").Times(1)) << "the second replaces the first";
+    step(1.5);
+    EXPECT_FALSE(HUNTER_SWEEPING_VIEW.isOpen());
+}
+
 TEST_F(AwardViews, TheAwardPanelRunsItsCallbackOnOkAndLeadsOnToAGuideDuringTheFifthTask) {
     std::vector<std::string> order;
     AWARD_CONFIRM_PANEL.open({.awards = {{2, 20}}, .callback = [&] {
