@@ -80,8 +80,11 @@ std::optional<SoundId> Audio::playEffect(std::string_view file) {
         if (_mixer && !_inBackground) _mixer->playEffect(name, bytes, id);
     });
     if (!played) return std::nullopt;
-    if (_played.size() == REMEMBERED_EFFECTS) _played.pop_front();
-    _played.push_back({SoundId{id}, name});
+    if (_played.empty()) _played.reserve(REMEMBERED_EFFECTS);
+    if (_played.size() == REMEMBERED_EFFECTS) _played.erase(_played.begin());
+    auto known = _effectFiles.find(name);
+    if (known == _effectFiles.end()) known = _effectFiles.insert(name).first;
+    _played.push_back({SoundId{id}, *known});
     return SoundId{id};
 }
 

@@ -1,10 +1,11 @@
 // Background music and sound effects.
 #pragma once
 
-#include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -21,7 +22,7 @@ class Audio : public Service {
 public:
     struct PlayedEffect {
         SoundId id;
-        std::string file;
+        std::string_view file;  ///< Kept once for every file played, as long as the service.
         bool stopped = false;
     };
 
@@ -49,7 +50,7 @@ public:
     /// Frees what the effects that play no more were decoded to.
     void forgetDecodedEffects();
     /// The latest effects, oldest first.
-    const std::deque<PlayedEffect>& playedEffects() const { return _played; }
+    const std::vector<PlayedEffect>& playedEffects() const { return _played; }
 
     /// From 0 to 1; both start at 1.
     double musicVolume() const { return _musicVolume; }
@@ -68,7 +69,9 @@ private:
     /// Null when silent.
     std::unique_ptr<Mixer> _mixer;
     std::string _musicFile;
-    std::deque<PlayedEffect> _played;
+    // Made once and then reused: what lives as long as the game is not strewn among a battle's short-lived blocks.
+    std::vector<PlayedEffect> _played;
+    std::set<std::string, std::less<>> _effectFiles;
     double _musicVolume = 1;
     double _effectsVolume = 1;
     int _musicStarts = 0;

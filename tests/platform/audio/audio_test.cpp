@@ -51,6 +51,18 @@ TEST_F(AudioTest, EachPlayingOfAnEffectIsStoppedByItsOwnId) {
     EXPECT_TRUE(audio.playedEffects()[1].stopped);
 }
 
+TEST_F(AudioTest, TheLatest256EffectsAreRememberedOldestFirstWithTheirFiles) {
+    const std::string arrow = "audio/effect/effect_suffer_arrow.mp3";
+    for (int time = 1; time <= 300; ++time) audio.playEffect(time % 3 == 0 ? arrow : CLICK);
+    const auto& played = audio.playedEffects();
+    ASSERT_EQ(played.size(), 256U);
+    EXPECT_EQ(played.front().id, SoundId{45});
+    EXPECT_EQ(played.front().file, arrow);
+    EXPECT_EQ(played[1].file, CLICK);
+    EXPECT_EQ(played.back().id, SoundId{300});
+    EXPECT_EQ(played.back().file, arrow);
+}
+
 TEST_F(AudioTest, MissingAndBrokenFilesAreReportedWithoutADevice) {
     engine.files().write("cut.mp3", engine.files().require(CLICK).substr(0, 10));
     engine.files().write("text.mp3", std::string(500, 'x'));
