@@ -44,7 +44,9 @@ void StyledText::initialize() {
         ++number;
         for (const auto& piece : flow.addText(*run.text, styleOfRun(run))) piece->setTag(number);
     }
-    setSize({wraps ? *_config.maxLineWidth : std::ceil(flow.usedWidth()), flow.hangOn(*this, 0)});
+    const double height = flow.hangOn(*this, 0);
+    // A text that wraps keeps the fixed size it was made with, and hangs from the top of it.
+    setSize(wraps ? pf::Size(*_config.maxLineWidth, 0) : pf::Size(std::ceil(flow.usedWidth()), height));
 }
 
 std::string StyledText::shownText() const {

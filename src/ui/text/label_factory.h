@@ -30,6 +30,8 @@ struct RichtextConfig {
 };
 
 /// Runs of text, each in its own style, anchored at the centre. A run's labels are tagged with its number, from 1.
+/// Without a line width it takes the size of its text; with one it is that wide and 0 high, the text hanging below,
+/// and a size set later keeps the text in its top left corner.
 class StyledText : public pf::Widget {
 public:
     explicit StyledText(RichtextConfig config = {}) : _config(std::move(config)) {}

@@ -27,11 +27,27 @@ void copyNodeProperties(const pf::Label& layoutText, Common::StyledText& text) {
     if (layoutText.area().height > 0) text.setSize({text.width(), layoutText.area().height});
 }
 
+/// The height of a rich text of the text table that wraps: its text hangs from the top and may reach below.
+constexpr double WRAPPED_RICHTEXT_HEIGHT = 44;
+
 std::vector<Common::TextRun> runsWithDefaults(std::string_view text, std::optional<pf::Color> color,
                                               std::optional<double> fontSize) {
     auto runs = Lang::getTextConfig(text);
     Lang::setDefaultValue(runs, Lang::getDefaultValueTable(color, fontSize));
     return runs;
+}
+
+/// One element a run, which keeps what the run's markup leaves unset for the factory to fill.
+StyledTextPtr styledText(const std::vector<Common::TextRun>& runs, std::optional<double> maxLineWidth) {
+    Common::RichtextConfig config{.maxLineWidth = maxLineWidth};
+    for (const Common::TextRun& run : runs) {
+        config.elementConfigList.push_back({.text = run.text,
+                                            .fontSize = run.fontSize,
+                                            .fontColor = run.fontColor,
+                                            .outlineColor = run.outlineColor,
+                                            .outlineSize = run.outlineSize});
+    }
+    return Common::LabelFactory::createRichtext(std::move(config));
 }
 
 }  // namespace
@@ -83,7 +99,7 @@ LabelPtr replaceLabel(pf::Label& layoutText, int styleId, std::string_view text,
 
 StyledTextPtr createRichtext(std::string_view text, const pf::Label* layoutText, std::optional<double> maxLineWidth) {
     if (layoutText) fillIn(maxLineWidth, layoutText->area().width);
-    auto styled = richtextFromText(text, maxLineWidth);
+    auto styled = styledText(Lang::getTextConfig(text), maxLineWidth);
     if (layoutText) copyNodeProperties(*layoutText, *styled);
     return styled;
 }
@@ -117,15 +133,9 @@ LabelPtr labelFromMarkup(std::string_view text, std::optional<double> maxLineWid
 
 StyledTextPtr richtextFromText(std::string_view text, std::optional<double> maxLineWidth,
                                std::optional<pf::Color> color, std::optional<double> fontSize) {
-    Common::RichtextConfig config{.maxLineWidth = maxLineWidth};
-    for (const Common::TextRun& run : runsWithDefaults(text, color, fontSize)) {
-        config.elementConfigList.push_back({.text = run.text,
-                                            .fontSize = run.fontSize,
-                                            .fontColor = run.fontColor,
-                                            .outlineColor = run.outlineColor,
-                                            .outlineSize = run.outlineSize});
-    }
-    return Common::LabelFactory::createRichtext(std::move(config));
+    auto styled = styledText(runsWithDefaults(text, color, fontSize), maxLineWidth);
+    if (maxLineWidth) styled->setSize({*maxLineWidth, WRAPPED_RICHTEXT_HEIGHT});
+    return styled;
 }
 
 }  // namespace gm::Util

@@ -37,7 +37,8 @@ StyledTextPtr richtextFromUIText(const pf::Label& layoutText, std::string_view t
 /// Markup shows as typed. `colorId` is an entry of the font colour table.
 LabelPtr labelFromText(std::string_view text, int colorId = 4, double fontSize = 18);
 
-/// White at 22 points, where neither the markup nor the caller says otherwise.
+/// White at 22 points, where neither the markup nor the caller says otherwise. A rich text with a line width is that
+/// wide and 44 high, its text hanging from the top.
 LabelPtr labelFromMarkup(std::string_view text, std::optional<double> maxLineWidth = {},
                          std::optional<pf::Color> color = {}, std::optional<double> fontSize = {});
 StyledTextPtr richtextFromText(std::string_view text, std::optional<double> maxLineWidth = {},

@@ -79,15 +79,29 @@ TEST_F(Labels, AReplacementSitsWhereTheLayoutsLabelSat) {
     EXPECT_FALSE(old->parent());
 }
 
-TEST_F(Labels, AStyledTextWrapsEveryRunInsideItsBox) {
-    const auto text = Util::richtextFromText(R"(一二<fontColor="red">三四<>)", 60, {}, 20);
-    std::vector<int> tags;
-    for (const auto& piece : text->children()) {
-        tags.push_back(piece->tag());
-        EXPECT_EQ(piece->boundingBox().intersection(pf::Rect({}, text->size())), piece->boundingBox());
+TEST_F(Labels, AStyledTextWrapsEveryRunAndHangsFromTheTopOfItsBox) {
+    const std::string markup = R"(一二<fontColor="red">三四<>)";
+    const struct {
+        Util::StyledTextPtr text;
+        pf::Size size;
+        std::vector<int> tags;
+    } cases[] = {
+        {Util::richtextFromText(markup, 60, {}, 20), {60, 44}, {1, 2, 2}},
+        {Util::createRichtext(markup, nullptr, 60), {60, 0}, {1, 2}},
+    };
+    for (const auto& [text, size, expectedTags] : cases) {
+        EXPECT_EQ(text->size(), size);
+        std::vector<int> tags;
+        double top = 0;
+        for (const auto& piece : text->children()) {
+            tags.push_back(piece->tag());
+            EXPECT_GE(piece->boundingBox().x, 0);
+            EXPECT_LE(piece->boundingBox().right(), 60);
+            top = std::max(top, piece->boundingBox().top());
+        }
+        EXPECT_EQ(tags, expectedTags);
+        EXPECT_DOUBLE_EQ(top, size.height);
     }
-    EXPECT_THAT(tags, testing::ElementsAre(1, 2, 2));
-    EXPECT_EQ(text->children().back()->position(), pf::Vec2());
 }
 
 TEST_F(Labels, AbsurdMarkupShowsAsTextAndAbsurdSizesStayDrawable) {
