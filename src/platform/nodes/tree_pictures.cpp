@@ -35,9 +35,10 @@ struct ShownWalk {
     std::unordered_set<const Texture*> placed;
 };
 
-/// Whether the frame's draw of the picture decodes it or gives it a place: only then does the walk look at it.
-bool isNew(const Texture* texture) {
-    return texture && (texture->decodesWhenDrawn() || texture->isPlacedWhenDrawn());
+/// Whether the frame's draw of the picture decodes it or gives it a place, and the walk has not counted it yet: only
+/// then does it look where the picture lies. After a purge, every sprite of a released picture asks.
+bool isNew(const Texture* texture, const ShownWalk& walk) {
+    return texture && (texture->decodesWhenDrawn() || (texture->isPlacedWhenDrawn() && !walk.placed.contains(texture)));
 }
 
 /// A picture that another frame started decoding, or that was decoded ahead, takes its room in a page in this one
@@ -58,7 +59,7 @@ bool isOnScreen(const Transform& toScreen, const Rect& box) {
 
 /// What lies off the screen, such as the far parts of a map, is not drawn: its pixels would wait in memory.
 void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, ShownWalk& walk) {
-    if (!sprite.frame() || !isNew(sprite.frame()->texture.get())) return;
+    if (!sprite.frame() || !isNew(sprite.frame()->texture.get(), walk)) return;
     if (!isOnScreen(toScreen, Rect({}, sprite.size()))) return;
     start(*sprite.frame()->texture, walk);
 }
@@ -68,7 +69,7 @@ void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, Sh
     if (!skeleton.data()) return;
     std::optional<bool> onScreen;  // The pose's box is worked out only for a picture that is not yet decoded.
     for (const Bone& bone : skeleton.data()->bones) {
-        if (!bone.inkPicture || !isNew(bone.inkPicture->texture.get())) continue;
+        if (!bone.inkPicture || !isNew(bone.inkPicture->texture.get(), walk)) continue;
         if (!onScreen) onScreen = isOnScreen(toScreen, skeleton.poseBox());
         if (!*onScreen) return;
         start(*bone.inkPicture->texture, walk);
