@@ -1,4 +1,5 @@
-// Reads the rich-text markup. Both steps take time in proportion to the text, whatever it holds.
+// Reads the rich-text markup. Both steps take time in proportion to the text, except that a span closed while spans
+// opened after it are still open costs a step for each of those.
 #pragma once
 
 #include <optional>
