@@ -6,6 +6,7 @@
 #include "battle/flow/preload.h"
 #include "battle/rules/battle_log.h"
 #include "battle/rules/buff_manager.h"
+#include "battle/rules/unit_list.h"
 #include "battle/timeline/stage.h"
 #include "framework/game/state.h"
 #include "framework/view.h"
@@ -61,6 +62,7 @@ template <class List>
 void checkUnits(const FightSceneVo& battle, const List& units, bool needsPlayer) {
     bool hasPlayer = false;
     for (const auto& unit : units) {
+        if (!FightPlugin::isUnitKind(unit)) continue;  // No unit is made of it, and the battle goes on without it.
         const FightVo::FightUnitBaseVo record(unit, battle.style());
         hasPlayer = hasPlayer || (record.type == UNIT_TYPE_PLAYER && battle.shownCamp(record.camp) == 1);
     }

@@ -9,6 +9,7 @@
 #include "framework/util/math.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
+#include "platform/base/log.h"
 #include "protocol/p13.pb.h"
 #include "scene/role/role_base.h"
 #include "ui/models/armature.h"
@@ -43,6 +44,11 @@ UnitPtr makeUnit(Battlefield& field, const p13::BattleUnit& detail) {
 
 }  // namespace
 
+bool isUnitKind(const p13::BattleUnit& detail) {
+    const int type = detail.type();
+    return type == UNIT_TYPE_PLAYER || type == UNIT_TYPE_FRIEND || type == UNIT_TYPE_MONSTER;
+}
+
 Units unitsOf(const UnitGrid& grid) {
     Units units;
     for (const auto& [row, columns] : grid) {
@@ -60,6 +66,10 @@ UnitPtr unitAt(const UnitGrid& grid, int row, int col) {
 
 UnitPtr UnitList::createUnit(p13::BattleUnit detail, bool disableInterlude) {
     detail.set_camp(_field.vo().shownCamp(detail.camp()));
+    if (!isUnitKind(detail)) {
+        pf::log("battle", "无法识别的战斗单元 " + std::to_string(detail.type()));
+        return nullptr;
+    }
     UnitPtr unit;
     const bool made = fw::guarded("battle unit", [&] {
         if (getUnitByPos(sideOfCamp(detail.camp()), detail.line(), detail.column())) {

@@ -11,7 +11,8 @@ class UnitList {
 public:
     explicit UnitList(Battlefield& field) : _field(field) {}
 
-    /// Null, after a report, for an entry that names what the tables lack, or whose slot is taken.
+    /// Null, after a report, for an entry that names what the tables lack, or whose slot is taken; null, after a
+    /// console line, for an entry of a kind that no unit has.
     UnitPtr createUnit(p13::BattleUnit detail, bool disableInterlude = false);
     /// Takes the place of whoever stands on its slot, and stays hidden until its visual shows it.
     UnitPtr createSummonUnit(const p13::BattleUnit& detail);
@@ -49,6 +50,9 @@ private:
     Units _all;
     Units _order;
 };
+
+/// The entry is of a player, a hero or a monster: the kinds that make a unit.
+bool isUnitKind(const p13::BattleUnit& detail);
 
 /// Row by row, and in each row from the front.
 Units unitsOf(const UnitGrid& grid);

@@ -267,7 +267,6 @@ TEST_F(Flow, BadSetUpsAndWavesAreReportedAndThePlayerGetsBack) {
                              withEnemy("skill_list { skill_id: 5 }"),
                              withEnemy("alone_buff_list: 5"),
                              withEnemy("buff_list { id: 5 }"),
-                             withEnemy("type: 9"),
                              withEnemy("line: 7"),
                              battleSetUp({monster(11, 2, 1)}),
                              battleSetUp({ownPlayer()}, "id: -4")};
@@ -284,6 +283,19 @@ TEST_F(Flow, BadSetUpsAndWavesAreReportedAndThePlayerGetsBack) {
     pushWave(2, monster(12, 1, 1, "skill_list { skill_id: 5 }"));
     expectReport("battle wave");
     EXPECT_EQ(scene().state(), gm::SceneStatus::MAP);
+}
+
+TEST_F(Flow, AnEntryOfNoKnownKindMakesNoUnitAndTheBattleGoesOnWithoutIt) {
+    enter({ownPlayer(), monster(11, 2, 1, "type: 4"), monster(12, 2, 2, "type: 9"), monster(13, 1, 1, WEAK)});
+    EXPECT_TRUE(world().isBattleShown());
+    EXPECT_EQ(manager().allUnits().size(), 2u);
+    EXPECT_EQ(manager().getUnitById(11), nullptr);
+    EXPECT_EQ(manager().getUnitByPos(SIDE_RIGHT, 2, 2), nullptr);
+    EXPECT_EQ(fightWave().result(), 1);
+
+    pushWave(2, monster(14, 1, 1, "type: 5"));
+    EXPECT_EQ(fightWave().result(), 1) << "a side that has no unit has fallen";
+    EXPECT_THAT(gm::FightPlugin::unitsOf(manager().getSideUnitList(SIDE_RIGHT)), IsEmpty());
 }
 
 TEST_F(Flow, ABossGiftIsShownBeforeTheResultGoesOutAndFleeingSendsNone) {
