@@ -19,9 +19,9 @@ bool showsAutoFight() {
     return player && player->vo().viewInAutoFight();
 }
 
-/// Fights by itself, or has repeats of its stage left.
+/// Fights by itself, or has repeats of its stage left. The player on the left may be another player, watched.
 bool playsByItself() {
-    return manager().ownPlayerUnit() && (showsAutoFight() || manager().trusteeship() > 0);
+    return manager().playerUnit() && (showsAutoFight() || manager().trusteeship() > 0);
 }
 
 /// The gift may be the one that is calling.

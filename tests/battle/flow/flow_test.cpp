@@ -339,14 +339,21 @@ TEST_F(Flow, AnExtraBossWaveRevivesTheTeamAndReportsOnce) {
     EXPECT_THAT(sentTexts<p13::cs_13011>(), ElementsAre("result: 1", "result: 2"));
 }
 
-TEST_F(Flow, WithoutTheOwnPlayerAnExtraBossWaveDropsItsBoxEvenWithRepeatsLeft) {
-    enter({ownPlayer("proto_id { low: 77 }"), monster(11, 2, 1, WEAK)});
-    ASSERT_EQ(manager().ownPlayerUnit(), nullptr);
-    fightWave();
-    manager().setTrusteeship(1);
-    pushWave<p13::sc_13010>(2, bossMonster(12, 2, 1, WEAK), GIFT);
-    runUntil([&] { return screens.calls.back() == "box" || screens.calls.back() == "chest"; });
-    EXPECT_EQ(screens.calls.back(), "box");
+TEST_F(Flow, AnExtraBossWaveWithAnotherPlayerOnTheLeftOpensItsChestOnlyWithRepeatsLeft) {
+    for (const int repeats : {0, 1}) {
+        screens.calls.clear();
+        enter({ownPlayer("proto_id { low: 77 }"), monster(11, 2, 1, WEAK)});
+        ASSERT_EQ(manager().ownPlayerUnit(), nullptr);
+        ASSERT_NE(manager().playerUnit(), nullptr);
+        fightWave();
+        manager().setTrusteeship(repeats);
+        pushWave<p13::sc_13010>(2, bossMonster(12, 2, 1, WEAK), GIFT);
+        runUntil([&] {
+            return !screens.calls.empty() && (screens.calls.back() == "box" || screens.calls.back() == "chest");
+        });
+        EXPECT_EQ(screens.calls.back(), repeats > 0 ? "chest" : "box") << repeats << " repeats";
+        push<p13::sc_13003>("result: 1");
+    }
 }
 
 TEST_F(Flow, TellsOfPurchases) {
