@@ -145,15 +145,21 @@ GLenum stencilOperation(Pipeline::Stencil mode) {
 }  // namespace
 
 GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height,
-                       const std::uint8_t* pixels)
+                       const std::uint8_t* pixels, unsigned reused)
     : _context(std::move(context)),
+      _id(reused),
       _format(format == PixelFormat::Rgba ? GL_RGBA : GL_ALPHA),
       _width(width),
+      _height(height),
       _bytes(static_cast<std::size_t>(width) * height * (format == PixelFormat::Rgba ? 4 : 1)) {
-    glGenTextures(1, &_id);
+    if (!_id) glGenTextures(1, &_id);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (reused) {
+        if (pixels) replaceRect(0, 0, width, height, pixels);
+        return;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(_format), width, height, 0, _format, GL_UNSIGNED_BYTE, pixels);
@@ -200,12 +206,28 @@ void GpuTexture::copyRectFrom(const GpuTexture& source, int x, int y, int toX, i
 struct Gpu::Objects {
     struct Gone {
         GLuint id;
+        GLenum format;
+        int width;
+        int height;
         std::size_t bytes;
+        std::int64_t frame;  ///< Of `frames`, when it went.
     };
 
     GLuint buffers[2] = {};
     std::map<std::pair<bool, bool>, GLuint> programs;
-    std::deque<Gone> gone;  ///< Textures that have gone and that the driver still holds, the oldest first.
+    std::deque<Gone> gone;    ///< Textures that have gone and that the driver still holds, the oldest first.
+    std::int64_t frames = 0;  ///< Begun so far.
+
+    /// The newest gone texture of that format and size, which is no longer gone; 0 if there is none.
+    GLuint takeGone(GLenum format, int width, int height) {
+        const auto alike = std::find_if(gone.rbegin(), gone.rend(), [&](const Gone& texture) {
+            return texture.format == format && texture.width == width && texture.height == height;
+        });
+        if (alike == gone.rend()) return 0;
+        const GLuint id = alike->id;
+        gone.erase(std::next(alike).base());
+        return id;
+    }
 
     GLuint program(bool testsAlpha, bool withEffects) {
         GLuint& id = programs[{testsAlpha, withEffects}];
@@ -215,8 +237,10 @@ struct Gpu::Objects {
 };
 
 GpuTexture::~GpuTexture() {
-    if (const auto context = _context.lock())
-        std::static_pointer_cast<Gpu::Objects>(context)->gone.push_back({_id, _bytes});
+    if (const auto context = _context.lock()) {
+        auto& objects = *std::static_pointer_cast<Gpu::Objects>(context);
+        objects.gone.push_back({_id, _format, _width, _height, _bytes, objects.frames});
+    }
 }
 
 Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
@@ -287,14 +311,17 @@ void Gpu::drawAhead() {
 
 std::unique_ptr<GpuTexture> Gpu::makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels) {
     waitUntilReady();
-    return std::make_unique<GpuTexture>(_objects, format, width, height, pixels);
+    const GLuint reused = _objects->takeGone(format == PixelFormat::Rgba ? GL_RGBA : GL_ALPHA, width, height);
+    return std::make_unique<GpuTexture>(_objects, format, width, height, pixels, reused);
 }
 
 void Gpu::deleteGoneTextures() {
     waitUntilReady();
     std::size_t deleted = 0;
     auto& gone = _objects->gone;
-    while (!gone.empty() && (deleted == 0 || deleted + gone.front().bytes <= GONE_BYTES_A_FRAME)) {
+    const std::int64_t frame = ++_objects->frames;
+    while (!gone.empty() && gone.front().frame + KEPT_FRAMES <= frame &&
+           (deleted == 0 || deleted + gone.front().bytes <= GONE_BYTES_A_FRAME)) {
         glDeleteTextures(1, &gone.front().id);
         deleted += std::max<std::size_t>(gone.front().bytes, 1);
         gone.pop_front();

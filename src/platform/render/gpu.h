@@ -56,10 +56,14 @@ struct Pipeline {
 /// Coverage is one alpha byte a pixel, a quarter of the memory that colours take.
 enum class PixelFormat { Rgba, Coverage };
 
-/// A texture of the driver's, given back to it some frames after it goes: see `Gpu::deleteGoneTextures`.
+/// A texture of the driver's, given back to it some frames after it goes, or taken again by a new one of its size:
+/// see `Gpu::deleteGoneTextures`.
 class GpuTexture {
 public:
-    GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height, const std::uint8_t* pixels);
+    /// Takes the driver's texture `reused`, of the same format and size, when it is not 0; null pixels then leave what
+    /// it held.
+    GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height, const std::uint8_t* pixels,
+               unsigned reused = 0);
     GpuTexture(const GpuTexture&) = delete;
     ~GpuTexture();
 
@@ -79,6 +83,7 @@ private:
     unsigned _id = 0;
     unsigned _format;
     int _width;
+    int _height;
     std::size_t _bytes;
     bool _nearest = false;
 };
@@ -111,7 +116,8 @@ public:
         _stencilDirty = _stencilDirty || newBuffers;
     }
 
-    /// Null pixels leave it undefined, to be written later.
+    /// Null pixels leave it undefined, to be written later. Takes a texture of the same format and size that has gone
+    /// and waits to be given back, if there is one: the driver then neither maps its memory nor has it unmapped.
     std::unique_ptr<GpuTexture> makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels);
     void clear();
     /// Waits until the driver has drawn everything asked of it.
@@ -121,9 +127,11 @@ public:
     /// Gives the memory that decoding freed back to the system, once a frame that decoded is drawn: the allocator
     /// would keep it, and a scene that comes in decodes several times what it holds afterwards.
     void releaseScratch();
-    /// Gives the driver back textures that have gone, the oldest first, about `GONE_BYTES_A_FRAME` of them and at
-    /// least one: a software driver hands their memory back to the system at once, and a closed screen's pages and
-    /// pictures, all given back in one frame, took a millisecond or more of it. Called as a frame begins.
+    /// Gives the driver back textures that went `KEPT_FRAMES` frames ago or earlier, the oldest first, about
+    /// `GONE_BYTES_A_FRAME` of them and at least one: a software driver hands their memory back to the system at once,
+    /// and a closed screen's pages and pictures, all given back in one frame, took a millisecond or more of it. Until
+    /// then a new texture of the same size takes one again, as the pages of a screen opened soon after do. Called as a
+    /// frame begins.
     void deleteGoneTextures();
     /// Those that have gone and wait to be given back.
     std::size_t texturesGone() const;
@@ -133,6 +141,8 @@ public:
     Pixels read(const Rect& pixels);
 
     static constexpr std::size_t GONE_BYTES_A_FRAME = 8 << 20;
+    /// Two seconds: the frames right after a screen closes, which also show what it hid, give back nothing.
+    static constexpr std::int64_t KEPT_FRAMES = 60;
 
 private:
     friend class GpuTexture;

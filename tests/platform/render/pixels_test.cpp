@@ -240,20 +240,43 @@ TEST_F(PixelsTest, AMaskCutsAsIfTheStencilWereClearWhateverTheFrameBeforeLeftInI
 
 // Textures that go are given back to the driver as frames begin, the oldest first, a few mebibytes a frame and at
 // least one: a closed screen's pages do not all go in one frame.
-TEST_F(PixelsTest, TexturesThatGoAreGivenBackAFewMebibytesAFrame) {
-    engine.draw();
+TEST_F(PixelsTest, TexturesThatGoWaitForANewOneOfTheirSizeAndAreThenGivenBackAFewMebibytesAFrame) {
     Gpu& gpu = window.gpu();
-    ASSERT_EQ(gpu.texturesGone(), 0u);
+    for (int frame = 0; frame <= Gpu::KEPT_FRAMES; ++frame) engine.draw();
+    ASSERT_EQ(gpu.texturesGone(), 0u) << "the picture drawn ahead of the first frame";
     std::vector<std::unique_ptr<GpuTexture>> textures;
     for (int large = 0; large < 3; ++large) textures.push_back(gpu.makeTexture(PixelFormat::Rgba, 1024, 1536, nullptr));
     for (int small = 0; small < 10; ++small) textures.push_back(gpu.makeTexture(PixelFormat::Coverage, 8, 8, nullptr));
     textures.clear();
+    const auto again = gpu.makeTexture(PixelFormat::Coverage, 8, 8, nullptr);
+    EXPECT_EQ(gpu.texturesGone(), 12u) << "a gone texture of its size is taken again";
+    const auto other = gpu.makeTexture(PixelFormat::Rgba, 8, 8, nullptr);
+    EXPECT_EQ(gpu.texturesGone(), 12u) << "none of another format";
+    for (int frame = 1; frame < Gpu::KEPT_FRAMES; ++frame) engine.draw();
+    EXPECT_EQ(gpu.texturesGone(), 12u) << "for two seconds";
     std::vector<std::size_t> left;
     for (int frame = 0; frame < 4; ++frame) {
         engine.draw();
         left.push_back(gpu.texturesGone());
     }
-    EXPECT_THAT(left, testing::ElementsAre(12, 11, 0, 0));
+    EXPECT_THAT(left, testing::ElementsAre(11, 10, 0, 0));
+}
+
+// A picture that takes the texture of one that went shows its own pixels.
+TEST_F(PixelsTest, APictureInTheTextureOfOneThatWentShowsItsOwnPixels) {
+    writePicture("red.png", 1100, 10, {Red});
+    writePicture("blue.png", 1100, 10, {Blue});
+    const auto red = put<Sprite>(*scene, {0, 0}, "red.png");
+    expectPixels({{{5, 5}, Red}, {{1095, 5}, Red}});
+    red->removeFromParent();
+    engine.pictures().purgeUnused();
+    engine.draw();
+    engine.draw();
+    const std::size_t gone = window.gpu().texturesGone();
+    ASSERT_GE(gone, 1u);
+    put<Sprite>(*scene, {0, 0}, "blue.png");
+    expectPixels({{{5, 5}, Blue}, {{1095, 5}, Blue}});
+    EXPECT_EQ(window.gpu().texturesGone(), gone - 1);
 }
 
 // A picture of its own, one texel to a pixel on whole pixels, shows each texel as it is; half a pixel off, or
