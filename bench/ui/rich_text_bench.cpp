@@ -29,5 +29,19 @@ void RichTextOfUnclosedTags(benchmark::State& state) {
 }
 BENCHMARK(RichTextOfUnclosedTags)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+void RichTextOfNestedColours(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    layOut(state, fw::repeats("#R红#G绿", depth) + fw::repeats("#n白", 2 * depth));
+}
+BENCHMARK(RichTextOfNestedColours)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// The costliest order: each closed link has every colour opened after it still open.
+void RichTextOfLinksClosedUnderColours(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    layOut(state, fw::repeats("<underline>", depth) + fw::repeats("#R字", depth) +
+                      fw::repeats("</underline>字", depth) + "#n");
+}
+BENCHMARK(RichTextOfLinksClosedUnderColours)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace gm

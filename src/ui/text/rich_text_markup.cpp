@@ -149,10 +149,12 @@ public:
 
 private:
     struct Span {
-        SpanKind kind;
-        Run own;   ///< What its tag sets.
-        Run look;  ///< What its text looks like: its own look over the enclosing span's.
+        Run own;  ///< What its tag sets.
+        bool open = true;
     };
+    /// Positions in `_spans` of open spans, innermost last. A span that closes below the top stays in a stack until
+    /// it comes to the top, so that no step costs more than the spans it passes once.
+    using Stack = std::vector<std::size_t>;
 
     std::size_t offset() const { return static_cast<std::size_t>(_rest.data() - _text.data()); }
 
@@ -188,9 +190,7 @@ private:
             const std::size_t end = nextTagEnd();
             const auto closing = _lastClosing[static_cast<int>(kind)];
             if (end == NONE || !closing || *closing <= end) return false;
-            const std::string_view tag = _text.substr(offset(), end - offset());
-            _open.push_back({.kind = kind, .own = lookOf(kind, tag)});
-            restyleFrom(_open.size() - 1);
+            open(kind, lookOf(kind, _text.substr(offset(), end - offset())));
             _rest = _text.substr(end + 1);
             return true;
         }
@@ -207,37 +207,50 @@ private:
         return own;
     }
 
+    void open(SpanKind kind, const Run& own) {
+        const std::size_t at = _spans.size();
+        _spans.push_back({.own = own});
+        _openOfKind[static_cast<int>(kind)].push_back(at);
+        if (own.color) _coloring.push_back(at);
+        if (own.linkId) _linking.push_back(at);
+    }
+
     bool takeClosing() {
         for (const SpanKind kind : {SpanKind::Font, SpanKind::Underline}) {
             std::string_view rest = _rest;
             if (!takeClosingTag(rest, nameOf(kind))) continue;
-            const auto span = std::ranges::find(_open.rbegin(), _open.rend(), kind, &Span::kind);
-            if (span == _open.rend()) return false;
-            const auto index = static_cast<std::size_t>(std::distance(span, _open.rend()) - 1);
-            _open.erase(_open.begin() + static_cast<std::ptrdiff_t>(index));
-            restyleFrom(index);
+            Stack& ofKind = _openOfKind[static_cast<int>(kind)];
+            if (ofKind.empty()) return false;
+            _spans[ofKind.back()].open = false;
+            ofKind.pop_back();
             _rest = rest;
             return true;
         }
         return false;
     }
 
-    /// Works out the looks of the open spans from `index` on, each over the one that encloses it.
-    void restyleFrom(std::size_t index) {
-        for (; index < _open.size(); ++index) {
-            Span& span = _open[index];
-            span.look = index == 0 ? Run{} : _open[index - 1].look;
-            if (span.own.color) span.look.color = span.own.color;
-            if (span.own.underline) span.look.underline = span.own.underline;
-            if (span.own.linkId) span.look.linkId = span.own.linkId;
+    /// The innermost open span of the stack, if any.
+    const Span* innermost(Stack& stack) {
+        while (!stack.empty() && !_spans[stack.back()].open) stack.pop_back();
+        return stack.empty() ? nullptr : &_spans[stack.back()];
+    }
+
+    /// Each part of the look comes from the innermost open span that sets it.
+    Run currentLook() {
+        Run look;
+        if (const Span* span = innermost(_coloring)) look.color = span->own.color;
+        if (const Span* span = innermost(_openOfKind[static_cast<int>(SpanKind::Underline)])) {
+            look.underline = span->own.underline;
         }
+        if (const Span* span = innermost(_linking)) look.linkId = span->own.linkId;
+        return look;
     }
 
     /// Up to the next character that may begin markup. Text that follows text joins its run.
     void takeText() {
         const std::string_view text = takeFront(_rest, _rest.find_first_of("#<", 1));
         if (text.data() != _textEnd) {
-            _runs.push_back(_open.empty() ? Run{} : _open.back().look);
+            _runs.push_back(currentLook());
             _runs.back().text = text;
         } else {
             std::string_view& before = _runs.back().text;
@@ -249,7 +262,10 @@ private:
     std::string_view _text;
     std::string_view _rest;
     std::array<std::optional<std::size_t>, 2> _lastClosing;
-    std::vector<Span> _open;
+    std::vector<Span> _spans;  ///< Every span opened so far.
+    std::array<Stack, 2> _openOfKind;
+    Stack _coloring;
+    Stack _linking;
     std::vector<Run> _runs;
     std::optional<std::size_t> _tagEnd;
     const char* _textEnd = nullptr;

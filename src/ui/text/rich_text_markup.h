@@ -1,5 +1,4 @@
-// Reads the rich-text markup. Both steps take time in proportion to the text, except that a span closed while spans
-// opened after it are still open costs a step for each of those.
+// Reads the rich-text markup. Both steps take time in proportion to the text, whatever it holds.
 #pragma once
 
 #include <optional>
