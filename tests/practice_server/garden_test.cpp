@@ -49,7 +49,7 @@ TEST_F(PracticeGarden, EachTargetShowsHisOwnGuildOrNone) {
             Player* shown = world.findPlayer(gm::Id64::from(target.id()));
             ASSERT_NE(shown, nullptr);
             const guild::Guild* guild = guild::guildOf(*shown);
-            EXPECT_EQ(target.basic_info().guild_name(), guild ? guild->name : "") << shown->name;
+            EXPECT_EQ(target.basic_info().guild_name(), guild ? guild->shortName : "") << shown->name;
             EXPECT_EQ(target.basic_info().guild_icon_id(), guild ? guild->iconId : 0);
             inGuilds += guild ? 1 : 0;
         }

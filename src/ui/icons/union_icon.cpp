@@ -13,6 +13,8 @@ namespace gm::Union {
 namespace {
 
 constexpr double TEXT_SIZE = 40;
+// The cream disc that the badge pictures carry: a longer name is drawn smaller to stay on it.
+constexpr double TEXT_WIDTH = 44;
 
 }  // namespace
 
@@ -23,6 +25,9 @@ std::string UnionIcon::pictureOf(int iconId) {
 void UnionIcon::initialize() {
     _picture = add<pf::Image>(pictureOf(_iconId));
     _label = add<pf::Label>("", pf::TextStyle{.fontSize = TEXT_SIZE, .color = Util::colorWithId(FONT_COLOR::BROWN)});
+    _label->setArea({TEXT_WIDTH, 0});
+    _label->setAlignment(pf::HAlign::Center, pf::VAlign::Center);
+    _label->setShrinksToFit(true);
     for (const pf::NodePtr& part : {pf::NodePtr(_picture), pf::NodePtr(_label)}) {
         part->setAnchor(pf::anchor::Center);
         part->setScale(_big ? 1 : SMALL_SCALE);

@@ -1,6 +1,7 @@
 #include "framework/game/state.h"
 #include "pilot/driver/hand.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 #include "support/model/model_test.h"
 #include "ui/icons/arena_icon.h"
 #include "ui/icons/hero_type_icon.h"
@@ -82,6 +83,25 @@ TEST_F(BadgesTest, ASmallGuildBadgeStaysAtItsScaleWhateverItShows) {
     for (const pf::NodePtr& part : small->children()) EXPECT_EQ(part->scale(), UnionIcon::SMALL_SCALE);
     EXPECT_EQ(dynamic_cast<pf::Image&>(*small->children().at(0)).picture(), "75_82_huibiao1.png");
     EXPECT_TRUE(showsText("星"));
+}
+
+TEST_F(BadgesTest, AGuildNameLongerThanTheBadgeIsDrawnSmallerToStayOnIt) {
+    for (const bool big : {true, false}) {
+        const auto badge = place<UnionIcon>(big);
+        const auto& label = dynamic_cast<pf::Label&>(*badge->children().at(1));
+        const auto drawnWidth = [&] { return label.textSize().width * label.scale(); };
+        badge->setDesc("星");
+        const double oneLetter = drawnWidth();
+        EXPECT_GE(oneLetter, 0.9 * label.fontSize() * label.scale()) << big;  // a short name keeps its size
+
+        badge->setDesc("烈焰军团");
+        EXPECT_TRUE(showsText("烈焰军团"));
+        EXPECT_LT(drawnWidth(), badge->iconSize().width) << big;
+        EXPECT_GT(drawnWidth(), oneLetter) << big;
+
+        badge->setDesc("星");
+        EXPECT_EQ(drawnWidth(), oneLetter) << big;
+    }
 }
 
 TEST_F(BadgesTest, ABadgeIdOutsideTheSixShowsTheFirst) {

@@ -60,7 +60,8 @@ void writeLooks(Player& player, p24::BasicInfo& info) {
     info.set_star(player.self.star);
     info.set_name(player.name);
     const guild::Guild* guild = guild::guildOf(player);
-    info.set_guild_name(guild ? guild->name : "");
+    // The client writes this field on the small guild badge, where every other screen puts the short name.
+    info.set_guild_name(guild ? guild->shortName : "");
     info.set_guild_icon_id(guild ? guild->iconId : 0);
     info.set_estimate(teamPower(player));
     info.set_quality(player.self.quality);
