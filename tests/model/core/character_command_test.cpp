@@ -148,6 +148,31 @@ TEST_F(CharacterPushes, TheHeroLimitLeadsToAPurchase) {
     EXPECT_THAT(shown.toasts, ElementsAre("水晶不足", "扩充成功"));
 }
 
+TEST_F(CharacterPushes, TheHeroLimitTipOffersSlotsDismissalOrNothing) {
+    push<p17::sc_17032>("ret: 0");
+    EXPECT_FALSE(shown.box);
+    const auto answerTip = [&](int button) {
+        push<p17::sc_17032>("ret: 1");
+        EXPECT_EQ(shown.boxText(), "英雄数量已达上限\n可前往解雇或扩充英雄数量上限");
+        shown.answer(button);
+        return takeOpenings();
+    };
+    EXPECT_THAT(answerTip(3), IsEmpty());
+    EXPECT_FALSE(shown.box);
+    EXPECT_THAT(answerTip(2), ElementsAre("Hero.HeroExtractSoulPanel"));
+    EXPECT_THAT(answerTip(1), IsEmpty());
+    EXPECT_EQ(shown.boxText(), "将使用50水晶扩充10英雄数量上限，确定购买？");
+}
+
+TEST_F(CharacterPushes, ANewSkillIsNotedAtOnceAndOnlyAnAnnouncedOneShowsAfterTheBattle) {
+    beginBattle();
+    push<p17::sc_17013>("skill_list: [10000201, 10000401]");
+    EXPECT_THAT(player().newSkillList, ElementsAre(10000201, 10000401));
+    EXPECT_THAT(takeOpenings(), IsEmpty());
+    endBattle();
+    EXPECT_THAT(takeOpenings(), ElementsAre("HeroNewCharacterSkillView(10000401)"));
+}
+
 TEST_F(CharacterPushes, DismissalsAndPurchasesAreRelayed) {
     sendGlobalEvent(CHARACTER_EVENT.HEROS_GROUP_DISMISS, {{1, 2}, {0, 3}});
     EXPECT_EQ(Id64::from(lastSent<p17::cs_17031>().ids(1)), (Id64{0, 3}));
