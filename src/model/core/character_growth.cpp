@@ -169,11 +169,11 @@ double CharacterDataProxy::getEquipSKillEstimate() const {
 std::optional<UpgradableSkill> CharacterDataProxy::isCharacterHasCanLevelUpSkill() const {
     if (!Util::isSystemOpened(SYSTEM_ID::SKILL)) return std::nullopt;
     for (const int skillId : _player.skills) {
-        // The learned skills come from the server: one the table lacks is passed over, not trusted.
-        const SkillTemplate* skill = tables::find(&SkillTemplate::id, skillId);
-        if (skill && skill->career == _player.career && skill->show_index <= LAST_SHOWN_SKILL &&
-            isCharacterSkillCanLevelUp(skill->id + 1))
-            return UpgradableSkill{skill->template_id, skill->id};
+        // A learned skill that the table lacks is a fault of the game data: the check stops on it.
+        const SkillTemplate& skill = tables::get(&SkillTemplate::id, skillId);
+        if (skill.career == _player.career && skill.show_index <= LAST_SHOWN_SKILL &&
+            isCharacterSkillCanLevelUp(skill.id + 1))
+            return UpgradableSkill{skill.template_id, skill.id};
     }
     return std::nullopt;
 }

@@ -89,8 +89,7 @@ TEST_F(Player, SkillsNeedPointsLevelAndPrerequisites) {
     EXPECT_FALSE(proxy.isCharacterSkillCanLevelUp(10000103));
     EXPECT_THAT(proxy.getUnOpenSkillList(), ElementsAre(10000201, 10000301, 10000401, 10000501, 10000601));
     player().skills = {99999901, 10000101};
-    EXPECT_THAT(proxy.isCharacterHasCanLevelUpSkill(), Optional(FieldsAre(100001, 10000101)))
-        << "a skill the table lacks is passed over";
+    EXPECT_THROW(proxy.isCharacterHasCanLevelUpSkill(), pf::Error) << "a skill the table lacks is a fault of the data";
 }
 
 TEST_F(Player, AMapMoveNeedsItsLevelAndItsStage) {
