@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "framework/game/state.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/character_data_proxy.h"
@@ -314,6 +316,55 @@ TEST_F(BattleResults, TheChestLaysOutALongListOfAwardsOnTheScreenAndThenCallsBac
         EXPECT_EQ(calls, 1);
         EXPECT_FALSE(EXTRACT_BOX_VIEW.isOpen());
     }
+}
+
+// The icons of a chest's awards, in the order they were made.
+std::vector<std::shared_ptr<Util::UIItemIcon>> chestIcons() {
+    std::vector<std::shared_ptr<Util::UIItemIcon>> icons;
+    for (const auto& node : pilot::findOnScreen("Panel")->children()) {
+        if (auto icon = std::dynamic_pointer_cast<Util::UIItemIcon>(node)) icons.push_back(std::move(icon));
+    }
+    return icons;
+}
+
+// Steps frame by frame until the chest has let out that many awards; gives the time it took.
+double stepUntilAwards(BattleResults& test, size_t count) {
+    double seconds = 0;
+    while (chestIcons().size() < count && seconds < 2) {
+        test.step(1.0 / 30);
+        seconds += 1.0 / 30;
+    }
+    return seconds;
+}
+
+TEST_F(BattleResults, TheChestBurstsLeftOfTheMiddleAndEachAwardFliesFromBelowItToItsCell) {
+    EXTRACT_BOX_VIEW.open({Items{{302001, 1}, {400001, 2}}});
+    const auto panel = pilot::findOnScreen("Panel");
+    ASSERT_TRUE(panel);
+    const auto chest = std::ranges::find_if(panel->children(), [](const auto& node) { return node->name().empty(); });
+    ASSERT_NE(chest, panel->children().end());
+    EXPECT_EQ((*chest)->position(), pf::Vec2(568 - 60, 320 - 50)) << "the burst";
+
+    const auto row = pilot::findOnScreen("PanelLabel");
+    double elapsed = 0;
+    for (size_t i = 0; i < 2; ++i) {
+        elapsed += stepUntilAwards(*this, i + 1);
+        EXPECT_NEAR(elapsed, 0.7 + 0.3 * static_cast<double>(i), 0.01) << "after the chest and the flights before";
+        const auto icon = chestIcons()[i];
+        EXPECT_EQ(icon->position(), pf::Vec2(400, 100)) << "award " << i + 1 << " sets out";
+        EXPECT_EQ(icon->scale(), 0);
+
+        step(0.3);
+        elapsed += 0.3;
+        const double cellMiddle = row->worldBox().x + 98 * static_cast<double>(i) + 39;
+        EXPECT_EQ(icon->position(), pf::Vec2(cellMiddle, 350 + 95)) << "award " << i + 1 << " on its cell";
+        EXPECT_EQ(icon->scale(), 1);
+        const auto name = pilot::findOnScreen(Pack::CheckItem::checkName(i == 0 ? 302001 : 400001));
+        ASSERT_TRUE(name) << "award " << i + 1;
+        EXPECT_DOUBLE_EQ(name->worldBox().center().x, cellMiddle);
+        EXPECT_LE(name->worldBox().top(), icon->worldBox().y) << "its name under it, uncovered";
+    }
+    EXPECT_EQ(row->worldBox().x, (1136 - 176) / 2.0) << "two cells of 78, 20 apart";
 }
 
 }  // namespace

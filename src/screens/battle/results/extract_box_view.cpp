@@ -24,6 +24,9 @@ constexpr double ROW_Y = 350;
 constexpr double SLOT_Y = 95;
 constexpr double FLIGHT_SECONDS = 0.3;
 constexpr double LINGER_SECONDS = 1.8;
+// The chest bursts a little left of and below the middle of the screen; what it held sets out from lower still.
+constexpr pf::Vec2 CHEST_SHIFT{-60, -50};
+constexpr pf::Vec2 FLIGHT_START{400, 100};
 
 }  // namespace
 
@@ -43,8 +46,8 @@ void ExtractBoxView::initialize() {
         layOutRow();
         fly(0);
     });
-    Plugin::Effect::addTo(*_panel, "50086", _panel->child("chest")->position())
-        ->play(Plugin::Effect::PLAY_ONCE, onOpened, 0.9, 0.7);
+    const pf::Vec2 chest = _panel->toLocal(pf::DESIGN_SIZE.center() + CHEST_SHIFT);
+    Plugin::Effect::addTo(*_panel, "50086", chest)->play(Plugin::Effect::PLAY_ONCE, onOpened, 0.9, 0.7);
 }
 
 void ExtractBoxView::finalize() {
@@ -75,9 +78,10 @@ void ExtractBoxView::fly(size_t index) {
     icon->setItemId(award.tid);
     icon->setCount(award.count);
     icon->setHasTip(true);
-    icon->setPosition(_panel->child("chest")->position());
+    icon->setPosition(FLIGHT_START);
     icon->pf::Node::setScale(0);
 
+    // An icon is drawn around its position, so it lands on its cell's middle, over its name.
     const pf::Vec2 slot(static_cast<double>(index) * pitch() + CELL / 2, SLOT_Y);
     const auto onLanded = makeHandle([this, index, slot, id = award.tid, &icon = *icon] {
         const auto name =
