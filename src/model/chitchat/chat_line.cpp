@@ -89,6 +89,10 @@ ChatLine ChatLine::from(int channel, const Record& record) {
             .gmLv = given(record.has_gm_lv(), record.gm_lv())};
 }
 
+std::string nameMarkup(std::string_view nickName) {
+    return escapeMarkup(nickName, {.faces = true, .colors = true, .breaks = true});
+}
+
 std::string unreadCountText(int count) {
     return count > 99 ? "99+" : std::to_string(count);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/id64.h"
@@ -77,6 +78,10 @@ struct PrivatePartner {
     int count = 0;  ///< unread lines
     std::string name{};
 };
+
+/// A player's name as it enters markup: its faces, breaks and the colours that pair up show, as in a player's words;
+/// anything else that looks like markup, a link too, stays words.
+std::string nameMarkup(std::string_view nickName);
 
 /// The count, or "99+".
 std::string unreadCountText(int count);

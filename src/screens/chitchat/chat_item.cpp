@@ -52,8 +52,7 @@ SenderPart senderPartOf(const ChatLine& line) {
     if (part.badgeId > 0) part.markup += BADGE_ROOM;
     if (line.level.value_or(0) > 0) part.markup += fmt::format(" #TLv.{}#n", *line.level);
     if (!line.nickName.empty()) {
-        part.markup +=
-            fmt::format(" @U@3@@3_{}_{}@{}@e", line.roleId.low, line.roleId.high, escapeMarkup(line.nickName));
+        part.markup += fmt::format(" @U@3@@3_{}_{}@{}@e", line.roleId.low, line.roleId.high, nameMarkup(line.nickName));
     }
     if (line.type == WIRE_CHANNEL::UNION) {
         part.markup += " #T" + escapeMarkup(line.unionJob) + "#n";

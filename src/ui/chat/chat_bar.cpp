@@ -5,7 +5,6 @@
 #include "framework/game/state.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
-#include "model/core/markup.h"
 #include "model/core/texts.h"
 #include "platform/layout/layout.h"
 #include "ui/text/rich_text_field.h"
@@ -24,9 +23,6 @@ constexpr pf::Vec2 COMPACT_CORNER{0.82, 0.67};
 constexpr pf::Vec2 TEXT_INSET{6, 3};
 constexpr char NOVICE_GUIDE_MARK[] = "#28";
 constexpr char VOICE_MARK[] = "#29";
-// A player's name reaches the bar link-free, and its faces, colours and breaks show as they do in the words. A colour
-// of the name holds inside the name's own until its end.
-constexpr AllowedMarkup NAME_MARKUP{.faces = true, .colors = true, .breaks = true};
 
 struct Tag {
     std::string_view textId;
@@ -53,8 +49,7 @@ std::string entryOf(const ChatLine& line) {
     if (line.isSystem()) {
         entry += "#R#n";
     } else {
-        entry +=
-            "#B" + escapeMarkup(line.nickName, NAME_MARKUP) + "#n" + (line.gmLv == 1 ? NOVICE_GUIDE_MARK : "") + ": ";
+        entry += "#B" + Chitchat::nameMarkup(line.nickName) + "#n" + (line.gmLv == 1 ? NOVICE_GUIDE_MARK : "") + ": ";
     }
     if (line.isVoice()) entry += VOICE_MARK;
     return entry + line.content + "<br>";

@@ -10,10 +10,13 @@
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
+#include "platform/widgets/label.h"
 #include "protocol/p18.pb.h"
 #include "screens/chitchat/chat_speech.h"
 #include "screens/chitchat/items_panel.h"
 #include "support/app/town_test.h"
+#include "ui/text/rich_text_field.h"
+#include "ui/ui_style.h"
 
 namespace gm {
 namespace {
@@ -141,9 +144,9 @@ TEST_F(ChatWindow, CountsFacesOnlyInLongTextsAndRefusesAnEighth) {
     EXPECT_TRUE(showsText("输入表情超过不能超过 7个！"));
 }
 
-TEST_F(ChatWindow, ShowsLinesNewestFirstWithNamesAsTypedAndOpensACardFromAName) {
+TEST_F(ChatWindow, ShowsLinesNewestFirstWithTheFacesAndPairedColoursOfNamesAndOpensACardFromAName) {
     open();
-    pushWorld(R"(chatmessage { id { high: 0 low: 9 } name: "#RRED#n@e" lv: 30 score: 1000 send_time: 10
+    pushWorld(R"(chatmessage { id { high: 0 low: 9 } name: "#RRED#n#01@e#G" lv: 30 score: 1000 send_time: 10
                  param: "第一句" }
                  chatmessage { id { high: 0 low: 8 } name: "小雨" lv: 12 send_time: 20 param: "第二句#01" })");
     step(1);
@@ -155,11 +158,16 @@ TEST_F(ChatWindow, ShowsLinesNewestFirstWithNamesAsTypedAndOpensACardFromAName) 
     ASSERT_NE(first, lines.end());
     ASSERT_NE(second, lines.end());
     EXPECT_LT(first, second) << "newest at the top";
-    EXPECT_THAT(*second, HasSubstr("#RRED#n@e")) << "a name is shown as typed";
+    EXPECT_THAT(*second, HasSubstr(" RED@e#G：")) << "the face is drawn; an unpaired colour or a link end stays words";
+    const auto red = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("RED"));
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->textColor(), Common::UIStyle::fontColorByRichText(LCColor::RED)) << "a colour that pairs up shows";
 
-    clearEvents();
-    tap("小雨");
-    EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
+    for (const char* name : {"小雨", "RED"}) {
+        clearEvents();
+        tap(name);
+        EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1) << name;
+    }
 }
 
 TEST_F(ChatWindow, ClosesWhileItsListsAreStillMakingRowsAndLeavesNothingRunning) {
