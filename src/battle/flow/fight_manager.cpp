@@ -337,15 +337,8 @@ void FightManager::returnToWorld() {
     if (hasVo()) sendStateEvent(GLOBAL_EVENT.BATTLE_EXIT_NOTIFY, myWin);
     // Once the town has been drawn for a moment without the battle, its skeletons are idle and none of its pictures
     // is shown any more.
-    _purgeTimer = fw::Timer([this] { leaveTheLastBattle(); }, PURGE_DELAY, 1);
+    _purgeTimer = fw::Timer(freeUnusedResources, PURGE_DELAY, 1);
     _purgeTimer.fire();
-}
-
-void FightManager::leaveTheLastBattle() {
-    // Held until the next battle, the units and their roles would lie among what the town makes meanwhile, and a
-    // later round of play would hold the pages between them.
-    if (SceneManager::getInstance().state() != SceneStatus::BATTLE) releaseUnits();
-    freeUnusedResources();
 }
 
 void FightManager::shutDown() {

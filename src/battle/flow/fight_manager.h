@@ -92,8 +92,6 @@ private:
     void dropControl();
     void renewControl();
     void freeField();
-    /// After the town has been back for a moment: the last battle's units go, then what nothing uses.
-    void leaveTheLastBattle();
 
     Fight::FightCommand* _net;
     std::shared_ptr<FightPlugin::Preload> _preload;

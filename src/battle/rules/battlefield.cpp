@@ -35,11 +35,6 @@ void Battlefield::setUp(std::shared_ptr<FightData::FightSceneVo> record) {
     _star = std::make_shared<FightPlugin::Star>(*this);
 }
 
-void Battlefield::releaseUnits() {
-    if (!_units) return;
-    fw::Runtime::current().releaseLater(std::exchange(_units, std::make_shared<FightPlugin::UnitList>(*this)));
-}
-
 FightData::FightSceneVo& Battlefield::vo() const {
     return ofBattle(_vo);
 }

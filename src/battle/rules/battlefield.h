@@ -66,9 +66,6 @@ protected:
 
     /// Takes the record, and makes an empty unit list and the star rating.
     void setUp(std::shared_ptr<FightData::FightSceneVo> record);
-    /// Lets go of the last battle's units, which stay for its result screens: the lists are empty again and the
-    /// record stays.
-    void releaseUnits();
     void dropLog();
 
     std::shared_ptr<BattleStory> _story;

@@ -229,35 +229,20 @@ TEST_F(Flow, ANewSetUpInheritsNothing) {
     EXPECT_FALSE(manager().plugControl().escape());
 }
 
-TEST_F(Flow, TheLastBattlesUnitsStayForItsResultAndGoOnceTheTownIsBack) {
+// The finalized list stays in place until the next battle replaces it: its player unit can still be read.
+TEST_F(Flow, TheLastBattlesUnitsStayUntilTheNextBattleReplacesThem) {
     enter({ownPlayer(), monster(11, 2, 1, WEAK)});
-    const std::weak_ptr<gm::FightUnit::FightUnitBase> foe = manager().getUnitById(11);
     fightWave();
     push<p13::sc_13003>("result: 1");
     ASSERT_EQ(scene().state(), gm::SceneStatus::MAP);
+    step(3);
     EXPECT_EQ(manager().allUnits().size(), 2u);
-    step(0.5);
-    EXPECT_FALSE(foe.expired());
-
-    step(1);
-    EXPECT_THAT(manager().allUnits(), IsEmpty());
-    EXPECT_EQ(manager().playerUnit(), nullptr);
-    EXPECT_TRUE(foe.expired());
-    EXPECT_TRUE(manager().hasVo() && battle().myWin());
+    EXPECT_NE(manager().playerUnit(), nullptr);
+    EXPECT_NE(manager().getUnitById(11), nullptr);
 
     enter({ownPlayer(), monster(21, 2, 1)});
     step(2);
-    EXPECT_EQ(manager().allUnits().size(), 2u);
-}
-
-TEST_F(Flow, ABattleThatBeginsWithinTheMomentAfterAnotherKeepsItsUnits) {
-    enter({ownPlayer(), monster(11, 2, 1, WEAK)});
-    fightWave();
-    push<p13::sc_13003>("result: 1");
-    step(0.5);
-    enter({ownPlayer(), monster(21, 2, 1)});
-    step(2);
-    EXPECT_EQ(manager().allUnits().size(), 2u);
+    EXPECT_EQ(manager().getUnitById(11), nullptr);
     EXPECT_NE(manager().getUnitById(21), nullptr);
 }
 
