@@ -505,6 +505,51 @@ TEST_F(UnionWindow, TheWorkEffectCoversThePostsUntilItEndsAndAPushRedrawsOnlyIts
     EXPECT_TRUE(showsText("玩家40级开启")) << "no lock was taken";
 }
 
+// A job above quality 3 asks before it is drawn again, until the box's "no more reminders" is ticked once; a post
+// without a job never asks.
+TEST_F(UnionWindow, AHighQualityJobAsksBeforeARefreshUntilTheReminderIsTickedOff) {
+    const auto* eliteJob = tables::find(&tables::WorkTemplate::work_quality, 4);
+    ASSERT_TRUE(eliteJob);
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33101>(
+        fmt::format("work_info {{ pos: 1 id: {} status: 0 }} work_info {{ pos: 2 id: 0 status: 2 }}", eliteJob->id));
+    step(0.2);
+    Util::getCharacterVO().gold = 1000;
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    const auto& posts = UNION_WORK_VIEW.find<Union::WorkView>()->items();
+    const auto refresh = [&](std::size_t post) {
+        pilot::tap(*posts[post]->ui()->child("bg/ButtonShuaxin"));
+        step(0.5);
+    };
+    constexpr char QUESTION[] = "当前工种为高品质工种，产出丰厚，您确定要重新刷新吗？";
+
+    clearSent();
+    refresh(1);
+    EXPECT_FALSE(showsText(QUESTION));
+    EXPECT_EQ(sent<p33::cs_33102>().size(), 1U);
+
+    refresh(0);
+    EXPECT_TRUE(showsText(QUESTION));
+    tap("btn_ok");  // the first button, Cancel here
+    step(0.5);
+    EXPECT_EQ(sent<p33::cs_33102>().size(), 1U);
+    refresh(0);
+    tap("btn_cancel");  // the second button, OK
+    step(0.5);
+    EXPECT_EQ(sent<p33::cs_33102>().size(), 2U);
+    refresh(0);
+    EXPECT_TRUE(showsText(QUESTION)) << "asked again while the reminder is not ticked off";
+    tap("不再提示");
+    tap("btn_cancel");
+    step(0.5);
+    ASSERT_EQ(sent<p33::cs_33102>().size(), 3U);
+    EXPECT_EQ(sent<p33::cs_33102>()[2].pos(), 1);
+    refresh(0);
+    EXPECT_FALSE(showsText(QUESTION));
+    EXPECT_EQ(sent<p33::cs_33102>().size(), 4U);
+}
+
 TEST_F(UnionWindow, ARefreshWithTooLittleGoldDoesNothingAndOffersNothing) {
     pushGuild(JOB_LEADER);
     push<p33::sc_33101>(R"(work_info { pos: 1 id: 1 status: 0 })");
