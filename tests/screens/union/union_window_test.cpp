@@ -647,7 +647,9 @@ TEST_F(UnionWindow, TheTrialChallengesByItselfFromLevelFiftyUntilALoss) {
     EXPECT_TRUE(box->isSelected());
     step(9.5);
     EXPECT_THAT(sent<p33::cs_33301>(), IsEmpty());
-    EXPECT_TRUE(showsText("1"));
+    const auto countdown = trial->child("frame/right/countdown")->children();
+    ASSERT_EQ(countdown.size(), 1U);
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::Label>(countdown.front())->text(), "1");
     step(0.6);
     ASSERT_EQ(sent<p33::cs_33301>().size(), 1U);
     EXPECT_EQ(sent<p33::cs_33301>()[0].level(), 3);
