@@ -296,16 +296,12 @@ void Gpu::drawAhead() {
         return Vertex{across * float(DESIGN_SIZE.width), up * float(DESIGN_SIZE.height), across, up, {}, {}};
     };
     const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    glUseProgram(_objects->program(false, false));
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-    // The program of effects too (words, grey, additive and plain quads): its first draw takes the driver 5 to 6 ms,
-    // which the first frame of a screen that brings the first of them paid on the main thread.
-    for (const bool withEffects : {false, true}) {
-        glUseProgram(_objects->program(false, withEffects));
-        for (const bool nearest : {true, false}) {
-            picture.setNearest(nearest);
-            setEnabled(GL_BLEND, !nearest);
-            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-        }
+    for (const bool nearest : {true, false}) {
+        picture.setNearest(nearest);
+        setEnabled(GL_BLEND, !nearest);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
 }
 
