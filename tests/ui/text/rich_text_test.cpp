@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <functional>
 #include <random>
 
 #include "framework/util/strings.h"
@@ -58,6 +59,20 @@ protected:
     }
     pf::Label& piece(int index) const { return dynamic_cast<pf::Label&>(*field->children().at(index)); }
 
+    /// A text and what one of the readers above should read of the field once it is set.
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    /// Sets each case's text in turn, `width` wide at `size`, and compares what `read` gives with what it expects.
+    void expectEach(std::initializer_list<Case> cases, double width, double size, int colour,
+                    const std::function<std::string()>& read) {
+        for (const auto& each : cases) {
+            field->setText(each.text, width, size, colour);
+            EXPECT_EQ(read(), each.expected) << each.text;
+        }
+    }
+
     RichTextPtr field = stage().add<RichTextField>();
 };
 
@@ -113,25 +128,20 @@ TEST_F(RichText, ColoursSpansAndFallsBackToTheBase) {
 }
 
 TEST_F(RichText, NestsSpansSoThatAnInnerLookHoldsUntilItsEnd) {
-    const struct {
-        const char* text;
-        const char* looks;
-    } cases[] = {
-        {"x#Ra#Gb#nc#nd", "x:5 a:2 b:3 c:2 d:5"},
-        {"#Ra#Gb#Bc#nd#ne#n", "a:2 b:3 c:4 d:3 e:2"},
-        {"#Ga#Rb#n", "a:3 b:2"},
-        {"#Ra#01b\nc#n", "a:2 (picture) b:2 c:2"},
-        {"#Rgo@U@@@6_5@here@enow#n", "go:2 here:2_link now:2"},
-        {"#R@U@3@@6_5@here@e#n", "here:3_link"},
-        {"@U@3@2@6_5@a#Rb#nc@e", "a:3_link b:2_link c:3_link"},
-        {"@U@3@2@6_5@a<underline color = 2>b</underline>c@e", "a:3_link b:2_link c:3_link"},
-        {"<font color = 2>a<underline>b</font>c</underline>d", "a:2 b:2_ c:5_ d:5"},
-        {"#Ga#n#Rb", "a:3 <font color = 2>b:5"},
-    };
-    for (const auto& each : cases) {
-        field->setText(each.text, 960, 24, LCColor::YELLOW);
-        EXPECT_EQ(looks(), each.looks) << each.text;
-    }
+    expectEach(
+        {
+            {"x#Ra#Gb#nc#nd", "x:5 a:2 b:3 c:2 d:5"},
+            {"#Ra#Gb#Bc#nd#ne#n", "a:2 b:3 c:4 d:3 e:2"},
+            {"#Ga#Rb#n", "a:3 b:2"},
+            {"#Ra#01b\nc#n", "a:2 (picture) b:2 c:2"},
+            {"#Rgo@U@@@6_5@here@enow#n", "go:2 here:2_link now:2"},
+            {"#R@U@3@@6_5@here@e#n", "here:3_link"},
+            {"@U@3@2@6_5@a#Rb#nc@e", "a:3_link b:2_link c:3_link"},
+            {"@U@3@2@6_5@a<underline color = 2>b</underline>c@e", "a:3_link b:2_link c:3_link"},
+            {"<font color = 2>a<underline>b</font>c</underline>d", "a:2 b:2_ c:5_ d:5"},
+            {"#Ga#n#Rb", "a:3 <font color = 2>b:5"},
+        },
+        960, 24, LCColor::YELLOW, [this] { return looks(); });
     field->setPlayerText("y#n#Rx#Ga#Bb#nc#nd");
     EXPECT_EQ(looks(), "y#n#Rx:1 a:3 b:4 c:3 d:1") << "another player's colours work only where they pair up";
 }
@@ -165,23 +175,18 @@ TEST_F(RichText, KeepsANumberOrALatinWordOnOneLineUnlessItIsLongerThanALine) {
 }
 
 TEST_F(RichText, BreaksChineseLinesByTheUsualRulesAlsoWhereASpanEnds) {
-    const struct {
-        const char* text;
-        const char* lines;
-    } cases[] = {
-        {"一二三。", "一二|三。|"},
-        {"一二#G三#n。四", "一二|三。四|"},
-        {"一二#G三#n！”四", "一二|三！”|四|"},
-        {"一#G二三#n，四", "一二|三，四|"},
-        {"一二（三）", "一二|（三）|"},
-        {"一二#G（#n三", "一二|（三|"},
-        {"一二三，。", "一二|三，。|"},
-        {"一二三", "一二三|"},
-    };
-    for (const auto& each : cases) {
-        field->setText(each.text, 60, 20, LCColor::WHITE);
-        EXPECT_EQ(lines(), each.lines) << each.text;
-    }
+    expectEach(
+        {
+            {"一二三。", "一二|三。|"},
+            {"一二#G三#n。四", "一二|三。四|"},
+            {"一二#G三#n！”四", "一二|三！”|四|"},
+            {"一#G二三#n，四", "一二|三，四|"},
+            {"一二（三）", "一二|（三）|"},
+            {"一二#G（#n三", "一二|（三|"},
+            {"一二三，。", "一二|三，。|"},
+            {"一二三", "一二三|"},
+        },
+        60, 20, LCColor::WHITE, [this] { return lines(); });
 }
 
 TEST_F(RichText, PlacesFacesInTheLine) {
