@@ -41,6 +41,20 @@ struct LifeCommand : fw::Command {
     Trace& trace;
 };
 
+/// Notes each call of the host in a shared trace, under its own id.
+struct TracedPlugin : fw::Plugin {
+    TracedPlugin(int id, Trace& trace) : id(id), trace(trace) {}
+    void initialize() override {
+        note(fw::Framework::getInstance().getPlugin(id) == this ? "initialize, found" : "initialize, missing");
+    }
+    void update(double) override { note("update"); }
+    void didEnterBackground() override { note("background"); }
+    void note(const std::string& what) { trace.push_back(std::to_string(id) + " " + what); }
+
+    int id;
+    Trace& trace;
+};
+
 template <int Number>
 struct Service {
     ~Service() { trace->push_back("service " + std::to_string(Number)); }
@@ -55,6 +69,32 @@ TEST_F(RuntimeTest, ProxiesAreMadeAtFirstUseAndMayAskEachOther) {
     EXPECT_EQ(fw::Database::getInstance().getDataProxy("Bag"), &bag);
     EXPECT_EQ(bag.timesInitialized, 1);
     EXPECT_THROW(fw::getDataProxy<SelfishProxy>(), fw::Error);
+}
+
+TEST_F(RuntimeTest, APluginIdIsTakenOnceAndThePluginsHearTheHostInOrderOfId) {
+    Trace trace;
+    fw::Framework& host = fw::Framework::getInstance();
+    int made = 0;
+    const auto creator = [&](int id) {
+        return [&, id] {
+            ++made;
+            return std::make_unique<TracedPlugin>(id, trace);
+        };
+    };
+    EXPECT_TRUE(host.registerPlugin(9, creator(9)));
+    EXPECT_TRUE(host.registerPlugin(4, creator(4)));
+    EXPECT_FALSE(host.registerPlugin(4, creator(4)));
+    EXPECT_FALSE(host.registerPlugin(5, [] { return std::unique_ptr<fw::Plugin>(); }));
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(host.getPlugin(5), nullptr);
+
+    step();
+    runtime().engine().enterBackground();
+    EXPECT_TRUE(host.unregisterPlugin(9));
+    EXPECT_FALSE(host.unregisterPlugin(9));
+    step();
+    EXPECT_THAT(trace, ElementsAre("9 initialize, found", "4 initialize, found", "4 update", "9 update", "4 background",
+                                   "9 background", "4 update"));
 }
 
 TEST_F(RuntimeTest, CommandsHearTheLifecycleAndAReloadStopsTheFrames) {

@@ -55,6 +55,22 @@ TEST_F(TimerTest, FiringTwiceKeepsTheSpeedAndAssigningStopsTheOldTimer) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TimerTest, AStoppedTimerGoesOnWhereItStoppedAndASpentOneStaysSpent) {
+    std::vector<int> left;
+    fw::Timer timer([&](const fw::Tick& tick) { left.push_back(tick.left); }, 1, 2);
+    timer.setCallNow();
+    timer.fire();
+    step(0.6);
+    timer.remove();
+    step(5);
+    timer.fire();
+    step(0.45);
+    EXPECT_THAT(left, ElementsAre(1, 0));
+    timer.fire();
+    step(3);
+    EXPECT_THAT(left, ElementsAre(1, 0));
+}
+
 TEST_F(TimerTest, ACallbackMayStopItselfEndItsScopeOrThrow) {
     auto owner = std::make_unique<fw::Scope>();
     scope.after(0, [] { throw fw::Error("boom"); });
