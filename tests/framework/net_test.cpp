@@ -42,6 +42,15 @@ TEST(Packer, FramesBigEndianAndRefusesWhatDoesNotFit) {
     EXPECT_THROW(fw::Packer::pack(88001, ""), fw::Error);
 }
 
+TEST(Packer, UnpacksTheIdAndEveryByteAfterTheHeaderWhateverTheLengthAndFlagSay) {
+    const std::string bytes = "\x00\x09\x07\x27\x1D\x08\x01"s;
+    const auto packet = fw::Packer::unpack(bytes);
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(packet->id, 10013);
+    EXPECT_EQ(packet->body, "\x08\x01");
+    EXPECT_EQ(fw::Packer::unpack("\x00\x03\x00\x27"s), std::nullopt);
+}
+
 TEST(MessageId, IsTheNumberInTheSchemasNameOfTheTypeAndARecordHasNone) {
     EXPECT_EQ(fw::messageId(p14::cs_14003()), 14003);
     EXPECT_EQ(fw::messageId(static_cast<const fw::Message&>(p10::sc_10001())), 10001);
