@@ -135,6 +135,7 @@ pf::WidgetPtr MyUnionApplyView::getCloseBtn() {
 
 void MyUnionApplyView::refresh() {
     _list->reload(1);
+    child("frame/bg/ImageList/LabelTips")->setVisible(!_guild || _guild->applyList->empty());
 }
 
 }  // namespace gm::Union

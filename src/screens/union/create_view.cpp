@@ -101,7 +101,8 @@ void CreateView::onTouchOK() {
 }
 
 void CreateView::onTouchSelectIcon() {
-    const pf::Vec2 corner = chooserCorner(*root()->child("ButtonSelectIcon"));
+    // The create button lies below: the chooser rises beside its own button and leaves it free.
+    const pf::Vec2 corner = chooserCorner(*root()->child("ButtonSelectIcon"), ChooserRise::FromFoot);
     UnionIconList::show(corner.x, corner.y, makeHandle([this](int iconId) { _badge->setIconId(iconId); }));
 }
 

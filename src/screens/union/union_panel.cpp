@@ -61,10 +61,11 @@ constexpr pf::Size CHOOSER{401, 281};
 
 }  // namespace
 
-pf::Vec2 chooserCorner(const pf::Node& button) {
+pf::Vec2 chooserCorner(const pf::Node& button, ChooserRise rise) {
     const pf::Vec2 right = button.toWorld({button.width() + 8, 0});
+    const double below = rise == ChooserRise::FromFoot ? 0 : CHOOSER.height / 2;
     return {std::clamp(right.x, 0.0, SCREEN.width - CHOOSER.width),
-            std::clamp(right.y - CHOOSER.height / 2, 0.0, SCREEN.height - CHOOSER.height)};
+            std::clamp(right.y - below, 0.0, SCREEN.height - CHOOSER.height)};
 }
 
 }  // namespace gm::Union

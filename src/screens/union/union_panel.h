@@ -56,7 +56,11 @@ private:
 
 namespace gm::Union {
 
+/// How the badge chooser stands beside its button: across the button's foot, or rising from it, which keeps it off
+/// whatever lies below the button.
+enum class ChooserRise { AcrossFoot, FromFoot };
+
 /// Where the badge chooser opens beside a button, kept on the screen.
-pf::Vec2 chooserCorner(const pf::Node& button);
+pf::Vec2 chooserCorner(const pf::Node& button, ChooserRise rise = ChooserRise::AcrossFoot);
 
 }  // namespace gm::Union

@@ -257,6 +257,19 @@ TEST_F(UnionWindow, TheApplicantsMarkLeavesTheButtonOfALeaderMadeAMember) {
     EXPECT_FALSE(button->findChild(std::string(UiFactory::NOTICE_WIDGET_NAME)));
 }
 
+// An empty applicant list says so, and stops saying so once someone applies.
+TEST_F(UnionWindow, TheApplicantListSaysWhenNobodyHasApplied) {
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33012>("index: 1");
+    UNION_APPLY_VIEW.open();
+    step(1);
+    EXPECT_TRUE(showsText("暂无入会申请"));
+    push<p33::sc_33012>(R"(index: 1 advice_list { id { high: 0 low: 950 } nickname: "申请人" lvl: 30 })");
+    step(0.5);
+    EXPECT_TRUE(showsText("申请人"));
+    EXPECT_FALSE(showsText("暂无入会申请"));
+}
+
 // At its top level the beast can be fostered no more: the box of counts and cooldown goes with the buttons.
 TEST_F(UnionWindow, TheBeastAtItsTopLevelShowsNoFosteringBox) {
     pushGuild(JOB_LEADER);
