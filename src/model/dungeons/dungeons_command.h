@@ -85,6 +85,7 @@ private:
     void catchUp(int levelId);
     void finishRun(const p16::sc_16005& answer);
     void announceSweepEnd(int dungeonType);
+    void announceDarkAbyssRun(bool isLast);
     void resumeSweep(const p16::SweepInfo& sweep);
 
     // The burning crusade and the stores.

@@ -133,7 +133,8 @@ void DungeonsCommand::onProto16004(const p16::sc_16004& answer) {
     level->sweepTotalCnt = level->sweepLeftCnt = runs;
     level->requestSweepCount = 0;
     recordSweep(*level);
-    if (level->chapterType == DUNGEON_TYPE::ALLIANCE) {
+    if (level->chapterType == DUNGEON_TYPE::DARK_ABYSS || level->chapterType == DUNGEON_TYPE::ALLIANCE) {
+        // Neither waits for the clock: every run is asked for at once.
         for (int run = 0; run < runs; ++run) onRequestSweepDone(level->uid);
         level->sweeping = false;
     } else {
@@ -156,7 +157,20 @@ void DungeonsCommand::finishRun(const p16::sc_16005& answer) {
     else if (level->chapterType == DUNGEON_TYPE::CAMPAIGN)
         catchUp(level->uid);
     storeAwards(_proxy, level->chapterType, answer);
-    if (isLast) announceSweepEnd(level->chapterType);
+    if (level->chapterType == DUNGEON_TYPE::DARK_ABYSS)
+        announceDarkAbyssRun(isLast);
+    else if (isLast)
+        announceSweepEnd(level->chapterType);
+}
+
+/// Every run of the dark abyss tells the screens; the last one asks the player to take the merged awards.
+void DungeonsCommand::announceDarkAbyssRun(bool isLast) {
+    sendStateEvent(STATE_EVENT.RESPONSE_SWEEP_DONE_ALL);
+    if (!isLast || _proxy.heroSweep.awardItems.empty()) return;
+    AWARD_CONFIRM_PANEL.open(
+        {.awards = _proxy.heroSweep.awardItems, .desc = "扫荡完成，获得以下奖励", .callback = [this] {
+             if (const std::optional<int> stage = _proxy.heroSweep.awardLevelUID) onRequestGetSweepAward(*stage);
+         }});
 }
 
 void DungeonsCommand::announceSweepEnd(int dungeonType) {

@@ -166,6 +166,24 @@ TEST_F(DungeonsModel, AnAllianceSweepAsksForAllRunsAtOnce) {
     EXPECT_THAT(dungeons.allianceSweep.awardItems, IsEmpty());
 }
 
+TEST_F(DungeonsModel, ADarkAbyssSweepAsksForAllRunsAtOnceAndOffersTheMergedAwardsAtTheEnd) {
+    // The pack has no stage of the dark abyss: an alliance stage stands in for one.
+    LevelVO& stage = *dungeons.getLevelWithUID(30001);
+    dungeons.getChapterWithUID(*dungeons.getChapterUIDWithLevelUID(30001))->type = DUNGEON_TYPE::DARK_ABYSS;
+    stage.chapterType = DUNGEON_TYPE::DARK_ABYSS;
+    startSweep(30001, 3);
+    EXPECT_THAT(sentIds(), ElementsAre(16004, 16005, 16005, 16005));
+    EXPECT_FALSE(stage.sweeping);
+
+    for (const int run : {1, 2}) finishRun(30001, run);
+    EXPECT_EQ(eventCount(STATE_EVENT.RESPONSE_SWEEP_DONE_ALL), 2);
+    EXPECT_THAT(takeOpenings(), IsEmpty());
+    finishRun(30001, 3);
+    EXPECT_EQ(eventCount(STATE_EVENT.RESPONSE_SWEEP_DONE_ALL), 3);
+    EXPECT_THAT(dungeons.heroSweep.awardItems, ElementsAre(Item{7, 6}));
+    EXPECT_THAT(takeOpenings(), ElementsAre(testing::StartsWith("HuntersHall.AwardConfirmPanel")));
+}
+
 TEST_F(DungeonsModel, ACampaignSweepGoesByTheServersClock) {
     startSweep(20001, 2);
     EXPECT_THAT(sent<p16::cs_16005>(), IsEmpty());
