@@ -6,10 +6,12 @@
 #include "model/core/util.h"
 #include "model/core/view_lists.h"
 #include "model/core/view_trigger.h"
+#include "platform/nodes/text.h"
 #include "platform/widgets/widget.h"
 #include "screens/guide/guide_view.h"
 #include "screens/unlock/open_tip.h"
 #include "ui/dialogs/freezing_view.h"
+#include "ui/ui_style.h"
 
 namespace gm {
 
@@ -41,6 +43,13 @@ void GameViewHooks::didCloseOnBackdrop(fw::View& view) {
 
 void GameViewHooks::removeGuideView() {
     GuideView::removeGuideView();
+}
+
+/// The percentage is written in the game's first text style.
+void GameViewHooks::styleLoadingLabel(pf::Text& label) {
+    const Common::UIStyle::Style style = Common::UIStyle::fromID(1);
+    label.setTextColor(style.fontColor);
+    label.setFontSize(style.fontSize);
 }
 
 int GameViewHooks::characterLevel() {

@@ -1,4 +1,5 @@
-// What the game does around every view: the freezing layer, the view triggers and the backdrop's exceptions.
+// What the game does around every view: the freezing layer, the view triggers, the backdrop's exceptions and the
+// loading scene's look.
 #pragma once
 
 #include "framework/views/view_hooks.h"
@@ -13,6 +14,7 @@ public:
     bool closesOnBackdrop(const fw::View& view) override;
     void didCloseOnBackdrop(fw::View& view) override;
     void removeGuideView() override;
+    void styleLoadingLabel(pf::Text& label) override;
     int characterLevel() override;
     const fw::Signal<>* systemOpenNotice(const fw::View& view) override;
     std::vector<fw::OpenTipRow> openTipRows(const fw::View& view) override;

@@ -6,7 +6,10 @@
 #include "framework/command.h"
 #include "framework/data_proxy.h"
 #include "framework/game/game_plugin.h"
+#include "framework/views/view_hooks.h"
+#include "platform/nodes/text.h"
 #include "support/runtime_test.h"
+#include "ui/ui_style.h"
 
 namespace gm {
 namespace {
@@ -110,6 +113,14 @@ TEST_F(StartUpTest, RegisteringThePluginsAgainChangesNothing) {
     const std::vector<std::string> before = commandNames();
     Bootstrap::registerPlugins();
     EXPECT_EQ(commandNames(), before);
+}
+
+TEST_F(StartUpTest, TheLoadingSceneWritesItsPercentageInTheFirstTextStyle) {
+    const auto label = std::make_shared<pf::Text>();
+    fw::ViewHooks::getInstance().styleLoadingLabel(*label);
+    const Common::UIStyle::Style style = Common::UIStyle::fromID(1);
+    EXPECT_EQ(label->textColor(), style.fontColor);
+    EXPECT_EQ(label->fontSize(), style.fontSize);
 }
 
 }  // namespace
