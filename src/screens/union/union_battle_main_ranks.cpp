@@ -80,9 +80,9 @@ void UnionBattleRender::renderMyUnionItem(const MemberScore& member) {
     paint(isMe ? FONT_COLOR::BLUE : FONT_COLOR::WHITE);
 }
 
-UnionBattleRankPanel::UnionBattleRankPanel(fw::Scope& owner, pf::Widget& panel,
+UnionBattleRankPanel::UnionBattleRankPanel(fw::Scope& owner, pf::Widget& panel, pf::Node& chat,
                                            std::function<void(bool shown)> showBuff)
-    : _panel(panel), _showBuff(std::move(showBuff)) {
+    : _panel(panel), _chat(chat), _showBuff(std::move(showBuff)), _chatX(chat.x()) {
     // Laid out open; it starts closed, its background out of sight and hidden.
     const auto bg = _panel.child<pf::Widget>("bg");
     _laidOutX = _panel.x() - bg->width();
@@ -129,14 +129,19 @@ void UnionBattleRankPanel::slide() {
         _showBuff(false);
         bg->setVisible(true);
     }
-    const pf::Action move =
-        expanding ? pf::ease(pf::Ease::BackIn, pf::moveTo(SLIDE_SECONDS, {_laidOutX + bg->width(), _panel.y()}))
-                  : pf::ease(pf::Ease::Out, pf::moveTo(SLIDE_SECONDS, {_laidOutX, _panel.y()}), COLLAPSE_RATE);
+    // The chat box goes along, to stand beside the open panel rather than under it.
+    const double shift = expanding ? bg->width() : 0;
+    const auto move = [expanding](pf::Vec2 to) {
+        return expanding ? pf::ease(pf::Ease::BackIn, pf::moveTo(SLIDE_SECONDS, to))
+                         : pf::ease(pf::Ease::Out, pf::moveTo(SLIDE_SECONDS, to), COLLAPSE_RATE);
+    };
     record.EXTETND_BTN_STATE = expanding ? UnionBattleVo::EXPANDED : UnionBattleVo::COLLAPSED;
     _panel.child("handle/leftArrow")->setVisible(expanding);
     _panel.child("handle/rightArrow")->setVisible(!expanding);
     _panel.stopAllActions();
-    _panel.runAction(pf::sequence(move, pf::call([this] { onSlideEnd(); })));
+    _panel.runAction(pf::sequence(move({_laidOutX + shift, _panel.y()}), pf::call([this] { onSlideEnd(); })));
+    _chat.stopAllActions();
+    _chat.runAction(move({_chatX + shift, _chat.y()}));
 }
 
 void UnionBattleRankPanel::onSlideEnd() {

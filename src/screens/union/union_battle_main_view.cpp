@@ -71,7 +71,7 @@ void UnionBattleMainView::initialize() {
     addRules();
     _challenge = std::make_unique<UnionBattleChallengeBox>(*child("challengeBox"));
     child("chat_place")->add<ChatPlugin>(ChatPlugin::Options{});
-    _ranks = std::make_unique<UnionBattleRankPanel>(*this, *child("rankPanel"),
+    _ranks = std::make_unique<UnionBattleRankPanel>(*this, *child("rankPanel"), *child("chat_place"),
                                                     [this](bool shown) { child("buffPanel")->setVisible(shown); });
     onEnterMapUpdate();
     startActivityClock();

@@ -252,6 +252,18 @@ TEST_F(UnionBattleMap, TheChallengeBoxOpensClearOfTheBonusTipAndTheRankList) {
     }
 }
 
+// The open rank panel would cover the chat box in the corner: the box moves aside with it and comes back.
+TEST_F(UnionBattleMap, TheChatBoxStandsBesideTheOpenRankPanel) {
+    enter();
+    const auto chat = [] { return hud()->child("chat_place")->worldBox(); };
+    const pf::Rect folded = chat();
+    toggleRanks();
+    EXPECT_TRUE(chat().intersection(hud()->child("rankPanel/bg")->worldBox()).isEmpty());
+    EXPECT_LE(chat().right(), pf::DESIGN_SIZE.width);
+    toggleRanks();
+    EXPECT_EQ(chat(), folded);
+}
+
 TEST_F(UnionBattleMap, ItClosesOnTheEndOnAClearOutAndOnTheExitAndLeavesTheMapEachTime) {
     const auto closes = [this](const std::function<void()>& how) {
         enter();
