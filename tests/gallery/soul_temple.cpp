@@ -41,7 +41,7 @@ GALLERY(SOUL_TEMPLE_VIEW, "climbing") {
     step(3);
     push<p39::sc_39110>(R"(layer: 4 monster { id: 112010 star: 0 } monster { id: 112011 star: 0 }
         monster { id: 112012 star: 0 } got_box: 0 sweep_layer: 1 rest_star: 0)");
-    settleSeconds = 0.6;
+    settleSeconds = 1;
 }
 
 GALLERY(SOUL_TEMPLE_NEXT_VIEW) {

@@ -12,9 +12,11 @@ struct Knot {
     double scale;
 };
 
-/// The stands of the three waves lie at points 39, 47 and 50; the walk speeds up between them.
-constexpr Knot KNOTS[] = {{0, 1300, 260, 0.7}, {39, 880, 230, 1}, {47, 660, 230, 1},
-                          {50, 440, 230, 1},   {62, 370, 120, 1}, {80, 340, -200, 0.9}};
+/// The stands of the three waves lie at points 39, 47 and 50; the walk speeds up between them. Past the stands a
+/// floor's waves walk on along the road, behind the rules panel, and out at the left edge: down the screen they would
+/// cross the buttons.
+constexpr Knot KNOTS[] = {
+    {0, 1300, 260, 0.7}, {39, 880, 230, 1}, {47, 660, 230, 1}, {50, 440, 230, 1}, {80, -200, 230, 1}};
 
 std::vector<Util::UICurveMove::PathPoint> draw() {
     std::vector<Util::UICurveMove::PathPoint> path;

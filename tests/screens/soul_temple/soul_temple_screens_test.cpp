@@ -2,6 +2,7 @@
 #include "model/soul_temple/soul_temple_data_proxy.h"
 #include "model/soul_temple/soul_temple_routes.h"
 #include "pilot/driver/hand.h"
+#include "platform/engine.h"
 #include "platform/widgets/label.h"
 #include "protocol/p39.pb.h"
 #include "screens/soul_temple/soul_temple_item.h"
@@ -81,6 +82,26 @@ TEST_F(SoulTempleScreens, TheBoxIsClaimedBeforeTheNextFloorAndAHigherFloorWalksI
     takeReports();
     EXPECT_EQ(view.item(1)->info().star, 0);
     EXPECT_TRUE(showsText("第4层"));
+}
+
+// The beaten floor's waves walk off as the next floor's walk in; none of them crosses the buttons at the bottom.
+TEST_F(SoulTempleScreens, WavesWalkingOffStayClearOfTheButtons) {
+    auto& view = open(floorState(3, 3, 2, 0, 0));
+    takeReports();
+    push<p39::sc_39110>(floorState(4, 0, 0, 0, 0));
+    const auto& walkers = view.child("moveLayer")->children();
+    for (int frame = 0; frame < 90; ++frame) {
+        step(pf::FRAME_SECONDS);
+        for (const char* button : {"frame_btnStarMap", "frame_btnAdjust", "frame_btnReset", "frame_btnSweep"}) {
+            const pf::Rect buttonBox = view.child(button)->worldBox();
+            for (const auto& walker : walkers) {
+                if (!walker->isShown() || walker->scale() == 0) continue;
+                EXPECT_TRUE(walker->worldBox().intersection(buttonBox).isEmpty())
+                    << walker->name() << " over " << button << " in frame " << frame;
+            }
+        }
+    }
+    takeReports();
 }
 
 TEST_F(SoulTempleScreens, ALowerFloorAfterAResetRefreshesInPlace) {
