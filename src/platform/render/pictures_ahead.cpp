@@ -32,16 +32,35 @@ std::vector<std::string> readList(const std::string& listFile) {
 }
 
 /// Null when the file is missing or does not decode: then it is decoded again when drawn, which reports the fault.
-std::optional<PicturesAhead::Decoded> decodeFile(const std::string& path) {
+/// A file's bytes and their pixels.
+struct FileRead {
+    std::string bytes;
+    Pixels pixels;
+};
+
+std::optional<FileRead> decodeFile(const std::string& path) {
     try {
         auto bytes = isPlainFileOfAPictureSize(path) ? readFile(path) : std::nullopt;
         if (!bytes) return std::nullopt;
         measureImage(*bytes);  // Refuses what is too large to decode.
         Pixels pixels = decodeImage(*bytes);
-        return PicturesAhead::Decoded{std::move(*bytes), std::move(pixels)};
+        return FileRead{std::move(*bytes), std::move(pixels)};
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+/// What a draw of the picture needs besides its size, made here rather than in the frame that first shows it.
+DecodedPicture prepared(Pixels pixels, DecodedFor place) {
+    DecodedPicture picture{std::move(pixels)};
+    Pixels& decoded = picture.pixels;
+    if (place == DecodedFor::ItsOwnTexture) {
+        picture.rows = coverageOfRows(decoded.rgba, decoded.width, decoded.height);
+    } else {
+        picture.bordered = BorderedPixels::of(decoded.rgba, decoded.width, decoded.height);
+        decoded.rgba = {};
+    }
+    return picture;
 }
 
 std::string writeList(const std::vector<std::string>& names) {
@@ -52,44 +71,45 @@ std::string writeList(const std::vector<std::string>& names) {
 
 }  // namespace
 
+DecodedFor placeFor(Size size) {
+    const bool tooLarge = size.width > Atlas::LARGEST_SIDE || size.height > Atlas::LARGEST_SIDE;
+    return tooLarge ? DecodedFor::ItsOwnTexture : DecodedFor::APage;
+}
+
 std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, DecodedFor place) {
     return std::async(std::launch::async, [path, place]() -> std::optional<DecodedPicture> {
         auto decoded = decodeFile(path);
         SDL_TLSCleanup();
         if (!decoded) return std::nullopt;
-        DecodedPicture picture{std::move(decoded->pixels)};
-        Pixels& pixels = picture.pixels;
-        if (place == DecodedFor::ItsOwnTexture) {
-            picture.rows = coverageOfRows(pixels.rgba, pixels.width, pixels.height);
-        } else {
-            picture.bordered = BorderedPixels::of(pixels.rgba, pixels.width, pixels.height);
-            pixels.rgba = {};
-        }
-        return picture;
+        return prepared(std::move(decoded->pixels), place);
     });
 }
 
 PicturesAhead::PicturesAhead(std::string listFile, FileSystem files)
     : _listFile(std::move(listFile)), _listed(readList(_listFile)) {
     for (const auto& name : _listed) {
-        _decoding.emplace(name, std::async(std::launch::async, [name, files] {
-                              const auto path = files.find(name);
-                              auto decoded = path ? decodeFile(*path) : std::nullopt;
-                              SDL_TLSCleanup();  // What a fault left in SDL's error message for this thread.
-                              return decoded;
-                          }));
+        _decoding.emplace(
+            name, std::async(std::launch::async, [name, files] {
+                const auto path = files.find(name);
+                auto decoded = path ? decodeFile(*path) : std::nullopt;
+                SDL_TLSCleanup();  // What a fault left in SDL's error message for this thread.
+                if (!decoded) return std::optional<Decoded>();
+                const Pixels& pixels = decoded->pixels;
+                const auto place = placeFor(Size(pixels.width, pixels.height));
+                return std::optional<Decoded>({std::move(decoded->bytes), prepared(std::move(decoded->pixels), place)});
+            }));
     }
 }
 
 PicturesAhead::~PicturesAhead() = default;
 
-std::optional<Pixels> PicturesAhead::take(const std::string& name, std::string_view bytes) {
+std::optional<DecodedPicture> PicturesAhead::take(const std::string& name, std::string_view bytes) {
     const auto found = _decoding.find(name);
     if (found == _decoding.end()) return std::nullopt;
     auto decoded = found->second.get();
     _decoding.erase(found);
     if (!decoded || decoded->bytes != bytes) return std::nullopt;
-    return std::move(decoded->pixels);
+    return std::move(decoded->picture);
 }
 
 void PicturesAhead::rememberFirstFrame(std::vector<std::string> names) {

@@ -30,6 +30,9 @@ struct DecodedPicture {
     std::optional<BorderedPixels> bordered;
 };
 
+/// Where a picture of that size goes.
+DecodedFor placeFor(Size size);
+
 /// Decodes the picture file at that full path on a worker thread, and there too makes what its place asks for. Null
 /// when it is missing or does not decode: a draw then decodes it again, which reports the fault.
 std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, DecodedFor place);
@@ -47,20 +50,22 @@ public:
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;
 
-    /// The pixels of the file of that name if they were decoded ahead from these same bytes, waiting for them if need
-    /// be; once only. Null for a file that was not decoded ahead, has changed or did not decode.
-    std::optional<Pixels> take(const std::string& name, std::string_view bytes);
+    /// The picture of the file of that name if it was decoded ahead from these same bytes, waiting for it if need
+    /// be, made ready for its place as `decodeOnWorker` makes it; once only. Null for a file that was not decoded
+    /// ahead, has changed or did not decode.
+    std::optional<DecodedPicture> take(const std::string& name, std::string_view bytes);
 
     /// Keeps the names of the files that the first frame showed as the list for the next launch, writing it only
     /// when it differs, and lets go of what was decoded ahead and not taken.
     void rememberFirstFrame(std::vector<std::string> names);
 
+private:
+    /// The bytes that it was decoded from.
     struct Decoded {
         std::string bytes;
-        Pixels pixels;
+        DecodedPicture picture;
     };
 
-private:
     std::string _listFile;
     std::vector<std::string> _listed;
     std::map<std::string, std::future<std::optional<Decoded>>> _decoding;

@@ -30,7 +30,12 @@ std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& 
     auto bytes = readFile(path);
     if (!bytes) throw Error("missing file: " + name);
     auto texture = std::make_shared<Texture>(std::move(name), std::move(*bytes));
-    if (ahead) texture->_decodedAhead = ahead->take(texture->_name, texture->_encoded);
+    if (auto picture = ahead ? ahead->take(texture->_name, texture->_encoded) : std::nullopt) {
+        // Taken as a worker's decoding that is done, bordered or with its rows read as its place needs.
+        std::promise<std::optional<DecodedPicture>> done;
+        done.set_value(std::move(picture));
+        texture->_decoding = done.get_future();
+    }
     texture->_encoded.clear();
     texture->_encoded.shrink_to_fit();
     texture->_path = path;
@@ -156,7 +161,7 @@ bool Texture::copyFromPlaceLeft(Gpu& gpu) {
 }
 
 bool Texture::isTooLargeForTheAtlas() const {
-    return _size.width > Atlas::LARGEST_SIDE || _size.height > Atlas::LARGEST_SIDE;
+    return placeFor(_size) == DecodedFor::ItsOwnTexture;
 }
 
 bool Texture::writeAhead(Gpu& gpu, int pixels) {

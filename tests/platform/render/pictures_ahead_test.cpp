@@ -14,6 +14,13 @@ namespace {
 
 using namespace colors;
 
+bool sameBordered(const BorderedPixels& bordered, const Pixels& pixels) {
+    const auto expected = BorderedPixels::of(pixels.rgba, pixels.width, pixels.height);
+    const size_t bytes = static_cast<size_t>(pixels.width + 2) * (pixels.height + 2) * 4;
+    return bordered.width == pixels.width && bordered.height == pixels.height &&
+           std::equal(expected.rgba.get(), expected.rgba.get() + bytes, bordered.rgba.get());
+}
+
 struct Offscreen {
     Window window{{.offscreen = true}};
 };
@@ -66,9 +73,9 @@ TEST_F(PicturesAheadTest, ListedFilesAreTakenOnceAndOnlyFromTheSameBytes) {
         LIST, "shown.png\nhidden.png\nbroken.png\nmissing.png\n/dev/zero\n../shown.png\n" + outside + "\ninner\n");
     PicturesAhead ahead(path(LIST), engine.files());
 
-    const auto pixels = ahead.take("shown.png", shown);
-    ASSERT_TRUE(pixels);
-    EXPECT_EQ(pixels->rgba, decodeImage(shown).rgba);
+    const auto picture = ahead.take("shown.png", shown);
+    ASSERT_TRUE(picture && picture->bordered);
+    EXPECT_TRUE(sameBordered(*picture->bordered, decodeImage(shown)));
     EXPECT_FALSE(ahead.take("shown.png", shown)) << "once only";
     EXPECT_FALSE(ahead.take("hidden.png", shown)) << "the file has changed since";
     EXPECT_FALSE(ahead.take("broken.png", shown.substr(0, 40)));
@@ -79,6 +86,22 @@ TEST_F(PicturesAheadTest, ListedFilesAreTakenOnceAndOnlyFromTheSameBytes) {
     }
 }
 
+TEST_F(PicturesAheadTest, AListedPictureTooLargeForAPageComesWithTheCoverageOfItsRows) {
+    // One clear row over two opaque ones, wider than a page takes.
+    Pixels wide{Atlas::LARGEST_SIDE + 1, 3, std::vector<std::uint8_t>((Atlas::LARGEST_SIDE + 1) * 3 * 4, 0)};
+    std::fill(wide.rgba.begin() + (Atlas::LARGEST_SIDE + 1) * 4, wide.rgba.end(), 255);
+    savePng(wide, path("wide.png"));
+    engine.files().write(LIST, "wide.png\n");
+    PicturesAhead ahead(path(LIST), engine.files());
+    const auto picture = ahead.take("wide.png", engine.files().require("wide.png"));
+    ASSERT_TRUE(picture && picture->rows);
+    EXPECT_FALSE(picture->bordered);
+    EXPECT_EQ(picture->pixels.rgba, wide.rgba);
+    EXPECT_EQ(
+        std::tie(picture->rows->shownFrom, picture->rows->shownTo, picture->rows->opaqueFrom, picture->rows->opaqueTo),
+        std::tuple(1, 3, 1, 3));
+}
+
 TEST_F(PicturesAheadTest, TwoInstallsThatShareAHomeEachDecodeTheirOwnFilesByTheSameList) {
     writePicture("a/shown.png", 10, 10, {Red});
     writePicture("b/shown.png", 10, 10, {Blue});
@@ -86,9 +109,9 @@ TEST_F(PicturesAheadTest, TwoInstallsThatShareAHomeEachDecodeTheirOwnFilesByTheS
     for (const std::string install : {"a/", "b/"}) {
         PicturesAhead ahead(path(LIST), FileSystem(path("home"), {path(install)}));
         const std::string own = *readFile(path(install + "shown.png"));
-        const auto pixels = ahead.take("shown.png", own);
-        ASSERT_TRUE(pixels) << install;
-        EXPECT_EQ(pixels->rgba, decodeImage(own).rgba);
+        const auto picture = ahead.take("shown.png", own);
+        ASSERT_TRUE(picture && picture->bordered) << install;
+        EXPECT_TRUE(sameBordered(*picture->bordered, decodeImage(own))) << install;
         ahead.rememberFirstFrame({"shown.png"});
         EXPECT_EQ(list(), "shown.png\n") << "unchanged";
     }
@@ -120,9 +143,7 @@ TEST_F(PicturesAheadTest, AWorkerReadsTheCoverageOfTheRowsWhereAskedAndAnswersNu
     auto forAPage = decodeOnWorker(path("skyline.png"), DecodedFor::APage).get();
     ASSERT_TRUE(forAPage && forAPage->bordered);
     EXPECT_FALSE(forAPage->rows);
-    const auto bordered = BorderedPixels::of(skyline.rgba, 8, 6);
-    EXPECT_TRUE(std::equal(bordered.rgba.get(), bordered.rgba.get() + 10 * 8 * 4, forAPage->bordered->rgba.get()));
-    EXPECT_EQ(std::tie(forAPage->bordered->width, forAPage->bordered->height), std::tuple(8, 6));
+    EXPECT_TRUE(sameBordered(*forAPage->bordered, skyline));
     engine.files().write("broken.png", "not a picture");
     EXPECT_FALSE(decodeOnWorker(path("broken.png"), DecodedFor::ItsOwnTexture).get());
 }
