@@ -76,8 +76,12 @@ std::optional<SoundId> Audio::playEffect(std::string_view file) {
     const std::string name(file);
     const int id = ++_lastSoundId;
     const bool played = guarded("sound " + name, [&] {
-        const std::string bytes = checkedSound(name);
-        if (_mixer && !_inBackground) _mixer->playEffect(name, bytes, id);
+        if (_mixer && !_inBackground) {
+            _mixer->playEffect(
+                name, [&] { return checkedSound(name); }, id);
+        } else {
+            checkedSound(name);
+        }
     });
     if (!played) return std::nullopt;
     if (_played.empty()) _played.reserve(REMEMBERED_EFFECTS);

@@ -100,11 +100,14 @@ void Mixer::playMusic(std::string bytes, bool loop) {
     if (!_sounds->music || _mix->Mix_PlayMusic(_sounds->music.get(), loop ? -1 : 1) != 0) throw Error(SDL_GetError());
 }
 
-void Mixer::playEffect(const std::string& file, const std::string& bytes, int id) {
+void Mixer::playEffect(const std::string& file, const std::function<std::string()>& readBytes, int id) {
     auto& effects = _sounds->effects;
     if (effects.size() >= MOST_DECODED_EFFECTS && _mix->Mix_Playing(ANY_CHANNEL) == 0) effects.clear();
     Chunk& chunk = effects[file];
-    if (!chunk) chunk = Chunk(_mix->Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE), {_mix->Mix_FreeChunk});
+    if (!chunk) {
+        const std::string bytes = readBytes();
+        chunk = Chunk(_mix->Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE), {_mix->Mix_FreeChunk});
+    }
     if (!chunk) throw Error(SDL_GetError());
     // With every channel busy, one sound more would not be heard anyway.
     const int channel = _mix->Mix_PlayChannel(ANY_CHANNEL, chunk.get(), 0);

@@ -1,6 +1,7 @@
 // The sound device, behind `Audio`.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,9 +13,10 @@ public:
     static std::unique_ptr<Mixer> open();
     ~Mixer();
 
-    /// Both throw when the bytes cannot be decoded. An effect is decoded once for each `file`.
+    /// Both throw when the bytes cannot be decoded. An effect is decoded once for each `file`, and its bytes are read
+    /// only then: an effect plays many times in a battle.
     void playMusic(std::string bytes, bool loop);
-    void playEffect(const std::string& file, const std::string& bytes, int id);
+    void playEffect(const std::string& file, const std::function<std::string()>& readBytes, int id);
 
     void stopMusic();
     void stopEffect(int id);

@@ -81,7 +81,15 @@ TEST_F(AudioTest, TheMixerDecodesThePacksSoundsAndRefusesNoise) {
     const auto mixer = Mixer::open();
     ASSERT_NE(mixer, nullptr);
 
-    mixer->playEffect(CLICK, engine.files().require(CLICK), 1);
+    // An effect's file is read when it is decoded, not at every play.
+    int reads = 0;
+    const auto readClick = [&] {
+        ++reads;
+        return engine.files().require(CLICK);
+    };
+    mixer->playEffect(CLICK, readClick, 1);
+    mixer->playEffect(CLICK, readClick, 1);
+    EXPECT_EQ(reads, 1);
     mixer->playMusic(engine.files().require(MUSIC), true);
     EXPECT_TRUE(mixer->hasMusic());
 
@@ -93,12 +101,13 @@ TEST_F(AudioTest, TheMixerDecodesThePacksSoundsAndRefusesNoise) {
     mixer->forgetIdleEffects();
     EXPECT_EQ(mixer->decodedEffects(), 0U);
     mixer->setPaused(false, false);
-    mixer->playEffect(CLICK, engine.files().require(CLICK), 1);
+    mixer->playEffect(CLICK, readClick, 1);
     EXPECT_EQ(mixer->decodedEffects(), 1U);
+    EXPECT_EQ(reads, 2);
 
-    const std::string noise = "ID3" + std::string(500, 'x');
+    const auto noise = [] { return "ID3" + std::string(500, 'x'); };
     EXPECT_THROW(mixer->playEffect("noise", noise, 2), Error);
-    EXPECT_THROW(mixer->playMusic(noise, true), Error);
+    EXPECT_THROW(mixer->playMusic(noise(), true), Error);
     EXPECT_FALSE(mixer->hasMusic());
 }
 
