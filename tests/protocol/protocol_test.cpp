@@ -4,6 +4,7 @@
 
 #include "protocol/catalogue.h"
 #include "protocol/id64.h"
+#include "protocol/on_arena.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 
@@ -59,6 +60,24 @@ TEST(Schemas, UseTheStandardEncodingAndForgiveAMissingRequiredField) {
 
     ASSERT_TRUE(sale.ParsePartialFromString("\x0A\x02\x10\x07"));
     EXPECT_EQ(Id64::from(sale.id()), (Id64{0, 7}));
+}
+
+// A message and its parts share one arena, which lives as long as the last owner of the message.
+TEST(OnArena, KeepsAMessageWithItsPartsUntilItsLastOwnerLetsGo) {
+    std::shared_ptr<const p14::sc_14000> kept;
+    {
+        const auto bag = Protocol::makeOnArena<p14::sc_14000>();
+        auto& item = *bag->add_item_lists();
+        item.set_template_id(800017);
+        Id64{0, 7}.writeTo(*item.mutable_id());
+        ASSERT_NE(bag->GetArena(), nullptr);
+        EXPECT_EQ(item.GetArena(), bag->GetArena());
+        EXPECT_EQ(item.id().GetArena(), bag->GetArena());
+        kept = bag;
+    }
+    ASSERT_EQ(kept->item_lists_size(), 1);
+    EXPECT_EQ(kept->item_lists(0).template_id(), 800017);
+    EXPECT_EQ(Id64::from(kept->item_lists(0).id()), (Id64{0, 7}));
 }
 
 }  // namespace

@@ -135,7 +135,9 @@ bool FightCommand::roundLogsPlayed(Kind kind) {
 
 void FightCommand::send13002(const FightSpecialEvent::WaveEnd& end) const {
     if (!_manager.playerUnit()) return;
-    p13::cs_13002 request = end.msg ? *end.msg : p13::cs_13002();
+    // The log is sent as it stands, not copied: a copy of a long battle's log is thousands of small blocks.
+    p13::cs_13002 withoutLog;
+    p13::cs_13002& request = end.msg ? *end.msg : withoutLog;
     request.set_result(end.result);
     request.set_star(end.star);
     if (_manager.vo().controlMode == CONTROL_TYPE_AUTO_PLAY) request.set_cur_wave(_manager.vo().curWave);

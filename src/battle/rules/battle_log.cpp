@@ -6,6 +6,7 @@
 #include "framework/util/lists.h"
 #include "framework/util/math.h"
 #include "platform/base/log.h"
+#include "protocol/on_arena.h"
 #include "protocol/p13.pb.h"
 
 namespace gm::FightPlugin {
@@ -30,7 +31,7 @@ int flagsOf(const Hit& hit) {
 
 void BattleLog::initialize(const FightData::FightSceneVo& battle) {
     if (battle.serverControl() || battle.controlMode != CONTROL_TYPE_MINUAL) return;
-    _msg = std::make_shared<p13::cs_13002>();
+    _msg = Protocol::makeOnArena<p13::cs_13002>();
     bind(battle.curRound, &BattleLog::openRound);
 }
 

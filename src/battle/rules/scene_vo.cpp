@@ -6,6 +6,7 @@
 #include "model/core/character_vo.h"
 #include "model/core/feature_links.h"
 #include "model/core/util.h"
+#include "protocol/on_arena.h"
 #include "protocol/p13.pb.h"
 #include "tables/t_combat_table.h"
 
@@ -28,6 +29,13 @@ bool firstCampIsAnotherPlayer(const p13::sc_13001& setUp) {
     return another;
 }
 
+/// Kept for the whole battle and after it.
+std::shared_ptr<const p13::sc_13001> keptCopy(const p13::sc_13001& setUp) {
+    auto copy = Protocol::makeOnArena<p13::sc_13001>();
+    copy->CopyFrom(setUp);
+    return copy;
+}
+
 }  // namespace
 
 FightAwardItem FightAwardItem::from(const p13::AwardItem& item) {
@@ -41,7 +49,7 @@ BattleEnd BattleEnd::from(const p13::sc_13003& verdict) {
 }
 
 FightSceneVo::FightSceneVo(const p13::sc_13001& setUp)
-    : msg(std::make_shared<p13::sc_13001>(setUp)),
+    : msg(keptCopy(setUp)),
       id(setUp.id()),
       controlMode(setUp.round_info().empty() ? CONTROL_TYPE_MINUAL : CONTROL_TYPE_AUTO_PLAY),
       taskId(featureLinks().mainTaskId()),
