@@ -56,7 +56,7 @@ void FightUnitBase::bindRole(FuryBar furyBar) {
 
 void FightUnitBase::leaveField() {
     // The model goes back to a pool, and must not fade on its next owner.
-    if (_stopDeathFade) _stopDeathFade();
+    if (const auto stopDeathFade = std::exchange(_stopDeathFade, nullptr)) stopDeathFade();
     if (const auto leaving = std::exchange(_role, nullptr)) leaving->finalize();
 }
 
