@@ -32,13 +32,18 @@ constexpr int CURRENCIES = 4;
 constexpr int CAMPAIGN_COST = 303006;
 constexpr int TASK_OF_THE_FIRST_EXCHANGE = 15;
 
-const tables::BurnCrusadeShop* currencyRow(int type) {
-    return tables::find(&tables::BurnCrusadeShop::type, type);
+std::string nameOf(const tables::BurnCrusadeShop* row) {
+    return row ? row->cfg_money_name : "";
 }
 
+/// The header and the exchange dialog find a currency by its row's type.
 std::string currencyName(int type) {
-    const auto* row = currencyRow(type);
-    return row ? row->cfg_money_name : "";
+    return nameOf(tables::find(&tables::BurnCrusadeShop::type, type));
+}
+
+/// A good names its currency by the money icon that its shop tagged it with.
+std::string goodsCurrencyName(int moneyIcon) {
+    return nameOf(tables::find(&tables::BurnCrusadeShop::cfg_money_icon_id, moneyIcon));
 }
 
 int crusadeMoney(int index) {
@@ -51,8 +56,8 @@ void goToBurningCrusade() {
     sendStateEvent(MALL_EVENT.CLOSE_UNIVERSAL_SHOP_PANEL);
 }
 
-void askForCrusade(int type) {
-    prompts().ask(currencyName(type) + "不足，是否前往燃烧远征获取", goToBurningCrusade);
+void askForCrusade(const std::string& currency) {
+    prompts().ask(currency + "不足，是否前往燃烧远征获取", goToBurningCrusade);
 }
 
 int bagCount(int templateId) {
@@ -159,14 +164,14 @@ void BurningCrusadeStoreView::fillSlot(ExchangeSlot& slot, int position) {
     if (goods.needLevel > Util::getCharacterLevel())
         return slot.blockButton(fmt::format("等级需求:{}", goods.needLevel));
     slot.enableButton([shown, sale = Dungeons::CrusadeSale{goods.templateId, goods.price, goods.moneyKind}] {
-        if (shown < sale.price) return askForCrusade(sale.type);
+        if (shown < sale.price) return askForCrusade(goodsCurrencyName(sale.type));
         sendStateEvent(BurningCrusadeConst::STATE_EVENT.SELL_BATCH, sale);
     });
 }
 
 void BurningCrusadeStoreView::onSellBatch(const Dungeons::CrusadeSale& sale) {
     const int max = sale.price > 0 ? crusadeMoney(sale.type) / sale.price : 0;
-    if (max <= 0) return askForCrusade(sale.type);
+    if (max <= 0) return askForCrusade(currencyName(sale.type));
     showBatchPicker({.templateId = sale.templateId,
                      .max = max,
                      .line =

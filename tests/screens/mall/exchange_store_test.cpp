@@ -192,6 +192,18 @@ TEST_F(ExchangeStores, AShortExpeditionCurrencyOffersTheExpeditionAndClosesThePa
     EXPECT_NE(fw::getViewByName(BURNING_CRUSADE_VIEW.name), nullptr);
 }
 
+/// A good carries its shop's money icon, and names the currency of the shop with that icon, not of the shop with
+/// that type.
+TEST_F(ExchangeStores, AShortGoodNamesTheCurrencyOfItsMoneyIcon) {
+    writeFile("res/tables/t_burn_crusade_shop_table.tsv",
+              "type\tneed_level\titem_list\tshop_name\tcfg_money_icon_id\tcfg_money_name\tcfg_copy_name\n"
+              "1\t1\t[[101002,25,1,17,1]]\t\"甲\"\t2\t\"金沙\"\t\"甲\"\n"
+              "2\t1\t[[102002,15,1,18,1]]\t\"乙\"\t1\t\"银沙\"\t\"乙\"\n");
+    open(STORETYPE::BURN, "lev: 22 yz_copper1: 100 yz_copper2: 10");
+    panel().currentView()->getTargetItemByIndex(101002)->activate();
+    EXPECT_EQ(shown.boxText(), "金沙不足，是否前往燃烧远征获取");
+}
+
 TEST_F(ExchangeStores, CampaignExchangesAndTheirAnswers) {
     pushItems({{.lowId = 1, .templateId = HUNTER_MEDAL, .amount = 12}});
     open(STORETYPE::CAMPAIGN, "lev: 10");
