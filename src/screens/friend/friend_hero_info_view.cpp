@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "framework/util/math.h"
-#include "model/core/character_data_proxy.h"
 #include "model/core/context.h"
 #include "model/core/global_events.h"
 #include "model/core/model_paths.h"
@@ -447,8 +446,9 @@ void FriendHeroInfoView::showAttributes(const p10::sc_10015& detail) {
     const bool physical = protagonist || (row && row->row && row->row->attack_type == PHYSICAL_ATTACK);
     double attack = 0, health = 0, pdef = 0, mdef = 0;
     if (protagonist) {
-        if (const auto* growth = fw::getDataProxy<Character::CharacterDataProxy>().getCharacterAttribute(
-                _summary->star(), _summary->quality())) {
+        // Another player's protagonist: the first row of his star and quality, whatever the career.
+        if (const auto* growth = tables::find(&tables::PlayerGrowup::star_lev, _summary->star(),
+                                              &tables::PlayerGrowup::quality, _summary->quality())) {
             attack = growth->atk_aptitude, health = growth->hp_aptitude;
             pdef = growth->pdef_aptitude, mdef = growth->mdef_aptitude;
         }

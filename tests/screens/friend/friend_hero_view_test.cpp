@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "model/core/global_events.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/friend/friend_routes.h"
 #include "pilot/driver/hand.h"
+#include "platform/widgets/label.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 #include "screens/friend/friend_hero_info_view.h"
@@ -64,6 +67,28 @@ TEST_F(FriendHeroView, AsksTheLineUpThenTheProtagonistAndShowsHisAttributes) {
     EXPECT_TRUE(showsText("321"));
     EXPECT_TRUE(showsText("慢(101)"));
     EXPECT_FALSE(view.showsPair());
+}
+
+/// The aptitudes of another protagonist come from the first row of his star and quality, whatever its career.
+TEST_F(FriendHeroView, AnotherProtagonistsAptitudesAreTheFirstRowOfHisStarAndQuality) {
+    // Star 2 and quality 3, eighteen growth values, four aptitudes and four training caps.
+    const auto row = [](int career, int aptitude) {
+        std::string cells = fmt::format("{}\t2\t3", career);
+        for (int i = 0; i < 18; ++i) cells += "\t0";
+        for (int i = 0; i < 4; ++i) cells += fmt::format("\t{}", aptitude);
+        return cells + "\t1\t1\t1\t1\n";
+    };
+    writeFile("res/tables/t_player_growup_table.tsv",
+              "career\tstar_lev\tquality\tattack_ratio\tattack_const\tlife_ratio\tlife_const\tpdef_ratio\tpdef_const\t"
+              "mdef_ratio\tmdef_const\tcri_ratio\tcri_const\tre_cri_ratio\tre_cri_const\tblock_ratio\tblock_const\t"
+              "re_block_ratio\tre_block_const\tspeed_ratio\tspeed_const\tatk_aptitude\thp_aptitude\tpdef_aptitude\t"
+              "mdef_aptitude\thp_train_limit\tatk_train_limit\tpdef_train_limit\tmdef_train_limit\n" +
+                  row(1, 3) + row(4, 7));
+    FriendHeroInfoView& view = open();
+    push<p10::sc_10015>(protagonistDetail());
+    step(0.2);
+    const std::string details = "bg/frame/detail/frame/details/";
+    EXPECT_EQ(view.child<pf::Label>(details + "attack_growth_value")->text(), "3");
 }
 
 TEST_F(FriendHeroView, ATappedHeroIsAskedForAndDrawnWithItsOwnGrade) {
