@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "practice_server/features/guild_world.h"
 #include "practice_server/practice_fixture.h"
 #include "practice_server/rules/goods.h"
@@ -19,6 +21,19 @@ TEST_F(PracticeArena, TheDaysFirstBoughtChallengeIsHalfPriceAndTheNextAtFullPric
     EXPECT_EQ(player.purse[BOUND_CRYSTAL], 75);
     EXPECT_EQ(client.ask<p23::sc_23003>(23003).result(), 5) << "two a day without VIP";
     EXPECT_EQ(player.purse[BOUND_CRYSTAL], 75);
+}
+
+// The client adds the bought challenge to what it shows on the answer: arena data sent before it would count it twice.
+TEST_F(PracticeArena, ABoughtChallengesArenaDataFollowsItsAnswer) {
+    Player& player = client.signIn("buyer");
+    player.purse[BOUND_CRYSTAL] = 100;
+    ASSERT_EQ(client.ask<p23::sc_23003>(23003).result(), 0);
+    const auto arrived = client.arrivedIds();
+    const auto answer = std::ranges::find(arrived, 23003);
+    ASSERT_NE(std::ranges::find(answer, arrived.end(), 23001), arrived.end())
+        << "the arena data comes after the answer";
+    EXPECT_EQ(std::ranges::find(arrived.begin(), answer, 23001), answer) << "and not before it";
+    EXPECT_EQ(client.last<p23::sc_23001>().challage_cnt(), 6);
 }
 
 TEST_F(PracticeArena, EachRankedPlayerShowsHisOwnGuildOrNone) {

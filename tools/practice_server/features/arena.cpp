@@ -303,7 +303,8 @@ p23::sc_23003 buyChallenge(Player& player, const p23::cs_23003&) {
     } else {
         ++day.bought;
         answer.set_result(RESULT::OK);
-        player.send(arenaData(player));
+        // After the answer: the client counts the bought challenge on the answer and takes the data as it comes.
+        player.world.after(0, [&player] { player.send(arenaData(player)); });
     }
     answer.set_buy_challenge_cnt(day.bought);
     return answer;
