@@ -45,6 +45,7 @@ constexpr int BEGINNER_LEVEL = 50;
 constexpr int FADED = 51;
 constexpr int TOTEM_SLOTS = 4;
 constexpr double TOTEM_SCALE = 0.75;
+constexpr double TOTEM_LINE_GAP = 4;
 const pf::Vec2 TOTEM_HIGHLIGHT_AT{98, 50};
 
 StarMapDataProxy& lineUp() {
@@ -439,10 +440,25 @@ void StarTabViewI::updateTotemSlots() {
             item->widget()->setPosition(_view->child(fmt::format("totemAt{}", pos))->position());
             _view->addChild(item->widget(), 10);
             item->setClickFunc([this](Totem::TotemItem& touched) { onTouchTotem(touched); });
+            besideThePicture(*item);
         }
         item->setData(record);
         item->setState(record.state);
     }
+}
+
+/// The board's slots have no buttons: the name and the level stand in their room beside the picture, one above the
+/// other.
+void StarTabViewI::besideThePicture(Totem::TotemItem& item) {
+    const auto name = item.labelName();
+    const auto level = item.labelLv();
+    const double middle = item.root()->child("picture")->y();
+    const double left = name->boundingBox().x;
+    name->setAnchor({0, 0});
+    name->setPosition(left, middle + TOTEM_LINE_GAP / 2);
+    level->setAnchor({0, 1});
+    level->setAlignment(pf::HAlign::Left);
+    level->setPosition(left, middle - TOTEM_LINE_GAP / 2);
 }
 
 void StarTabViewI::onTouchTotem(Totem::TotemItem& item) {

@@ -90,6 +90,7 @@ private:
     void askChangeOnFight(Id64 heroId, int boardPlace);
     void updateTotemSlots();
     void onTouchTotem(Totem::TotemItem& item);
+    void besideThePicture(Totem::TotemItem& item);
     void removeHighlights();
     /// Asks first when `equipmentLevel` is above what the incoming fighter can wear.
     void askWithEquipmentCheck(Id64 heroId, int boardPlace, std::optional<Id64> occupant, int incomingLevel);

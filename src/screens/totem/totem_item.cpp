@@ -21,7 +21,8 @@ namespace gm::Totem {
 namespace {
 
 constexpr int PULSE_TAG = 77;
-constexpr double EFFECT_SIDE = 42;
+// The element effects sit on the picture's rim, inside the item and clear of the name beside it.
+constexpr double EFFECT_SIDE = 38;
 
 TotemDataProxy& totems() {
     return fw::getDataProxy<TotemDataProxy>();
@@ -65,8 +66,8 @@ TotemItem::~TotemItem() = default;
 void TotemItem::setData(const std::optional<TotemPos>& record) {
     _record = record;
     releaseEffects();
-    const auto name = _root->child<pf::Label>("Label_name");
-    const auto level = _root->child<pf::Label>("Label_lv");
+    const auto name = labelName();
+    const auto level = labelLv();
     name->setVisible(true);
     const auto* totem =
         record && record->totem_id != 0 ? tables::find(&tables::TotemTemplate::template_id, record->totem_id) : nullptr;
@@ -95,9 +96,8 @@ void TotemItem::setData(const std::optional<TotemPos>& record) {
         const auto* element = tables::find(&tables::TotemMaterial::template_id, templateId);
         const auto* kind = element ? tables::find(&tables::TotemMaterialType::id, element->type) : nullptr;
         if (!kind || kind->is_race != 0) continue;
-        const pf::Vec2 centre = _root->child("picture")->position();
         const double side = record->material_list[position - 1].pos == 2 ? -EFFECT_SIDE : EFFECT_SIDE;
-        auto effect = Plugin::Effect::addTo(*_root, kind->model, centre + pf::Vec2{side, 0}, 4);
+        auto effect = Plugin::Effect::addTo(*_root->child("picture"), kind->model, {side, 0}, 2);
         effect->play();
         _effects.push_back(effect);
     }
@@ -105,9 +105,9 @@ void TotemItem::setData(const std::optional<TotemPos>& record) {
 
 void TotemItem::showPicture(const std::string& picture, bool waiting) {
     if (!_picture) {
+        // The layout's mark says where the picture and its effects stand, and how large they are.
         _picture = UiFactory::createImage(picture);
-        _picture->setPosition(_root->child("picture")->position());
-        _root->addChild(_picture, 2);
+        _root->child("picture")->addChild(_picture);
     } else {
         _picture->setPicture(picture);
     }
@@ -116,8 +116,7 @@ void TotemItem::showPicture(const std::string& picture, bool waiting) {
     if (waiting) {
         _greyCopy = UiFactory::createImage(picture);
         _greyCopy->setGrey(true);
-        _greyCopy->setPosition(_picture->position());
-        _root->addChild(_greyCopy, 3);
+        _root->child("picture")->addChild(_greyCopy, 1);
     }
 }
 
@@ -126,6 +125,18 @@ void TotemItem::releaseEffects() {
     _effects.clear();
     if (_greyCopy) _greyCopy->removeFromParent();
     _greyCopy.reset();
+}
+
+std::shared_ptr<pf::Label> TotemItem::labelName() const {
+    return _root->child<pf::Label>("Label_name");
+}
+
+std::shared_ptr<pf::Label> TotemItem::labelLv() const {
+    return _root->child<pf::Label>("Label_lv");
+}
+
+pf::Vec2 TotemItem::noticeAt() const {
+    return _root->child("noticeAt")->position();
 }
 
 void TotemItem::setSelected(bool selected) {

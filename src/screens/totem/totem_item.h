@@ -44,6 +44,11 @@ public:
     void setBtnType(BtnType type);
 
     const pf::WidgetPtr& widget() const { return _widget; }
+    /// Owners that show the item without buttons move these into the room the buttons leave.
+    std::shared_ptr<pf::Label> labelName() const;
+    std::shared_ptr<pf::Label> labelLv() const;
+    /// Where in the body a notice mark stands: on the corner, clear of the name.
+    pf::Vec2 noticeAt() const;
     /// The body, which takes the item's touch.
     const pf::WidgetPtr& root() const { return _root; }
     void finalize();

@@ -167,7 +167,7 @@ void TotemTab::refreshSlot(int pos) {
     item->setData(slot ? std::optional(*slot) : std::nullopt);
     item->setState(slot ? slot->state : TOTEM_STATE::LOCKED);
     item->setLockImgVisible(!slot);
-    UiFactory::handleNoticeWidget(item->root(), _compound.contains(pos));
+    UiFactory::handleNoticeWidget(item->root(), _compound.contains(pos), item->noticeAt());
 }
 
 void TotemTab::selectSlot(int pos) {

@@ -6,6 +6,8 @@
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/engine.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p19.pb.h"
 #include "protocol/p34.pb.h"
@@ -157,6 +159,44 @@ TEST_F(LineUp, AnActiveTotemLightsItsRaceAndAWaitingOneEndsTheDragGuide) {
         EXPECT_TRUE(fighter->isZero() || fw::getDataProxy<Hero::HeroDataProxy>().getHeroById(*fighter)) << place;
     }
     EXPECT_THAT(tab.highlightedPlaces(), Contains(5));
+}
+
+// Without buttons on the board, a slot's name and level stand beside its picture, clear of the element effects that
+// circle it.
+TEST_F(LineUp, ABoardSlotShowsItsNameAndLevelBesideThePicture) {
+    auto& tab = open();
+    push<p34::sc_34000>(R"(totem_list { pos: 1 state: 2 totem_id: 1 material_list { pos: 1 material_id: 500001 }
+                           material_list { pos: 2 material_id: 500061 } material_list { pos: 3 material_id: 500066 } })");
+    step(0.5);
+    const Totem::TotemItem* item = tab.totemItem(1);
+    ASSERT_TRUE(item);
+    // The picture's mark holds the picture and the effects of the two common elements, whose glow spreads about a
+    // quarter of the picture's width around their points.
+    const auto mark = item->root()->child("picture");
+    std::optional<pf::Rect> picture;
+    std::vector<pf::Vec2> effectPoints;
+    for (const auto& child : mark->children()) {
+        if (dynamic_cast<const pf::Image*>(child.get())) {
+            picture = child->worldBox();
+        } else {
+            effectPoints.push_back(child->worldBox().origin());
+        }
+    }
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(effectPoints.size(), 2u);
+    const double spread = picture->width / 4;
+    std::vector<pf::Rect> effects;
+    for (const pf::Vec2 point : effectPoints) {
+        effects.push_back({point.x - spread, point.y - spread, 2 * spread, 2 * spread});
+    }
+    for (const auto& label : {item->labelName(), item->labelLv()}) {
+        SCOPED_TRACE(label->text());
+        const pf::Rect box = label->worldBox();
+        EXPECT_GT(box.x, picture->center().x);
+        for (const pf::Rect& effect : effects) EXPECT_TRUE(box.intersection(effect).isEmpty());
+        EXPECT_TRUE(box.intersection(item->root()->worldBox()) == box) << "inside the slot";
+    }
+    EXPECT_GT(item->labelName()->worldBox().y, item->labelLv()->worldBox().y) << "the name above the level";
 }
 
 }  // namespace
