@@ -99,6 +99,8 @@ void DefiantRecordView::addRow(const p23::Report& report) {
     const auto sentence = DefiantRecord::sentenceOf(report);
     const auto field = pf::make<RichTextField>();
     field->setText(sentence.rich, DefiantRecord::SENTENCE_WIDTH, DefiantRecord::SENTENCE_SIZE, LCColor::WHITE, 1);
+    // White and yellow words on the row's light wood read only with a dark edge, as the other light labels have.
+    field->setOutline(*Common::UIStyle::outlineColor(1), DefiantRecord::SENTENCE_OUTLINE);
     field->setPosition({place->x(), place->y() + field->getSize().height / 2});
     panel->addChild(field);
 

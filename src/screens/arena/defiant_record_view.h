@@ -13,6 +13,7 @@ class Report;
 namespace gm::DefiantRecord {
 
 inline constexpr double SENTENCE_SIZE = 22;
+inline constexpr double SENTENCE_OUTLINE = 1.5;
 inline constexpr double SENTENCE_WIDTH = 600;
 inline constexpr pf::Color GAIN_COLOR{255, 255, 255};
 inline constexpr pf::Color LOSS_COLOR{255, 0, 0};

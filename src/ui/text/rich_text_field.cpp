@@ -111,4 +111,10 @@ void RichTextField::setOnTextTap(std::function<void()> handler) {
     }
 }
 
+void RichTextField::setOutline(pf::Color color, double width) {
+    for (pf::Widget* piece : piecesOf(*this)) {
+        if (auto* label = dynamic_cast<pf::Label*>(piece)) label->setOutline(color, width);
+    }
+}
+
 }  // namespace gm

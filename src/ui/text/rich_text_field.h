@@ -53,6 +53,8 @@ public:
     void setRichTextTouchEnable(bool enable, const PieceHandler& onClickLabel = {});
     /// Makes a tap on any present piece run `handler`, in place of the links' actions.
     void setOnTextTap(std::function<void()> handler);
+    /// Outlines the present pieces, for light words on a background that is not dark.
+    void setOutline(pf::Color color, double width);
 
     std::string shownText() const override { return _plainWords; }
     bool speaksForChildren() const override { return true; }

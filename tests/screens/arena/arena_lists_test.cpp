@@ -6,6 +6,7 @@
 #include "model/arena/arena_routes.h"
 #include "model/core/global_events.h"
 #include "pilot/driver/hand.h"
+#include "platform/widgets/label.h"
 #include "protocol/p23.pb.h"
 #include "screens/arena/arena_get_reward.h"
 #include "screens/arena/arena_rank_tabs.h"
@@ -15,6 +16,7 @@
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/arena_icon.h"
 #include "ui/lists/circle_list_view.h"
+#include "ui/text/rich_text_field.h"
 
 namespace gm {
 namespace {
@@ -159,6 +161,23 @@ TEST_F(ArenaLists, TheRecordsShowFourWithTheirResultsCupsAndReplays) {
     EXPECT_TRUE(showsText("-12"));
     EXPECT_TRUE(showsText("+0"));
     EXPECT_FALSE(showsText("五")) << "four at most";
+    // The sentence's white and yellow words and the cups sit on light wood: every piece of them has a dark edge.
+    const auto row =
+        DEFIANT_RECORD_VIEW.find<DefiantRecordView>()->child("frame/ListView_Item")->findPath("record1/frame_layer");
+    ASSERT_TRUE(row);
+    const auto outlined = [](const pf::Node& label) {
+        return dynamic_cast<const pf::Label&>(label).style().outlineWidth > 0;
+    };
+    int pieces = 0;
+    for (const auto& child : row->children()) {
+        if (!dynamic_cast<const RichTextField*>(child.get())) continue;
+        for (const auto& piece : child->children()) {
+            ++pieces;
+            EXPECT_TRUE(outlined(*piece)) << dynamic_cast<const pf::Label&>(*piece).text();
+        }
+    }
+    EXPECT_GE(pieces, 3);
+    EXPECT_TRUE(outlined(*row->findPath("Type1/CupVal")));
     clearEvents();
     tap("record1/frame_layer/Label_Check");
     EXPECT_THAT(events(ARENA.ASK_RECORD_REPLAY), ElementsAre("r1"));
