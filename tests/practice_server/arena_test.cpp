@@ -36,6 +36,23 @@ TEST_F(PracticeArena, ABoughtChallengesArenaDataFollowsItsAnswer) {
     EXPECT_EQ(client.last<p23::sc_23001>().challage_cnt(), 6);
 }
 
+// The record of a win over a guard names the guard, in the colour of his name on the opponent's cell.
+TEST_F(PracticeArena, ARecordOfAGuardNamesTheGuardAsHisCellShowedHim) {
+    client.signIn("climber");
+    const auto enemies = client.ask<p23::sc_23001>(23001).enemys();
+    const auto guard = std::ranges::find_if(enemies, [](const p23::Enemy& enemy) { return enemy.is_robot() != 0; });
+    ASSERT_NE(guard, enemies.end());
+    const std::string target = "user_id { high: " + std::to_string(guard->user_id().high()) +
+                               " low: " + std::to_string(guard->user_id().low()) +
+                               " } pos: " + std::to_string(guard->pos());
+    ASSERT_EQ(client.ask<p23::sc_23002>(23002, target).result(), 0);
+    client.send(13002, "result: 1 star: 3");
+    const auto& record = client.ask<p23::sc_23006>(23006).reports(0);
+    EXPECT_EQ(record.enemy_name(), guard->name());
+    EXPECT_EQ(record.enemy_quality(), guard->quality());
+    EXPECT_EQ(gm::Id64::from(record.enemy_id()), gm::Id64::from(guard->user_id()));
+}
+
 TEST_F(PracticeArena, EachRankedPlayerShowsHisOwnGuildOrNone) {
     client.signIn("demo");
     int inGuilds = 0;

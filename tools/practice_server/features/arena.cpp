@@ -243,7 +243,13 @@ void settle(Player& player, const Opponent& opponent, int pos, bool won, const s
     }
     p23::Report own = defender ? reportOf(*defender, won, gain, essence, replay, player.world.now())
                                : reportOf(player, won, gain, essence, replay, player.world.now());
-    if (!defender) own.set_enemy_name(robotGroup(player.world, opponent.robotGroup).name);
+    if (!defender) {
+        // A guard as his cell showed him.
+        const p23::Enemy guard = enemyOf(player, opponent, pos);
+        *own.mutable_enemy_id() = guard.user_id();
+        own.set_enemy_name(guard.name());
+        own.set_enemy_quality(guard.quality());
+    }
     addRecord(player, std::move(own));
     drawOpponents(player);
     player.send(arenaData(player));
