@@ -136,6 +136,10 @@ void Engine::step(double dt) {
 }
 
 FrameStats Engine::draw() {
+    // A launch's first frame would wait for the driver's readying at its start: its words are painted meanwhile.
+    if (const auto& scene = _parts->stage.running(); scene && _parts->renderer.isDriverReadying()) {
+        guarded("drawing", [&] { placeShownGlyphsAhead(*scene, _parts->renderer.pixelsPerPoint()); });
+    }
     _parts->renderer.beginFrame();
     guarded("drawing", [this] {
         // What the frame shows for the first time decodes on workers side by side while the tree is drawn.

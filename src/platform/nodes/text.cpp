@@ -113,11 +113,21 @@ std::shared_ptr<const GlyphRun> Text::placeGlyphs(double density) const {
     return run;
 }
 
+double Text::densityAt(double pixelsPerPoint, double scale) const {
+    return std::min(pixelsPerPoint * scale, GlyphAtlas::LARGEST_PIXEL_SIZE / _style.fontSize);
+}
+
+void Text::placeGlyphsAhead(const Transform& toScreen, double pixelsPerPoint) {
+    if (_lines.empty() || _style.fontSize <= 0) return;
+    const double density = densityAt(pixelsPerPoint, renderScale(toScreen));
+    if (!_glyphs || _glyphs->density != density) _glyphs = placeGlyphs(density);
+}
+
 void Text::draw(Renderer& renderer, const DrawState& state) {
     if (_lines.empty() || state.color.a == 0 || _style.fontSize <= 0) return;
     const double pixels = renderer.pixelsPerPoint();
     const double scale = renderScale(state.transform);
-    const double density = std::min(pixels * scale, GlyphAtlas::LARGEST_PIXEL_SIZE / _style.fontSize);
+    const double density = densityAt(pixels, scale);
     if (!_glyphs || _glyphs->density != density) _glyphs = placeGlyphs(density);
 
     DrawState ink = state;

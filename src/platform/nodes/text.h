@@ -38,6 +38,9 @@ public:
     Size textSize() const { return _textSize; }
     const std::vector<TextLine>& lines() const { return _lines; }
 
+    /// Lays out and paints its glyphs as its next draw at that transform to the screen would, if that draw would.
+    void placeGlyphsAhead(const Transform& toScreen, double pixelsPerPoint);
+
 protected:
     NodePtr cloneSelf() const override { return std::make_shared<Text>(*this); }
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -45,6 +48,8 @@ protected:
 private:
     void layOut();
     std::shared_ptr<const GlyphRun> placeGlyphs(double density) const;
+    /// The glyphs' pixels a point, drawn at that scale.
+    double densityAt(double pixelsPerPoint, double scale) const;
 
     std::string _text;
     TextStyle _style;

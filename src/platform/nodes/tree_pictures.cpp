@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/nodes/sprite.h"
+#include "platform/nodes/text.h"
 #include "platform/render/texture.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
@@ -90,7 +91,20 @@ void decodeAheadInShown(const Node& node, const Transform& above, ShownWalk& wal
     }
 }
 
+void placeGlyphsInShown(Node& node, const Transform& above, double pixelsPerPoint) {
+    if (!node.isVisible()) return;
+    const Transform toScreen = above * node.transform();
+    if (auto* text = dynamic_cast<Text*>(&node)) text->placeGlyphsAhead(toScreen, pixelsPerPoint);
+    for (const auto* nodes : {&node.parts(), &node.children()}) {
+        for (const NodePtr& each : *nodes) placeGlyphsInShown(*each, toScreen, pixelsPerPoint);
+    }
+}
+
 }  // namespace
+
+void placeShownGlyphsAhead(Node& tree, double pixelsPerPoint) {
+    placeGlyphsInShown(tree, Transform(), pixelsPerPoint);
+}
 
 PicturesStarted decodeShownPicturesAhead(const Node& tree) {
     ShownWalk walk;

@@ -24,4 +24,8 @@ struct PicturesStarted {
 /// pictures, such as the first of a screen, decodes them side by side instead of one after another.
 PicturesStarted decodeShownPicturesAhead(const Node& tree);
 
+/// Lays out and paints the glyphs of the tree's shown texts as drawing it now would: for a frame that would otherwise
+/// wait for the driver first.
+void placeShownGlyphsAhead(Node& tree, double pixelsPerPoint);
+
 }  // namespace pf

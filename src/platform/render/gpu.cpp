@@ -261,6 +261,10 @@ void Gpu::waitUntilReady() {
     _readying->wait();
 }
 
+bool Gpu::isReadying() const {
+    return _readying->isBusy();
+}
+
 void Gpu::settle() noexcept {
     _readying->settle();
 }

@@ -107,6 +107,8 @@ public:
     void whenReady(std::function<void()> work);
     /// Waits as `waitUntilReady` does, without throwing: for destructors.
     void settle() noexcept;
+    /// Whether the driver is still being readied, so that its next use would wait.
+    bool isReadying() const;
 
     /// Where the design size lies in the window, in pixels from the bottom left.
     const Rect& viewport() const { return _viewport; }

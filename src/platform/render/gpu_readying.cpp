@@ -1,5 +1,6 @@
 #include "platform/render/gpu_readying.h"
 
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -54,6 +55,10 @@ void GpuReadying::settle() noexcept {
     } catch (const std::exception&) {
         // Told at the first use, if there was one.
     }
+}
+
+bool GpuReadying::isBusy() const {
+    return _done.valid() && _done.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void GpuReadying::hand(std::function<void()> work) {

@@ -31,6 +31,8 @@ public:
     void wait();
     /// The same without throwing, for destructors: a driver that failed says so at its first use.
     void settle() noexcept;
+    /// Whether that thread is still at work, so that `wait` would wait for it.
+    bool isBusy() const;
 
 private:
     /// Answers whether it could take the context there.

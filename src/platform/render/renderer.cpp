@@ -386,6 +386,10 @@ void Renderer::openFirstAtlasPage() {
     _batcher->gpu->whenReady([&batcher = *_batcher] { batcher.atlas.openFirstPage(*batcher.gpu); });
 }
 
+bool Renderer::isDriverReadying() const {
+    return _batcher->gpu && _batcher->gpu->isReadying();
+}
+
 void Renderer::beginFrame() {
     ++_batcher->frames;
     _batcher->stats = {};

@@ -44,6 +44,8 @@ public:
     /// Window pixels to a design point.
     double pixelsPerPoint() const;
 
+    /// Whether the driver is still being readied: `beginFrame` would then wait for it.
+    bool isDriverReadying() const;
     void beginFrame();
     FrameStats endFrame();
     /// See `Atlas::openFirstPage`.

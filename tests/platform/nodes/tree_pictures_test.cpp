@@ -8,11 +8,14 @@
 #include <thread>
 
 #include "platform/nodes/sprite.h"
+#include "platform/nodes/text.h"
+#include "platform/render/gpu.h"
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
+#include "platform/text/glyph_atlas.h"
 #include "platform/window/window.h"
 #include "support/engine_rig.h"
 
@@ -194,6 +197,25 @@ TEST_F(TreePicturesTest, AShownModelsSheetStartsOnAWorkerOnceAndOneOffTheScreenW
 
     far->setPosition({200, 100});
     EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 1);
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
+TEST_F(TreePicturesTest, AShownTextsGlyphsArePaintedAheadAsItsDrawWouldAndTheDrawPaintsNoneAgain) {
+    scene->add<Text>("岚", 20)->setVisible(false);
+    const auto shown = scene->add<Text>("星", 20);
+    shown->setPosition({200, 200});
+    shown->setScale(2);  // drawn with glyphs of twice the pixels
+    const Rect& viewport = window.gpu().viewport();
+    placeShownGlyphsAhead(*scene, viewport.height / DESIGN_SIZE.height);
+
+    GlyphAtlas& glyphs = engine.service<GlyphAtlas>();
+    const SpriteFrame star = glyphs.glyph(U'星', 40, 0).picture;
+    ASSERT_TRUE(star.texture);
+    EXPECT_EQ(star.uv.x, 0) << "the first glyph that the page holds";
+    engine.draw();
+    const SpriteFrame next = glyphs.glyph(U'谭', 40, 0).picture;
+    EXPECT_EQ(next.texture, star.texture);
+    EXPECT_EQ(next.uv.x * 1024, star.size.width) << "the draw painted neither text's glyphs";
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
