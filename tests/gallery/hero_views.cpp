@@ -45,6 +45,11 @@ GALLERY(HERO_PREVIEW_PANEL, "race") {
     HERO_PREVIEW_PANEL.open({.race = 2});
 }
 
+// The last race's option stands next to the collection count.
+GALLERY(HERO_PREVIEW_PANEL, "dragons") {
+    HERO_PREVIEW_PANEL.open({.race = 7});
+}
+
 GALLERY(HERO_INFO_PANEL) {
     HERO_INFO_PANEL.open({.templateId = 601005, .quality = 3});
 }
