@@ -46,4 +46,11 @@ GALLERY(EXCHANGE_HERO_VIEW) {
     settleSeconds = 2;
 }
 
+// The last cards hold the tallest models.
+GALLERY(EXCHANGE_HERO_VIEW, "last") {
+    EXCHANGE_HERO_VIEW.open();
+    for (int drags = 0; drags < 6; ++drags) pilot::drag({1000, 300}, {100, 300}, [this] { step(); });
+    settleSeconds = 2;
+}
+
 }  // namespace gm
