@@ -36,6 +36,8 @@ constexpr std::string_view TOWN_VIEW = "MainView";
 constexpr double SMALL_DIALOG = 0.75;
 /// The girl's head juts this far out of the top of her box.
 constexpr double PORTRAIT_ROOM = 44;
+/// A screen's title plate, centred at the top, takes this much of it.
+constexpr double TITLE_ROOM = 64;
 
 /// How much of what a screen shows the area would cover: its texts count twice, its pictures smaller than a quarter
 /// of the screen once.
@@ -184,7 +186,7 @@ void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose, std::optio
 }
 
 // The place that the guide's rule gives, unless the box would cover more of what the guided screen shows there than
-// at the top or the bottom of the screen, or smaller there; never on the target.
+// at the top of the screen, below its title or at the bottom, or smaller there; never on the target.
 void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter) {
     setDialogPos(pf::DESIGN_SIZE, targetCenter, box);
     const auto view = fw::getViewByName(_cfgCurrGuideData->cfg_view_name);
@@ -193,10 +195,14 @@ void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter) {
         pf::Vec2 at;
         double scale;
     };
+    // The town has no title: its HUD fills the top.
+    const bool titled = _cfgCurrGuideData->cfg_view_name != TOWN_VIEW;
     std::vector<Place> places{{box.position(), 1}};
     for (const double scale : {1.0, SMALL_DIALOG}) {
         const pf::Size size = box.size() * scale;
-        places.push_back({{box.x(), pf::DESIGN_SIZE.height - size.height / 2 - PORTRAIT_ROOM * scale}, scale});
+        const double top = pf::DESIGN_SIZE.height - size.height / 2 - PORTRAIT_ROOM * scale;
+        places.push_back({{box.x(), top}, scale});
+        if (titled) places.push_back({{box.x(), top - TITLE_ROOM}, scale});
         places.push_back({{box.x(), size.height / 2 + DIALOG_MARGIN}, scale});
     }
     const pf::Rect target = getClickRect();

@@ -244,6 +244,10 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     step(1);
     GUIDE_VIEW.open({.guideIDList = {STAGE_GUIDE}, .taskId = 2});
     step(1);
+    ASSERT_TRUE(shows("guide_girl"));
+    const pf::Rect chapterBox = pilot::findOnScreen("guide_girl")->worldBox();
+    EXPECT_FALSE(chapterBox.intersects(pilot::findOnScreen("guide_target")->worldBox()));
+    EXPECT_FALSE(chapterBox.intersects(pilot::findOnScreen("nameLabel")->worldBox())) << "the chapter's title";
     tap("guide_target");
     HUNTERS_HALL_FIGHT_VIEW.open({20101});  // what the tap opens, given the chapter's data
     step(2);
