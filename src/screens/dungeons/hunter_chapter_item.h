@@ -13,6 +13,9 @@ public:
 
     /// The touch area.
     pf::WidgetPtr getChapter() const { return child<pf::Widget>("area"); }
+    /// Where pointing hands go: on the item's origin, over the picture but under the stars and the name, so that a
+    /// hand that reaches down from the picture's middle leaves the name readable.
+    pf::Node& hands() const { return *child("hands"); }
 
 private:
     void initialize() override;

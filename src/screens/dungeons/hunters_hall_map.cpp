@@ -100,8 +100,9 @@ void HuntersHallMap::addItem(const ChapterVO& chapter, int position) {
     child("frame")->addChild(item, TOP_OF_MAP - chapter.mapPosY);
     onTap(item->getChapter(), [this, &chapter] { enterChapter(chapter); });
 
-    if (_args.taskObjectId && chapter.levels.contains(*_args.taskObjectId)) UiFactory::createHandGuideWidget(*item);
-    if (_args.guideChapterId == chapter.uid) UiFactory::createHandGuideWidget(*item);
+    const auto pointAt = [&item] { UiFactory::createHandGuideWidget(*item, std::nullopt, &item->hands()); };
+    if (_args.taskObjectId && chapter.levels.contains(*_args.taskObjectId)) pointAt();
+    if (_args.guideChapterId == chapter.uid) pointAt();
 }
 
 void HuntersHallMap::enterChapter(const ChapterVO& chapter) {

@@ -83,10 +83,10 @@ TEST_F(CampaignMap, AChapterNamedByTheTaskAndByTheGuideGetsTwoHands) {
     const auto handsOn = [this](HuntersHallMapArgs args, int chapterId) {
         HUNTERS_HALL_MAP.open(args);
         step(0.5);
-        const std::size_t children = chapterItem(chapterId).children().size();
+        const std::size_t hands = chapterItem(chapterId).child("hands")->children().size();
         HUNTERS_HALL_MAP.close();
         step(0.1);
-        return children - 1;  // the item's own layout
+        return hands;
     };
     EXPECT_EQ(handsOn({}, 2005), 0u);
     EXPECT_EQ(handsOn({.taskObjectId = 20401}, 2005), 1u);
