@@ -167,12 +167,15 @@ void EvolutionView::display() {
     }
 }
 
+// In the place of the level's value, from its left edge, as the values are; five stars still fit.
 void EvolutionView::setStars(const char* panel, int count) {
+    constexpr double PITCH = 26, SCALE = 0.85;
     const auto holder = child(std::string("frame/") + panel);
     holder->removeAllChildren();
-    auto stars = holder->add<Util::UIStar>(count, 26);
+    auto stars = holder->add<Util::UIStar>(count, PITCH);
     stars->setOpen(count);
-    stars->centreOn({holder->width() / 2 - 14, holder->height() / 2});
+    stars->setScale(SCALE);
+    stars->centreOn({count * PITCH * SCALE / 2, holder->height() / 2});
 }
 
 void EvolutionView::setCompare(const char* name, const std::string& before, const std::string& after, bool rises) {
