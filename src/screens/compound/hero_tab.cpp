@@ -179,7 +179,8 @@ void TabViewII::fillSlot(HeroSlot& slot, int recipeNumber) {
     }
     slot.progress->setText(text, PROGRESS_WIDTH, PROGRESS_FONT, LCColor::WHITE);
     const pf::Size box = slot.progressBox->size();
-    slot.progress->setPosition((box.width - slot.progress->usedWidth()) / 2, box.height);
+    slot.progress->setPosition((box.width - slot.progress->usedWidth()) / 2,
+                               (box.height + slot.progress->getSize().height) / 2);
 }
 
 void TabViewII::onSlotTouch(const HeroSlot& slot) {
