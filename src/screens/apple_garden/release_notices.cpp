@@ -16,7 +16,7 @@ std::string releaseNotice(const Release& release) {
                                    : greenName(release.slaveName);
     const std::string rescuer = playerLink(release.rescuerId, release.rescuerName, LINK_COLOR);
     switch (release.type) {
-        case Release::Type::SNATCHED: return rescuer + "抢夺了你的“小苹果”" + worker + "。";
+        case Release::Type::SNATCHED: return rescuer + "抢夺了你的小苹果”" + worker + "。";
         case Release::Type::REVOLTED: return "苹果" + worker + "成功逆袭，逃脱了你的手掌心。";
         case Release::Type::RESCUED: return "你的小苹果" + worker + "向" + rescuer + "求救，成功逃脱了。";
         case Release::Type::TIME_UP: return "你的小苹果为你打工时间已满，已被自动释放。";

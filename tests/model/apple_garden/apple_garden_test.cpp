@@ -110,7 +110,8 @@ TEST_F(Garden, RefusalsAndHelp) {
     push<p24::sc_24010>("result: false fail_reason: 0");
     push<p24::sc_24013>("result: false fail_reason: 52");
     push<p24::sc_24003>("result: false fail_reason: 53 fight_type: 1");
-    EXPECT_THAT(shown.toasts, ElementsAre("其它错误", "在公会战中", "未知错误"));
+    push<p24::sc_24005>("result: false fail_reason: 27");
+    EXPECT_THAT(shown.toasts, ElementsAre("其它错误", "在公会战中", "未知错误", "小苹果”已经在为你打工了，亲！"));
     EXPECT_THAT(sentIds(), ElementsAre(24001));
 
     push<p24::sc_24007>("result: true targets {basic_info {estimate: 1}} targets {basic_info {estimate: 9}}");

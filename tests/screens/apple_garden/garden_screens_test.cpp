@@ -145,7 +145,7 @@ TEST_F(GardenScreens, ReleaseNoticesNameTheOtherPlayersAsTheyTypedThem) {
         free_slaves { type: 5 slave_id { low: 7 } slave_type: 2 slave_name: "守卫" }
         free_slaves { type: 9 slave_id { low: 8 } })");
     step(0.5);
-    EXPECT_TRUE(showsText("<br>丙抢夺了你的“小苹果”#R乙@e。"));
+    EXPECT_TRUE(showsText("<br>丙抢夺了你的小苹果”#R乙@e。"));
     EXPECT_TRUE(showsText("你的苹果守卫开启护盾逃跑了。"));
     EXPECT_EQ(AppleGarden::releaseNotice(snatched).find("@U@3@@3_6_0_@"), 0U) << "the rescuer's link opens his card";
 }
