@@ -179,7 +179,6 @@ bool TeamBossView::onBeforeClickCheckBoxCB(int) {
 void TeamBossView::onClickCheckBoxCB(int index) {
     if (_awards.autoBeginState) return prompts().toast(teamText(CANCEL_AUTO_START_FIRST));
     if (index < 1 || index > std::ssize(_rows)) return;
-    if (_selected >= 1 && _selected != index) _options[_selected - 1]->setScale(OPTION_SCALE_MIN);
     _selected = index;
     _options[index - 1]->runAction(pf::scaleTo(SCALE_TIME, OPTION_SCALE_MAX));
     _selectedId = _rows[index - 1].id;

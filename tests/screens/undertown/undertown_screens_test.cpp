@@ -6,6 +6,8 @@
 #include "model/undertown/undertown_routes.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/check_box.h"
 #include "protocol/p41.pb.h"
 #include "screens/undertown/team_boss_view.h"
 #include "screens/undertown/undertown_view.h"
@@ -36,6 +38,13 @@ struct UndertownScreens : test::TownTest {
     }
     TeamBoss::TeamBossView& boss() const { return *UNDERTOWN_VIEW.find<UndertownView>()->bossView(); }
     UndertownDataProxy& city() const { return fw::getDataProxy<UndertownDataProxy>(); }
+    /// The scale of the boss option that shows the text.
+    static double optionScale(std::string_view text) {
+        for (pf::Node* node = pilot::findOnScreen(text).get(); node; node = node->parent()) {
+            if (dynamic_cast<pf::CheckBox*>(node)) return node->scale();
+        }
+        return 0;
+    }
 };
 
 TEST_F(UndertownScreens, TheTiersAndTheChosenBossFollowThePlayersLevel) {
@@ -51,7 +60,12 @@ TEST_F(UndertownScreens, TheTiersAndTheChosenBossFollowThePlayersLevel) {
     EXPECT_EQ(UNDERTOWN_VIEW.find<UndertownView>()->selectedTier(), 2);
     EXPECT_TRUE(showsText("鲨齿")) << "the last boss of level 62 or below";
     EXPECT_EQ(boss().selectedDuplicateId(), 22);
-    press("Lv.67");
+    tap("Lv.67");
+    step(0.05);
+    EXPECT_GT(optionScale("Lv.62"), TeamBoss::TeamBossView::OPTION_SCALE_MIN) << "the old choice shrinks, not snaps";
+    step(0.2);
+    EXPECT_DOUBLE_EQ(optionScale("Lv.62"), TeamBoss::TeamBossView::OPTION_SCALE_MIN);
+    EXPECT_DOUBLE_EQ(optionScale("Lv.67"), TeamBoss::TeamBossView::OPTION_SCALE_MAX);
     EXPECT_EQ(boss().selectedDuplicateId(), 24);
     EXPECT_TRUE(showsText("（今日奖励次数0/8）"));
 }
