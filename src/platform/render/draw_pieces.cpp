@@ -21,7 +21,31 @@ double areaOf(std::span<const Vertex> quad) {
     return std::abs(twice) / 2;
 }
 
+bool isPlainFillAlone(const Vertex& vertex) {
+    const Vertex::Effects& effects = vertex.effects;
+    return effects.plain && !effects.grey && !effects.additive && !effects.coverage;
+}
+
+bool isOpaqueWhite(const Vertex& vertex) {
+    const Color& color = vertex.color;
+    return color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+}
+
+/// Whether the first vertex of every quad, which all four share, passes.
+template <class Test>
+bool everyQuad(std::span<const Vertex> vertices, Test test) {
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        if (!test(vertices[first])) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+Shading shadingOf(std::span<const Vertex> vertices, bool withEffects) {
+    if (withEffects) return everyQuad(vertices, isPlainFillAlone) ? Shading::Fill : Shading::Effects;
+    return everyQuad(vertices, isOpaqueWhite) ? Shading::Untinted : Shading::Tinted;
+}
 
 std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects) {
     const std::size_t quads = vertices.size() / 4;

@@ -19,6 +19,19 @@ struct Piece {
 /// A row of quads that ask for no effect and cover at least this many square points is worth a call of its own.
 inline constexpr double PLAIN_PIECE_AREA = 128 * 128;
 
+/// What a piece's fragment shader does with each quad's picture and colour: the longer shader with every effect, or
+/// one of three shorter ones, which give exactly the same pixels where they serve. A software driver pays for every
+/// instruction of every fragment: tinting a picture, even by white, made a map's layers cost a third more.
+enum class Shading {
+    Effects,   ///< Any of `Vertex::Effects`.
+    Tinted,    ///< The picture times the colour.
+    Untinted,  ///< The picture as it is: every quad is opaque white.
+    Fill,      ///< The colour alone: every quad is a plain fill and asks for nothing else.
+};
+
+/// For the quads of one piece, which ask for effects exactly when `withEffects` says.
+Shading shadingOf(std::span<const Vertex> vertices, bool withEffects);
+
 /// Cuts a call whose quads ask for effects into pieces in the quads' order, so that the same pixels are drawn in the
 /// same order: each row of quads that ask for none and cover `PLAIN_PIECE_AREA` or more is drawn by the shorter shader,
 /// the rest by the longer. A software driver pays for every instruction of every fragment, and one plain fill among a

@@ -12,6 +12,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/free_memory.h"
+#include "platform/render/draw_pieces.h"
 #include "platform/render/driver_call.h"
 #include "platform/render/texture.h"
 
@@ -35,47 +36,59 @@ constexpr const char* VERTEX_SHADER = R"(
         look = effects;
     })";
 
+constexpr const char* FRAGMENT_PRECISION = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform float threshold;
+)";
+
+/// A fragment shader: what it reads, how it finds a fragment's `pixel` before the alpha test of masks, and what it
+/// writes of it.
+struct FragmentShader {
+    const char* inputs;
+    const char* pixel;
+    const char* output = "gl_FragColor = pixel;";
+};
+
 // One sample a fragment, whatever the quad: a software renderer runs every branch of a fragment shader for every
 // fragment, and a GPU runs those that any fragment of a group takes. With premultiplied colours, a pixel without alpha
 // is added to what lies under it.
-constexpr const char* FRAGMENT_SHADER = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
-    #endif
-    uniform sampler2D picture;
-    uniform float threshold;
-    varying vec2 uv;
-    varying vec4 tint;
-    varying vec4 look;
-    void main() {{
+constexpr FragmentShader WITH_EFFECTS{
+    .inputs = "uniform sampler2D picture; varying vec2 uv; varying vec4 tint; varying vec4 look;",
+    .pixel = R"(
         vec4 pixel = texture2D(picture, uv);
         if (look.x > 0.5) pixel = vec4(1.0);
         if (look.w > 0.5) pixel = vec4(pixel.a);
-        pixel *= tint;
-        {}
+        pixel *= tint;)",
+    .output = R"(
         vec3 grey = vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)));
-        gl_FragColor = vec4(mix(pixel.rgb, grey, look.y), pixel.a * (1.0 - look.z));
-    }})";
+        gl_FragColor = vec4(mix(pixel.rgb, grey, look.y), pixel.a * (1.0 - look.z));)"};
 
-// The same for quads that show their picture as it is, tinted: most of a scene, its map's layers above all. A software
-// renderer pays for every instruction of every fragment.
-constexpr const char* PLAIN_FRAGMENT_SHADER = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
-    #endif
-    uniform sampler2D picture;
-    uniform float threshold;
-    varying vec2 uv;
-    varying vec4 tint;
-    void main() {{
-        vec4 pixel = texture2D(picture, uv) * tint;
-        {}
-        gl_FragColor = pixel;
-    }})";
+// The same for quads that show their picture as it is, tinted: most of a scene. A software renderer pays for every
+// instruction of every fragment.
+constexpr FragmentShader TINTED{.inputs = "uniform sampler2D picture; varying vec2 uv; varying vec4 tint;",
+                                .pixel = "vec4 pixel = texture2D(picture, uv) * tint;"};
+
+// Opaque white quads, such as a map's layers: a tint of exactly one changes no pixel, and a software renderer that
+// multiplies has every texel converted to numbers and back, which it otherwise passes as it is.
+constexpr FragmentShader UNTINTED{.inputs = "uniform sampler2D picture; varying vec2 uv;",
+                                  .pixel = "vec4 pixel = texture2D(picture, uv);"};
+
+// Plain fills, which the longer shader gives their colour times white, ungreyed: the same without sampling.
+constexpr FragmentShader FILL{.inputs = "varying vec4 tint;", .pixel = "vec4 pixel = tint;"};
+
+const FragmentShader& fragmentShader(Shading shading) {
+    switch (shading) {
+        case Shading::Effects: return WITH_EFFECTS;
+        case Shading::Tinted: return TINTED;
+        case Shading::Untinted: return UNTINTED;
+        case Shading::Fill: break;
+    }
+    return FILL;
+}
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -86,13 +99,16 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
 }
 
 /// Only masks test the alpha, which costs every fragment a comparison.
-GLuint makeProgram(bool testsAlpha, bool withEffects) {
+GLuint makeProgram(bool testsAlpha, Shading shading) {
     const char* alphaTest = testsAlpha ? "if (pixel.a <= threshold) discard;" : "";
 
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    const char* fragments = withEffects ? FRAGMENT_SHADER : PLAIN_FRAGMENT_SHADER;
-    attachShader(program, GL_FRAGMENT_SHADER, fmt::format(fmt::runtime(fragments), alphaTest).c_str());
+    const FragmentShader& fragments = fragmentShader(shading);
+    attachShader(program, GL_FRAGMENT_SHADER,
+                 fmt::format("{}{}\nvoid main() {{\n{}\n{}\n{}\n}}", FRAGMENT_PRECISION, fragments.inputs,
+                             fragments.pixel, alphaTest, fragments.output)
+                     .c_str());
     glBindAttribLocation(program, PLACE, "place");
     glBindAttribLocation(program, COLOR, "color");
     glBindAttribLocation(program, EFFECTS, "effects");
@@ -214,7 +230,7 @@ struct Gpu::Objects {
     };
 
     GLuint buffers[2] = {};
-    std::map<std::pair<bool, bool>, GLuint> programs;
+    std::map<std::pair<bool, Shading>, GLuint> programs;
     std::deque<Gone> gone;    ///< Textures that have gone and that the driver still holds, the oldest first.
     std::int64_t frames = 0;  ///< Begun so far.
 
@@ -229,9 +245,9 @@ struct Gpu::Objects {
         return id;
     }
 
-    GLuint program(bool testsAlpha, bool withEffects) {
-        GLuint& id = programs[{testsAlpha, withEffects}];
-        if (!id) id = makeProgram(testsAlpha, withEffects);
+    GLuint program(bool testsAlpha, Shading shading) {
+        GLuint& id = programs[{testsAlpha, shading}];
+        if (!id) id = makeProgram(testsAlpha, shading);
         return id;
     }
 };
@@ -284,8 +300,8 @@ void Gpu::compilePrograms() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Both now, so that a driver that cannot draw fails before the first frame.
-    _objects->program(false, true);
-    _objects->program(false, false);
+    _objects->program(false, Shading::Effects);
+    _objects->program(false, Shading::Tinted);
 }
 
 /// A black picture over the whole window, which every frame clears first: unblended and sampled nearest, as pictures
@@ -300,7 +316,7 @@ void Gpu::drawAhead() {
         return Vertex{across * float(DESIGN_SIZE.width), up * float(DESIGN_SIZE.height), across, up, {}, {}};
     };
     const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    glUseProgram(_objects->program(false, false));
+    glUseProgram(_objects->program(false, Shading::Tinted));
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
     for (const bool nearest : {true, false}) {
         picture.setNearest(nearest);
@@ -395,7 +411,7 @@ void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipelin
     }
     const bool testsAlpha = pipeline.alphaThreshold >= 0;
     if (mode.opaque && !testsAlpha) glDisable(GL_BLEND);
-    const GLuint program = _objects->program(testsAlpha, mode.withEffects);
+    const GLuint program = _objects->program(testsAlpha, shadingOf(vertices, mode.withEffects));
     glUseProgram(program);
     if (testsAlpha) glUniform1f(glGetUniformLocation(program, "threshold"), pipeline.alphaThreshold);
     if (texture) {

@@ -127,6 +127,40 @@ TEST_F(PixelsTest, APlainFillAmongPicturesOfAPageLeavesTheLargeOnesToTheShorterS
     EXPECT_EQ(engine.draw().drawCalls, 1);
 }
 
+// Opaque white quads are drawn by a shader that does not tint, plain fills by one that does not sample: each gives
+// exactly the pixels that the longer shaders give the same quad in a call with others that need them.
+TEST_F(PixelsTest, TheShortShadersDrawExactlyWhatTheLongerOnesDraw) {
+    writePicture("back.png", 1136, 640, {{40, 80, 120}, {200, 180, 20}});
+    writePicture("stripes.png", 40, 30, {Red.withAlpha(200), Green, Blue.withAlpha(90), Yellow});
+    const auto turned = [](Node& parent) {
+        const auto picture = put<Sprite>(parent, {100, 100}, "stripes.png");
+        picture->setRotation(30);
+        picture->setScale(1.7);
+    };
+    const auto translucentFill = [](Node& parent) {
+        put<ColorLayer>(parent, {100.25, 100.5}, Color(200, 100, 50, 128), Size(37.5, 21.25));
+    };
+    const auto tinted = [](Node& parent) { put<Sprite>(parent, {600, 300}, "stripes.png")->setColor(Yellow); };
+    const auto grey = [](Node& parent) { put<Sprite>(parent, {600, 300}, "stripes.png")->setGrey(true); };
+    const struct {
+        std::function<void(Node&)> alone;
+        std::function<void(Node&)> withAnother;  ///< In the same call, after it.
+    } cases[] = {{turned, tinted}, {translucentFill, grey}};
+    for (const auto& each : cases) {
+        const auto pixelsDrawn = [&](bool subject, bool another) {
+            scene->removeAllChildren();
+            put<Sprite>(*scene, {0, 0}, "back.png");
+            if (subject) each.alone(*scene);
+            if (another) each.withAnother(*scene);
+            engine.draw();
+            return window.gpu().read({40, 40, 200, 160}).rgba;
+        };
+        const auto alone = pixelsDrawn(true, false);
+        EXPECT_EQ(pixelsDrawn(true, true), alone);
+        EXPECT_NE(pixelsDrawn(false, false), alone) << "it shows";
+    }
+}
+
 // A page's texture holds only the rows written so far: when a picture is written lower, it grows, and what it held
 // stays, the pictures already waiting in the frame's call among it.
 TEST_F(PixelsTest, APageGrowsAsPicturesAreWrittenLowerAndKeepsWhatItHeld) {
