@@ -348,14 +348,18 @@ std::size_t Gpu::texturesGone() const {
     return _objects->gone.size();
 }
 
-void Gpu::clear() {
+void Gpu::clear(bool covered) {
     waitUntilReady();
     glViewport(_viewport.x, _viewport.y, _viewport.width, _viewport.height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
     const bool stencil = std::exchange(_stencilDirty, false) || std::exchange(_stencilChanged, std::nullopt);
-    glClear(GL_COLOR_BUFFER_BIT | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
+    // New buffers may also hold anything in the alpha of their colours, which draws leave as it is.
+    const bool colour = !covered || !_fillsWindow || !_colourCleared;
+    _colourCleared = _colourCleared || colour;
+    const GLbitfield buffers = (colour ? GL_COLOR_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0);
+    if (buffers) glClear(buffers);
     glEnable(GL_SCISSOR_TEST);
 }
 

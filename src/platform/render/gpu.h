@@ -112,16 +112,22 @@ public:
 
     /// Where the design size lies in the window, in pixels from the bottom left.
     const Rect& viewport() const { return _viewport; }
-    /// New buffers, as a resized window's, hold anything in their stencil.
-    void setViewport(const Rect& pixels, bool newBuffers) {
+    /// In a window of that many pixels. New buffers, as a resized window's, hold anything in their stencil.
+    void setViewport(const Rect& pixels, Size window, bool newBuffers) {
         _viewport = pixels;
+        _fillsWindow = pixels.origin() == Vec2() && pixels.size() == window;
         _stencilDirty = _stencilDirty || newBuffers;
+        _colourCleared = _colourCleared && !newBuffers;
     }
 
     /// Null pixels leave it undefined, to be written later. Takes a texture of the same format and size that has gone
     /// and waits to be given back, if there is one: the driver then neither maps its memory nor has it unmapped.
     std::unique_ptr<GpuTexture> makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels);
-    void clear();
+    /// Clears what a frame must find clear before its first draw. `covered` says that the draws to come paint every
+    /// pixel of the viewport with an opaque colour first: where the viewport fills the window, its colour is then left
+    /// as it is, which spares a software driver a pass over every pixel. The stencil is cleared when it may hold
+    /// anything.
+    void clear(bool covered);
     /// Waits until the driver has drawn everything asked of it.
     void finish();
     /// Says that a picture was decoded for an upload.
@@ -158,6 +164,8 @@ private:
 
     std::shared_ptr<Objects> _objects;
     Rect _viewport{{}, DESIGN_SIZE};
+    bool _fillsWindow = false;
+    bool _colourCleared = false;  ///< Since the buffers were made.
     bool _decoded = false;
     /// Whether the stencil may hold anything, as new buffers do. The draws made ahead clear it first.
     bool _stencilDirty = false;

@@ -21,7 +21,27 @@ void OpaqueCover::add(const Rect& area) {
 }
 
 Rect OpaqueCover::uncovered(Rect drawn, double pixel) const {
-    for (const Rect& strip : _strips) {
+    return cut(drawn, _strips, pixel);
+}
+
+bool OpaqueCover::covers(const Rect& area, double pixel) const {
+    std::vector<Rect> strips = _strips;
+    for (Rect& strip : strips) {
+        const double bottom = strip.y <= area.y ? area.y - pixel : strip.y;
+        const double top = strip.top() >= area.top() ? area.top() + pixel : strip.top();
+        strip = {strip.x, bottom, strip.width, top - bottom};
+    }
+    // A strip cuts only from below or above, so each pass may let another cut further.
+    for (Rect left = area;;) {
+        const Rect next = cut(left, strips, pixel);
+        if (next.isEmpty()) return true;
+        if (next == left) return false;
+        left = next;
+    }
+}
+
+Rect OpaqueCover::cut(Rect drawn, const std::vector<Rect>& strips, double pixel) {
+    for (const Rect& strip : strips) {
         const double bottom = strip.y + pixel;
         const double top = strip.top() - pixel;
         if (strip.x > drawn.x || strip.right() < drawn.right() || bottom >= top) continue;

@@ -18,8 +18,14 @@ public:
     /// What of `drawn` stays to be seen: cut from below or above by each strip as wide as it, a pixel short of the
     /// strip's edge, where rounding to whole pixels might fall either way.
     Rect uncovered(Rect drawn, double pixel) const;
+    /// Whether every pixel of `area` is given an opaque colour, the strips being cut as `uncovered` cuts them except
+    /// where they reach an edge of the area, beyond which there are no pixels to miss.
+    bool covers(const Rect& area, double pixel) const;
 
 private:
+    /// Cuts `drawn` by each of `strips` in turn, as `uncovered` says.
+    static Rect cut(Rect drawn, const std::vector<Rect>& strips, double pixel);
+
     /// A frame's few opaque layers make a few strips; beyond, more are not worth the search.
     static constexpr std::size_t MOST_STRIPS = 16;
 

@@ -114,12 +114,14 @@ struct Renderer::Batcher {
     double tileSize = 0;
     FrameStats stats;
     std::int64_t frames = 0;
+    bool cleared = false;  ///< Whether this frame has cleared what it must find clear.
 
     void flush() {
         for (size_t each = 0; each < open && gpu; ++each) {
             if (runs[each].texture && runs[each].texture->needsUpload()) upload(*runs[each].texture);
         }
-        cutWhatLaterCallsCover();
+        const bool covered = cutWhatLaterCallsCover();
+        if (gpu && !std::exchange(cleared, true)) gpu->clear(covered);
         for (size_t each = 0; each < open; ++each) {
             Run& run = runs[each];
             const bool hidden = run.mode.within && run.mode.within->isEmpty();
@@ -146,9 +148,10 @@ struct Renderer::Batcher {
     }
 
     /// Calls that wait draw only what the opaque pictures of later ones leave to be seen. Only where colour is
-    /// drawn, and as it is: a stencil counts every pixel, and an alpha test would make holes.
-    void cutWhatLaterCallsCover() {
-        if (!gpu || pipeline.stencil != Pipeline::Stencil::Test || pipeline.alphaThreshold >= 0) return;
+    /// drawn, and as it is: a stencil counts every pixel, and an alpha test would make holes. Answers whether they
+    /// cover the whole screen, so that what lay there before them is never seen.
+    bool cutWhatLaterCallsCover() {
+        if (!gpu || pipeline.stencil != Pipeline::Stencil::Test || pipeline.alphaThreshold >= 0) return false;
         OpaqueCover cover;
         for (size_t each = open; each-- > 0;) {
             Run& run = runs[each];
@@ -158,6 +161,7 @@ struct Renderer::Batcher {
             if (seen != drawn) run.mode.within = seen;
             if (run.mode.opaque && run.fillsItsBox()) cover.add(drawn);
         }
+        return cover.covers({{}, DESIGN_SIZE}, 1 / pixelsPerPoint());
     }
 
     double pixelsPerPoint() const { return gpu ? gpu->viewport().height / DESIGN_SIZE.height : 1; }
@@ -395,10 +399,8 @@ void Renderer::beginFrame() {
     _batcher->stats = {};
     _batcher->pipeline = {};
     _batcher->warp = nullptr;
-    if (_batcher->gpu) {
-        _batcher->gpu->deleteGoneTextures();
-        _batcher->gpu->clear();
-    }
+    _batcher->cleared = false;
+    if (_batcher->gpu) _batcher->gpu->deleteGoneTextures();
 }
 
 std::int64_t Renderer::framesBegun() const {

@@ -80,7 +80,7 @@ struct Window::Native {
         const double zoom = std::min(width / DESIGN_SIZE.width, height / DESIGN_SIZE.height);
         const Size shown(std::round(DESIGN_SIZE.width * zoom), std::round(DESIGN_SIZE.height * zoom));
         const Vec2 corner(std::floor((width - shown.width) / 2), std::floor((height - shown.height) / 2));
-        gpu->setViewport({corner, shown}, newBuffers);
+        gpu->setViewport({corner, shown}, Size(width, height), newBuffers);
         const double perUnit = width / (windowWidth * zoom);
         windowToDesign = {perUnit, 0, 0, -perUnit, -corner.x / zoom, (height - corner.y) / zoom};
     }

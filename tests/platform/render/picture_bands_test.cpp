@@ -87,5 +87,27 @@ TEST(PictureBandsTest, OpaqueBandsCutWhatIsDrawnBeforeThemWhereTheyAreAsWideAsIt
     EXPECT_EQ(cover.uncovered(layer, 0.5), Rect(0, 261.5, 1136, 239)) << "and from above";
 }
 
+// Bands cover a whole area when, cut as above, they leave none of it, whatever order they came in; where one reaches
+// an edge of the area it covers up to it, and a row a band short, or a band too narrow, leaves it uncovered.
+TEST(PictureBandsTest, BandsCoverAWholeAreaWhenTheyLeaveNoneOfItInAnyOrder) {
+    const Rect screen{0, 0, 1136, 640};
+    const std::vector<Rect> bands{{0, 0, 1136, 263}, {0, 261, 644, 174}, {644, 262, 492, 174}, {0, 434, 1136, 206}};
+    for (const bool reversed : {false, true}) {
+        OpaqueCover cover;
+        for (size_t each = 0; each < bands.size(); ++each) cover.add(bands[reversed ? bands.size() - 1 - each : each]);
+        EXPECT_TRUE(cover.covers(screen, 1)) << "reversed " << reversed;
+    }
+
+    const auto covers = [&](const std::vector<Rect>& some) {
+        OpaqueCover cover;
+        for (const Rect& band : some) cover.add(band);
+        return cover.covers(screen, 1);
+    };
+    EXPECT_FALSE(covers({{0, 0, 1136, 320}, {0, 321, 1136, 319}})) << "a row between";
+    EXPECT_FALSE(covers({{0, 0, 1136, 320}, {0, 320, 1136, 319}})) << "a row short of the top";
+    EXPECT_FALSE(covers({{0, 0, 1136, 320}, {1, 300, 1135, 340}})) << "a column short";
+    EXPECT_TRUE(covers({{-5, -5, 1146, 330}, {0, 319, 1136, 330}})) << "beyond the edges";
+}
+
 }  // namespace
 }  // namespace pf

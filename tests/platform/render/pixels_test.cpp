@@ -161,6 +161,31 @@ TEST_F(PixelsTest, TheShortShadersDrawExactlyWhatTheLongerOnesDraw) {
     }
 }
 
+// A frame whose opaque pictures cover the window need not clear it; wherever they leave a pixel uncovered, in a row
+// between or at the edge, it shows clear, and nothing of the frame before.
+TEST_F(PixelsTest, AFrameShowsClearWhatItsOpaquePicturesLeaveUncovered) {
+    const auto frame = [&](const std::vector<Rect>& opaque) {
+        scene->removeAllChildren();
+        for (const Rect& rect : opaque) put<ColorLayer>(*scene, rect.origin(), Blue, rect.size());
+        engine.draw();
+    };
+    frame({{0, 0, 1136, 320}, {0, 320, 1136, 320}});
+    expectPixels({{{5, 5}, Blue}, {{5, 319.5}, Blue}, {{5, 320.5}, Blue}, {{1130, 639.5}, Blue}});
+    const struct {
+        std::vector<Rect> opaque;
+        Vec2 uncovered;
+    } cases[] = {{{{0, 0, 1136, 320}, {0, 321, 1136, 319}}, {5, 320.5}},
+                 {{{0, 0, 1136, 639}}, {5, 639.5}},
+                 {{{1, 0, 1135, 640}}, {0.5, 5}}};
+    for (const auto& [opaque, uncovered] : cases) {
+        scene->removeAllChildren();
+        scene->add<ColorLayer>(Red);
+        engine.draw();
+        frame(opaque);
+        expectPixels({{uncovered, Black}, {{600, 200}, Blue}});
+    }
+}
+
 // A page's texture holds only the rows written so far: when a picture is written lower, it grows, and what it held
 // stays, the pictures already waiting in the frame's call among it.
 TEST_F(PixelsTest, APageGrowsAsPicturesAreWrittenLowerAndKeepsWhatItHeld) {
