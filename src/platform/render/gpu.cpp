@@ -299,15 +299,16 @@ void Gpu::compilePrograms() {
     describeAttribute(EFFECTS, GL_UNSIGNED_BYTE, false, offsetof(Vertex, effects));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Both now, so that a driver that cannot draw fails before the first frame.
+    // Both now, so that a driver that cannot draw fails before the first frame; the others are made when first drawn.
     _objects->program(false, Shading::Effects);
     _objects->program(false, Shading::Tinted);
 }
 
 /// A black picture over the whole window, which every frame clears first: unblended and sampled nearest, as pictures
-/// of their own that show their texels one to a pixel are drawn, then blended and sampled linearly, as most others.
-/// The stencil is cleared too, so that the first frame need not. Nothing is flushed here: letting go of the context
-/// flushes, after the work handed over meanwhile, which the rasterizer filling the window would otherwise slow.
+/// of their own that show their texels one to a pixel are drawn, as they are, then tinted, blended and sampled
+/// linearly, as most others. The stencil is cleared too, so that the first frame need not. Nothing is flushed here:
+/// letting go of the context flushes, after the work handed over meanwhile, which the rasterizer filling the window
+/// would otherwise slow.
 void Gpu::drawAhead() {
     glClear(GL_STENCIL_BUFFER_BIT);
     const std::uint8_t black[] = {0, 0, 0, 255};
@@ -316,9 +317,9 @@ void Gpu::drawAhead() {
         return Vertex{across * float(DESIGN_SIZE.width), up * float(DESIGN_SIZE.height), across, up, {}, {}};
     };
     const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    glUseProgram(_objects->program(false, Shading::Tinted));
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
     for (const bool nearest : {true, false}) {
+        glUseProgram(_objects->program(false, nearest ? Shading::Untinted : Shading::Tinted));
         picture.setNearest(nearest);
         setEnabled(GL_BLEND, !nearest);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
