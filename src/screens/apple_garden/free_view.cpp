@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -76,7 +77,11 @@ FreeView::FreeView(pf::Widget& panel, DataProxy& model)
         worker.widget = _right->child<pf::Widget>(cellName(i));
         worker.info = worker.widget->child<pf::Widget>("Pan_Info");
         worker.head = worker.info->child<pf::Widget>("Head");
-        worker.info->child<pf::Widget>("Btn_Work")->setOnTap(makeHandle([this, i] { onWork(i); }));
+        const auto work = worker.info->child<pf::Widget>("Btn_Work");
+        work->setOnTouch(makeHandle([this, i](const pf::Touch& touch) {
+            if (touch.phase == pf::TouchPhase::Ended) _workers[i - 1].touchEnd = touch.position;
+        }));
+        work->setOnTap(makeHandle([this, i] { onWork(i); }));
         worker.info->child<pf::Widget>("Btn_Free")->setOnTap(makeHandle([this, i] { onFree(i); }));
     }
     _shield->setOnTap(makeHandle([this] {
@@ -255,8 +260,10 @@ void FreeView::onWork(int index) {
     if (index > std::ssize(_shownWorkers)) return;
     const SlaveVo& worker = _shownWorkers[index - 1];
     if (!worker.isFree()) return _model.appleGardenNet().send_24005(worker.slaveId, WorkType::STOP);
+    // The menu opens where the finger left the button; a guided tap, which has no finger, opens it on the middle.
     const auto button = _workers[index - 1].info->child<pf::Widget>("Btn_Work");
-    const pf::Vec2 at = button->toWorld(button->size().center());
+    const pf::Vec2 at =
+        std::exchange(_workers[index - 1].touchEnd, std::nullopt).value_or(button->toWorld(button->size().center()));
     Util::ButtonList::show(
         nullptr, at, {"获得金币", "获得经验"}, makeHandle([this, id = worker.slaveId](int entry, const std::string&) {
             _model.appleGardenNet().send_24005(id, WorkType::START, entry == 1 ? WorkFor::GOLD : WorkFor::EXP);

@@ -48,6 +48,7 @@ private:
         pf::NodePtr badge, stamp;
         fw::Timer timer;
         std::int64_t seconds = 0;
+        std::optional<pf::Vec2> touchEnd;  ///< where the last touch of the work button ended
     };
 
     void onTickShieldTime(int seconds);

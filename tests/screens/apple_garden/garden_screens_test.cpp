@@ -1,5 +1,6 @@
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/apple_garden/apple_garden_routes.h"
+#include "model/core/util.h"
 #include "pilot/driver/hand.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/loading_bar.h"
@@ -7,6 +8,7 @@
 #include "screens/apple_garden/apple_garden_view.h"
 #include "screens/apple_garden/release_notices.h"
 #include "support/app/town_test.h"
+#include "ui/choices/button_list.h"
 
 #include <fmt/core.h>
 
@@ -131,6 +133,29 @@ TEST_F(GardenScreens, ACapturedMasterIsConfirmedAndAFreePlayerIsNot) {
     step(0.5);
     ASSERT_EQ(sent<p24::cs_24003>().size(), 3U);
     EXPECT_EQ(sent<p24::cs_24003>()[2].target().low(), 71U);
+}
+
+TEST_F(GardenScreens, AnIdleWorkersMenuOpensWhereTheFingerLeftTheWorkButton) {
+    open();
+    push<p24::sc_24001>(fmt::format(R"(identity: 2 apple_info {{ lv: 1 up_exp: 100 max_create: 5 }}
+        slaves {{ id {{ low: 61 }} type: 1 fall_timestamp: {} start_work_time: 0 basic_info {{ lv: 40 name: "小丙" }} }})",
+                                    Util::getServerTime()));
+    step(0.5);
+    const auto work = view().getWorkBtn(1);
+    ASSERT_TRUE(work);
+    const pf::Rect box = work->worldBox();
+    const pf::Vec2 touched{box.x + box.width / 5, box.center().y};
+    pilot::tapAt(touched);
+    step(0.5);
+    const auto forExp = Util::ButtonList::getButtonAtIndex(2);
+    ASSERT_TRUE(forExp);
+    EXPECT_EQ(forExp->parent()->position(), touched);
+    pilot::tap(*forExp);
+    step(0.5);
+    ASSERT_EQ(sent<p24::cs_24005>().size(), 1U);
+    EXPECT_EQ(sent<p24::cs_24005>()[0].target().low(), 61U);
+    EXPECT_EQ(sent<p24::cs_24005>()[0].work_type(), 1);
+    EXPECT_EQ(sent<p24::cs_24005>()[0].work_for(), 2);
 }
 
 TEST_F(GardenScreens, ReleaseNoticesNameTheOtherPlayersAsTheyTypedThem) {
