@@ -109,9 +109,8 @@ TEST_F(GardenJourney, TheVeteranPicksRefreshesReleasesCapturesAndShields) {
     tap("btn_ok");
     awaitText("成功使用护盾");
     step(3);
-    tap("Btn_Hudun");
-    tap("btn_ok");
-    awaitText("该护盾一天只能使用一次！");
+    // The garden record that comes with the shield starts the protection, which hides the button.
+    EXPECT_FALSE(pilot::findOnScreen("Btn_Hudun")) << "a protected player has no shield to open";
 }
 
 TEST_F(GardenJourney, TheFoldOfTheListSurvivesReopening) {

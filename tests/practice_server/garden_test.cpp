@@ -2,6 +2,7 @@
 
 #include "practice_fixture.h"
 #include "practice_server/features/guild_world.h"
+#include "practice_server/rules/goods.h"
 #include "protocol/p24.pb.h"
 
 namespace practice {
@@ -39,6 +40,21 @@ TEST_F(PracticeGarden, OnlyACaptureThatMeetsAMasterAsksForTheMasterToBeBeaten) {
         EXPECT_NE(answer.fight_type(), FIRST_TRY) << "reason " << refused.reason;
         EXPECT_FALSE(answer.has_fight_target());
     }
+}
+
+// The client's garden takes its protection only from the garden record, so a shield used by a free player comes
+// with one, as it does for a worker who runs away with it.
+TEST_F(PracticeGarden, AShieldComesWithTheGardenThatItProtects) {
+    constexpr int APPLE_SHIELD = 800004;
+    Player& demo = client.signIn("demo");
+    give(demo, APPLE_SHIELD);
+    EXPECT_TRUE(client.ask<p24::sc_24012>(24012).result());
+    const p24::sc_24001& garden = client.last<p24::sc_24001>();
+    EXPECT_GT(garden.shield_time(), 0);
+
+    constexpr int ONCE_A_DAY = 45;
+    give(demo, APPLE_SHIELD);
+    EXPECT_EQ(client.ask<p24::sc_24012>(24012).fail_reason(), ONCE_A_DAY);
 }
 
 TEST_F(PracticeGarden, EachTargetShowsHisOwnGuildOrNone) {

@@ -178,10 +178,9 @@ p24::sc_24012 shield(Player& player) {
     Garden& garden = gardenOf(player);
     garden.shieldUntil = player.world.now() + SHIELD_SECONDS;
     gainExp(garden, EXP_A_DEED);
-    if (Player* master = ownerOf(player)) {
-        loseWorker(*master, player.id, SHIELDED_AWAY);
-        pushGarden(player);
-    }
+    if (Player* master = ownerOf(player)) loseWorker(*master, player.id, SHIELDED_AWAY);
+    // The answer's own time is not what the garden shows: its record brings the protection.
+    pushGarden(player);
     p24::sc_24012 answer;
     answer.set_result(true);
     answer.set_leave_time(SHIELD_SECONDS);
