@@ -77,11 +77,10 @@ void SkillTipsView::initData() {
         return;
     }
     if (row->level >= TOP_LEVEL) return addItem("升级描述", "已升到最大等级");
-    auto& list = *child<pf::ListView>("frame/contentList");
-    if (single) return addUpgradeEntry(list, "升级描述", {{"", upgradeLines(*row)}});
-    const auto& alone = active ? *partner : *row;
-    const auto& together = active ? *row : *partner;
-    addUpgradeEntry(list, "升级描述", {{"【单人】", upgradeLines(alone)}, {"【合体】", upgradeLines(together)}});
+    if (single) return addItem("升级描述", upgradeText(*row));
+    const std::string alone = upgradeText(active ? *partner : *row);
+    const std::string together = upgradeText(active ? *row : *partner);
+    addItem("升级描述", "【单人】" + alone + "\n【合体】" + together);
 }
 
 }  // namespace gm::Hero

@@ -2,8 +2,6 @@
 
 #include "model/hero/hero_routes.h"
 #include "pilot/driver/hand.h"
-#include "pilot/driver/screen.h"
-#include "platform/widgets/list_view.h"
 #include "screens/hero/hero_screens.h"
 #include "screens/hero/skill_entries.h"
 #include "screens/hero/skill_tips_view.h"
@@ -29,24 +27,6 @@ TEST_F(SkillTips, ACombinedSkillListsTheSingleEffectFirstWhicheverFormItShows) {
         EXPECT_TRUE(showsText("升级描述"));
         SKILL_TIPS_VIEW.close();
     }
-}
-
-// Under the marks of the two forms, the labels start in one column, the values before end in one and the values after
-// start in one, whatever the labels' widths.
-TEST_F(SkillTips, TheUpgradeEffectsOfBothFormsStandInColumns) {
-    SKILL_TIPS_VIEW.open({.skillId = SINGLE_3, .available = true, .level = 3});
-    const auto list = SKILL_TIPS_VIEW.find()->child<pf::ListView>("frame/contentList");
-    const pf::NodePtr upgrades = list->item(list->itemCount() - 1);
-    const auto box = [&upgrades](std::string_view text) {
-        const auto found = pilot::findOnScreen(text, upgrades.get());
-        EXPECT_TRUE(found) << text;
-        return found ? found->worldBox() : pf::Rect();
-    };
-    for (const char* mark : {"【单人】", "【合体】"}) EXPECT_LT(box(mark).right(), box("伤害:").x + 1) << mark;
-    EXPECT_DOUBLE_EQ(box("伤害:").x, box("剑气护体:").x);
-    EXPECT_NEAR(box("224").right(), box("38").right(), 1);
-    EXPECT_NEAR(box("314").right(), box("38").right(), 1);
-    EXPECT_DOUBLE_EQ(box("236").x, box("42").x);
 }
 
 // The value before stands right-aligned in eight places; the value after follows the arrow as it stands.
