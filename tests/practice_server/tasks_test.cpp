@@ -3,6 +3,7 @@
 #include "practice_fixture.h"
 #include "practice_server/rules/progress.h"
 #include "protocol/p32.pb.h"
+#include "tables/t_exp_template_table.h"
 #include "tables/t_task_risk_table.h"
 #include "tables/t_task_table.h"
 
@@ -10,6 +11,21 @@ namespace practice {
 namespace {
 
 using PracticeTasks = PracticeTest;
+
+void raiseTo(Player& player, int level) {
+    while (player.level() < level) {
+        addExperience(player, player.world.data.get(&tables::ExpTemplate::level, player.level() + 1).exp);
+    }
+}
+
+/// The last push of the task, or null.
+const p32::task_risk* lastPushOf(const TestClient& client, int taskId) {
+    const p32::task_risk* found = nullptr;
+    for (const auto* push : client.all<p32::sc_32011>()) {
+        if (push->task().taskid() == taskId) found = &push->task();
+    }
+    return found;
+}
 
 TEST_F(PracticeTasks, AMainTaskIsCountedClaimedOnceAndLeadsToTheNext) {
     Player& player = client.signIn("newcomer");
@@ -77,6 +93,34 @@ TEST_F(PracticeTasks, AnAdventureIsCountedByItsDeedsAndClaimedOnce) {
     EXPECT_EQ(client.ask<p32::sc_32013>(32013, claim).result(), 0);
     EXPECT_EQ(client.last<p32::sc_32012>().taskid(), id);
     EXPECT_EQ(client.ask<p32::sc_32013>(32013, claim).result(), 1);
+}
+
+TEST_F(PracticeTasks, AnAdventureThatALevelOpensOrCountsIsPushedAtThatLevel) {
+    Player& player = client.signIn("newcomer");
+    ASSERT_LT(player.level(), 20);
+    for (const char* type : {"type: 3", "type: 4", "type: 5"}) client.ask<p32::sc_32010>(32010, type);
+    const auto& spending = world.data.get(&tables::TaskRisk::cfg_id, 501);
+    const auto& protagonist = world.data.get(&tables::TaskRisk::cfg_id, 101);
+    ASSERT_EQ(spending.cfg_min_lv, 20);
+    ASSERT_EQ(protagonist.cfg_action, "mx_player_upgrade");
+
+    client.forget();
+    raiseTo(player, 20);
+    client.settle();
+    const p32::task_risk* opened = lastPushOf(client, 501);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->status(), 0);
+    ASSERT_NE(lastPushOf(client, 101), nullptr);
+    EXPECT_EQ(lastPushOf(client, 101)->param(), 20);
+
+    client.forget();
+    client.send(32000);
+    EXPECT_TRUE(client.all<p32::sc_32011>().empty()) << "a request tells again only what moved";
+
+    raiseTo(player, protagonist.cfg_param);
+    client.settle();
+    ASSERT_NE(lastPushOf(client, 101), nullptr);
+    EXPECT_EQ(lastPushOf(client, 101)->status(), 1);
 }
 
 }  // namespace

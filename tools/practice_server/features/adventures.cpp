@@ -18,7 +18,8 @@ constexpr int FIRST_CAMPAIGN_STAGE = 20000;
 struct Adventures {
     std::map<int, int> progress;  ///< by task
     std::set<int> claimed;
-    std::set<int> askedKinds;  ///< only a kind that the client has listed is pushed
+    std::set<int> askedKinds;            ///< only a kind that the client has listed is pushed
+    std::map<int, p32::task_risk> told;  ///< what the client holds, by task
 };
 
 bool isOffered(const Player& player, const tables::TaskRisk& task) {
@@ -45,16 +46,40 @@ p32::task_risk recordOf(Player& player, const tables::TaskRisk& task) {
     return record;
 }
 
+/// Whether the client has listed the task's kind and may be told of it now.
+bool isShown(Player& player, const tables::TaskRisk& task) {
+    const Adventures& adventures = player.state<Adventures>();
+    return adventures.askedKinds.contains(task.cfg_type) && !adventures.claimed.contains(task.cfg_id) &&
+           isOffered(player, task);
+}
+
+void tell(Player& player, const tables::TaskRisk& task) {
+    p32::sc_32011 push;
+    *push.mutable_task() = player.state<Adventures>().told[task.cfg_id] = recordOf(player, task);
+    player.send(push);
+}
+
 p32::sc_32010 listAdventures(Player& player, const p32::cs_32010& request) {
     Adventures& adventures = player.state<Adventures>();
     adventures.askedKinds.insert(request.type());
     p32::sc_32010 list;
     for (const auto* task : player.world.data.where(&tables::TaskRisk::cfg_type, request.type())) {
-        if (isOffered(player, *task) && !adventures.claimed.contains(task->cfg_id)) {
-            *list.add_tasks() = recordOf(player, *task);
-        }
+        if (isShown(player, *task)) *list.add_tasks() = adventures.told[task->cfg_id] = recordOf(player, *task);
     }
     return list;
+}
+
+/// What moved without a deed of its own: a task that a new level opens, or one counted by a level or a new day.
+void tellChanges(Player& player) {
+    const auto& told = player.state<Adventures>().told;
+    for (const auto* task : player.world.data.all<tables::TaskRisk>()) {
+        if (!isShown(player, *task)) continue;
+        const p32::task_risk now = recordOf(player, *task);
+        const auto held = told.find(task->cfg_id);
+        const bool isKnown =
+            held != told.end() && held->second.param() == now.param() && held->second.status() == now.status();
+        if (!isKnown) tell(player, *task);
+    }
 }
 
 /// One deed of this kind, counted towards every task that asks for it.
@@ -63,10 +88,7 @@ void count(Player& player, std::string_view action) {
     for (const auto* task : player.world.data.where(&tables::TaskRisk::cfg_action, std::string(action))) {
         if (adventures.claimed.contains(task->cfg_id) || progressOf(player, *task) >= task->cfg_param) continue;
         ++adventures.progress[task->cfg_id];
-        if (!adventures.askedKinds.contains(task->cfg_type) || !isOffered(player, *task)) continue;
-        p32::sc_32011 push;
-        *push.mutable_task() = recordOf(player, *task);
-        player.send(push);
+        if (isShown(player, *task)) tell(player, *task);
     }
 }
 
@@ -90,7 +112,10 @@ p32::sc_32013 claim(Player& player, const p32::cs_32013& request) {
 void installAdventures(World& world) {
     world.on(listAdventures);
     world.on(claim);
-    world.hooks.signedOut.add([](Player& player) { player.state<Adventures>().askedKinds.clear(); });
+    world.hooks.signedOut.add([](Player& player) {
+        player.state<Adventures>().askedKinds.clear();
+        player.state<Adventures>().told.clear();
+    });
     world.hooks.newDay.add([](Player& player) {
         Adventures& adventures = player.state<Adventures>();
         for (const auto* task : player.world.data.where(&tables::TaskRisk::cfg_type, 3)) {
@@ -101,6 +126,8 @@ void installAdventures(World& world) {
     world.hooks.stagePassed.add([](Player& player, int stageId, int) {
         if (stageId >= FIRST_CAMPAIGN_STAGE) count(player, "mx_battle_zy");
     });
+    world.hooks.levelGained.add([](Player& player, int) { tellChanges(player); });
+    world.hooks.requestHandled.add([](Player& player, int) { tellChanges(player); });
 }
 
 }  // namespace practice
