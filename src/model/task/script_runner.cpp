@@ -80,9 +80,19 @@ void TaskCommand::DoScriptId(int taskId) {
         _pendingTaskid = taskId;
     } else if (const std::optional<ScriptStep> step = fw::shift(_taskTab.at(taskId))) {
         // A guide or a dialogue waits for the town: it never shows over a story or a battle.
-        worldStatus().runWhenIdle(
-            makeHandle([this, step = *step, taskId] { checkExcuteGuideCondition(step, taskId); }));
+        worldStatus().runWhenIdle(makeHandle([this, step = *step, taskId] { startWhenIdle(step, taskId); }));
     }
+}
+
+void TaskCommand::startWhenIdle(const ScriptStep& step, int taskId) {
+    // A popup that opened while the step waited for the town holds it as it holds a step that comes due under it.
+    if (guidePauses().taskScriptCount() > 0) {
+        std::vector<ScriptStep>& steps = _taskTab.at(taskId);
+        steps.insert(steps.begin(), step);
+        _pendingTaskid = taskId;
+        return;
+    }
+    checkExcuteGuideCondition(step, taskId);
 }
 
 void TaskCommand::DoScriptEnd(int taskId) {

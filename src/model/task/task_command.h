@@ -55,6 +55,7 @@ private:
     void TaskUpdate(const TaskPtr& record);
     void DoScriptId(int taskId);
     void DoScriptEnd(int taskId);
+    void startWhenIdle(const ScriptStep& step, int taskId);
     void startPendingTask();
     void checkExcuteGuideCondition(const ScriptStep& step, int taskId);
     void ExecuteScriptAction(const ScriptStep& step, int taskId);

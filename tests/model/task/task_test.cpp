@@ -118,6 +118,17 @@ TEST_F(Tasks, PopupsHoldTheNextStep) {
     EXPECT_THAT(guides(), ElementsAre(1));
 }
 
+TEST_F(Tasks, AStepThatWaitedForTheTownWaitsForAPopupThatOpenedMeanwhile) {
+    world().inStory = true;
+    runScript("guide:1");
+    guidePauses().enableAll(false);
+    world().endStory();
+    EXPECT_THAT(guides(), IsEmpty());
+
+    guidePauses().enableAll(true);
+    EXPECT_THAT(guides(), ElementsAre(1));
+}
+
 TEST_F(Tasks, AVeteranIsAskedOnceAboutTheGuides) {
     constexpr int BEGINNER_TASK = 0;
     player().isOldPlayer = true;
