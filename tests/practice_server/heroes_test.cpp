@@ -35,10 +35,12 @@ TEST_F(Heroes, DismissesOnlyAFreeHeroAndGivesItsSoul) {
     const auto& answer = client.ask<p17::sc_17006>(17002, idOf(spare));
     EXPECT_EQ(answer.result(), 0);
     ASSERT_GE(answer.items_size(), 1);
-    EXPECT_EQ(answer.items(0).item_id().low(), static_cast<uint32_t>(SOUL));
-    // Star 1, quality 2 and level 20: 2^1.7 * 100 + 20.
-    EXPECT_EQ(answer.items(0).count(), 345);
-    EXPECT_EQ(player.purse[SOUL], soulBefore + 345);
+    // Soul comes last, as the client's text ends with it; star 1, quality 2 and level 20 give 2^1.7 * 100 + 20 =
+    // 344.9, rounded down as the client's confirmation shows it.
+    const auto& soul = answer.items(answer.items_size() - 1);
+    EXPECT_EQ(soul.item_id().low(), static_cast<uint32_t>(SOUL));
+    EXPECT_EQ(soul.count(), 344);
+    EXPECT_EQ(player.purse[SOUL], soulBefore + 344);
     EXPECT_FALSE(findHero(player, spare));
     EXPECT_THAT(client.all<p17::sc_17000>(), Not(IsEmpty()));
 }
@@ -47,6 +49,7 @@ TEST_F(Heroes, DismissesAGroupWhollyOrNotAtAllAndSumsTheAwards) {
     Player& player = client.signIn("ada");
     const Id64 first = addHero(player, GREY, {.quality = 2, .level = 20}).id;
     const Id64 second = addHero(player, GREY, {.quality = 2, .level = 20}).id;
+    const Id64 purple = addHero(player, GREY, {.quality = 4}).id;  // the only one with a badge to return
     const Id64 placed = addHero(player, GREY).id;
     player.lineUps[DEFAULT_LINE_UP].push_back({placed, 1});
     Hero& bound = addHero(player, GREY);
@@ -62,12 +65,15 @@ TEST_F(Heroes, DismissesAGroupWhollyOrNotAtAllAndSumsTheAwards) {
     EXPECT_TRUE(findHero(player, first));
 
     const int64_t soulBefore = player.purse[SOUL];
-    const auto answer = dismiss({first, second});
+    const auto answer = dismiss({first, second, purple});
     EXPECT_EQ(answer.ret(), 0);
-    ASSERT_GE(answer.items_size(), 1);
-    EXPECT_EQ(answer.items(0).item_id().low(), static_cast<uint32_t>(SOUL));
-    EXPECT_EQ(answer.items(0).count(), 2 * 345);
-    EXPECT_EQ(player.purse[SOUL], soulBefore + 2 * 345);
+    ASSERT_EQ(answer.items_size(), 2);
+    EXPECT_EQ(answer.items(0).item_id().low(), 306001u);
+    // The badge that only the last hero returns still comes before the soul; 2^1.7 * 100 + 20 twice and
+    // 4^1.7 * 100, each rounded down.
+    EXPECT_EQ(answer.items(1).item_id().low(), static_cast<uint32_t>(SOUL));
+    EXPECT_EQ(answer.items(1).count(), 2 * 344 + 1055);
+    EXPECT_EQ(player.purse[SOUL], soulBefore + 2 * 344 + 1055);
     EXPECT_FALSE(findHero(player, first));
     EXPECT_FALSE(findHero(player, second));
 }

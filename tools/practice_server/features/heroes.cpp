@@ -41,7 +41,7 @@ bool isPlaced(const Player& player, Id64 heroId) {
     return false;
 }
 
-/// As the client estimates it: the grade, the level, and the soul that raising each skill cost.
+/// As the client estimates it, rounded down: the grade, the level, and the soul that raising each skill cost.
 int64_t soulOf(const Player& player, const Hero& hero) {
     double soul = std::pow(hero.star, 2) * std::pow(hero.quality, 1.7) * 100 + hero.level / 10 * 10;
     using Cost = tables::PartnerSkillTemplate;
@@ -51,13 +51,14 @@ int64_t soulOf(const Player& player, const Hero& hero) {
                 soul += cost->soul_num;
         }
     }
-    return static_cast<int64_t>(soul + 0.5);
+    return static_cast<int64_t>(std::floor(soul));
 }
 
+/// Rounded down, as the client's confirmation counts it.
 int64_t essenceOf(const Hero& hero) {
     const Training& trained = hero.trained;
-    return static_cast<int64_t>(trained.hp / 30.0 + trained.attack / 10.0 + trained.pdef / 6.0 + trained.mdef / 6.0 +
-                                0.5);
+    return static_cast<int64_t>(
+        std::floor(trained.hp / 30.0 + trained.attack / 10.0 + trained.pdef / 6.0 + trained.mdef / 6.0));
 }
 
 template <class Answer>
@@ -68,15 +69,17 @@ void addAward(Answer& answer, int templateId, int64_t count) {
     item.set_count(static_cast<int>(count));
 }
 
-/// Removes the hero and gives what it returns: soul, essence, then the awards of its growth row.
+/// Removes the hero and gives what it returns: essence, the awards of its growth row, then soul, in the order in which
+/// the client's texts name them.
 std::vector<Goods> giveUp(Player& player, Id64 id) {
     const Hero& hero = *findHero(player, id);
-    std::vector<Goods> gains = {{SOUL, soulOf(player, hero)}, {ESSENCE, essenceOf(hero)}};
+    std::vector<Goods> gains = {{ESSENCE, essenceOf(hero)}};
     using Growth = tables::PartnerGrowth;
     if (const Growth* growth = player.world.data.find(&Growth::id, hero.templateId, &Growth::star, hero.star,
                                                       &Growth::quality, hero.quality)) {
         for (const auto& award : growth->dismiss_award) gains.push_back({award.item_id, award.count});
     }
+    gains.push_back({SOUL, soulOf(player, hero)});
     removeHero(player, id);
     for (const Goods& each : gains) give(player, each.templateId, each.count);
     return gains;
@@ -95,7 +98,7 @@ p17::sc_17006 dismiss(Player& player, const p17::cs_17002& request) {
     return answer;
 }
 
-/// Dismisses all of them or none; the awards are summed by kind, in the order they first came.
+/// Dismisses all of them or none; the awards are summed by kind, in the order they first came, and soul comes last.
 p17::sc_17031 dismissGroup(Player& player, const p17::cs_17031& request) {
     std::vector<Id64> ids;
     for (const auto& wire : request.ids()) {
@@ -119,6 +122,7 @@ p17::sc_17031 dismissGroup(Player& player, const p17::cs_17031& request) {
             }
         }
     }
+    std::ranges::stable_partition(total, [](const Goods& each) { return each.templateId != SOUL; });
     p17::sc_17031 answer;
     answer.set_ret(GROUP_DISMISSED);
     for (const Goods& each : total) addAward(answer, each.templateId, each.count);
