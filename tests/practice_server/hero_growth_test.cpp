@@ -101,23 +101,35 @@ TEST_F(HeroGrowth, RaisesAProtagonistSkillByItsRowAndAnswersBeforeTheList) {
 
 TEST_F(HeroGrowth, PlacesOwnedSkillsInTheFreePositionsFromLevel35) {
     Player& player = client.signIn("ada");
-    player.self.skills = {{10000101}, {10000201}};
+    player.self.skills = {{10000101}, {10000201}, {10000301}, {10000401}, {10000501}};
+    player.skillBar = {10000101, 0, 0, 0, 0};
     const auto place = [&](int position, int id) {
         return client
             .ask<p17::sc_17016>(17016, "position: " + std::to_string(position) + " skill_id: " + std::to_string(id))
             .result();
     };
+    const auto carried = [&] { return std::vector<int>(player.skillBar.begin() + 2, player.skillBar.end()); };
     player.self.level = 34;
-    EXPECT_EQ(place(3, 10000101), 1);
+    EXPECT_EQ(place(3, 10000201), 1);
     player.self.level = 35;
-    EXPECT_EQ(place(1, 10000101), 1);
-    EXPECT_EQ(place(3, 10000301), 3);
+    EXPECT_EQ(place(2, 10000201), 1);
+    EXPECT_EQ(place(3, 10000101), 1);  // it stands in a fixed position already
+    EXPECT_EQ(place(3, 10000601), 3);
+
+    // The client asks for the place among the carried skills in ascending id; those after it move on.
     EXPECT_EQ(place(3, 10000201), 0);
-    EXPECT_EQ(place(4, 10000201), 0);  // it leaves its former position
-    EXPECT_EQ(player.skillBar[2], 0);
-    EXPECT_EQ(player.skillBar[3], 10000201);
+    EXPECT_EQ(place(4, 10000501), 0);
+    EXPECT_THAT(carried(), ElementsAre(10000201, 10000501, 0));
+    EXPECT_EQ(place(4, 10000401), 0);
+    EXPECT_THAT(carried(), ElementsAre(10000201, 10000401, 10000501));
+    EXPECT_EQ(client.last<p17::sc_17017>().skill_bar_size(), 5);
+    EXPECT_EQ(place(3, 10000301), 1);  // a full bar takes no other
+    EXPECT_THAT(carried(), ElementsAre(10000201, 10000401, 10000501));
+
+    // Taking one off closes the gap.
     EXPECT_EQ(place(4, 0), 0);
-    EXPECT_EQ(player.skillBar[3], 0);
+    EXPECT_THAT(carried(), ElementsAre(10000201, 10000501, 0));
+    EXPECT_EQ(player.skillBar[0], 10000101);
 }
 
 }  // namespace

@@ -223,27 +223,51 @@ void raiseSkill(Player& player, const p17::cs_17012& request) {
     pushFighter(player, player.self);
 }
 
-/// Positions 3 to 5 open at level 35; a skill stands in one position at most.
+/// The skills carried in the free positions, packed from the first of them in ascending id, as the client expects
+/// them when it asks for a position: a skill taken up goes in at the position asked for and those after it move on.
+std::vector<int> carriedSkills(const Player& player) {
+    std::vector<int> carried;
+    for (size_t at = FIRST_FREE_POSITION - 1; at < player.skillBar.size(); ++at) {
+        if (player.skillBar[at] != 0) carried.push_back(player.skillBar[at]);
+    }
+    return carried;
+}
+
+void setCarriedSkills(Player& player, const std::vector<int>& carried) {
+    for (size_t at = FIRST_FREE_POSITION - 1, next = 0; at < player.skillBar.size(); ++at, ++next) {
+        player.skillBar[at] = next < carried.size() ? carried[next] : 0;
+    }
+}
+
+/// Positions 3 to 5 open at level 35; a skill stands in one position at most, and a full bar takes no other.
 void placeSkill(Player& player, const p17::cs_17016& request) {
     p17::sc_17016 answer;
+    const auto finish = [&](BarResult result) {
+        answer.set_result(result);
+        player.send(answer);
+        if (result == PLACED) player.send(skillsOf(player));
+    };
     const int position = request.position();
     const int skillId = request.skill_id();
     const bool freeToChange = position >= FIRST_FREE_POSITION && position <= static_cast<int>(player.skillBar.size());
-    if (!freeToChange || player.level() < FREE_POSITIONS_LEVEL) {
-        answer.set_result(BAD_POSITION);
-        return player.send(answer);
+    if (!freeToChange || player.level() < FREE_POSITIONS_LEVEL) return finish(BAD_POSITION);
+    if (skillId == 0) {
+        player.skillBar[static_cast<size_t>(position - 1)] = 0;
+        setCarriedSkills(player, carriedSkills(player));
+        return finish(PLACED);
     }
-    if (skillId != 0 && !std::ranges::any_of(player.self.skills, [&](const Skill& s) { return s.id == skillId; })) {
-        answer.set_result(NOT_OWNED);
-        return player.send(answer);
-    }
-    for (int& slot : player.skillBar) {
-        if (skillId != 0 && slot == skillId) slot = 0;
-    }
-    player.skillBar[position - 1] = skillId;
-    answer.set_result(PLACED);
-    player.send(answer);
-    player.send(skillsOf(player));
+    if (!std::ranges::any_of(player.self.skills, [&](const Skill& s) { return s.id == skillId; }))
+        return finish(NOT_OWNED);
+    if (std::find(player.skillBar.begin(), player.skillBar.begin() + FIRST_FREE_POSITION - 1, skillId) !=
+        player.skillBar.begin() + FIRST_FREE_POSITION - 1)
+        return finish(BAD_POSITION);
+    std::vector<int> carried = carriedSkills(player);
+    std::erase(carried, skillId);
+    if (carried.size() + FIRST_FREE_POSITION > player.skillBar.size()) return finish(BAD_POSITION);
+    const auto at = std::min<size_t>(static_cast<size_t>(position - FIRST_FREE_POSITION), carried.size());
+    carried.insert(carried.begin() + static_cast<std::ptrdiff_t>(at), skillId);
+    setCarriedSkills(player, carried);
+    finish(PLACED);
 }
 
 void furnishDemo(Player& player) {
