@@ -27,6 +27,18 @@ TEST_F(PracticeSummons, TheFreeDrawComesFirstThenStonesAndCrystalsPay) {
     EXPECT_EQ(client.ask<p17::sc_17100>(17100, "altar_star: 9 summon_type: ST_ONCE").fail_reason(), 4);
 }
 
+TEST_F(PracticeSummons, ABatchFillsItsTwelveWithResultsThatTheDrawScreenShows) {
+    constexpr int LEFT_OUT_OF_BATCHES = 302009;
+    Player& player = client.signIn("demo");
+    player.purse[BOUND_CRYSTAL] = 1'000'000;
+    player.heroLimit = 999;
+    for (int draw = 0; draw < 8; ++draw) {
+        const auto batch = client.ask<p17::sc_17100>(17100, "altar_star: 1 summon_type: ST_BATCH");
+        ASSERT_TRUE(batch.result());
+        for (const auto& item : batch.items()) EXPECT_NE(item.item_id().low(), uint32_t{LEFT_OUT_OF_BATCHES});
+    }
+}
+
 TEST_F(PracticeSummons, AFreeHeroIsClaimedOnce) {
     client.signIn("demo");
     EXPECT_EQ(client.ask<p39::sc_39001>(39001, "id: 2").ret(), 0);

@@ -24,8 +24,10 @@ constexpr int ONCE_TRADE_GOLD = 125000;
 constexpr int PAID_IN_A_BATCH = 10;
 constexpr int RESULTS_IN_A_BATCH = 12;
 constexpr int PURPLE = 4;
-// The potions and stones that fill the slots beside the heroes.
-constexpr int FILLERS[] = {302001, 302002, 302003, 302004, 302009, 308001};
+// The potions and stones that fill the slots beside the heroes. The draw result screen leaves the experience essence
+// out of a batch's results, so a batch fills its twelve with the others.
+constexpr int FILLERS[] = {302001, 302002, 302003, 302004, 308001, 302009};
+constexpr int BATCH_FILLERS = std::size(FILLERS) - 1;
 
 // A new role meets its first hero through the first summoning task, and its second before the sixteenth.
 constexpr int FIRST_SUMMON_TASK = 8;
@@ -94,15 +96,16 @@ int heroOf(Player& player, const tables::PartnerSummonAltar& altar) {
     return drops.empty() ? FIRST_SUMMONED_HERO : drops[player.world.random.between(1, std::ssize(drops)) - 1];
 }
 
-int filler(Player& player) {
-    return FILLERS[player.world.random.between(1, std::ssize(FILLERS)) - 1];
+int filler(Player& player, bool batch) {
+    return FILLERS[player.world.random.between(1, batch ? BATCH_FILLERS : std::ssize(FILLERS)) - 1];
 }
 
 /// A single brings an item and a hero; a batch eleven items and a purple hero.
 Draw roll(Player& player, const tables::PartnerSummonAltar& altar, bool batch) {
     Draw draw;
     const int items = batch ? RESULTS_IN_A_BATCH - 1 : 1;
-    for (int made = 0; made < items; ++made) draw.items.push_back({filler(player), player.world.random.between(1, 3)});
+    for (int made = 0; made < items; ++made)
+        draw.items.push_back({filler(player, batch), player.world.random.between(1, 3)});
     const int quality = batch ? PURPLE : player.world.random.between(1, 3);
     draw.heroes.emplace_back(heroOf(player, altar), quality);
     return draw;
