@@ -133,7 +133,7 @@ void TreasureSeaPanelView::initialize() {
         Common::TipBox::show({.text = _row->act_rule_desc, .buttons = {BUTTON::CLOSE}, .title = "规则说明"});
     });
     onTap("panel/btnChallenge", &TreasureSeaPanelView::challenge);
-    onTap("panel/btnReward", [this] { TREASURE_SEA_REWARD_VIEW.open({_selectedId > 0 ? _selectedId : 1}); });
+    onTap("panel/btnReward", [this] { TREASURE_SEA_REWARD_VIEW.open({_selectedId}); });
     onTap("panel/btnStarmap", [] {
         if (fw::getDataProxy<Team::TeamDataProxy2>().inTeam()) return prompts().toast("组队状态无法进行该操作。");
         STAR_MAIN_VIEW.open();
@@ -198,8 +198,9 @@ void TreasureSeaPanelView::challenge() {
     fw::globalCommand<ActivityCommand>().send30006(_mode, _selectedId);
 }
 
+// Without a difficulty it shows the first one's, the goblin's easiest.
 TreasureSeaRewardView::TreasureSeaRewardView(const DifficultyArgs& args)
-    : DropRowsView(std::string(TREASURE_SEA_REWARD_VIEW.name)), _id(args.id) {}
+    : DropRowsView(std::string(TREASURE_SEA_REWARD_VIEW.name)), _id(args.id > 0 ? args.id : 1) {}
 
 void TreasureSeaRewardView::initialize() {
     std::deque<DropRow> rows;

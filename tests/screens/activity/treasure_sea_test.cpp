@@ -71,5 +71,12 @@ TEST_F(TreasureBay, APanelWithNothingOpenHidesTheDetailsAndNamesTheFirstLevel) {
     EXPECT_FALSE(showsText("哥布林身披厚甲，物理防御很高"));
 }
 
+TEST_F(TreasureBay, TheRewardPreviewWithoutADifficultyShowsTheFirst) {
+    TREASURE_SEA_REWARD_VIEW.open();
+    step(1);
+    EXPECT_TRUE(showsText("14回合结束"));
+    EXPECT_TRUE(showsText("4回合结束")) << "every row of the first difficulty";
+}
+
 }  // namespace
 }  // namespace gm
