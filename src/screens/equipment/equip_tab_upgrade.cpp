@@ -74,6 +74,8 @@ void EquipTabUpGrade::clear() {
     _limit->setText(" ");
     _level.clear();
     _suit.clear();
+    // An underline stays until it is taken away, and a blank suit line has nothing to underline.
+    for (const auto& value : {_suit.now, _suit.after}) UiFactory::removeUnderLineToLabel(*value);
     for (const CompareRow& row : _attributes) row.clear();
 }
 

@@ -170,5 +170,29 @@ TEST_F(UpgradeTab, APieceAboveItsTiersQualityShowsTheTierWithoutMaterials) {
     EXPECT_THAT(shown.takeToasts(), ElementsAre("不可升阶"));
 }
 
+TEST_F(UpgradeTab, TheSuitLineUnderlinesOnlyTheSuitsItNames) {
+    constexpr int TOP_TIER_ARMOUR = 102006;
+    pushItems({{5, SWORD, 1, "bag_type: 10 quality: 4"}, {6, TOP_TIER_ARMOUR, 1, "bag_type: 10 quality: 4"}});
+    EQUIP_MAIN_VIEW.open({.tabIndex = 3});
+    step(1);
+    const auto underlined = [](const char* value) {
+        const auto tab = EQUIP_MAIN_VIEW.find<EquipMainView>()->tab(EquipMainView::UPGRADE);
+        return tab->ui()->child("ImgBg1")->child(value)->childByName("colorLayer") != nullptr;
+    };
+    EXPECT_TRUE(underlined("LabVal1"));
+    EXPECT_TRUE(underlined("LabVal2"));
+
+    tap("ImgCell2");  // a top-tier piece has no suit after
+    step(0.5);
+    EXPECT_TRUE(showsText("顶阶装备，已无需进阶！"));
+    EXPECT_TRUE(underlined("LabVal1"));
+    EXPECT_FALSE(underlined("LabVal2"));
+
+    tap("ImgCell3");  // an empty cell names no suit
+    step(0.5);
+    EXPECT_FALSE(underlined("LabVal1"));
+    EXPECT_FALSE(underlined("LabVal2"));
+}
+
 }  // namespace
 }  // namespace gm
