@@ -105,7 +105,12 @@ void LevelUpView::fillListCell(pf::Widget& item, int position) {
     if (position < 1 || position > std::ssize(_potions)) return cell.setEmpty();
     const Potion& potion = _potions[position - 1];
     cell.initialize(position, potion.templateId, HeroGrid::ITEM, shownCount(potion.templateId));
-    if (chosenCount(potion.templateId) > 0) cell.setAddFlag();
+    // A recycled cell keeps the picture of its last flag until told otherwise.
+    if (chosenCount(potion.templateId) > 0) {
+        cell.setAddFlag();
+    } else {
+        cell.setNoFlag();
+    }
 }
 
 // The shown hero.

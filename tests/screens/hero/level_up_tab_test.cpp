@@ -38,6 +38,9 @@ struct LevelUpTab : test::HeroScreens {
     pf::Widget& potion(LevelUpView& tab, int position) {
         return *tab.getListView()->getItemByIndex(position)->child<pf::Widget>("guang");
     }
+    bool flagShown(LevelUpView& tab, int position) {
+        return tab.getListView()->getItemByIndex(position)->child("rightflag")->isVisible();
+    }
     pf::Widget& slot(LevelUpView& tab, int slot) {
         return *std::dynamic_pointer_cast<pf::Widget>(
             tab.child<pf::Widget>("frame/slot" + std::to_string(slot))->findDescendant("guang"));
@@ -75,6 +78,7 @@ TEST_F(LevelUpTab, HoldingACellAddsAtAQuickeningPaceAndHoldingASlotGivesBack) {
     player().gold = 30;
     pilot::tap(potion(tab, 1));
     ASSERT_EQ(tab.chosenCount(TINY), 3);
+    EXPECT_TRUE(flagShown(tab, 1));
     const pf::Vec2 at = potion(tab, 1).toWorld(potion(tab, 1).size().center());
     pilot::pressAt(at);
     step(0.45);
@@ -96,6 +100,7 @@ TEST_F(LevelUpTab, HoldingACellAddsAtAQuickeningPaceAndHoldingASlotGivesBack) {
     EXPECT_EQ(tab.chosenCount(TINY), 0);
     EXPECT_EQ(tab.shownCount(TINY), 30);
     EXPECT_TRUE(tab.child("frame/noPotionTip")->isVisible());
+    EXPECT_FALSE(flagShown(tab, 1)) << "the potion's cell loses its plus with its slot";
     pilot::releaseAt(slotAt);
 }
 
