@@ -58,7 +58,7 @@ _BY_STAR = {
         (603011, "烈鬃", 821100, BEAST, SUPPORT, MALE, 2030, 821100, "狮王怒吼", 821101, "others", "inspire", "last"),
         (603012, "炎魔女", 821700, DEMON, MAGIC, FEMALE, 2017, 821700, "陨火", 821701, "all", "burn", "harvest"),
         (603013, "魅影", 821800, DEMON, MAGIC, FEMALE, 2031, 821800, "暗焰", 821801, "cross", "drain", "void"),
-        (603014, "赤翼", 900100, DRAGON, MAGIC, MALE, 2032, 821400, "龙息", 821401, "all", "burn", "steady"),
+        (603014, "赤翼", 603014, DRAGON, MAGIC, MALE, 2032, 821400, "龙息", 821401, "all", "burn", "steady"),
         (603017, "深渊骑士", 900400, DEMON, PHYSICAL, MALE, 2034, 821500, "断罪", 821501, "weakest", "doom", "blood"),
         (603018, "虚空行者", 900500, DEMON, MAGIC, MALE, 2035, 821900, "湮灭", 821901, "back", "silence", "void"),
         (603019, "蛮牛督军", 900600, BEAST, DEFENDER, MALE, 2036, 840000, "横冲直撞", 840401, "three", "stun", "rage"),

@@ -138,7 +138,7 @@ TEST_F(ContentTest, TablesOfFixedSizeAreWhole) {
         {"marriage_ring", 3},
         {"mine_warfare_area", 7},
         {"mine_warfare_award", 10},
-        {"model_height", 91},
+        {"model_height", 92},
         {"mystical_shop", 84},
         {"open_service", 7},
         {"operation_activity", 8},

@@ -27,7 +27,7 @@ TEST_F(Showcases, EachEndsWithItsHeroStandingInView) {
         EXPECT_EQ(attacker->model().opacity(), 255);
         ++played;
     }
-    EXPECT_EQ(played, 50);
+    EXPECT_EQ(played, 51);
 }
 
 TEST_F(Showcases, AVoiceLineIsHeardOnlyTheFirstTime) {
