@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::string_view NOT_AVAILABLE = "该功能暂未开放";
 
-/// No Part specifies the moon formation's screen: its model and route exist without one, and the town shows no
+/// The moon formation has no screen: its model and route exist without one, and the town shows no
 /// button for it.
 constexpr std::string_view MOON = "Moon.MainView";
 
