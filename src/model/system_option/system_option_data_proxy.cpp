@@ -20,13 +20,16 @@ void SystemOptionDataProxy::initialize() {
 
 void SystemOptionDataProxy::initializeLogs() {
     const nlohmann::json& file = Common::NewLang::getInstance().requireFile("changeslog");
-    for (const auto& stored : file.at("1")) {
-        LogEntry entry{stored.at("title"), {}};
-        for (const auto& section : stored.at("details"))
-            entry.details.push_back({section.at("subTitle"), section.at("subDetails")});
-        _logs.push_back(std::move(entry));
+    // A release may ship without notes, or without a mark: the tab then shows only its welcome.
+    if (const auto logs = file.find("1"); logs != file.end()) {
+        for (const auto& stored : *logs) {
+            LogEntry entry{stored.at("title"), {}};
+            for (const auto& section : stored.at("details"))
+                entry.details.push_back({section.at("subTitle"), section.at("subDetails")});
+            _logs.push_back(std::move(entry));
+        }
     }
-    _showLog = file.at("2").at("showMark").get<std::string>();
+    if (const auto mark = file.find("2"); mark != file.end()) _showLog = mark->at("showMark").get<std::string>();
 }
 
 double SystemOptionDataProxy::getMusicPercent() const {

@@ -29,6 +29,17 @@ TEST_F(Settings, ReadTheChangeLog) {
     EXPECT_FALSE(options.getLogs().at(0).details.at(0).subDetails.empty());
 }
 
+TEST_F(Settings, AChangeLogFileWithoutNotesOrMarkGivesNone) {
+    for (const char* file : {R"({"2": {"showMark": "true1010"}})", "{}"}) {
+        SCOPED_TRACE(file);
+        writeFile("res/lang/text_cn/changeslog.json", file);
+        restart();
+        const auto& restarted = fw::getDataProxy<SystemOption::SystemOptionDataProxy>();
+        EXPECT_TRUE(restarted.getLogs().empty());
+        EXPECT_EQ(restarted.showLog().has_value(), std::string_view(file) != "{}");
+    }
+}
+
 TEST_F(Settings, ATickedActivityIsRemindedOfOnceItOpens) {
     player().level = 40;
     Reminders::setTickedIds({4, 5, 77});
