@@ -256,8 +256,8 @@ void addAttacks8209(ScriptBook& book) {
     book.skill("821202", skill821202, golems.cast("840900"));
     book.skill("821300", skill821300, humans.cast("900200"));
     book.skill("821301", skill821301, humans.cast("900200"));
-    book.skill("821400", skill821400, humans.cast("603014"));
-    book.skill("821401", skill821401, humans.cast("603014", {4, 5, 6}, 1, 1));
+    book.skill("821400", skill821400, humans.cast("900100"));
+    book.skill("821401", skill821401, humans.cast("900100", {4, 5, 6}, 1, 1));
     book.skill("821402", skill821402);
     book.skill("821500", skill821500, humans.cast("900400"));
     book.skill("821501", skill821501, humans.cast("900400"));
