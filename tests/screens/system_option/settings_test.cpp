@@ -6,6 +6,7 @@
 #include "pilot/driver/hand.h"
 #include "platform/audio/audio.h"
 #include "platform/widgets/check_box.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/list_view.h"
 #include "platform/widgets/slider.h"
 #include "screens/system_option/system_option_view.h"
@@ -108,6 +109,15 @@ TEST_F(SettingsScreens, TickingAReminderStoresBothListsAndSaysSo) {
     step(0.5);
     const auto rows = widget<pf::ListView>("bg/content/bg/listview")->items();
     const auto box = [&](std::size_t row) { return rows.at(row)->findChild<pf::CheckBox>("checkBox"); };
+    const auto line = [&](std::size_t row) {
+        std::string words;
+        for (const char* label : {"name", "period", "time", "person"})
+            words += rows.at(row)->findChild<pf::Label>(label)->text() + " ";
+        return words;
+    };
+    EXPECT_THAT((std::vector{line(0), line(1), line(2)}),
+                ElementsAre("公会战 周日 21:00-21:30 公会成员 ", "世界BOSS 每天 19:00-19:30 全体 ",
+                            "碎银矿战 每天 19:30-20:00 全体 "));
     EXPECT_TRUE(box(0)->isSelected()) << "the guild battle, until the player has chosen";
     pilot::tap(*box(1));
     step(0.2);
