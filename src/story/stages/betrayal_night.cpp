@@ -107,13 +107,15 @@ Node pyromancerCallsDragons() {
     const Character upper = SEA_DRAGON.numbered(1);
     const Character middle = SEA_DRAGON.numbered(2);
     const Character lower = SEA_DRAGON.numbered(3);
+    const Key puff = "effect_likai";
     return seq(spawn(act(PYROMANCER, "attack2"),
                      at(1.2,
                         spawn(hiddenNpc(upper, "1300,300", LEFT), hiddenNpc(middle, "1300,200", LEFT),
                               hiddenNpc(lower, "1300,100", LEFT)),
                         fadeAll({upper, middle, lower}, SHOWN, 0.5))),
                talk(middle, "主人先走，这里交给我们！"),
-               spawn(effectAt(offset(PYROMANCER, 0, 0), "50045", {.scale = 1.5, .y = 100}),
+               spawn(seq(anchor(puff, offset(PYROMANCER, 0, 0)),
+                         effectOnce(puff, "50045", {.scale = 1.5, .y = 100, .z = 101})),
                      fadeTo(PYROMANCER, HIDDEN, 0.2), delay(0.5)));
 }
 
@@ -200,13 +202,15 @@ Node darkBlast() {
     const auto sufferAndReturn = [](const Key& role, Place to) {
         return at(0.7, spawn(moveTo(role, to, 0.3), actionOnce(role, "suffer")), stand(role));
     };
+    const Key spell = "effect_anying";
     Nodes audio{at(0.4, sound("effect_yell_demon_male"))};
     for (const double time : {0.6, 0.7, 0.75, 0.9, 1.1}) audio.push_back(at(time, sound("effect_suffer_dark")));
-    return spawn(act(STRANGER, "attack1"),
-                 at(0.3, effectAt("1650,200", "10064_a", {.scale = 1.5, .x = -200, .y = 100})),
-                 fireBall("e0", "1000,200"), fireBall("e1", "1300,300"), fireBall("e2", "1100,400"),
-                 sufferAndReturn(PYROMANCER, "500,200"), sufferAndReturn(XINGLAN, "500,300"),
-                 sufferAndReturn(RUZ, "400,300"), sufferAndReturn(PLAYER, "500,200"), spawn(std::move(audio)));
+    return spawn(
+        act(STRANGER, "attack1"),
+        at(0.3, anchor(spell, "1650,200"), effectOnce(spell, "10064_a", {.scale = 1.5, .x = -200, .y = 100, .z = 101})),
+        fireBall("e0", "1000,200"), fireBall("e1", "1300,300"), fireBall("e2", "1100,400"),
+        sufferAndReturn(PYROMANCER, "500,200"), sufferAndReturn(XINGLAN, "500,300"), sufferAndReturn(RUZ, "400,300"),
+        sufferAndReturn(PLAYER, "500,200"), spawn(std::move(audio)));
 }
 
 Node strangerTurnsDark() {

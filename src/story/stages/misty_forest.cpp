@@ -323,7 +323,7 @@ Node maleAttack() {
     return spawn(
         act(PLAYER, "attack5"),
         at(0.1, spawn(sound("effect_skill_disappear"), sound("effect_yell_player_boy"),
-                      effectAt("player,-10,30", "15005_a", {.name = origin, .face = RIGHT, .z = "f,-1"}))),
+                      seq(anchor(origin, "player,-10,30", RIGHT, "f,-1"), effectOnce(origin, "15005_a", {.z = 0})))),
         at(0.6, sound("effect_attack_sword"),
            effectAt(offset(origin, 280, 50), "15005_b", {.name = "effect_attack2", .face = RIGHT, .z = 11001})),
         at(1.4, sound("effect_skill_disappear"),

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "model/core/character_vo.h"
 #include "model/dungeons/dungeons_command.h"
@@ -30,6 +31,21 @@ std::vector<std::string> skeletonsOf(const std::string& nickname) {
     std::vector<std::string> files;
     if (const auto label = pilot::findOnScreen(nickname)) collectSkeletons(*label->parent(), files);
     return files;
+}
+
+bool showsSkeleton(const pf::Node& node, const std::string& name) {
+    std::vector<std::string> files;
+    collectSkeletons(node, files);
+    return std::ranges::any_of(files, [&](const std::string& file) { return file.find(name) != std::string::npos; });
+}
+
+/// The depths within their roles of the effects of that name that show on the layer.
+void collectEffectDepths(const pf::Node& layer, const std::string& effectId, std::set<int>& depths) {
+    for (const auto& role : layer.children()) {
+        for (const auto& part : role->children()) {
+            if (showsSkeleton(*part, effectId)) depths.insert(part->zOrder());
+        }
+    }
 }
 
 class SceneBeats : public test::StoryTest {
@@ -128,6 +144,28 @@ TEST_F(SceneBeats, EveryoneOfAGroupAnswers) {
             }
         }
         EXPECT_EQ(std::accumulate(most.begin(), most.end(), std::size_t{0}), speakers);
+    }
+}
+
+// An effect's own depth places it among the parts of the role that carries it, whose model is at 100.
+TEST_F(SceneBeats, EffectsOnAnchorsLieAtTheirOwnDepths) {
+    struct Case {
+        std::string name, effect;
+        std::set<int> depths;
+    };
+    const Case cases[] = {{"Story20804AfterFight1", "50045", {1, 101}},
+                          {"Story20807AfterFight1", "10064_a", {101}},
+                          {"Story29310AfterFight1", "15005_a", {0}}};
+    player().sex = 1;
+    for (const auto& [name, effect, depths] : cases) {
+        SCOPED_TRACE(name);
+        start(name);
+        std::set<int> seen;
+        for (double seconds = 0; seconds < 120 && playback().lock(); seconds += 0.05) {
+            step(0.05);
+            collectEffectDepths(*scene().storyRoleManager.layer(), effect, seen);
+        }
+        EXPECT_EQ(seen, depths);
     }
 }
 
