@@ -19,8 +19,8 @@ namespace {
 constexpr double SLIDE_SECONDS = 0.3;
 constexpr double COLLAPSE_RATE = 5;
 constexpr double NAME_SIZE = 18;
-constexpr double JOB_X = 150;
-constexpr double JOB_WIDTH = 64;
+constexpr double JOB_X = 110;
+constexpr double JOB_WIDTH = 54;
 /// A scorer who is no longer in the guild's member list.
 constexpr char GONE_MEMBER[] = "已离会成员";
 
