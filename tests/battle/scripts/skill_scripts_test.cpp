@@ -176,6 +176,33 @@ TEST_F(SkillScripts, FanOutsMakeTheirAnchorsForTheUnitsThereAre) {
     }
 }
 
+// Built without a handle, a tree names what stands outside its per-target guards: the rest loads when first shown.
+TEST_F(SkillScripts, ThePreloadFindsWhatStandsOutsideTheGuards) {
+    struct Case {
+        const char* id;
+        std::vector<std::string> effects;
+        std::vector<std::string> models{};
+    };
+    const Case cases[] = {
+        {"6030221", {"10090_a"}},
+        {"6030231", {"10098_a", "10098_b"}},
+        {"800101", {"10004_e", "10004_d", "10004_a", "10004_b", "10004_b"}},  // one target's aim and shot
+        {"820100", {"10027_a"}, {"820100"}},                                  // one clone
+        {"820202", {"10030_a"}},
+        {"820902", {"10044_a", "30012_a"}},
+        {"821000", {"10047_b", "10047_a", "10047_c"}},
+        {"840401", {}},
+        {"900001", {"10074_a"}},
+        {"stand", {}},
+    };
+    for (const auto& [id, effects, models] : cases) {
+        SCOPED_TRACE(id);
+        const auto listed = ActionNode::resourcesOf(getSkillEffectNode({.scriptId = id}, nullptr));
+        EXPECT_EQ(listed.effect, effects);
+        EXPECT_EQ(listed.armature, models);
+    }
+}
+
 // The spears fly 4,400 points a second from 1.3 s, so a unit that far behind the others is hit a second later.
 TEST_F(SkillScripts, AVolleyReachesTheNearerUnitsFirst) {
     addTargets(2);
