@@ -36,7 +36,8 @@ Node effectAt(Place to, std::string eid, const AnchorOptions& options) {
                         .rotation = options.rotation,
                         .opacity = options.opacity,
                         .duration = options.duration,
-                        .loop = options.loop})};
+                        .loop = options.loop,
+                        .z = options.effectZ})};
     if (options.z.isGiven()) steps.push_back(zOrder(name, options.z));
     return seq(std::move(steps));
 }

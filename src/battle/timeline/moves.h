@@ -35,7 +35,8 @@ struct AnchorOptions {
     double opacity = 255;
     std::optional<double> duration{};
     int loop = ONCE;
-    Depth z{};  ///< Of the anchor, among the roles.
+    Depth z{};        ///< Of the anchor, among the roles.
+    int effectZ = 1;  ///< Of the effect, within the anchor.
 };
 
 /// Makes a temporary role at the place, plays the effect on it and sets its draw order.

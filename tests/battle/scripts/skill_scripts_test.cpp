@@ -7,6 +7,7 @@
 #include "tables/lookup.h"
 #include "tables/t_skill_template_table.h"
 #include "ui/models/armature.h"
+#include "ui/models/effect.h"
 
 namespace gm::Script {
 namespace {
@@ -173,6 +174,36 @@ TEST_F(SkillScripts, FanOutsMakeTheirAnchorsForTheUnitsThereAre) {
         }
         EXPECT_EQ(names.size(), anchors);
         expectCleanAttack();
+    }
+}
+
+// An effect's own depth places it among the parts of the anchor that carries it, as on a unit, whose model is at 100.
+TEST_F(SkillScripts, EffectsOnAnchorsLieAtTheirOwnDepths) {
+    struct Case {
+        const char* id;
+        const char* effect;
+        std::set<int> depths;
+    };
+    const Case cases[] = {
+        {"800002", "20001_a", {101}}, {"800006", "20001_a", {101}},
+        {"800100", "10003_b", {101}}, {"800101", "10004_b", {1, 101}},  // the falling shot behind, the cast in front
+        {"841100", "10073_b", {101}}, {"820000", "10025_a", {1}},
+    };
+    for (const auto& [id, effect, depths] : cases) {
+        SCOPED_TRACE(id);
+        newPlay();
+        addTarget();
+        begin(id);
+        std::set<int> seen;
+        for (double time = 0; ends == 0 && time < 10; time += FRAME) {
+            for (const auto& [name, anchor] : handle->tempUnitList) {
+                for (const auto& shown : anchor->role()->plugEffects()) {
+                    if (shown->effectId() == effect) seen.insert(shown->ui()->zOrder());
+                }
+            }
+            step();
+        }
+        EXPECT_EQ(seen, depths);
     }
 }
 

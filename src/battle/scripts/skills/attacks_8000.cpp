@@ -39,9 +39,10 @@ Node skill800001(const FightHandle* handle) {
 
 Entry plainMelee(double runTime, double hitTime, double pause) {
     return [=](const FightHandle*) {
-        return spawn(meleeRun({.to44 = "t,100,0", .time = runTime}),
-                     at(hitTime, sound("effect_suffer_sword"), effectAt("t,-10,50", "20001_a", {.z = "t,2"}), hurt("t"),
-                        stagger("t", pause)));
+        return spawn(
+            meleeRun({.to44 = "t,100,0", .time = runTime}),
+            at(hitTime, sound("effect_suffer_sword"),
+               effectAt("t,-10,50", "20001_a", {.z = "t,2", .effectZ = IN_FRONT}), hurt("t"), stagger("t", pause)));
     };
 }
 
@@ -56,7 +57,8 @@ Node skill800007(const FightHandle*) {
 
 Node skill800100(const FightHandle* handle) {
     return spawn(perform("attack1"), sound("effect_attack_gun"), effectAt("f,0,0", "10003_a", {.z = 10001}),
-                 inFront("t", "10003_c"), trail({handle, "t", 700}, "f,0,0", "10003_b", {.z = 9999}),
+                 inFront("t", "10003_c"),
+                 trail({handle, "t", 700}, "f,0,0", "10003_b", {.z = 9999, .effectZ = IN_FRONT}),
                  at(0.8, sound("effect_suffer_gun"), strike("t")));
 }
 
@@ -76,7 +78,8 @@ Node skill800101(const FightHandle* handle) {
                sounds({"effect_skill_gun_aiming", "effect_yell_dwarf_male"}), delay(0.5), firstTargets(count, mark),
                delay(0.5),
                spawn(perform("attack2"), inFront("f", "10004_a", {.scale = 1.5, .x = -60, .y = -60}),
-                     seq(effectAt("f,-60,-60", "10004_b", {.scale = 1.5, .z = 9998}), firstTargets(count, fallingShot)),
+                     seq(effectAt("f,-60,-60", "10004_b", {.scale = 1.5, .z = 9998, .effectZ = IN_FRONT}),
+                         firstTargets(count, fallingShot)),
                      eachTarget(2, blast)),
                moveHome("f"));
 }

@@ -110,7 +110,8 @@ Node skill840801(const FightHandle*) {
 }
 
 Node skill841100(const FightHandle*) {
-    return spawn(meleeRun({.to44 = "t,100,0", .time = 0.2}), at(0.1, effectAt("t,156,0", "10073_b", {.z = "t,2"})),
+    return spawn(meleeRun({.to44 = "t,100,0", .time = 0.2}),
+                 at(0.1, effectAt("t,156,0", "10073_b", {.z = "t,2", .effectZ = IN_FRONT})),
                  at(0.38, sound("effect_attack_sword"), effectAt("f,0,0", "10073_a", {.rate = 2, .z = "t,1"})),
                  at(0.85, sound("effect_suffer_sword"), strike("t")));
 }
