@@ -221,7 +221,7 @@ void GameHelperPanel::addCharacterSkill() {
             const auto* learnt = tables::find(&tables::PlayerSkillTemplate::id, skill->id);
             openLevel = learnt ? learnt->req_level : skill->req_level;
         }
-        rows.push_back({{skill->name}, {fmt::format("{}级", openLevel)}, {skill->desc}});
+        rows.push_back({{skill->name}, {std::to_string(openLevel)}, {skill->desc}});
     }
     _page->addItem(GameHelper::tableBlock({{"技能名称", 160}, {"开启等级", 120}, {"技能描述", 420}}, rows));
 }

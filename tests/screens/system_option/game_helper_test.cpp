@@ -4,12 +4,17 @@
 #include "screens/system_option/game_helper_panel.h"
 #include "screens/system_option/helper_search.h"
 #include "support/app/town_test.h"
+#include "tables/t_player_skill_template_table.h"
+#include "tables/t_skill_template_table.h"
 
 namespace gm {
 namespace {
 
 using GameHelper::Page;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 struct Encyclopedia : test::TownTest {
     Encyclopedia() {
@@ -33,6 +38,19 @@ TEST_F(Encyclopedia, OpensOnTheHeroRacesWithTheirTables) {
     EXPECT_TRUE(showsText("种族名称"));
     EXPECT_TRUE(showsText("1.人族"));
     EXPECT_FALSE(showsText("0.冒险者")) << "races 0 and 9 are left out of the table";
+}
+
+TEST_F(Encyclopedia, TheProtagonistSkillsShowTheLevelsThatOpenThem) {
+    tap("主角技能");
+    step(0.2);
+    ASSERT_EQ(view().shownPage(), (Page{2, 2}));
+    const auto skills = GameHelper::protagonistSkills();
+    ASSERT_GE(skills.size(), 2U);
+    const auto* second = tables::find(&tables::PlayerSkillTemplate::id, skills[1]->id);
+    ASSERT_TRUE(second);
+    EXPECT_THAT(texts(), AllOf(Contains("1"), Contains(std::to_string(second->req_level))))
+        << "the first opens at level 1 without a lookup";
+    EXPECT_THAT(texts(), Not(Contains(std::to_string(second->req_level) + "级")));
 }
 
 TEST_F(Encyclopedia, FoldingACategoryKeepsThePageAndUnfoldingShowsItsFirstEntry) {
