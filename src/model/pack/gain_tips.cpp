@@ -24,14 +24,15 @@ int readTipLevel() {
 GainTips::GainTips() : _itemFloatTipLvl(readTipLevel()) {}
 
 void GainTips::pushItem(int templateId, std::int64_t amount, int quality) {
+    _latestOf[templateId] = _shownBefore + _showGets.size();
     _showGets.push_back({templateId, amount, quality});
 }
 
 void GainTips::pushAvoidSameItem(int templateId, std::int64_t amount, int quality) {
-    const auto latest = std::find_if(_showGets.rbegin(), _showGets.rend(),
-                                     [&](const GainTip& tip) { return tip.templateId == templateId; });
-    if (latest == _showGets.rend()) return pushItem(templateId, amount, quality);
-    latest->amount += amount;
+    // Tips leave from the front, so the latest of a template is still queued when it has not left.
+    const auto latest = _latestOf.find(templateId);
+    if (latest == _latestOf.end() || latest->second < _shownBefore) return pushItem(templateId, amount, quality);
+    _showGets[latest->second - _shownBefore].amount += amount;
 }
 
 void GainTips::pushShowMoney(int moneyId, std::int64_t oldAmount, std::int64_t newAmount) {
@@ -46,7 +47,9 @@ void GainTips::beginShowGets() {
 }
 
 void GainTips::endShowGets() {
+    _shownBefore += _showGets.size();
     _showGets.clear();
+    _latestOf.clear();
     _showGetsTimer.remove();
 }
 
@@ -70,6 +73,7 @@ void GainTips::showGets() {
     if (_showGets.empty()) return endShowGets();
     const GainTip tip = _showGets.front();
     _showGets.pop_front();
+    if (_latestOf.at(tip.templateId) == _shownBefore++) _latestOf.erase(tip.templateId);
     runShowGet(tip);
     if (CheckItem::checkSubType(tip.templateId) == SUB_TYPE::GIFT) USE_GIFT_VIEW.open(tip);
     prompts().playSound("effect_item_get");

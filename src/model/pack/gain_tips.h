@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 #include "framework/scope.h"
 
@@ -40,6 +41,9 @@ private:
     void runShowGet(const GainTip& tip);
 
     std::deque<GainTip> _showGets;
+    /// The latest tip of each template, which its gains merge into, by its place among all the tips ever queued.
+    std::unordered_map<int, std::uint64_t> _latestOf;
+    std::uint64_t _shownBefore = 0;  ///< the tips that have left the queue, shown or dropped
     fw::Timer _showGetsTimer;
     bool isHeld() const { return _pauseGets || _holds > 0; }
 

@@ -60,24 +60,32 @@ void PackDataProxy::initialize() {
 
 void PackDataProxy::updatePackItem(const ItemVO& item) {
     if (!item.isExist) return removePackItem(item.id);
-    pushPackShowGets(item);
-    addPackItem(item);
+    const ItemPtr known = getItemById(item.id);
+    pushPackShowGets(item, known.get());
+    store(item, known);
 }
 
 void PackDataProxy::addPackItem(const ItemVO& item) {
-    if (const ItemPtr known = getItemById(item.id); known && known->templateId == item.templateId) {
+    store(item, getItemById(item.id));
+}
+
+void PackDataProxy::store(const ItemVO& item, const ItemPtr& known) {
+    if (known && known->templateId == item.templateId) {
         *known = item;
         return;
     }
-    removePackItem(item.id);
+    if (known) removePackItem(item.id);
     const auto record = std::make_shared<ItemVO>(item);
     _packVO.all.add(record);
     const auto type = CheckItem::checkType(item.templateId);
     if (!type) return fw::report("the bag got an item of the unknown template " + std::to_string(item.templateId));
-    if (_packVO.byCategory.contains(type->category)) _packVO.byCategory.at(type->category).add(record);
+    if (const auto shelf = _packVO.byCategory.find(type->category); shelf != _packVO.byCategory.end())
+        shelf->second.add(record);
 }
 
 void PackDataProxy::removePackItem(Id64 id) {
+    // Whatever a category holds, the whole bag holds as well.
+    if (!_packVO.all.items.contains(id)) return;
     _packVO.all.remove(id);
     for (auto& [category, shelf] : _packVO.byCategory) shelf.remove(id);
 }
@@ -204,9 +212,8 @@ bool PackDataProxy::isItemForSale(Id64 itemId) const {
     return fw::contains(_packVO.saleItem, itemId);
 }
 
-void PackDataProxy::pushPackShowGets(const ItemVO& item) {
+void PackDataProxy::pushPackShowGets(const ItemVO& item, const ItemVO* known) {
     if (!_itemFlag) return;
-    const ItemPtr known = getItemById(item.id);
     const std::int64_t rise = std::int64_t{item.amount} - (known ? known->amount : 0);
     if (rise > 0) _tips.pushAvoidSameItem(item.templateId, rise, item.quality);
 }

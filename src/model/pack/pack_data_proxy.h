@@ -96,7 +96,9 @@ public:
 
 private:
     const ItemShelf& shelfOf(ITEM_TYPE tab) const;
-    void pushPackShowGets(const ItemVO& item);
+    /// `known` is the bag's record of the item, if it has one.
+    void pushPackShowGets(const ItemVO& item, const ItemVO* known);
+    void store(const ItemVO& item, const ItemPtr& known);
     void showGain(int templateId, std::int64_t amount);
     ItemList ratedEquipment(std::optional<int> subType, bool (*belongs)(int subType)) const;
     ItemList equipsByPower(std::optional<int> subType) const;

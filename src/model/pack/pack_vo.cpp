@@ -1,6 +1,7 @@
 #include "model/pack/pack_vo.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -9,21 +10,32 @@ namespace gm::Pack {
 void ItemShelf::add(const ItemPtr& item) {
     if (!items.insert_or_assign(item->id, item).second) return;
     keys.push_back(item->id);
-    inOrder = false;
+    _ranks.push_back(item->bagSortId());
 }
 
 void ItemShelf::remove(Id64 id) {
-    if (items.erase(id) > 0) std::erase(keys, id);
+    const auto found = items.find(id);
+    if (found == items.end()) return;
+    items.erase(found);
+    const auto place = static_cast<std::size_t>(std::ranges::find(keys, id) - keys.begin());
+    keys.erase(keys.begin() + place);
+    _ranks.erase(_ranks.begin() + place);
+    if (place < _sorted) --_sorted;
 }
 
 void ItemShelf::sort() {
-    if (std::exchange(inOrder, true)) return;
-    // Each item's rank is read once, not at every comparison.
+    if (_sorted == keys.size()) return;
+    // The ids before `_sorted` are in order, so those that came since are sorted by themselves and merged in behind
+    // the equal ones that were there: the same order as a stable sort of the whole, at the cost of one pass.
     std::vector<std::pair<int, Id64>> ranked;
     ranked.reserve(keys.size());
-    for (const Id64 id : keys) ranked.emplace_back(items.at(id)->bagSortId(), id);
-    std::ranges::stable_sort(ranked, std::greater(), &std::pair<int, Id64>::first);
-    for (size_t i = 0; i < keys.size(); ++i) keys[i] = ranked[i].second;
+    for (size_t i = 0; i < keys.size(); ++i) ranked.emplace_back(_ranks[i], keys[i]);
+    const auto byRank = [](const auto& a, const auto& b) { return a.first > b.first; };
+    const auto added = ranked.begin() + static_cast<std::ptrdiff_t>(_sorted);
+    std::stable_sort(added, ranked.end(), byRank);
+    std::inplace_merge(ranked.begin(), added, ranked.end(), byRank);
+    for (size_t i = 0; i < keys.size(); ++i) std::tie(_ranks[i], keys[i]) = ranked[i];
+    _sorted = keys.size();
 }
 
 ItemList ItemShelf::list() const {

@@ -11,7 +11,6 @@ inline constexpr int TOTAL_PACK_GRID = 120;
 struct ItemShelf {
     ItemMap items{};
     std::vector<Id64> keys{};
-    bool inOrder = true;
 
     void add(const ItemPtr& item);
     void remove(Id64 id);
@@ -19,6 +18,12 @@ struct ItemShelf {
     void sort();
     /// The items in the order of `keys`.
     ItemList list() const;
+
+private:
+    /// The sort keys of `keys`, place by place.
+    std::vector<int> _ranks{};
+    /// The ids before this place are in display order; those after it were added since.
+    std::size_t _sorted = 0;
 };
 
 struct PackVO {

@@ -81,6 +81,17 @@ TEST_F(Bag, MergesItemGainsButNotCurrencies) {
     EXPECT_THAT(shown.gains, ElementsAre(Pair(GEM, 7), Pair(RESOURCE::GOLD, 100), Pair(RESOURCE::GOLD, 50)));
 }
 
+// A gain merges into its template's tip only while that tip waits; once it has floated, the next gain floats anew.
+TEST_F(Bag, MergesGainsOnlyIntoTipsThatStillWait) {
+    pushItems({});
+    pushItems({{1, GEM, 3}, {2, POTION, 1}});
+    step(0.9);
+    EXPECT_THAT(shown.gains, ElementsAre(Pair(GEM, 3)));
+    pushItems({{3, GEM, 2}, {2, POTION, 2}, {4, SWORD, 1}, {5, GEM, 4}});
+    step(4);
+    EXPECT_THAT(shown.gains, ElementsAre(Pair(GEM, 3), Pair(POTION, 2), Pair(GEM, 6), Pair(SWORD, 1)));
+}
+
 TEST_F(Bag, HoldsGainsUntilTheyAreReleased) {
     pushItems({});
     bag.setPauseGets(true);
