@@ -250,10 +250,14 @@ struct Renderer::Batcher {
     }
 
     /// The rows of a large picture that an upright quad shows, parted where they are opaque; none for a quad that is
-    /// best drawn whole. Quads that change the stencil draw whole: there, clear pixels count too.
+    /// best drawn whole. Quads that change the stencil draw whole: there, clear pixels count too; so do quads drawn
+    /// unblended, whose clear pixels replace what lies under them.
     std::optional<std::vector<Band>> bandsFor(const Texture* texture, const Rect& inTexture,
                                               const Corners& corners) const {
-        if (!texture || !texture->isAlone() || !gpu || pipeline.stencil != Pipeline::Stencil::Test) return std::nullopt;
+        if (!texture || !texture->isAlone() || !gpu || pipeline.stencil != Pipeline::Stencil::Test ||
+            !pipeline.blends) {
+            return std::nullopt;
+        }
         const RowCoverage* rows = texture->rows();
         if (!rows) return std::nullopt;
         return bandsOf(*rows, inTexture, corners.points, pixelsPerPoint());

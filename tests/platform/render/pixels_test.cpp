@@ -405,6 +405,18 @@ TEST_F(PixelsTest, ALargePictureClearAboveAndOpaqueBelowDrawsAsAWholeOneWould) {
                   {{5, 201}, Black}});
 }
 
+TEST_F(PixelsTest, ALargePictureDrawnUnblendedWritesItsClearRowsToo) {
+    Pixels layer{1100, 60};
+    for (int row = 0; row < 60; ++row) {
+        const Color color = row < 30 ? Transparent : Blue;
+        for (int x = 0; x < 1100; ++x) layer.rgba.insert(layer.rgba.end(), {color.r, color.g, color.b, color.a});
+    }
+    savePng(layer, folder.path() + "layer.png");
+    scene->add<ColorLayer>(Green);
+    put<Sprite>(*scene, {0, 0}, "layer.png")->setBlendMode(BlendMode::Disable);
+    expectPixels({{{5, 5}, Blue}, {{5, 29}, Blue}, {{5, 31}, Black}, {{5, 59}, Black}, {{5, 61}, Green}});
+}
+
 // The glyphs that shown texts ask for again after the atlas starts afresh are copied from what the page held: they
 // must show the same pixels as when they were rendered, twice started afresh before a frame as well.
 TEST_F(PixelsTest, TextShowsTheSamePixelsAfterTheGlyphsStartAfresh) {
