@@ -22,11 +22,28 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 self.server.most = self.server.serving
                 with open(self.server.lies_file + ".most", "w", encoding="utf-8") as most:
                     most.write(str(self.server.most))
+        self.counted = True
         try:
             self.serve()
         finally:
+            self.stop_counting()
+
+    def stop_counting(self):
+        """A request stops counting before its last bytes go: once the client has them it may ask again, before this
+        thread would otherwise have counted the request done."""
+        if self.counted:
+            self.counted = False
             with self.server.lock:
                 self.server.serving -= 1
+
+    def copyfile(self, source, outputfile):
+        block = source.read(len(BLOCK))
+        while block:
+            following = source.read(len(BLOCK))
+            if not following:
+                self.stop_counting()
+            outputfile.write(block)
+            block = following
 
     def serve(self):
         with open(self.server.lies_file, encoding="utf-8") as lies_text:
@@ -42,6 +59,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         left = lie.get("sends", 0)
         try:
             while left > 0:
+                if left <= len(BLOCK):
+                    self.stop_counting()
                 self.wfile.write(BLOCK[: min(left, len(BLOCK))])
                 left -= len(BLOCK)
         except OSError:
