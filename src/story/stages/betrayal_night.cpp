@@ -306,10 +306,14 @@ Node actionEffectFemale() {
                  at(1.3, effectAt(offset(STRANGER, 0, 0), "15106_d", {.name = "e20", .z = 11000})));
 }
 
+/// The player's strike follows his or her sex.
+Node actionEffect() {
+    return iAmBoy() ? actionEffectMale() : actionEffectFemale();
+}
+
 Node finishingStrike() {
-    return seq(zOrder(PLAYER, 10001),
-               spawn(act(PLAYER, "attack6"), iAmBoy() ? actionEffectMale() : actionEffectFemale(),
-                     at(1.5, action(STRANGER, "suffer"), delay(0.4), stand(STRANGER))));
+    return seq(zOrder(PLAYER, 10001), spawn(act(PLAYER, "attack6"), actionEffect(),
+                                            at(1.5, action(STRANGER, "suffer"), delay(0.4), stand(STRANGER))));
 }
 
 const Key CAGE = "effect_laolong";
@@ -322,8 +326,13 @@ Node cageThePlayer() {
         at(2, zOrder(CAGE, 10003), effect(CAGE, "10034_f", {.rate = 0.2, .opacity = 0}), fadeTo(CAGE, SHOWN)));
 }
 
+/// The same blow for both sexes, cut short by "stand".
+Node playerAttack() {
+    return spawn(actionOnce(PLAYER, "attack4"), at(1.4, stand(PLAYER)));
+}
+
 Node breakTheCage() {
-    return spawn(actionOnce(PLAYER, "attack4"), at(1.4, stand(PLAYER)), at(0.8, fadeTo(CAGE, HIDDEN, 1.5)),
+    return spawn(playerAttack(), at(0.8, fadeTo(CAGE, HIDDEN, 1.5)),
                  at(1, effectOnce(CAGE, "400017_a", {.scale = 3.5, .y = -100})));
 }
 

@@ -174,14 +174,24 @@ Node enterWorld20706() {
                endingBlink({RUZ, STRANGER, XINGLAN}));
 }
 
+/// A cultist who waits unseen in the aura until a later beat fades him in.
+Node lurkingCultist(const Character& who, Place position, int facing) {
+    return spawn(npc(who, std::move(position), facing), darkAura(who, 1), fadeTo(who, HIDDEN));
+}
+
+Node createNPC1() {
+    return lurkingCultist(CULT_ASSASSIN, "1600,200", LEFT);
+}
+
+Node createNPC2() {
+    return lurkingCultist(CULT_WOLF, "1200,200", RIGHT);
+}
+
 Node enterWorld20707() {
-    const auto lurk = [](const Character& who, Place position, int facing) {
-        return spawn(npc(who, position, facing), darkAura(who, 1), fadeTo(who, HIDDEN));
-    };
     return seq(placeAt(PLAYER, "300,200"),
                spawn(companionsBehind(), npc(XINGLAN, "player,300,0", LEFT, 0), npc(PYROMANCER, "1400,200", LEFT)),
-               delay(0.5), spawn(lurk(CULT_ASSASSIN, "1600,200", LEFT), lurk(CULT_WOLF, "1200,200", RIGHT)),
-               plot(2070701), spawn(plot(2070702), talk(XINGLAN, "#20#20#20")), camera("$,800,0", 1),
+               delay(0.5), spawn(createNPC1(), createNPC2()), plot(2070701),
+               spawn(plot(2070702), talk(XINGLAN, "#20#20#20")), camera("$,800,0", 1),
                spawn(fadeTo(CULT_ASSASSIN, SHOWN, 0.2),
                      at(0.2, spawn(talk(CULT_ASSASSIN, "老头，把祭坛的地图交出来！"), fadeTo(CULT_WOLF, SHOWN, 0.2)))),
                delay(0.2), talk(PYROMANCER, "#13救命啊——"), delay(2), camera("$,-1600,0"), plot(2070703), delay(0.5),
