@@ -149,6 +149,8 @@ void HeroInfoView::setHeroData(std::vector<Hero::Fighter> heroes, std::optional<
             found = true;
         }
     }
+    // The heads are drawn afresh: none keeps the old marker until the timer places it.
+    clearMarker();
     if (_heads) _heads->reload(std::max(1, _shownIndex));
     // An id outside the list keeps the member shown before; a fresh strip shows the first.
     const bool keepShown = heroId && _hasShown;
@@ -395,11 +397,17 @@ void HeroInfoView::restartMarkerTimer() {
     _markerTimer = after(MARKER_DELAY, [this] { setSelectedHero(_shownIndex); });
 }
 
+void HeroInfoView::clearMarker() {
+    _markedIndex = 0;
+    if (!_heads) return;
+    for (const auto& item : _heads->getItems()) item->removeChildByName("marker");
+}
+
 void HeroInfoView::setSelectedHero(int index) {
     if (!_heads || index < 1) return;
     const auto item = _heads->getItemByIndex(index);
     if (!item) return;
-    for (const auto& other : _heads->getItems()) other->removeChildByName("marker");
+    clearMarker();
     const auto marker = child("ImgUp/ImgSelected")->clone();
     marker->setName("marker");
     marker->setVisible(true);

@@ -87,6 +87,7 @@ private:
     void buildHeadList();
     void fillHead(pf::Widget& item, int index);
     void setSelectedHero(int index);
+    void clearMarker();
     void restartMarkerTimer();
     void notify(HeroEventType kind, const Pack::ItemPtr& equip = nullptr, std::optional<int> cell = {});
 

@@ -63,6 +63,30 @@ TEST_F(HeroStrip, SwitchesByHeadsAndTellsTheHostInOrder) {
     EXPECT_EQ(strip().getHeroInfo().id(), (Id64{0, 1}));
 }
 
+TEST_F(HeroStrip, NewDataDrawsTheHeadsWithoutTheOldMarker) {
+    pushHeroes(hero(1, 300));
+    open({.heroId = Id64{0, 1}});
+    const auto marked = [&] {
+        std::vector<int> indices;
+        for (int index = 1; index <= strip().memberCount(); ++index) {
+            const auto marker = strip().getHeroList()->getItemByIndex(index)->childByName("marker");
+            if (marker && marker->isVisible()) indices.push_back(index);
+        }
+        return indices;
+    };
+    EXPECT_THAT(marked(), ElementsAre(2));
+
+    strip().setHeroData(heroes.getFighterListByRace(0, true));
+    step(1);
+    EXPECT_TRUE(strip().getHeroInfo().isMe());
+    EXPECT_THAT(marked(), IsEmpty());  // no id, no marked head
+
+    strip().setHeroData(heroes.getFighterListByRace(0, true), Id64{0, 1});
+    EXPECT_THAT(marked(), IsEmpty());
+    step(1);
+    EXPECT_THAT(marked(), ElementsAre(2));
+}
+
 TEST_F(HeroStrip, ShowsWhoHoldsWhomAndWhoMayGo) {
     // Hero ids of the server never collide with the player's id as an owner, 0_1.
     pushHeroes(hero(11, 300, "contract { high: 0 low: 12 }") + hero(12, 100, "contract_owner { high: 0 low: 11 }"));
