@@ -65,7 +65,9 @@ Node hero800000() {
 }
 
 Node hero800100() {
-    const auto muzzle = [] { return effectAt("f,-60,-60", "10004_b", {.name = "e0", .scale = 1.5, .z = 9998}); };
+    const auto muzzle = [] {
+        return effectAt("f,-60,-60", "10004_b", {.name = "e0", .scale = 1.5, .z = 9998, .effectZ = IN_FRONT});
+    };
     return seq(inFront("f", "10004_e", {.y = 66, .duration = 0.5}),
                sounds({"effect_skill_gun_aiming", "effect_yell_dwarf_male"}), delay(0.5),
                inFront("f", "10004_d", {.scale = 0.7, .x = 400}),

@@ -3,6 +3,7 @@
 #include "battle/timeline/effect_scripts.h"
 #include "support/battle/timeline_test.h"
 #include "ui/models/armature.h"
+#include "ui/models/effect.h"
 
 namespace gm::Script {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(Showcases, AVoiceLineIsHeardOnlyTheFirstTime) {
         finish();
         EXPECT_EQ(handle->audioCount, expectedSounds);
     }
+}
+
+TEST_F(Showcases, TheGunnersTwoMuzzleFlashesPlayTogetherInFrontOnOneAnchor) {
+    begin("800100");
+    std::vector<int> depths;
+    for (int frame = 0; frame < 60 && depths.empty(); ++frame) {
+        step();
+        if (const auto anchor = handle->tempUnitList.find("e0"); anchor != handle->tempUnitList.end()) {
+            for (const auto& shown : anchor->second->role()->plugEffects()) {
+                if (shown->effectId() == "10004_b") depths.push_back(shown->ui()->zOrder());
+            }
+        }
+    }
+    EXPECT_THAT(depths, testing::ElementsAre(101, 101));
 }
 
 TEST_F(Showcases, ReturningClonesGiveBackMoreOpacityEachTime) {

@@ -183,16 +183,18 @@ TEST_F(SkillScripts, EffectsOnAnchorsLieAtTheirOwnDepths) {
         const char* id;
         const char* effect;
         std::set<int> depths;
+        int targets = 1;
     };
     const Case cases[] = {
-        {"800002", "20001_a", {101}}, {"800006", "20001_a", {101}},
-        {"800100", "10003_b", {101}}, {"800101", "10004_b", {1, 101}},  // the falling shot behind, the cast in front
-        {"841100", "10073_b", {101}}, {"820000", "10025_a", {1}},
+        {"800002", "20001_a", {101}},      {"800006", "20001_a", {101}},    {"800100", "10003_b", {101}},
+        {"800101", "10004_b", {1, 101}},  // the falling shot behind, the cast in front
+        {"841100", "10073_b", {101}},      {"820000", "10025_a", {1}},      {"100002_a", "15002_b", {101}, 2},
+        {"100002_b", "15102_b", {101}, 2}, {"100003_a", "15003_a", {1000}}, {"100005_a", "15005_a", {0}},
     };
-    for (const auto& [id, effect, depths] : cases) {
+    for (const auto& [id, effect, depths, targets] : cases) {
         SCOPED_TRACE(id);
         newPlay();
-        addTarget();
+        addTargets(targets);
         begin(id);
         std::set<int> seen;
         for (double time = 0; ends == 0 && time < 10; time += FRAME) {

@@ -123,12 +123,14 @@ Node doubleStrike(const FightHandle* handle, Node firstBlow, Node secondBlow, do
 
 Node skill100002_a(const FightHandle* handle) {
     return doubleStrike(handle, effectAt("t1,50,0", "15002_a", {.scale = 1.2, .y = 100, .z = RAISED}),
-                        effectAt("t2,150,0", "15002_b", {.scale = 1.2, .y = 100, .z = RAISED}), 0.4, 0.9);
+                        effectAt("t2,150,0", "15002_b", {.scale = 1.2, .y = 100, .z = RAISED, .effectZ = IN_FRONT}),
+                        0.4, 0.9);
 }
 
 Node skill100002_b(const FightHandle* handle) {
     return doubleStrike(handle, effectAt("t1,0,0", "15102_a", {.scale = 1.2, .x = -110, .y = 100, .z = RAISED}),
-                        effectAt("t2,150,0", "15102_b", {.scale = 1.2, .rate = 1.5, .x = 20, .y = 100, .z = RAISED}),
+                        effectAt("t2,150,0", "15102_b",
+                                 {.scale = 1.2, .rate = 1.5, .x = 20, .y = 100, .z = RAISED, .effectZ = IN_FRONT}),
                         0.3, 0.73);
 }
 
@@ -137,7 +139,7 @@ Node skill100002_b(const FightHandle* handle) {
 Node skill100003_a(const FightHandle* handle) {
     const Node flurry = spawn(seq(moveTo("f", "t,170,0", 0.2, {.ghost = afterimages()}),
                                   actionOnce("f", "attack3", {.rate = 1.4}), delay(0.25), moveHome("f")),
-                              at(0.25, effectAt("t,170,0", "15003_a", {.rate = 1.2, .z = "t,1"})),
+                              at(0.25, effectAt("t,170,0", "15003_a", {.rate = 1.2, .z = "t,1", .effectZ = 1000})),
                               blows("t", {{0.3, 0.1}, {0.75, 0.1}, {1.1, 0.1}, {1.22, 0.1}, {1.32, 0.1}, {1.66, 0.5}}),
                               at(0.3, stagger("t", 0.2)), at(0.75, stagger("t", 0.2)), at(1.66, stagger("t", 0.2)),
                               at(1.5, totalHurt(), screenShake()));
@@ -230,7 +232,7 @@ Node skill100005_a(const FightHandle* handle) {
               eachTarget(4, cut), at(1, totalHurt(), moveHome("f")));
     const Node charge = spawn(zOrder("f", RAISED), actionOnce("f", "attack5"),
                               at(0.1, sounds({"effect_skill_disappear", "effect_yell_player_boy"}),
-                                 effectAt("f,-10,30", "15005_a", {.duration = 1, .z = "f,-1"})),
+                                 effectAt("f,-10,30", "15005_a", {.duration = 1, .z = "f,-1", .effectZ = 0})),
                               at(0.4, raiseInTurn(4, 10001, 0.05)), at(1, blink));
     return seq(withIntro(handle, boyIntro(180, 4.3), charge), restoreDrawOrders(4));
 }
