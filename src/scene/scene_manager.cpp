@@ -258,9 +258,11 @@ void SceneManager::updateMapRoles() {
     if (character().getOtherCharacterVisible()) {
         const bool inBattle = fw::currentState().battleState();
         const auto now = fw::TimerManager::getInstance().curTime();
+        // No user's step moves the map.
+        const double positionX = curPositionX();
         for (const auto& [id, user] : roleManager.userList()) {
             if (user->hasFinal()) continue;
-            user->updateVisible();
+            user->updateVisible(positionX);
             if (user->moving()) {
                 updateDepth(*user, bgrManager);
             } else if (!inBattle) {

@@ -38,7 +38,9 @@ void Move::moveByTime(double x, double y, double time, Callback cb, const MoveOp
 void Move::moveByEase(double x, double y, double time, Callback cb, const MoveOptions& options) {
     _autoAct = options.autoAct;
     if (!begin({x, y}, time, std::move(cb), options)) return;
-    track(pf::ease(options.ease, pf::moveTo(time, {x, y}), options.easeArg));
+    const pf::Action path = pf::moveTo(time, {x, y});
+    // A linear ease would only map each frame's time onto itself.
+    track(options.ease == pf::Ease::Linear ? path : pf::ease(options.ease, path, options.easeArg));
     act(Armature::ACT_MOVE);
 }
 

@@ -81,8 +81,12 @@ void RoleBase::setVisible(bool visible) {
 }
 
 void RoleBase::updateVisible() {
+    if (!_hasFinal) updateVisible(SceneManager::getInstance().curPositionX());
+}
+
+void RoleBase::updateVisible(double positionX) {
     if (_hasFinal) return;
-    const double screenX = SceneManager::getInstance().curPositionX() + x();
+    const double screenX = positionX + x();
     setVisible(screenX >= 0 && screenX <= pf::DESIGN_SIZE.width);
 }
 

@@ -64,6 +64,8 @@ public:
     fw::Signal<> visibleChanged;
     /// Shows the role only while its feet are on the screen.
     void updateVisible();
+    /// The same, for the map's current `positionX`, which a pass over many roles reads once.
+    void updateVisible(double positionX);
 
     /// A new effect on the role, at the role's scale. The caller gives it an id and plays it.
     EffectPtr createPlugEffect(int zorder = 0);

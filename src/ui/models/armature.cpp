@@ -29,6 +29,7 @@ void Armature::setName(std::string modelId) {
     unload();
     if (_hasFinal) return;
     _armatureId = std::move(modelId);
+    _loadStyle = loadStyleOf(_armatureId);
     _path = _armatureId.empty() ? std::string() : partPath(_armatureId, "%s");
 }
 
@@ -56,17 +57,24 @@ void Armature::playAction(std::string_view action, int loop, Callback endCb, dou
 }
 
 void Armature::loadPartOf(std::string_view action) {
-    const std::string file = partPath(_armatureId, actionPathKey(loadStyleOf(_armatureId), action));
-    if (file == _curLoadPath) return;
-    const pf::Color tint = _armature ? _armature->color() : pf::colors::White;
-    unload();
-    if (!_shadow) _shadow = _layer.add<pf::Sprite>("ui_battle/battle_shadow.png");
-    load(file);
-    if (_armature) _armature->setColor(tint);
+    // Standing and walking, which take turns at every step, lie in one part: the file's name is made again only when
+    // an action lies in another.
+    std::string key = actionPathKey(_loadStyle, action);
+    if (key == _curPartKey) return;
+    const std::string file = partPath(_armatureId, key);
+    if (file != _curLoadPath) {
+        const pf::Color tint = _armature ? _armature->color() : pf::colors::White;
+        unload();
+        if (!_shadow) _shadow = _layer.add<pf::Sprite>("ui_battle/battle_shadow.png");
+        load(file);
+        if (_armature) _armature->setColor(tint);
+    }
+    _curPartKey = std::move(key);
 }
 
 void Armature::load(const std::string& file) {
     _curLoadPath = file;
+    _curPartKey.clear();
     _armature = poolArmature ? fw::ArmaturePool::getArmature(file) : fw::ArmaturePool::getArmatureOutOfPool(file);
     setPosition(_position);
     setOpacity(_opacity);
@@ -82,6 +90,7 @@ void Armature::load(const std::string& file) {
 
 void Armature::unload() {
     _curLoadPath.clear();
+    _curPartKey.clear();
     const auto loaded = std::exchange(_armature, nullptr);
     if (!loaded) return;
     if (poolArmature) return fw::ArmaturePool::freeArmature(loaded);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/nodes/node.h"
+#include "ui/models/model_parts.h"
 
 namespace pf {
 class Skeleton;
@@ -135,7 +136,10 @@ private:
     std::shared_ptr<pf::Skeleton> _armature;
     pf::NodePtr _shadow;
     std::string _armatureId;
+    LoadStyle _loadStyle = LoadStyle::LOAD_STYLE_SMALL;  ///< of `_armatureId`
     std::string _curLoadPath;
+    /// The part key of `_curLoadPath`; empty when nothing was loaded by part.
+    std::string _curPartKey;
     std::string _actionName;
     pf::Vec2 _position;
     double _defScale = 1;

@@ -59,6 +59,22 @@ TEST_F(ArmatureTest, TheLookSurvivesAPartSwitchAndPooledPartsComeBackClean) {
     EXPECT_EQ(walking->scaleX(), 1);
 }
 
+TEST_F(ArmatureTest, ThePartLoadedFollowsTheActionAndTheModel) {
+    const auto hero = model("811600");
+    const std::pair<std::string, std::string> steps[] = {{"stand", "811600_b"},
+                                                         {"move", "811600_b"},
+                                                         {"attack1", "811600_a"},
+                                                         {"idle", "811600_idle"},
+                                                         {"move", "811600_b"}};
+    for (const auto& [action, part] : steps) {
+        hero->playAction(action);
+        EXPECT_EQ(hero->armature()->skeletonName(), part) << action;
+    }
+    hero->setName("811601");
+    hero->playAction("move");
+    EXPECT_EQ(hero->armature()->skeletonName(), "811601_b");
+}
+
 TEST_F(ArmatureTest, AnEndCallbackRunsExactlyOnce) {
     const auto hero = model("800000");
     hero->playAction("attack1", Armature::PLAY_ONCE, counter());
