@@ -56,6 +56,12 @@ bool showsTexelsOneToAPixel(const Corners& corners, const Rect& uv, Size texels,
            sameLength((s.y - p.y) * perPoint, uv.height * texels.height);
 }
 
+/// The texels that `uv` counts in, for a texture that has its place.
+Size texelsOf(const Texture& texture) {
+    const AtlasPage* page = texture.page();
+    return page ? Size(AtlasPage::SIDE, page->rows()) : texture.size();
+}
+
 /// A call's mode before its first quad, which each quad can only take from: effects are asked for by any quad, the
 /// rest must hold for all.
 constexpr DrawMode NO_QUAD_YET{.withEffects = false, .nearest = false, .opaque = true};
@@ -216,7 +222,9 @@ struct Renderer::Batcher {
         return runs[open++];
     }
 
-    void add(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
+    /// `ink`, if known, is the share of the picture that is not clear.
+    void add(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state,
+             const std::optional<Rect>& ink = std::nullopt) {
         const bool blends = state.blend != BlendMode::Disable;
         const bool isClear = state.color.a == 0 && blends && pipeline.stencil == Pipeline::Stencil::Test;
         if (isClear || !corners.touches(pipeline.clip)) return;
@@ -224,12 +232,22 @@ struct Renderer::Batcher {
             flush();
             pipeline.blends = blends;
         }
-        warp ? addTiles(texture, uv, corners, state) : addQuad(texture, uv, corners, state);
+        warp ? addTiles(texture, uv, corners, state) : addQuad(texture, uv, corners, state, ink);
     }
 
-    void addQuad(Texture* texture, const Rect& uv, const Corners& corners, const DrawState& state) {
+    void addQuad(Texture* texture, const Rect& uv, const Corners& whole, const DrawState& state,
+                 const std::optional<Rect>& ink = std::nullopt) {
         if (texture) sample(texture);
-        const Rect inTexture = texture ? texture->uvInTexture(uv) : uv;
+        Rect inTexture = texture ? texture->uvInTexture(uv) : uv;
+        Corners corners = whole;
+        if (ink && paintsTexelsOneToAPixel(whole, inTexture, *texture)) {
+            // Each pixel then reads its own texel alone, so those outside the ink draw nothing.
+            corners = {{whole.at(ink->x, ink->y), whole.at(ink->right(), ink->y), whole.at(ink->right(), ink->top()),
+                        whole.at(ink->x, ink->top())}};
+            inTexture = {inTexture.x + ink->x * inTexture.width, inTexture.y + ink->y * inTexture.height,
+                         ink->width * inTexture.width, ink->height * inTexture.height};
+            if (inTexture.width == 0 || inTexture.height == 0) return;
+        }
         // Only a texture of its own: the quads of a shared page sample it in both ways, and would part into more calls.
         const bool nearest = texture && texture->isAlone() && gpu &&
                              showsTexelsOneToAPixel(corners, inTexture, texture->size(), gpu->viewport());
@@ -247,6 +265,13 @@ struct Renderer::Batcher {
         if (!run) run = &newRun();
         append(*run, texture, inTexture, corners, state,
                {.nearest = nearest, .opaque = !texture || texture->isOpaque()}, box);
+    }
+
+    /// Whether a quad of a picture that has its place shows its texels one to a pixel, where colour is blended: masks
+    /// count clear pixels too, and an unblended draw writes them over what lies under them.
+    bool paintsTexelsOneToAPixel(const Corners& corners, const Rect& inTexture, const Texture& texture) const {
+        return gpu && pipeline.stencil == Pipeline::Stencil::Test && pipeline.blends &&
+               showsTexelsOneToAPixel(corners, inTexture, texelsOf(texture), gpu->viewport());
     }
 
     /// The rows of a large picture that an upright quad shows, parted where they are opaque; none for a quad that is
@@ -325,7 +350,13 @@ Renderer::~Renderer() {
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawState& state) {
-    _batcher->add(frame.texture.get(), frame.uv, cornersOf(rect, state.transform), state);
+    std::optional<Rect> ink;
+    if (frame.ink && frame.texture && frame.size.width > 0 && frame.size.height > 0) {
+        const Size& size = frame.size;
+        ink = Rect(frame.ink->x / size.width, frame.ink->y / size.height, frame.ink->width / size.width,
+                   frame.ink->height / size.height);
+    }
+    _batcher->add(frame.texture.get(), frame.uv, cornersOf(rect, state.transform), state, ink);
 }
 
 void Renderer::drawTexture(Texture& texture, const Rect& uv, const Rect& rect, const DrawState& state) {

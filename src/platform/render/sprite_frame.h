@@ -18,6 +18,9 @@ struct SpriteFrame {
     Size size;
     /// The borders to keep when it is nine-sliced, if its sheet gives them.
     std::optional<Insets> insets;
+    /// The part of the picture that is not clear, in points from its lower left corner, where it is known: a draw
+    /// that shows the picture's texels one to a pixel fills only that part, since the rest would draw nothing.
+    std::optional<Rect> ink;
 
     /// A part of this picture, given in points from its lower left corner.
     SpriteFrame part(const Rect& rect) const;

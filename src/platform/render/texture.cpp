@@ -16,9 +16,15 @@ namespace pf {
 
 SpriteFrame SpriteFrame::part(const Rect& rect) const {
     const Vec2 perPoint(uv.width / size.width, uv.height / size.height);
-    return {texture,
-            {uv.x + rect.x * perPoint.x, uv.y + rect.y * perPoint.y, rect.width * perPoint.x, rect.height * perPoint.y},
-            rect.size()};
+    SpriteFrame part{
+        texture,
+        {uv.x + rect.x * perPoint.x, uv.y + rect.y * perPoint.y, rect.width * perPoint.x, rect.height * perPoint.y},
+        rect.size()};
+    if (ink) {
+        const Rect inPart = ink->intersection(rect);
+        part.ink = Rect(inPart.origin() - rect.origin(), inPart.size());
+    }
+    return part;
 }
 
 Texture::Texture(std::string name, std::string encoded)

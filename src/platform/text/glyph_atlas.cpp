@@ -15,6 +15,24 @@ constexpr int MOST_PAGES = 4;
 /// Empty pixels around each glyph, which let its edge fade out when it is scaled.
 constexpr int MARGIN = 1;
 
+/// The smallest rectangle of pixels that holds every pixel of some coverage, counted from the top left; empty when
+/// there is none.
+Rect inkOf(const GlyphBitmap& bitmap) {
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int row = 0; row < bitmap.height; ++row) {
+        const auto start = bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width;
+        const auto first = std::find_if(start, start + bitmap.width, [](std::uint8_t alpha) { return alpha > 0; });
+        if (first == start + bitmap.width) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(start + bitmap.width),
+                                       std::make_reverse_iterator(first), [](std::uint8_t alpha) { return alpha > 0; });
+        left = std::min(left, static_cast<int>(first - start));
+        right = std::max(right, static_cast<int>(last.base() - start));
+        top = std::min(top, row);
+        bottom = row + 1;
+    }
+    return left < right ? Rect(left, top, right - left, bottom - top) : Rect();
+}
+
 }  // namespace
 
 const Glyph& GlyphAtlas::glyph(char32_t character, double pixelSize, double outline) {
@@ -28,14 +46,17 @@ const Glyph& GlyphAtlas::glyph(char32_t character, double pixelSize, double outl
 GlyphAtlas::Stored GlyphAtlas::store(const GlyphBitmap& bitmap) {
     const int width = bitmap.width + 2 * MARGIN;
     const int height = bitmap.height + 2 * MARGIN;
-    if (bitmap.coverage.empty() || std::max(width, height) > PAGE_SIDE) return {};
+    const Rect ink = inkOf(bitmap);
+    if (ink.isEmpty() || std::max(width, height) > PAGE_SIDE) return {};
     makeRoom(width, height);
     _page->paint(_x + MARGIN, _rowTop + MARGIN, bitmap.width, bitmap.coverage);
     const Rect pixels(_x, _rowTop, width, height);
     _x += width;
     _rowHeight = std::max(_rowHeight, height);
-    return {{{_page, _page->uvOf(pixels), pixels.size()}, {bitmap.left - MARGIN, bitmap.top - bitmap.height - MARGIN}},
-            pixels};
+    // The clear margin lets a scaled glyph's edge fade out; drawn one texel to a pixel, only the ink is filled.
+    SpriteFrame picture{_page, _page->uvOf(pixels), pixels.size()};
+    picture.ink = Rect(MARGIN + ink.x, height - MARGIN - ink.top(), ink.width, ink.height);
+    return {{std::move(picture), {bitmap.left - MARGIN, bitmap.top - bitmap.height - MARGIN}}, pixels};
 }
 
 std::optional<GlyphBitmap> GlyphAtlas::heldBitmap(const Key& key) const {

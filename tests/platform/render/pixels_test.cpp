@@ -442,6 +442,49 @@ TEST_F(PixelsTest, TextShowsTheSamePixelsAfterTheGlyphsStartAfresh) {
     EXPECT_EQ(pixels(), before);
 }
 
+// Upright and unscaled, a text draws only its glyphs' ink, without their clear borders: the same pixels as the whole
+// glyphs, which a scale that differs from 1 by almost nothing still draws.
+TEST_F(PixelsTest, TextDrawnPixelForPixelShowsWhatItsWholeGlyphsShow) {
+    scene->add<ColorLayer>(Blue);
+    const TextStyle style{.fontSize = 18, .color = Yellow, .outlineColor = Red, .outlineWidth = 1.5};
+    const auto group = put<Node>(*scene, {20.4, 20.6});
+    put<Text>(*group, {0, 0}, "旅人39 星岚 Starmist", style);
+    put<Text>(*group, {0, 40}, "奇谭 gj,", TextStyle{.fontSize = 25, .color = Green});
+    const Rect area{{10, 10}, {400, 90}};
+    const auto pixels = [&] {
+        const FrameStats stats = engine.draw();
+        EXPECT_GT(stats.quads, 20);
+        const Rect& viewport = window.gpu().viewport();
+        const double scale = viewport.height / DESIGN_SIZE.height;
+        return window.gpu().read({viewport.origin() + area.origin() * scale, area.size() * scale}).rgba;
+    };
+    const auto cut = pixels();
+    group->setScale(1 + 1e-9);
+    EXPECT_EQ(pixels(), cut);
+
+    // The ink holds every pixel that the glyph's picture covers, and leaves out its clear border.
+    const Glyph& glyph = engine.service<GlyphAtlas>().glyph(U'旅', 18, 1.5);
+    const Size picture = glyph.picture.size;
+    ASSERT_TRUE(glyph.picture.ink);
+    const Rect ink = *glyph.picture.ink;
+    const Rect withinTheBorder({1, 1}, Size(picture.width - 2, picture.height - 2));
+    EXPECT_EQ(withinTheBorder.intersection(ink), ink);
+    const auto& painting = glyph.picture.texture->painting();
+    const Rect& uv = glyph.picture.uv;
+    const Size page = glyph.picture.texture->size();
+    const Vec2 corner(uv.x * page.width, (uv.y + uv.height) * page.height);  // its top left pixel
+    int outside = 0, inside = 0;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            const auto alpha = painting[static_cast<size_t>((corner.y + row) * page.width + corner.x + column)];
+            const bool inInk = ink.contains(Vec2(column + 0.5, picture.height - row - 0.5));
+            (inInk ? inside : outside) += alpha > 0;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 50);
+}
+
 TEST_F(PixelsTest, TextShowsItsInkAndOutlineAlsoAfterTheAtlasStartedAfresh) {
     scene->add<ColorLayer>(Blue);
     put<Text>(*scene, {0, 0}, "■", TextStyle{.fontSize = 100, .color = Yellow, .outlineColor = Red, .outlineWidth = 30})
