@@ -28,6 +28,34 @@ std::string escaped(const std::string& text) {
     return xml;
 }
 
+/// The smallest box of a picture's pixels that holds every one that is not clear, in whole pixels; empty for a clear
+/// picture.
+Box inkOf(const Canvas& picture) {
+    const std::uint32_t* pixels = picture.pixels();
+    int left = picture.width(), right = 0, top = picture.height(), bottom = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((pixels[y * picture.width() + x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return {};
+    return {double(left), double(top), double(right - left), double(bottom - top)};
+}
+
+/// A frame's entry: its place, and its ink where that leaves out some of it.
+std::string frameEntry(const std::string& name, const Box& place, const Canvas& picture) {
+    std::string entry = fmt::format("<key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string>",
+                                    escaped(name), place.x, place.y, place.w, place.h);
+    if (const Box ink = inkOf(picture); ink.w != place.w || ink.h != place.h) {
+        entry += fmt::format("<key>ink</key><string>{{{{{},{}}},{{{},{}}}}}</string>", ink.x, ink.y, ink.w, ink.h);
+    }
+    return entry + "</dict>\n";
+}
+
 }  // namespace
 
 Atlas packAtlas(const std::vector<Canvas>& pictures) {
@@ -73,11 +101,8 @@ Files makeSheet(const std::string& path, const std::map<std::string, std::string
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
     auto place = atlas.places.begin();
-    for (const auto& [name, line] : frameLines) {
-        xml += fmt::format("<key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string></dict>\n",
-                           escaped(name), place->x, place->y, place->w, place->h);
-        ++place;
-    }
+    auto picture = pictures.begin();
+    for (const auto& [name, line] : frameLines) xml += frameEntry(name, *place++, *picture++);
     xml += fmt::format(
         "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>{}</string></dict>\n</dict></plist>\n",
         escaped(texture.filename()));

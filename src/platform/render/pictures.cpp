@@ -118,8 +118,12 @@ void Pictures::readSheet(const std::string& file) {
     for (const auto& frame : source.frames) {
         sheet.frameNames.push_back(frame.name);
         const Size size = frame.pixels.size() * (1 / source.scale);
-        _frames.try_emplace(frame.name, std::make_shared<SpriteFrame>(
-                                            SpriteFrame{texture, texture->uvOf(frame.pixels), size, frame.insets}));
+        SpriteFrame picture{texture, texture->uvOf(frame.pixels), size, frame.insets};
+        if (const auto& ink = frame.ink) {
+            const Rect fromBelow(ink->x, frame.pixels.height - ink->top(), ink->width, ink->height);
+            picture.ink = Rect(fromBelow.origin() * (1 / source.scale), fromBelow.size() * (1 / source.scale));
+        }
+        _frames.try_emplace(frame.name, std::make_shared<SpriteFrame>(std::move(picture)));
     }
 }
 

@@ -38,6 +38,13 @@ SheetFile::Frame readFrame(pugi::xml_node key) {
         const auto [left, top, right, bottom] = fourNumbers(insets, frame.name);
         frame.insets = {left, top, right, bottom};
     }
+    if (const auto ink = valueOf(key.next_sibling(), "ink")) {
+        const auto [x, y, width, height] = fourNumbers(ink, frame.name);
+        frame.ink = Rect(x, y, width, height);
+        if (x + width > frame.pixels.width || y + height > frame.pixels.height) {
+            throw Error("the ink of frame " + frame.name + " lies outside it");
+        }
+    }
     return frame;
 }
 

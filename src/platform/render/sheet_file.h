@@ -15,6 +15,8 @@ struct SheetFile {
         std::string name;
         Rect pixels;  ///< Counted from the top left.
         std::optional<Insets> insets;
+        /// The pixels that are not clear, counted from the frame's top left, where the sheet says.
+        std::optional<Rect> ink;
     };
 
     std::string textureFileName;

@@ -61,6 +61,19 @@ TEST_F(PackBuilderTest, AFrameInTwoSheetsIsDrawnAlikeInBoth) {
     EXPECT_TRUE(build()) << output();
 }
 
+// A sheet names the ink of each frame that has clear pixels around it, so that a draw one pixel to a pixel fills only
+// that.
+TEST_F(PackBuilderTest, ASheetNamesTheInkOfFramesWithClearBorders) {
+    writeContent("art/a.json", R"({"s.plist": {"full.png": "rect 12", "word.png": "word 7 60x40"}})");
+    ASSERT_TRUE(build()) << output();
+    EXPECT_EQ(engine.pictures().get("full.png")->ink, std::nullopt);
+    const auto word = engine.pictures().get("word.png");
+    ASSERT_TRUE(word->ink);
+    EXPECT_EQ(Rect({}, word->size).intersection(*word->ink), *word->ink);
+    EXPECT_LT(word->ink->width * word->ink->height, 60 * 40 * 0.8);
+    EXPECT_GT(word->ink->width * word->ink->height, 0);
+}
+
 TEST_F(PackBuilderTest, OnlyWhatChangedIsMadeAndOnlyItsOwnStaleFilesGo) {
     writeContent("art/a.json", R"({"{kept,old}.png": "star", "character/1": "beast 🐢", "head.png": "face @1"})");
     writeContent("layouts/ui/a.json", "{}");

@@ -268,6 +268,40 @@ TEST_F(PixelsTest, AlphaThresholdFollowsTheStencilsPixels) {
     expectPixels({{{10, 10}, Black}, {{30, 10}, Red}});
 }
 
+// A frame whose sheet names its ink fills only that where it is drawn one texel to a pixel, which shows the same
+// pixels; as a mask it counts whole, since there clear pixels let content through too, and so it does unblended,
+// where they replace what lies under them.
+TEST_F(PixelsTest, AFrameDrawnPixelForPixelFillsOnlyItsInkAndAMaskCountsItWhole) {
+    writePicture("ui/inked.png", 30, 10, {Transparent, Red, Transparent});
+    engine.files().write("ui/inked.plist", R"(<plist><dict><key>frames</key><dict><key>inked.png</key><dict>
+        <key>frame</key><string>{{0,0},{30,10}}</string><key>ink</key><string>{{10,0},{10,10}}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>inked.png</string></dict></dict></plist>)");
+    ASSERT_TRUE(engine.pictures().loadSheet("ui/inked.plist"));
+    EXPECT_EQ(engine.pictures().get("inked.png")->ink, Rect(10, 0, 10, 10));
+    scene->add<ColorLayer>(Blue);
+    const auto group = put<Node>(*scene, {20, 20});
+    put<Sprite>(*group, {0, 0}, "inked.png");
+    const auto clip = put<ClipNode>(*scene, {100, 20}, make<Sprite>("inked.png"));  // centred: from 85 to 115
+    put<ColorLayer>(*clip, {-20, -20}, Green);
+    put<Sprite>(*scene, {200, 20}, "inked.png")->setBlendMode(BlendMode::Disable);
+    const auto pixels = [&] {
+        engine.draw();
+        const Rect& viewport = window.gpu().viewport();
+        const double scale = viewport.height / DESIGN_SIZE.height;
+        return window.gpu().read({viewport.origin() + Vec2(10, 10) * scale, Size(40, 30) * scale}).rgba;
+    };
+    const auto cut = pixels();
+    group->setScale(1 + 1e-9);
+    EXPECT_EQ(pixels(), cut);
+    expectPixels({{{25, 25}, Blue},
+                  {{35, 25}, Red},
+                  {{45, 25}, Blue},
+                  {{88, 20}, Green},
+                  {{120, 20}, Blue},
+                  {{205, 25}, Black},
+                  {{215, 25}, Red}});
+}
+
 // The stencil is cleared only for a frame after one that may have left it changed: a mask that ends brings it back,
 // and a mask cuts as if it were clear, whatever the frame before left in it: raised and never brought back, brought
 // back only over part of what was raised, or only above a level that it does not reach.
