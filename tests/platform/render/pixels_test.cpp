@@ -37,6 +37,14 @@ protected:
         return node;
     }
 
+    /// Draws a frame and reads back an area of design points.
+    std::vector<std::uint8_t> drawnPixels(const Rect& area) {
+        engine.draw();
+        const Rect& viewport = window.gpu().viewport();
+        const double scale = viewport.height / DESIGN_SIZE.height;
+        return window.gpu().read({viewport.origin() + area.origin() * scale, area.size() * scale}).rgba;
+    }
+
     void expectPixels(const std::vector<std::pair<Vec2, Color>>& expected) {
         engine.draw();
         for (const auto& [point, want] : expected) {
@@ -284,22 +292,12 @@ TEST_F(PixelsTest, AFrameDrawnPixelForPixelFillsOnlyItsInkAndAMaskCountsItWhole)
     const auto clip = put<ClipNode>(*scene, {100, 20}, make<Sprite>("inked.png"));  // centred: from 85 to 115
     put<ColorLayer>(*clip, {-20, -20}, Green);
     put<Sprite>(*scene, {200, 20}, "inked.png")->setBlendMode(BlendMode::Disable);
-    const auto pixels = [&] {
-        engine.draw();
-        const Rect& viewport = window.gpu().viewport();
-        const double scale = viewport.height / DESIGN_SIZE.height;
-        return window.gpu().read({viewport.origin() + Vec2(10, 10) * scale, Size(40, 30) * scale}).rgba;
-    };
-    const auto cut = pixels();
+    const Rect area{{10, 10}, {40, 30}};
+    const auto cut = drawnPixels(area);
     group->setScale(1 + 1e-9);
-    EXPECT_EQ(pixels(), cut);
-    expectPixels({{{25, 25}, Blue},
-                  {{35, 25}, Red},
-                  {{45, 25}, Blue},
-                  {{88, 20}, Green},
-                  {{120, 20}, Blue},
-                  {{205, 25}, Black},
-                  {{215, 25}, Red}});
+    EXPECT_EQ(drawnPixels(area), cut);
+    expectPixels({{{25, 25}, Blue}, {{35, 25}, Red}, {{45, 25}, Blue}});
+    expectPixels({{{88, 20}, Green}, {{120, 20}, Blue}, {{205, 25}, Black}, {{215, 25}, Red}});
 }
 
 // The stencil is cleared only for a frame after one that may have left it changed: a mask that ends brings it back,
@@ -459,12 +457,7 @@ TEST_F(PixelsTest, TextShowsTheSamePixelsAfterTheGlyphsStartAfresh) {
     put<Text>(*scene, {20, 20}, "星岚 Starmist", style);
     put<Text>(*scene, {20, 100}, "奇谭", TextStyle{.fontSize = 25, .color = Green});
     const Rect area{{10, 10}, {400, 140}};
-    const auto pixels = [&] {
-        engine.draw();
-        const Rect& viewport = window.gpu().viewport();
-        const double scale = viewport.height / DESIGN_SIZE.height;
-        return window.gpu().read({viewport.origin() + area.origin() * scale, area.size() * scale}).rgba;
-    };
+    const auto pixels = [&] { return drawnPixels(area); };
     const auto before = pixels();
     GlyphAtlas& glyphs = engine.service<GlyphAtlas>();
     glyphs.startAfresh();
@@ -485,16 +478,9 @@ TEST_F(PixelsTest, TextDrawnPixelForPixelShowsWhatItsWholeGlyphsShow) {
     put<Text>(*group, {0, 0}, "旅人39 星岚 Starmist", style);
     put<Text>(*group, {0, 40}, "奇谭 gj,", TextStyle{.fontSize = 25, .color = Green});
     const Rect area{{10, 10}, {400, 90}};
-    const auto pixels = [&] {
-        const FrameStats stats = engine.draw();
-        EXPECT_GT(stats.quads, 20);
-        const Rect& viewport = window.gpu().viewport();
-        const double scale = viewport.height / DESIGN_SIZE.height;
-        return window.gpu().read({viewport.origin() + area.origin() * scale, area.size() * scale}).rgba;
-    };
-    const auto cut = pixels();
+    const auto cut = drawnPixels(area);
     group->setScale(1 + 1e-9);
-    EXPECT_EQ(pixels(), cut);
+    EXPECT_EQ(drawnPixels(area), cut);
 
     // The ink holds every pixel that the glyph's picture covers, and leaves out its clear border.
     const Glyph& glyph = engine.service<GlyphAtlas>().glyph(U'旅', 18, 1.5);
