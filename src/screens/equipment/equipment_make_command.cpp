@@ -75,16 +75,17 @@ void EquipmentMakeCommand::sendProtocolId14051(const GemSlot& slot) {
 }
 
 void EquipmentMakeCommand::sendProtocolId14061(const GemLevelUp& levelUp) {
-    if (!levelUp.cost) return prompts().toast("材料不足，无法合成");
     p14::cs_14061 request;
     levelUp.equipId.writeTo(*request.mutable_equip_id());
     request.set_pos(levelUp.pos);
-    for (const StoneCost& entry : *levelUp.cost) {
+    for (const StoneCost& entry : levelUp.cost.value_or(std::vector<StoneCost>{})) {
         if (entry.count <= 0) continue;
         auto& cost = *request.add_cost();
         cost.set_template_id(entry.tempId);
         cost.set_cnt(entry.count);
     }
+    // Only materials with a count are listed, and without any there is nothing to raise the gem with.
+    if (request.cost().empty()) return prompts().toast("材料不足，无法合成");
     send(request);
 }
 

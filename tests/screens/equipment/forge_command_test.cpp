@@ -26,6 +26,8 @@ TEST_F(ForgeCommand, SendsTheTabsRequests) {
         EQUIPMENT_EVENT.ASK_EQUIP_GEMSTONE_UP,
         {.equipId = {0, 5}, .pos = 2, .cost = std::vector<StoneCost>{{400001, 9}, {400002, 0}, {400003, 1}}});
     sendStateEvent(EQUIPMENT_EVENT.ASK_EQUIP_GEMSTONE_UP, {.equipId = {0, 5}, .pos = 3});
+    sendStateEvent(EQUIPMENT_EVENT.ASK_EQUIP_GEMSTONE_UP,
+                   {.equipId = {0, 5}, .pos = 4, .cost = std::vector<StoneCost>{{400001, 0}}});
     EXPECT_THAT(sentTexts<p14::cs_14022>(), ElementsAre("equip_id { high: 0 low: 5 }"));
     EXPECT_THAT(sentTexts<p14::cs_14024>(), ElementsAre("equip_id { high: 0 low: 5 }"));
     EXPECT_THAT(sentTexts<p14::cs_14050>(),
@@ -34,7 +36,7 @@ TEST_F(ForgeCommand, SendsTheTabsRequests) {
     EXPECT_THAT(sentTexts<p14::cs_14061>(),
                 ElementsAre("equip_id { high: 0 low: 5 } pos: 2 cost { template_id: 400001 cnt: 9 } "
                             "cost { template_id: 400003 cnt: 1 }"));
-    EXPECT_THAT(shown.takeToasts(), ElementsAre("材料不足，无法合成"));
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("材料不足，无法合成", "材料不足，无法合成"));
 }
 
 TEST_F(ForgeCommand, TurnsAnswersIntoEventsAndRefusalsIntoTexts) {
