@@ -84,13 +84,16 @@ std::string lineFor(const Match& match, std::string line) {
     return line;
 }
 
+/// A sheet holds one picture of a name, so two recipes of one frame must agree, or one of them would be lost.
+void addFrame(Recipe& sheet, const std::string& name, const std::string& line) {
+    const auto [frame, isNew] = sheet.frames.emplace(name, line);
+    if (!isNew && frame->second != line) throw RecipeError(name + " is drawn differently by another recipe");
+}
+
 void addFrames(Recipe& sheet, const Match& match, const Json& value) {
-    if (value.is_string()) {
-        sheet.frames.emplace(fs::path(match.name).stem().string() + ".png", lineFor(match, value));
-        return;
-    }
+    if (value.is_string()) return addFrame(sheet, fs::path(match.name).stem().string() + ".png", lineFor(match, value));
     for (const auto& [pattern, line] : value.items()) {
-        for (const auto& frame : matchesOf(pattern)) sheet.frames.emplace(frame.name, lineFor(frame, line));
+        for (const auto& frame : matchesOf(pattern)) addFrame(sheet, frame.name, lineFor(frame, line));
     }
 }
 

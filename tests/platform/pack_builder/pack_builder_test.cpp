@@ -41,7 +41,7 @@ TEST_F(PackBuilderTest, PatternsNameFilesAndTheFirstRecipeWins) {
     writeContent("art/a.json", R"({"n{08..10}.png": "rect {4,6}x$1", "s.plist": {"both.png": "disc 12"},
         "strip.png": "digits 10x20 +-", "map_{1,2}.jpg": "scenery 1100x64 snow slice=$1"})");
     writeContent("art/b.json",
-                 R"({"n08.png": "rect 99", "s.plist": {"both.png": "disc 99", "own.png": "word 7 30x20"}})");
+                 R"({"n08.png": "rect 99", "s.plist": {"both.png": "disc 12", "own.png": "word 7 30x20"}})");
     ASSERT_TRUE(build()) << output();
     const std::pair<std::string, Size> expected[] = {
         {"n08.png", {4, 8}},   {"n09.png", {6, 9}},     {"n10.png", {4, 10}},      {"both.png", {12, 12}},
@@ -59,6 +59,20 @@ TEST_F(PackBuilderTest, AFrameInTwoSheetsIsDrawnAlikeInBoth) {
 
     writeContent("art/b.json", R"({"t.plist": {"alike.png": "disc 12", "apart.png": "disc 12"}})");
     EXPECT_TRUE(build()) << output();
+}
+
+// A sheet holds one picture of a name: two recipes that draw it differently would lose one of them.
+TEST_F(PackBuilderTest, TwoRecipesOfAFrameInOneSheetAgree) {
+    writeContent("art/a.json", R"({"s.plist": {"alike.png": "disc 12", "apart_{1,2}.png": "disc 12"}})");
+    writeContent("art/b.json", R"({"s.plist": {"alike.png": "disc 12", "apart_2.png": "emoji 👑 12"}})");
+    EXPECT_FALSE(build());
+    EXPECT_THAT(output(), HasSubstr("b.json: s.plist: apart_2.png is drawn differently by another recipe"));
+    EXPECT_THAT(output(), testing::Not(HasSubstr("alike.png")));
+
+    // So do two of one file, which may name a sheet twice.
+    writeContent("art/b.json", R"({"s.plist": {"twice.png": "disc 12"}, "s.plist": {"twice.png": "disc 20"}})");
+    EXPECT_FALSE(build());
+    EXPECT_THAT(output(), HasSubstr("b.json: s.plist: twice.png is drawn differently by another recipe"));
 }
 
 // A sheet names the ink of each frame that has clear pixels around it, so that a draw one pixel to a pixel fills only
