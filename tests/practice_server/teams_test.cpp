@@ -3,6 +3,7 @@
 #include "practice_server/rules/kindness.h"
 #include "practice_server/rules/party.h"
 #include "protocol/p13.pb.h"
+#include "protocol/p18.pb.h"
 #include "protocol/p25.pb.h"
 #include "protocol/p36.pb.h"
 #include "protocol/p41.pb.h"
@@ -108,6 +109,20 @@ TEST_F(PracticeTeams, AnApplicantWaitsForTheLeaderAndRefusalsCarryTheirCodes) {
     other.settle();
     EXPECT_EQ(teamSize(other.last<p41::sc_41000>().team_info()), 2);
     EXPECT_EQ(other.ask<p41::sc_41999>(41004, "user_id " + text(second.id)).result(), 6) << "only the leader kicks";
+}
+
+TEST_F(PracticeTeams, AnInvitationIsPostedForEveryoneOnTheTeamChannel) {
+    TestClient& other = connect();
+    client.signIn("demo");
+    other.signIn("demo2");
+    const int teamId = client.ask<p41::sc_41001>(41001).team_info().team_id();
+    other.forget();
+    client.send(41023, "chat_type: 4");
+    other.settle();
+    const p18::sc_18001& posted = other.last<p18::sc_18001>();
+    EXPECT_EQ(posted.channel(), 4) << "the team channel, where the leader is told it went";
+    ASSERT_EQ(posted.chatmessage_size(), 1);
+    EXPECT_NE(posted.chatmessage(0).param(0).find("2_" + std::to_string(teamId) + "@申请入队"), std::string::npos);
 }
 
 TEST_F(PracticeTeams, AGoalBringsAResidentApplicantAndHiresAreCounted) {

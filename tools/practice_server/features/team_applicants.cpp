@@ -17,8 +17,8 @@ constexpr std::size_t MIRRORS = 2;
 constexpr int HIRES_A_DAY = 2;
 constexpr int HIRES_OF_A_SPOUSE = 4;
 constexpr double RESIDENT_APPLIES = 10;
-constexpr int WORLD_CHANNEL = 1;
 constexpr int GUILD_CHANNEL = 2;
+constexpr int TEAM_CHANNEL = 4;
 
 struct Hires {
     std::map<Id64, int> used;
@@ -94,14 +94,15 @@ void applyTo(Player& player, const p41::cs_41020& request) {
     refuse(player, APPLIED);
 }
 
-/// A line in the world or guild channel with a link that applies to the team.
+/// A line with a link that applies to the team: in the team channel for everyone, or in the guild channel for the
+/// guild.
 void postInvitation(Player& player, const p41::cs_41023& request) {
     TeamRecord* team = teamOf(player);
     if (!team) return refuse(player, NOT_IN_TEAM);
     const bool guild = request.chat_type() == GUILD_CHANNEL;
     if (guild && player.guildId == 0) return;
     p18::sc_18001 push;
-    push.set_channel(guild ? GUILD_CHANNEL : WORLD_CHANNEL);
+    push.set_channel(guild ? GUILD_CHANNEL : TEAM_CHANNEL);
     auto& line = *push.add_chatmessage();
     Id64{}.writeTo(*line.mutable_id());
     line.set_send_time(player.world.now());
