@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <deque>
@@ -14,6 +15,7 @@
 #include "platform/base/free_memory.h"
 #include "platform/render/draw_pieces.h"
 #include "platform/render/driver_call.h"
+#include "platform/render/frame_cache.h"
 #include "platform/render/texture.h"
 
 namespace pf {
@@ -148,6 +150,23 @@ bool covers(const Rect& outer, const Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
 }
 
+std::uint64_t nextVersion() {
+    static std::atomic<std::uint64_t> versions{0};
+    return ++versions;
+}
+
+/// A picture over the whole viewport, shown one texel to a pixel, as it is.
+DrawCall wholeViewport(GpuTexture& picture) {
+    const auto corner = [](float across, float up) {
+        return Vertex{across * float(DESIGN_SIZE.width), up * float(DESIGN_SIZE.height), across, up, {}, {}};
+    };
+    return {.vertices = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+            .texture = &picture,
+            .version = picture.version(),
+            .pipeline = {.blends = false},
+            .mode = {.withEffects = false, .nearest = true, .opaque = true}};
+}
+
 GLenum stencilOperation(Pipeline::Stencil mode) {
     switch (mode) {
         case Pipeline::Stencil::Raise: return GL_INCR;
@@ -167,7 +186,8 @@ GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int widt
       _format(format == PixelFormat::Rgba ? GL_RGBA : GL_ALPHA),
       _width(width),
       _height(height),
-      _bytes(static_cast<std::size_t>(width) * height * (format == PixelFormat::Rgba ? 4 : 1)) {
+      _bytes(static_cast<std::size_t>(width) * height * (format == PixelFormat::Rgba ? 4 : 1)),
+      _version(nextVersion()) {
     if (!_id) glGenTextures(1, &_id);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -197,6 +217,7 @@ void GpuTexture::replaceRows(int firstRow, int rowCount, const std::uint8_t* pix
 }
 
 void GpuTexture::replaceRect(int x, int y, int width, int height, const std::uint8_t* pixels) {
+    changing();
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, _format, GL_UNSIGNED_BYTE, pixels);
 }
@@ -206,6 +227,7 @@ void GpuTexture::copyRowsFrom(const GpuTexture& source, int rowCount) {
 }
 
 void GpuTexture::copyRectFrom(const GpuTexture& source, int x, int y, int toX, int toY, int width, int height) {
+    changing();
     // The driver copies from a framebuffer: the source is read through one of its own for that time.
     GLint drawing = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
@@ -217,6 +239,13 @@ void GpuTexture::copyRectFrom(const GpuTexture& source, int x, int y, int toX, i
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
     glDeleteFramebuffers(1, &reading);
+}
+
+void GpuTexture::copyFromWindow(const Rect& pixels) {
+    changing();
+    bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
+                        static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
 }
 
 struct Gpu::Objects {
@@ -233,6 +262,8 @@ struct Gpu::Objects {
     std::map<std::pair<bool, Shading>, GLuint> programs;
     std::deque<Gone> gone;    ///< Textures that have gone and that the driver still holds, the oldest first.
     std::int64_t frames = 0;  ///< Begun so far.
+    /// Before any texture's pixels change.
+    std::function<void()> beforeChange;
 
     /// The newest gone texture of that format and size, which is no longer gone; 0 if there is none.
     GLuint takeGone(GLenum format, int width, int height) {
@@ -252,6 +283,35 @@ struct Gpu::Objects {
     }
 };
 
+void GpuTexture::changing() {
+    if (const auto context = _context.lock()) {
+        const auto& objects = *std::static_pointer_cast<Gpu::Objects>(context);
+        if (objects.beforeChange) objects.beforeChange();
+    }
+    _version = nextVersion();
+}
+
+/// Draws for the frame cache, and keeps and shows its pictures.
+class Gpu::FrameWindow : public FrameCache::Window {
+public:
+    explicit FrameWindow(Gpu& gpu) : _gpu(gpu) {}
+
+    void draw(const DrawCall& call) override { _gpu.drawNow(call); }
+
+    std::shared_ptr<void> keep() override {
+        const Rect& viewport = _gpu._viewport;
+        std::shared_ptr<GpuTexture> picture = _gpu.makeTexture(PixelFormat::Rgba, static_cast<int>(viewport.width),
+                                                               static_cast<int>(viewport.height), nullptr);
+        picture->copyFromWindow(viewport);
+        return picture;
+    }
+
+    void show(void* picture) override { _gpu.drawNow(wholeViewport(*static_cast<GpuTexture*>(picture))); }
+
+private:
+    Gpu& _gpu;
+};
+
 GpuTexture::~GpuTexture() {
     if (const auto context = _context.lock()) {
         auto& objects = *std::static_pointer_cast<Gpu::Objects>(context);
@@ -263,11 +323,16 @@ Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
     mapLargeBlocksApart();
     compilePrograms();
+    _frameWindow = std::make_unique<FrameWindow>(*this);
+    _frames = std::make_unique<FrameCache>(*_frameWindow);
+    _objects->beforeChange = [this] { _frames->release(); };
     _readying = std::make_unique<GpuReadying>(std::move(handover), [this] { drawAhead(); });
 }
 
 Gpu::~Gpu() {
     _readying.reset();
+    _objects->beforeChange = nullptr;
+    _frames.reset();
     for (const auto& texture : _objects->gone) glDeleteTextures(1, &texture.id);
     for (const auto& [kind, program] : _objects->programs) glDeleteProgram(program);
     glDeleteBuffers(2, _objects->buffers);
@@ -351,6 +416,7 @@ std::size_t Gpu::texturesGone() const {
 
 void Gpu::clear(bool covered) {
     waitUntilReady();
+    _frames->begin(_viewport);
     glViewport(_viewport.x, _viewport.y, _viewport.width, _viewport.height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
@@ -406,6 +472,17 @@ void Gpu::noteStencil(const Pipeline& pipeline) {
 
 void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, const DrawMode& mode) {
     waitUntilReady();
+    GpuTexture* bound = texture ? &texture->upload(*this) : nullptr;
+    _frames->draw({.vertices = {vertices.begin(), vertices.end()},
+                   .texture = bound,
+                   .version = bound ? bound->version() : 0,
+                   .pipeline = pipeline,
+                   .mode = mode});
+}
+
+void Gpu::drawNow(const DrawCall& call) {
+    const Pipeline& pipeline = call.pipeline;
+    const DrawMode& mode = call.mode;
     if (!mode.within) {
         apply(pipeline);
     } else {
@@ -416,21 +493,30 @@ void Gpu::draw(std::span<const Vertex> vertices, Texture* texture, const Pipelin
     }
     const bool testsAlpha = pipeline.alphaThreshold >= 0;
     if (mode.opaque && !testsAlpha) glDisable(GL_BLEND);
-    const GLuint program = _objects->program(testsAlpha, shadingOf(vertices, mode.withEffects));
+    const GLuint program = _objects->program(testsAlpha, shadingOf(call.vertices, mode.withEffects));
     glUseProgram(program);
     if (testsAlpha) glUniform1f(glGetUniformLocation(program, "threshold"), pipeline.alphaThreshold);
-    if (texture) {
-        GpuTexture& bound = texture->upload(*this);
-        bound.bind();
-        bound.setNearest(mode.nearest);
+    if (call.texture) {
+        call.texture->bind();
+        call.texture->setNearest(mode.nearest);
     }
     const DriverCall compilingOnFirstUse;
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    glBufferData(GL_ARRAY_BUFFER, call.vertices.size() * sizeof(Vertex), call.vertices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, call.vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Gpu::endFrame() {
+    waitUntilReady();
+    _frames->end();
+}
+
+std::size_t Gpu::framePicturesKept() const {
+    return _frames->picturesKept();
 }
 
 Pixels Gpu::read(const Rect& area) {
     waitUntilReady();
+    _frames->release();
     Pixels pixels{static_cast<int>(area.width), static_cast<int>(area.height)};
     const size_t rowBytes = static_cast<size_t>(pixels.width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * pixels.height);

@@ -14,6 +14,8 @@
 namespace pf {
 
 class Texture;
+class FrameCache;
+struct DrawCall;
 
 inline constexpr size_t QUADS_PER_DRAW = 16384;
 
@@ -77,6 +79,10 @@ public:
     void copyRowsFrom(const GpuTexture& source, int rowCount);
     /// Copies a rectangle of a texture of colours to `toX`, `toY` in this one, counted as in `replaceRect`.
     void copyRectFrom(const GpuTexture& source, int x, int y, int toX, int toY, int width, int height);
+    /// Copies a rectangle of the window, counted from its bottom left corner, to this one's bottom left corner.
+    void copyFromWindow(const Rect& pixels);
+    /// Of its pixels: a number that no other pixels of any texture ever had, new whenever they change.
+    std::uint64_t version() const { return _version; }
 
 private:
     std::weak_ptr<void> _context;
@@ -86,6 +92,10 @@ private:
     int _height;
     std::size_t _bytes;
     bool _nearest = false;
+    std::uint64_t _version;
+
+    /// Before its pixels change: what is drawn with the old ones must be drawn first.
+    void changing();
 };
 
 /// Needs a current context for its whole life.
@@ -145,6 +155,10 @@ public:
     std::size_t texturesGone() const;
     /// Four vertices go round each quad. Every quad samples `texture` once, if there is one, plain ones too.
     void draw(std::span<const Vertex> vertices, Texture* texture, const Pipeline& pipeline, const DrawMode& mode = {});
+    /// Every draw of the frame has been asked for.
+    void endFrame();
+    /// Pictures kept of frames' first draws, which stand for them while frames begin with them.
+    std::size_t framePicturesKept() const;
     /// Opaque pixels of a rectangle of the window.
     Pixels read(const Rect& pixels);
 
@@ -155,12 +169,14 @@ public:
 private:
     friend class GpuTexture;
     struct Objects;
+    class FrameWindow;
 
     void compilePrograms();
     void drawAhead();
     void apply(const Pipeline& pipeline);
     /// Keeps `_stencilChanged` up to date with a draw in that pipeline.
     void noteStencil(const Pipeline& pipeline);
+    void drawNow(const DrawCall& call);
 
     std::shared_ptr<Objects> _objects;
     Rect _viewport{{}, DESIGN_SIZE};
@@ -175,6 +191,9 @@ private:
     /// driver pays for on every pixel, even after a frame that used masks.
     std::optional<Rect> _stencilChanged;
     std::unique_ptr<GpuReadying> _readying;
+    /// Lets a picture of a frame's first draws stand for them when the next frames begin with them again.
+    std::unique_ptr<FrameWindow> _frameWindow;
+    std::unique_ptr<FrameCache> _frames;
 };
 
 }  // namespace pf

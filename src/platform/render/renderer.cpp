@@ -449,7 +449,10 @@ void Renderer::expectNewPictures(double atlasArea) {
 FrameStats Renderer::endFrame() {
     _batcher->flush();
     _batcher->atlas.expect(0);
-    if (_batcher->gpu) _batcher->gpu->releaseScratch();
+    if (_batcher->gpu) {
+        _batcher->gpu->endFrame();
+        _batcher->gpu->releaseScratch();
+    }
     return _batcher->stats;
 }
 

@@ -451,6 +451,33 @@ TEST_F(PixelsTest, ALargePictureDrawnUnblendedWritesItsClearRowsToo) {
 
 // The glyphs that shown texts ask for again after the atlas starts afresh are copied from what the page held: they
 // must show the same pixels as when they were rendered, twice started afresh before a frame as well.
+// The sky and the see-through board cover the window one and a half times and stay as they are while the text over
+// them moves: after two frames a picture of them stands for them, and it goes as soon as either changes.
+TEST_F(PixelsTest, FramesThatBeginAsTheFramesBeforeShowTheSamePixelsAndEveryChangeAtOnce) {
+    const Color sea(0, 0, 200);
+    const auto sky = scene->add<ColorLayer>(sea);
+    writePicture("half.png", 10, 10, {Red.withAlpha(128)});
+    const auto board = put<Sprite>(*scene, {0, 0}, "half.png");
+    board->setScale(60);
+    // In a box of its own, which clips it: a draw call of its own, after the board's.
+    const auto box = put<Node>(*scene, {700, 100});
+    box->setSize({100, 100});
+    box->setClipsChildren(true);
+    put<Text>(*box, {0, 0}, "7", TextStyle{.fontSize = 40, .color = Yellow});
+    const Color seen(128, 0, 100);
+    for (int step = 1; step <= 4; ++step) {
+        box->setPosition({700 + 10.0 * step, 100});
+        expectPixels({{{100, 300}, seen}, {{500, 500}, seen}, {{900, 300}, sea}});
+    }
+    EXPECT_EQ(window.gpu().framePicturesKept(), 1u);
+    board->setPosition({200, 0});
+    expectPixels({{{100, 300}, sea}, {{300, 300}, seen}, {{700, 300}, seen}});
+    sky->setColor(Green);
+    expectPixels({{{100, 300}, Green}, {{900, 300}, Green}});
+    for (int frame = 0; frame < 3; ++frame) expectPixels({{{100, 300}, Green}, {{300, 300}, {128, 127, 0}}});
+    EXPECT_EQ(window.gpu().framePicturesKept(), 1u);
+}
+
 TEST_F(PixelsTest, TextShowsTheSamePixelsAfterTheGlyphsStartAfresh) {
     scene->add<ColorLayer>(Blue);
     const TextStyle style{.fontSize = 40, .color = Yellow, .outlineColor = Red, .outlineWidth = 3};

@@ -1,0 +1,97 @@
+// Frames that begin as the frame before began, as a scene's background does while only what stands on it moves.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/gpu.h"
+
+namespace pf {
+
+/// One draw call as the GPU layer is asked for it: everything that decides the pixels it writes.
+struct DrawCall {
+    std::vector<Vertex> vertices;
+    GpuTexture* texture = nullptr;  ///< Sampled by every quad; null for plain fills.
+    std::uint64_t version = 0;      ///< Of the texture's pixels; a number that no other pixels ever had.
+    Pipeline pipeline;
+    DrawMode mode;
+
+    bool operator==(const DrawCall& other) const;
+    /// Whether a picture of the window may stand for it: it neither tests nor changes the stencil.
+    bool keepable() const;
+    /// The design area that its quads' boxes cover within its clip.
+    double area() const;
+};
+
+/// Keeps a picture of what a frame's first draws left in the viewport once two frames in a row began with the same
+/// ones, and when a later frame begins with them again copies that picture instead of drawing them: one opaque pixel
+/// for each of the viewport's, where a map's layers fill each pixel one and a half times, blended in part, and a
+/// software driver pays for every pixel. A frame that begins otherwise leaves the pictures as they are, so that the
+/// scene a panel covered for a while is copied again as soon as the panel closes.
+///
+/// The draws that may match are held back, not drawn, until they all have; as soon as one differs, or before anything
+/// changes a texture or reads the window, those held are drawn as they were asked for, in their order.
+class FrameCache {
+public:
+    /// What draws into the window for the cache.
+    struct Window {
+        virtual ~Window() = default;
+        virtual void draw(const DrawCall& call) = 0;
+        /// A picture of the viewport as the draws so far left it.
+        virtual std::shared_ptr<void> keep() = 0;
+        /// Covers the viewport with a picture that `keep` gave.
+        virtual void show(void* picture) = 0;
+    };
+
+    /// How many pictures are kept, the least recently shown going first: a scene, and a panel over it.
+    static constexpr std::size_t PICTURES = 2;
+    /// Draws are kept only when they cover the viewport this many times over: the copy costs about what one opaque
+    /// picture over the whole viewport does.
+    static constexpr double LEAST_COVER = 1.25;
+    /// A frame's first draws compared with the next frame's, at most.
+    static constexpr std::size_t MOST_CALLS = 64;
+
+    explicit FrameCache(Window& window) : _window(window) {}
+
+    /// A frame begins, drawn into a viewport of that many pixels; pictures of another size are given up.
+    void begin(const Rect& viewport);
+    /// Draws the call now, or later, or lets a picture stand for it.
+    void draw(DrawCall call);
+    /// Draws now what is held back, before a texture changes or the window is read: nothing of this frame is matched
+    /// after that, and the pictures stay as they are.
+    void release();
+    /// The frame is drawn: what is still held back is drawn now.
+    void end();
+    /// Gives up every picture.
+    void forget();
+
+    std::size_t picturesKept() const;
+
+private:
+    struct Entry {
+        std::vector<DrawCall> calls;
+        std::shared_ptr<void> picture;  ///< Of the viewport after `calls`, once taken.
+        std::int64_t shown = 0;         ///< The frame that last matched it.
+    };
+
+    void complete();
+    void stopMatching(bool keepEntry);
+    void keepWhatBeganAsBefore();
+    bool worthKeeping(const std::vector<DrawCall>& calls) const;
+
+    Window& _window;
+    std::vector<Entry> _entries;
+    Rect _viewport;
+    std::int64_t _frame = 0;
+
+    Entry* _matching = nullptr;  ///< Whose first `_matched` calls this frame's first ones were, held back.
+    std::size_t _matched = 0;
+    bool _begun = false;         ///< Whether this frame has drawn anything.
+    bool _entryMatched = false;  ///< Whether an entry's first call was this frame's.
+    bool _recording = true;      ///< Whether `_current` still holds every call of this frame.
+    std::vector<DrawCall> _current;
+    std::vector<DrawCall> _previous;  ///< The first calls of the frame before.
+};
+
+}  // namespace pf

@@ -1,0 +1,157 @@
+// Which draws a kept picture stands for, and that every other draw reaches the window in its order.
+#include "platform/render/frame_cache.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+namespace pf {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down what reaches the window: a call by its version, "keep" and "show N" for the Nth picture kept.
+struct Recorder : FrameCache::Window {
+    std::vector<std::string> seen;
+    std::vector<std::shared_ptr<int>> pictures;
+
+    void draw(const DrawCall& call) override { seen.push_back(std::to_string(call.version)); }
+    std::shared_ptr<void> keep() override {
+        seen.push_back("keep");
+        pictures.push_back(std::make_shared<int>(static_cast<int>(pictures.size())));
+        return pictures.back();
+    }
+    void show(void* picture) override { seen.push_back("show " + std::to_string(*static_cast<int*>(picture))); }
+};
+
+/// A call whose quads cover the design area `cover` times over, told apart by its version.
+DrawCall call(std::uint64_t version, double cover = 1, Pipeline pipeline = {}) {
+    DrawCall made{.version = version, .pipeline = pipeline};
+    const float height = static_cast<float>(DESIGN_SIZE.height);
+    for (double left = cover; left > 0; left -= 1) {
+        const float width = static_cast<float>(DESIGN_SIZE.width * std::min(left, 1.0));
+        made.vertices.insert(
+            made.vertices.end(),
+            {{0, 0, 0, 0, {}, {}}, {width, 0, 1, 0, {}, {}}, {width, height, 1, 1, {}, {}}, {0, height, 0, 1, {}, {}}});
+    }
+    return made;
+}
+
+class FrameCacheTest : public testing::Test {
+protected:
+    /// Draws one frame of these calls and answers what reached the window.
+    std::vector<std::string> frame(const std::vector<DrawCall>& calls) {
+        window.seen.clear();
+        cache.begin({{}, {1136, 640}});
+        for (const DrawCall& each : calls) cache.draw(each);
+        cache.end();
+        return window.seen;
+    }
+
+    Recorder window;
+    FrameCache cache{window};
+};
+
+TEST_F(FrameCacheTest, AFrameThatBeginsAsTheTwoBeforeDrawsAndKeepsThemOnceAndThenShowsTheirPicture) {
+    // The first two cover the design area one and a half times.
+    const DrawCall sky = call(1), houses = call(2, 0.5);
+    EXPECT_THAT(frame({sky, houses, call(10)}), ElementsAre("1", "2", "10"));
+    EXPECT_THAT(frame({sky, houses, call(11)}), ElementsAre("1", "2", "11"));
+    EXPECT_THAT(frame({sky, houses, call(12)}), ElementsAre("1", "2", "keep", "12"));
+    EXPECT_THAT(frame({sky, houses, call(13)}), ElementsAre("show 0", "13"));
+    EXPECT_EQ(cache.picturesKept(), 1u);
+}
+
+TEST_F(FrameCacheTest, ACallThatDiffersHasThoseHeldDrawnFirstAndThePictureKeepsOnlyWhatWasShared) {
+    const DrawCall sky = call(1), hills = call(2), houses = call(3);
+    frame({sky, hills, houses});
+    frame({sky, hills, houses});
+    frame({sky, hills, houses});
+    EXPECT_THAT(frame({sky, hills, call(4), houses}), ElementsAre("1", "2", "4", "3"));
+    EXPECT_EQ(cache.picturesKept(), 0u);
+    EXPECT_THAT(frame({sky, hills, call(5)}), ElementsAre("1", "2", "keep", "5"));
+    EXPECT_THAT(frame({sky, hills, call(6)}), ElementsAre("show 1", "6"));
+    // A frame that ends within the calls kept draws them.
+    EXPECT_THAT(frame({sky}), ElementsAre("1"));
+}
+
+TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) {
+    const DrawCall sky = call(1), hills = call(2), panel = call(20, 2);
+    frame({sky, hills});
+    frame({sky, hills});
+    frame({sky, hills});
+    EXPECT_THAT(frame({panel, call(21)}), ElementsAre("20", "21"));
+    frame({panel, call(22)});
+    EXPECT_THAT(frame({panel, call(23)}), ElementsAre("20", "keep", "23"));
+    EXPECT_THAT(frame({panel}), ElementsAre("show 1"));
+    EXPECT_THAT(frame({sky, hills, call(3)}), ElementsAre("show 0", "3"));
+    EXPECT_EQ(cache.picturesKept(), 2u);
+
+    // A third scene takes the place of the one shown least recently: the panel.
+    const DrawCall other = call(30, 2);
+    frame({other});
+    frame({other});
+    frame({other});
+    EXPECT_THAT(frame({panel}), ElementsAre("20"));
+    EXPECT_THAT(frame({sky, hills}), ElementsAre("show 0"));
+}
+
+TEST_F(FrameCacheTest, WhatIsHeldIsDrawnInItsOrderBeforeATextureChangesAndThePictureStays) {
+    const DrawCall sky = call(1), hills = call(2);
+    frame({sky, hills});
+    frame({sky, hills});
+    frame({sky, hills});
+    window.seen.clear();
+    cache.begin({{}, {1136, 640}});
+    cache.draw(sky);
+    EXPECT_TRUE(window.seen.empty());
+    cache.release();
+    EXPECT_THAT(window.seen, ElementsAre("1"));
+    cache.draw(hills);
+    cache.end();
+    EXPECT_THAT(window.seen, ElementsAre("1", "2"));
+    EXPECT_THAT(frame({sky, hills}), ElementsAre("show 0"));
+}
+
+TEST_F(FrameCacheTest, MasksSmallDrawsAndAnotherViewportSizeAreNeverStoodFor) {
+    const DrawCall masked = call(1, 2, {.stencil = Pipeline::Stencil::Raise});
+    const DrawCall small = call(2, 0.5);
+    for (int each = 0; each < 4; ++each) {
+        EXPECT_THAT(frame({masked, call(3)}), ElementsAre("1", "3"));
+    }
+    for (int each = 0; each < 4; ++each) {
+        EXPECT_THAT(frame({small, small}), ElementsAre("2", "2"));
+    }
+    EXPECT_EQ(cache.picturesKept(), 0u);
+
+    const DrawCall sky = call(4, 2);
+    frame({sky});
+    frame({sky});
+    frame({sky});
+    ASSERT_EQ(cache.picturesKept(), 1u);
+    cache.begin({{}, {1920, 1080}});
+    EXPECT_EQ(cache.picturesKept(), 0u);
+}
+
+TEST(DrawCall, IsTheSameOnlyWithTheSamePixelsQuadsAndStates) {
+    const DrawCall sky = call(1);
+    DrawCall moved = sky;
+    moved.vertices[2].x += 0.25f;
+    DrawCall clipped = sky;
+    clipped.pipeline.clip.height -= 1;
+    DrawCall sharp = sky;
+    sharp.mode.nearest = true;
+    EXPECT_EQ(sky, call(1));
+    EXPECT_NE(sky, call(2));
+    EXPECT_NE(sky, moved);
+    EXPECT_NE(sky, clipped);
+    EXPECT_NE(sky, sharp);
+    DrawCall beyond = call(1);
+    for (Vertex& corner : beyond.vertices) corner.x += static_cast<float>(DESIGN_SIZE.width / 2);
+    EXPECT_DOUBLE_EQ(call(1, 2.5).area(), 2.5 * DESIGN_SIZE.width * DESIGN_SIZE.height);
+    EXPECT_DOUBLE_EQ(beyond.area(), DESIGN_SIZE.width * DESIGN_SIZE.height / 2);
+}
+
+}  // namespace
+}  // namespace pf
