@@ -106,7 +106,8 @@ void postInvitation(Player& player, const p41::cs_41023& request) {
     auto& line = *push.add_chatmessage();
     Id64{}.writeTo(*line.mutable_id());
     line.set_send_time(player.world.now());
-    line.add_param("#Y" + std::to_string(team->users.size()) + "/5#n 队伍招募队员 @U@9@@2_" + std::to_string(team->id) +
+    // The link is green, as the names in the chat are: it stands on a dark well.
+    line.add_param("#Y" + std::to_string(team->users.size()) + "/5#n 队伍招募队员 @U@3@@2_" + std::to_string(team->id) +
                    "@申请入队@e");
     for (Player& other : player.world.players()) {
         if (other.isOnline() && (!guild || other.guildId == player.guildId)) other.send(push);
