@@ -13,6 +13,8 @@ namespace {
 
 using namespace std::string_literals;
 using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct SaleCommand : fw::Command {
     SaleCommand() : Command("Sale") {}
@@ -89,6 +91,18 @@ TEST_F(NetTest, ABadPacketIsReportedAndTheNextIsHandled) {
     expectReport("unknown id 14999");
     expectReport("14003 does not parse");
     EXPECT_THAT(command.results, ElementsAre(1));
+}
+
+TEST_F(NetTest, TheConsoleNamesEachRequestAndEachMessageHandledButNotABadOne) {
+    testing::internal::CaptureStderr();
+    command.sendNoDataCmd(14011);
+    pushBytes(sold(1) + fw::Packer::pack(14002, "") + fw::Packer::pack(14999, ""));
+    const std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(lines, HasSubstr("[NetPlugin:send] protocolId = 14011\n"));
+    EXPECT_THAT(lines, HasSubstr("[NetPlugin:receive] protocolId = 14003\n"));
+    EXPECT_THAT(lines, HasSubstr("[NetPlugin:receive] protocolId = 14002\n"));
+    EXPECT_THAT(lines, Not(HasSubstr("protocolId = 14999")));
+    expectReport("unknown id 14999");
 }
 
 TEST_F(NetTest, AFloodOfBadPacketsWritesAFewLines) {

@@ -71,7 +71,7 @@ void NetPlugin::sendEmpty(int channelId, int protocolId) {
 }
 
 void NetPlugin::sendBody(int channelId, int protocolId, std::string_view body) {
-    if (_printsTraffic) pf::log("NetPlugin:send", fmt::format("protocolId = {}", protocolId));
+    pf::log("NetPlugin:send", fmt::format("protocolId = {}", protocolId));
     Channel* channel = getChannel(channelId);
     if (!channel) return report(fmt::format("NetPlugin:send 异常 (no channel {} for {})", channelId, protocolId));
     guarded("NetPlugin:send", [&] { channel->send(Packer::pack(protocolId, body)); });
@@ -80,7 +80,7 @@ void NetPlugin::sendBody(int channelId, int protocolId, std::string_view body) {
 void NetPlugin::receive(std::string_view buffer) {
     if (_paused) {
         _held.emplace_back(buffer);
-    } else if (_printsTraffic) {
+    } else if (_measuresHandling) {
         handleAndPrintTime(buffer);
     } else {
         handle(buffer);
@@ -93,10 +93,18 @@ void NetPlugin::handle(std::string_view buffer) {
     const Delivery delivery = parseAndDispatch(packet->id, packet->body);
     if (delivery == Delivery::Unparsable) {
         reportUnreadable(fmt::format("the body of {} does not parse", packet->id));
-    } else if (delivery == Delivery::NoListener && _catalogue.hasServerMessage &&
-               !_catalogue.hasServerMessage(packet->id)) {
-        reportUnreadable(fmt::format("unknown id {}", packet->id));
+    } else if (delivery == Delivery::NoListener) {
+        // A message that nobody listens to is not parsed, but it is told of like any other.
+        if (!_catalogue.hasServerMessage || _catalogue.hasServerMessage(packet->id)) {
+            willDispatch(packet->id);
+        } else {
+            reportUnreadable(fmt::format("unknown id {}", packet->id));
+        }
     }
+}
+
+void NetPlugin::willDispatch(int protocolId) const {
+    pf::log("NetPlugin:receive", fmt::format("protocolId = {}", protocolId));
 }
 
 void NetPlugin::handleAndPrintTime(std::string_view buffer) {
@@ -107,8 +115,8 @@ void NetPlugin::handleAndPrintTime(std::string_view buffer) {
     const double milliseconds = round(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     _totalMilliseconds += milliseconds;
     if (packet) {
-        pf::log("NetPlugin:receive", fmt::format("protocolId = {}, useTime: {}, totalTime: {}", packet->id,
-                                                 milliseconds, _totalMilliseconds));
+        pf::log("NetPlugin:receive", fmt::format("protocolId = {},useTime: {}, totalTime: {}", packet->id, milliseconds,
+                                                 _totalMilliseconds));
     }
 }
 

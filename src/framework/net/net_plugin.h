@@ -52,13 +52,14 @@ public:
 private:
     void sendBody(int channelId, int protocolId, std::string_view body);
     void handle(std::string_view buffer);
+    void willDispatch(int protocolId) const override;
     void handleAndPrintTime(std::string_view buffer);
 
     std::map<int, std::shared_ptr<Channel>> _channels;
     Catalogue _catalogue;
     std::vector<std::string> _held;
     bool _paused = false;
-    bool _printsTraffic = Runtime::current().inDebugMode();
+    bool _measuresHandling = Runtime::current().inDebugMode();
     double _totalMilliseconds = 0;
 };
 

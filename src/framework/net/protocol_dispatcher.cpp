@@ -45,6 +45,7 @@ ProtocolDispatcher::Delivery ProtocolDispatcher::parseAndDispatch(int protocolId
     // small message's parse when the schemas are built for code size.
     const google::protobuf::StringPiece bytes(body.data(), body.size());
     if (!message->ParseFrom<Message::kMergePartial>(bytes)) return Delivery::Unparsable;
+    willDispatch(protocolId);
     kind.listeners.call(message.get(), kind.name);
     return Delivery::Delivered;
 }

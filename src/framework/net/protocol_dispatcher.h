@@ -14,6 +14,8 @@ namespace fw {
 
 class ProtocolDispatcher {
 public:
+    virtual ~ProtocolDispatcher() = default;
+
     /// Registers for the messages of `prototype`'s kind; `prototype` is that kind's default instance.
     /// `handler` takes a pointer to the message.
     Subscription registerListener(const Message& prototype, CallbackList::Callback handler);
@@ -31,6 +33,9 @@ protected:
     /// Parses the body as the message of `protocolId` and hands it to its listeners, unless nobody has registered for
     /// the id or the body does not parse.
     Delivery parseAndDispatch(int protocolId, std::string_view body);
+
+    /// Called with each message that `parseAndDispatch` has parsed, just before its listeners get it.
+    virtual void willDispatch(int /*protocolId*/) const {}
 
 private:
     struct Kind {
