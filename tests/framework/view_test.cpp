@@ -10,6 +10,8 @@
 namespace test {
 namespace {
 
+using ::testing::HasSubstr;
+
 constexpr auto LAYOUT = R"(["screen", "panel #PanelGray",
     ["panel #frame 300x200 touch col", "label #count 100x", "panel #sell 80x40", "panel #close 80x40"]])";
 
@@ -150,8 +152,14 @@ TEST_F(ViewTest, AFullScreenViewHidesWhatLiesUnderIt) {
 
     const auto opened = std::make_shared<ProbeView>("SystemOpenView", fw::View::FullScreen);
     opened->setSystemOpen(true);
+    testing::internal::CaptureStderr();
     fw::addView(opened);
     EXPECT_THAT(shown(), ElementsAre(true, true, false, false));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("[State:updateViewsVisiable] SystemOpenView true\n"
+                                                                  "[State:updateViewsVisiable] Popup false\n"
+                                                                  "[State:updateViewsVisiable] Full false\n"
+                                                                  "[State:updateViewsVisiable] GuideView false\n"
+                                                                  "[State:updateViewsVisiable] MainView true\n"));
 
     full->visibleLock = true;
     opened->closeView();

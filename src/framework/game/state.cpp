@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::int64_t LAST_VIEW_ID = 10'000'000'000;
 constexpr pf::Vec2 FAR_AWAY{99999, 99999};
+constexpr std::string_view VISIBILITY_TAG = "State:updateViewsVisiable";
+constexpr std::string_view VISIBILITY_SEPARATOR = "--------------------------------";
 
 /// Shared by all states of a run.
 struct PurgeRequest : Singleton<PurgeRequest> {
@@ -183,15 +185,15 @@ void State::updateViewsVisiable() {
     const Views views = _viewsOrder;
     const bool systemOpenOnTop = views.front()->isSystemOpen();
     bool showTheRest = true;
-    std::string stack;
+    pf::log(VISIBILITY_TAG, VISIBILITY_SEPARATOR);
     for (const auto& view : views) {
         const bool wanted = showTheRest || (systemOpenOnTop && view->name() == MAIN_VIEW_NAME);
         const bool visible = view == views.front() || (wanted && !view->visibleLock);
         if (!view->viewHasFinal()) guarded(view->name(), [&] { view->setVisible(visible); });
         if (view->isFullScreen()) showTheRest = false;
-        stack += view->name() + (visible ? " true, " : " false, ");
+        pf::log(VISIBILITY_TAG, view->name() + (visible ? " true" : " false"));
     }
-    if (Runtime::current().inDebugMode()) pf::log("State:updateViewsVisiable", stack);
+    pf::log(VISIBILITY_TAG, VISIBILITY_SEPARATOR);
 }
 
 void State::enableCallGc() {
