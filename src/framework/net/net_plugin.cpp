@@ -87,20 +87,28 @@ void NetPlugin::receive(std::string_view buffer) {
     }
 }
 
-void NetPlugin::handle(std::string_view buffer) {
+std::optional<int> NetPlugin::handle(std::string_view buffer) {
     const auto packet = Packer::unpack(buffer);
-    if (!packet) return reportUnreadable("shorter than a header");
-    const Delivery delivery = parseAndDispatch(packet->id, packet->body);
-    if (delivery == Delivery::Unparsable) {
-        reportUnreadable(fmt::format("the body of {} does not parse", packet->id));
-    } else if (delivery == Delivery::NoListener) {
-        // A message that nobody listens to is not parsed, but it is told of like any other.
-        if (!_catalogue.hasServerMessage || _catalogue.hasServerMessage(packet->id)) {
-            willDispatch(packet->id);
-        } else {
-            reportUnreadable(fmt::format("unknown id {}", packet->id));
-        }
+    if (!packet) {
+        reportUnreadable("shorter than a header");
+        return std::nullopt;
     }
+    // Kept apart from the packet: a handler may end the connection whose read holds the buffer.
+    const int id = packet->id;
+    const Delivery delivery = parseAndDispatch(id, packet->body);
+    if (delivery == Delivery::Unparsable) {
+        reportUnreadable(fmt::format("the body of {} does not parse", id));
+        return std::nullopt;
+    }
+    if (delivery == Delivery::NoListener) {
+        if (_catalogue.hasServerMessage && !_catalogue.hasServerMessage(id)) {
+            reportUnreadable(fmt::format("unknown id {}", id));
+            return std::nullopt;
+        }
+        // A message that nobody listens to is not parsed, but it is told of like any other.
+        willDispatch(id);
+    }
+    return id;
 }
 
 void NetPlugin::willDispatch(int protocolId) const {
@@ -108,16 +116,13 @@ void NetPlugin::willDispatch(int protocolId) const {
 }
 
 void NetPlugin::handleAndPrintTime(std::string_view buffer) {
-    // Read before the handlers run: one of them may end the connection whose read holds the buffer.
-    const auto packet = Packer::unpack(buffer);
     const std::clock_t start = std::clock();
-    handle(buffer);
+    const std::optional<int> handled = handle(buffer);
+    if (!handled) return;
     const double milliseconds = round(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     _totalMilliseconds += milliseconds;
-    if (packet) {
-        pf::log("NetPlugin:receive", fmt::format("protocolId = {},useTime: {}, totalTime: {}", packet->id, milliseconds,
-                                                 _totalMilliseconds));
-    }
+    pf::log("NetPlugin:receive",
+            fmt::format("protocolId = {},useTime: {}, totalTime: {}", *handled, milliseconds, _totalMilliseconds));
 }
 
 void NetPlugin::resume() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,8 @@ public:
 
 private:
     void sendBody(int channelId, int protocolId, std::string_view body);
-    void handle(std::string_view buffer);
+    /// The id of the message handed to its listeners; nothing for a packet that is reported and dropped.
+    std::optional<int> handle(std::string_view buffer);
     void willDispatch(int protocolId) const override;
     void handleAndPrintTime(std::string_view buffer);
 
