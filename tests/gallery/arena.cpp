@@ -25,6 +25,19 @@ GALLERY(ARENA_VIEW, "grade_change") {
     settleSeconds = 1.3;
 }
 
+/// With the free refreshes spent, the refresh button shows its price in crystals.
+GALLERY(ARENA_VIEW, "paid_refresh") {
+    ARENA_VIEW.open();
+    await("the opponents", [] { return pilot::showsText("LV."); });
+    auto data = *ARENA_VIEW.find<Arena::ArenaView>()->arenaData();
+    data.set_free_refresh_cnt(0);
+    data.set_refresh_cnt(3);
+    std::string text;
+    google::protobuf::TextFormat::PrintToString(data, &text);
+    push<p23::sc_23001>(text);
+    awaitText("4");
+}
+
 /// The ranking of the player's band, which the arena's main view asks for.
 /// The question before the day's first bought challenge, at half price.
 GALLERY(ARENA_VIEW, "buy_challenge") {
