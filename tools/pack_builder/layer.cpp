@@ -13,7 +13,7 @@ constexpr double LARGEST_SIDE = 4096;
 constexpr std::string_view FLAGS[] = {"flip",  "grey",   "dim",    "lit",   "shadowed", "glowing", "hollow", "plain",
                                       "round", "across", "right",  "left",  "up",       "down",    "bust",   "sky",
                                       "far",   "near",   "loop",   "once",  "robe",     "armor",   "sword",  "axe",
-                                      "bow",   "dagger", "hammer", "spear", "staff",    "gun"};
+                                      "bow",   "dagger", "hammer", "spear", "staff",    "gun",     "alone"};
 
 constexpr std::string_view OPTIONS[] = {"at",    "turn", "alpha", "radius", "edge",  "width",   "to",
                                         "font",  "hold", "cape",  "wings",  "skin",  "hat",     "time",

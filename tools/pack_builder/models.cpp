@@ -91,7 +91,9 @@ void face(Canvas& canvas, const Layer& layer) {
                                   {{0, color.lighter(0.55)}, {1, color.darker(0.5)}}));
         cairo_clip(canvas.cr());
     }
-    if (model.painter != "figure")
+    // A head that would fill only the top of the picture above its shoulders, such as a dragon's in profile, may
+    // fill it alone, as a creature does.
+    if (model.painter != "figure" || layer.has("alone"))
         return canvas.drawFitted(modelEmoji(model, box.least()), box.inset(box.least() * 0.09));
     drawModel(canvas, model, model.has("hat") ? Box{-48, 50, 100, 100} : Box{-42, 48, 88, 88});
 }
