@@ -29,6 +29,7 @@ constexpr double GLOW_TURN_SECONDS = 2;
 constexpr double BLOCK_AFTER_SECONDS = 0.3;
 constexpr int NEXT_ICON_EXTRA = 5;
 constexpr double TAB_ICON_SCALE = 0.8;
+constexpr double NEXT_ICON_SCALE = 0.55;  // so that it stays inside the next band's card
 constexpr pf::Size RANK_DIGIT{33, 64};
 constexpr double RANK_DIGIT_SCALE = 0.55;
 constexpr double NAME_SIZE = 20;
@@ -53,11 +54,11 @@ void turnForever(pf::Node& glow) {
     glow.runAction(pf::repeatForever(pf::rotateBy(GLOW_TURN_SECONDS, 360)));
 }
 
-std::shared_ptr<AreanIcon> addIcon(pf::Node& parent, pf::Vec2 at, int score) {
+std::shared_ptr<AreanIcon> addIcon(pf::Node& parent, pf::Vec2 at, int score, double scale = TAB_ICON_SCALE) {
     auto icon = parent.add<AreanIcon>();
     icon->setSource(score);
     icon->setPosition(at);
-    icon->setScale(TAB_ICON_SCALE / AreanIcon::GRADE_SCALE);
+    icon->setScale(scale / AreanIcon::GRADE_SCALE);
     return icon;
 }
 
@@ -164,7 +165,7 @@ void RankTabI::setRankScore(int score) {
     if (!_nextIcon) {
         const auto place = _ui->child<pf::Widget>("ImgBg3/ImgBg4/LabPos");
         _nextIcon = addIcon(*place->parent(), place->position(),
-                            ArenaDataProxy::getMinScoreByGradeData(next) + NEXT_ICON_EXTRA);
+                            ArenaDataProxy::getMinScoreByGradeData(next) + NEXT_ICON_EXTRA, NEXT_ICON_SCALE);
     }
     const auto bands = tables::all<tables::Arena>();
     const auto reached =
