@@ -16,8 +16,10 @@ bool sameMode(const DrawMode& a, const DrawMode& b) {
     return a.withEffects == b.withEffects && a.nearest == b.nearest && a.opaque == b.opaque && a.within == b.within;
 }
 
-std::size_t commonCalls(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
-    return std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+/// Whether two calls' boxes share any area: if not, the order in which they are drawn changes no pixel.
+bool overlap(const DrawCall& a, const DrawCall& b) {
+    const Rect one = a.box(), other = b.box();
+    return one.x < other.right() && other.x < one.right() && one.y < other.top() && other.y < one.top();
 }
 
 }  // namespace
@@ -31,6 +33,17 @@ bool DrawCall::operator==(const DrawCall& other) const {
 
 bool DrawCall::keepable() const {
     return pipeline.stencil == Pipeline::Stencil::Test && pipeline.stencilLevel == 0 && pipeline.alphaThreshold < 0;
+}
+
+Rect DrawCall::box() const {
+    const Rect clip = mode.within ? pipeline.clip.intersection(*mode.within) : pipeline.clip;
+    if (vertices.empty()) return {};
+    float left = vertices.front().x, right = left, bottom = vertices.front().y, top = bottom;
+    for (const Vertex& corner : vertices) {
+        left = std::min(left, corner.x), right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+    }
+    return Rect{left, bottom, right - left, top - bottom}.intersection(clip);
 }
 
 double DrawCall::area() const {
@@ -67,43 +80,67 @@ void FrameCache::draw(DrawCall call) {
             _entryMatched = true;
         }
     }
-    if (_matching) {
-        if (_matching->calls[_matched] == call) {
-            if (++_matched == _matching->calls.size()) complete();
-            return;
-        }
-        // The frame began as the entry does, up to here: the entry keeps what they share.
-        stopMatching(false);
+    if (!_matching) return _window.draw(call);
+    if (!call.keepable() || _held.size() >= MOST_CALLS) {
+        // Masks are drawn in their order, and a frame that is long in coming to the picture's calls gives it up.
+        _held.push_back({std::move(call), false});
+        return release();
     }
-    _window.draw(call);
+    const bool kept = _matching->calls[_matched] == call;
+    _held.push_back({std::move(call), kept});
+    if (kept && ++_matched == _matching->calls.size()) complete();
 }
 
 void FrameCache::complete() {
     Entry& entry = *std::exchange(_matching, nullptr);
+    if (!othersStandClear()) {
+        drawHeld();
+        return dropEntry(entry);
+    }
     entry.shown = _frame;
-    if (entry.picture) return _window.show(entry.picture.get());
-    for (const DrawCall& call : entry.calls) _window.draw(call);
-    entry.picture = _window.keep();
+    if (entry.picture) {
+        _window.show(entry.picture.get());
+    } else {
+        for (const DrawCall& call : entry.calls) _window.draw(call);
+        entry.picture = _window.keep();
+    }
+    for (const Held& held : _held) {
+        if (!held.kept) _window.draw(held.call);
+    }
+    _held.clear();
 }
 
-void FrameCache::stopMatching(bool keepEntry) {
-    Entry& entry = *std::exchange(_matching, nullptr);
-    for (std::size_t each = 0; each < _matched; ++each) _window.draw(entry.calls[each]);
-    if (keepEntry) return;
-    entry.calls.resize(_matched);
-    entry.picture.reset();
-    if (!worthKeeping(entry.calls)) {
-        _entries.erase(_entries.begin() + (&entry - _entries.data()));
+bool FrameCache::othersStandClear() const {
+    for (auto other = _held.begin(); other != _held.end(); ++other) {
+        if (other->kept) continue;
+        const bool covered = std::any_of(std::next(other), _held.end(), [&](const Held& later) {
+            return later.kept && overlap(other->call, later.call);
+        });
+        if (covered) return false;
     }
+    return true;
+}
+
+void FrameCache::drawHeld() {
+    for (const Held& held : _held) _window.draw(held.call);
+    _held.clear();
+}
+
+void FrameCache::dropEntry(Entry& entry) {
+    _entries.erase(_entries.begin() + (&entry - _entries.data()));
 }
 
 void FrameCache::release() {
-    if (_matching) stopMatching(true);
+    _matching = nullptr;
+    drawHeld();
 }
 
 void FrameCache::end() {
-    // A frame that ended within an entry's calls began as the entry does only that far.
-    if (_matching) stopMatching(false);
+    // A frame that ended before all of an entry's calls came no longer begins as the entry does.
+    if (Entry* entry = std::exchange(_matching, nullptr)) {
+        drawHeld();
+        dropEntry(*entry);
+    }
     if (!_entryMatched) keepWhatBeganAsBefore();
     _previous = std::move(_current);
     _current.clear();
@@ -113,9 +150,15 @@ void FrameCache::end() {
 }
 
 void FrameCache::keepWhatBeganAsBefore() {
-    const std::size_t common = commonCalls(_current, _previous);
-    if (common == 0) return;
-    std::vector<DrawCall> calls(_current.begin(), _current.begin() + static_cast<std::ptrdiff_t>(common));
+    // The calls alike in both frames, from their first, that none of those which differ before them overlaps.
+    if (_current.empty() || _previous.empty() || !(_current.front() == _previous.front())) return;
+    std::vector<DrawCall> calls, others;
+    for (std::size_t each = 0; each < std::min(_current.size(), _previous.size()); ++each) {
+        const DrawCall& call = _current[each];
+        const bool clear =
+            std::none_of(others.begin(), others.end(), [&](const DrawCall& other) { return overlap(other, call); });
+        (clear && call == _previous[each] ? calls : others).push_back(call);
+    }
     if (!worthKeeping(calls)) return;
     if (_entries.size() >= PICTURES) {
         _entries.erase(std::min_element(_entries.begin(), _entries.end(),
@@ -131,7 +174,7 @@ bool FrameCache::worthKeeping(const std::vector<DrawCall>& calls) const {
 }
 
 void FrameCache::forget() {
-    if (_matching) stopMatching(true);
+    release();
     _entries.clear();
     _previous.clear();
 }

@@ -22,6 +22,8 @@ struct DrawCall {
     bool keepable() const;
     /// The design area that its quads' boxes cover within its clip.
     double area() const;
+    /// The box of all its quads within its clip.
+    Rect box() const;
 };
 
 /// Keeps a picture of what a frame's first draws left in the viewport once two frames in a row began with the same
@@ -30,8 +32,11 @@ struct DrawCall {
 /// software driver pays for every pixel. A frame that begins otherwise leaves the pictures as they are, so that the
 /// scene a panel covered for a while is copied again as soon as the panel closes.
 ///
-/// The draws that may match are held back, not drawn, until they all have; as soon as one differs, or before anything
-/// changes a texture or reads the window, those held are drawn as they were asked for, in their order.
+/// Calls that differ between those frames, such as a cloud drifting between two layers, may lie among the ones kept,
+/// as long as none of the later ones kept overlaps them: they are drawn over the picture, in their order, which gives
+/// the same pixels. The calls of a frame that begins as a picture's do are held back, not drawn, until all of the
+/// picture's have come; if one of the others overlaps a later one of the picture's, or anything changes a texture or
+/// reads the window first, those held are drawn as they were asked for, in their order.
 class FrameCache {
 public:
     /// What draws into the window for the cache.
@@ -74,9 +79,16 @@ private:
         std::shared_ptr<void> picture;  ///< Of the viewport after `calls`, once taken.
         std::int64_t shown = 0;         ///< The frame that last matched it.
     };
+    struct Held {
+        DrawCall call;
+        bool kept;  ///< One of the entry's calls, which its picture stands for.
+    };
 
     void complete();
-    void stopMatching(bool keepEntry);
+    /// Whether none of the calls held that are not the entry's overlaps one of the entry's that came after it.
+    bool othersStandClear() const;
+    void drawHeld();
+    void dropEntry(Entry& entry);
     void keepWhatBeganAsBefore();
     bool worthKeeping(const std::vector<DrawCall>& calls) const;
 
@@ -85,8 +97,9 @@ private:
     Rect _viewport;
     std::int64_t _frame = 0;
 
-    Entry* _matching = nullptr;  ///< Whose first `_matched` calls this frame's first ones were, held back.
+    Entry* _matching = nullptr;  ///< Whose first `_matched` calls have come in this frame, held back with the others.
     std::size_t _matched = 0;
+    std::vector<Held> _held;
     bool _begun = false;         ///< Whether this frame has drawn anything.
     bool _entryMatched = false;  ///< Whether an entry's first call was this frame's.
     bool _recording = true;      ///< Whether `_current` still holds every call of this frame.

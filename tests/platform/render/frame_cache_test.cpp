@@ -38,6 +38,17 @@ DrawCall call(std::uint64_t version, double cover = 1, Pipeline pipeline = {}) {
     return made;
 }
 
+/// A call of one quad over `box`.
+DrawCall placed(std::uint64_t version, const Rect& box) {
+    const auto left = static_cast<float>(box.x), right = static_cast<float>(box.right());
+    const auto bottom = static_cast<float>(box.y), top = static_cast<float>(box.top());
+    return {.vertices = {{left, bottom, 0, 0, {}, {}},
+                         {right, bottom, 1, 0, {}, {}},
+                         {right, top, 1, 1, {}, {}},
+                         {left, top, 0, 1, {}, {}}},
+            .version = version};
+}
+
 class FrameCacheTest : public testing::Test {
 protected:
     /// Draws one frame of these calls and answers what reached the window.
@@ -63,17 +74,37 @@ TEST_F(FrameCacheTest, AFrameThatBeginsAsTheTwoBeforeDrawsAndKeepsThemOnceAndThe
     EXPECT_EQ(cache.picturesKept(), 1u);
 }
 
-TEST_F(FrameCacheTest, ACallThatDiffersHasThoseHeldDrawnFirstAndThePictureKeepsOnlyWhatWasShared) {
+TEST_F(FrameCacheTest, ACallThatDiffersAndOverlapsALaterOneOfThePicturesHasAllDrawnInTheirOrder) {
     const DrawCall sky = call(1), hills = call(2), houses = call(3);
     frame({sky, hills, houses});
     frame({sky, hills, houses});
     frame({sky, hills, houses});
     EXPECT_THAT(frame({sky, hills, call(4), houses}), ElementsAre("1", "2", "4", "3"));
     EXPECT_EQ(cache.picturesKept(), 0u);
-    EXPECT_THAT(frame({sky, hills, call(5)}), ElementsAre("1", "2", "keep", "5"));
-    EXPECT_THAT(frame({sky, hills, call(6)}), ElementsAre("show 1", "6"));
-    // A frame that ends within the calls kept draws them.
+    // The calls that the two frames before share are kept afresh.
+    EXPECT_THAT(frame({sky, hills, call(5)}), ElementsAre("1", "2", "5"));
+    EXPECT_THAT(frame({sky, hills, call(6)}), ElementsAre("1", "2", "keep", "6"));
+    EXPECT_THAT(frame({sky, hills, call(7)}), ElementsAre("show 1", "7"));
+    // A frame that ends before all of a picture's calls came draws them, and the picture goes.
     EXPECT_THAT(frame({sky}), ElementsAre("1"));
+    EXPECT_EQ(cache.picturesKept(), 0u);
+}
+
+TEST_F(FrameCacheTest, ACallThatDiffersAmongThePicturesIsDrawnOverItWhileNoneOfThemOverlapsIt) {
+    // A cloud drifts in front of the sky and behind nothing else: the hills lie to its right.
+    const double width = DESIGN_SIZE.width, height = DESIGN_SIZE.height;
+    const DrawCall sky = call(1), hills = placed(2, {{width / 2, 0}, {width / 2, height}});
+    const auto cloud = [&](std::uint64_t version, double across) {
+        return placed(version, {{across, height / 2}, {100, 50}});
+    };
+    EXPECT_THAT(frame({sky, cloud(10, 0), hills}), ElementsAre("1", "10", "2"));
+    EXPECT_THAT(frame({sky, cloud(11, 10), hills}), ElementsAre("1", "11", "2"));
+    EXPECT_THAT(frame({sky, cloud(12, 20), hills}), ElementsAre("1", "2", "keep", "12"));
+    EXPECT_THAT(frame({sky, cloud(13, 30), hills}), ElementsAre("show 0", "13"));
+    EXPECT_THAT(frame({sky, hills}), ElementsAre("show 0"));
+    // Over the hills the cloud must be drawn before them.
+    EXPECT_THAT(frame({sky, cloud(14, width / 2 - 50), hills}), ElementsAre("1", "14", "2"));
+    EXPECT_EQ(cache.picturesKept(), 0u);
 }
 
 TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) {
