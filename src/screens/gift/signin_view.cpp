@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/core/character_vo.h"
+#include "model/core/character_data_proxy.h"
 #include "model/core/game_server_data_proxy.h"
 #include "model/core/prompts.h"
 #include "model/core/util.h"
@@ -111,8 +111,9 @@ void SigninView::onSign() {
 
 void SigninView::onResign() {
     if (!child("panel/BtnBuMark")->isVisible()) return;
-    const CharacterVO& player = Util::getCharacterVO();
-    if (player.rechargingDiamond() + player.boundDiamond() < RESIGN_PRICE) return prompts().queryRecharge();
+    if (fw::getDataProxy<Character::CharacterDataProxy>().getDiamondCount() < RESIGN_PRICE) {
+        return prompts().queryRecharge();
+    }
     _gifts.net().send30021(SignType::MISSED_DAY);
 }
 

@@ -1,6 +1,6 @@
 #include "screens/marry/divorce_view.h"
 
-#include "model/core/character_vo.h"
+#include "model/core/character_data_proxy.h"
 #include "model/core/markup.h"
 #include "model/core/prompts.h"
 #include "model/core/text_format.h"
@@ -81,8 +81,9 @@ void DivorceView::force() {
     const std::string text =
         formatText("您确定强制发起离婚请求，与%s解除夫妻关系吗？", {marriage().marryVo.coupleName});
     prompts().ask(text, makeHandle([this] {
-                      const auto& me = Util::getCharacterVO();
-                      if (me.rechargingDiamond() + me.boundDiamond() < FORCE_PRICE) return prompts().queryRecharge();
+                      if (fw::getDataProxy<Character::CharacterDataProxy>().getDiamondCount() < FORCE_PRICE) {
+                          return prompts().queryRecharge();
+                      }
                       marriage().net().send38004(DIVORCE_TYPE::FORCE);
                       closeView();
                   }));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/util/strings.h"
+#include "model/core/character_data_proxy.h"
 #include "model/core/character_vo.h"
 #include "model/core/prompts.h"
 #include "model/core/speech_plugin.h"
@@ -234,8 +235,9 @@ void RequestView::propose() {
     const auto shown = rings();
     if (_ring > std::ssize(shown)) return;
     const auto& ring = *shown[_ring - 1];
-    const auto& me = Util::getCharacterVO();
-    if (me.rechargingDiamond() + me.boundDiamond() < ring.price) return prompts().queryRecharge();
+    if (fw::getDataProxy<Character::CharacterDataProxy>().getDiamondCount() < ring.price) {
+        return prompts().queryRecharge();
+    }
     const std::string question = formatText(MarryDataProxy::langTxt(CONFIRM_LINE), {_friendName, ring.price});
     prompts().ask(question, makeHandle([this, declaration, spoken, ringId = ring.template_id] {
                       marriage().net().send38001(*_friend, ringId, declaration, spoken);

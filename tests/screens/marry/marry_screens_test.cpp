@@ -154,6 +154,20 @@ TEST_F(MarryScreens, AnEmptyDeclarationSendsTheDefaultAndTooFewCrystalsOfferRech
     EXPECT_EQ(sent<p28::cs_38001>()[0].friend_id().low(), 61U);
 }
 
+// The two purses together may hold more than an int: a rich player is asked to confirm, not sent to recharge.
+TEST_F(MarryScreens, CrystalsBeyondAnIntStillPayForTheRing) {
+    marriage().selectedFriend = Friend::FriendVO{{.id = {0, 61}, .nick = "林间鹿", .level = 40}};
+    MARRY_REQUEST_VIEW.open();
+    step(0.5);
+    marriage().selectedFriend.notify();
+    crystals(INT_MAX, INT_MAX);
+    tap("sendBtn");
+    step(0.2);
+    answerBox(1);
+    step(0.2);
+    EXPECT_EQ(sent<p28::cs_38001>().size(), 1U);
+}
+
 TEST_F(MarryScreens, AnAnswerThatNeverComesClosesTheViewAndKeepsTheProposal) {
     marriage().marryVo.requestList = {proposalFrom(71, "甲")};
     MARRY_RESPONSE_VIEW.open(marriage().marryVo.requestList.front());
