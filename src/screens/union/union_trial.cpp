@@ -1,6 +1,7 @@
 #include "screens/union/union_trial.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/core.h>
 
@@ -84,7 +85,9 @@ pf::WidgetPtr UnionTrial::getCloseBtn() {
 }
 
 int UnionTrial::getShowLevel() const {
-    return std::max(1, std::min(UnionTrialVo::maxLevel(), trial().currentLevel() + 1));
+    // The cleared level comes from the server: the one after it may not fit an int.
+    const std::int64_t next = std::int64_t{trial().currentLevel()} + 1;
+    return static_cast<int>(std::max<std::int64_t>(1, std::min<std::int64_t>(UnionTrialVo::maxLevel(), next)));
 }
 
 bool UnionTrial::getShowLevelPassed() const {

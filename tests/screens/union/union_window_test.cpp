@@ -631,6 +631,10 @@ TEST_F(UnionWindow, ATrialChallengeWithoutABattleClearsTheAutomaticCount) {
     EXPECT_TRUE(showsText("你已全部通关"));
     EXPECT_THAT(sent<p33::cs_33301>(), IsEmpty());
     EXPECT_EQ(worldStatus().trusteeship(), 0);
+
+    push<p33::sc_33300>("current_level: 2147483647");
+    step(0.2);
+    EXPECT_TRUE(showsText("第15关")) << "a cleared level beyond the top shows the top";
 }
 
 // Below level 50 the box and its caption only say so and stay clear. From 50 a countdown of ten seconds challenges
