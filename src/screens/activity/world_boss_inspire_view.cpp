@@ -62,7 +62,9 @@ std::optional<InspirePrice> inspirePrice(int bossId, int kind, int madeSoFar) {
     const auto* row = tables::find(&tables::WorldBoss::id, bossId);
     if (!row || kind < 1 || kind > static_cast<int>(row->encourage_info.size())) return std::nullopt;
     const auto& entry = row->encourage_info[static_cast<size_t>(kind - 1)];
-    return InspirePrice{entry.currency, entry.unit_price * (madeSoFar + 1), entry.bonus};
+    // The count made so far comes from the server: the price of the next may not fit an int.
+    const std::int64_t next = std::int64_t{madeSoFar} + 1;
+    return InspirePrice{entry.currency, entry.unit_price * next, entry.bonus};
 }
 
 WorldBossInspireView::WorldBossInspireView() : View(std::string(WORLD_BOSS_INSPIRE_VIEW.name)) {}

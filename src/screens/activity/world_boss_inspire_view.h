@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "framework/view.h"
@@ -23,7 +24,7 @@ inline constexpr int JIN = 3;
 /// What a kind of inspire costs next, and what it adds.
 struct InspirePrice {
     int costType = 1;  ///< 1 gold, otherwise crystals
-    int cost = 0;
+    std::int64_t cost = 0;
     int bonus = 0;
 };
 /// Nothing for a kind that the boss's row lacks.

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <utility>
+
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
 #include "model/core/character_vo.h"
@@ -64,6 +68,19 @@ TEST_F(BossInspire, ALaterInspireAsksWithItsDoubledPrice) {
     ASSERT_EQ(inspiresSent(), 1);
     EXPECT_EQ(events(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_INSPIRE).at(0).inspireType, 2);
     EXPECT_FALSE(WORLD_BOSS_INSPIRE_VIEW.isOpen());
+}
+
+// The n-th inspire of a kind costs n times its unit, however many the server says were made.
+TEST_F(BossInspire, ThePriceGrowsWithTheInspiresMade) {
+    for (const auto& [made, shown] : {std::pair{"copper: 2", "6000"}, {"copper: 2147483647", "4294967296000"}}) {
+        push<p22::sc_22000>(fmt::format("boss_id: 1 state: 2 encourage {{ {} }}", made));
+        step();
+        WORLD_BOSS_INSPIRE_VIEW.open();
+        step(0.5);
+        EXPECT_TRUE(showsText(shown)) << made;
+        WORLD_BOSS_INSPIRE_VIEW.close();
+        step();
+    }
 }
 
 TEST_F(BossInspire, TooFewCrystalsSayWhichCurrency) {
