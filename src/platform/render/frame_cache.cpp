@@ -102,7 +102,12 @@ void FrameCache::complete() {
         _window.show(entry.picture.get());
     } else {
         for (const DrawCall& call : entry.calls) _window.draw(call);
-        entry.picture = _window.keep();
+        std::shared_ptr<void> into;
+        if (!_spares.empty()) {
+            into = std::move(_spares.back());
+            _spares.pop_back();
+        }
+        entry.picture = _window.keep(std::move(into));
     }
     for (const Held& held : _held) {
         if (!held.kept) _window.draw(held.call);
@@ -127,7 +132,12 @@ void FrameCache::drawHeld() {
 }
 
 void FrameCache::dropEntry(Entry& entry) {
+    spare(entry);
     _entries.erase(_entries.begin() + (&entry - _entries.data()));
+}
+
+void FrameCache::spare(Entry& entry) {
+    if (entry.picture) _spares.push_back(std::move(entry.picture));
 }
 
 void FrameCache::release() {
@@ -161,8 +171,8 @@ void FrameCache::keepWhatBeganAsBefore() {
     }
     if (!worthKeeping(calls)) return;
     if (_entries.size() >= PICTURES) {
-        _entries.erase(std::min_element(_entries.begin(), _entries.end(),
-                                        [](const Entry& a, const Entry& b) { return a.shown < b.shown; }));
+        dropEntry(*std::min_element(_entries.begin(), _entries.end(),
+                                    [](const Entry& a, const Entry& b) { return a.shown < b.shown; }));
     }
     _entries.push_back({std::move(calls), nullptr, _frame});
 }
@@ -176,6 +186,7 @@ bool FrameCache::worthKeeping(const std::vector<DrawCall>& calls) const {
 void FrameCache::forget() {
     release();
     _entries.clear();
+    _spares.clear();
     _previous.clear();
 }
 

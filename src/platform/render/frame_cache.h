@@ -30,7 +30,8 @@ struct DrawCall {
 /// ones, and when a later frame begins with them again copies that picture instead of drawing them: one opaque pixel
 /// for each of the viewport's, where a map's layers fill each pixel one and a half times, blended in part, and a
 /// software driver pays for every pixel. A frame that begins otherwise leaves the pictures as they are, so that the
-/// scene a panel covered for a while is copied again as soon as the panel closes.
+/// scene a panel covered for a while is copied again as soon as the panel closes. A picture that goes leaves its
+/// texture to the next one, so that no more than `PICTURES` textures of the window's size are ever held.
 ///
 /// Calls that differ between those frames, such as a cloud drifting between two layers, may lie among the ones kept,
 /// as long as none of the later ones kept overlaps them: they are drawn over the picture, in their order, which gives
@@ -43,8 +44,9 @@ public:
     struct Window {
         virtual ~Window() = default;
         virtual void draw(const DrawCall& call) = 0;
-        /// A picture of the viewport as the draws so far left it.
-        virtual std::shared_ptr<void> keep() = 0;
+        /// A picture of the viewport as the draws so far left it: in `into`, a picture that it gave before, unless
+        /// that is null.
+        virtual std::shared_ptr<void> keep(std::shared_ptr<void> into) = 0;
         /// Covers the viewport with a picture that `keep` gave.
         virtual void show(void* picture) = 0;
     };
@@ -89,11 +91,14 @@ private:
     bool othersStandClear() const;
     void drawHeld();
     void dropEntry(Entry& entry);
+    /// Keeps the picture's texture for the next one.
+    void spare(Entry& entry);
     void keepWhatBeganAsBefore();
     bool worthKeeping(const std::vector<DrawCall>& calls) const;
 
     Window& _window;
     std::vector<Entry> _entries;
+    std::vector<std::shared_ptr<void>> _spares;  ///< Textures of pictures gone, for the next ones.
     Rect _viewport;
     std::int64_t _frame = 0;
 

@@ -298,10 +298,13 @@ public:
 
     void draw(const DrawCall& call) override { _gpu.drawNow(call); }
 
-    std::shared_ptr<void> keep() override {
+    std::shared_ptr<void> keep(std::shared_ptr<void> into) override {
         const Rect& viewport = _gpu._viewport;
-        std::shared_ptr<GpuTexture> picture = _gpu.makeTexture(PixelFormat::Rgba, static_cast<int>(viewport.width),
-                                                               static_cast<int>(viewport.height), nullptr);
+        std::shared_ptr<GpuTexture> picture = std::static_pointer_cast<GpuTexture>(std::move(into));
+        if (!picture) {
+            picture = _gpu.makeTexture(PixelFormat::Rgba, static_cast<int>(viewport.width),
+                                       static_cast<int>(viewport.height), nullptr);
+        }
         picture->copyFromWindow(viewport);
         return picture;
     }

@@ -11,14 +11,16 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Writes down what reaches the window: a call by its version, "keep" and "show N" for the Nth picture kept.
+/// Writes down what reaches the window: a call by its version, "keep" for a picture kept in a new texture, "keep in N"
+/// for one kept in the Nth texture, and "show N" for the picture in the Nth.
 struct Recorder : FrameCache::Window {
     std::vector<std::string> seen;
     std::vector<std::shared_ptr<int>> pictures;
 
     void draw(const DrawCall& call) override { seen.push_back(std::to_string(call.version)); }
-    std::shared_ptr<void> keep() override {
-        seen.push_back("keep");
+    std::shared_ptr<void> keep(std::shared_ptr<void> into) override {
+        seen.push_back(into ? "keep in " + std::to_string(*static_cast<int*>(into.get())) : "keep");
+        if (into) return into;
         pictures.push_back(std::make_shared<int>(static_cast<int>(pictures.size())));
         return pictures.back();
     }
@@ -83,8 +85,9 @@ TEST_F(FrameCacheTest, ACallThatDiffersAndOverlapsALaterOneOfThePicturesHasAllDr
     EXPECT_EQ(cache.picturesKept(), 0u);
     // The calls that the two frames before share are kept afresh.
     EXPECT_THAT(frame({sky, hills, call(5)}), ElementsAre("1", "2", "5"));
-    EXPECT_THAT(frame({sky, hills, call(6)}), ElementsAre("1", "2", "keep", "6"));
-    EXPECT_THAT(frame({sky, hills, call(7)}), ElementsAre("show 1", "7"));
+    // In the texture of the picture that went.
+    EXPECT_THAT(frame({sky, hills, call(6)}), ElementsAre("1", "2", "keep in 0", "6"));
+    EXPECT_THAT(frame({sky, hills, call(7)}), ElementsAre("show 0", "7"));
     // A frame that ends before all of a picture's calls came draws them, and the picture goes.
     EXPECT_THAT(frame({sky}), ElementsAre("1"));
     EXPECT_EQ(cache.picturesKept(), 0u);
@@ -119,11 +122,11 @@ TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) 
     EXPECT_THAT(frame({sky, hills, call(3)}), ElementsAre("show 0", "3"));
     EXPECT_EQ(cache.picturesKept(), 2u);
 
-    // A third scene takes the place of the one shown least recently: the panel.
+    // A third scene takes the place and the texture of the one shown least recently: the panel.
     const DrawCall other = call(30, 2);
     frame({other});
     frame({other});
-    frame({other});
+    EXPECT_THAT(frame({other}), ElementsAre("30", "keep in 1"));
     EXPECT_THAT(frame({panel}), ElementsAre("20"));
     EXPECT_THAT(frame({sky, hills}), ElementsAre("show 0"));
 }
