@@ -161,7 +161,9 @@ void FrameCache::end() {
 
 void FrameCache::keepWhatBeganAsBefore() {
     // The calls alike in both frames, from their first, that none of those which differ before them overlaps.
-    if (_current.empty() || _previous.empty() || !(_current.front() == _previous.front())) return;
+    if (_viewport.isEmpty() || _current.empty() || _previous.empty() || !(_current.front() == _previous.front())) {
+        return;
+    }
     std::vector<DrawCall> calls, others;
     for (std::size_t each = 0; each < std::min(_current.size(), _previous.size()); ++each) {
         const DrawCall& call = _current[each];

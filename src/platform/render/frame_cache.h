@@ -61,7 +61,8 @@ public:
 
     explicit FrameCache(Window& window) : _window(window) {}
 
-    /// A frame begins, drawn into a viewport of that many pixels; pictures of another size are given up.
+    /// A frame begins, drawn into a viewport of that many pixels; pictures of another size are given up, and an empty
+    /// viewport, one too large for a texture, has none.
     void begin(const Rect& viewport);
     /// Draws the call now, or later, or lets a picture stand for it.
     void draw(DrawCall call);

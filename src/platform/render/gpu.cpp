@@ -326,6 +326,7 @@ Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
     mapLargeBlocksApart();
     compilePrograms();
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_largestTexture);
     _frameWindow = std::make_unique<FrameWindow>(*this);
     _frames = std::make_unique<FrameCache>(*_frameWindow);
     _objects->beforeChange = [this] { _frames->release(); };
@@ -419,7 +420,8 @@ std::size_t Gpu::texturesGone() const {
 
 void Gpu::clear(bool covered) {
     waitUntilReady();
-    _frames->begin(_viewport);
+    const bool fits = _viewport.width <= _largestTexture && _viewport.height <= _largestTexture;
+    _frames->begin(fits ? _viewport : Rect{});
     glViewport(_viewport.x, _viewport.y, _viewport.width, _viewport.height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);

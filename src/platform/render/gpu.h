@@ -193,6 +193,7 @@ private:
     std::unique_ptr<GpuReadying> _readying;
     /// Lets a picture of a frame's first draws stand for them when the next frames begin with them again.
     std::unique_ptr<FrameWindow> _frameWindow;
+    int _largestTexture = 0;  ///< Wide or high: a viewport larger than that cannot be kept in a picture.
     std::unique_ptr<FrameCache> _frames;
 };
 

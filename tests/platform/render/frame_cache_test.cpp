@@ -166,6 +166,15 @@ TEST_F(FrameCacheTest, MasksSmallDrawsAndAnotherViewportSizeAreNeverStoodFor) {
     ASSERT_EQ(cache.picturesKept(), 1u);
     cache.begin({{}, {1920, 1080}});
     EXPECT_EQ(cache.picturesKept(), 0u);
+
+    // Too large for a texture.
+    window.seen.clear();
+    for (int each = 0; each < 4; ++each) {
+        cache.begin({});
+        cache.draw(sky);
+        cache.end();
+    }
+    EXPECT_THAT(window.seen, ElementsAre("4", "4", "4", "4"));
 }
 
 TEST(DrawCall, IsTheSameOnlyWithTheSamePixelsQuadsAndStates) {
