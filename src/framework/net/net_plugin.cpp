@@ -71,7 +71,7 @@ void NetPlugin::sendEmpty(int channelId, int protocolId) {
 }
 
 void NetPlugin::sendBody(int channelId, int protocolId, std::string_view body) {
-    pf::log("NetPlugin:send", fmt::format("protocolId = {}", protocolId));
+    pf::log("NetPlugin:send", "protocolId = ", protocolId);
     Channel* channel = getChannel(channelId);
     if (!channel) return report(fmt::format("NetPlugin:send 异常 (no channel {} for {})", channelId, protocolId));
     guarded("NetPlugin:send", [&] { channel->send(Packer::pack(protocolId, body)); });
@@ -112,7 +112,7 @@ std::optional<int> NetPlugin::handle(std::string_view buffer) {
 }
 
 void NetPlugin::willDispatch(int protocolId) const {
-    pf::log("NetPlugin:receive", fmt::format("protocolId = {}", protocolId));
+    pf::log("NetPlugin:receive", "protocolId = ", protocolId);
 }
 
 void NetPlugin::handleAndPrintTime(std::string_view buffer) {

@@ -1,5 +1,7 @@
 #include "platform/base/log.h"
 
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <utility>
 
@@ -14,9 +16,14 @@ void print(std::string_view tag, std::string_view message) {
                  message.data());
 }
 
-std::string kindOf(std::string_view tag, std::string_view message) {
-    const std::size_t end = message.find_first_of(":0123456789");
-    return std::string(tag) + '\n' + std::string(message.substr(0, end));
+/// A line's words before its first colon or digit.
+std::string_view wordsOf(std::string_view message) {
+    return message.substr(0, message.find_first_of(":0123456789"));
+}
+
+bool isKind(const std::string& kind, std::string_view tag, std::string_view words) {
+    return kind.size() == tag.size() + 1 + words.size() && kind.compare(0, tag.size(), tag) == 0 &&
+           kind[tag.size()] == '\n' && kind.compare(tag.size() + 1, words.size(), words) == 0;
 }
 
 }  // namespace
@@ -24,6 +31,11 @@ std::string kindOf(std::string_view tag, std::string_view message) {
 void log(std::string_view tag, std::string_view message) {
     auto* gate = LogGate::currentOrNull();
     if (!gate || gate->admits(tag, message)) print(tag, message);
+}
+
+void log(std::string_view tag, std::string_view words, long long number) {
+    auto* gate = LogGate::currentOrNull();
+    if (!gate || gate->admits(tag, words)) print(tag, fmt::format("{}{}", words, number));
 }
 
 LogGate::~LogGate() {
@@ -36,11 +48,18 @@ bool LogGate::admits(std::string_view tag, std::string_view message) {
         printHeldCounts();
         _secondStart = now;
     }
-    return ++_lines[kindOf(tag, message)] <= LINES_A_KIND_A_SECOND;
+    // A flood is of one kind: its count is found again without making the kind's name.
+    const std::string_view words = wordsOf(message);
+    if (_last == _lines.end() || !isKind(_last->first, tag, words)) {
+        _last = _lines.try_emplace(std::string(tag) + '\n' + std::string(words), 0).first;
+    }
+    return ++_last->second <= LINES_A_KIND_A_SECOND;
 }
 
 void LogGate::printHeldCounts() {
-    for (const auto& [kind, lines] : std::exchange(_lines, {})) {
+    const auto counts = std::exchange(_lines, {});
+    _last = _lines.end();
+    for (const auto& [kind, lines] : counts) {
         if (lines <= LINES_A_KIND_A_SECOND) continue;
         const std::size_t split = kind.find('\n');
         const std::string tag = kind.substr(0, split);

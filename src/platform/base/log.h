@@ -7,5 +7,8 @@ namespace pf {
 
 /// Prints "[tag] message". Never pass it a token, a signature or what a player typed.
 void log(std::string_view tag, std::string_view message);
+/// Prints "[tag] words" and the number after them, as `log` does, without making the line when the console holds it
+/// back: for lines that may come for every message. `words` hold no digit or colon.
+void log(std::string_view tag, std::string_view words, long long number);
 
 }  // namespace pf

@@ -32,6 +32,8 @@ private:
     double _secondStart = 0;
     /// The lines of each kind in this second.
     std::map<std::string, int, std::less<>> _lines;
+    /// The kind of the line before, unless the counts started afresh since.
+    std::map<std::string, int, std::less<>>::iterator _last = _lines.end();
 };
 
 }  // namespace pf

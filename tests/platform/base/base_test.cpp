@@ -24,9 +24,13 @@ TEST(Log, AFloodOfOneKindBecomesACountOnceItsSecondIsOver) {
     SteppedClock clock;
     LogGate gate(clock);
     testing::internal::CaptureStderr();
-    for (int packet = 1; packet <= 100000; ++packet) log("error", "unknown id " + std::to_string(packet));
+    // The words and the number given apart are one line of the same kind.
+    for (int packet = 1; packet <= 100000; ++packet) {
+        if (packet % 2) log("error", "unknown id " + std::to_string(packet));
+        if (packet % 2 == 0) log("error", "unknown id ", packet);
+    }
     log("error", "channel: the socket closed");
-    log("update", "unknown id 7");
+    log("update", "unknown id ", 7);
     clock.set(clock.now() + 1);
     log("error", "unknown id 100001");
     EXPECT_THAT(linesOf(testing::internal::GetCapturedStderr()),
