@@ -177,6 +177,34 @@ GLenum stencilOperation(Pipeline::Stencil mode) {
     return GL_KEEP;
 }
 
+/// A black picture from the bottom left corner over that share of the window's width and height, unblended and
+/// sampled nearest, then blended and sampled linearly. Its texture is the driver's alone: the textures that go wait in
+/// a list of the main thread's, and this may run on another.
+void drawInBothStates(GLuint program, float share) {
+    const std::uint8_t black[] = {0, 0, 0, 255};
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, black);
+    const auto corner = [share](float across, float up) {
+        return Vertex{
+            across * share * float(DESIGN_SIZE.width), up * share * float(DESIGN_SIZE.height), across, up, {}, {}};
+    };
+    const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glUseProgram(program);
+    for (const bool nearest : {true, false}) {
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        setEnabled(GL_BLEND, !nearest);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glDeleteTextures(1, &picture);
+}
+
 }  // namespace
 
 GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int width, int height,
@@ -322,7 +350,7 @@ GpuTexture::~GpuTexture() {
     }
 }
 
-Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
+Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()), _handover(std::move(handover)) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
     mapLargeBlocksApart();
     compilePrograms();
@@ -330,7 +358,7 @@ Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()) {
     _frameWindow = std::make_unique<FrameWindow>(*this);
     _frames = std::make_unique<FrameCache>(*_frameWindow);
     _objects->beforeChange = [this] { _frames->release(); };
-    _readying = std::make_unique<GpuReadying>(std::move(handover), [this] { drawAhead(); });
+    _readying = std::make_unique<GpuReadying>(_handover, [this] { drawAhead(); });
 }
 
 Gpu::~Gpu() {
@@ -340,6 +368,12 @@ Gpu::~Gpu() {
     for (const auto& texture : _objects->gone) glDeleteTextures(1, &texture.id);
     for (const auto& [kind, program] : _objects->programs) glDeleteProgram(program);
     glDeleteBuffers(2, _objects->buffers);
+}
+
+void Gpu::drawAheadAfterTheFirstFrame() {
+    if (_untintedDrawn) return;
+    _readying->wait();
+    _readying = std::make_unique<GpuReadying>(_handover, [this] { drawUntintedAhead(); });
 }
 
 void Gpu::waitUntilReady() {
@@ -373,26 +407,20 @@ void Gpu::compilePrograms() {
     _objects->program(false, Shading::Tinted);
 }
 
-/// A black picture over the whole window, which every frame clears first: unblended and sampled nearest, as pictures
-/// of their own that show their texels one to a pixel are drawn, as they are, then tinted, blended and sampled
-/// linearly, as most others. The stencil is cleared too, so that the first frame need not. Nothing is flushed here:
-/// letting go of the context flushes, after the work handed over meanwhile, which the rasterizer filling the window
-/// would otherwise slow.
+/// A black picture over the whole window, which every frame clears first, with the tinted program: unblended and
+/// sampled nearest, as pictures of their own that show their texels one to a pixel are drawn, then blended and
+/// sampled linearly, as most others. A second state of a program costs the driver a fraction of its first. The
+/// stencil is cleared too, so that the first frame need not. Nothing is flushed here: letting go of the context
+/// flushes, after the work handed over meanwhile, which the rasterizer filling the window would otherwise slow.
 void Gpu::drawAhead() {
     glClear(GL_STENCIL_BUFFER_BIT);
-    const std::uint8_t black[] = {0, 0, 0, 255};
-    GpuTexture picture(_objects, PixelFormat::Rgba, 1, 1, black);
-    const auto corner = [](float across, float up) {
-        return Vertex{across * float(DESIGN_SIZE.width), up * float(DESIGN_SIZE.height), across, up, {}, {}};
-    };
-    const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-    for (const bool nearest : {true, false}) {
-        glUseProgram(_objects->program(false, nearest ? Shading::Untinted : Shading::Tinted));
-        picture.setNearest(nearest);
-        setEnabled(GL_BLEND, !nearest);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    }
+    drawInBothStates(_objects->program(false, Shading::Tinted), 1);
+}
+
+/// Its quads cover no pixel: the driver builds its code for them all the same, and nothing is rasterized.
+void Gpu::drawUntintedAhead() {
+    drawInBothStates(_objects->program(false, Shading::Untinted), 0);
+    _untintedDrawn = true;
 }
 
 std::unique_ptr<GpuTexture> Gpu::makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels) {
@@ -498,7 +526,9 @@ void Gpu::drawNow(const DrawCall& call) {
     }
     const bool testsAlpha = pipeline.alphaThreshold >= 0;
     if (mode.opaque && !testsAlpha) glDisable(GL_BLEND);
-    const GLuint program = _objects->program(testsAlpha, shadingOf(call.vertices, mode.withEffects));
+    Shading shading = shadingOf(call.vertices, mode.withEffects);
+    if (shading == Shading::Untinted && !_untintedDrawn) shading = Shading::Tinted;
+    const GLuint program = _objects->program(testsAlpha, shading);
     glUseProgram(program);
     if (testsAlpha) glUniform1f(glGetUniformLocation(program, "threshold"), pipeline.alphaThreshold);
     if (call.texture) {

@@ -109,6 +109,10 @@ public:
     explicit Gpu(ContextHandover handover);
     ~Gpu();
 
+    /// Once the first frame is up: draws ahead, on a thread of its own again, with the program that the first frame
+    /// went without, while this one waits for its next step. The context comes back at the first call that needs it.
+    void drawAheadAfterTheFirstFrame();
+
     /// Waits until the driver is ready and the context is current on this thread again. Every call here that needs
     /// the driver does; so must any other use of the context.
     void waitUntilReady();
@@ -173,6 +177,8 @@ private:
 
     void compilePrograms();
     void drawAhead();
+    /// Draws in those states with the untinted program, on quads that cover no pixel.
+    void drawUntintedAhead();
     void apply(const Pipeline& pipeline);
     /// Keeps `_stencilChanged` up to date with a draw in that pipeline.
     void noteStencil(const Pipeline& pipeline);
@@ -190,11 +196,16 @@ private:
     /// ended over all of that, the stencil is clear again and the next frame need not clear it, which a software
     /// driver pays for on every pixel, even after a frame that used masks.
     std::optional<Rect> _stencilChanged;
+    ContextHandover _handover;
     std::unique_ptr<GpuReadying> _readying;
     /// Lets a picture of a frame's first draws stand for them when the next frames begin with them again.
     std::unique_ptr<FrameWindow> _frameWindow;
     int _largestTexture = 0;  ///< Wide or high: a viewport larger than that cannot be kept in a picture.
     std::unique_ptr<FrameCache> _frames;
+    /// Whether the untinted program has been drawn with. A program's first draw has the driver build its code for a
+    /// while, which the first frame's opaque white quads spare it: until then they take the tinted program, whose
+    /// tint of exactly one gives the same pixels.
+    bool _untintedDrawn = false;
 };
 
 }  // namespace pf

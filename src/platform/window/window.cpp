@@ -195,7 +195,7 @@ void Window::present() {
     gpu().waitUntilReady();
     SDL_GL_SwapWindow(_native->window);
     if (_native->offscreen) gpu().finish();
-    ++_native->presented;
+    if (++_native->presented == 1) gpu().drawAheadAfterTheFirstFrame();
 }
 
 std::int64_t Window::presentedFrames() const {
