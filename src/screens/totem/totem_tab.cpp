@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/game/state.h"
 #include "model/core/context.h"
@@ -99,6 +100,11 @@ void TotemTab::initialize() {
         cell.name = cell.widget->child<pf::Label>("name");
         cell.plus = cell.widget->child<pf::Widget>("plus");
         cell.isRace = index == 1;
+        // The cell's menu opens where the finger left it.
+        cell.widget->setOnTouch(_scope.makeHandle([this](const pf::Touch& touch) {
+            if (touch.phase == pf::TouchPhase::Began) _cellTouchEnd.reset();
+            if (touch.phase == pf::TouchPhase::Ended) _cellTouchEnd = touch.position;
+        }));
         cell.widget->setOnTap(_scope.makeHandle([this, index] { onTouchCell(index); }));
     }
     _root->child<pf::Widget>("Panel/ButtonTotemIntro")->setOnTap(_scope.makeHandle([] {
@@ -333,12 +339,13 @@ void TotemTab::chooseTotem() {
 }
 
 void TotemTab::onTouchCell(int index) {
+    const std::optional<pf::Vec2> touchEnd = std::exchange(_cellTouchEnd, std::nullopt);
     _cell = index;
     const TotemPos* slot = record(_selected);
     if (!slot || slot->totem_id == 0) return prompts().toast("请先选择需镶嵌的图腾！");
     Cell& cell = _cells[index - 1];
     if (cell.material.material_id == 0 || cell.material.is_mock) return openElements(cell);
-    const pf::Vec2 at = cell.widget->toWorld(cell.widget->size().center());
+    const pf::Vec2 at = touchEnd.value_or(cell.widget->toWorld(cell.widget->size().center()));
     Util::ButtonList::show(nullptr, at, {"更换", "合成"},
                            _scope.makeHandle([this](int entry, const std::string&) { onMenu(entry); }));
     const auto& marked = _compound.contains(_selected) ? _compound.at(_selected) : std::vector<int>{};

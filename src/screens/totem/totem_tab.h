@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "framework/scope.h"
 #include "model/totem/totem_vo.h"
@@ -74,7 +75,8 @@ private:
 
     int _selected;
     int _cell = 0;
-    int _shownTotem = 0;  ///< whose details are drawn
+    std::optional<pf::Vec2> _cellTouchEnd;  ///< where the last touch on a cell ended; none for a guide's press
+    int _shownTotem = 0;                    ///< whose details are drawn
     std::map<int, std::unique_ptr<TotemItem>> _items;
     std::array<Cell, 3> _cells;
     std::map<int, std::vector<int>> _compound;

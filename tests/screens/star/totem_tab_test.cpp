@@ -10,6 +10,7 @@
 #include "protocol/p34.pb.h"
 #include "screens/star/star_main_view.h"
 #include "support/app/town_test.h"
+#include "ui/choices/button_list.h"
 #include "ui/ui_style.h"
 
 namespace gm {
@@ -82,6 +83,25 @@ TEST_F(TotemTabs, AWaitingTotemShowsMockElementsAndAnEmptyBagSaysWhereToGetThem)
     tap("element_500066");
     EXPECT_THAT(sentTexts<p34::cs_34001>(), ElementsAre("pos: 2 m_pos: 2 material_id: 500066"));
     EXPECT_TRUE(sentTexts<p34::cs_34002>().empty());
+}
+
+/// The menu of an inlaid element opens where the finger left the cell, not at the cell's centre.
+TEST_F(TotemTabs, AnElementsMenuOpensWhereTheTouchEnded) {
+    auto& tab = open();
+    const auto cell = tab.getMaterialCell(2);
+    const pf::Vec2 centre = cell->toWorld(cell->size().center());
+    std::vector<pf::Vec2> menus;
+    for (const pf::Vec2 offset : {pf::Vec2{-30, -20}, pf::Vec2{30, 20}}) {
+        pilot::tapAt(centre + offset);
+        step(0.2);
+        const auto change = Util::ButtonList::getButtonAtIndex(1);
+        ASSERT_NE(change, nullptr);
+        menus.push_back(change->parent()->position());
+        Util::ButtonList::hide();
+        step(0.2);
+    }
+    EXPECT_EQ(menus[1].x - menus[0].x, 60);
+    EXPECT_EQ(menus[1].y - menus[0].y, 40);
 }
 
 TEST_F(TotemTabs, RemovingATotemTakesItsElementsOutFirst) {
