@@ -339,8 +339,6 @@ public:
 
     void show(void* picture) override { _gpu.drawNow(wholeViewport(*static_cast<GpuTexture*>(picture))); }
 
-    void clear(const Rect& area) override { _gpu.clearWithin(area); }
-
 private:
     Gpu& _gpu;
 };
@@ -474,22 +472,12 @@ void Gpu::releaseScratch() {
     if (std::exchange(_decoded, false)) returnFreePages();
 }
 
-void Gpu::scissor(const Rect& clip) {
+void Gpu::apply(const Pipeline& pipeline) {
     const auto pixelX = [&](double x) { return std::lround(_viewport.x + x * _viewport.width / DESIGN_SIZE.width); };
     const auto pixelY = [&](double y) { return std::lround(_viewport.y + y * _viewport.height / DESIGN_SIZE.height); };
+    const Rect& clip = pipeline.clip;
     glScissor(pixelX(clip.x), pixelY(clip.y), pixelX(clip.right()) - pixelX(clip.x),
               pixelY(clip.top()) - pixelY(clip.y));
-}
-
-void Gpu::clearWithin(const Rect& area) {
-    scissor(area);
-    glColorMask(true, true, true, true);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void Gpu::apply(const Pipeline& pipeline) {
-    scissor(pipeline.clip);
 
     noteStencil(pipeline);
     const bool paints = pipeline.stencil == Pipeline::Stencil::Test;

@@ -180,10 +180,6 @@ private:
     /// Draws in those states with the untinted program, on quads that cover no pixel.
     void drawUntintedAhead();
     void apply(const Pipeline& pipeline);
-    /// Draws only within that design area from now on.
-    void scissor(const Rect& clip);
-    /// Clears that design area as a frame clears the viewport.
-    void clearWithin(const Rect& area);
     /// Keeps `_stencilChanged` up to date with a draw in that pipeline.
     void noteStencil(const Pipeline& pipeline);
     void drawNow(const DrawCall& call);
