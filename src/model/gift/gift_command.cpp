@@ -55,7 +55,7 @@ void handle14112(const p14::sc_14112& answer) {
 void handle40001(const p40::sc_40001& answer) {
     GiftVo& record = gifts().giftVo;
     record.gotDailyChargeList.assign(answer.type().begin(), answer.type().end());
-    record.dailyChargeDm = static_cast<int>(answer.dm());
+    record.dailyChargeDm = answer.dm();
     gifts().giftAvailableChanged.notify();
 }
 

@@ -1,6 +1,7 @@
 // The kinds of gifts, and what the server has told of them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ struct GiftVo {
     // Today's crystals.
     int consumeDm = 0;
     int consumeBindDm = 0;
-    int dailyChargeDm = 0;
+    std::int64_t dailyChargeDm = 0;  ///< sent unsigned
 
     // The monthly sign-in.
     int signDay = 1;              ///< today, from 1 to 30

@@ -49,6 +49,9 @@ TEST_F(Gifts, DailyGiftsFollowTodaysTotals) {
     EXPECT_EQ(gifts.firstAvailableDailyChargeGift().value().position, 2);
     push<p40::sc_40001>("dm: 1000 type: [1, 2, 3]");
     EXPECT_FALSE(gifts.hasDailyChargeGiftLeft());
+    // The total is unsigned on the wire; one above the largest int still reaches every tier.
+    push<p40::sc_40001>("dm: 3000000000");
+    EXPECT_EQ(gifts.firstAvailableDailyChargeGift().value().position, 1);
 }
 
 TEST_F(Gifts, LevelGiftsRaiseTheNoticeAfterTheDaysFirstRead) {
