@@ -114,7 +114,7 @@ void CrystalStoreItem::setTouchEnabled(bool enabled) {
     _cell.setTouchEnabled(enabled);
     for (Slot& slot : _slots) {
         slot.buy->setTouchEnabled(enabled);
-        slot.iconHolder->setTouchEnabled(enabled);
+        if (slot.icon && slot.icon->item()) slot.icon->item()->setTouchEnabled(enabled);
     }
 }
 

@@ -129,7 +129,10 @@ void MallItemView::applyEntry(Slot& slot, const tables::MallItems* offer, const 
 
 void MallItemView::setTouchEnabled(bool enabled) {
     _cell.setTouchEnabled(enabled);
-    for (Slot& slot : _slots) slot.buy->setTouchEnabled(enabled);
+    for (Slot& slot : _slots) {
+        slot.buy->setTouchEnabled(enabled);
+        if (slot.icon && slot.icon->item()) slot.icon->item()->setTouchEnabled(enabled);
+    }
 }
 
 }  // namespace gm::Mall

@@ -2,8 +2,14 @@
 #include "model/core/util.h"
 #include "model/mall/mall_routes.h"
 #include "pilot/driver/hand.h"
+#include "platform/layout/layout.h"
+#include "platform/widgets/image.h"
 #include "protocol/p14.pb.h"
+#include "screens/mall/crystal_store_item.h"
+#include "screens/mall/mall_item_view.h"
 #include "screens/pack/bag_screens.h"
+#include "tables/t_mall_items_table.h"
+#include "ui/icons/item_icon.h"
 
 namespace gm {
 namespace {
@@ -11,6 +17,18 @@ namespace {
 using namespace testing;
 
 constexpr const char* GOLD_PACK_TODAY = "mall_list { mall_item_id: 420001 is_purchase_limited: true remaining_num: 3 }";
+
+/// Whether each item icon under the node takes touches, in tree order.
+std::vector<bool> iconTouches(const pf::Node& node) {
+    std::vector<bool> found;
+    for (const pf::NodePtr& child : node.children()) {
+        if (const auto icon = std::dynamic_pointer_cast<Util::UIItemIcon>(child))
+            found.push_back(icon->item()->isTouchEnabled());
+        const std::vector<bool> below = iconTouches(*child);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
 
 struct CrystalStore : test::BagScreens {
     void open(const std::string& player, const std::string& entries = GOLD_PACK_TODAY) {
@@ -108,6 +126,25 @@ TEST_F(CrystalStore, TheLevelDiscountHalvesTheGemPackInThePicker) {
     tap("btn_ok");
     EXPECT_THAT(sentTexts<p14::cs_14041>(), ElementsAre("mall_item_id: 10007 buy_num: 6"))
         << "three bound crystals buy six at half price";
+}
+
+// Both kinds of cell switch the touches of their item icons with those of their buy buttons.
+TEST_F(CrystalStore, ACellsTouchesSwitchItsItemIconsToo) {
+    signIn("lev: 1");
+    const auto* offer = tables::find(&tables::MallItems::mall_item_id, 420002);
+    const auto check = [offer](auto& cell, const pf::Widget& widget) {
+        cell.setData(offer, offer);
+        cell.setTouchEnabled(false);
+        EXPECT_THAT(iconTouches(widget), ElementsAre(false, false));
+        cell.setTouchEnabled(true);
+        EXPECT_THAT(iconTouches(widget), ElementsAre(true, true));
+    };
+    const auto crystalWidget = pf::loadLayout("ui/new_crystal_store_item.json");
+    Mall::CrystalStoreItem crystalCell(*crystalWidget);
+    check(crystalCell, *crystalWidget);
+    const auto mallWidget = pf::loadLayout("ui/new_mall_items.json");
+    Mall::MallItemView mallCell(*mallWidget);
+    check(mallCell, *mallWidget);
 }
 
 TEST_F(CrystalStore, AnEmptySearchAsksForAName) {
