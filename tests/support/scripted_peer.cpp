@@ -60,8 +60,10 @@ bool ScriptedPeer::isConnected() const {
 }
 
 std::shared_ptr<ScriptedPeer::Link> ScriptedPeer::connectedLink() const {
-    if (!isConnected()) throw fw::Error("the client is not connected to the scripted peer");
-    return _link.lock();
+    auto link = _link.lock();
+    if (!link || link->phase != Link::Phase::Connected)
+        throw fw::Error("the client is not connected to the scripted peer");
+    return link;
 }
 
 void ScriptedPeer::push(const fw::Message& message) {

@@ -25,8 +25,7 @@ void ProtocolDispatcher::removeAllListeners() {
 }
 
 void ProtocolDispatcher::dispatchProtocol(int protocolId, const Message& message) const {
-    const auto found = _kinds.find(protocolId);
-    if (found != _kinds.end()) found->second.listeners.call(&message, found->second.name);
+    if (const Kind* kind = findKind(protocolId)) kind->listeners.call(&message, kind->name);
 }
 
 std::vector<int> ProtocolDispatcher::registeredIds() const {
@@ -37,9 +36,9 @@ std::vector<int> ProtocolDispatcher::registeredIds() const {
 }
 
 ProtocolDispatcher::Delivery ProtocolDispatcher::parseAndDispatch(int protocolId, std::string_view body) {
-    const auto found = _kinds.find(protocolId);
-    if (found == _kinds.end()) return Delivery::NoListener;
-    const Kind& kind = found->second;  // Stays in place when a handler registers for another kind.
+    const Kind* found = findKind(protocolId);
+    if (!found) return Delivery::NoListener;
+    const Kind& kind = *found;  // Stays in place when a handler registers for another kind.
     const std::unique_ptr<Message> message(kind.prototype->New());
     // A new message is clear already: merging into it parses it without clearing it first, which takes a third of a
     // small message's parse when the schemas are built for code size.
@@ -48,6 +47,15 @@ ProtocolDispatcher::Delivery ProtocolDispatcher::parseAndDispatch(int protocolId
     willDispatch(protocolId);
     kind.listeners.call(message.get(), kind.name);
     return Delivery::Delivered;
+}
+
+const ProtocolDispatcher::Kind* ProtocolDispatcher::findKind(int protocolId) const {
+    if (_lastKind && _lastId == protocolId) return _lastKind;
+    const auto found = _kinds.find(protocolId);
+    if (found == _kinds.end()) return nullptr;
+    _lastId = protocolId;
+    _lastKind = &found->second;
+    return _lastKind;
 }
 
 }  // namespace fw

@@ -44,7 +44,13 @@ private:
         CallbackList listeners;
     };
 
+    /// The kind of `protocolId`, or null. Kinds are never removed, so the one found last is kept for the next
+    /// message: a flood of one kind skips the hash and its division.
+    const Kind* findKind(int protocolId) const;
+
     std::unordered_map<int, Kind> _kinds;
+    mutable int _lastId = 0;
+    mutable const Kind* _lastKind = nullptr;
 };
 
 }  // namespace fw

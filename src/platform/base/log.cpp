@@ -35,7 +35,7 @@ void log(std::string_view tag, std::string_view message) {
 
 void log(std::string_view tag, std::string_view words, long long number) {
     auto* gate = LogGate::currentOrNull();
-    if (!gate || gate->admits(tag, words)) print(tag, fmt::format("{}{}", words, number));
+    if (!gate || gate->admitsKind(tag, words)) print(tag, fmt::format("{}{}", words, number));
 }
 
 LogGate::~LogGate() {
@@ -43,13 +43,16 @@ LogGate::~LogGate() {
 }
 
 bool LogGate::admits(std::string_view tag, std::string_view message) {
+    return admitsKind(tag, wordsOf(message));
+}
+
+bool LogGate::admitsKind(std::string_view tag, std::string_view words) {
     const double now = _clock.now();
     if (!(now >= _secondStart && now < _secondStart + 1)) {
         printHeldCounts();
         _secondStart = now;
     }
     // A flood is of one kind: its count is found again without making the kind's name.
-    const std::string_view words = wordsOf(message);
     if (_last == _lines.end() || !isKind(_last->first, tag, words)) {
         _last = _lines.try_emplace(std::string(tag) + '\n' + std::string(words), 0).first;
     }

@@ -24,6 +24,8 @@ public:
 
     /// Whether a line may be printed now; counts it when not.
     bool admits(std::string_view tag, std::string_view message);
+    /// The same for a line whose kind is known: `words` are its words before the first colon or digit.
+    bool admitsKind(std::string_view tag, std::string_view words);
 
 private:
     void printHeldCounts();
