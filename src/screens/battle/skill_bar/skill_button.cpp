@@ -102,7 +102,7 @@ void FightSkillButton::build() {
 
 void FightSkillButton::addFuryBadge() {
     const int cost = _setup.skill->costFury;
-    const auto badge = pf::make<pf::Image>(cost == 0 ? "battle_furybg2.png" : "battle_furybg1.png");
+    const auto badge = pf::make<pf::Image>(cost == 0 ? NAME_FURY_BG_2 : NAME_FURY_BG_1);
     badge->setPosition(30, -23);
     _icon->addChild(badge, ORDER::TYPE);
     const auto words = cost == 0 ? "+" + std::to_string(ADD_FURY_NUM) : "-" + std::to_string(cost);

@@ -18,6 +18,9 @@ class FightSkillButton : public fw::Scope {
 public:
     static constexpr double CLICK_SCALE = 0.8;
     static constexpr int ADD_FURY_NUM = 6;
+    /// The badges of a skill that costs fury, and of one that brings it.
+    static constexpr const char* NAME_FURY_BG_1 = "battle_furybg1.png";
+    static constexpr const char* NAME_FURY_BG_2 = "battle_furybg2.png";
 
     struct Setup {
         int index;  ///< the cell's number, from 1
