@@ -219,6 +219,8 @@ TEST_F(BattlePanels, TheRoundPanelCountsDeathsWhenTheStarsDo) {
           "star_type: 2 star_eval { round: 1 star: 2 } star_eval { round: 0 star: 3 }");
     EXPECT_EQ(textOf("roundBg/caption"), "死亡");
     EXPECT_EQ(textOf("roundBg/counter"), "0/1");
+    const auto counter = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("roundBg/counter"));
+    EXPECT_EQ(counter->style().hAlign, pf::HAlign::Left) << "the count reads on from its caption";
     manager().getUnitById(2)->vo().setCurHp(0);
     step(0.1);
     EXPECT_EQ(textOf("roundBg/counter"), "1/1");
