@@ -158,12 +158,23 @@ void UniversalShopPanel::searchItem(const std::string& name) {
     }
 }
 
+// Only the targets that the step names are looked for: finding a store's item may scroll the store's list.
 UniversalShopPanel::Targets UniversalShopPanel::getGuideTargetByChildIndex(const GuideInfo& info) {
     const int param = info.paramNumber();
-    pf::WidgetPtr tab = _radioTextGroup ? _radioTextGroup->getBtnByIndex(getStoreIndexByType(param)) : nullptr;
-    pf::WidgetPtr item = _currentView ? _currentView->getTargetItemByIndex(param) : nullptr;
-    pf::WidgetPtr ok = _currentView ? _currentView->getExchangeViewComponent("okBtn") : nullptr;
-    return getTargetListByIndexList(info, {tab, item, _guidedClose, ok});
+    const auto target = [&](int index) -> pf::WidgetPtr {
+        switch (index) {
+            case 1: return _radioTextGroup ? _radioTextGroup->getBtnByIndex(getStoreIndexByType(param)) : nullptr;
+            case 2: return _currentView ? _currentView->getTargetItemByIndex(param) : nullptr;
+            case 3: return _guidedClose;
+            case 4: return _currentView ? _currentView->getExchangeViewComponent("okBtn") : nullptr;
+            default: return nullptr;
+        }
+    };
+    Targets targets;
+    for (const int index : info.indexList) {
+        if (pf::WidgetPtr found = target(index)) targets.push_back(std::move(found));
+    }
+    return targets;
 }
 
 pf::WidgetPtr UniversalShopPanel::getCurrentViewTargetItemByIndex(std::optional<int> index) {

@@ -182,6 +182,18 @@ TEST_F(ExchangeStores, TheExpeditionStoreGatesByLevelAndAnswersItsExchange) {
     EXPECT_THAT(shown.takeToasts(), ElementsAre("兑换失败", "兑换成功"));
 }
 
+TEST_F(ExchangeStores, AGuideStepScrollsTheShownStoreOnlyWhenItAsksForAnItem) {
+    open(STORETYPE::BURN, "lev: 40");
+    const Common::CircleListView& list = *dynamic_cast<Mall::ExchangeStoreView&>(*panel().currentView()).listView();
+    const std::string lastGoods = "410007";  // in the eighth of nine rows
+    for (const int index : {1, 3, 4}) {
+        panel().getGuideTargetByChildIndex({{index}, lastGoods});
+        EXPECT_EQ(list.getCurShowIndex(), 1) << "target " << index;
+    }
+    EXPECT_THAT(panel().getGuideTargetByChildIndex({{2}, lastGoods}), SizeIs(1));
+    EXPECT_GT(list.getCurShowIndex(), 1);
+}
+
 TEST_F(ExchangeStores, AShortExpeditionCurrencyOffersTheExpeditionAndClosesThePanel) {
     open(STORETYPE::BURN, "lev: 22 yz_copper1: 10");
     panel().currentView()->getTargetItemByIndex(101002)->activate();
