@@ -9,9 +9,20 @@ Node takeStage() {
     return moveTo("f", "$,0,-60");
 }
 
-/// The usual part of the hero itself.
-Node pose(std::initializer_list<const char*> cries = {}, std::string name = "attack2") {
-    return seq(takeStage(), sounds(cries), perform(std::move(name)));
+Node cries(std::initializer_list<const char*> names) {
+    Nodes inTurn;
+    for (const char* name : names) inTurn.push_back(sound(name));
+    return seq(std::move(inTurn));
+}
+
+/// The usual part of the hero itself: it takes the stage, cries out and attacks, each in turn.
+Node pose(std::initializer_list<const char*> cryNames = {}, std::string name = "attack2") {
+    return seq(takeStage(), cries(cryNames), perform(std::move(name)));
+}
+
+/// The same for a hero that cries out before it takes the stage.
+Node cryThenPose(const char* cry, std::string name = "attack2") {
+    return seq(sound(cry), takeStage(), perform(std::move(name)));
 }
 
 Node aura(double time, std::string eid, Key name = "e1") {
@@ -40,7 +51,7 @@ Node hero603022() {
 
 Node hero603023() {
     return spawn(pose(), at(0.2, effectAt("f,0,0", "10098_a", {.z = RAISED})),
-                 at(0.5, effectAt("f,300,0", "10098_b", {.z = RAISED}), effectAt("f,300,0", "10098_c")));
+                 at(0.5, effectAt("f,300,0", "10098_b", {.z = RAISED})), at(0.5, effectAt("f,300,0", "10098_c")));
 }
 
 Node hero603024() {
@@ -75,7 +86,7 @@ Node hero800100() {
 }
 
 Node hero800200() {
-    return spawn(pose({"effect_yell_player_girl"}), at(0.62, inFront("f", "10006_a")),
+    return spawn(cryThenPose("effect_yell_player_girl"), at(0.62, inFront("f", "10006_a")),
                  at(0.7, sound("effect_buff"), inFront("f", "10006_c"), behind("f", "10006_b")),
                  voiceLine(0.5, "effect_voice_800200"));
 }
@@ -85,7 +96,7 @@ Node hero800300() {
 }
 
 Node hero800400() {
-    return spawn(seq(takeStage(), actionOnce("f", "attack2"), moveHome("f", 0.1), stand("f"), resetZ("f")),
+    return spawn(takeStage(), seq(actionOnce("f", "attack2"), moveHome("f", 0.1), stand("f"), resetZ("f")),
                  sound("effect_yell_human_girl"), at(0.3, sound("effect_skill_manyarrow")),
                  at(0.7, effectAt("f,0,0", "10014_a", {.z = 10001})),
                  at(1, effectAt("f,240,50", "10014_b", {.z = RAISED})), voiceLine(1, "effect_voice_800400"));
@@ -112,13 +123,14 @@ Node hero800800() {
 }
 
 Node hero800900() {
-    return spawn(pose({"effect_yell_human_girl"}), inFront("f", "10020_a"),
+    return spawn(cryThenPose("effect_yell_human_girl"), inFront("f", "10020_a"),
                  at(0.6, effectAt("f,0,0", "10020_b", {.z = RAISED})), at(0.8, effectAt("f,200,0", "10020_c")));
 }
 
 Node hero801000() {
-    return spawn(pose({"effect_suffer_arrow"}), effectAt("f,0,0", "10022_a", {.z = RAISED}),
-                 behind("f", "10022_c", {.scale = 0.8, .y = -65}), inFront("f", "10022_b", {.scale = 0.8, .y = -65}));
+    return spawn(pose(), effectAt("f,0,0", "10022_a", {.z = RAISED}),
+                 seq(sound("effect_suffer_arrow"), behind("f", "10022_c", {.scale = 0.8, .y = -65}),
+                     inFront("f", "10022_b", {.scale = 0.8, .y = -65})));
 }
 
 Node hero801100() {
@@ -132,7 +144,7 @@ Node hero801700() {
 }
 
 Node hero801800() {
-    return spawn(pose({"effect_yell_littlegirl"}, "attack1"), inFront("f", "10078_a"),
+    return spawn(cryThenPose("effect_yell_littlegirl", "attack1"), inFront("f", "10078_a"),
                  at(0.9, effectAt("f,200,0", "10073_b")), at(1.4, effectAt("f,0,0", "10078_b", {.z = RAISED})),
                  aura(0.6, "30004_a", "e2"));
 }
@@ -187,8 +199,8 @@ Node hero820600() {
 }
 
 Node hero820700() {
-    return spawn(pose({"effect_yell_troll_male"}),
-                 at(0.8, inFront("f", "10034_b"), inFront("f", "10034_d"), behind("f", "10034_c")),
+    return spawn(pose({"effect_yell_troll_male"}), at(0.8, inFront("f", "10034_b")),
+                 at(0.8, inFront("f", "10034_d"), behind("f", "10034_c")),
                  at(0.83, sound("effect_skill_heal_single_nature")));
 }
 
@@ -203,10 +215,10 @@ Node hero821000() {
 }
 
 Node hero821100() {
-    return spawn(pose({"effect_yell_animal_lion"}),
-                 at(0.8, inFront("f", "400017_a", {.scale = 2}), sound("effect_suffer_fire_burning"),
-                    inFront("f", "10030_b"), delay(0.2), inFront("f", "10048_c")),
-                 aura(0.6, "30004_a"));
+    return spawn(
+        pose({"effect_yell_animal_lion"}), at(0.8, inFront("f", "400017_a", {.scale = 2})),
+        at(0.8, sound("effect_suffer_fire_burning"), inFront("f", "10030_b"), delay(0.2), inFront("f", "10048_c")),
+        aura(0.6, "30004_a"));
 }
 
 Node hero821700() {
@@ -220,13 +232,14 @@ Node hero821800() {
 }
 
 Node hero840000() {
-    return spawn(pose({"effect_yell_orc_male", "effect_attack_sword"}),
-                 seq(effectAt("f,0,0", "10074_a", {.name = "e0", .z = 10001}), effectOnce("e0", "10074_b")));
+    return spawn(pose({"effect_yell_orc_male"}),
+                 seq(sound("effect_attack_sword"), effectAt("f,0,0", "10074_a", {.name = "e0", .z = 10001}),
+                     effectOnce("e0", "10074_b")));
 }
 
 Node hero840100() {
-    return spawn(pose({"effect_attack_throw"}), at(0.8, effectAt("f,0,0", "10066_a", {.z = 20000})),
-                 at(1.8, inFront("f", "10066_b", {.x = 200})));
+    return spawn(takeStage(), sound("effect_attack_throw"), perform("attack2"),
+                 at(0.8, effectAt("f,0,0", "10066_a", {.z = 20000})), at(1.8, inFront("f", "10066_b", {.x = 200})));
 }
 
 Node hero840600() {
@@ -236,8 +249,9 @@ Node hero840600() {
 }
 
 Node hero900000() {
-    return spawn(pose({"effect_yell_animal_lion"}), at(0.7, sound("effect_suffer_fire_burning2"),
-                                                       effectAt("f,600,-85", "10072_a", {.scale = 2, .z = RAISED})));
+    return spawn(
+        cryThenPose("effect_yell_animal_lion"),
+        at(0.7, sound("effect_suffer_fire_burning2"), effectAt("f,600,-85", "10072_a", {.scale = 2, .z = RAISED})));
 }
 
 Node hero900100() {
@@ -246,7 +260,8 @@ Node hero900100() {
 }
 
 Node hero900200() {
-    return spawn(pose({"effect_yell_demon_male"}), at(0.6, inFront("f", "10064_a", {.scale = 1.5, .x = 200, .y = 100})),
+    return spawn(cryThenPose("effect_yell_demon_male"),
+                 at(0.6, inFront("f", "10064_a", {.scale = 1.5, .x = 200, .y = 100})),
                  voidBursts("$,-500,90", "$,-400,-160", "$,-200,-60"), at(0.9, sound("effect_suffer_dark")));
 }
 

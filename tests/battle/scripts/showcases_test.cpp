@@ -31,6 +31,27 @@ TEST_F(Showcases, EachEndsWithItsHeroStandingInView) {
     EXPECT_EQ(played, 51);
 }
 
+// A cry that comes before the hero takes the stage is heard at once; a hero that attacks as it takes the stage does
+// so at once; the others attack a step later.
+TEST_F(Showcases, TheFirstStepsComeInTheirOrder) {
+    struct Case {
+        const char* modelId;
+        int soundsAtOnce;
+        bool attacksAtOnce;
+    };
+    const Case cases[] = {
+        {"600600", 0, false}, {"800200", 1, false}, {"800900", 1, false}, {"801800", 1, false}, {"900000", 1, false},
+        {"900200", 1, false}, {"801000", 1, false}, {"840000", 1, false}, {"800400", 1, true},  {"840100", 1, true},
+    };
+    for (const auto& [modelId, soundsAtOnce, attacksAtOnce] : cases) {
+        SCOPED_TRACE(modelId);
+        begin(modelId);
+        EXPECT_EQ(handle->audioCount, soundsAtOnce);
+        EXPECT_EQ(attacker->model().actionName().starts_with("attack"), attacksAtOnce);
+        finish(6);
+    }
+}
+
 TEST_F(Showcases, AVoiceLineIsHeardOnlyTheFirstTime) {
     for (const int expectedSounds : {2, 1}) {
         begin("800000");
