@@ -222,7 +222,7 @@ Node hero821100() {
 }
 
 Node hero821700() {
-    return spawn(sound("effect_yell_draenei_female"), perform("attack2"), meteors(1.4), meteorSounds());
+    return spawn(seq(sound("effect_yell_draenei_female"), perform("attack2")), meteors(1.4), meteorSounds());
 }
 
 Node hero821800() {
@@ -272,7 +272,7 @@ Node youngDragon(const Key& name, Place place) {
 
 Node hero900300() {
     return spawn(
-        sound("effect_yell_animal_lion"), perform("attack2"),
+        seq(sound("effect_yell_animal_lion"), perform("attack2")),
         at(0.3, effectFor(0.3, "f,335,400", "10056_a", {.name = "e0", .scale = 1.5, .z = 9999}),
            spawn(sound("effect_buff"), dragonLight("e1", "$,-350,200"), at(0.1, dragonLight("e2", "$,-450,0")))),
         youngDragon("e3", "$,-350,0"), youngDragon("e4", "$,-450,-200"));
@@ -286,7 +286,7 @@ Node hero900400() {
 }
 
 Node hero900500() {
-    return spawn(sound("effect_yell_voidwalker"), perform("attack2"),
+    return spawn(seq(sound("effect_yell_voidwalker"), perform("attack2")),
                  seq(risingOrb("f"), delay(0.7), sound("effect_attack_fireball"), inFront("f", "10062_c", {.y = 50}),
                      delay(0.5), sound("effect_buff")),
                  aura(1.4, "30004_a"));

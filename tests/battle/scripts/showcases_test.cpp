@@ -31,8 +31,8 @@ TEST_F(Showcases, EachEndsWithItsHeroStandingInView) {
     EXPECT_EQ(played, 51);
 }
 
-// A cry that comes before the hero takes the stage is heard at once; a hero that attacks as it takes the stage does
-// so at once; the others attack a step later.
+// A cry that comes before the hero takes the stage, or before its attack where it stays in place, is heard at once; a
+// hero that attacks as it takes the stage does so at once; the others attack a step later.
 TEST_F(Showcases, TheFirstStepsComeInTheirOrder) {
     struct Case {
         const char* modelId;
@@ -42,6 +42,7 @@ TEST_F(Showcases, TheFirstStepsComeInTheirOrder) {
     const Case cases[] = {
         {"600600", 0, false}, {"800200", 1, false}, {"800900", 1, false}, {"801800", 1, false}, {"900000", 1, false},
         {"900200", 1, false}, {"801000", 1, false}, {"840000", 1, false}, {"800400", 1, true},  {"840100", 1, true},
+        {"821700", 1, false}, {"900300", 1, false}, {"900500", 1, false},
     };
     for (const auto& [modelId, soundsAtOnce, attacksAtOnce] : cases) {
         SCOPED_TRACE(modelId);
