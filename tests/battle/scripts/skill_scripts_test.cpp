@@ -217,6 +217,8 @@ TEST_F(SkillScripts, ThePreloadFindsWhatStandsOutsideTheGuards) {
         std::vector<std::string> models{};
     };
     const Case cases[] = {
+        {"100002_a", {"15002_a", "15002_b"}},  // the second blow falls on the first target when it stands alone
+        {"100002_b", {"15102_a", "15102_b"}},
         {"6030221", {"10090_a"}},
         {"6030231", {"10098_a", "10098_b"}},
         {"800101", {"10004_e", "10004_d", "10004_a", "10004_b", "10004_b"}},  // one target's aim and shot

@@ -108,11 +108,12 @@ Node skill100001_b(const FightHandle*) {
 
 Node doubleStrike(const FightHandle* handle, Node firstBlow, Node secondBlow, double firstHit, double secondHit) {
     const bool sameUnit = targetEqual(handle, {"t1", "t2"});
-    const Node attacker = seq(
-        moveFacing("f", "t1,170,0", 0.1, {.ghost = afterimages(), .autoAction = false}),
-        spawn(sound("effect_attack_sword"), actionOnce("f", "attack2"), at(0.08, std::move(firstBlow)),
-              at(0.5, ifTarget("t2", moveFacing("f", "t2,170,0", 0, {.autoAction = false}), std::move(secondBlow)))),
-        moveHome("f", 0.1, {.ghost = afterimages()}));
+    const Node attacker =
+        seq(moveFacing("f", "t1,170,0", 0.1, {.ghost = afterimages(), .autoAction = false}),
+            spawn(sound("effect_attack_sword"), actionOnce("f", "attack2"), at(0.08, std::move(firstBlow)),
+                  at(0.5, ifTarget("t2", moveFacing("f", "t2,170,0", 0, {.autoAction = false}))),
+                  at(0.5, std::move(secondBlow))),
+            moveHome("f", 0.1, {.ghost = afterimages()}));
     return seq(zOrder("f", RAISED),
                spawn(attacker,
                      at(firstHit, sound("effect_suffer_sword"), sameUnit ? showHurt("t1", 0.5) : hurt("t1"),
