@@ -15,6 +15,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/utf8.h"
+#include "platform/text/font_file.h"
 #include "platform/text/line_breaks.h"
 
 namespace pf {
@@ -95,6 +96,7 @@ GlyphBitmap copyBitmap(const FT_BitmapGlyphRec& glyph) {
 }  // namespace
 
 struct Font::Face {
+    std::unique_ptr<FontFile> file;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
@@ -110,7 +112,8 @@ struct Font::Face {
 };
 
 Font::Font() : _face(std::make_unique<Face>()) {
-    if (FT_Init_FreeType(&_face->library) || FT_New_Face(_face->library, FONT_FILE, 0, &_face->face) ||
+    _face->file = FontFile::open(FONT_FILE);
+    if (!_face->file || FT_Init_FreeType(&_face->library) || _face->file->openFace(_face->library, 0, &_face->face) ||
         FT_Stroker_New(_face->library, &_face->stroker)) {
         throw Error(std::string("cannot open the font ") + FONT_FILE);
     }
