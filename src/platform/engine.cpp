@@ -157,6 +157,10 @@ void Engine::prepareFirstFrame() {
     _parts->renderer.openFirstAtlasPage();
 }
 
+void Engine::releaseSpareDrawingRoom() {
+    _parts->renderer.releaseSpareRoom();
+}
+
 std::int64_t Engine::frameCount() const {
     return _parts->frameCount;
 }

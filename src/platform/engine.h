@@ -81,6 +81,8 @@ public:
     /// Does now what the first frame would do first, for a caller that would otherwise only wait: opens the atlas's
     /// first page, whose memory the driver takes a while to give.
     void prepareFirstFrame();
+    /// Between frames: see `Renderer::releaseSpareRoom`.
+    void releaseSpareDrawingRoom();
     /// Steps made, and the seconds that they add up to.
     std::int64_t frameCount() const;
     double time() const;

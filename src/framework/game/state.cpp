@@ -250,6 +250,8 @@ void purgeAllUnusedDatas() {
     // The glyphs of closed screens would otherwise keep their pages, and with them a page of the atlas.
     pf::Engine::current().service<pf::GlyphAtlas>().purgeUnused();
     pf::Engine::current().service<pf::Audio>().forgetDecodedEffects();
+    // A screen of many texts leaves its calls room for tens of thousands of vertices; the town needs a few thousand.
+    pf::Engine::current().releaseSpareDrawingRoom();
 }
 
 }  // namespace fw

@@ -442,6 +442,10 @@ std::int64_t Renderer::framesBegun() const {
     return _batcher->frames;
 }
 
+void Renderer::releaseSpareRoom() {
+    if (_batcher->open == 0) _batcher->runs = {};
+}
+
 void Renderer::expectNewPictures(double atlasArea) {
     _batcher->atlas.expect(atlasArea);
 }

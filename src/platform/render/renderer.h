@@ -54,6 +54,9 @@ public:
     void expectNewPictures(double atlasArea);
     /// Frames begun so far: the count that `Texture::lastDrawn` gives.
     std::int64_t framesBegun() const;
+    /// Between frames: lets go of the room that the busiest frames so far left for their calls' vertices, which
+    /// would otherwise stay for the rest of the run. The next frames make room for what they draw.
+    void releaseSpareRoom();
 
 private:
     struct Batcher;

@@ -233,6 +233,22 @@ TEST_F(PixelsTest, APictureJoinsAnEarlierCallOfItsPageOnlyPastWhatItDoesNotOverl
     EXPECT_EQ(engine.draw().drawCalls, 1);
 }
 
+TEST_F(PixelsTest, FramesAfterTheRoomOfTheirCallsIsReleasedDrawTheSame) {
+    writePicture("red.png", 10, 10, {Red});
+    writePicture("wide.png", 1100, 10, {Blue});
+    for (int each = 0; each < 200; ++each) put<Sprite>(*scene, {each * 2.0, 0}, "red.png");
+    put<Sprite>(*scene, {0, 5}, "wide.png");
+    put<Sprite>(*scene, {300, 5}, "red.png");
+    const Rect area{0, 0, 420, 20};
+    const auto before = drawnPixels(area);
+    const int calls = engine.draw().drawCalls;
+
+    engine.releaseSpareDrawingRoom();
+    EXPECT_EQ(drawnPixels(area), before);
+    EXPECT_EQ(engine.draw().drawCalls, calls);
+    EXPECT_EQ(calls, 3);
+}
+
 // Neighbours in a page do not bleed into each other however far a picture is stretched: its edge is sampled as a
 // texture of its own would be, clamped.
 TEST_F(PixelsTest, StretchedPicturesKeepTheirEdgesInAPage) {
