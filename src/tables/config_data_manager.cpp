@@ -64,7 +64,7 @@ Table& ConfigDataManager::table(const Schema& schema) {
         const std::string file = fmt::format("tables/{}.tsv", schema.name);
         if (!schema.registered || !_files.exists(file)) throw missingTable(schema.name);
         slot = pf::loadFirstSound(_files, file, [&](const std::string& path) {
-            return std::make_unique<Table>(schema, pf::readWhole(path));
+            return std::make_unique<Table>(schema, pf::readWhole(path), [path] { return pf::readWhole(path); });
         });
     }
     return *slot;

@@ -44,18 +44,41 @@ std::uint64_t hashOf(const Key& key, std::size_t column) {
 
 }  // namespace
 
-Table::Table(const Schema& schema, std::string text)
-    : _schema(schema), _text(std::move(text)), _rows(nullptr, schema.destroyRows), _columnAtOffset(schema.rowSize) {
+Table::Table(const Schema& schema, std::string text, std::function<std::string()> readAgain)
+    : _schema(schema),
+      _readAgain(std::move(readAgain)),
+      _rows(nullptr, schema.destroyRows),
+      _columnAtOffset(schema.rowSize) {
     for (std::size_t column = 0; column < schema.columns.size(); ++column) {
         _columnAtOffset[schema.columns[column].offset] = static_cast<std::uint8_t>(column);
     }
-    std::string_view rest = _text;
+    std::string_view rest = text;
     checkHeader(takeLine(rest));
-    while (!rest.empty()) {
-        if (const auto line = takeLine(rest); !line.empty()) _lines.push_back(line);
-    }
+    const std::vector<std::string_view> lines = rowLines(text);
+    _size = lines.size();
     _rows.reset(schema.makeRows(size()));
-    for (std::size_t row = 0; row < size(); ++row) parseRow(row);
+    for (std::size_t row = 0; row < size(); ++row) parseRow(row, lines[row]);
+    if (!_readAgain) {
+        _text = std::move(text);
+        _lines = rowLines(_text);
+    }
+}
+
+std::vector<std::string_view> Table::rowLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    takeLine(text);
+    while (!text.empty()) {
+        if (const auto line = takeLine(text); !line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+const std::vector<std::string_view>& Table::lines() const {
+    if (_text.empty() && _size > 0) {
+        _text = _readAgain();
+        _lines = rowLines(_text);
+    }
+    return _lines;
 }
 
 void Table::checkHeader(std::string_view line) const {
@@ -68,8 +91,8 @@ void Table::checkHeader(std::string_view line) const {
     if (!line.empty()) throw fault(takeField(line, '\t'), "the table has no such column");
 }
 
-void Table::parseRow(std::size_t index) {
-    CellReader reader(_lines[index]);
+void Table::parseRow(std::size_t index, std::string_view line) {
+    CellReader reader(line);
     char* row = rowBytes(index);
     for (const Column& column : _schema.columns) {
         try {
@@ -85,8 +108,9 @@ void Table::parseRow(std::size_t index) {
 }
 
 Cell Table::cell(std::size_t row, std::size_t column) const {
-    if (column >= _schema.columns.size()) return {};
-    std::string_view rest = _lines[row];
+    const auto& rows = lines();
+    if (column >= _schema.columns.size() || row >= rows.size()) return {};
+    std::string_view rest = rows[row];
     for (; column > 0; --column) takeField(rest, '\t');
     return rest.empty() ? Cell() : Cell::parse(takeField(rest, '\t'));
 }

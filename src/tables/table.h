@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +14,15 @@ namespace tables {
 
 class Table {
 public:
-    /// Parses a data file. Throws at the first fault, naming table, row and column.
-    Table(const Schema& schema, std::string text);
+    /// Parses a data file. Throws at the first fault, naming table, row and column. Given `readAgain`, it lets go of
+    /// the text once every row is parsed: only a cell asked for by position needs it, and `readAgain` brings it back
+    /// then, for good.
+    Table(const Schema& schema, std::string text, std::function<std::string()> readAgain = {});
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
     const Schema& schema() const { return _schema; }
-    std::size_t size() const { return _lines.size(); }
+    std::size_t size() const { return _size; }
     const void* row(std::size_t index) const { return rowBytes(index); }
     /// A copy of a cell, whatever its column's type; both indices count from 0.
     Cell cell(std::size_t row, std::size_t column) const;
@@ -52,8 +55,11 @@ private:
         std::uint32_t first;
     };
 
+    /// Its lines after the first, which names the columns.
+    static std::vector<std::string_view> rowLines(std::string_view text);
+    const std::vector<std::string_view>& lines() const;
     void checkHeader(std::string_view line) const;
-    void parseRow(std::size_t index);
+    void parseRow(std::size_t index, std::string_view line);
     char* rowBytes(std::size_t index) const { return static_cast<char*>(_rows.get()) + index * _schema.rowSize; }
     Key keyAt(std::size_t row, std::size_t column) const;
     Query prepare(std::span<const Criterion> criteria);
@@ -61,8 +67,10 @@ private:
     bool matches(std::size_t row, std::span<const Criterion> criteria) const;
 
     const Schema& _schema;
-    std::string _text;
-    std::vector<std::string_view> _lines;
+    std::function<std::string()> _readAgain;
+    std::size_t _size = 0;
+    mutable std::string _text;                     ///< Empty until a cell is asked for by position.
+    mutable std::vector<std::string_view> _lines;  ///< In `_text`.
     std::unique_ptr<void, void (*)(void*)> _rows;
     std::vector<std::uint8_t> _columnAtOffset;
     std::vector<std::unique_ptr<Index>> _indices;

@@ -98,6 +98,17 @@ TEST_F(LookupTest, GetConfigReadsByNameAndPosition) {
     EXPECT_THAT(data.getConfig(name, {{"quality", "20"}}), IsEmpty());
 }
 
+TEST_F(LookupTest, CellsByNameAreReadAfterTheTypedRowsWithTheirRowsInPlace) {
+    write<PartnerLv>("1|10|0\n\n2|20|0\n3|30|0\n");
+    const PartnerLv& second = data.get(&PartnerLv::star, 2);
+
+    const auto rows = data.getConfig("t_partner_lv_table", {{"star", 3}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["quality"].integer(), 30);
+    EXPECT_EQ(data.getConfig("t_partner_lv_table", {{"star", 2}}).at(0).at(2).integer(), 20);
+    EXPECT_EQ(&data.get(&PartnerLv::star, 2), &second);
+}
+
 TEST_F(LookupTest, ReadsEveryKindOfCell) {
     write<DiscountConfig>("7|0|999|[]|[[_,0.5]]|\"a\\\"\\t\\n\\\\五\"\r\n");
     write<EquipSuitTemplate>(R"(1001|2|""|""|{hp:["+",120],pdef:["*",-4]})");
