@@ -23,9 +23,9 @@ Command::Command(std::string name) : _name(std::move(name)) {
 
 Command::~Command() = default;
 
-void Command::handleProtocol(const Message& prototype, std::function<void(const Message&)> handler, bool onlyOnce) {
+void Command::handleProtocol(const MessageKind& kind, std::function<void(const Message&)> handler, bool onlyOnce) {
     if (hasEnded()) return;
-    const int id = messageId(prototype);
+    const int id = messageId(*kind.prototype);
     auto newest = std::make_shared<const std::function<void(const Message&)>>(std::move(handler));
     std::shared_ptr<ProtocolCell> cell;
     for (const ProtocolHandling& earlier : _protocolHandlers) {
@@ -39,7 +39,7 @@ void Command::handleProtocol(const Message& prototype, std::function<void(const 
     if (!cell) cell = std::make_shared<ProtocolCell>(ProtocolCell{std::move(newest)});
     // The registration keeps the cell, so a handler that removes itself finishes its run.
     const auto deliver = [cell](const void* message) { (*cell->handler)(*static_cast<const Message*>(message)); };
-    _protocolHandlers.push_back({id, NetPlugin::getInstance().registerListener(prototype, deliver), cell});
+    _protocolHandlers.push_back({id, NetPlugin::getInstance().registerListener(kind, deliver), cell});
 }
 
 void Command::removeProtocolHandler(int protocolId) {

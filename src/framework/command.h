@@ -54,7 +54,7 @@ public:
             auto typed = [call = callable(std::move(handler))](const Message& message) mutable {
                 detail::callHandler(call, static_cast<const M&>(message));
             };
-            handleProtocol(M::default_instance(), std::move(typed), disableMiltTimes);
+            handleProtocol(messageKind<M>(), std::move(typed), disableMiltTimes);
         }
     }
 
@@ -68,7 +68,7 @@ private:
     struct ProtocolCell;
     struct ProtocolHandling;
 
-    void handleProtocol(const Message& prototype, std::function<void(const Message&)> handler, bool onlyOnce);
+    void handleProtocol(const MessageKind& kind, std::function<void(const Message&)> handler, bool onlyOnce);
     void shutDown();
 
     std::string _name;

@@ -93,6 +93,15 @@ TEST_F(NetTest, ABadPacketIsReportedAndTheNextIsHandled) {
     EXPECT_THAT(command.results, ElementsAre(1));
 }
 
+TEST_F(NetTest, MessagesOfKindsInTurnEachReachOnlyTheirOwnHandlers) {
+    int signIns = 0;
+    addProbeCommand().addProtocolHandler([&](const p10::sc_10001&) { ++signIns; });
+    pushBytes(sold(1) + fw::Packer::pack(10001, "") + sold(2) + fw::Packer::pack(14999, "") + sold(3));
+    expectReport("unknown id 14999");
+    EXPECT_THAT(command.results, ElementsAre(1, 2, 3));
+    EXPECT_EQ(signIns, 1);
+}
+
 TEST_F(NetTest, TheConsoleNamesEachRequestAndEachMessageHandledButNotABadOne) {
     testing::internal::CaptureStderr();
     command.sendNoDataCmd(14011);

@@ -28,6 +28,24 @@ struct Subscription::Slot {
     bool active = true;
 };
 
+struct CallbackList::Entries {
+    std::vector<std::weak_ptr<Subscription::Slot>> slots;
+    int holders = 0;
+};
+
+CallbackList::Hold::Hold(Entries* entries) : _entries(entries) {
+    if (_entries) ++_entries->holders;
+}
+
+CallbackList::Hold& CallbackList::Hold::operator=(Hold other) noexcept {
+    std::swap(_entries, other._entries);
+    return *this;
+}
+
+CallbackList::Hold::~Hold() {
+    if (_entries && --_entries->holders == 0) delete _entries;
+}
+
 int liveSubscriptionCount() {
     return liveSlots();
 }
@@ -64,23 +82,24 @@ Subscription CallbackList::add(Callback callback, Turn turn) {
     Subscription subscription;
     subscription._slot = std::make_shared<Subscription::Slot>(std::move(callback), turn);
 
-    auto slots = std::make_shared<std::vector<std::weak_ptr<Subscription::Slot>>>();
+    Hold entries(new Entries);
+    auto& slots = entries->slots;
     if (_slots) {
-        for (const auto& slot : *_slots) {
-            if (!slot.expired()) slots->push_back(slot);
+        for (const auto& slot : _slots->slots) {
+            if (!slot.expired()) slots.push_back(slot);
         }
     }
-    auto place = slots->end();
-    while (place != slots->begin() && (place - 1)->lock()->turn > turn) --place;
-    slots->insert(place, subscription._slot);
-    _slots = std::move(slots);
+    auto place = slots.end();
+    while (place != slots.begin() && (place - 1)->lock()->turn > turn) --place;
+    slots.insert(place, subscription._slot);
+    _slots = std::move(entries);
     return subscription;
 }
 
 void CallbackList::call(const void* arguments, std::string_view where) const {
-    const auto slots = _slots;
-    if (!slots) return;
-    for (const auto& entry : *slots) {
+    const Hold entries = _slots;
+    if (!entries) return;
+    for (const auto& entry : entries->slots) {
         const auto slot = entry.lock();
         if (slot && slot->active) guarded(where, [&] { slot->callback(arguments); });
     }
@@ -88,10 +107,10 @@ void CallbackList::call(const void* arguments, std::string_view where) const {
 
 void CallbackList::clear() {
     if (!_slots) return;
-    for (const auto& entry : *_slots) {
+    for (const auto& entry : _slots->slots) {
         if (const auto slot = entry.lock()) slot->active = false;
     }
-    _slots.reset();
+    _slots = Hold();
 }
 
 }  // namespace fw

@@ -47,8 +47,27 @@ public:
     void clear();
 
 private:
+    struct Entries;
+
+    /// Owns entries together with the calls in progress. A list and its calls live on one thread, so the count is a
+    /// plain one: a shared pointer would take two atomic steps for every call.
+    class Hold {
+    public:
+        Hold() = default;
+        explicit Hold(Entries* entries);
+        Hold(const Hold& other) : Hold(other._entries) {}
+        Hold& operator=(Hold other) noexcept;
+        ~Hold();
+
+        Entries* operator->() const { return _entries; }
+        explicit operator bool() const { return _entries != nullptr; }
+
+    private:
+        Entries* _entries = nullptr;
+    };
+
     // Replaced rather than changed, so that a call in progress keeps the entries it started with.
-    std::shared_ptr<const std::vector<std::weak_ptr<Subscription::Slot>>> _slots;
+    Hold _slots;
 };
 
 }  // namespace fw

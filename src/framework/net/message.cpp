@@ -50,6 +50,10 @@ int messageId(const Message& message) {
     throw Error(message.GetTypeName() + " is a record, not a message with an id");
 }
 
+bool mergeInto(Message& message, std::string_view body) {
+    return message.ParseFrom<Message::kMergePartial>(google::protobuf::StringPiece(body.data(), body.size()));
+}
+
 void send(const Message& request) {
     NetPlugin::getInstance().send(CHANNEL_ID::GAME_SERVER, messageId(request), request);
 }

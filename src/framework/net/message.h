@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace google::protobuf {
 class Message;
@@ -20,6 +21,39 @@ struct CHANNEL_ID {
 int messageId(const Message& message);
 /// The schema's name of a message that is no part of another, as `p14.cs_14003`.
 std::string messageName(const Message& message);
+
+/// Parses `body` into `message`, which must be clear, without clearing it again: a new message needs no clearing, and
+/// clearing takes a third of a small message's parse when the schemas are built for code size. False when the body
+/// does not parse.
+bool mergeInto(Message& message, std::string_view body);
+
+/// What a message just parsed is handed to: a plain function and its context, so that handing it on makes nothing.
+struct MessageUse {
+    void (*call)(const Message& message, const void* context);
+    const void* context;
+};
+
+/// Parses a body as a message of one kind that lives only while `use` runs, and hands it to `use`.
+using ParseAndUse = bool (*)(std::string_view body, MessageUse use);
+
+/// A kind of message as its handlers meet it: its default instance, and how a body becomes one without the heap.
+struct MessageKind {
+    const Message* prototype;
+    ParseAndUse parseAndUse;
+};
+
+template <class M>
+bool parseAndUse(std::string_view body, MessageUse use) {
+    M message;
+    if (!mergeInto(message, body)) return false;
+    use.call(message, use.context);
+    return true;
+}
+
+template <class M>
+MessageKind messageKind() {
+    return {&M::default_instance(), &parseAndUse<M>};
+}
 
 void send(const Message& request);
 

@@ -1,20 +1,17 @@
 #include "framework/net/protocol_dispatcher.h"
 
-#include <google/protobuf/message.h>
-
 #include <algorithm>
-#include <memory>
 
 #include "framework/error.h"
 
 namespace fw {
 
-Subscription ProtocolDispatcher::registerListener(const Message& prototype, CallbackList::Callback handler) {
-    const std::string name = messageName(prototype);
+Subscription ProtocolDispatcher::registerListener(const MessageKind& messageKind, CallbackList::Callback handler) {
+    const std::string name = messageName(*messageKind.prototype);
     if (name.find(".sc_") == std::string::npos) throw Error(name + " is not a message that the server sends");
-    Kind& kind = _kinds[messageId(prototype)];
-    if (!kind.prototype) {
-        kind.prototype = &prototype;
+    Kind& kind = _kinds[messageId(*messageKind.prototype)];
+    if (!kind.parseAndUse) {
+        kind.parseAndUse = messageKind.parseAndUse;
         kind.name = name;
     }
     return kind.listeners.add(std::move(handler));
@@ -38,14 +35,18 @@ std::vector<int> ProtocolDispatcher::registeredIds() const {
 ProtocolDispatcher::Delivery ProtocolDispatcher::parseAndDispatch(int protocolId, std::string_view body) {
     const Kind* found = findKind(protocolId);
     if (!found) return Delivery::NoListener;
-    const Kind& kind = *found;  // Stays in place when a handler registers for another kind.
-    const std::unique_ptr<Message> message(kind.prototype->New());
-    // A new message is clear already: merging into it parses it without clearing it first, which takes a third of a
-    // small message's parse when the schemas are built for code size.
-    const google::protobuf::StringPiece bytes(body.data(), body.size());
-    if (!message->ParseFrom<Message::kMergePartial>(bytes)) return Delivery::Unparsable;
-    willDispatch(protocolId);
-    kind.listeners.call(message.get(), kind.name);
+    struct Delivering {
+        const ProtocolDispatcher* dispatcher;
+        int id;
+        const Kind* kind;  // Stays in place when a handler registers for another kind.
+    };
+    const Delivering delivering{this, protocolId, found};
+    const auto deliver = [](const Message& message, const void* context) {
+        const auto& [dispatcher, id, kind] = *static_cast<const Delivering*>(context);
+        dispatcher->willDispatch(id);
+        kind->listeners.call(&message, kind->name);
+    };
+    if (!found->parseAndUse(body, {deliver, &delivering})) return Delivery::Unparsable;
     return Delivery::Delivered;
 }
 

@@ -16,9 +16,8 @@ class ProtocolDispatcher {
 public:
     virtual ~ProtocolDispatcher() = default;
 
-    /// Registers for the messages of `prototype`'s kind; `prototype` is that kind's default instance.
-    /// `handler` takes a pointer to the message.
-    Subscription registerListener(const Message& prototype, CallbackList::Callback handler);
+    /// Registers for the messages of `kind`; `handler` takes a pointer to the message.
+    Subscription registerListener(const MessageKind& kind, CallbackList::Callback handler);
     void removeAllListeners();
 
     /// A message that nobody listens to is dropped without a word.
@@ -39,7 +38,7 @@ protected:
 
 private:
     struct Kind {
-        const Message* prototype = nullptr;
+        ParseAndUse parseAndUse = nullptr;
         std::string name;
         CallbackList listeners;
     };
