@@ -13,6 +13,7 @@
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/layout/layout.h"
 #include "platform/render/pictures.h"
 #include "platform/skeleton/skeletons.h"
 #include "platform/text/glyph_atlas.h"
@@ -250,6 +251,7 @@ void purgeAllUnusedDatas() {
     // The glyphs of closed screens would otherwise keep their pages, and with them a page of the atlas.
     pf::Engine::current().service<pf::GlyphAtlas>().purgeUnused();
     pf::Engine::current().service<pf::Audio>().forgetDecodedEffects();
+    pf::purgeUnusedLayouts();
     // A screen of many texts leaves its calls room for tens of thousands of vertices; the town needs a few thousand.
     pf::Engine::current().releaseSpareDrawingRoom();
 }

@@ -92,7 +92,13 @@ const Document& Expander::theme() {
     return document(THEME_PATH);
 }
 
+void Expander::purgeUnused() {
+    std::erase_if(_documents, [this](const auto& entry) { return !_readSincePurge.contains(entry.first); });
+    _readSincePurge.clear();
+}
+
 const Document& Expander::document(const std::string& path) {
+    _readSincePurge.insert(path);
     if (const auto found = _documents.find(path); found != _documents.end()) return found->second;
     try {
         return _documents.emplace(path, readDocument(Json::parse(_reader(path)))).first->second;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     Expansion expandFile(const std::string& path);
     Expansion expandText(const std::string& element);
     const Document& theme();
+    /// Lets go of the files that no expansion has read since the call before this one.
+    void purgeUnused();
 
 private:
     using Values = std::map<std::string, std::string>;
@@ -61,6 +64,7 @@ private:
 
     Reader _reader;
     std::map<std::string, Document> _documents;
+    std::set<std::string, std::less<>> _readSincePurge;
     int _elementCount = 0;
 };
 

@@ -35,16 +35,31 @@ public:
     WidgetPtr build(const std::string& key, layout::Expansion (layout::Expander::*expand)(const std::string&)) {
         try {
             const layout::Palette& palette = _expander.theme().colors;
-            if (!_elements.contains(key)) _elements.emplace(key, layout::interpret((_expander.*expand)(key), palette));
-            return layout::build(_elements.at(key), layout::parseColor("brown", palette));
+            auto found = _elements.find(key);
+            if (found == _elements.end()) {
+                found = _elements.emplace(key, Parsed{layout::interpret((_expander.*expand)(key), palette)}).first;
+            }
+            found->second.builtSincePurge = true;
+            return layout::build(found->second.element, layout::parseColor("brown", palette));
         } catch (const Error& error) {
             throw Error(fmt::format("layout {}: {}", key, error.what()));
         }
     }
 
+    void purgeUnused() {
+        std::erase_if(_elements, [](const auto& entry) { return !entry.second.builtSincePurge; });
+        for (auto& [key, parsed] : _elements) parsed.builtSincePurge = false;
+        _expander.purgeUnused();
+    }
+
 private:
+    struct Parsed {
+        layout::Element element;
+        bool builtSincePurge = true;
+    };
+
     layout::Expander _expander;
-    std::map<std::string, layout::Element> _elements;
+    std::map<std::string, Parsed> _elements;
 };
 
 }  // namespace
@@ -55,6 +70,10 @@ WidgetPtr loadLayout(std::string_view path) {
 
 WidgetPtr buildElement(std::string_view element) {
     return Engine::current().service<Layouts>().build(std::string(element), &layout::Expander::expandText);
+}
+
+void purgeUnusedLayouts() {
+    Engine::current().service<Layouts>().purgeUnused();
 }
 
 }  // namespace pf

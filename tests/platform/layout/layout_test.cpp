@@ -71,6 +71,21 @@ TEST_F(LayoutTest, ParsesAFileOnce) {
     EXPECT_NE(loadLayout("once.json"), first);
 }
 
+TEST_F(LayoutTest, APurgeLetsGoOfLayoutsThatNothingBuiltSinceThePurgeBefore) {
+    const auto shown = [](const WidgetPtr& root) { return std::dynamic_pointer_cast<Label>(root)->text(); };
+    engine.files().write("kept.json", R"("label 'first'")");
+    EXPECT_EQ(shown(loadLayout("kept.json")), "first");
+    engine.files().write("kept.json", R"("label 'second'")");
+
+    purgeUnusedLayouts();
+    EXPECT_EQ(shown(loadLayout("kept.json")), "first") << "built since the purge before";
+    purgeUnusedLayouts();
+    EXPECT_EQ(shown(loadLayout("kept.json")), "first") << "built again since";
+    purgeUnusedLayouts();
+    purgeUnusedLayouts();
+    EXPECT_EQ(shown(loadLayout("kept.json")), "second");
+}
+
 TEST_F(LayoutTest, BadInputNamesTheFileAndTheFault) {
     const std::pair<std::string, const char*> cases[] = {
         {R"(["screen", "lab)", "not valid"},
