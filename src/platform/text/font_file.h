@@ -1,6 +1,6 @@
 // The font file as FreeType reads it: in pieces, as it asks for them. Opened by its path, FreeType maps the whole file
 // and every glyph that it reads faults in the pages around it too, which stay resident for the rest of the run; read
-// here, the process holds only the tables and glyphs that FreeType keeps.
+// here, the process holds only the tables and glyphs that FreeType keeps, and the latest blocks of the file read.
 #pragma once
 
 #include <memory>
