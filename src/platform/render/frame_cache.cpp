@@ -16,10 +16,17 @@ bool sameMode(const DrawMode& a, const DrawMode& b) {
     return a.withEffects == b.withEffects && a.nearest == b.nearest && a.opaque == b.opaque && a.within == b.within;
 }
 
+bool overlap(const Rect& one, const Rect& other) {
+    return one.x < other.right() && other.x < one.right() && one.y < other.top() && other.y < one.top();
+}
+
 /// Whether two calls' boxes share any area: if not, the order in which they are drawn changes no pixel.
 bool overlap(const DrawCall& a, const DrawCall& b) {
-    const Rect one = a.box(), other = b.box();
-    return one.x < other.right() && other.x < one.right() && one.y < other.top() && other.y < one.top();
+    return overlap(a.box(), b.box());
+}
+
+bool overlap(const DrawCall& call, const Rect& area) {
+    return overlap(call.box(), area);
 }
 
 }  // namespace
@@ -66,7 +73,8 @@ void FrameCache::begin(const Rect& viewport) {
 }
 
 void FrameCache::draw(DrawCall call) {
-    if (_recording && call.keepable() && _current.size() < MOST_CALLS) {
+    _recorded += call.vertices.size();
+    if (_recording && call.keepable() && _current.size() < MOST_CALLS && _recorded <= MOST_VERTICES) {
         _current.push_back(call);
     } else {
         _recording = false;
@@ -93,10 +101,13 @@ void FrameCache::draw(DrawCall call) {
 
 void FrameCache::complete() {
     Entry& entry = *std::exchange(_matching, nullptr);
-    if (!othersStandClear()) {
+    const Rect redrawn = buried();
+    if (!mayRedraw(redrawn)) {
         drawHeld();
         return dropEntry(entry);
     }
+    // Taken out first: keeping a picture changes a texture, which draws what is held.
+    const std::vector<Held> held = std::exchange(_held, {});
     entry.shown = _frame;
     if (entry.picture) {
         _window.show(entry.picture.get());
@@ -109,21 +120,51 @@ void FrameCache::complete() {
         }
         entry.picture = _window.keep(std::move(into));
     }
-    for (const Held& held : _held) {
-        if (!held.kept) _window.draw(held.call);
+    if (!redrawn.isEmpty()) {
+        // Within the box everything held is drawn again, as the frame would have drawn it.
+        _window.clear(redrawn);
+        for (const Held& each : held) {
+            if (!overlap(each.call, redrawn)) continue;
+            DrawCall within = each.call;
+            within.pipeline.clip = within.pipeline.clip.intersection(redrawn);
+            _window.draw(within);
+        }
     }
-    _held.clear();
+    for (const Held& each : held) {
+        if (!each.kept && !overlap(each.call, redrawn)) _window.draw(each.call);
+    }
 }
 
-bool FrameCache::othersStandClear() const {
-    for (auto other = _held.begin(); other != _held.end(); ++other) {
+Rect FrameCache::buried() const {
+    return buriedIn(_held, DESIGN_SIZE.height / std::max(_viewport.height, 1.0));
+}
+
+Rect FrameCache::buriedIn(const std::vector<Held>& held, double pixel) {
+    Rect box;
+    for (auto other = held.begin(); other != held.end(); ++other) {
         if (other->kept) continue;
-        const bool covered = std::any_of(std::next(other), _held.end(), [&](const Held& later) {
+        const bool covered = std::any_of(std::next(other), held.end(), [&](const Held& later) {
             return later.kept && overlap(other->call, later.call);
         });
-        if (covered) return false;
+        if (covered) box = box.isEmpty() ? other->call.box() : box.united(other->call.box());
     }
-    return true;
+    // Two pixels more on every side, so that the box holds every pixel that they touch, and then every other call
+    // that lies in it: drawn over the picture outside the box only, it would be drawn twice within.
+    for (bool grown = !box.isEmpty(); grown;) {
+        box = Rect{box.x - 2 * pixel, box.y - 2 * pixel, box.width + 4 * pixel, box.height + 4 * pixel};
+        grown = false;
+        for (const Held& each : held) {
+            if (each.kept || !overlap(each.call, box)) continue;
+            const Rect united = box.united(each.call.box());
+            grown = grown || united != box;
+            box = united;
+        }
+    }
+    return box;
+}
+
+bool FrameCache::mayRedraw(const Rect& area) {
+    return area.isEmpty() || area.width * area.height <= MOST_REDRAWN * DESIGN_SIZE.width * DESIGN_SIZE.height;
 }
 
 void FrameCache::drawHeld() {
@@ -152,24 +193,36 @@ void FrameCache::end() {
         dropEntry(*entry);
     }
     if (!_entryMatched) keepWhatBeganAsBefore();
+    std::erase_if(_entries, [&](const Entry& entry) { return entry.shown + Gpu::KEPT_FRAMES < _frame; });
     _previous = std::move(_current);
     _current.clear();
+    _recorded = 0;
     _begun = _entryMatched = false;
     _recording = true;
     ++_frame;
 }
 
 void FrameCache::keepWhatBeganAsBefore() {
-    // The calls alike in both frames, from their first, that none of those which differ before them overlaps.
     if (_viewport.isEmpty() || _current.empty() || _previous.empty() || !(_current.front() == _previous.front())) {
         return;
     }
-    std::vector<DrawCall> calls, others;
-    for (std::size_t each = 0; each < std::min(_current.size(), _previous.size()); ++each) {
-        const DrawCall& call = _current[each];
-        const bool clear =
-            std::none_of(others.begin(), others.end(), [&](const DrawCall& other) { return overlap(other, call); });
-        (clear && call == _previous[each] ? calls : others).push_back(call);
+    // The calls alike in both frames from their first; those that differ are drawn over the picture, and again
+    // within their box where later calls of the picture overlap them, unless that box is large: then the picture
+    // keeps only the calls that none of those which differ before them overlaps.
+    std::vector<Held> held;
+    const std::size_t both = std::min(_current.size(), _previous.size());
+    for (std::size_t each = 0; each < both; ++each) held.push_back({_current[each], _current[each] == _previous[each]});
+    if (!mayRedraw(buriedIn(held, DESIGN_SIZE.height / std::max(_viewport.height, 1.0)))) {
+        std::vector<const DrawCall*> others;
+        for (Held& each : held) {
+            each.kept = each.kept && std::none_of(others.begin(), others.end(),
+                                                  [&](const DrawCall* other) { return overlap(*other, each.call); });
+            if (!each.kept) others.push_back(&each.call);
+        }
+    }
+    std::vector<DrawCall> calls;
+    for (Held& each : held) {
+        if (each.kept) calls.push_back(std::move(each.call));
     }
     if (!worthKeeping(calls)) return;
     if (_entries.size() >= PICTURES) {

@@ -31,13 +31,15 @@ struct DrawCall {
 /// for each of the viewport's, where a map's layers fill each pixel one and a half times, blended in part, and a
 /// software driver pays for every pixel. A frame that begins otherwise leaves the pictures as they are, so that the
 /// scene a panel covered for a while is copied again as soon as the panel closes. A picture that goes leaves its
-/// texture to the next one, so that no more than `PICTURES` textures of the window's size are ever held.
+/// texture to the next one, so that no more than `PICTURES` textures of the window's size are ever held; one not shown
+/// for as long as a texture that went is kept goes with its texture and its calls.
 ///
-/// Calls that differ between those frames, such as a cloud drifting between two layers, may lie among the ones kept,
-/// as long as none of the later ones kept overlaps them: they are drawn over the picture, in their order, which gives
-/// the same pixels. The calls of a frame that begins as a picture's do are held back, not drawn, until all of the
-/// picture's have come; if one of the others overlaps a later one of the picture's, or anything changes a texture or
-/// reads the window first, those held are drawn as they were asked for, in their order.
+/// Calls that differ between those frames, such as a cloud drifting between two layers, may lie among the ones kept:
+/// they are drawn over the picture in their order, and where later calls of the picture lie over them, everything held
+/// is drawn again within the box that holds them, from a clear box, which gives the same pixels. The calls of a frame
+/// that begins as a picture's do are held back, not drawn, until all of the picture's have come; if that box would be
+/// large, or anything changes a texture or reads the window first, those held are drawn as they were asked for, in
+/// their order.
 class FrameCache {
 public:
     /// What draws into the window for the cache.
@@ -49,6 +51,8 @@ public:
         virtual std::shared_ptr<void> keep(std::shared_ptr<void> into) = 0;
         /// Covers the viewport with a picture that `keep` gave.
         virtual void show(void* picture) = 0;
+        /// Clears that design area of the viewport as a frame that is not covered begins.
+        virtual void clear(const Rect& area) = 0;
     };
 
     /// How many pictures are kept, the least recently shown going first: a scene, and a panel over it.
@@ -56,8 +60,11 @@ public:
     /// Draws are kept only when they cover the viewport this many times over: the copy costs about what one opaque
     /// picture over the whole viewport does.
     static constexpr double LEAST_COVER = 1.25;
-    /// A frame's first draws compared with the next frame's, at most.
+    /// A frame's first draws compared with the next frame's, at most, and their vertices.
     static constexpr std::size_t MOST_CALLS = 64;
+    static constexpr std::size_t MOST_VERTICES = 1 << 14;
+    /// The share of the viewport that may be drawn again around the calls that differ, at most.
+    static constexpr double MOST_REDRAWN = 0.25;
 
     explicit FrameCache(Window& window) : _window(window) {}
 
@@ -88,8 +95,12 @@ private:
     };
 
     void complete();
-    /// Whether none of the calls held that are not the entry's overlaps one of the entry's that came after it.
-    bool othersStandClear() const;
+    /// Where the calls held that are not the entry's, and those that overlap them, must be drawn again over the
+    /// picture: the box of those that a later call of the entry overlaps, grown until no other call held lies partly
+    /// in it; empty if none is overlapped so.
+    Rect buried() const;
+    static Rect buriedIn(const std::vector<Held>& held, double pixel);
+    static bool mayRedraw(const Rect& area);
     void drawHeld();
     void dropEntry(Entry& entry);
     /// Keeps the picture's texture for the next one.
@@ -109,6 +120,7 @@ private:
     bool _begun = false;         ///< Whether this frame has drawn anything.
     bool _entryMatched = false;  ///< Whether an entry's first call was this frame's.
     bool _recording = true;      ///< Whether `_current` still holds every call of this frame.
+    std::size_t _recorded = 0;   ///< The vertices of the calls in `_current`.
     std::vector<DrawCall> _current;
     std::vector<DrawCall> _previous;  ///< The first calls of the frame before.
 };

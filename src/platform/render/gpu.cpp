@@ -167,6 +167,19 @@ DrawCall wholeViewport(GpuTexture& picture) {
             .mode = {.withEffects = false, .nearest = true, .opaque = true}};
 }
 
+/// Opaque black within that design area, as a clear leaves the viewport: a clear within a scissor would have the
+/// driver compile shaders of its own for it.
+DrawCall blackOver(const Rect& area) {
+    const Vertex::Effects plain{.plain = 1, .grey = 0, .additive = 0, .coverage = 0};
+    const auto corner = [&](float across, float up) {
+        return Vertex{across * float(DESIGN_SIZE.width), up * float(DESIGN_SIZE.height), 0, 0, Color{0, 0, 0}, plain};
+    };
+    // Over the whole viewport, so that the clip alone decides the pixels, as a scissor decides a clear's.
+    return {.vertices = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+            .pipeline = {.clip = area, .blends = false},
+            .mode = {.opaque = true}};
+}
+
 GLenum stencilOperation(Pipeline::Stencil mode) {
     switch (mode) {
         case Pipeline::Stencil::Raise: return GL_INCR;
@@ -338,6 +351,8 @@ public:
     }
 
     void show(void* picture) override { _gpu.drawNow(wholeViewport(*static_cast<GpuTexture*>(picture))); }
+
+    void clear(const Rect& area) override { _gpu.drawNow(blackOver(area)); }
 
 private:
     Gpu& _gpu;

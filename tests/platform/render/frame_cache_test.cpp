@@ -11,20 +11,28 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Writes down what reaches the window: a call by its version, "keep" for a picture kept in a new texture, "keep in N"
-/// for one kept in the Nth texture, and "show N" for the picture in the Nth.
+/// Writes down what reaches the window: a call by its version ("within" when it is clipped), "keep" for a picture kept
+/// in a new texture, "keep in N" for one kept in the Nth texture, "show N" for the picture in the Nth, and "clear" for
+/// an area cleared.
 struct Recorder : FrameCache::Window {
     std::vector<std::string> seen;
     std::vector<std::shared_ptr<int>> pictures;
+    FrameCache* cache = nullptr;
 
-    void draw(const DrawCall& call) override { seen.push_back(std::to_string(call.version)); }
+    void draw(const DrawCall& call) override {
+        const bool whole = call.pipeline.clip == Rect{{}, DESIGN_SIZE};
+        seen.push_back(std::to_string(call.version) + (whole ? "" : " within"));
+    }
     std::shared_ptr<void> keep(std::shared_ptr<void> into) override {
+        // As the GPU layer's: keeping changes a texture, before which whatever is held is drawn.
+        if (cache) cache->release();
         seen.push_back(into ? "keep in " + std::to_string(*static_cast<int*>(into.get())) : "keep");
         if (into) return into;
         pictures.push_back(std::make_shared<int>(static_cast<int>(pictures.size())));
         return pictures.back();
     }
     void show(void* picture) override { seen.push_back("show " + std::to_string(*static_cast<int*>(picture))); }
+    void clear(const Rect&) override { seen.push_back("clear"); }
 };
 
 /// A call whose quads cover the design area `cover` times over, told apart by its version.
@@ -62,6 +70,8 @@ protected:
         return window.seen;
     }
 
+    FrameCacheTest() { window.cache = &cache; }
+
     Recorder window;
     FrameCache cache{window};
 };
@@ -93,7 +103,7 @@ TEST_F(FrameCacheTest, ACallThatDiffersAndOverlapsALaterOneOfThePicturesHasAllDr
     EXPECT_EQ(cache.picturesKept(), 0u);
 }
 
-TEST_F(FrameCacheTest, ACallThatDiffersAmongThePicturesIsDrawnOverItWhileNoneOfThemOverlapsIt) {
+TEST_F(FrameCacheTest, ACallThatDiffersAmongThePicturesIsDrawnOverItAndAgainWithinItsBoxUnderLaterOnes) {
     // A cloud drifts in front of the sky and behind nothing else: the hills lie to its right.
     const double width = DESIGN_SIZE.width, height = DESIGN_SIZE.height;
     const DrawCall sky = call(1), hills = placed(2, {{width / 2, 0}, {width / 2, height}});
@@ -105,9 +115,27 @@ TEST_F(FrameCacheTest, ACallThatDiffersAmongThePicturesIsDrawnOverItWhileNoneOfT
     EXPECT_THAT(frame({sky, cloud(12, 20), hills}), ElementsAre("1", "2", "keep", "12"));
     EXPECT_THAT(frame({sky, cloud(13, 30), hills}), ElementsAre("show 0", "13"));
     EXPECT_THAT(frame({sky, hills}), ElementsAre("show 0"));
-    // Over the hills the cloud must be drawn before them.
-    EXPECT_THAT(frame({sky, cloud(14, width / 2 - 50), hills}), ElementsAre("1", "14", "2"));
+    // Behind the hills: within the cloud's box the sky, the cloud and the hills are drawn again, from a clear box.
+    EXPECT_THAT(frame({sky, cloud(14, width / 2 - 50), hills}),
+                ElementsAre("show 0", "clear", "1 within", "14 within", "2 within"));
+    // A cloud as large as half the window is not drawn again within its box: everything is drawn in its order.
+    const DrawCall storm = placed(15, {{width / 4, 0}, {width / 2, height}});
+    EXPECT_THAT(frame({sky, storm, hills}), ElementsAre("1", "15", "2"));
     EXPECT_EQ(cache.picturesKept(), 0u);
+}
+
+TEST_F(FrameCacheTest, FramesWhoseCloudLiesBehindLaterCallsFromTheFirstKeepThemToo) {
+    const double width = DESIGN_SIZE.width, height = DESIGN_SIZE.height;
+    const DrawCall sky = call(1), hills = placed(2, {{width / 2, 0}, {width / 2, height}});
+    const auto cloud = [&](std::uint64_t version, double across) {
+        return placed(version, {{across, height / 2}, {100, 50}});
+    };
+    frame({sky, cloud(10, width / 2), hills});
+    frame({sky, cloud(11, width / 2 + 10), hills});
+    EXPECT_THAT(frame({sky, cloud(12, width / 2 + 20), hills}),
+                ElementsAre("1", "2", "keep", "clear", "1 within", "12 within", "2 within"));
+    EXPECT_THAT(frame({sky, cloud(13, width / 2 + 30), hills}),
+                ElementsAre("show 0", "clear", "1 within", "13 within", "2 within"));
 }
 
 TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) {
@@ -129,6 +157,18 @@ TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) 
     EXPECT_THAT(frame({other}), ElementsAre("30", "keep in 1"));
     EXPECT_THAT(frame({panel}), ElementsAre("20"));
     EXPECT_THAT(frame({sky, hills}), ElementsAre("show 0"));
+}
+
+TEST_F(FrameCacheTest, APictureNotShownForAsLongAsATextureThatWentIsKeptGoes) {
+    const DrawCall sky = call(1, 2), panel = call(2, 2);
+    frame({sky});
+    frame({sky});
+    frame({sky});
+    for (std::int64_t each = 0; each < Gpu::KEPT_FRAMES; ++each) frame({panel, call(100 + each)});
+    EXPECT_THAT(frame({sky}), ElementsAre("show 0"));
+    for (std::int64_t each = 0; each <= Gpu::KEPT_FRAMES; ++each) frame({panel, call(200 + each)});
+    EXPECT_EQ(cache.picturesKept(), 1u);  // the panel's
+    EXPECT_THAT(frame({sky}), ElementsAre("1"));
 }
 
 TEST_F(FrameCacheTest, WhatIsHeldIsDrawnInItsOrderBeforeATextureChangesAndThePictureStays) {

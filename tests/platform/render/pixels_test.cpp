@@ -494,6 +494,25 @@ TEST_F(PixelsTest, FramesThatBeginAsTheFramesBeforeShowTheSamePixelsAndEveryChan
     EXPECT_EQ(window.gpu().framePicturesKept(), 1u);
 }
 
+// A square drifts between the sky and the see-through board, each frame elsewhere: the picture of the sky and the board
+// stands for them, and the square's box is drawn again from the sky up, so that the board lies over the square.
+TEST_F(PixelsTest, ACallThatMovesUnderTheOnesThatAPictureStandsForShowsUnderThem) {
+    const Color sea(0, 0, 200);
+    scene->add<ColorLayer>(sea);
+    const auto box = put<Node>(*scene, {100, 300});
+    box->setSize({50, 50});
+    box->setClipsChildren(true);
+    put<ColorLayer>(*box, {0, 0}, Yellow, Size(50, 50));
+    writePicture("half.png", 10, 10, {Red.withAlpha(128)});
+    put<Sprite>(*scene, {0, 0}, "half.png")->setScale(60);
+    for (int step = 0; step < 5; ++step) {
+        const double across = 100 + 10.0 * step;
+        box->setPosition({across, 300});
+        expectPixels({{{across + 25, 325}, {255, 127, 0}}, {{across - 5, 325}, {128, 0, 100}}, {{900, 300}, sea}});
+    }
+    EXPECT_EQ(window.gpu().framePicturesKept(), 1u);
+}
+
 TEST_F(PixelsTest, TextShowsTheSamePixelsAfterTheGlyphsStartAfresh) {
     scene->add<ColorLayer>(Blue);
     const TextStyle style{.fontSize = 40, .color = Yellow, .outlineColor = Red, .outlineWidth = 3};
