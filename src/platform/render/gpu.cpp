@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -180,6 +181,16 @@ DrawCall blackOver(const Rect& area) {
             .mode = {.opaque = true}};
 }
 
+/// Copies into a texture with the driver's work finished before and after. A software driver bins the draws into each
+/// framebuffer as a scene of its own, and a new scene takes the first one that is done: the copy's scene and the rest
+/// of the frame would otherwise take others, which then lie idle until that many are wanted at once again, keeping
+/// every texture that their draws sampled, deleted or not.
+void copyWithTheDriverDone(const std::function<void()>& copy) {
+    glFinish();
+    copy();
+    glFinish();
+}
+
 GLenum stencilOperation(Pipeline::Stencil mode) {
     switch (mode) {
         case Pipeline::Stencil::Raise: return GL_INCR;
@@ -270,23 +281,27 @@ void GpuTexture::copyRowsFrom(const GpuTexture& source, int rowCount) {
 void GpuTexture::copyRectFrom(const GpuTexture& source, int x, int y, int toX, int toY, int width, int height) {
     changing();
     // The driver copies from a framebuffer: the source is read through one of its own for that time.
-    GLint drawing = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-    GLuint reading = 0;
-    glGenFramebuffers(1, &reading);
-    glBindFramebuffer(GL_FRAMEBUFFER, reading);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source._id, 0);
-    bind();
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
-    glDeleteFramebuffers(1, &reading);
+    copyWithTheDriverDone([&] {
+        GLint drawing = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+        GLuint reading = 0;
+        glGenFramebuffers(1, &reading);
+        glBindFramebuffer(GL_FRAMEBUFFER, reading);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source._id, 0);
+        bind();
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, toX, toY, x, y, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+        glDeleteFramebuffers(1, &reading);
+    });
 }
 
 void GpuTexture::copyFromWindow(const Rect& pixels) {
     changing();
     bind();
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
-                        static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    copyWithTheDriverDone([&] {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
+                            static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    });
 }
 
 struct Gpu::Objects {
