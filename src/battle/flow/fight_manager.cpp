@@ -6,6 +6,7 @@
 #include "battle/flow/preload.h"
 #include "battle/rules/battle_log.h"
 #include "battle/rules/buff_manager.h"
+#include "battle/rules/control_buffs.h"
 #include "battle/rules/unit_list.h"
 #include "battle/timeline/stage.h"
 #include "framework/game/state.h"
@@ -79,8 +80,12 @@ void fillStageLinks(FightManager& manager) {
     };
     links.summon = [&manager](int buffId) {
         const auto player = manager.playerUnit();
-        if (!player) return;
-        FightBuffer::BuffManager::createBuff(*player, *player, std::make_shared<FightVo::FightUnitBuffVo>(buffId));
+        if (!player || player->hasFinal()) return;
+        // The node summons whatever kind its row names: nothing is tested, logged or replaced.
+        const auto vo = std::make_shared<FightVo::FightUnitBuffVo>(buffId);
+        const auto buff = std::make_shared<FightBuffer::BuffSummon>(*player, *player, vo);
+        buff->start();
+        buff->playEffect();
     };
 }
 

@@ -1,4 +1,5 @@
 #include "battle/rules/buff_trigger.h"
+#include "battle/timeline/script.h"
 #include "rules_fixture.h"
 
 namespace test {
@@ -177,6 +178,22 @@ TEST_F(Buffs, ASummonTakesItsSlotHiddenAndKeepsTheTurn) {
     EXPECT_EQ(manager().getUnitByPos(SIDE_RIGHT, 1, 1)->vo().id, 100002);
     EXPECT_FALSE(unit(100001).visible());
     EXPECT_EQ(manager().plugUnitList().lastFighter(), held(11));
+}
+
+TEST_F(Buffs, TheSummonNodeSummonsWhateverKindItsRowNames) {
+    const auto playSummon = [](int buffId) {
+        const auto handle = gm::FightData::FightHandle::create();
+        handle->effectNode = gm::Script::summon(buffId);
+        handle->execute();
+    };
+    playSummon(210001);
+    EXPECT_EQ(manager().getUnitByPos(SIDE_LEFT, 1, 3)->vo().id, 100001);
+
+    const double fury = unit(1).vo().curFury();
+    playSummon(110001);  // a row of fury, whose values name no units
+    expectReport("summon 110001");
+    EXPECT_EQ(unit(1).vo().curFury(), fury);
+    EXPECT_THAT(lastDetails(), IsEmpty());
 }
 
 TEST_F(Buffs, ATransformLendsItsBuffToThePlayerWhileItLasts) {
