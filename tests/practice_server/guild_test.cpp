@@ -4,8 +4,10 @@
 
 #include "practice_fixture.h"
 #include "practice_server/features/guild_world.h"
+#include "practice_server/rules/goods.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
+#include "protocol/p36.pb.h"
 #include "tables/t_partner_template_table.h"
 #include "tables/t_work_template_table.h"
 
@@ -78,6 +80,22 @@ TEST_F(PracticeGuild, TheWorkTakesOnlyAHeroOfTheSexAndRaceThatItsJobAsksFor) {
     EXPECT_EQ(send(kindOf(false, true)), 28) << "the other sex";
     EXPECT_EQ(send(kindOf(true, false)), 29) << "another race";
     EXPECT_EQ(send(kindOf(true, true)), 0);
+}
+
+// A fostering earns what the client's box promises from the beast's level: 10 + 2 a level for the normal one, as
+// contribution to the player and as experience to his guild.
+TEST_F(PracticeGuild, AFosteringEarnsTheContributionAndGuildExperienceThatTheBoxPromises) {
+    Player& demo = client.signIn("demo");
+    const int beastLevel = client.ask<p36::sc_36100>(36100).lv();
+    const guild::Guild& guild = *guild::guildOf(demo);
+    const int guildLevel = guild.level;
+    const int guildExp = guild.exp;
+    const int64_t contribution = countOf(demo, GUILD_CONTRIBUTION);
+
+    ASSERT_EQ(client.ask<p36::sc_36101>(36101, "type: 1").result(), 0);
+    EXPECT_EQ(countOf(demo, GUILD_CONTRIBUTION) - contribution, 10 + 2 * beastLevel);
+    ASSERT_EQ(guild.level, guildLevel);
+    EXPECT_EQ(guild.exp - guildExp, 10 + 2 * beastLevel);
 }
 
 }  // namespace

@@ -353,6 +353,17 @@ p36::sc_36100 beastOf(Player& player) {
     return answer;
 }
 
+/// The contribution that a fostering earns the player, and the experience it earns his guild: the figures that the
+/// client's fostering box promises, from the beast's level before the fostering.
+int fosterGain(int type, int beastLevel) {
+    switch (type) {
+        case 1: return 10 + 2 * beastLevel;
+        case 2: return 25 + 5 * beastLevel;
+        case 3: return 250 + 50 * beastLevel;
+        default: return 0;
+    }
+}
+
 /// The beast's experience to its next level; 0 at the top.
 int expToRise(World& world, int level) {
     const auto* next = world.data.find(&tables::UnionBeastLevel::level, level + 1);
@@ -382,13 +393,14 @@ void foster(Player& player, const p36::cs_36101& request) {
     if (result != 0) return;
     ++player.today<Fostering>().count;
     keeper.lastFoster = world.now();
+    const int gain = fosterGain(request.type(), beast.level);
     beast.exp += row->add_exp;
     while (expToRise(world, beast.level) > 0 && beast.exp >= expToRise(world, beast.level)) {
         beast.exp -= expToRise(world, beast.level);
         ++beast.level;
     }
-    give(player, GUILD_CONTRIBUTION, row->add_exp);
-    guild::guildOf(player)->gain(world, row->add_exp);
+    give(player, GUILD_CONTRIBUTION, gain);
+    guild::guildOf(player)->gain(world, gain);
     player.send(beastOf(player));
 }
 
