@@ -82,6 +82,24 @@ TEST_F(PracticeGuild, TheWorkTakesOnlyAHeroOfTheSexAndRaceThatItsJobAsksFor) {
     EXPECT_EQ(send(kindOf(true, true)), 0);
 }
 
+// A refused application's answer says whether one stands: the client marks the guild by it.
+TEST_F(PracticeGuild, ARefusedApplicationsTypeSaysWhetherAnApplicationStands) {
+    Player& player = client.signIn("guild_applicant");
+    player.self.level = 40;
+    const auto apply = [&](int guildId) {
+        return client.ask<p33::sc_33003>(33003, fmt::format("type: 1 id: {}", guildId));
+    };
+    const p33::sc_33003 first = apply(1);
+    EXPECT_EQ(first.error(), 0);
+    EXPECT_EQ(first.type(), 1);
+    const p33::sc_33003 again = apply(1);
+    EXPECT_EQ(again.error(), 6);
+    EXPECT_EQ(again.type(), 1) << "the first one stands";
+    const p33::sc_33003 full = apply(4);
+    EXPECT_EQ(full.error(), 7);
+    EXPECT_EQ(full.type(), 0);
+}
+
 // A fostering earns what the client's box promises from the beast's level: 10 + 2 a level for the normal one, as
 // contribution to the player and as experience to his guild.
 TEST_F(PracticeGuild, AFosteringEarnsTheContributionAndGuildExperienceThatTheBoxPromises) {

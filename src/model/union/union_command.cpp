@@ -250,8 +250,10 @@ void UnionCommand::handle33001(const p33::sc_33001& answer) {
     }
 }
 
+// The answer's type is the application's state as the server holds it, also after a refusal: an application sent
+// again is marked, and one to a full guild is not.
 void UnionCommand::handle33003(const p33::sc_33003& answer) {
-    if (answer.error() != 0) return toastAnyError(answer.error());
+    toastAnyError(answer.error());
     if (const UnionPtr guild = _proxy.getUnionVoFromPool(answer.id()))
         fw::announce(guild->applied, answer.type() == APPLY);
 }

@@ -116,13 +116,15 @@ TEST_F(Guild, ListsAreThrottledAndShareTheirRecords) {
     EXPECT_EQ(guilds.adviceList->at(0), guilds.topList->at(0));
 }
 
-TEST_F(Guild, ARefusedApplicationIsNotMarked) {
+TEST_F(Guild, AnApplicationsAnswerMarksTheGuildByItsTypeWhateverTheError) {
     push<p33::sc_33001>("type: 1 union_list {id: 5}");
-    push<p33::sc_33003>("type: 1 id: 5 error: 7");
+    push<p33::sc_33003>("type: 0 id: 5 error: 7");
     EXPECT_FALSE(guilds.adviceList->at(0)->applied());
-    EXPECT_THAT(shown.toasts, ElementsAre("公会成员已满"));
-    push<p33::sc_33003>("type: 1 id: 5");
-    EXPECT_TRUE(guilds.adviceList->at(0)->applied());
+    push<p33::sc_33003>("type: 1 id: 5 error: 6");
+    EXPECT_TRUE(guilds.adviceList->at(0)->applied()) << "applied already";
+    EXPECT_THAT(shown.toasts, ElementsAre("公会成员已满", "重复申请"));
+    push<p33::sc_33003>("type: 0 id: 5");
+    EXPECT_FALSE(guilds.adviceList->at(0)->applied());
 }
 
 TEST_F(Guild, ApprovingAllRemovesOnlyThoseWhoJoined) {

@@ -149,6 +149,7 @@ p33::sc_33003 apply(Player& player, const p33::cs_33003& request) {
     answer.set_id(request.id());
     auto found = guildsOf(world).byId.find(request.id());
     if (found == guildsOf(world).byId.end()) {
+        answer.set_type(0);
         answer.set_error(CODE::GONE);
         return answer;
     }
@@ -162,7 +163,11 @@ p33::sc_33003 apply(Player& player, const p33::cs_33003& request) {
     }
     const int error = applicationRefusal(player, guild);
     answer.set_error(error);
-    if (error != 0) return answer;
+    if (error != 0) {
+        // The type tells the client whether an application to this guild stands.
+        answer.set_type(std::ranges::any_of(applicants, mine) ? 1 : 0);
+        return answer;
+    }
     if (guild.joinType == 2) {
         // Let in at once: the answer comes first, then the news that he has joined.
         world.after(0, [&world, id = player.id, guildId = guild.id] {
