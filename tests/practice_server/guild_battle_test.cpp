@@ -103,7 +103,7 @@ TEST_F(PracticeGuildBattle, LossesCostScoreUntilThePlayerIsPutOffTheMapAndBuysHi
 
     const auto& refused = client.ask<p30::sc_30102>(30102);
     EXPECT_EQ(refused.ret(), 3);
-    EXPECT_EQ(refused.buy_times(), 3);
+    EXPECT_EQ(refused.buy_times(), 0) << "none bought yet, so the client offers one";
     ASSERT_TRUE(take(demo, BOUND_CRYSTAL, countOf(demo, BOUND_CRYSTAL)));
     EXPECT_EQ(client.ask<p30::sc_30108>(30108).ret(), 10);
     give(demo, BOUND_CRYSTAL, 100);
@@ -111,6 +111,11 @@ TEST_F(PracticeGuildBattle, LossesCostScoreUntilThePlayerIsPutOffTheMapAndBuysHi
     EXPECT_EQ(client.ask<p30::sc_30108>(30108).ret(), 9) << "no need while he has score";
     enter();
     EXPECT_EQ(myScore(), 30) << "a leader's purchase";
+
+    for (int loss = 0; loss < 3; ++loss) loseAFight();
+    EXPECT_EQ(client.last<p30::sc_30105>().out(), 1);
+    EXPECT_EQ(client.last<p30::sc_30105>().buy_times(), 1);
+    EXPECT_EQ(client.ask<p30::sc_30108>(30108).ret(), 11) << "one purchase a battle";
 }
 
 TEST_F(PracticeGuildBattle, ScoreListsComeOnlyWhenTheirStampsHaveChanged) {

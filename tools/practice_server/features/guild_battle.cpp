@@ -27,7 +27,7 @@ constexpr int BATTLE_GUILD_LEVEL = 3;
 constexpr int PROTECTION_SECONDS = 10;
 constexpr int START_SCORE = 50;
 constexpr int SCORE_STEP = 10;
-constexpr int PURCHASES = 3;
+constexpr int PURCHASES = 1;      ///< a battle; the client offers one while none has been made
 constexpr int SCORE_PRICE = 100;  // bound crystals
 constexpr int PVP_COMBAT = 4;
 constexpr int LEAGUE_ARRIVAL_X = 160;
@@ -67,7 +67,7 @@ enum Status { FIGHTING = 1 << 0, PROTECTED = 1 << 4 };
 struct Field {
     bool seeded = false;
     std::map<Id64, int> scores;  ///< of everyone who has fought today
-    std::map<Id64, int> purchasesLeft;
+    std::map<Id64, int> purchasesMade;
     std::map<int, int> clearedOut;  ///< by guild
     std::map<Id64, int> protectedUntil;
     std::map<Id64, int> residentX;  ///< the residents who stand on the map
@@ -215,7 +215,7 @@ void enterBattle(Player& player, const p30::cs_30102&) {
     World& world = player.world;
     p30::sc_30102 answer;
     answer.set_ret(entryRefusal(player));
-    answer.set_buy_times(fieldOf(world).purchasesLeft.try_emplace(player.id, PURCHASES).first->second);
+    answer.set_buy_times(fieldOf(world).purchasesMade[player.id]);
     if (answer.ret() != ENTERED) return player.send(answer);
     answer.set_protect_time(world.now() + PROTECTION_SECONDS);
     player.send(answer);
@@ -352,7 +352,7 @@ void endChallenge(Player& player, const Target& target, const BattleOutcome& out
     if (hadScore) sendDelta(player, -SCORE_STEP);
     p30::sc_30105 push;
     push.set_time(world.now() + PROTECTION_SECONDS);
-    push.set_buy_times(fieldOf(world).purchasesLeft.try_emplace(player.id, PURCHASES).first->second);
+    push.set_buy_times(fieldOf(world).purchasesMade[player.id]);
     push.set_out(out ? 1 : 0);
     player.send(push);
     if (out) return leaveField(player);
@@ -418,11 +418,11 @@ int scorePerPurchase(Player& player) {
 
 p30::sc_30108 buyScore(Player& player, const p30::cs_30108&) {
     World& world = player.world;
-    int& left = fieldOf(world).purchasesLeft.try_emplace(player.id, PURCHASES).first->second;
+    int& made = fieldOf(world).purchasesMade[player.id];
     if (scoreOf(world, player.id) > 0) return withRet<p30::sc_30108>(NO_NEED_TO_BUY);
-    if (left <= 0) return withRet<p30::sc_30108>(NO_PURCHASES);
+    if (made >= PURCHASES) return withRet<p30::sc_30108>(NO_PURCHASES);
     if (!take(player, BOUND_CRYSTAL, SCORE_PRICE)) return withRet<p30::sc_30108>(NO_CRYSTALS);
-    --left;
+    ++made;
     scoreOf(world, player.id) = scorePerPurchase(player);
     changed(world, player.guildId);
     return withRet<p30::sc_30108>(ENTERED);
