@@ -98,9 +98,8 @@ void BuffAttr::onEnd() {
     _applied = 0;
 }
 
-void BuffOnDeaths::onStart() {
+void BuffAttr::applyAtDeaths(bool ofComrades) {
     readValues();
-    const bool ofComrades = type() == BUFF_TYPE_DEATH_ANGRY;
     bind(effector().field().unitDied, [this, ofComrades](const Unit* dead) {
         const auto keep = shared_from_this();
         if ((dead->side() == effector().side()) == ofComrades) apply();

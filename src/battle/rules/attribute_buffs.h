@@ -21,6 +21,8 @@ protected:
 
     void readValues();
     void apply();
+    /// Instead of at once and at each round: at the deaths of the effector's comrades, or of its enemies.
+    void applyAtDeaths(bool ofComrades);
 
 private:
     double amountOf(const std::string& kind) const;
@@ -32,13 +34,23 @@ private:
     double _applied = 0;
 };
 
-/// The same, but applied at deaths: a soul collector's of enemies, and otherwise of comrades.
-class BuffOnDeaths : public BuffAttr {
+/// The same, but applied at each death of an enemy of its unit.
+class BuffCollectSoul : public BuffAttr {
 public:
     using BuffAttr::BuffAttr;
 
 private:
-    void onStart() override;
+    void onStart() override { applyAtDeaths(false); }
+    void onRound() override {}
+};
+
+/// The same, but applied at each death of a comrade of its unit.
+class BuffDeathAngry : public BuffAttr {
+public:
+    using BuffAttr::BuffAttr;
+
+private:
+    void onStart() override { applyAtDeaths(true); }
     void onRound() override {}
 };
 

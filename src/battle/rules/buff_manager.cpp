@@ -29,8 +29,8 @@ BuffPtr make(Unit& owner, Unit& effector, const BuffVoPtr& buffVo) {
 
 constexpr std::pair<std::string_view, BuffPtr (*)(Unit&, Unit&, const BuffVoPtr&)> KINDS[] = {
     {BUFF_TYPE_ATTR, make<BuffAttr>},
-    {BUFF_TYPE_COLLECT_SOUL, make<BuffOnDeaths>},
-    {BUFF_TYPE_DEATH_ANGRY, make<BuffOnDeaths>},
+    {BUFF_TYPE_COLLECT_SOUL, make<BuffCollectSoul>},
+    {BUFF_TYPE_DEATH_ANGRY, make<BuffDeathAngry>},
     {BUFF_TYPE_ANGRY, make<BuffAngry>},
     {BUFF_TYPE_RESTRAINT, make<BuffRestraint>},
     {BUFF_TYPE_SHIELD, make<BuffShield>},
@@ -70,12 +70,15 @@ void eachBuff(const Skill& skill, Visit visit) {
     for (std::size_t i = 0; i < skill.buffList.size(); ++i) visit(BuffVoPtr(skill.buffList[i]));
 }
 
+/// A passive skill may take part in the use of a skill that it does not require.
+bool checkPassiveSkill(const Skill& pasiveSkill, const Skill* curUseSkill) {
+    return !curUseSkill || pasiveSkill.reqSkill.empty() || fw::contains(pasiveSkill.reqSkill, curUseSkill->templateId);
+}
+
 /// The unit's passive skills that may take part in a use of that skill.
 std::vector<SkillPtr> passivesFor(const Unit& unit, const Skill& used) {
     auto skills = unit.vo().passiveSkillList;
-    std::erase_if(skills, [&](const SkillPtr& passive) {
-        return !passive->reqSkill.empty() && !fw::contains(passive->reqSkill, used.templateId);
-    });
+    std::erase_if(skills, [&](const SkillPtr& passive) { return !checkPassiveSkill(*passive, &used); });
     return skills;
 }
 
@@ -83,16 +86,21 @@ bool hasOwnTargets(const Skill& passive, const Skill& used) {
     return !passive.choiceFun.empty() && passive.choiceFun != used.choiceFun;
 }
 
-/// The used skill's buffs on the attacker, then those of its passive skills.
-void fighterSkills2Fighter(const SkillUse& use, const Unit* checkUnit) {
+void skill2Fighter(const Skill& skill, const SkillUse& use, const Unit* checkUnit) {
     auto& fighter = *use.fightUnit;
-    const auto tryBuff = [&](const BuffVoPtr& buff) {
+    eachBuff(skill, [&](const BuffVoPtr& buff) {
         if (buff->enableToFighter && checkEnabled(*buff, ON_ATTACKER, fighter, &use, checkUnit)) {
             applyBuff(fighter, fighter, buff, LOG_ACTION_FIGHT_BUFF);
         }
-    };
-    eachBuff(*use.skillVo, tryBuff);
-    for (const auto& passive : passivesFor(fighter, *use.skillVo)) eachBuff(*passive, tryBuff);
+    });
+}
+
+void fighterASkill2Fighter(const SkillUse& use, const Unit* checkUnit) {
+    skill2Fighter(*use.skillVo, use, checkUnit);
+}
+
+void fighterPSkill2Fighter(const SkillUse& use, const Unit* checkUnit) {
+    for (const auto& passive : passivesFor(*use.fightUnit, *use.skillVo)) skill2Fighter(*passive, use, checkUnit);
 }
 
 void fighterPSkillNewChoice2BeAttacker(const SkillUse& use) {
@@ -115,6 +123,22 @@ void skill2BeAttacker(const Skill& skill, Unit& owner, Unit& attacked, BufferTri
             applyBuff(owner, attacked, buff, LOG_ACTION_BE_ATTACK_BUFF);
         }
     });
+}
+
+/// The used skill's buffs, then those of the passive skills that take the used skill's targets.
+void fighterAPSkill2BeAttacker(Unit& beAttackUnit, const SkillUse& use) {
+    auto& fighter = *use.fightUnit;
+    const auto& used = *use.skillVo;
+    skill2BeAttacker(used, fighter, beAttackUnit, ON_ATTACKED);
+    for (const auto& passive : passivesFor(fighter, used)) {
+        if (!hasOwnTargets(*passive, used)) skill2BeAttacker(*passive, fighter, beAttackUnit, ON_ATTACKED);
+    }
+}
+
+void beAttackerPSkill2BeAttacker(Unit& beAttackUnit, const SkillUse& use) {
+    for (const auto& passive : passivesFor(beAttackUnit, *use.skillVo)) {
+        skill2BeAttacker(*passive, beAttackUnit, beAttackUnit, IN_DEFENCE);
+    }
 }
 
 void applyToItself(Unit& unit, const BuffVoPtr& buff) {
@@ -178,25 +202,20 @@ BuffPtr applyBuff(Unit& owner, Unit& effector, const BuffVoPtr& buffVo, std::opt
 }
 
 void startFight(const SkillUse& use) {
-    fighterSkills2Fighter(use, nullptr);
+    fighterASkill2Fighter(use, nullptr);
+    fighterPSkill2Fighter(use, nullptr);
     fighterPSkillNewChoice2BeAttacker(use);
 }
 
 void beAttack(Unit& beAttackUnit, const SkillUse& use) {
-    auto& fighter = *use.fightUnit;
-    const auto& used = *use.skillVo;
-    skill2BeAttacker(used, fighter, beAttackUnit, ON_ATTACKED);
-    for (const auto& passive : passivesFor(fighter, used)) {
-        if (!hasOwnTargets(*passive, used)) skill2BeAttacker(*passive, fighter, beAttackUnit, ON_ATTACKED);
-    }
-    for (const auto& passive : passivesFor(beAttackUnit, used)) {
-        skill2BeAttacker(*passive, beAttackUnit, beAttackUnit, IN_DEFENCE);
-    }
+    fighterAPSkill2BeAttacker(beAttackUnit, use);
+    beAttackerPSkill2BeAttacker(beAttackUnit, use);
 }
 
 void afterCacualte(const SkillUse& use) {
     for (const auto& unit : use.beAttackUnitList) {
-        fighterSkills2Fighter(use, unit.get());
+        fighterASkill2Fighter(use, unit.get());
+        fighterPSkill2Fighter(use, unit.get());
         beAttackerOnDie(*unit, use);
     }
 }

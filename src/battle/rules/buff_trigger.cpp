@@ -14,6 +14,17 @@ using FightVo::FightUnitBuffVo;
 
 namespace {
 
+/// Immunity refuses a stun, and marks the unit for its hit to show.
+bool buffReject(const FightUnitBuffVo& buff, FightUnitBase& effector) {
+    if (buff.type != BUFF_TYPE_DIZZ || !effector.haveTypeBuff(BUFF_TYPE_DIZZ_LMM)) return false;
+    effector.vo().baseAttr.dizzmmTriggered = true;
+    return true;
+}
+
+bool race(const FightUnitBuffVo& buff, const FightUnitBase& effector) {
+    return buff.race == 0 || buff.race == effector.vo().race;
+}
+
 /// For the hp trigger the condition is the highest share of hp left; for all others, a chance out of 10000.
 bool rate(const FightUnitBuffVo& buff, const FightUnitBase& effector) {
     if (buff.triggerType == BUFF_TRIGGER_TYPE_FIGHT_HP) return effector.vo().hpRate() <= buff.triggerCond;
@@ -40,12 +51,7 @@ bool state(const FightUnitBuffVo& buff, const FightData::SkillUse& use, const Fi
 bool checkEnabled(const FightUnitBuffVo& buff, Rules rules, FightUnitBase& effector, const FightData::SkillUse* use,
                   const FightUnitBase* checkUnit) {
     if (effector.hasFinal() || !fw::contains(rules, buff.triggerType)) return false;
-    if (buff.type == BUFF_TYPE_DIZZ && effector.haveTypeBuff(BUFF_TYPE_DIZZ_LMM)) {
-        effector.vo().baseAttr.dizzmmTriggered = true;
-        return false;
-    }
-    if (buff.race != 0 && buff.race != effector.vo().race) return false;
-    if (!rate(buff, effector)) return false;
+    if (buffReject(buff, effector) || !race(buff, effector) || !rate(buff, effector)) return false;
     return !use || (beAttackCount(buff, *use) && state(buff, *use, checkUnit));
 }
 
