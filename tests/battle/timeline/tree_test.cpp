@@ -63,6 +63,16 @@ TEST_F(TimelineTree, ARepeatCyclesClonesUntilItsTimeIsUp) {
     EXPECT_EQ(attacker->node().x(), reached);
 }
 
+TEST_F(TimelineTree, TheFinalityCheckNamesTheFirstNodeThatRunsOn) {
+    start(spawn(note("done"), repeatFor(1, {moveTo("f", "f,100,0", 0.3)})));
+    step();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(handle->effectNode->debugChildIsFinal());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("NodeRepeat"));
+    finish();
+    EXPECT_TRUE(handle->effectNode->debugChildIsFinal());
+}
+
 TEST_F(TimelineTree, AnInterruptEndsAtOnceAndAgainOnTheNextTick) {
     start(seq(tempRole("e1", "f,0,0"), delay(5), note("never")));
     step(0.2);

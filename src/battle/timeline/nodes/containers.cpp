@@ -95,6 +95,8 @@ public:
     }
 
     void handlePlayEnd() override {}
+    /// Its listed children never run, so only the repeat itself is asked.
+    bool debugChildIsFinal() const override { return NodeBase::debugChildIsFinal(); }
 
 private:
     void run() override {
