@@ -89,7 +89,7 @@ void BuffAttr::show() {
     const auto* role = effector().role();
     if (!role) return;
     (*role->plugPopUp.*pop)(_amount);
-    restartVisual();
+    replayVisual();
 }
 
 void BuffAttr::onEnd() {
@@ -132,7 +132,7 @@ void BuffRestraint::dealRestraint(const Unit& beAttackUnit) {
     if (const auto value = record.attribute(textAt(2))) {
         record.setAttribute(textAt(2), textAt(3) == "v" ? *value + numberAt(4) : *value * numberAt(4));
     }
-    restartVisual();
+    replayVisual();
 }
 
 }  // namespace gm::FightBuffer

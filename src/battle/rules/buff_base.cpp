@@ -61,6 +61,11 @@ void BufferBase::restartVisual(const Units& summoned) {
     _visual = BattlePlays::getInstance().playBuffVisual(_vo->effect, _effector.shared_from_this(), summoned);
 }
 
+void BufferBase::replayVisual() {
+    restartVisual();
+    _effectPlayed = false;
+}
+
 void BufferBase::stopVisual() {
     if (const auto running = std::exchange(_visual, nullptr)) running->interrupt();
 }

@@ -42,6 +42,8 @@ protected:
 
     /// Starts the visual afresh.
     void restartVisual(const Units& summoned = {});
+    /// The same, for a kind that shows itself at each application: its visual counts as not yet played.
+    void replayVisual();
 
     /// The entries of the row's value list, from 1. These throw when the entry is missing or of another kind.
     double numberAt(int position) const;

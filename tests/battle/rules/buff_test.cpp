@@ -70,7 +70,8 @@ TEST_F(Buffs, AFaultyRowIsReportedAndLeavesNothing) {
 
 TEST_F(Buffs, AttributesComeBackButHpAndFuryDoNot) {
     attrOf(2).matk = 205;
-    cast(2, 1, buffVo("attr", R"(["%%","matk","patk",0.3,1])"));
+    const auto raise = cast(2, 1, buffVo("attr", R"(["%%","matk","patk",0.3,1])"));
+    EXPECT_FALSE(raise->effectPlayed()) << "it shows again at each application";
     put(1, "attr", R"(["v","curFury","curFury",6])");
     cast(2, 11, buffVo("attr", R"(["%","maxHp","curHp",-1,1])"));
     EXPECT_EQ(attrOf(1).patk, 162);
@@ -117,8 +118,9 @@ TEST_F(Buffs, AngerAndRestraintRaiseAnAttributeForGood) {
     EXPECT_EQ(attrOf(2).patk, 200);
 
     unit(11).vo().race = 3;
-    put(1, "restraint", R"([3,"patk","%",1.5])");
+    const auto restraint = put(1, "restraint", R"([3,"patk","%",1.5])");
     strike(1, {11, 11, 12});
+    EXPECT_FALSE(restraint->effectPlayed());
     nextRound();
     nextRound();
     EXPECT_EQ(attrOf(1).patk, 150);
