@@ -116,6 +116,11 @@ void FriendDetail::addButtons() {
     });
 }
 
+void FriendDetail::finalize() {
+    // A block or an unblock from the card reaches the phone when the card closes.
+    friends().cacheData();
+}
+
 pf::NodePtr FriendDetail::getPopAnimationNode() {
     return child("frame_layer/info_layer");
 }

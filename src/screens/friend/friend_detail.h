@@ -17,6 +17,9 @@ public:
     /// The optional buttons shown, in the order of their slots.
     const std::vector<pf::WidgetPtr>& activeButtons() const { return _active; }
 
+protected:
+    void finalize() override;
+
 private:
     void showCard();
     void addButtons();

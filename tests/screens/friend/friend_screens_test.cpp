@@ -1,3 +1,4 @@
+#include "framework/cache_manager.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
 #include "model/core/character_vo.h"
@@ -18,7 +19,9 @@ namespace gm {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct FriendScreens : test::TownTest {
     FriendScreens() { openAllSystems(); }
@@ -153,6 +156,12 @@ TEST_F(FriendScreens, BlockingAsksFirstAndABlockedPlayerCannotBeMessaged) {
     EXPECT_TRUE(friends().isInBlackList({0, 56}));
     tap("私聊");
     EXPECT_TRUE(showsText("对方在你的屏蔽名单中，无法发起私聊"));
+    const auto stored = [] { return fw::CacheManager::getInstance().getData("friendBlackList").value_or(""); };
+    EXPECT_THAT(stored(), Not(HasSubstr("吵闹者"))) << "written when the card closes";
+    FRIEND_DETAIL.close();
+    step(0.5);
+    EXPECT_THAT(stored(), HasSubstr("吵闹者"));
+    openCard(R"(user_id { high: 0 low: 56 } user_level: 40 player_nick: "吵闹者")");
     tap("取消屏蔽");
     EXPECT_FALSE(friends().isInBlackList({0, 56})) << "at once, without a question";
     tap("私聊");
