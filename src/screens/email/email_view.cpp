@@ -234,8 +234,9 @@ void EmailView::collectAll() {
 }
 
 void EmailView::deleteAll() {
-    prompts().ask("你确定删除含附件以外的所有邮件吗？", makeHandle([this] {
-                      const std::vector<Id64> ids = mailbox().getNoAttachmentEmailsList();
+    // The mails are those of the moment of asking: one that arrives while the question is open is not deleted unseen.
+    const std::vector<Id64> ids = mailbox().getNoAttachmentEmailsList();
+    prompts().ask("你确定删除含附件以外的所有邮件吗？", makeHandle([this, ids] {
                       if (ids.empty()) return prompts().toast("所有邮件都有未提取附件，请先提取!");
                       _deleteAll = true;
                       fw::sendStateEvent(EMAIL_EVENT.MAIL_DELETE, ids);

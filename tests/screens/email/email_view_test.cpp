@@ -105,6 +105,17 @@ TEST_F(Mailbox, DeletingTheLastSelectedMailSelectsTheNewLast) {
     EXPECT_TRUE(showsText("共4封邮件"));
 }
 
+TEST_F(Mailbox, DeletingAllDeletesTheMailsThatWereThereWhenItAsked) {
+    pushMails(3);
+    open();
+    tap("一键删除");
+    push<p21::sc_21001>(R"(mail_list { mail_id { high: 0 low: 9 } title: "新信" content: "正文" is_read: true })");
+    answerBox(1);
+    step();
+    ASSERT_EQ(sent<p21::cs_21004>().size(), 1U);
+    EXPECT_EQ(ids(sent<p21::cs_21004>()[0].mail_ids()), "2 1 ") << "not the mail that came during the question";
+}
+
 TEST_F(Mailbox, AFullBagAndAMailWithUncollectedGoldAreSaidSo) {
     pushMails();
     open();
