@@ -26,6 +26,13 @@ const tables::DuplicateTemplate* stageRow(int levelId) {
     return tables::find(&tables::DuplicateTemplate::id, levelId);
 }
 
+/// Says on the console which lookup found no row.
+const tables::DuplicateTemplate* stageRowFor(std::string_view proxy, std::string_view operation, int levelId) {
+    const auto* row = stageRow(levelId);
+    if (!row) pf::log(proxy, std::string(operation) + ": no row for the stage " + std::to_string(levelId));
+    return row;
+}
+
 const std::vector<tables::DisplayDrop>* displayOf(int dropId) {
     const auto* drop = tables::find(&tables::DropTemplate::id, dropId);
     return drop ? &drop->extra_client_display : nullptr;
@@ -234,28 +241,26 @@ bool DungeonsDataProxy::isLevelPassedWithUID(int levelId) {
 }
 
 const tables::DuplicateTemplate* DungeonsDataProxy::getDungeonConWithLevelID(int levelId) const {
-    const auto* row = stageRow(levelId);
-    if (!row) pf::log(name(), "no row for the stage " + std::to_string(levelId));
-    return row;
+    return stageRowFor(name(), "getDungeonConWithLevelID", levelId);
 }
 
 std::optional<int> DungeonsDataProxy::getSystemTypeWithLevelID(int levelId) const {
-    const auto* row = getDungeonConWithLevelID(levelId);
+    const auto* row = stageRowFor(name(), "getSystemTypeWithLevelID", levelId);
     return row ? std::optional(row->dup_type) : std::nullopt;
 }
 
 std::optional<int> DungeonsDataProxy::getPassTypeWithLevelID(int levelId) const {
-    const auto* row = getDungeonConWithLevelID(levelId);
+    const auto* row = stageRowFor(name(), "getPassTypeWithLevelID", levelId);
     return row ? std::optional(row->pass_type) : std::nullopt;
 }
 
 const std::vector<tables::BoundItemCount>* DungeonsDataProxy::getDropsShowWithLevelID(int levelId) const {
-    const auto* row = getDungeonConWithLevelID(levelId);
+    const auto* row = stageRowFor(name(), "getDropsShowWithLevelID", levelId);
     return row ? &row->show_drops : nullptr;
 }
 
 const std::vector<tables::DisplayDrop>* DungeonsDataProxy::getBoxShowWithLevelID(int levelId) const {
-    const auto* row = getDungeonConWithLevelID(levelId);
+    const auto* row = stageRowFor(name(), "getBoxShowWithLevelID", levelId);
     return row ? displayOf(row->box_drop) : nullptr;
 }
 

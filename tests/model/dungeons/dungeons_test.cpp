@@ -56,6 +56,12 @@ TEST_F(DungeonsModel, HoldsOnlyTheStagesOfItsChapters) {
         EXPECT_EQ(dungeons.getLevelWithUID(levelId), nullptr) << levelId;
         EXPECT_FALSE(dungeons.isLevelUnlockedWithUID(levelId)) << levelId;
     }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(dungeons.getPassTypeWithLevelID(5));
+    EXPECT_FALSE(dungeons.getBoxShowWithLevelID(6));
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(console, testing::HasSubstr("getPassTypeWithLevelID: no row for the stage 5"));
+    EXPECT_THAT(console, testing::HasSubstr("getBoxShowWithLevelID: no row for the stage 6"));
     int notices = 0;
     const auto counting = dungeons.hunterHasAward.observe([&] { ++notices; });
     std::string everyChapter;
