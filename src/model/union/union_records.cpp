@@ -116,7 +116,8 @@ UnionDetailVo::UnionDetailVo(const p33::sc_33000& answer) : UnionBaseVo(answer.u
 }
 
 MemberPtr UnionDetailVo::myMember() const {
-    return findMember(memberList, Util::getCharacterVO().id);
+    if (!_myMember) _myMember = findMember(memberList, Util::getCharacterVO().id);
+    return _myMember;
 }
 
 std::string UnionDetailVo::logString() const {

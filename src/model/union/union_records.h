@@ -121,13 +121,16 @@ public:
     fw::Property<bool> hasWorkStation;
 
     int memberCount() const override { return static_cast<int>(memberList->size()); }
-    /// Null when the list lacks the player.
+    /// Null while the list lacks the player; once found, the same member for the record's life.
     MemberPtr myMember() const;
     std::string logString() const;
 
     void updateSingleWorkInfo(const p33::WorkInfo& info);
     bool isHeroOnWork() const;
     bool employs(Id64 heroId) const;
+
+private:
+    mutable MemberPtr _myMember;  ///< list rows ask for it on every redraw
 };
 using MyUnionPtr = std::shared_ptr<UnionDetailVo>;
 

@@ -91,6 +91,17 @@ TEST_F(Guild, JoinsAndLeaves) {
     EXPECT_EQ(shown.boxText(), "你成功退出了公会或已被踢出");
 }
 
+TEST_F(Guild, ThePlayersOwnMemberIsFoundOnceAndKept) {
+    player().level = 60;
+    push<p33::sc_33000>("has_join: 1 union_info {base_info {id: 7}} member_list {id {low: 2} job: 1}");
+    EXPECT_EQ(guilds.myUnion()->myMember(), nullptr);
+    push<p33::sc_33000>("has_join: 1 union_info {base_info {id: 7}} member_list {id {low: 1001} job: 8}");
+    const MemberPtr me = guilds.myUnion()->myMember();
+    ASSERT_NE(me, nullptr);
+    guilds.myUnion()->memberList.edit().clear();
+    EXPECT_EQ(guilds.myUnion()->myMember(), me);
+}
+
 TEST_F(Guild, AnAttributesPushChangesOnlyWhatItCarries) {
     join();
     push<p33::sc_33014>("exp: 40");
