@@ -201,7 +201,7 @@ void EmailView::showAttachItem(const std::vector<AttachItem>& items, bool isFetc
         const auto icon = Util::addCentred<Util::UIItemIcon>(*holder);
         icon->setItemId(item.templateId);
         if (row->category_id == CATEGORY::EQUIPMENT) {
-            icon->setStrength(item.strengthenLv);
+            icon->setStrength(item.strengthenLv, true);  // "+0" too
         } else if ((row->category_id == CATEGORY::GEM || row->category_id == CATEGORY::PROP) && item.count > 1) {
             icon->setCount(item.count);
         }

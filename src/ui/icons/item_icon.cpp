@@ -86,9 +86,9 @@ void UIItemIcon::setQuality(int quality) {
     if (quality > 0) _qualityImg = addPicture(getQualityResourceById(quality), {{}, ORDER::QUALITY});
 }
 
-void UIItemIcon::setStrength(int strength) {
+void UIItemIcon::setStrength(int strength, bool zeroShown) {
     _strength = strength;
-    if (strength <= 0) return drop(_strengthText);
+    if (strength < 0 || (strength == 0 && !zeroShown)) return drop(_strengthText);
     if (!_strengthText)
         _strengthText = addText({{33, 11}, ORDER::STRENGTH, pf::anchor::BottomRight}, 20, pf::colors::Green);
     _strengthText->setText(fmt::format("+{}", strength));

@@ -67,7 +67,8 @@ public:
     int quality() const { return _quality; }
     void setQuality(int quality);
     int strength() const { return _strength; }
-    void setStrength(int strength);
+    /// "+" and the level; a level of 0 shows nothing unless `zeroShown`, and a negative one never shows.
+    void setStrength(int strength, bool zeroShown = false);
     /// The free text across the icon; empty removes it.
     std::string text() const;
     void setText(const std::string& text);

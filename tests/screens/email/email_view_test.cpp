@@ -127,6 +127,13 @@ TEST_F(Mailbox, AFullBagAndAMailWithUncollectedGoldAreSaidSo) {
     EXPECT_THAT(sent<p21::cs_21004>(), IsEmpty());
 }
 
+TEST_F(Mailbox, AnEquipmentAttachmentShowsItsStrengthenLevelEvenAtZero) {
+    push<p21::sc_21001>(R"(mail_list { mail_id { high: 0 low: 8 } title: "锻造" content: "正文"
+                           attach_items { item_id { high: 0 low: 105002 } count: 1 strengthen_lv: 0 } })");
+    open();
+    EXPECT_TRUE(showsText("+0"));
+}
+
 TEST_F(Mailbox, AMailOfAnUnknownTextShowsItsOwnWords) {
     push<p21::sc_21001>(R"(mail_list { mail_id { high: 0 low: 7 } is_msgid_type: true titleid: 999999 contentid: 18101
                            title: "原标题" content: "原正文" is_read: true })");
