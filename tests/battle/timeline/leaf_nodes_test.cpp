@@ -100,6 +100,17 @@ TEST_F(TimelineNodes, OverlaysLastTheirTimeOrThePlays) {
     EXPECT_EQ(layer().children().size(), children);
 }
 
+TEST_F(TimelineNodes, OverlaysForAContainerThatHasGoneShowNowhere) {
+    auto showcase = pf::make();
+    handle->parent = showcase;
+    showcase = nullptr;
+    const auto children = layer().children().size();
+    start(spawn(image(BANNER, 1, {}), mask({0, 0, 0}, 1), caption("很久以前", 1), weather({.path = {"leaf.png"}})));
+    step(0.1);
+    EXPECT_EQ(layer().children().size(), children);
+    EXPECT_FALSE(handle->isPlaying());
+}
+
 TEST_F(TimelineNodes, APlayHasRoomForThirteenSoundsAndNoneDuringAVoiceMessage) {
     auto& muted = gm::Common::AudioManager::getInstance().forceDisable;
     muted = true;

@@ -21,8 +21,12 @@ namespace {
 using namespace ActionNode;
 using fw::Tween;
 
-pf::Node& containerOf(const FightHandle& handle) {
-    return overlayContainer(handle.parent.lock().get());
+/// Null when the play was given a container that has gone since: what would go into it shows nowhere else.
+pf::Node* containerOf(const FightHandle& handle) {
+    const pf::NodePtr given = handle.parent.lock();
+    const std::weak_ptr<pf::Node> none;
+    const bool wasGiven = none.owner_before(handle.parent) || handle.parent.owner_before(none);
+    return given || !wasGiven ? &overlayContainer(given.get()) : nullptr;
 }
 
 /// Where the screen's lower left corner lies in the battle's role layer.
@@ -48,7 +52,12 @@ public:
 
 private:
     void run() override {
-        const pf::NodePtr picture = findOrMake(containerOf(handle()));
+        pf::Node* container = containerOf(handle());
+        if (!container) {
+            finalize();
+            return;
+        }
+        const pf::NodePtr picture = findOrMake(*container);
         _image = picture;
         const pf::Vec2 offset = battleScrollOffset();
         const pf::Vec2 firstScale = _options.scaleFrom.value_or(_options.scale);
@@ -93,9 +102,14 @@ protected:
         : NodeBase(name), _duration(std::max(duration, fadeIn + fadeOut)), _fadeIn(fadeIn), _fadeOut(fadeOut) {}
 
     void show(const pf::NodePtr& overlay, int zorder, double opacity) {
+        pf::Node* container = containerOf(handle());
+        if (!container) {
+            finalize();
+            return;
+        }
         _overlay = overlay;
         overlay->setOpacity(_fadeIn > 0 ? 0 : opacity);
-        containerOf(handle()).addChild(overlay, zorder);
+        container->addChild(overlay, zorder);
         Tween::to(overlay, _fadeIn, {.opacity = opacity});
         Tween::to(overlay, _fadeOut, {.opacity = 0, .delay = _duration - _fadeOut});
         finishAfter(_duration);
@@ -164,9 +178,11 @@ public:
 
 private:
     void run() override {
-        _weather = std::make_shared<Weather::Drop>(_settings);
-        if (!_weatherName.empty()) NamedWeather::getInstance().layers[_weatherName] = _weather;
-        containerOf(handle()).addChild(_weather->ui(), _zorder);
+        if (pf::Node* container = containerOf(handle())) {
+            _weather = std::make_shared<Weather::Drop>(_settings);
+            if (!_weatherName.empty()) NamedWeather::getInstance().layers[_weatherName] = _weather;
+            container->addChild(_weather->ui(), _zorder);
+        }
         finalize();
     }
 
