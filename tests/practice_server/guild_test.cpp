@@ -48,10 +48,23 @@ TEST_F(PracticeGuild, ANewMemberIsNeitherKickedNorMadeAnElderButMayBecomeViceLea
     EXPECT_EQ(client.ask<p33::sc_33010>(33010, fresh).error(), 4);
     EXPECT_EQ(client.ask<p33::sc_33008>(33008, fresh + " job: 2").error(), 4);
     EXPECT_EQ(client.ask<p33::sc_33008>(33008, fresh + " job: 1").error(), 4);
-    EXPECT_EQ(client.ask<p33::sc_33008>(33008, "id " + text(demo.id) + " job: 4").error(), 4) << "not oneself";
+    const p33::sc_33008 self = client.ask<p33::sc_33008>(33008, "id " + text(demo.id) + " job: 4");
+    EXPECT_EQ(self.error(), 4) << "not oneself";
+    EXPECT_EQ(self.job(), LEADER) << "a refusal carries the job held, which the client takes";
     EXPECT_EQ(client.ask<p33::sc_33008>(33008, vice + " job: 1").error(), 0);
     EXPECT_EQ(client.ask<p33::sc_33008>(33008, fresh + " job: 4").error(), 0);
     EXPECT_EQ(client.ask<p33::sc_33010>(33010, vice).error(), 0) << "an ordinary member again";
+}
+
+// The client takes the answer's res as the guild's pending dismissal whatever the error, so a refusal carries it too.
+TEST_F(PracticeGuild, ARefusedDismissalSaysWhetherADismissalIsPending) {
+    using namespace guild;
+    Player& demo = client.signIn("demo");
+    ASSERT_EQ(client.ask<p33::sc_33004>(33004, "res: 1").res(), 1);
+    guildOf(demo)->member(demo.id)->job = VICE_LEADER;
+    const p33::sc_33004 refused = client.ask<p33::sc_33004>(33004, "res: 0");
+    EXPECT_EQ(refused.error(), 4);
+    EXPECT_EQ(refused.res(), 1) << "still pending";
 }
 
 // A job asks for a sex and a race as well as a level and a quality, as the client's list of heroes who may take it

@@ -199,6 +199,8 @@ p33::sc_33004 dismiss(Player& player, const p33::cs_33004& request) {
     Guild* guild = guildOf(player);
     if (!guild || jobOf(player) != LEADER) {
         answer.set_error(CODE::NO_RIGHT);
+        // The client writes the answer's res to its guild whatever the error: a refusal carries the state that holds.
+        if (guild) answer.set_res(guild->dismissAt > 0 ? 1 : 0);
         return answer;
     }
     if (request.res() == 0) {
@@ -289,11 +291,16 @@ p33::sc_33008 appoint(Player& player, const p33::cs_33008& request) {
     *answer.mutable_id() = request.id();
     Guild* guild = guildOf(player);
     Member* target = guild ? guild->member(Id64::from(request.id())) : nullptr;
-    if (!target || target->id == player.id) {
+    if (!target) {
         answer.set_error(CODE::NO_RIGHT);
         return answer;
     }
+    // The client gives the member the answer's job whatever the error: a refusal carries the job he holds.
     answer.set_job(target->job);
+    if (target->id == player.id) {
+        answer.set_error(CODE::NO_RIGHT);
+        return answer;
+    }
     const int refusal = officeRefusal(*guild, jobOf(player), *target, request.job());
     if (refusal != 0) {
         answer.set_error(refusal);
