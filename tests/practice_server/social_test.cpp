@@ -72,6 +72,25 @@ TEST_F(PracticeSocial, TwoPlayersSeeEachOthersWorldLinesAndAPrivateLineReachesIt
     EXPECT_EQ(client.last<p18::sc_18001>().chatmessage(0).name(), second.name);
 }
 
+TEST_F(PracticeSocial, ALineNamesTheSendersGuildAndHisJobInIt) {
+    TestClient& other = connect();
+    client.signIn("demo");
+    other.signIn("guildless_talker");
+    client.forget();
+    other.forget();
+    client.send(18001, "channel: 1 msg: '星岚招人'");
+    other.send(18001, "channel: 1 msg: '我也来'");
+    client.settle();
+    const auto lines = client.all<p18::sc_18001>();
+    ASSERT_EQ(lines.size(), 2U);
+    const p18::sc_18001_chatMessage& leader = lines[0]->chatmessage(0);
+    EXPECT_EQ(leader.short_name(), "岚");
+    EXPECT_EQ(leader.icon_id(), 5);
+    EXPECT_EQ(leader.job(), 8) << "demo leads 星岚";
+    const p18::sc_18001_chatMessage& loner = lines[1]->chatmessage(0);
+    EXPECT_FALSE(loner.has_short_name() || loner.has_icon_id() || loner.has_job()) << "in no guild";
+}
+
 TEST_F(PracticeSocial, ATeamLineReachesTheRestOfTheTeamOnly) {
     TestClient& mate = connect();
     TestClient& stranger = connect();

@@ -4,6 +4,7 @@
 
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
+#include "practice_server/features/guild_world.h"
 #include "practice_server/rules/portrait.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/rules/team_roster.h"
@@ -56,6 +57,19 @@ struct Reports {
     std::set<Id64> reported;
 };
 
+/// A line names the sender's guild by its badge and short name, and his job in it, as the guild's lists do.
+void writeGuild(const Player& sender, Line& line) {
+    if (sender.guildId == 0) return;
+    auto& guilds = guild::guildsOf(sender.world).byId;
+    const auto found = guilds.find(sender.guildId);
+    if (found == guilds.end()) return;
+    const guild::Member* member = found->second.member(sender.id);
+    if (!member) return;
+    line.set_short_name(found->second.shortName);
+    line.set_icon_id(found->second.iconId);
+    line.set_job(member->job);
+}
+
 Line lineOf(const Player& sender, const std::string& words) {
     Line line;
     sender.id.writeTo(*line.mutable_id());
@@ -66,6 +80,7 @@ Line lineOf(const Player& sender, const std::string& words) {
     line.set_send_time(sender.world.now());
     line.set_gm_lv(0);
     line.add_param(words);
+    writeGuild(sender, line);
     return line;
 }
 
