@@ -91,6 +91,23 @@ TEST_F(PracticeSocial, ALineNamesTheSendersGuildAndHisJobInIt) {
     EXPECT_FALSE(loner.has_short_name() || loner.has_icon_id() || loner.has_job()) << "in no guild";
 }
 
+TEST_F(PracticeSocial, AVoiceLineCarriesItsIdAndLengthAndItsRecordingIsThereToHear) {
+    TestClient& other = connect();
+    const Player& speaker = client.signIn("voice_speaker");
+    other.signIn("voice_listener");
+    other.forget();
+    client.send(18001, "channel: 1 msg: '听我说' voice_id: 4242 voice_bytes: 'amr' length: 3");
+    other.settle();
+    const p18::sc_18001_chatMessage& line = other.last<p18::sc_18001>().chatmessage(0);
+    EXPECT_EQ(line.voice_id(), 4242);
+    EXPECT_EQ(line.length(), 3);
+    const std::string voice = "channel: 1 user_id " + text(speaker.id) + " voice_id: ";
+    const auto heard = other.ask<p18::sc_18004>(18004, voice + "4242");
+    EXPECT_EQ(heard.result(), 0);
+    EXPECT_EQ(heard.voice_bytes(), "amr");
+    EXPECT_EQ(other.ask<p18::sc_18004>(18004, voice + "7").result(), 1) << "no such recording";
+}
+
 TEST_F(PracticeSocial, ATeamLineReachesTheRestOfTheTeamOnly) {
     TestClient& mate = connect();
     TestClient& stranger = connect();

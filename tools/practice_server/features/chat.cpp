@@ -32,6 +32,7 @@ constexpr double APPLE_SECONDS = 60;
 constexpr int REPORTED = 1;
 constexpr std::size_t RESIDENT_WITH_PICTURE = 3;  ///< the one resident who uploaded a head picture
 constexpr int NO_PICTURE = 1;
+constexpr int NO_RECORDING = 1;
 
 constexpr const char* WORLD_TALK[] = {
     "有人一起打世界BOSS吗？", "今天的竞技场好难打#05",  "求一个公会，活跃玩家，天天在线", "刚抽到一个紫色英雄#16",
@@ -55,6 +56,11 @@ struct Mailbag {
 
 struct Reports {
     std::set<Id64> reported;
+};
+
+/// The recordings of voice lines, by speaker and voice id, for whoever asks to hear one.
+struct Recordings {
+    std::map<std::pair<Id64, int>, std::string> bytes;
 };
 
 /// A line names the sender's guild by its badge and short name, and his job in it, as the guild's lists do.
@@ -130,9 +136,18 @@ void tellTeam(Player& player, const Line& line) {
     if (const TeamRecord* team = teamOf(player)) tell(*team, pushOf(CHANNEL::TEAM, line), &player);
 }
 
+/// A voice line carries its id and length; its recording stays here for the listeners to ask for.
+void keepVoice(Player& speaker, const p18::cs_18001& request, Line& line) {
+    if (request.voice_id() <= 0) return;
+    line.set_voice_id(request.voice_id());
+    line.set_length(request.length());
+    speaker.world.state<Recordings>().bytes[{speaker.id, request.voice_id()}] = request.voice_bytes();
+}
+
 void say(Player& player, const p18::cs_18001& request) {
     World& world = player.world;
-    const Line line = lineOf(player, request.msg());
+    Line line = lineOf(player, request.msg());
+    keepVoice(player, request, line);
     switch (request.channel()) {
         case CHANNEL::WORLD: return tellAll(world, CHANNEL::WORLD, line, [](const Player&) { return true; });
         case CHANNEL::UNION:
@@ -215,11 +230,14 @@ void startTalking(World& world) {
     world.after(APPLE_SECONDS, [&world] { gardenNews(world); });
 }
 
-p18::sc_18004 noVoice(Player&, const p18::cs_18004& request) {
+p18::sc_18004 voiceOf(Player& player, const p18::cs_18004& request) {
     p18::sc_18004 answer;
     *answer.mutable_user_id() = request.user_id();
     answer.set_voice_id(request.voice_id());
-    answer.set_result(1);
+    const auto& kept = player.world.state<Recordings>().bytes;
+    const auto found = kept.find({gm::Id64::from(request.user_id()), request.voice_id()});
+    answer.set_result(found == kept.end() ? NO_RECORDING : 0);
+    if (found != kept.end()) answer.set_voice_bytes(found->second);
     return answer;
 }
 
@@ -251,7 +269,7 @@ p18::sc_18007 report(Player& player, const p18::cs_18007& request) {
 void installChat(World& world) {
     world.on(say);
     world.on(sendKept);
-    world.on(noVoice);
+    world.on(voiceOf);
     world.on(takeHead);
     world.on(headOf);
     world.on(report);
