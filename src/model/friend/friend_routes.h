@@ -6,12 +6,17 @@
 
 namespace gm {
 
+namespace Friend {
+/// The friend window's tabs, with which other screens open it.
+enum FriendTab { ALL_FRIEND = 1, RECOMMEND_FRIEND, INVITE_FRIEND, BLACK_LIST };
+}  // namespace Friend
+
 struct FriendViewArgs {
-    static constexpr int RECOMMEND_FRIEND = 2;
+    int tab = Friend::ALL_FRIEND;
 
-    int tab = 1;
-
-    static FriendViewArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(1)}; }
+    static FriendViewArgs fromOptions(const ViewOptions& options) {
+        return {options.number(1).value_or(Friend::ALL_FRIEND)};
+    }
 };
 
 inline constexpr Route<FriendViewArgs> FRIEND_VIEW{"FriendView"};

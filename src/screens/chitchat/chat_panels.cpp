@@ -215,7 +215,7 @@ void PrivateChat::onButtonChoose() {
         if (const auto tip = Util::getSystemOpenTip(FRIENDS_SYSTEM)) prompts().toast(*tip);
         return;
     }
-    FRIEND_VIEW.open({.tab = 1});
+    FRIEND_VIEW.open({.tab = Friend::ALL_FRIEND});
 }
 
 void PrivateChat::setVisible(bool visible) {

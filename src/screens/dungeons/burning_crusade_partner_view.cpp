@@ -30,7 +30,7 @@ std::vector<Friend::FriendVO> friendsForHiring() {
 }
 
 void openRecommendedFriends() {
-    if (Util::checkSystemOpened(FRIENDS_SYSTEM)) FRIEND_VIEW.open({FriendViewArgs::RECOMMEND_FRIEND});
+    if (Util::checkSystemOpened(FRIENDS_SYSTEM)) FRIEND_VIEW.open({Friend::RECOMMEND_FRIEND});
 }
 
 }  // namespace

@@ -16,9 +16,6 @@ class TabGroup;
 
 namespace gm::Friend {
 
-/// The window's tabs.
-enum FriendTab { ALL_FRIEND = 1, RECOMMEND_FRIEND, INVITE_FRIEND, BLACK_LIST };
-
 class FriendView : public fw::View {
 public:
     explicit FriendView(const FriendViewArgs& args);
