@@ -1,4 +1,5 @@
 #include "practice_fixture.h"
+#include "practice_server/features/guild_world.h"
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
@@ -266,6 +267,18 @@ TEST_F(PracticeSocial, AnAddIsAnsweredWithTheClientsCodesAndACardNamesTheRealGui
     EXPECT_EQ(card.guild_name(), "星岚");
     EXPECT_EQ(card.short_name(), "岚");
     EXPECT_EQ(other.ask<p25::sc_25008>(25008, "user_id " + text(second.id)).guild_name(), "") << "in no guild";
+}
+
+TEST_F(PracticeSocial, AFriendOfTheListNamesHisGuild) {
+    client.signIn("demo");
+    const auto list = client.ask<p25::sc_25001>(25001);
+    Player& resident = *residents(world).front();
+    const auto entry = std::ranges::find_if(
+        list.friend_list(), [&](const auto& each) { return gm::Id64::from(each.friend_id()) == resident.id; });
+    ASSERT_NE(entry, list.friend_list().end());
+    const guild::Guild* guild = guild::guildOf(resident);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(entry->guild_name(), guild->name);
 }
 
 TEST_F(PracticeSocial, ARefusedRingIsRefundedByMailAndTheNewWifeShowsAsMarried) {

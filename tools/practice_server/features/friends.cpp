@@ -132,6 +132,8 @@ void writeFriend(Player& owner, Player& other, p25::FriendList& entry) {
     entry.set_team_estimate(teamPower(other));
     entry.set_sex(other.sex);
     coupleIdOf(other).writeTo(*entry.mutable_couple_id());
+    const guild::Guild* guild = guild::guildOf(other);
+    entry.set_guild_name(guild ? guild->name : "");
 }
 
 template <class Entry>
