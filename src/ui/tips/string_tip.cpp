@@ -2,6 +2,7 @@
 
 #include "framework/game/state.h"
 #include "framework/runtime.h"
+#include "platform/base/log.h"
 #include "ui/text/label_helpers.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/tips/tip_panel.h"
@@ -41,15 +42,21 @@ std::shared_ptr<pf::Image> buildPanel(const Options& options) {
     return panel;
 }
 
-pf::Vec2 centreBeside(const pf::Node& pivot, pf::Size panel) {
+struct Placement {
+    int number;  ///< Which rule placed it, from 1; the console tells it.
+    pf::Vec2 centre;
+};
+
+/// The first rule whose room holds; the last needs none.
+Placement placeBeside(const pf::Node& pivot, pf::Size panel) {
     const pf::Vec2 point = pivot.worldPosition();
     const double aside = (panel.width + pivot.width()) / 2;
     const RoomAround room(pivot, panel);
-    if (room.right && room.above) return point + pf::Vec2(aside, 0);
-    if (room.right && room.below) return point + pf::Vec2(aside, -panel.height / 2);
-    if (room.left && room.above) return point + pf::Vec2(-aside, panel.height);
-    if (room.left) return point + pf::Vec2(-aside, 0);
-    return point - pf::Vec2(0, pivot.height() / 2);
+    if (room.right && room.above) return {1, point + pf::Vec2(aside, 0)};
+    if (room.right && room.below) return {2, point + pf::Vec2(aside, -panel.height / 2)};
+    if (room.left && room.above) return {3, point + pf::Vec2(-aside, panel.height)};
+    if (room.left) return {4, point + pf::Vec2(-aside, 0)};
+    return {5, point - pf::Vec2(0, pivot.height() / 2)};
 }
 
 }  // namespace
@@ -61,7 +68,9 @@ void show(const pf::Node& pivot, Options options) {
         if (onHide) fw::guarded("tip", onHide);
         hide();
     });
-    panel->setPosition(centreBeside(pivot, panel->size()));
+    const Placement placement = placeBeside(pivot, panel->size());
+    pf::log("ui", "pos", placement.number);
+    panel->setPosition(placement.centre);
     layer->addChild(panel);
     keepOnScreen(*panel);
 }

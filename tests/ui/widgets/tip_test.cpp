@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "framework/game/state.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/panel.h"
@@ -51,6 +54,34 @@ TEST_F(Tips, ANewStringTipReplacesTheOldWithoutItsCallback) {
     pilot::tap(*cell);
     EXPECT_EQ(closed, "乙");
     EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Tips, AStringTipTakesTheFirstPlaceThatHasRoomAndSaysWhich) {
+    struct Case {
+        pf::Vec2 pivot;
+        double pivotWidth;
+        pf::Vec2 centre;
+    };
+    // A 350 x 100 panel beside an 80 high pivot: right and above, right and below, left and above, left, under.
+    const Case CASES[] = {{{100, 100}, 80, {315, 100}},
+                          {{100, 560}, 80, {315, 510}},
+                          {{1000, 100}, 80, {785, 200}},
+                          {{1000, 560}, 80, {785, 560}},
+                          {{568, 320}, 900, {568, 280}}};
+    testing::internal::CaptureStderr();
+    for (const auto& [pivot, pivotWidth, centre] : CASES) {
+        cell->setPosition(pivot);
+        cell->setSize({pivotWidth, 80});
+        StringTip::show(*cell, {.content = "甲", .height = 100});
+        const pf::Node& layer = *fw::currentState().getLayer(fw::Layer::Popup)->children().back();
+        EXPECT_EQ(layer.children().front()->worldPosition(), centre) << pivot.x << ", " << pivot.y;
+    }
+    std::vector<std::string> placements;
+    std::istringstream console(testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(console, line);) {
+        if (line.starts_with("[ui] pos")) placements.push_back(line);
+    }
+    EXPECT_THAT(placements, ElementsAre("[ui] pos1", "[ui] pos2", "[ui] pos3", "[ui] pos4", "[ui] pos5"));
 }
 
 TEST_F(Tips, ASimpleTipIgnoresAnotherUntilItOrItsParentHasGone) {
