@@ -246,14 +246,14 @@ GALLERY(UNION_BATTLE_INTRODUCE, "closed") {
 
 GALLERY(UNION_BOSS_RULE_VIEW) {
     UNION_BOSS_RULE_VIEW.open();
-    awaitText("落星荒岛");
+    awaitText("奎尔丹那斯岛");
     int frames = 0;  // the rows come one by one
     await("the rows", [&] { return ++frames > 30; });
 }
 
 GALLERY(UNION_BOSS_RULE_VIEW, "second_stage") {
     UNION_BOSS_RULE_VIEW.open({.stage = 2});
-    awaitText("日耀圣井");
+    awaitText("太阳之井");
     int frames = 0;
     await("the rows", [&] { return ++frames > 30; });
 }

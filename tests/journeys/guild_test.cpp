@@ -258,10 +258,10 @@ TEST_F(GuildJourney, DemoReadsTheBossRulesOfBothStagesAndAReward) {
     signIn("demo");
     step(1);
     UNION_BOSS_RULE_VIEW.open();  // as the boss map's rule button does
-    awaitText("落星荒岛");
+    awaitText("奎尔丹那斯岛");
     awaitText("沙虫");
     tap("第二关卡");
-    awaitText("日耀圣井");
+    awaitText("太阳之井");
     awaitText("赤翼");
     EXPECT_FALSE(pilot::showsText("沙虫"));
     const auto before = pilot::visibleTexts().size();

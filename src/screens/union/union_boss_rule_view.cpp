@@ -8,7 +8,6 @@
 #include "platform/widgets/list_view.h"
 #include "tables/t_drop_template_table.h"
 #include "tables/t_guild_boss_table.h"
-#include "tables/t_map_template_table.h"
 #include "ui/choices/tab_group.h"
 #include "ui/icons/item_icon.h"
 #include "ui/node_helpers.h"
@@ -29,13 +28,11 @@ constexpr std::array<const char*, STAGES> RULE_DESC{
     "   最先击杀一个BOSS的三名玩家，会为之后击杀它的玩家带来属性加成。强者先行，也请多多帮助公会里还不够强的伙伴！",
 };
 
+/// Where each stage is fought.
+constexpr std::array<const char*, STAGES> PLACE_NAMES{"奎尔丹那斯岛", "太阳之井"};
+
 int stageOf(int index) {
     return index == STAGES ? STAGES : 1;
-}
-
-std::string mapName(int stage) {
-    const auto* map = tables::find(&tables::MapTemplate::map_id, UnionBossRuleView::STAGE_MAPS[stage - 1]);
-    return map ? map->name : "";
 }
 
 }  // namespace
@@ -73,8 +70,8 @@ void UnionBossRuleView::onTouchTabBtn(int touchIndex) {
     const auto twice = child<pf::Label>("bg/twice");
     first->setVisible(stage == 1);
     twice->setVisible(stage != 1);
-    first->setText(mapName(1));
-    twice->setText(mapName(STAGES));
+    first->setText(PLACE_NAMES[0]);
+    twice->setText(PLACE_NAMES[1]);
     showRule(stage);
     stopLoading();
     _listTimer = after(LIST_DELAY, [this, stage] {

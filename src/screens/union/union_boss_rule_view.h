@@ -23,9 +23,6 @@ public:
     pf::NodePtr getPopAnimationNode() override;
     pf::WidgetPtr getCloseBtn() override;
 
-    /// The maps of the two stages, whose names the tabs show.
-    static constexpr int STAGE_MAPS[] = {885036, 885037};
-
 protected:
     void finalize() override;
 

@@ -110,8 +110,8 @@ TEST_F(UnionActivities, TheBossRulesOpenOnTheFirstStageWithItsMapAndMonsters) {
     UNION_BOSS_RULE_VIEW.open();
     step(0.1);
     EXPECT_TRUE(showsText("第一关卡"));
-    EXPECT_TRUE(showsText("落星荒岛"));
-    EXPECT_FALSE(showsText("日耀圣井"));
+    EXPECT_TRUE(showsText("奎尔丹那斯岛"));
+    EXPECT_FALSE(showsText("太阳之井"));
     EXPECT_TRUE(showsText("150只小怪"));
     EXPECT_EQ(rows(), 0U) << "the rows wait for the list to be cleared";
     step(1);
@@ -123,7 +123,7 @@ TEST_F(UnionActivities, TheBossRulesOpenOnTheFirstStageWithItsMapAndMonsters) {
 TEST_F(UnionActivities, TheBossRulesLoadOnlyTheLastChosenStage) {
     UNION_BOSS_RULE_VIEW.open({.stage = 2});
     step(0.3);
-    EXPECT_TRUE(showsText("日耀圣井"));
+    EXPECT_TRUE(showsText("太阳之井"));
     EXPECT_TRUE(showsText("七个BOSS"));
     tap("第一关卡");
     step(0.1);
