@@ -29,7 +29,7 @@ struct GuildBossJourney : test::Journey {
         tap("btn_ok");
         awaitView(UNION_BOSS_BATTLE_VIEW.name);
         await("the first stage's map", [] { return worldStatus().mapId() == FIRST_STAGE_MAP; });
-        awaitText("落星荒岛");
+        awaitText("奎尔丹那斯岛");
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(GuildBossJourney, DemoWalksThroughBothStagesLosesOnceRevivesAndLeaves) {
     tap("btn_ok");
     await(
         "the second stage", [] { return boss().currStage() == 2 && worldStatus().mapId() == SECOND_STAGE_MAP; }, 240);
-    awaitText("日耀圣井", 20);
+    awaitText("太阳之井", 20);
     EXPECT_FALSE(hud()->isAutoFightMonster()) << "the second stage starts standing";
     awaitText("赤翼");
     tap("规则");

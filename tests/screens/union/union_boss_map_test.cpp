@@ -64,7 +64,7 @@ TEST_F(UnionBossMap, TheFirstStageCountsKillsAndTheEndOfTheActivityClosesIt) {
     enterStage(1);
     ASSERT_NE(hud(), nullptr);
     EXPECT_EQ(fw::getDataProxy<Character::CharacterDataProxy>().actState(), Character::STATE_TYPE::UNION_BOSS);
-    EXPECT_EQ(label("panelMapInfo/mapname"), "落星荒岛");
+    EXPECT_EQ(label("panelMapInfo/mapname"), "奎尔丹那斯岛");
     EXPECT_TRUE(shown("panelKillInfo"));
     EXPECT_FALSE(shown("panelMonster"));
     EXPECT_EQ(label("panelKillInfo/uKillNum"), "0/150");
@@ -113,7 +113,7 @@ TEST_F(UnionBossMap, TheRulesOpenOnTheStageShownAndNotBeforeOne) {
     tap("panelMapInfo/ruleBtn");
     step(0.5);
     ASSERT_TRUE(UNION_BOSS_RULE_VIEW.isOpen());
-    EXPECT_TRUE(showsText("日耀圣井"));
+    EXPECT_TRUE(showsText("太阳之井"));
 }
 
 TEST_F(UnionBossMap, AutoWalksWaitForAFreeMonsterAndAWinDuringABattleWaitsForItsEnd) {
