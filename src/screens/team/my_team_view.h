@@ -22,6 +22,8 @@ public:
     MyTeamView();
     ~MyTeamView() override;
     void initialize() override;
+    /// No guide step points into this screen: one aimed at it finds nothing and ends.
+    Targets getGuideTargetByChildIndex(const GuideInfo&) override { return {}; }
 
     MyTeamMemberList* formation() const { return _formation.get(); }
 

@@ -33,6 +33,8 @@ class TeamPlatformView : public fw::View {
 public:
     TeamPlatformView();
     void initialize() override;
+    /// No guide step points into this screen: one aimed at it finds nothing and ends.
+    Targets getGuideTargetByChildIndex(const GuideInfo&) override { return {}; }
 
 private:
     TeamDataProxy2& _proxy;

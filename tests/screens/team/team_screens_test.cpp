@@ -6,6 +6,7 @@
 #include "screens/team/my_team_member_list.h"
 #include "screens/team/my_team_view.h"
 #include "screens/team/team_member_icon.h"
+#include "screens/team/team_platform_view.h"
 #include "support/app/town_test.h"
 #include "ui/icons/hero_icon.h"
 #include "ui/text/rich_text_links.h"
@@ -56,6 +57,20 @@ TEST_F(TeamScreens, ThePlatformShowsTheWaitingAndHandsOverToTheNewTeam) {
     step(1);
     EXPECT_THAT(viewNames(), testing::Contains(std::string(MY_TEAM_VIEW.name)));
     EXPECT_FALSE(TEAM_PLATFORM_VIEW.isOpen());
+}
+
+// A guide step aimed at either team screen finds nothing there, and so ends.
+TEST_F(TeamScreens, NeitherTeamScreenOffersAGuideATarget) {
+    const fw::GuideInfo firstTarget{{1}};
+    TEAM_PLATFORM_VIEW.open();
+    step(1);
+    fw::View& platform = *TEAM_PLATFORM_VIEW.find<TeamPlatformView>();
+    EXPECT_THAT(platform.getGuideTargetByChildIndex(firstTarget), IsEmpty());
+    EXPECT_EQ(platform.getCloseBtn(), nullptr);
+    joinTeam();
+    fw::View& mine = *MY_TEAM_VIEW.find<MyTeamView>();
+    EXPECT_THAT(mine.getGuideTargetByChildIndex(firstTarget), IsEmpty());
+    EXPECT_EQ(mine.getCloseBtn(), nullptr);
 }
 
 TEST_F(TeamScreens, MyTeamShowsMembersGoalAndGoesBackToThePlatformWhenKicked) {
