@@ -50,14 +50,14 @@ UILinkIcon::UILinkIcon(pf::Vec2 leftDown, pf::Vec2 rightUp, CreateIcon createIco
 void UILinkIcon::initialize() {
     setClipsChildren(true);
     setOnTouch([this](const pf::Touch& touch) { forwardTouch(touch); });
-    addIcons();
-    addLines();
-    _scope.every(0, [this] { redrawLines(); });
+    initIcons();
+    initLines();
+    _scope.every(0, [this] { redrawLine(); });
     jumpTo(_defIndex, false);
-    redrawLines();
+    redrawLine();
 }
 
-void UILinkIcon::addIcons() {
+void UILinkIcon::initIcons() {
     const CreateIcon createIcon = std::exchange(_createIconCb, {});
     for (int index = 1; index <= ICON_MAX; ++index) {
         const pf::NodePtr icon = createIcon(index);
@@ -67,10 +67,10 @@ void UILinkIcon::addIcons() {
         _iconUiList.push_back(icon);
         bob(*icon);
     }
-    moveIcons(0);
+    moveIcon(0);
 }
 
-void UILinkIcon::addLines() {
+void UILinkIcon::initLines() {
     for (int i = 1; i < iconCount(); ++i) {
         const auto line = pf::make<pf::Image>("arm_xian.png");
         line->setAnchor(pf::anchor::Left);
@@ -79,7 +79,7 @@ void UILinkIcon::addLines() {
     }
 }
 
-void UILinkIcon::moveIcons(double offset) {
+void UILinkIcon::moveIcon(double offset) {
     _scrollOffset = offset;
     for (int i = 0; i < iconCount(); ++i) {
         const double x = offset + i * HOR_WIDTH;
@@ -91,7 +91,7 @@ void UILinkIcon::moveIcons(double offset) {
     }
 }
 
-void UILinkIcon::redrawLines() {
+void UILinkIcon::redrawLine() {
     const auto pointOf = [this](std::size_t i) {
         return _iconLayerList[i]->position() + pf::Vec2(0, _iconUiList[i]->y());
     };
@@ -105,7 +105,7 @@ void UILinkIcon::redrawLines() {
     }
 }
 
-int UILinkIcon::centerIconIndex() const {
+int UILinkIcon::getCenterIconIndex() const {
     if (iconCount() == 0) return NONE;
     return std::clamp(fw::toInt(std::ceil((width() / 2 - _scrollOffset) / HOR_WIDTH + 0.5)), 1, iconCount());
 }
@@ -126,11 +126,11 @@ void UILinkIcon::jumpTo(int index, bool tween) {
     if (tween) {
         const auto slide = [this, from = _scrollOffset, target](const fw::Tick& tick) {
             if (_drag) return tick.stop();
-            moveIcons(pf::mix(from, target, tick.times / double{SLIDE_FRAMES}));
+            moveIcon(pf::mix(from, target, tick.times / double{SLIDE_FRAMES}));
         };
         _jumpToTimer = _scope.every(0, slide, SLIDE_FRAMES);
     } else {
-        moveIcons(target);
+        moveIcon(target);
     }
     selectIcon(index);
 }
@@ -151,8 +151,8 @@ bool UILinkIcon::beganTouch(pf::Vec2 point) {
 void UILinkIcon::moveTouch(pf::Vec2 point) {
     const std::int64_t frame = pf::Engine::current().frameCount();
     if (!_drag || std::exchange(_lastMoveFrame, frame) == frame) return;
-    moveIcons(_drag->offset + toLocal(point).x - _drag->x);
-    selectIcon(centerIconIndex());
+    moveIcon(_drag->offset + toLocal(point).x - _drag->x);
+    selectIcon(getCenterIconIndex());
 }
 
 void UILinkIcon::endTouch() {

@@ -53,12 +53,12 @@ private:
     };
 
     int iconCount() const { return static_cast<int>(_iconUiList.size()); }
-    void addIcons();
-    void addLines();
-    void moveIcons(double offset);
-    int centerIconIndex() const;
+    void initIcons();
+    void initLines();
+    void moveIcon(double offset);
+    int getCenterIconIndex() const;
     void selectIcon(int index);
-    void redrawLines();
+    void redrawLine();
 
     CreateIcon _createIconCb;
     SelectIcon _selectIconCb;
