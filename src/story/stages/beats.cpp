@@ -45,6 +45,10 @@ Node disappear(Key target) {
     return vanishInSmoke(std::move(target), 50, 10000, 0.3);
 }
 
+Node disappear(Key target, int id) {
+    return vanishInSmoke(std::move(target), 50, 10000, 0.3, "effect_baiwu" + std::to_string(id));
+}
+
 Node relicShine(const Key& carrier, int number) {
     struct Look {
         const char* shard;

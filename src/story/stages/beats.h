@@ -25,6 +25,8 @@ Node flyInto(Key thing, const Key& taker);
 Node frozenPose(Key target, std::string name, int frame);
 /// Gone in a white puff.
 Node disappear(Key target);
+/// The same, from the carrier "effect_baiwu" + `id`, when several vanish together.
+Node disappear(Key target, int id);
 
 /// The shard and the faint sign of the n-th relic, from 1: fire, wind, water.
 Node relicShine(const Key& carrier, int number);

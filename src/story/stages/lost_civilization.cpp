@@ -158,7 +158,7 @@ Node enter20407() {
                npc(STRANGER, "-280,290"), walkAll({{PLAYER, "300,200"}, {RUZ, "420,130"}, {STRANGER, "110,310"}}, 1.5),
                startle(RUZ), delay(0.6), plot(2040703), ruzTakesTheSpell(), ruzFreesKing(), plot(2040704),
                kingCorrupted(), say(FIRE_GOD, "想要这小子，就到祭坛来！", 2),
-               spawn(disappear(FIRE_GOD), disappear(RUZ)), delay(0.4), blackOut({DEMON_KING, STRANGER}));
+               spawn(disappear(FIRE_GOD, 1), disappear(RUZ, 2)), delay(0.4), blackOut({DEMON_KING, STRANGER}));
 }
 
 Node after20407() {

@@ -144,7 +144,7 @@ Node exit20307() {
                spawn(npc(GELEI, "880,130", LEFT), auraAnchor(aura, GELEI), darkAura(aura),
                      cursedKing(BEAST_KING, "1020,260"), cultist(RED_WOLF, "1180,300")),
                plot(2030702), moveTo(BEAST_KING, "1070,130", 0.8), face(BEAST_KING, LEFT), blow, plot(2030703),
-               spawn(disappear(BEAST_KING), disappear(RED_WOLF)), delay(0.5), plot(2030704));
+               spawn(disappear(BEAST_KING, 1), disappear(RED_WOLF, 2)), delay(0.5), plot(2030704));
 }
 
 Node exit20308() {

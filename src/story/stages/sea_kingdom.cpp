@@ -154,11 +154,12 @@ Node enter20510() {
 }
 
 Node exit20510() {
-    return seq(
-        openAt("400,220", 300), companions(),
-        seaCourt([](const Character& who, int x, int y) { return npc(who, pointAt(x + 300, y), LEFT); }),
-        zOrder(POSEIDON, "player,1"), plot(2051002), moveTo(PROPHET, offset(RUZ, 120, 0), 1.5), act(PROPHET, "attack2"),
-        spawn(disappear(STRANGER), disappear(RUZ), disappear(PLAYER), disappear(PROPHET)), delay(0.5), plot(2051003));
+    return seq(openAt("400,220", 300), companions(),
+               seaCourt([](const Character& who, int x, int y) { return npc(who, pointAt(x + 300, y), LEFT); }),
+               zOrder(POSEIDON, "player,1"), plot(2051002), moveTo(PROPHET, offset(RUZ, 120, 0), 1.5),
+               act(PROPHET, "attack2"),
+               spawn(disappear(STRANGER, 1), disappear(RUZ, 2), disappear(PLAYER, 3), disappear(PROPHET, 4)),
+               delay(0.5), plot(2051003));
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ Node scaleAndFade(Key target, double scale, double opacity, double time) {
     return spawn(scaleTo(target, scale, time), fadeTo(target, opacity, time));
 }
 
-Node vanishInSmoke(Key target, double height, int depth, double fadeTime) {
-    return spawn(effectAt(offset(target, 0, height), "50045", {.z = depth}), at(0.3, fadeTo(target, HIDDEN, fadeTime)));
+Node vanishInSmoke(Key target, double height, int depth, double fadeTime, Key carrier) {
+    return spawn(effectAt(offset(target, 0, height), "50045", {.name = std::move(carrier), .z = depth}),
+                 at(0.3, fadeTo(target, HIDDEN, fadeTime)));
 }
 
 Node rain(std::string name) {

@@ -37,8 +37,9 @@ Node startle(Key target, const TalkOptions& options = {});
 Node anchor(Key name, Place position, int facing = LEFT, Depth depth = {});
 /// Scales and fades together.
 Node scaleAndFade(Key target, double scale, double opacity, double time);
-/// A puff `height` above the role, which starts to fade 0.3 seconds later.
-Node vanishInSmoke(Key target, double height, int depth, double fadeTime);
+/// A puff `height` above the role, which starts to fade 0.3 seconds later. The puff's carrier takes `carrier` as its
+/// name when one is given.
+Node vanishInSmoke(Key target, double height, int depth, double fadeTime, Key carrier = {});
 /// Lasts to the end of the scene, or until it is stopped by its name.
 Node rain(std::string name = {});
 

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 
+#include "battle/timeline/fight_handle.h"
 #include "model/core/character_vo.h"
 #include "model/dungeons/dungeons_command.h"
 #include "pilot/driver/screen.h"
@@ -144,6 +145,43 @@ TEST_F(SceneBeats, EveryoneOfAGroupAnswers) {
             }
         }
         EXPECT_EQ(std::accumulate(most.begin(), most.end(), std::size_t{0}), speakers);
+    }
+}
+
+// Where several vanish together, each white puff rises from a carrier numbered for the one that goes.
+TEST_F(SceneBeats, TheVanishingPuffsRiseFromTheirNumberedCarriers) {
+    struct Case {
+        std::string name;
+        std::set<std::string> carriers;
+    };
+    const Case cases[] = {
+        {"Story20307ExitWorld", {"effect_baiwu1", "effect_baiwu2"}},
+        {"Story20407EnterWorld", {"effect_baiwu1", "effect_baiwu2"}},
+        {"Story20510ExitWorld", {"effect_baiwu1", "effect_baiwu2", "effect_baiwu3", "effect_baiwu4"}},
+    };
+    for (const auto& [name, carriers] : cases) {
+        SCOPED_TRACE(name);
+        const auto& script = WorldStoryEffect::getInstance().scenes().at(name);
+        start(name);
+        playback().stopStory();
+        step(0.1);
+        // Played as the playback plays it, on a handle whose temporary roles can be read.
+        const auto handle = FightData::FightHandle::create();
+        handle->isWorldStory = true;
+        handle->mapUnitList = units().allUnitList();
+        handle->parent = scene().storyRoleManager.layer();
+        handle->effectNode = script.build();
+        handle->play();
+        std::set<std::string> seen;
+        for (double seconds = 0; seconds < 120 && handle->isPlaying(); seconds += 0.1) {
+            for (const auto& [key, role] : handle->tempUnitList) {
+                if (key.starts_with("effect_baiwu")) seen.insert(key);
+            }
+            step(0.1);
+        }
+        EXPECT_FALSE(handle->isPlaying());
+        EXPECT_EQ(seen, carriers);
+        handle->interrupt();
     }
 }
 
