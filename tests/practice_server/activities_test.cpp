@@ -33,6 +33,20 @@ TEST_F(Activities, TheBossPreparesOnTheHourAndOpensTwoMinutesLater) {
     EXPECT_GT(client.ask<p22::sc_22009>(22009, "boss_id: 1").rank_award_size(), 3) << "the residents fought";
 }
 
+TEST_F(Activities, AServerStartedWithinTheBossWindowOpensTheBossAtOnce) {
+    pf::SteppedClock fivePast{pf::SteppedClock::DEFAULT_START + 5 * 60};
+    Server late{fivePast};
+    const auto network = pf::makeTcpNetwork();
+    TestClient player(late, *network);
+    player.signIn("demo");
+    EXPECT_EQ(player.ask<p22::sc_22000>(22000, "boss_id: 1").state(), 1)
+        << "the boss that the residents killed was last hour's";
+    const auto& last = player.ask<p22::sc_22008>(22008, "boss_id: 1");
+    EXPECT_NE(last.cost_time(), 0) << "the last report still tells of that kill";
+    EXPECT_FALSE(last.kill_award().name().empty());
+    EXPECT_EQ(player.ask<p22::sc_22009>(22009, "boss_id: 1").rank_award_size(), 0) << "nobody has fought yet";
+}
+
 TEST_F(Activities, ANewRoleCannotEnterTheBossMap) {
     client.signIn("novice");
     runUntil(12, 3);

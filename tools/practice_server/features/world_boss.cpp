@@ -209,6 +209,10 @@ void seedLastReport(World& world) {
     fight.killer = residents(world).empty() ? "" : residents(world).front()->name;
     fight.killerDamage = fight.killer.empty() ? 0 : fight.damage[fight.killer];
     writeLastReport(world);
+    // That kill was last hour's: this hour's boss stands untouched, and opens on time even when the server starts
+    // within its window.
+    auto report = std::move(fight.lastReport);
+    fight = {.lastReport = std::move(report)};
 }
 
 void changeState(World& world, State state);
