@@ -71,6 +71,18 @@ TEST_F(Activities, InspiresCostMoreEachTimeUpToTheLimit) {
     EXPECT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 3").ret(), 6);
 }
 
+TEST_F(Activities, AnInspireBoughtAfterTheBossHasGoneCountsForTheNextOne) {
+    Player& player = client.signIn("demo");
+    runUntil(12, 30);
+    player.purse[GOLD] = 1000000;
+    ASSERT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 1").ret(), 0);
+    runUntil(13, 3);
+    const auto& state = client.ask<p22::sc_22000>(22000, "boss_id: 1");
+    ASSERT_EQ(state.state(), 1);
+    EXPECT_EQ(state.encourage().copper(), 1);
+    EXPECT_EQ(state.buff_value(), 1);
+}
+
 TEST_F(Activities, TreasureModesFollowTheWeekday) {
     client.signIn("demo");
     const auto& today = client.ask<p30::sc_30005>(30005);

@@ -77,9 +77,18 @@ State scheduledState(World& world) {
     return minute >= PREPARE_MINUTE && minute < OPEN_MINUTE ? PREPARING : CLOSED;
 }
 
+/// The hour whose boss a player's part serves: this hour's until its boss has fallen or its window has closed, then
+/// the next one's, so that an inspire bought in between counts for the coming boss.
+int servedHour(World& world) {
+    const auto& fight = world.state<Fight>();
+    const int opening = hourStart(world) + OPEN_MINUTE * 60;
+    const bool over = minuteOfHour(world) >= CLOSE_MINUTE || (fight.killedAt && fight.openedAt == opening);
+    return hourStart(world) + (over ? 3600 : 0);
+}
+
 Challenger& challengerOf(Player& player) {
     auto& challenger = player.state<Challenger>();
-    const int hour = hourStart(player.world);
+    const int hour = servedHour(player.world);
     if (challenger.hour != hour) challenger = {.hour = hour};
     return challenger;
 }
