@@ -191,6 +191,18 @@ void copyWithTheDriverDone(const std::function<void()>& copy) {
     glFinish();
 }
 
+/// The same handover, with the driver's work finished before the context is let go. A software driver would otherwise
+/// still be drawing what the thread that lets go sent it as the other thread takes the context, and bin that thread's
+/// first draws into a scene of its own, which then lies idle for the rest of the run whenever one scene is wanted at a
+/// time, keeping every texture that its draws sampled each time it is taken again.
+ContextHandover finishedBeforeRelease(ContextHandover handover) {
+    handover.release = [release = std::move(handover.release)] {
+        glFinish();
+        release();
+    };
+    return handover;
+}
+
 GLenum stencilOperation(Pipeline::Stencil mode) {
     switch (mode) {
         case Pipeline::Stencil::Raise: return GL_INCR;
@@ -380,7 +392,8 @@ GpuTexture::~GpuTexture() {
     }
 }
 
-Gpu::Gpu(ContextHandover handover) : _objects(std::make_shared<Objects>()), _handover(std::move(handover)) {
+Gpu::Gpu(ContextHandover handover)
+    : _objects(std::make_shared<Objects>()), _handover(finishedBeforeRelease(std::move(handover))) {
     // A software driver keeps every texture in memory: a page of the atlas that goes should free its 16 MiB.
     mapLargeBlocksApart();
     compilePrograms();
@@ -441,7 +454,8 @@ void Gpu::compilePrograms() {
 /// sampled nearest, as pictures of their own that show their texels one to a pixel are drawn, then blended and
 /// sampled linearly, as most others. A second state of a program costs the driver a fraction of its first. The
 /// stencil is cleared too, so that the first frame need not. Nothing is flushed here: letting go of the context
-/// flushes, after the work handed over meanwhile, which the rasterizer filling the window would otherwise slow.
+/// finishes the driver's work, after the work handed over meanwhile, which the rasterizer filling the window would
+/// otherwise slow.
 void Gpu::drawAhead() {
     glClear(GL_STENCIL_BUFFER_BIT);
     drawInBothStates(_objects->program(false, Shading::Tinted), 1);
