@@ -1,15 +1,20 @@
 #include "platform/render/gpu.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
+#include <SDL_video.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/error.h"
@@ -203,6 +208,61 @@ ContextHandover finishedBeforeRelease(ContextHandover handover) {
     return handover;
 }
 
+GLenum glFormat(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Rgba: return GL_RGBA;
+        case PixelFormat::WindowOrder: return GL_BGRA_EXT;
+        case PixelFormat::Coverage: break;
+    }
+    return GL_ALPHA;
+}
+
+bool hasExtension(std::string_view name) {
+    const auto* listed = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    for (std::string_view rest = listed ? listed : ""; !rest.empty();) {
+        const std::size_t space = rest.find(' ');
+        if (rest.substr(0, space) == name) return true;
+        rest.remove_prefix(space == std::string_view::npos ? rest.size() : space + 1);
+    }
+    return false;
+}
+
+/// The driver's copy between framebuffers, which OpenGL ES 2 lacks; null without OpenGL ES 3 or textures in the
+/// window's order.
+PFNGLBLITFRAMEBUFFERPROC findWindowCopies() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return nullptr;
+    if (!hasExtension("GL_EXT_texture_format_BGRA8888")) return nullptr;
+    return reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+}
+
+struct Edges {
+    GLint left, bottom, right, top;
+};
+
+Edges edgesOf(const Rect& pixels) {
+    const auto left = static_cast<GLint>(pixels.x), bottom = static_cast<GLint>(pixels.y);
+    return {left, bottom, left + static_cast<GLint>(pixels.width), bottom + static_cast<GLint>(pixels.height)};
+}
+
+/// Runs `copy` with a framebuffer of that texture bound to `target`, the one drawn into bound to the other, and no
+/// scissor, and then binds what was bound before.
+void withFramebufferOf(GLuint texture, GLenum target, const std::function<void()>& copy) {
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(target, framebuffer);
+    glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool scissors = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    copy();
+    setEnabled(GL_SCISSOR_TEST, scissors);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
 GLenum stencilOperation(Pipeline::Stencil mode) {
     switch (mode) {
         case Pipeline::Stencil::Raise: return GL_INCR;
@@ -247,10 +307,10 @@ GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int widt
                        const std::uint8_t* pixels, unsigned reused)
     : _context(std::move(context)),
       _id(reused),
-      _format(format == PixelFormat::Rgba ? GL_RGBA : GL_ALPHA),
+      _format(glFormat(format)),
       _width(width),
       _height(height),
-      _bytes(static_cast<std::size_t>(width) * height * (format == PixelFormat::Rgba ? 4 : 1)),
+      _bytes(static_cast<std::size_t>(width) * height * (format == PixelFormat::Coverage ? 1 : 4)),
       _version(nextVersion()) {
     if (!_id) glGenTextures(1, &_id);
     bind();
@@ -332,6 +392,7 @@ struct Gpu::Objects {
     std::int64_t frames = 0;  ///< Begun so far.
     /// Before any texture's pixels change.
     std::function<void()> beforeChange;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
 
     /// The newest gone texture of that format and size, which is no longer gone; 0 if there is none.
     GLuint takeGone(GLenum format, int width, int height) {
@@ -359,6 +420,33 @@ void GpuTexture::changing() {
     _version = nextVersion();
 }
 
+void GpuTexture::keepWindow(const Rect& pixels) {
+    changing();
+    const auto context = _context.lock();
+    const auto* objects = static_cast<const Gpu::Objects*>(context.get());
+    if (!objects || !objects->blitFramebuffer) return;
+    const auto [left, bottom, right, top] = edgesOf(pixels);
+    copyWithTheDriverDone([&] {
+        withFramebufferOf(_id, GL_DRAW_FRAMEBUFFER, [&] {
+            objects->blitFramebuffer(left, bottom, right, top, 0, top - bottom, right - left, 0, GL_COLOR_BUFFER_BIT,
+                                     GL_NEAREST);
+        });
+    });
+}
+
+void GpuTexture::showInWindow(const Rect& pixels) const {
+    const auto context = _context.lock();
+    const auto* objects = static_cast<const Gpu::Objects*>(context.get());
+    if (!objects || !objects->blitFramebuffer) return;
+    const auto [left, bottom, right, top] = edgesOf(pixels);
+    withFramebufferOf(_id, GL_READ_FRAMEBUFFER, [&] {
+        // As draws do, whatever the last one wrote: they leave the alpha of the window's pixels as it is.
+        glColorMask(true, true, true, false);
+        objects->blitFramebuffer(0, 0, right - left, top - bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT,
+                                 GL_NEAREST);
+    });
+}
+
 /// Draws for the frame cache, and keeps and shows its pictures.
 class Gpu::FrameWindow : public FrameCache::Window {
 public:
@@ -369,15 +457,19 @@ public:
     std::shared_ptr<void> keep(std::shared_ptr<void> into) override {
         const Rect& viewport = _gpu._viewport;
         std::shared_ptr<GpuTexture> picture = std::static_pointer_cast<GpuTexture>(std::move(into));
+        const bool copies = _gpu.copiesWindow();
         if (!picture) {
-            picture = _gpu.makeTexture(PixelFormat::Rgba, static_cast<int>(viewport.width),
-                                       static_cast<int>(viewport.height), nullptr);
+            picture = _gpu.makeTexture(copies ? PixelFormat::WindowOrder : PixelFormat::Rgba,
+                                       static_cast<int>(viewport.width), static_cast<int>(viewport.height), nullptr);
         }
-        picture->copyFromWindow(viewport);
+        copies ? picture->keepWindow(viewport) : picture->copyFromWindow(viewport);
         return picture;
     }
 
-    void show(void* picture) override { _gpu.drawNow(wholeViewport(*static_cast<GpuTexture*>(picture))); }
+    void show(void* picture) override {
+        auto& texture = *static_cast<GpuTexture*>(picture);
+        _gpu.copiesWindow() ? texture.showInWindow(_gpu._viewport) : _gpu.drawNow(wholeViewport(texture));
+    }
 
     void clear(const Rect& area) override { _gpu.drawNow(blackOver(area)); }
 
@@ -398,6 +490,8 @@ Gpu::Gpu(ContextHandover handover)
     mapLargeBlocksApart();
     compilePrograms();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_largestTexture);
+    _objects->blitFramebuffer = findWindowCopies();
+    _copiesWindow = _objects->blitFramebuffer != nullptr;
     _frameWindow = std::make_unique<FrameWindow>(*this);
     _frames = std::make_unique<FrameCache>(*_frameWindow);
     _objects->beforeChange = [this] { _frames->release(); };
@@ -469,7 +563,7 @@ void Gpu::drawUntintedAhead() {
 
 std::unique_ptr<GpuTexture> Gpu::makeTexture(PixelFormat format, int width, int height, const std::uint8_t* pixels) {
     waitUntilReady();
-    const GLuint reused = _objects->takeGone(format == PixelFormat::Rgba ? GL_RGBA : GL_ALPHA, width, height);
+    const GLuint reused = _objects->takeGone(glFormat(format), width, height);
     return std::make_unique<GpuTexture>(_objects, format, width, height, pixels, reused);
 }
 

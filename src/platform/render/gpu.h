@@ -55,8 +55,9 @@ struct Pipeline {
     double alphaThreshold = -1;
 };
 
-/// Coverage is one alpha byte a pixel, a quarter of the memory that colours take.
-enum class PixelFormat { Rgba, Coverage };
+/// Coverage is one alpha byte a pixel, a quarter of the memory that colours take. `WindowOrder` holds colours blue
+/// first, as a software driver's window holds them, for pictures of the window: see `Gpu::copiesWindow`.
+enum class PixelFormat { Rgba, Coverage, WindowOrder };
 
 /// A texture of the driver's, given back to it some frames after it goes, or taken again by a new one of its size:
 /// see `Gpu::deleteGoneTextures`.
@@ -81,6 +82,12 @@ public:
     void copyRectFrom(const GpuTexture& source, int x, int y, int toX, int toY, int width, int height);
     /// Copies a rectangle of the window, counted from its bottom left corner, to this one's bottom left corner.
     void copyFromWindow(const Rect& pixels);
+    /// Copies a rectangle of the window, counted from its bottom left corner, into this texture of the window's order
+    /// with its rows the other way up, as the window's memory holds them; `showInWindow` copies them back. Between
+    /// pictures of one format whose rows lie alike a driver copies memory, where it shades every pixel of a draw.
+    void keepWindow(const Rect& pixels);
+    /// Copies what `keepWindow` kept to that rectangle of the window, whatever the clip, stencil and blending.
+    void showInWindow(const Rect& pixels) const;
     /// Of its pixels: a number that no other pixels of any texture ever had, new whenever they change.
     std::uint64_t version() const { return _version; }
 
@@ -163,6 +170,10 @@ public:
     void endFrame();
     /// Pictures kept of frames' first draws, which stand for them while frames begin with them.
     std::size_t framePicturesKept() const;
+    /// Whether the driver copies pictures of the window into it and back (OpenGL ES 3 and textures in the window's
+    /// order), which the frame cache's pictures then take: drawn, a picture over the whole window cost a software
+    /// driver 5 to 7 ms, and copied a tenth of a millisecond.
+    bool copiesWindow() const { return _copiesWindow; }
     /// Opaque pixels of a rectangle of the window.
     Pixels read(const Rect& pixels);
 
@@ -201,6 +212,7 @@ private:
     /// Lets a picture of a frame's first draws stand for them when the next frames begin with them again.
     std::unique_ptr<FrameWindow> _frameWindow;
     int _largestTexture = 0;  ///< Wide or high: a viewport larger than that cannot be kept in a picture.
+    bool _copiesWindow = false;
     std::unique_ptr<FrameCache> _frames;
     /// Whether the untinted program has been drawn with. A program's first draw has the driver build its code for a
     /// while, which the first frame's opaque white quads spare it: until then they take the tinted program, whose

@@ -1,0 +1,60 @@
+// The frame cache's pictures through a real, offscreen GL context: copied out of the window and back, not drawn.
+#include <gmock/gmock.h>
+
+#include "platform/nodes/scene.h"
+#include "platform/nodes/sprite.h"
+#include "platform/render/gpu.h"
+#include "platform/render/renderer.h"
+#include "platform/window/window.h"
+#include "support/engine_rig.h"
+
+namespace pf {
+namespace {
+
+using namespace colors;
+
+/// Wider and higher than the design size in another ratio: the viewport lies between bars, off the window's corner.
+constexpr int WIDTH = 1236, HEIGHT = 700;
+
+struct Letterboxed {
+    Window window{{.width = WIDTH, .height = HEIGHT, .offscreen = true}};
+};
+
+class FramePicturesTest : public testing::Test, public Letterboxed, public test::EngineRig {
+protected:
+    FramePicturesTest() : EngineRig(&window) {}
+
+    std::vector<std::uint8_t> drawnWindow() {
+        engine.draw();
+        return window.gpu().read({0, 0, WIDTH, HEIGHT}).rgba;
+    }
+};
+
+TEST_F(FramePicturesTest, FramesThatAPictureStandsForShowEveryPixelOfTheWindowAsTheFramesThatDrewThem) {
+    ASSERT_TRUE(window.gpu().copiesWindow());
+    ASSERT_NE(window.gpu().viewport().y, 0);
+    scene->add<ColorLayer>(Color(0, 0, 200));
+    writePicture("half.png", 10, 10, {Red.withAlpha(128)});
+    const auto board = scene->add<Sprite>("half.png");
+    board->setPosition({500, 300});
+    board->setScale(60);
+    // Stripes turned across, so that rows the wrong way up or a row off would show.
+    writePicture("rgb.png", 30, 30, {Red, Green, Blue, Yellow, White});
+    const auto stripes = scene->add<Sprite>("rgb.png");
+    stripes->setPosition({900, 500});
+    stripes->setScale(5);
+    stripes->setRotation(90);
+
+    const std::vector<std::uint8_t> drawn = drawnWindow();
+    for (int frame = 2; frame <= 5; ++frame) EXPECT_TRUE(drawnWindow() == drawn) << "frame " << frame;
+    EXPECT_EQ(window.gpu().framePicturesKept(), 1u);
+
+    // A change shows at once, and the frames after it are kept and shown as they were drawn.
+    stripes->setPosition({200, 150});
+    const std::vector<std::uint8_t> moved = drawnWindow();
+    EXPECT_FALSE(moved == drawn);
+    for (int frame = 2; frame <= 4; ++frame) EXPECT_TRUE(drawnWindow() == moved) << "frame " << frame;
+}
+
+}  // namespace
+}  // namespace pf
