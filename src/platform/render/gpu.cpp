@@ -227,35 +227,6 @@ bool hasExtension(std::string_view name) {
     return false;
 }
 
-/// Whether a texture in the window's order can be copied into: a driver may offer the order for sampling alone.
-bool takesCopiesInWindowOrder() {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-    GLint drawing = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &texture);
-    return complete;
-}
-
-/// The driver's copy between framebuffers, which OpenGL ES 2 lacks; null without OpenGL ES 3 or textures in the
-/// window's order that copies can go into.
-PFNGLBLITFRAMEBUFFERPROC findWindowCopies() {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    int major = 0;
-    if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return nullptr;
-    if (!hasExtension("GL_EXT_texture_format_BGRA8888") || !takesCopiesInWindowOrder()) return nullptr;
-    return reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-}
-
 struct Edges {
     GLint left, bottom, right, top;
 };
@@ -280,6 +251,29 @@ void withFramebufferOf(GLuint texture, GLenum target, const std::function<void()
     setEnabled(GL_SCISSOR_TEST, scissors);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
     glDeleteFramebuffers(1, &framebuffer);
+}
+
+/// Whether a texture in the window's order can be copied into: a driver may offer the order for sampling alone.
+bool takesCopiesInWindowOrder() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    bool complete = false;
+    withFramebufferOf(texture, GL_FRAMEBUFFER,
+                      [&] { complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; });
+    glDeleteTextures(1, &texture);
+    return complete;
+}
+
+/// The driver's copy between framebuffers, which OpenGL ES 2 lacks; null without OpenGL ES 3 or textures in the
+/// window's order that copies can go into.
+PFNGLBLITFRAMEBUFFERPROC findWindowCopies() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return nullptr;
+    if (!hasExtension("GL_EXT_texture_format_BGRA8888") || !takesCopiesInWindowOrder()) return nullptr;
+    return reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
 }
 
 GLenum stencilOperation(Pipeline::Stencil mode) {
