@@ -2,138 +2,26 @@
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
-#include <GLES3/gl3.h>
-#include <SDL_video.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
-#include <string_view>
 #include <utility>
 
-#include "platform/base/error.h"
 #include "platform/base/free_memory.h"
 #include "platform/render/draw_pieces.h"
 #include "platform/render/driver_call.h"
 #include "platform/render/frame_cache.h"
+#include "platform/render/gpu_shaders.h"
 #include "platform/render/texture.h"
+#include "platform/render/window_copies.h"
 
 namespace pf {
 namespace {
-
-enum Attribute : GLuint { PLACE, COLOR, EFFECTS };
-
-constexpr const char* VERTEX_SHADER = R"(
-    attribute vec4 place;
-    attribute vec4 color;
-    attribute vec4 effects;
-    uniform vec2 screen;
-    varying vec2 uv;
-    varying vec4 tint;
-    varying vec4 look;
-    void main() {
-        gl_Position = vec4(place.xy / screen * 2.0 - 1.0, 0.0, 1.0);
-        uv = place.zw;
-        tint = vec4(color.rgb * color.a, color.a);
-        look = effects;
-    })";
-
-constexpr const char* FRAGMENT_PRECISION = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
-    #endif
-    uniform float threshold;
-)";
-
-/// A fragment shader: what it reads, how it finds a fragment's `pixel` before the alpha test of masks, and what it
-/// writes of it.
-struct FragmentShader {
-    const char* inputs;
-    const char* pixel;
-    const char* output = "gl_FragColor = pixel;";
-};
-
-// One sample a fragment, whatever the quad: a software renderer runs every branch of a fragment shader for every
-// fragment, and a GPU runs those that any fragment of a group takes. With premultiplied colours, a pixel without alpha
-// is added to what lies under it.
-constexpr FragmentShader WITH_EFFECTS{
-    .inputs = "uniform sampler2D picture; varying vec2 uv; varying vec4 tint; varying vec4 look;",
-    .pixel = R"(
-        vec4 pixel = texture2D(picture, uv);
-        if (look.x > 0.5) pixel = vec4(1.0);
-        if (look.w > 0.5) pixel = vec4(pixel.a);
-        pixel *= tint;)",
-    .output = R"(
-        vec3 grey = vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)));
-        gl_FragColor = vec4(mix(pixel.rgb, grey, look.y), pixel.a * (1.0 - look.z));)"};
-
-// The same for quads that show their picture as it is, tinted: most of a scene. A software renderer pays for every
-// instruction of every fragment.
-constexpr FragmentShader TINTED{.inputs = "uniform sampler2D picture; varying vec2 uv; varying vec4 tint;",
-                                .pixel = "vec4 pixel = texture2D(picture, uv) * tint;"};
-
-// Opaque white quads, such as a map's layers: a tint of exactly one changes no pixel, and a software renderer that
-// multiplies has every texel converted to numbers and back, which it otherwise passes as it is.
-constexpr FragmentShader UNTINTED{.inputs = "uniform sampler2D picture; varying vec2 uv;",
-                                  .pixel = "vec4 pixel = texture2D(picture, uv);"};
-
-// Plain fills, which the longer shader gives their colour times white, ungreyed: the same without sampling.
-constexpr FragmentShader FILL{.inputs = "varying vec4 tint;", .pixel = "vec4 pixel = tint;"};
-
-const FragmentShader& fragmentShader(Shading shading) {
-    switch (shading) {
-        case Shading::Effects: return WITH_EFFECTS;
-        case Shading::Tinted: return TINTED;
-        case Shading::Untinted: return UNTINTED;
-        case Shading::Fill: break;
-    }
-    return FILL;
-}
-
-void attachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
-/// Only masks test the alpha, which costs every fragment a comparison.
-GLuint makeProgram(bool testsAlpha, Shading shading) {
-    const char* alphaTest = testsAlpha ? "if (pixel.a <= threshold) discard;" : "";
-
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    const FragmentShader& fragments = fragmentShader(shading);
-    attachShader(program, GL_FRAGMENT_SHADER,
-                 fmt::format("{}{}\nvoid main() {{\n{}\n{}\n{}\n}}", FRAGMENT_PRECISION, fragments.inputs,
-                             fragments.pixel, alphaTest, fragments.output)
-                     .c_str());
-    glBindAttribLocation(program, PLACE, "place");
-    glBindAttribLocation(program, COLOR, "color");
-    glBindAttribLocation(program, EFFECTS, "effects");
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[512] = "";
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        throw Error(fmt::format("the graphics driver refused a shader: {}", log));
-    }
-
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "picture"), 0);
-    glUniform2f(glGetUniformLocation(program, "screen"), DESIGN_SIZE.width, DESIGN_SIZE.height);
-    return program;
-}
 
 void uploadQuadIndices() {
     std::vector<GLushort> indices;
@@ -143,7 +31,7 @@ void uploadQuadIndices() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
 }
 
-void describeAttribute(Attribute attribute, GLenum type, bool normalized, size_t offset) {
+void describeAttribute(shaders::Attribute attribute, GLenum type, bool normalized, size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, 4, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
@@ -215,65 +103,6 @@ GLenum glFormat(PixelFormat format) {
         case PixelFormat::Coverage: break;
     }
     return GL_ALPHA;
-}
-
-bool hasExtension(std::string_view name) {
-    const auto* listed = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    for (std::string_view rest = listed ? listed : ""; !rest.empty();) {
-        const std::size_t space = rest.find(' ');
-        if (rest.substr(0, space) == name) return true;
-        rest.remove_prefix(space == std::string_view::npos ? rest.size() : space + 1);
-    }
-    return false;
-}
-
-struct Edges {
-    GLint left, bottom, right, top;
-};
-
-Edges edgesOf(const Rect& pixels) {
-    const auto left = static_cast<GLint>(pixels.x), bottom = static_cast<GLint>(pixels.y);
-    return {left, bottom, left + static_cast<GLint>(pixels.width), bottom + static_cast<GLint>(pixels.height)};
-}
-
-/// Runs `copy` with a framebuffer of that texture bound to `target`, the one drawn into bound to the other, and no
-/// scissor, and then binds what was bound before.
-void withFramebufferOf(GLuint texture, GLenum target, const std::function<void()>& copy) {
-    GLint drawing = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(target, framebuffer);
-    glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool scissors = glIsEnabled(GL_SCISSOR_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    copy();
-    setEnabled(GL_SCISSOR_TEST, scissors);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
-    glDeleteFramebuffers(1, &framebuffer);
-}
-
-/// Whether a texture in the window's order can be copied into: a driver may offer the order for sampling alone.
-bool takesCopiesInWindowOrder() {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-    bool complete = false;
-    withFramebufferOf(texture, GL_FRAMEBUFFER,
-                      [&] { complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; });
-    glDeleteTextures(1, &texture);
-    return complete;
-}
-
-/// The driver's copy between framebuffers, which OpenGL ES 2 lacks; null without OpenGL ES 3 or textures in the
-/// window's order that copies can go into.
-PFNGLBLITFRAMEBUFFERPROC findWindowCopies() {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    int major = 0;
-    if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return nullptr;
-    if (!hasExtension("GL_EXT_texture_format_BGRA8888") || !takesCopiesInWindowOrder()) return nullptr;
-    return reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
 }
 
 GLenum stencilOperation(Pipeline::Stencil mode) {
@@ -405,7 +234,7 @@ struct Gpu::Objects {
     std::int64_t frames = 0;  ///< Begun so far.
     /// Before any texture's pixels change.
     std::function<void()> beforeChange;
-    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+    WindowCopies windowCopies;
 
     /// The newest gone texture of that format and size, which is no longer gone; 0 if there is none.
     GLuint takeGone(GLenum format, int width, int height) {
@@ -420,7 +249,7 @@ struct Gpu::Objects {
 
     GLuint program(bool testsAlpha, Shading shading) {
         GLuint& id = programs[{testsAlpha, shading}];
-        if (!id) id = makeProgram(testsAlpha, shading);
+        if (!id) id = shaders::make(testsAlpha, shading);
         return id;
     }
 };
@@ -437,27 +266,14 @@ void GpuTexture::keepWindow(const Rect& pixels) {
     changing();
     const auto context = _context.lock();
     const auto* objects = static_cast<const Gpu::Objects*>(context.get());
-    if (!objects || !objects->blitFramebuffer) return;
-    const auto [left, bottom, right, top] = edgesOf(pixels);
-    copyWithTheDriverDone([&] {
-        withFramebufferOf(_id, GL_DRAW_FRAMEBUFFER, [&] {
-            objects->blitFramebuffer(left, bottom, right, top, 0, top - bottom, right - left, 0, GL_COLOR_BUFFER_BIT,
-                                     GL_NEAREST);
-        });
-    });
+    if (!objects || !objects->windowCopies.available()) return;
+    copyWithTheDriverDone([&] { objects->windowCopies.keep(_id, pixels); });
 }
 
 void GpuTexture::showInWindow(const Rect& pixels) const {
     const auto context = _context.lock();
     const auto* objects = static_cast<const Gpu::Objects*>(context.get());
-    if (!objects || !objects->blitFramebuffer) return;
-    const auto [left, bottom, right, top] = edgesOf(pixels);
-    withFramebufferOf(_id, GL_READ_FRAMEBUFFER, [&] {
-        // As draws do, whatever the last one wrote: they leave the alpha of the window's pixels as it is.
-        glColorMask(true, true, true, false);
-        objects->blitFramebuffer(0, 0, right - left, top - bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT,
-                                 GL_NEAREST);
-    });
+    if (objects && objects->windowCopies.available()) objects->windowCopies.show(_id, pixels);
 }
 
 /// Draws for the frame cache, and keeps and shows its pictures.
@@ -503,8 +319,8 @@ Gpu::Gpu(ContextHandover handover)
     mapLargeBlocksApart();
     compilePrograms();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_largestTexture);
-    _objects->blitFramebuffer = findWindowCopies();
-    _copiesWindow = _objects->blitFramebuffer != nullptr;
+    _objects->windowCopies = WindowCopies::find();
+    _copiesWindow = _objects->windowCopies.available();
     _frameWindow = std::make_unique<FrameWindow>(*this);
     _frames = std::make_unique<FrameCache>(*_frameWindow);
     _objects->beforeChange = [this] { _frames->release(); };
@@ -547,9 +363,9 @@ void Gpu::compilePrograms() {
     glBindBuffer(GL_ARRAY_BUFFER, _objects->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
     uploadQuadIndices();
-    describeAttribute(PLACE, GL_FLOAT, false, offsetof(Vertex, x));
-    describeAttribute(COLOR, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
-    describeAttribute(EFFECTS, GL_UNSIGNED_BYTE, false, offsetof(Vertex, effects));
+    describeAttribute(shaders::PLACE, GL_FLOAT, false, offsetof(Vertex, x));
+    describeAttribute(shaders::COLOR, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    describeAttribute(shaders::EFFECTS, GL_UNSIGNED_BYTE, false, offsetof(Vertex, effects));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Both now, so that a driver that cannot draw fails before the first frame; the others are made when first drawn.
