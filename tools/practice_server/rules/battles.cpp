@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "battle/rules/fight_config.h"
 #include "practice_server/core/world.h"
+#include "practice_server/rules/battle_codes.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/skirmish.h"
 #include "tables/t_combat_table.h"
@@ -14,7 +14,7 @@
 namespace practice {
 namespace {
 
-using namespace gm::Fight::Config;
+using namespace BattleCodes;
 
 constexpr int WON = 1;
 constexpr int LOST = 2;

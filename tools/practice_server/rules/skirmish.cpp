@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/rules/expr_define.h"
-#include "battle/rules/fight_config.h"
 #include "practice_server/core/world.h"
+#include "practice_server/rules/battle_codes.h"
 #include "tables/t_skill_template_table.h"
 
 namespace practice {
 namespace {
 
-using namespace gm::Fight::Config;
-using namespace gm::ExprDefine;
+using namespace BattleCodes;
 
 constexpr int FURY_BUFF = 110001;
 constexpr int FURY_OF_BUFF = 6;
@@ -108,13 +106,13 @@ void Skirmish::act(Fighter& fighter, const SkillRow& skill, const std::vector<Fi
     const bool isPhysical = skill.attack_type == ATK_TYPE_ATT;
     for (Fighter* target : targets) {
         auto& victim = target->unit;
-        const double base = fightCalcBase(isPhysical ? attacker.attr().patk() : attacker.attr().matk(),
-                                          isPhysical ? victim.attr().pdef() : victim.attr().mdef(), skill.param_percent,
-                                          skill.param_base, _world->random.between(10000, 10300));
+        const double base = hitDamage(isPhysical ? attacker.attr().patk() : attacker.attr().matk(),
+                                      isPhysical ? victim.attr().pdef() : victim.attr().mdef(), skill.param_percent,
+                                      skill.param_base, _world->random.between(10000, 10300));
         const bool isCritical =
             _world->random.between(1, 10000) <
-            fightCalcCritcal(attacker.attr().cri(), victim.lvl(), victim.attr().re_cri(), attacker.lvl());
-        const int damage = static_cast<int>(fightCalcDamageLimit(isCritical ? base * 1.5 : base));
+            criticalChance(attacker.attr().cri(), victim.lvl(), victim.attr().re_cri(), attacker.lvl());
+        const int damage = loggedDamage(isCritical ? base * 1.5 : base);
         victim.set_cur_hp(victim.cur_hp() - damage);
         auto& hit = addDetail(log, LOG_ACTION_BEATTACK, victim, -damage);
         hit.set_para2(victim.cur_hp());

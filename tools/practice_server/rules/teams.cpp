@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/rules/fight_config.h"
 #include "practice_server/core/world.h"
 #include "practice_server/rules/attributes.h"
+#include "practice_server/rules/battle_codes.h"
 #include "practice_server/rules/heroes.h"
 #include "tables/t_combine_skill_table.h"
 #include "tables/t_monster_battle_template_table.h"
@@ -14,7 +14,7 @@
 namespace practice {
 namespace {
 
-using namespace gm::Fight::Config;
+using namespace BattleCodes;
 using Monster = tables::MonsterBattleTemplate;
 
 constexpr int PROTAGONIST_FURY = 10;
