@@ -257,16 +257,18 @@ void addListItems(Box& box, ListView& list) {
 /// Lines the children up, and answers the size of the space they stand in: a scroll view's content may outgrow it.
 Size prepareSpace(Box& box) {
     const Element& element = *box.element;
-    if (element.flow == Flow::None) return box.size;
+    const bool scrolls = element.kind == Kind::Scroll;
+    if (element.flow == Flow::None && (!scrolls || box.children.empty())) return box.size;
     Room room{box.size.width, box.size.height};
-    if (element.kind != Kind::Scroll) {
+    if (!scrolls) {
         flowChildren(box, room);
         return box.size;
     }
     if (element.horizontal || element.bothWays) room.width.reset();
     if (!element.horizontal) room.height.reset();
+    // Children that do not flow stand in the content, which is as large as the largest of them, not in the window.
     auto& view = static_cast<ScrollView&>(*box.widget);
-    view.setContentSize(flowChildren(box, room));
+    view.setContentSize(element.flow == Flow::None ? hugChildren(box, room) : flowChildren(box, room));
     return view.contentSize();
 }
 

@@ -209,7 +209,6 @@ HeroAlliance::HeroAlliance() : View("Armory.HeroAlliance") {}
 void HeroAlliance::initialize() {
     widgetFromJsonFile("ui/new_armory_alliance.json");
     _strip = child<pf::ScrollView>("alliance/tiles");
-    _strip->setContentSize({TILE_WIDTH * CHAPTERS, _strip->height()});
     for (int index = 1; index <= CHAPTERS; ++index) {
         const std::string path = fmt::format("alliance/tiles/tile{}", index);
         _tiles.push_back(

@@ -87,7 +87,6 @@ HeroCall::HeroCall(std::optional<int> star) : View("Armory.HeroCall") {
 void HeroCall::initialize() {
     widgetFromJsonFile("ui/new_armory_herocall.json");
     _strip = child<pf::ScrollView>("call/tiles");
-    _strip->setContentSize({TILE_WIDTH * STAR_LEVEL, _strip->height()});
     for (int star = 1; star <= STAR_LEVEL; ++star) {
         const std::string path = "call/tiles/tile" + std::to_string(star);
         Tile tile{child(path), child(path + "/select"), findChild(path + "/lock"), findChild(path + "/condition_bg"),

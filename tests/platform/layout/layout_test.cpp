@@ -55,6 +55,15 @@ TEST_F(LayoutTest, AScrollViewsContentHoldsItsGrid) {
     EXPECT_EQ(root->child("view/c1")->worldBox().top(), view->worldBox().top());
 }
 
+// A strip that is wider than its window starts at the window's left edge, not centred on it.
+TEST_F(LayoutTest, AScrollViewsContentHoldsAStripThatDoesNotFlow) {
+    const auto root =
+        show(R"(["screen", ["scroll #view horizontal 200x100", ["row gap=0", "cell #c{i} 100x100 repeat=3"]]])");
+    const auto view = root->child<ScrollView>("view");
+    EXPECT_EQ(view->contentSize(), Size(300, 100));
+    EXPECT_EQ(root->child("view/c1")->worldBox().x, view->worldBox().x);
+}
+
 TEST_F(LayoutTest, ExpandsTemplatesFilesAndRepeats) {
     engine.files().write("row.json", R"(["row $unit=个", "label '{text} {unit}'"])");
     const auto root = show(R"({"define": {"pair": ["col", "row.json '{text}'", "row.json 'it's' $unit={of}"]},

@@ -11,6 +11,7 @@
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "screens/armory/armory_view.h"
+#include "screens/armory/tile_strip.h"
 #include "screens/hotel/extract_award_view.h"
 #include "support/app/town_test.h"
 
@@ -53,6 +54,16 @@ TEST_F(HeroCallScreens, TheBoardOpensOnSummoningAndAFreeDrawGoesWithoutABox) {
     tap("call_once");
     EXPECT_FALSE(isBoxOpen());
     EXPECT_THAT(sentTexts<p17::cs_17100>(), ElementsAre(HasSubstr("summon_type: ST_ONCE")));
+}
+
+// The first draw that the guide asks of a newcomer is the day's free one, and the tab says so beside the price.
+TEST_F(HeroCallScreens, ANewcomerSeesTheFreeDrawBesideThePrice) {
+    player().level = 3;
+    push<p17::sc_17102>("free_times: 1");
+    openBoard(1);
+    EXPECT_EQ(shown("call/once/price"), "250");
+    EXPECT_EQ(shown("call/once/free_caption"), "今日免费：");
+    EXPECT_EQ(shown("call/once/free_count"), "1");
 }
 
 TEST_F(HeroCallScreens, PaidDrawsAskFirstAndCancelSendsNothing) {
@@ -142,6 +153,8 @@ TEST_F(HeroCallScreens, TheTileStripStaysWithinItsEnds) {
     const auto strip = tab->child<pf::ScrollView>("call/tiles");
     step(0.5);
     EXPECT_DOUBLE_EQ(strip->contentPosition().x, 0);
+    EXPECT_DOUBLE_EQ(tab->child("call/tiles/tile1")->worldBox().x, strip->worldBox().x);
+    EXPECT_DOUBLE_EQ(strip->contentSize().width, 3 * Armory::TILE_WIDTH);
     tap("next");
     step(0.5);
     EXPECT_DOUBLE_EQ(strip->contentPosition().x, strip->width() - strip->contentSize().width);
