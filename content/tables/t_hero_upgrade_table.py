@@ -1,13 +1,15 @@
 """The evolution steps of the protagonist, then of every hero."""
 
 from _heroes import HEROES
+from t_partner_lv_table import CAPS
 
 DEFAULTS = dict(user_mat_list=[], partner_mat_list=[], user_req_level=0, partner_req_level=0)
 
 STONE_COUNTS = (1, 5, 25, 50)
 PLAYER_LEVELS = (10, 20, 30, 40, *range(45, 100, 5))
-# The hero level that each step needs, by star and quality; none exceeds the level cap before the step.
-HERO_LEVELS = [(1, 10, 20, 30, 40), (25, 35, 45, 50, 60), (45, 55, 65, 70, 80), (70, 80, 85, 90, 95), (90, 95, 97, 99)]
+# A hero evolves once it has reached the level cap of its star and quality, where the level-up tab sends it. The top
+# star's purple heroes have no step beyond.
+HERO_LEVELS = [*CAPS[:-1], CAPS[-1][:-1]]
 ADVANCE_FRAGMENT = 21
 PURPLE = 4
 

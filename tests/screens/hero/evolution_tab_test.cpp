@@ -10,6 +10,7 @@
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/hero_screens.h"
 #include "screens/hero/hero_single_list_view.h"
+#include "ui/ui_style.h"
 
 namespace gm::Hero {
 namespace {
@@ -19,8 +20,9 @@ using namespace testing;
 constexpr int AIVY = 601003;
 constexpr int STONE = 317001;
 
-// Aivy's steps at star 1: quality 1 to 2 takes one stone; 4 to 5 takes 50 stones and a purple hero of star 1, from
-// level 30; 5 to star 2 takes ten 316001 and five advance fragments, from level 40.
+// Aivy's steps at star 1, each from the level cap of her quality: quality 1 to 2 takes one stone, from level 20; 4 to
+// 5 takes 50 stones and a purple hero of star 1, from level 50; 5 to star 2 takes ten 316001 and five advance
+// fragments, from level 50.
 struct EvolutionTab : test::HeroScreens {
     static std::string aivy(unsigned lowId, int quality, int level, const std::string& more = {}, int star = 1) {
         return fmt::format(
@@ -47,9 +49,9 @@ TEST_F(EvolutionTab, ChecksLevelThenMaterialsThenTheHeroBeforeSending) {
     EXPECT_TRUE(showsText("1星紫色英雄"));
     EXPECT_EQ(count(tab, 1), "0/50");
     tap("evolutionBtn");
-    EXPECT_THAT(shown.takeToasts(), ElementsAre("需要英雄30级"));
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("需要英雄50级"));
 
-    pushHeroes(aivy(2, 4, 30));
+    pushHeroes(aivy(2, 4, 50));
     tab.updateInfo();
     tap("evolutionBtn");
     EXPECT_TRUE(tab.child("frame/notEnoughTip")->isVisible());
@@ -83,6 +85,21 @@ TEST_F(EvolutionTab, AContractedMaterialIsRefusedNamingItsOwnerEscaped) {
     EXPECT_THAT(shown.boxText(), Not(HasSubstr("#R坏#n#n")));
     EXPECT_EQ(tab.chosenHero(), nullptr);
     EXPECT_EQ(count(tab, 2), "0/1");
+}
+
+// The level-up tab sends a hero at its cap here: the step asks for that very level, which the hero has reached.
+TEST_F(EvolutionTab, AHeroAtItsCapReadsTheCapAsItsMetRequirement) {
+    const struct {
+        int quality, cap;
+    } cases[] = {{1, 20}, {4, 50}};
+    for (const auto& [quality, cap] : cases) {
+        EvolutionView& tab = open(aivy(2, quality, cap));
+        const auto requirement = tab.child<pf::Label>("frame/requireText");
+        EXPECT_EQ(requirement->text(), fmt::format("英雄需达到{}级", cap)) << quality;
+        EXPECT_EQ(requirement->textColor(), Util::colorWithId(1)) << quality;
+        HERO_MAIN_PANEL.close();
+        step(0.5);
+    }
 }
 
 TEST_F(EvolutionTab, AStarStepShowsStarsAndTheTopHidesTheButton) {

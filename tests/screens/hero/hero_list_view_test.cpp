@@ -32,7 +32,8 @@ TEST_F(HeroList, ShowsANewPlayerAloneAmongTheHumansAndNoOneElsewhere) {
         EXPECT_TRUE(list.heroList().empty()) << race;
         EXPECT_TRUE(showsText(EMPTY_NOTICE)) << race;
     }
-    EXPECT_THAT(texts(), Contains("0/50"));
+    // The count is of the slots that heroes take, and the protagonist takes none.
+    EXPECT_THAT(texts(), IsSupersetOf({"英雄栏位", "0/50"}));
 
     tap("全部");
     tap("小岚");
