@@ -269,6 +269,18 @@ TEST_F(BattleResults, CardsFlipOncePerStarAndTheDoubleIsBoughtOnce) {
     EXPECT_EQ(closings, 1);
 }
 
+// Once the cards flip by themselves, nothing asks the player to tap one.
+TEST_F(BattleResults, AutomaticFlipsTakeAwayThePromptToTap) {
+    TURN_REWARD_VIEW.open({LATE_STAGE, 3, {{302001, 1}, {302999, 2}, {1, 50}}});
+    step(2);
+    ASSERT_TRUE(shows("ImageFP"));
+    tap("自动翻牌");
+    EXPECT_FALSE(shows("ImageFP"));
+    step(1.2);
+    EXPECT_FALSE(shows("ImageFP"));
+    EXPECT_FALSE(shows("aotuBtn"));
+}
+
 TEST_F(BattleResults, CardsWithoutAStarHaveAWayOut) {
     TURN_REWARD_VIEW.open({LATE_STAGE, 0, {{302001, 1}}});
     step(4);

@@ -195,6 +195,7 @@ void TurnRewardView::touchOnCard(Card& card) {
 void TurnRewardView::flipByItself() {
     _playsItself = true;
     part("aotuBtn")->setVisible(false);
+    part("ImageFP")->setVisible(false);  // it asks for taps that the player no longer makes
     std::vector<Card*> cards;
     for (auto& card : _cards) cards.emplace_back(&card)->back->setTouchEnabled(false);
 
