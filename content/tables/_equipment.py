@@ -4,16 +4,17 @@ from collections import namedtuple
 
 PLACES = {1: "长剑", 2: "战甲", 3: "头盔", 4: "战靴", 5: "项链", 6: "指环"}
 
-# `strength` multiplies the attributes of the first suit; `bonus` is what two, four and six pieces give.
+# `strength` multiplies the attributes of the first suit; `bonus` is what two, four and six pieces give. A piece takes
+# as many gems (`sockets`) as its use level opens slots: two from level 20, four from 30, six from 60.
 Suit = namedtuple("Suit", "tier id name level qualities max_strengthen sockets strength bonus")
 
 SUITS = [
-    Suit(2, 1001, "精铁", 1, (4,), 20, 2, 1, (120, 240, 40)),
-    Suit(3, 2001, "秘银", 40, (4, 5), 40, 3, 1.5, (180, 360, 60)),
-    Suit(4, 3001, "龙鳞", 60, (4, 5), 60, 4, 2.25, (270, 540, 90)),
-    Suit(5, 4001, "星辉", 80, (4, 5), 80, 5, 3.4, (405, 810, 135)),
+    Suit(2, 1001, "精铁", 1, (4,), 20, 0, 1, (120, 240, 40)),
+    Suit(3, 2001, "秘银", 40, (4, 5), 40, 4, 1.5, (180, 360, 60)),
+    Suit(4, 3001, "龙鳞", 60, (4, 5), 60, 6, 2.25, (270, 540, 90)),
+    Suit(5, 4001, "星辉", 80, (4, 5), 80, 6, 3.4, (405, 810, 135)),
     Suit(6, 5001, "天启", 95, (4, 5), 100, 6, 5, (608, 1216, 202)),
-    Suit(9, 9001, "传承", 30, (5,), 40, 3, 1.5, (225, 450, 75)),
+    Suit(9, 9001, "传承", 30, (5,), 40, 4, 1.5, (225, 450, 75)),
 ]
 
 FASHION_SUIT, RING = 11, 12

@@ -1,5 +1,7 @@
 #include "gallery/entry.h"
 #include "model/equipment/equipment_routes.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/scroll_view.h"
 #include "tables/t_item_template_table.h"
 
 namespace gm {
@@ -39,6 +41,15 @@ GALLERY(EQUIP_MAIN_VIEW, "fashion") {
 
 GALLERY(GEMSTONE_BAG_VIEW) {
     GEMSTONE_BAG_VIEW.open();
+}
+
+/// From an empty slot of the sword, whose other slots hold gems of two families: those families show grey, last.
+GALLERY(GEMSTONE_BAG_VIEW, "for_a_slot") {
+    EQUIP_MAIN_VIEW.open({.tabIndex = 4});
+    step(1);
+    tap("StonePos3");
+    step(0.5);
+    std::dynamic_pointer_cast<pf::ScrollView>(pilot::findOnScreen("View/ScrollView"))->scrollToPercent(100, 0);
 }
 
 GALLERY(UPGRADE_SUIT_VIEW) {

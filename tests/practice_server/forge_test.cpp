@@ -69,11 +69,12 @@ TEST_F(Forge, RaisesAnInlaidGemOnlyForTheExactWeightOfGems) {
 }
 
 /// The codes are those whose texts the gem tab shows: 6 for a second gem of a type, 7 for one gem too many.
-TEST_F(Forge, InlaysUpToThePiecesNumberOfGemsOneOfEachType) {
-    constexpr int CRIT_GEM = 400011, PDEF_GEM = 400031, MDEF_GEM = 400041;
+// A piece takes a gem in every slot that its use level opens, one of each type.
+TEST_F(Forge, InlaysAGemOfEachTypeInEveryOpenSlot) {
+    constexpr int CRIT_GEM = 400011, PDEF_GEM = 400031, MDEF_GEM = 400041, HIT_GEM = 400021;
     Player& player = client.signIn("smith");
     player.openSystems.insert(GEM_SYSTEM);
-    Item& sword = addToBag(player, MITHRIL_SWORD);  // three gems at most
+    Item& sword = addToBag(player, MITHRIL_SWORD);  // four slots open
     sword.gems = {{1, ATTACK_GEM_1}, {2, CRIT_GEM}};
     const auto inlay = [&](int gem, int pos) {
         const Item& stone = addToBag(player, gem);
@@ -84,9 +85,10 @@ TEST_F(Forge, InlaysUpToThePiecesNumberOfGemsOneOfEachType) {
     };
     EXPECT_EQ(inlay(ATTACK_GEM_1, 3), 6);
     EXPECT_EQ(inlay(PDEF_GEM, 4), 0) << "the third gem, in any open slot";
-    EXPECT_EQ(inlay(MDEF_GEM, 3), 7);
+    EXPECT_EQ(inlay(MDEF_GEM, 3), 0) << "the fourth";
+    EXPECT_EQ(inlay(HIT_GEM, 5), 7) << "a slot that level 40 does not open";
     EXPECT_EQ(inlay(ATTACK_GEM_2, 1), 0) << "a gem in place of one of its type";
-    EXPECT_THAT(sword.gems, SizeIs(3));
+    EXPECT_THAT(sword.gems, SizeIs(4));
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ struct GemPick {
 struct GemstoneBagArgs {
     /// True takes the gem, and the picker closes; without a callback any gem closes it.
     std::function<bool(const GemPick&)> onClickItem{};
+    /// Whether the opener takes gems of the template: the others show grey, after those it takes. Without it, any.
+    std::function<bool(int templateId)> takes{};
 };
 
 inline constexpr Route<EquipMainArgs> EQUIP_MAIN_VIEW{"EquipMainView"};

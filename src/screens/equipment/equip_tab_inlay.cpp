@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "model/compound/compound_data_proxy.h"
 #include "model/core/constants.h"
 #include "model/core/context.h"
@@ -58,6 +60,11 @@ const char* colourName(int colour) {
 int gemLevelOf(int templateId) {
     const auto* row = tables::find(&tables::GemstoneTemplate::template_id, templateId);
     return row ? row->level : 0;
+}
+
+std::optional<int> familyOf(int templateId) {
+    const auto* row = tables::find(&tables::GemstoneTemplate::template_id, templateId);
+    return row ? std::optional(row->type) : std::nullopt;
 }
 
 Compound::DataProxy& compound() {
@@ -193,7 +200,8 @@ void EquipTabInlay::openPicker() {
     if (!fw::getDataProxy<Pack::PackDataProxy>().getItemByType(Pack::CATEGORY::GEM).empty()) {
         // The picker may outlive the tab; then any gem simply closes it.
         GEMSTONE_BAG_VIEW.open(
-            {.onClickItem = [this, life = lifetime()](const GemPick& gem) { return life.expired() || inlay(gem); }});
+            {.onClickItem = [this, life = lifetime()](const GemPick& gem) { return life.expired() || inlay(gem); },
+             .takes = [this, life = lifetime()](int templateId) { return life.expired() || takes(templateId); }});
         return;
     }
     prompts().ask("包裹内无宝石，你可以前往公会商店兑换！", [] {
@@ -210,6 +218,14 @@ bool EquipTabInlay::inlay(const GemPick& gem) {
     }
     sendStateEvent(EQUIPMENT_EVENT.ASK_GEMSTONE_INLAY, {.equipId = _equip->id, .stoneId = gem.id, .pos = _slot});
     return true;
+}
+
+bool EquipTabInlay::takes(int templateId) const {
+    if (!_equip || !admits(useLevel(), gemLevelOf(templateId))) return false;
+    const auto family = familyOf(templateId);
+    return std::ranges::none_of(_equip->enchaseList, [&](const Pack::Enchase& held) {
+        return held.enchase_index != _slot && family && familyOf(held.template_id) == family;
+    });
 }
 
 void EquipTabInlay::showErrorTxt(int code, bool /*current*/) {

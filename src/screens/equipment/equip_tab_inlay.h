@@ -37,6 +37,8 @@ private:
     void onGemMenu(int slot, int button);
     void openPicker();
     bool inlay(const GemPick& gem);
+    /// Whether the current slot takes a gem of the template: its level fits, and no other slot holds one of its family.
+    bool takes(int templateId) const;
 
     Pack::ItemPtr _equip;
     std::array<std::unique_ptr<Compound::StoneItemII>, 6> _cells;

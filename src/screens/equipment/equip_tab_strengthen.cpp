@@ -62,6 +62,7 @@ void EquipTabStrengthen::clear() {
     _costLabel->setText(" ");
     _name->setText(" ");
     _maxDesc->setVisible(false);
+    _button->setBright(true);
     _level.clear();
     for (const CompareRow& row : _attributes) row.clear();
 }
@@ -77,9 +78,12 @@ void EquipTabStrengthen::refreshView(const Hero::Fighter& hero, const Pack::Item
     const auto* row = equipment().checkEquipment(item.templateId, item.quality);
     const int level = item.strengthenLevel;
     const std::optional<int> next = row && level < row->max_strengthen_level ? std::optional(level + 1) : std::nullopt;
-    const auto* step = equipment().checkStrengthen(Pack::CheckItem::checkSubType(item.templateId).value_or(0), level);
+    // At the top there is nothing to pay for: no cost, and a grey button, which still asks and hears the top named.
+    const auto* step =
+        next ? equipment().checkStrengthen(Pack::CheckItem::checkSubType(item.templateId).value_or(0), level) : nullptr;
     _cost = step ? step->cost_copper : 0;
     _costLabel->setText(step ? fmt::format("费用：{}", _cost) : " ");
+    _button->setBright(next.has_value());
     const bool short_ = _cost > Util::getCharacterVO().gold.get();
     _costLabel->setTextColor(
         Common::UIStyle::fontColor(short_ ? FONT_COLOR::RED : FONT_COLOR::BROWN).value_or(pf::Color{}));

@@ -29,6 +29,8 @@ void GemstoneBagView::initialize() {
     std::ranges::stable_sort(gems, [](const GemPick& a, const GemPick& b) {
         return std::pair(a.templateId, a.id.toNumber()) < std::pair(b.templateId, b.id.toNumber());
     });
+    const auto takes = [this](const GemPick& gem) { return !_args.takes || _args.takes(gem.templateId); };
+    const auto refused = std::ranges::stable_partition(gems, takes).begin();
 
     const auto list = child<pf::ScrollView>("View/ScrollView");
     const auto probe = std::make_unique<Compound::StoneItemII>();
@@ -44,6 +46,7 @@ void GemstoneBagView::initialize() {
         stone->setOnClickEvent(
             [this, gem = gems[index]](const Compound::StoneData&, std::optional<int>) { onClickItem(gem); });
         const auto& widget = stone->ui();
+        widget->setGrey(index >= static_cast<std::size_t>(refused - gems.begin()));  // a touch says why
         widget->setAnchor({0, 0});
         widget->setPosition(static_cast<double>(index % 2) * (cell.width + gap),
                             height - static_cast<double>(index / 2 + 1) * cell.height);

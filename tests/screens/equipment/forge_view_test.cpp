@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+
 #include "model/equipment/equipment_command.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_routes.h"
 #include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/widget.h"
 #include "protocol/p14.pb.h"
 #include "screens/equipment/equip_main_view.h"
 #include "screens/pack/bag_screens.h"
+#include "tables/t_equip_template_table.h"
 
 namespace gm {
 namespace {
@@ -82,6 +87,25 @@ TEST_F(Forge, StrengthensTheSelectedPiece) {
     EXPECT_THAT(texts(), IsSupersetOf({"精铁长剑", "强化等级：", "3", "4"}));
     tap("BtnStrengthen");
     EXPECT_THAT(sentTexts<p14::cs_14022>(), ElementsAre("equip_id { high: 0 low: 5 }"));
+}
+
+// At the top there is nothing more to pay for; the grey button still asks, and the answer names the top.
+TEST_F(Forge, APieceAtItsTopShowsNoCostAndAGreyButton) {
+    openSystems({STRENGTHEN});
+    const auto& row = *tables::find(&tables::EquipTemplate::template_id, SWORD);
+    pushItems(
+        {{5, SWORD, 1,
+          fmt::format("bag_type: 10 quality: {} strengthen_level: {}", row.base_quality, row.max_strengthen_level)}});
+    open({.tabIndex = 2});
+    EXPECT_TRUE(showsText("已强化到最高等级"));
+    EXPECT_THAT(texts(), Not(Contains(StartsWith("费用："))));
+    const auto button = std::dynamic_pointer_cast<pf::Widget>(pilot::findOnScreen("BtnStrengthen"));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isBright());
+    tap("BtnStrengthen");
+    EXPECT_THAT(sentTexts<p14::cs_14022>(), SizeIs(1));
+    push<p14::sc_14022>("result: 4");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("该装备已强化到最高级"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/equipment/equipment_command.h"
 #include "model/equipment/equipment_routes.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p14.pb.h"
 #include "screens/equipment/equip_tab_inlay.h"
 #include "screens/pack/bag_screens.h"
@@ -20,6 +21,14 @@ struct InlayTab : test::BagScreens {
         fw::globalCommand<Equipment::EquipmentCommand>();
         signIn("lev: 60");
         openSystems({GEMS});
+    }
+
+    /// Whether the text shows in grey, as a gem that the piece does not take.
+    static bool greyed(std::string_view text) {
+        for (const pf::Node* node = pilot::findOnScreen(text).get(); node; node = node->parent()) {
+            if (node->isGrey()) return true;
+        }
+        return false;
     }
 
     void open(const std::vector<Stack>& stacks) {
@@ -48,6 +57,12 @@ TEST_F(InlayTab, PicksAGemThatThePieceTakes) {
     tap("StonePos1");
     step(0.5);
     ASSERT_TRUE(GEMSTONE_BAG_VIEW.isOpen());
+    // The gem that the piece refuses comes last, in grey.
+    EXPECT_THAT(texts(), IsSupersetOf({"4级攻击宝石", "5级攻击宝石"}));
+    EXPECT_FALSE(greyed("4级攻击宝石"));
+    EXPECT_TRUE(greyed("5级攻击宝石"));
+    EXPECT_GT(pilot::findOnScreen("4级攻击宝石")->worldBox().y, pilot::findOnScreen("5级攻击宝石")->worldBox().y - 1);
+    EXPECT_LT(pilot::findOnScreen("4级攻击宝石")->worldBox().x, pilot::findOnScreen("5级攻击宝石")->worldBox().x);
     tap("5级攻击宝石");
     EXPECT_THAT(shown.takeToasts(), ElementsAre("40级装备不能镶嵌5级及以上宝石"));
     EXPECT_TRUE(GEMSTONE_BAG_VIEW.isOpen());
@@ -58,6 +73,23 @@ TEST_F(InlayTab, PicksAGemThatThePieceTakes) {
     EXPECT_FALSE(GEMSTONE_BAG_VIEW.isOpen());
     for (const char* answer : {"result: 0", "result: 6", "result: 8"}) push<p14::sc_14050>(answer);
     EXPECT_THAT(shown.takeToasts(), ElementsAre("不能重复镶嵌同类型宝石"));
+}
+
+// A gem of a family that another slot holds is refused by the server: the picker shows it grey, but a gem of that
+// family may take the place of the one in the slot chosen.
+TEST_F(InlayTab, AGemOfAFamilyThatThePieceHoldsIsGrey) {
+    open({{5, MITHRIL_SWORD, 1, "bag_type: 10 enchase_list { enchase_index: 2 template_id: 400003 }"},
+          {8, ATTACK_GEM_4, 1}});
+    tap("StonePos1");
+    step(0.5);
+    EXPECT_TRUE(greyed("4级攻击宝石"));
+    GEMSTONE_BAG_VIEW.close();
+    step(0.5);
+    tap("StonePos2");
+    step(0.5);
+    tap("更换");
+    step(0.5);
+    EXPECT_FALSE(greyed("4级攻击宝石"));
 }
 
 TEST_F(InlayTab, AnInlaidGemIsTakenOutOrRaisedButNotBeyondTheTop) {
