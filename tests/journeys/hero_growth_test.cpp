@@ -299,6 +299,13 @@ TEST_F(HeroGrowthJourney, EvolvesAPurpleHeroWithAnotherPickedAsItsMaterial) {
     openTheHeroScreen();
     tapHeadWhere(isFreePurple);
     const Id64 id = screen().heroId();
+    // The hero is raised elsewhere to its cap, from which it may evolve.
+    practice::Player& demo = *practice::roleOf(server().world(), "demo");
+    practice::Hero& shown = *practice::findHero(demo, id);
+    const int cap = heroes().getHeroLevelLimit(*heroes().getHeroById(id)).value_or(0);
+    shown.level = cap;
+    practice::pushFighter(demo, shown);
+    await("the hero at its cap", [&] { return heroes().getHeroById(id)->level == cap; });
     tap("进化");
     awaitView(EVOLUTION_VIEW.name);
     step(1);
