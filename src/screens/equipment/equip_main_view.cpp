@@ -49,7 +49,8 @@ bool isOpen(int index) {
     return entry && (!entry->systemId || Util::isSystemOpened(*entry->systemId));
 }
 
-/// The tab asked for, or the wear tab when the main task is to wear something or the tab cannot be shown.
+/// The tab asked for, or the wear tab when the main task is to wear something or the forge has no such tab. The
+/// opening tab is not unlock-checked: only a tap on the row is.
 int openingTab(int asked) {
     if (asked < EquipMainView::DRESS || asked > EquipMainView::FASHION) {
         pf::report("the forge has no tab " + std::to_string(asked));
@@ -57,7 +58,7 @@ int openingTab(int asked) {
     }
     const TaskPtr mainTask = TaskVo::getInstance().getMainTaskInfo();
     if (mainTask && mainTask->action.find("wear_equip") != std::string::npos) return EquipMainView::DRESS;
-    return isOpen(asked) ? asked : EquipMainView::DRESS;
+    return asked;
 }
 
 bool usesCell(int index) {

@@ -200,11 +200,10 @@ void EquipTabFashion::showEmptyTip() {
     const auto tip = _ui->child<pf::Widget>("noRingTip");
     const auto toMarry = _ui->child<pf::Widget>("noRingTip/ToMarry");
     const auto text = _ui->child<pf::Label>("noRingTip/Label_10");
-    const auto list = _ui->child<pf::Widget>("SizeListView");
     tip->setVisible(_items.empty());
     if (!_items.empty()) {
         toMarry->setTouchEnabled(false);
-        list->setTouchEnabled(true);
+        _list->setTouchEnabled(true);
         return;
     }
     const bool isMarried = married();
@@ -212,7 +211,7 @@ void EquipTabFashion::showEmptyTip() {
     text->setX(_tipX + (isMarried ? MARRIED_TIP_SHIFT : 0));
     toMarry->setVisible(!isMarried);
     toMarry->setTouchEnabled(!isMarried);
-    list->setTouchEnabled(isMarried);
+    _list->setTouchEnabled(isMarried);
 }
 
 const FashionEntry* EquipTabFashion::entryOf(const FashionRow& row) const {

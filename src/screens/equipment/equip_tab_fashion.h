@@ -61,6 +61,8 @@ private:
     void onPutOff(const FashionRow& row);
     void onCell(const FashionRow& row);
 
+    // The rows and previews are the tab's own, not shared by every tab and kept after the forge closes: a preview
+    // kept would title its row "还原" on the next forge, whose panel shows the player's own look.
     std::optional<int> _cellPos;
     std::map<int, Pack::ItemPtr> _slotFashions;
     std::map<int, Id64> _previews;  ///< by sub-category, the row shown on the model

@@ -52,6 +52,26 @@ TEST_F(FashionTab, PreviewsAndGivesTheOwnLookBackOnLeaving) {
     EXPECT_THAT(events(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW_RECOVER), ElementsAre(11));
 }
 
+TEST_F(FashionTab, APreviewEndsWithTheForge) {
+    open({{7, PRINCE_SUIT}});
+    tap("预览");
+    EQUIP_MAIN_VIEW.close();
+    step(0.5);
+    EQUIP_MAIN_VIEW.open({.tabIndex = 5});
+    step(1);
+    EXPECT_THAT(texts(), AllOf(Contains("预览"), Not(Contains("还原"))));
+}
+
+TEST_F(FashionTab, AnEmptyListTellsHowARingIsHadAndTakesNoTouchWhileSingle) {
+    signIn("lev: 1");
+    openSystems({FASHIONS});
+    open({});
+    EXPECT_TRUE(showsText("要结婚了才能获得戒指哦！"));
+    const auto holder = EQUIP_MAIN_VIEW.find<EquipMainView>()->widget()->findDescendant("SizeListView");
+    ASSERT_THAT(holder->children(), SizeIs(1));
+    EXPECT_FALSE(std::dynamic_pointer_cast<pf::Widget>(holder->children().front())->isTouchEnabled());
+}
+
 TEST_F(FashionTab, PutsOnAndReadsItsOwnAnswers) {
     open({{7, PRINCE_SUIT}});
     tap("穿上");
