@@ -1,6 +1,8 @@
 #include "framework/view.h"
 #include "gallery/entry.h"
 #include "model/armory/armory_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "platform/widgets/list_view.h"
@@ -15,6 +17,13 @@ GALLERY(ARMORY_VIEW) {
 }
 
 GALLERY(ARMORY_VIEW, "free_heroes") {
+    ARMORY_VIEW.open({.openId = ARMORY::ACTIVITY_ID::GIVE_HERO});
+    settleSeconds = 2;
+}
+
+/// A young player sees what each free hero asks, the values in their own colour.
+GALLERY(ARMORY_VIEW, "free_heroes_young") {
+    Util::getCharacterVO().teamEstimate = 100;
     ARMORY_VIEW.open({.openId = ARMORY::ACTIVITY_ID::GIVE_HERO});
     settleSeconds = 2;
 }

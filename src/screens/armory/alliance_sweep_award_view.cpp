@@ -34,7 +34,8 @@ void HeroAllianceSweepAwardView::initialize() {
     onTap("Panel/Button_ok", &HeroAllianceSweepAwardView::closeView);
     const auto list = child<pf::ListView>("Panel/ListView_awardItem");
     list->removeAllItems();
-    // Every run that is held, in order, whether or not the runs before it are.
+    // Every run that is held, in order, not only those up to the first missing run: the popup claims them all, and a
+    // lost answer for one run would otherwise hide what the later runs gave.
     for (auto [run, items] : runs) {
         const auto row = pf::loadLayout("ui/new_alliance_sweep_award_item.json");
         row->setName(fmt::format("run_{}", run));

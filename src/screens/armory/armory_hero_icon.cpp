@@ -1,5 +1,7 @@
 #include "screens/armory/armory_hero_icon.h"
 
+#include <array>
+
 #include "model/armory/armory_data_proxy.h"
 #include "model/core/util.h"
 #include "platform/widgets/button.h"
@@ -12,6 +14,7 @@ namespace gm::Armory {
 namespace {
 
 constexpr pf::Color VALUE_COLOUR{0xff, 0xd7, 0x6a};
+constexpr double REQUIREMENT_COLUMN = 16;  ///< where a caption ends and its value begins
 
 std::shared_ptr<pf::Label> addLine(pf::Node& parent, const std::string& text, pf::Vec2 at) {
     auto label = pf::make<pf::Label>(text, 20, pf::colors::White);
@@ -20,6 +23,17 @@ std::shared_ptr<pf::Label> addLine(pf::Node& parent, const std::string& text, pf
     label->setPosition(at);
     parent.addChild(label);
     return label;
+}
+
+/// A white caption ending at `at` and its value after it in the value colour, so that two lines share one column.
+std::array<std::shared_ptr<pf::Label>, 2> addRequirement(pf::Node& parent, const std::string& caption, int value,
+                                                         pf::Vec2 at) {
+    auto name = addLine(parent, caption, at);
+    auto amount = addLine(parent, std::to_string(value), at);
+    amount->setTextColor(VALUE_COLOUR);
+    name->setX(at.x - name->width() / 2);
+    amount->setX(at.x + amount->width() / 2);
+    return {name, amount};
 }
 
 }  // namespace
@@ -44,18 +58,17 @@ void UiArmoryHeroIcon::initialize() {
     _claim->setPosition({0, -72});
     _claim->setName("claim");
     addChild(_claim);
-    _levelNeed = addLine(*this, "等级要求：" + std::to_string(_row.need_level), {0, -64});
-    _powerNeed = addLine(*this, "战力要求：" + std::to_string(_row.need_power), {0, -88});
-    _levelNeed->setTextColor(VALUE_COLOUR);
-    _powerNeed->setTextColor(VALUE_COLOUR);
+    _levelNeed = addRequirement(*this, "等级要求：", _row.need_level, {REQUIREMENT_COLUMN, -58});
+    _powerNeed = addRequirement(*this, "战力要求：", _row.need_power, {REQUIREMENT_COLUMN, -90});
     const int giveIndex = _row.index;
     _claim->setOnTap([giveIndex] { fw::getDataProxy<ArmoryDataProxy>().net().send39001(giveIndex); });
 }
 
 void UiArmoryHeroIcon::setArmoryState(STATE state) {
     _state = state;
-    _levelNeed->setVisible(state == NOT_OPEN);
-    _powerNeed->setVisible(state == NOT_OPEN);
+    for (const auto& label : {_levelNeed[0], _levelNeed[1], _powerNeed[0], _powerNeed[1]}) {
+        label->setVisible(state == NOT_OPEN);
+    }
     _claim->setVisible(state == CAN_GET);
     _claim->setTouchEnabled(state == CAN_GET);
     _claimed->setVisible(state == HAS_GET);

@@ -1,6 +1,8 @@
 // A free hero of the hero board on its carousel: the head with stars and badges, and what claiming it needs.
 #pragma once
 
+#include <array>
+
 #include "ui/icons/hero_icon.h"
 
 namespace tables {
@@ -31,7 +33,8 @@ protected:
 private:
     const tables::ArmoryGive& _row;
     STATE _state = NOT_OPEN;
-    std::shared_ptr<pf::Label> _claimed, _levelNeed, _powerNeed;
+    std::shared_ptr<pf::Label> _claimed;
+    std::array<std::shared_ptr<pf::Label>, 2> _levelNeed, _powerNeed;  ///< caption and value
     std::shared_ptr<pf::Button> _claim;
 };
 

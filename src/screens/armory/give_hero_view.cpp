@@ -28,6 +28,7 @@ namespace {
 
 constexpr double TAP_DISTANCE = 20;
 constexpr double TIP_DELAY = 0.4;
+constexpr double REQUIREMENT_ROOM = 32;  ///< the two requirement lines hang below the lowest head
 
 ArmoryDataProxy& board() {
     return fw::getDataProxy<ArmoryDataProxy>();
@@ -50,7 +51,8 @@ void GiveHeroView::initialize() {
         [this](int, int position) {
             _tipTimer.remove();
             _tipTimer = after(TIP_DELAY, [this, position] { showTip(position); });
-        });
+        },
+        1, REQUIREMENT_ROOM);
     showRecommend();
     everyFrame([this] { hideCutIcons(); });
     bind(board().armoryGiveHeroVo.hasGetIndexList, &GiveHeroView::applyClaimed);
@@ -118,7 +120,7 @@ void GiveHeroView::showRecommend() {
     _recommended->setOnTap([heroId] { HERO_INFO_PANEL.open({.templateId = heroId, .quality = 1}); });
     const auto linkHolder = child("give/recommend/link");
     linkHolder->addChild(UiFactory::createUnderLineText(
-        "前去获取", {.wordColor = LCColor::GREEN, .pos = {0, linkHolder->height() - 4}}, [] {
+        "前去获取", {.wordSize = 20, .wordColor = LCColor::GREEN, .pos = {0, linkHolder->height() - 4}}, [] {
             if (auto* armory = ARMORY_VIEW.find<ArmoryView>()) armory->onClickTabGroup(1);
         }));
 }

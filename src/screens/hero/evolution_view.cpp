@@ -40,6 +40,7 @@ constexpr int PHYSICAL_ATTACK = 1;
 constexpr int PROTAGONIST_ROWS = 1;
 constexpr int RED_FONT = 11;
 constexpr int BROWN_FONT = 1;
+constexpr double ANSWER_WAIT_SECONDS = 10;
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
@@ -357,11 +358,14 @@ void EvolutionView::touchOnEvolution() {
     HeroEvolution request{_index == PLAYER_INDEX ? Id64{} : _heroId};
     if (_hasSelectHeroInfo) request.selectHeroID = _hasSelectHeroInfo->id;
     _waiting = true;
+    // An answer that never comes frees the button again, or it would stay dead until the tab is reopened.
+    _answerWait = after(ANSWER_WAIT_SECONDS, [this] { _waiting = false; });
     sendStateEvent(HEROS_EVENT.HEROS_EVOLUTION, request);
 }
 
 void EvolutionView::onHerosEvolutionRespond(const p17::sc_17011& answer) {
     _waiting = false;
+    _answerWait.invalidate();
     switch (answer.result()) {
         case 0: {
             if (_txtImg) _txtImg->finalize();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/timer/timer.h"
 #include "model/core/hero_vo.h"
 #include "screens/hero/hero_tab_view.h"
 
@@ -92,6 +93,7 @@ private:
     bool _hasStep = false;
     double _tipHomeX = 0;
     bool _waiting = false;  ///< a request is out: a second tap would spend the next step's materials unseen
+    fw::Timer _answerWait;
 };
 
 }  // namespace gm::Hero

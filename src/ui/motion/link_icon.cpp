@@ -39,11 +39,12 @@ void bob(pf::Node& icon) {
 }  // namespace
 
 UILinkIcon::UILinkIcon(pf::Vec2 leftDown, pf::Vec2 rightUp, CreateIcon createIconCb, SelectIcon selectIconCb,
-                       int defIndex)
+                       int defIndex, double trackBase)
     : Panel({rightUp.x - leftDown.x, rightUp.y - leftDown.y}),
       _createIconCb(std::move(createIconCb)),
       _selectIconCb(std::move(selectIconCb)),
-      _defIndex(defIndex) {
+      _defIndex(defIndex),
+      _trackBase(trackBase) {
     setPosition(leftDown);
 }
 
@@ -85,7 +86,7 @@ void UILinkIcon::moveIcon(double offset) {
         const double x = offset + i * HOR_WIDTH;
         const double offCentre = x / width() - 0.5;
         pf::Node& holder = *_iconLayerList[i];
-        holder.setPosition(x, trackHeight(x));
+        holder.setPosition(x, _trackBase + trackHeight(x));
         holder.setScale(ICON_SCALE_SELECT - std::abs(offCentre) * SHRINK_PER_WIDTH);
         holder.setSkew({0, SKEW_PER_WIDTH * offCentre});
     }

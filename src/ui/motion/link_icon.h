@@ -25,8 +25,10 @@ public:
     /// Runs at every selection, changed or not; the first comes while the carousel is made.
     using SelectIcon = std::function<void(int oldIdx, int newIdx)>;
 
-    /// The corners are in the parent's space.
-    UILinkIcon(pf::Vec2 leftDown, pf::Vec2 rightUp, CreateIcon createIconCb, SelectIcon selectIconCb, int defIndex = 1);
+    /// The corners are in the parent's space. The track runs `trackBase` above the bottom edge, which leaves room for
+    /// what a screen hangs below its icons.
+    UILinkIcon(pf::Vec2 leftDown, pf::Vec2 rightUp, CreateIcon createIconCb, SelectIcon selectIconCb, int defIndex = 1,
+               double trackBase = 0);
 
     int curSelectIndex() const { return _selected; }
     /// The holder of the selected icon, or null.
@@ -63,6 +65,7 @@ private:
     CreateIcon _createIconCb;
     SelectIcon _selectIconCb;
     int _defIndex;
+    double _trackBase;
     std::vector<pf::NodePtr> _iconLayerList;
     std::vector<pf::NodePtr> _iconUiList;
     std::vector<std::shared_ptr<pf::Image>> _lineList;

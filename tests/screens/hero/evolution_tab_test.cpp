@@ -75,6 +75,11 @@ TEST_F(EvolutionTab, ChecksLevelThenMaterialsThenTheHeroBeforeSending) {
     push<p17::sc_17011>("id { high: 0 low: 2 } result: 2");
     EXPECT_THAT(shown.takeToasts(), ElementsAre("进化失败，材料不足"));
     EXPECT_FALSE(tab.isWaiting());
+
+    tap("evolutionBtn");
+    step(11);  // and no answer comes
+    tap("evolutionBtn");
+    EXPECT_THAT(sentTexts<p17::cs_17010>(), SizeIs(3));
 }
 
 TEST_F(EvolutionTab, AContractedMaterialIsRefusedNamingItsOwnerEscaped) {
