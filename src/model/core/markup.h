@@ -13,6 +13,10 @@ struct AllowedMarkup {
     bool breaks = false;  ///< "<br>" and line feeds; otherwise a line feed becomes a space
 };
 
+/// What a text that another player wrote for others to read, such as a guild's declaration, keeps: its colours and
+/// its line breaks. A link or a tag in it shows as typed and opens nothing.
+inline constexpr AllowedMarkup PLAYER_TEXT{.colors = true, .breaks = true};
+
 /// A word joiner (U+2060). After '#', '@' or '<' it takes that character's meaning away, in both markups.
 inline constexpr std::string_view MARKUP_GUARD = "\xE2\x81\xA0";
 

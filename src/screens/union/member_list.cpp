@@ -157,7 +157,7 @@ void MyUnionMember::openMenu(pf::Vec2 point) const {
 }
 
 UnionMemberList::UnionMemberList(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
-    freezeWhileListBuilds(*this);
+    freezeWhileListBuilds();
     adopt(pf::loadLayout("ui/new_unionmemberlist.json"));
     sortMembers(guild()->memberList.edit());
     _list = Common::RowList<MyUnionMember>::addTo(

@@ -96,8 +96,9 @@ MyUnionInfo::MyUnionInfo(pf::Widget& panelLayer, UnionMainView& window) : UnionP
 
     root()->child<pf::Widget>("ButtonManager")->setOnTap(makeHandle([this] { onTouchManager(); }));
     area->setOnTap([] {
-        Common::TipBox::show({.text = escapeMarkup(guild()->desc()), .buttons = {BUTTON::OK}, .title = "公会宣言"},
-                             popupParent(fw::Layer::Popup));
+        Common::TipBox::show(
+            {.text = escapeMarkup(guild()->desc(), PLAYER_TEXT), .buttons = {BUTTON::OK}, .title = "公会宣言"},
+            popupParent(fw::Layer::Popup));
     });
     const auto bar = root()->child<pf::Widget>("ImageTop/ProgressBar");
     bar->setTouchEnabled(true);

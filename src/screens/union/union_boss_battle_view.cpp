@@ -309,7 +309,8 @@ void UnionBossBattleView::updateBossInfoList() {
     updateBossInfoView();
 }
 
-// Outside a battle the panel follows at once; during one, when its screens close.
+// Outside a battle the panel follows at once; during one, when its screens close. Queued outside a battle, it would
+// name a boss that another member has already beaten until the player's own next fight ended.
 void UnionBossBattleView::removeMonsterComplete() {
     resetShowMonsterID();
     if (_currShowMonsterID == 0) return;

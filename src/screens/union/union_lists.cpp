@@ -9,12 +9,14 @@
 #include "platform/layout/layout.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/label.h"
+#include "ui/dialogs/freezing_view.h"
+#include "ui/ui_style.h"
 
 namespace gm::Union {
 namespace {
 
-constexpr double ROWS_START = 0.2;
-constexpr double FREEZE_LIMIT = 4;
+constexpr int BODY_TEXT_STYLE = 1;
+constexpr int WHITE_TEXT_STYLE = 4;
 
 std::optional<int> kingId() {
     const auto& king = unionProxy().unionBattleVo.kingUnionInfo();
@@ -65,19 +67,20 @@ void showTip(std::shared_ptr<pf::Label>& tip, pf::Node& holder, const UnionList&
     }
 }
 
-pf::TextStyle tipStyle() {
-    return {.fontSize = 24, .color = pf::colors::White, .hAlign = pf::HAlign::Center};
+pf::TextStyle tipStyle(int styleId) {
+    const Common::UIStyle::Style style = Common::UIStyle::fromID(styleId);
+    return {.fontSize = style.fontSize, .color = style.fontColor, .hAlign = pf::HAlign::Center};
 }
 
 }  // namespace
 
-void freezeWhileListBuilds(fw::Scope& owner) {
-    prompts().showBusy({.onTimeout = [] { prompts().closeBusy(); }, .delay = ROWS_START, .waitDuration = FREEZE_LIMIT});
-    owner.after(ROWS_START, [] { prompts().closeBusy(); });
+void freezeWhileListBuilds() {
+    // The list closes it as it starts its rows, or at once when it has none.
+    Common::FreezingView::openViewShowFreezing();
 }
 
 AdviceView::AdviceView(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
-    freezeWhileListBuilds(*this);
+    freezeWhileListBuilds();
     adopt(pf::loadLayout("ui/new_unionlist.json"));
     _list = addList(*root()->child("list"), adviceRows);
     bind(unionProxy().adviceList, &AdviceView::onListChanged);
@@ -85,17 +88,21 @@ AdviceView::AdviceView(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
 
 void AdviceView::onListChanged(const UnionList& list) {
     _list->reload();
-    // The leading spaces centre the short first line over the second when both start at the left.
-    auto style = tipStyle();
+    // The leading spaces centre the short first line over the second when both start at the left. The body style's
+    // dark brown would not read on the dark well, so the tip keeps its size in white.
+    auto style = tipStyle(BODY_TEXT_STYLE);
+    style.color = pf::colors::White;
     style.hAlign = pf::HAlign::Left;
     showTip(_tip, *root()->child("list"), list, "     暂无公会\n赶快创建一个吧", style);
 }
 
 UnionSearch::UnionSearch(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
-    freezeWhileListBuilds(*this);
+    freezeWhileListBuilds();
     adopt(pf::loadLayout("ui/new_unionsearch.json"));
+    // 44 high where a phone's box was 33: a tap target is no smaller. The Enter key searches, as the search key did.
     _input = root()->child<pf::EditBox>("ImageInput/input");
     _input->setPlaceholder("输入查找的内容");
+    _input->setPlaceholderColor(Util::colorWithId(FONT_COLOR::WHITE));
     _list = addList(*root()->child("ListLayer"), searchRows);
     root()->child<pf::Widget>("ButtonSearch")->setOnTap(makeHandle([this] { onTouchSearch(); }));
     _input->setOnEdit(makeHandle([this](pf::EditEvent event) {
@@ -118,7 +125,7 @@ void UnionSearch::onListChanged(const UnionList& list) {
 }
 
 UnionTop::UnionTop(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
-    freezeWhileListBuilds(*this);
+    freezeWhileListBuilds();
     adopt(pf::loadLayout("ui/new_unionlist.json"));
     _list = addList(
         *root()->child("list"), topRows,
@@ -132,8 +139,7 @@ UnionTop::UnionTop(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
 
 void UnionTop::onListChanged(const UnionList& list) {
     _list->reload();
-    auto style = tipStyle();
-    showTip(_tip, *root()->child("list"), list, "暂无公会登顶\n组织你的公会挑战吧！", style);
+    showTip(_tip, *root()->child("list"), list, "暂无公会登顶\n组织你的公会挑战吧！", tipStyle(WHITE_TEXT_STYLE));
 }
 
 }  // namespace gm::Union

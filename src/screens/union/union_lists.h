@@ -17,7 +17,7 @@ namespace gm::Union {
 using UnionRows = Common::RowList<UnionRender>;
 
 /// Blocks input while a list builds its first rows.
-void freezeWhileListBuilds(fw::Scope& owner);
+void freezeWhileListBuilds();
 
 /// The guilds that the server advises to this player.
 class AdviceView : public UnionPanel {

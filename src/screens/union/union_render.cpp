@@ -100,8 +100,9 @@ void UnionRender::showRanked(const UnionPtr& guild, int rank, std::optional<int>
 
 void UnionRender::showDeclaration() const {
     if (!_guild) return;
-    Common::TipBox::show({.text = escapeMarkup(_guild->desc()), .buttons = {BUTTON::OK}, .title = "公会宣言"},
-                         popupParent(fw::Layer::Popup));
+    Common::TipBox::show(
+        {.text = escapeMarkup(_guild->desc(), PLAYER_TEXT), .buttons = {BUTTON::OK}, .title = "公会宣言"},
+        popupParent(fw::Layer::Popup));
 }
 
 const UnionList& adviceRows() {

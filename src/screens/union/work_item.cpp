@@ -182,7 +182,9 @@ void WorkItem::drawWorking(const WorkVo& post, const tables::WorkTemplate& job) 
     showRewardIcon(job);
     // A hero that is not the player's shows as an empty cell.
     if (const HeroPtr hero = fw::getDataProxy<Hero::HeroDataProxy>().getHeroInfoById(post.heroId)) {
-        _heroHead = Util::addCentred<Util::UIHeroIcon>(*_bg->child("gezi"), hero->templateId, true);
+        const auto head = Util::addCentred<Util::UIHeroIcon>(*_bg->child("gezi"), hero->templateId, true);
+        head->setQuality(hero->quality);
+        _heroHead = head;
     }
     const auto work = Context::getWorkArmatureName(Util::getCharacterVO().sex, job.id);
     _worker = Plugin::Armature::create();

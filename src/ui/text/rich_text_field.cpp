@@ -79,7 +79,7 @@ void RichTextField::setText(std::string_view content, double width, double size,
 
 void RichTextField::setPlayerText(std::string_view words, double width, double size, int color, int lineNum,
                                   double leading) {
-    setText(escapeMarkup(words, {.colors = true, .breaks = true}), width, size, color, lineNum, leading);
+    setText(escapeMarkup(words, PLAYER_TEXT), width, size, color, lineNum, leading);
 }
 
 pf::Size RichTextField::getWordSize(std::string_view word, double fontSize) {

@@ -608,6 +608,20 @@ TEST_F(UnionWindow, ASearchSendsTheTrimmedKeyOnceAndSaysWhenNothingIsFound) {
     EXPECT_TRUE(showsText("要求主角 27级"));
 }
 
+// A declaration keeps its writer's colours and lines; a link in it opens nothing.
+TEST_F(UnionWindow, ADeclarationShowsItsColoursAndLinesButNoLink) {
+    UNION_MAIN_VIEW.open();
+    step(1);
+    push<p33::sc_33001>(R"(type: 1 union_list { id: 77 name: "远征团" short_name: "远" lvl: 3 member_count: 5
+                        member_limit: 35 join_type: 2 join_lvl: 27 icon_id: 2 desc: "#R欢迎#n<br>@U@@@3_5_0@点我@e" })");
+    step(1);
+    tap("远征团 (5 / 35) ");
+    step(0.5);
+    EXPECT_TRUE(showsText("欢迎"));
+    EXPECT_FALSE(showsText("#R欢迎"));
+    EXPECT_TRUE(showsText("@U@@@3_5_0@点我@e")) << "the link as typed";
+}
+
 // An automatic challenge that starts no battle leaves no automatic count behind for the next, unrelated battle.
 TEST_F(UnionWindow, ATrialChallengeWithoutABattleClearsTheAutomaticCount) {
     pushGuild(JOB_MEMBER);
