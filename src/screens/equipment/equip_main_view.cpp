@@ -49,8 +49,8 @@ bool isOpen(int index) {
     return entry && (!entry->systemId || Util::isSystemOpened(*entry->systemId));
 }
 
-/// The tab asked for, or the wear tab when the main task is to wear something or the forge has no such tab. The
-/// opening tab is not unlock-checked: only a tap on the row is.
+/// The tab asked for, or the wear tab when the main task is to wear something, the forge has no such tab, or the tab
+/// is still locked: the town opens the forge on strengthening from level 10, eleven levels before that unlocks.
 int openingTab(int asked) {
     if (asked < EquipMainView::DRESS || asked > EquipMainView::FASHION) {
         pf::report("the forge has no tab " + std::to_string(asked));
@@ -58,7 +58,7 @@ int openingTab(int asked) {
     }
     const TaskPtr mainTask = TaskVo::getInstance().getMainTaskInfo();
     if (mainTask && mainTask->action.find("wear_equip") != std::string::npos) return EquipMainView::DRESS;
-    return asked;
+    return isOpen(asked) ? asked : EquipMainView::DRESS;
 }
 
 bool usesCell(int index) {

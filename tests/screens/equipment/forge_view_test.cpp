@@ -31,11 +31,11 @@ struct Forge : test::BagScreens {
     int currentTab() const { return EQUIP_MAIN_VIEW.find<EquipMainView>()->currentTab(); }
 };
 
-TEST_F(Forge, ChecksTheUnlockOfATappedTabButNotOfTheOpeningOne) {
+TEST_F(Forge, OpensOnlyATabThatIsOpen) {
     open({.tabIndex = 2});
-    EXPECT_EQ(currentTab(), EquipMainView::STRENGTHEN);
-    tap("升阶");
-    EXPECT_EQ(currentTab(), EquipMainView::STRENGTHEN);
+    EXPECT_EQ(currentTab(), EquipMainView::DRESS);
+    tap("强化");
+    EXPECT_EQ(currentTab(), EquipMainView::DRESS);
     EXPECT_THAT(shown.takeToasts(), SizeIs(1));
     EQUIP_MAIN_VIEW.close();
 
