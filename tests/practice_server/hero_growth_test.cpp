@@ -62,8 +62,8 @@ TEST_F(HeroGrowth, EvolvesWithItsMaterialsAndRefusesInTheTablesOrder) {
     };
 
     EXPECT_EQ(evolve({7, 7}).result(), 1);
-    EXPECT_EQ(evolve(aivy, spare).result(), 4);  // from level 30
-    findHero(player, aivy)->level = 30;
+    EXPECT_EQ(evolve(aivy, spare).result(), 4);  // from level 50, the cap of its star and quality
+    findHero(player, aivy)->level = 50;
     EXPECT_EQ(evolve(aivy, spare).result(), 2);  // no stones
     give(player, STONE, 50);
     EXPECT_EQ(evolve(aivy).result(), 2);

@@ -117,7 +117,7 @@ TEST_F(Heroes, PreviewsExperienceUpToTheCap) {
 }
 
 TEST_F(Heroes, EvolvesWithItemsAndAFreeMaterialHero) {
-    const HeroPtr hero = addHero(1, RUZ, "lv: 30 quality: 4");
+    const HeroPtr hero = addHero(1, RUZ, "lv: 50 quality: 4");
     const HeroPtr material = addHero(2, GREY, "quality: 4");
     pushItems({{1, EVOLUTION_STONE, 50}});
     EXPECT_FALSE(heroes.isSomeHeroCanEvolute()) << "the feature is closed";
