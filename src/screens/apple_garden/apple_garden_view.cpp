@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/core.h>
 
+#include "framework/util/sums.h"
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/apple_garden/apple_garden_routes.h"
 #include "model/core/constants.h"
@@ -136,12 +138,13 @@ void MainView::tickApple(double elapsed) {
     _appleSeconds = step.next;
     if (!step.ended) return;
     AppleVo& tree = _model.appleGardenVo.appleVo;
-    if (tree.createAppleNum() < tree.createAppleMax() - 1) {
+    // Wide, since the server's most apples may be the lowest int.
+    if (std::int64_t{tree.createAppleNum()} + 1 < tree.createAppleMax()) {
         _appleSeconds = NEXT_APPLE_SECONDS;
     } else {
         removeTimerFunc(TICK_APPLE_TIME);
     }
-    tree.setCreateAppleNum(tree.createAppleNum() + 1);
+    tree.setCreateAppleNum(fw::saturatingAdd(tree.createAppleNum().get(), 1));
 }
 
 void MainView::refreshView(Identity identity) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include <fmt/core.h>
@@ -45,7 +46,8 @@ std::string cellName(int index) {
 
 /// The income so far: a worker far below the master earns less.
 int income(const SlaveVo& worker, int hourly) {
-    const int gap = Util::getCharacterLevel() - worker.lvl;
+    // Wide, since a server may send a worker's level at either end of int.
+    const std::int64_t gap = std::int64_t{Util::getCharacterLevel()} - worker.lvl;
     const double divisor = gap < 6 ? 1 : gap < 11 ? 1.6 : 2;
     return static_cast<int>(std::floor(worker.workTime() / divisor * hourly / 3600));
 }

@@ -55,9 +55,9 @@ int guildLevel() {
     return unionProxy().hasUnion() ? unionProxy().myUnion()->lvl() : 0;
 }
 
-/// Per hour, in the guild's level.
+/// Per hour, in the guild's level; in double, since a server's level at the top of int has no two more.
 double contributionRate(const tables::WorkTemplate& job) {
-    return job.contribute_per_hour * (2 + guildLevel());
+    return job.contribute_per_hour * (2.0 + guildLevel());
 }
 
 double rewardPerMinute(const tables::WorkTemplate& job) {

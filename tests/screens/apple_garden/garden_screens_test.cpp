@@ -87,6 +87,22 @@ TEST_F(GardenScreens, CountdownsFromTheLowestCountsEndAtOnce) {
     EXPECT_EQ(label("Lab_Apple_Val"), "4/5");
 }
 
+// Numbers at the ends of int give sums that hold rather than wrap: the most apples at the lowest, and a working
+// worker's level at the lowest, against the player's.
+TEST_F(GardenScreens, CountsAtTheEndsOfIntDoNotWrap) {
+    open();
+    push<p24::sc_24001>(R"(identity: 1 shield_time: 0
+        apple_info { lv: 1 exp: 0 up_exp: 100 create_num: 0 max_create: -2147483648 leave_time: 1 })");
+    step(2.1);
+    EXPECT_FALSE(view().runs("tickAppleTime"));
+    push<p24::sc_24001>(fmt::format(R"(identity: 2 apple_info {{ lv: 1 up_exp: 100 max_create: 5 }}
+        slaves {{ id {{ low: 61 }} type: 1 work_for: 1 fall_timestamp: {} start_work_time: {}
+                  basic_info {{ lv: -2147483648 name: "小丙" }} }})",
+                                    Util::getServerTime(), Util::getServerTime() - 3600));
+    step(1.5);
+    EXPECT_TRUE(showsText("获得金币：130")) << "an hour at half the gold, as for a worker far below";
+}
+
 // A server that sends no experience for the next level, or more experience than it, shows a full bar and stops.
 TEST_F(GardenScreens, TheExperienceBarStopsWhateverTheServerSends) {
     open();

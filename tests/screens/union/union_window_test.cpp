@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "battle/flow/fight_manager.h"
@@ -461,6 +462,19 @@ TEST_F(UnionWindow, AWorkingPostCountsItsGoldBySecondsAndItsContributionByWholeH
     EXPECT_EQ(line(0, "contribution"), "贡献度：10");
     EXPECT_TRUE(showsText("领取"));
     EXPECT_FALSE(showsText("结束打工"));
+}
+
+// A guild level at the top of int still gives the contribution of two levels more, not a wrapped sum.
+TEST_F(UnionWindow, TheContributionOfTheHighestGuildLevelDoesNotWrap) {
+    guildLevel = std::numeric_limits<std::int32_t>::max();
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33101>(R"(work_info { pos: 1 id: 101 status: 0 })");
+    step(0.2);
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    const auto& posts = UNION_WORK_VIEW.find<Union::WorkView>()->items();
+    ASSERT_FALSE(posts.empty());
+    EXPECT_EQ(posts[0]->ui()->child<pf::Label>("bg/contribution")->text(), "贡献度：1288490189.4/时");
 }
 
 // A post's background lies over what its state hides and under its words, buttons and worker: idle and working posts
