@@ -16,6 +16,7 @@
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "model/friend/friend_data_proxy.h"
+#include "platform/io/folder_bound.h"
 #include "protocol/p18.pb.h"
 
 namespace gm::Chitchat {
@@ -99,40 +100,14 @@ void onSendData(const ChatSend& line) {
     fw::send(request);
 }
 
-/// Removes the oldest voice files of the folder until those left take at most `MOST_VOICE_BYTES`.
-void trimVoiceFolder(const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    struct Voice {
-        fs::file_time_type written;
-        std::uintmax_t size;
-        fs::path path;
-    };
-    std::vector<Voice> voices;
-    std::uintmax_t total = 0;
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
-        if (!entry->is_regular_file(error) || entry->path().extension() != fw::SpeechPlugin::EXTEND) continue;
-        const Voice voice{entry->last_write_time(error), entry->file_size(error), entry->path()};
-        if (error) continue;
-        voices.push_back(voice);
-        total += voice.size;
-    }
-    std::ranges::sort(voices, std::ranges::less(), &Voice::written);
-    for (const Voice& voice : voices) {
-        if (total <= MOST_VOICE_BYTES) break;
-        if (fs::remove(voice.path, error)) total -= voice.size;
-    }
-}
-
 void enqueue(std::deque<SystemBroadcast>& queue, const SystemBroadcast& broadcast, const fw::Key<>& wakeUp) {
-    queue.push_back(broadcast);
-    if (queue.size() == 1) sendStateEvent(wakeUp);
+    if (ChitchatDataProxy::enqueue(queue, broadcast)) sendStateEvent(wakeUp);
 }
 
 void handle18006(const p18::sc_18006& answer) {
     auto& heads = fw::HeadPlugin::getInstance();
     const Id64 userId = Id64::from(answer.user_id());
+    if (!heads.takeAnswer(userId)) return;
     const bool hasPicture = answer.result() <= 0;
     if (hasPicture && heads.saveHead(userId, answer.head_bytes())) return;
     heads.saveCareerSex(userId, answer.career(), answer.sex());
@@ -173,6 +148,7 @@ void ChitchatCommand::onGetOfflineMsg() {
 
 void ChitchatCommand::handle18001(const p18::sc_18001& push) {
     if (!push.has_channel()) return;
+    const ChitchatDataProxy::Batch batch(chat());
     for (const auto& record : push.chatmessage()) {
         if (isWanted(push.channel(), Id64::from(record.id()))) receive(makeLine(push.channel(), record));
     }
@@ -238,7 +214,8 @@ void ChitchatCommand::handle18004(const p18::sc_18004& answer) {
     if (!speech.isRecordFileExist(file)) speech.createSpeechFolder(file);
     if (!speech.writeRecordFileBinary(file, answer.voice_bytes())) return;
     // The bucket folder's parent holds every voice of this server.
-    trimVoiceFolder(std::filesystem::path(*speech.recordFilePath(file)).parent_path().parent_path());
+    pf::trimOldestFiles(std::filesystem::path(*speech.recordFilePath(file)).parent_path().parent_path(),
+                        fw::SpeechPlugin::EXTEND, MOST_VOICE_BYTES);
     speech.startTalk(
         file, chat().getRecordTime(Id64::from(answer.user_id()), answer.voice_id()).value_or(FALLBACK_VOICE_SECONDS),
         speech.getCacheCallback(file));

@@ -1,6 +1,7 @@
 #include "model/chitchat/chitchat_data_proxy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/cache_manager.h"
 #include "framework/util/lists.h"
@@ -28,11 +29,6 @@ constexpr char CACHE_APPLE_LINES[] = "appleChatList";
 void addNewestFirst(ChatLines& lines, const ChatLinePtr& line) {
     if (lines.size() >= MAX_LINES) lines.resize(MAX_LINES - 1);
     lines.insert(std::ranges::find_if(lines, [&](const auto& each) { return each->sendTime <= line->sendTime; }), line);
-}
-
-void addAndAnnounce(fw::Property<ChatLines>& list, const ChatLinePtr& line) {
-    addNewestFirst(list.edit(), line);
-    list.notify();
 }
 
 JsonCache::Record recordOf(const ChatLine& line) {
@@ -82,6 +78,16 @@ bool storedSetting(std::string_view key) {
 
 ChitchatDataProxy::ChitchatDataProxy() : DataProxy("Chitchat.ChitchatDataProxy") {}
 
+ChitchatDataProxy::Batch::~Batch() {
+    if (--_chat._batches > 0) return;
+    for (const auto& pending : std::exchange(_chat._unannounced, {})) pending.second();
+}
+
+void ChitchatDataProxy::addAndAnnounce(fw::Property<ChatLines>& list, const ChatLinePtr& line) {
+    addNewestFirst(list.edit(), line);
+    announce(list);
+}
+
 void ChitchatDataProxy::addChannelMessage(const ChatLinePtr& line) {
     switch (line->type) {
         case WIRE_CHANNEL::WORLD: return addAndAnnounce(worldMessageList, line);
@@ -92,13 +98,35 @@ void ChitchatDataProxy::addChannelMessage(const ChatLinePtr& line) {
 }
 
 void ChitchatDataProxy::addPrivateMessageList(Id64 roleid, const ChatLinePtr& line) {
-    addNewestFirst(_conversations[roleid], line);
-    privateMessageList.notify();
+    Conversation& conversation = _conversations[roleid];
+    addNewestFirst(conversation.lines, line);
+    conversation.lastAdded = ++_linesAdded;
+    if (_conversations.size() > MOST_CONVERSATIONS) dropLongestIdleConversation();
+    announce(privateMessageList);
+}
+
+void ChitchatDataProxy::dropLongestIdleConversation() {
+    const auto kept = [this](Id64 roleId) {
+        return getChaterIndex(ChaterInfo{roleId}) > 0 || (curChaterInfo() && curChaterInfo()->roleId == roleId);
+    };
+    auto idlest = _conversations.end();
+    for (auto each = _conversations.begin(); each != _conversations.end(); ++each) {
+        if (kept(each->first)) continue;
+        if (idlest == _conversations.end() || each->second.lastAdded < idlest->second.lastAdded) idlest = each;
+    }
+    if (idlest != _conversations.end()) _conversations.erase(idlest);
 }
 
 ChatLines ChitchatDataProxy::getChatMessage(Id64 roleid) const {
     const auto found = _conversations.find(roleid);
-    return found == _conversations.end() ? ChatLines() : found->second;
+    return found == _conversations.end() ? ChatLines() : found->second.lines;
+}
+
+bool ChitchatDataProxy::enqueue(std::deque<SystemBroadcast>& queue, const SystemBroadcast& broadcast) {
+    // The front is on screen until the main screen pops it.
+    if (queue.size() >= MOST_QUEUED_BROADCASTS) queue.erase(queue.begin() + 1);
+    queue.push_back(broadcast);
+    return queue.size() == 1;
 }
 
 int ChitchatDataProxy::getChatMessageCount(int index) const {
@@ -141,7 +169,7 @@ void ChitchatDataProxy::setRead(ChatLine& line, bool read) {
     } else if (PrivatePartner* partner = fw::elementAt(_partners, getChaterIndex(ChaterInfo{line.roleId}))) {
         partner->count = 0;
     }
-    unreadMsgCount.notify();
+    announce(unreadMsgCount);
 }
 
 void ChitchatDataProxy::pushRecentReceiveMsgList(const ChatLinePtr& line) {

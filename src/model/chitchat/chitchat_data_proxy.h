@@ -1,7 +1,9 @@
 // The chat's lines, private partners, broadcast queues and voice settings. It also screens what the player sends.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "framework/data_proxy.h"
@@ -30,7 +32,22 @@ public:
     /// Adds the line to the public channel that its `type` names.
     void addChannelMessage(const ChatLinePtr& line);
 
-    // Private conversations, kept in the same way.
+    /// While one lives, added lines announce their lists once, when the last one ends: a message of many lines
+    /// redraws each list once.
+    class Batch {
+    public:
+        explicit Batch(ChitchatDataProxy& chat) : _chat(chat) { ++_chat._batches; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        ChitchatDataProxy& _chat;
+    };
+
+    // Private conversations, kept in the same way. At most `MOST_CONVERSATIONS` are kept: the longest idle goes
+    // first, but never one with a listed or current partner.
+    static constexpr std::size_t MOST_CONVERSATIONS = 200;
     fw::Signal<> privateMessageList;
     void addPrivateMessageList(Id64 roleid, const ChatLinePtr& line);
     /// Empty without a conversation.
@@ -56,8 +73,12 @@ public:
     const ChatLines& getRecentReceiveMsgList() const { return _recent; }
 
     // Broadcasts. The main screen is told when a queue stops being empty, and pops the front once it has been shown.
+    // A queue holds at most `MOST_QUEUED_BROADCASTS`: beyond, the oldest that waits behind the front goes.
+    static constexpr std::size_t MOST_QUEUED_BROADCASTS = 100;
     std::deque<SystemBroadcast> scrollBroadCastQueue;
     std::deque<SystemBroadcast> tipBroadCastQueue;
+    /// Adds to the queue of the broadcast's kind; true when the queue was empty before.
+    static bool enqueue(std::deque<SystemBroadcast>& queue, const SystemBroadcast& broadcast);
 
     /// Refuses a repeat, masks sensitive words, and has the line sent in the next frame. Takes a WIRE_CHANNEL.
     void fiterAndSendMessage(int channelId, const std::string& content, std::optional<ChatVoice> voice = {});
@@ -93,8 +114,26 @@ private:
     /// drops its least recent partner, or the one before while `keepsCurrent` and that one is the current partner.
     bool setPrivateUnreadMsg(Id64 roleId, const std::string& name, int count, bool keepsCurrent = true);
     bool isRepeat(const std::string& content);
+    void addAndAnnounce(fw::Property<ChatLines>& list, const ChatLinePtr& line);
+    /// Announces a property or signal now, or once at the end of the batch.
+    template <class Announced>
+    void announce(const Announced& what) {
+        if (_batches == 0) return what.notify();
+        if (std::ranges::find(_unannounced, &what, &decltype(_unannounced)::value_type::first) != _unannounced.end())
+            return;
+        _unannounced.emplace_back(&what, [&what] { what.notify(); });
+    }
+    void dropLongestIdleConversation();
 
-    std::map<Id64, ChatLines> _conversations;
+    struct Conversation {
+        ChatLines lines;
+        std::uint64_t lastAdded = 0;  ///< the `_linesAdded` count at its last line
+    };
+    std::map<Id64, Conversation> _conversations;
+    std::uint64_t _linesAdded = 0;
+    int _batches = 0;
+    /// What a batch has yet to announce, each once.
+    std::vector<std::pair<const void*, std::function<void()>>> _unannounced;
     std::vector<PrivatePartner> _partners;
     ChatLines _recent;
     bool _recentNoticeDue = false;

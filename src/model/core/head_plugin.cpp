@@ -1,11 +1,14 @@
 #include "model/core/head_plugin.h"
 
+#include <filesystem>
+
 #include "framework/net/message.h"
 #include "model/core/character_vo.h"
 #include "model/core/model_paths.h"
 #include "model/core/util.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
+#include "platform/io/folder_bound.h"
 #include "platform/render/image.h"
 #include "platform/render/pictures.h"
 #include "protocol/p18.pb.h"
@@ -17,8 +20,11 @@ std::string gm::headPictureOf(CareerSex who) {
 namespace fw {
 namespace {
 
+constexpr char FOLDER[] = "head";
+constexpr char EXTENSION[] = ".img";
+
 std::string fileOf(gm::Id64 userId) {
-    return "head/" + userId.toString() + ".img";
+    return std::string(FOLDER) + "/" + userId.toString() + EXTENSION;
 }
 
 // The bytes come from another player, so they are measured before anything is decoded.
@@ -56,6 +62,7 @@ std::string HeadPlugin::getMyHeadTexture() const {
 
 void HeadPlugin::requestHead(gm::Id64 userId) {
     if (!_asked.insert(userId).second) return;
+    _awaited.insert(userId);
     p18::cs_18006 request;
     userId.writeTo(*request.mutable_user_id());
     send(request);
@@ -65,8 +72,22 @@ bool HeadPlugin::saveHead(gm::Id64 userId, std::string_view bytes) {
     if (!isAcceptablePicture(bytes) || !Runtime::current().files().write(fileOf(userId), bytes)) return false;
     pf::Engine::current().pictures().remove(fileOf(userId));
     _pictures.insert(userId);
+    trimFolder();
     announce(userId);
     return true;
+}
+
+void HeadPlugin::trimFolder() {
+    const std::filesystem::path folder = std::filesystem::path(Runtime::current().files().writablePath()) / FOLDER;
+    const auto removed = pf::trimOldestFiles(folder, EXTENSION, MOST_FOLDER_BYTES);
+    if (removed.empty()) return;
+    std::set<std::string> names;
+    for (const auto& path : removed) names.insert(path.filename().string());
+    std::erase_if(_pictures, [&](gm::Id64 userId) {
+        if (!names.contains(userId.toString() + EXTENSION)) return false;
+        pf::Engine::current().pictures().remove(fileOf(userId));
+        return true;
+    });
 }
 
 void HeadPlugin::saveCareerSex(gm::Id64 userId, int career, int sex) {

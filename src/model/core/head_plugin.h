@@ -1,6 +1,7 @@
 // Players' heads: the pictures that they uploaded, or else their career and sex.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,6 +39,8 @@ public:
 
     static constexpr std::size_t MAX_PICTURE_BYTES = 64 * 1024;
     static constexpr int MAX_PICTURE_SIDE = 512;
+    /// The stored pictures take at most this much room; the least recently written go first.
+    static constexpr std::uintmax_t MOST_FOLDER_BYTES = 16 << 20;
 
     /// Absent while nothing is known.
     std::optional<Head> checkHead(gm::Id64 userId) const;
@@ -48,6 +51,8 @@ public:
 
     /// Asks the server, once a run for each player.
     void requestHead(gm::Id64 userId);
+    /// True once for each player asked about: an answer that nobody waits for is not stored.
+    bool takeAnswer(gm::Id64 userId) { return _awaited.erase(userId) > 0; }
 
     /// Each sets `updatedId` and announces `userHead`. A picture wins over career and sex until it is deleted.
     /// `saveHead` refuses what is no PNG or JPEG within the limits above, and then announces nothing.
@@ -62,8 +67,11 @@ public:
 
 private:
     void announce(gm::Id64 userId);
+    /// Keeps the folder within `MOST_FOLDER_BYTES`, forgetting the pictures that leave it.
+    void trimFolder();
 
     std::set<gm::Id64> _asked;
+    std::set<gm::Id64> _awaited;
     std::set<gm::Id64> _pictures;
     std::map<gm::Id64, gm::CareerSex> _careers;
 };

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "framework/cache_manager.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
@@ -11,6 +13,8 @@
 #include "model/core/text_format.h"
 #include "model/core/util.h"
 #include "model/friend/friend_data_proxy.h"
+#include "platform/io/file_system.h"
+#include "platform/render/image.h"
 #include "protocol/p18.pb.h"
 #include "support/model/model_test.h"
 
@@ -30,6 +34,20 @@ protected:
     void hear(int channel, int sender, const std::string& fields = "param: 'hi'") {
         push<p18::sc_18001>(formatText("channel: %d chatmessage { id {high: 0 low: %d} name: 'p%d' %s }",
                                        {channel, sender, sender, fields}));
+    }
+
+    static std::filesystem::path headFolder() {
+        return std::filesystem::path(fw::Runtime::current().files().writablePath()) / "head";
+    }
+
+    /// A small white picture, escaped for the text format.
+    std::string escapedPng() const {
+        const std::string file = fw::Runtime::current().files().writablePath() + "/p.png";
+        pf::savePng({4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)}, file);
+        std::string escaped;
+        const std::string bytes = *pf::readFile(file);
+        for (const unsigned char byte : bytes) escaped += fmt::format("\\{:03o}", byte);
+        return escaped;
     }
 
     void say(int channel, const std::string& words, std::optional<ChatVoice> voice = {}) {
@@ -104,6 +122,26 @@ TEST_F(Chat, KeepsTheNewestLinesAndRedrawsTheBarOnce) {
     EXPECT_EQ(redraws, 1);
 }
 
+// A message of many lines, such as a frame full of world lines, announces each list once, so that an open chat
+// window redraws once for it.
+TEST_F(Chat, AMessageOfManyLinesAnnouncesEachListOnce) {
+    int world = 0, conversations = 0, unread = 0;
+    const auto watchWorld = chat().worldMessageList.observe([&] { ++world; });
+    const auto watchConversations = chat().privateMessageList.observe([&] { ++conversations; });
+    const auto watchUnread = chat().unreadMsgCount.observe([&] { ++unread; });
+    std::string lines;
+    for (int sender = 1; sender <= 300; ++sender)
+        lines += formatText(" chatmessage { id {low: %d} param: 'x' }", {sender});
+    push<p18::sc_18001>("channel: 1" + lines);
+    push<p18::sc_18001>("channel: 3" + lines);
+    EXPECT_EQ(chat().worldMessageList->size(), 50u);
+    EXPECT_EQ(world, 1);
+    EXPECT_EQ(conversations, 1);
+    EXPECT_EQ(unread, 1);
+    hear(1, 7);
+    EXPECT_EQ(world, 2) << "a single line announces at once";
+}
+
 TEST_F(Chat, DropsBlockedWorldAndPrivateLinesAndThoseOfALockedGarden) {
     fw::getDataProxy<Friend::FriendDataProxy>().addToBlackList({{0, 7}});
     for (int channel = 1; channel <= 6; ++channel) hear(channel, 7);
@@ -127,6 +165,24 @@ TEST_F(Chat, CountsUnreadLinesOfTheLastEightPartners) {
     hear(3, 5);
     EXPECT_EQ(partners[0].count, 0);
     EXPECT_EQ(chat().getChatMessageCount(1), 3);
+}
+
+// Far more senders than the window can list keep the conversations of the listed and current partners and the most
+// recent others; the longest idle goes first.
+TEST_F(Chat, KeepsTheConversationsOfThePartnersAndTheMostRecentOthers) {
+    chat().addToFriendList({0, 1}, "current");
+    hear(3, 1);
+    hear(3, 2);
+    hear(3, 3);
+    for (int sender = 4; sender <= 2 + int(ChitchatDataProxy::MOST_CONVERSATIONS); ++sender) hear(3, sender);
+    EXPECT_THAT(chat().getChatMessage({0, 1}), testing::SizeIs(1)) << "the current partner's stays";
+    EXPECT_THAT(chat().getChatMessage({0, 2}), IsEmpty()) << "the longest idle";
+    EXPECT_THAT(chat().getChatMessage({0, 3}), IsEmpty());
+    EXPECT_THAT(chat().getChatMessage({0, 4}), testing::SizeIs(1));
+    hear(3, 4);
+    hear(3, 203);
+    EXPECT_THAT(chat().getChatMessage({0, 4}), testing::SizeIs(2)) << "a new line makes it the most recent";
+    EXPECT_THAT(chat().getChatMessage({0, 5}), IsEmpty());
 }
 
 TEST_F(Chat, RefusesRepeatsWithinAWindowThatDoesNotRestart) {
@@ -191,6 +247,17 @@ TEST_F(Chat, WakesTheMainScreenOnlyForTheFirstQueuedBroadcast) {
     EXPECT_THAT(events(MAIN_STATE_EVENT.FLOATING_TEXT_MESSAGE).at(0).params, ElementsAre("x"));
 }
 
+// A flood of broadcasts keeps the one on screen and the newest behind it; the oldest waiting ones go.
+TEST_F(Chat, ABroadcastQueueKeepsItsFrontAndTheNewest) {
+    for (int id = 1; id <= 250; ++id) push<p18::sc_18002>(formatText("type: 3 msgid: %d", {id}));
+    const auto& queue = chat().scrollBroadCastQueue;
+    ASSERT_EQ(queue.size(), ChitchatDataProxy::MOST_QUEUED_BROADCASTS);
+    EXPECT_EQ(queue.front().msgid, 1);
+    EXPECT_EQ(queue[1].msgid, 152);
+    EXPECT_EQ(queue.back().msgid, 250);
+    EXPECT_EQ(eventCount(MAIN_STATE_EVENT.SCROLL_BROADCAST_MESSAGE), 1);
+}
+
 TEST_F(Chat, TheSettingsAndThirtyGardenLinesSurviveARestart) {
     openSystems({SYSTEM_ID::APPLE_GARDEN});
     for (int time = 1; time <= 45; ++time) hear(5, 7, formatText("send_time: %d para: 2 param: 'hi'", {time}));
@@ -242,8 +309,49 @@ TEST_F(Chat, StoresVoicesUnderANumberAndFallsBackToTheCareersHead) {
     push<p18::sc_18004>("result: 2 user_id {high: 4294967295 low: 1} voice_id: 4 voice_bytes: 'amr'");
     EXPECT_EQ(fw::SpeechPlugin::getInstance().getRecordFileBinary(voiceFileName({4294967295, 1}, 4)), "amr");
 
+    fw::HeadPlugin::getInstance().requestHead({0, 7});
     push<p18::sc_18006>("user_id {high: 0 low: 7} career: 4 sex: 2 head_bytes: 'no picture'");
     EXPECT_EQ(fw::HeadPlugin::getInstance().checkHead({0, 7}), fw::HeadPlugin::Head(CareerSex{4, 2}));
+}
+
+TEST_F(Chat, StoresOnlyTheHeadsItAskedForAndOnceEach) {
+    auto& heads = fw::HeadPlugin::getInstance();
+    const std::string answer = "user_id {high: 0 low: 7} head_bytes: '" + escapedPng() + "'";
+    push<p18::sc_18006>(answer);
+    EXPECT_EQ(heads.checkHead({0, 7}), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(headFolder()));
+
+    heads.requestHead({0, 7});
+    push<p18::sc_18006>(answer);
+    ASSERT_TRUE(heads.checkHead({0, 7}));
+    heads.delHead({0, 7});
+    push<p18::sc_18006>(answer);
+    EXPECT_EQ(heads.checkHead({0, 7}), std::nullopt) << "answered once";
+}
+
+// The head folder, pictures of earlier runs with it, lets the least recently written go when it is full; a picture
+// that left is no longer known.
+TEST_F(Chat, TheHeadFolderLetsTheOldestGoWhenItIsFull) {
+    namespace fs = std::filesystem;
+    auto& heads = fw::HeadPlugin::getInstance();
+    const auto save = [&](int user) {
+        heads.requestHead({0, std::uint32_t(user)});
+        push<p18::sc_18006>(formatText("user_id {low: %d} head_bytes: '%s'", {user, escapedPng()}));
+        return headFolder() / ("0_" + std::to_string(user) + ".img");
+    };
+    const fs::path oldest = save(1);
+    const fs::path earlierRun = headFolder() / "0_2.img";
+    std::ofstream(earlierRun).put('x');
+    for (const auto& [file, megabytes] : {std::pair{oldest, 10}, {earlierRun, 6}})
+        fs::resize_file(file, megabytes << 20);
+    fs::last_write_time(oldest, fs::last_write_time(earlierRun) - std::chrono::hours(2));
+
+    const fs::path newest = save(3);
+    EXPECT_FALSE(fs::exists(oldest));
+    EXPECT_EQ(heads.checkHead({0, 1}), std::nullopt);
+    EXPECT_TRUE(fs::exists(earlierRun));
+    EXPECT_TRUE(fs::exists(newest));
+    EXPECT_TRUE(heads.checkHead({0, 3}));
 }
 
 TEST_F(Chat, WritesOnlyTheVoicesItAskedForAndOnceEach) {
