@@ -12,6 +12,7 @@
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_events.h"
 #include "model/union/union_routes.h"
+#include "platform/base/log.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
 
@@ -44,10 +45,16 @@ void showWorkResult(int result, const char* effect) {
 
 void takeWorkList(UnionDetailVo& guild, const p33::sc_33101& answer, bool isFirstOfRun) {
     guild.workList.clear();
+    int dropped = 0;
     for (const auto& info : answer.work_info()) {
+        if (!guild.hasRoomFor(info.pos())) {
+            ++dropped;
+            continue;
+        }
         guild.workList.insert_or_assign(info.pos(), WorkVo(info));
         if (isFirstOfRun && info.status() == WorkVo::IDLE) guild.hasWorkStation = true;
     }
+    if (dropped > 0) pf::log("UnionCommand", "work posts dropped beyond the most a player can have, ", dropped);
 }
 
 void handle30311(const p30::sc_30311& push) {

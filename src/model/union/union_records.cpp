@@ -8,6 +8,7 @@
 #include "model/core/util.h"
 #include "model/union/union_config.h"
 #include "model/union/union_events.h"
+#include "platform/base/log.h"
 #include "protocol/p33.pb.h"
 #include "tables/t_guild_lv_table.h"
 #include "tables/t_work_template_table.h"
@@ -128,6 +129,7 @@ std::string UnionDetailVo::logString() const {
 
 void UnionDetailVo::updateSingleWorkInfo(const p33::WorkInfo& info) {
     const WorkVo post(info);
+    if (!hasRoomFor(post.pos)) return pf::log("Union", "a work post beyond the most a player can have is dropped");
     workList.insert_or_assign(post.pos, post);
     sendStateEvent(UNION_EVENT.UPDATE_SINGLE_WORK_INFO, post);
 }

@@ -1,6 +1,7 @@
 // A guild as the lists show it, and the player's own with its members, log and work posts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,6 +54,12 @@ struct UnionLog {
     /// One line of plain text with its line feed; empty for an unknown kind of entry.
     std::string txt;
 };
+
+/// The guild levels and the player levels at which a work post opens beyond the first.
+inline constexpr std::array<int, 3> POST_GUILD_LEVELS{2, 4, 6};
+inline constexpr std::array<int, 3> POST_PLAYER_LEVELS{40, 60, 80};
+/// The most work posts that a player can have: the first and one at each of those levels.
+inline constexpr std::size_t MOST_WORK_POSTS = 1 + POST_GUILD_LEVELS.size() + POST_PLAYER_LEVELS.size();
 
 /// A post where a hero works for the guild.
 struct WorkVo {
@@ -116,7 +123,9 @@ public:
     fw::Property<MemberList> applyList;
     int applyIndex = 0;  ///< the version of `applyList`
     fw::Property<std::vector<UnionLog>> logList;
-    std::map<int, WorkVo> workList;  ///< by position
+    std::map<int, WorkVo> workList;  ///< by position, at most `MOST_WORK_POSTS`
+    /// A post at `pos` may be kept: it is listed, or the list has room for another.
+    bool hasRoomFor(int pos) const { return workList.contains(pos) || workList.size() < MOST_WORK_POSTS; }
     /// A post is free. Raised only by the run's first work list; a change also announces the proxy's `workState`.
     fw::Property<bool> hasWorkStation;
 

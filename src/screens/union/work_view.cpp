@@ -15,12 +15,6 @@
 #include "ui/motion/text_effect.h"
 
 namespace gm::Union {
-namespace {
-
-constexpr std::array<int, 3> POST_GUILD_LEVELS{2, 4, 6};
-constexpr std::array<int, 3> POST_PLAYER_LEVELS{40, 60, 80};
-
-}  // namespace
 
 std::vector<int> getLimitUnionLevel(int guildLevel) {
     std::vector<int> levels;

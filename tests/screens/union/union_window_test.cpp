@@ -464,6 +464,22 @@ TEST_F(UnionWindow, AWorkingPostCountsItsGoldBySecondsAndItsContributionByWholeH
     EXPECT_FALSE(showsText("结束打工"));
 }
 
+// A server's list of thousands of posts keeps the most a player can have, and the screen opens with those; a post
+// pushed beyond them is dropped.
+TEST_F(UnionWindow, AWorkListBeyondTheMostPostsIsCut) {
+    pushGuild(JOB_LEADER);
+    std::string posts;
+    for (int pos = 1; pos <= 3000; ++pos) posts += fmt::format(" work_info {{ pos: {} id: 0 status: 2 }}", pos);
+    push<p33::sc_33101>(posts);
+    push<p33::sc_33106>(R"(info { pos: 9000 id: 0 status: 2 })");
+    step(0.2);
+    EXPECT_EQ(fw::getDataProxy<Union::UnionDataProxy>().myUnion()->workList.size(), Union::MOST_WORK_POSTS);
+    UNION_WORK_VIEW.open();
+    step(0.5);
+    EXPECT_EQ(UNION_WORK_VIEW.find<Union::WorkView>()->items().size(), Union::MOST_WORK_POSTS + 3)
+        << "and the three posts of the player's levels to come";
+}
+
 // A guild level at the top of int still gives the contribution of two levels more, not a wrapped sum.
 TEST_F(UnionWindow, TheContributionOfTheHighestGuildLevelDoesNotWrap) {
     guildLevel = std::numeric_limits<std::int32_t>::max();
