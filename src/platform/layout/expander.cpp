@@ -26,7 +26,7 @@ Source readSource(const Json& json, int depth = 0) {
     return source;
 }
 
-Document readDocument(const Json& json) {
+Document documentOf(const Json& json) {
     Document document;
     if (!json.is_object()) {
         document.root = readSource(json);
@@ -77,6 +77,14 @@ bool isExpansionWord(const std::string& key) {
 
 }  // namespace
 
+Document readDocument(const std::string& text) {
+    try {
+        return documentOf(Json::parse(text));
+    } catch (const Json::exception& error) {
+        throw Error(std::string("not valid: ") + error.what());
+    }
+}
+
 Expansion Expander::expandFile(const std::string& path) {
     _elementCount = 0;
     const Document& layout = document(path);
@@ -99,11 +107,12 @@ void Expander::purgeUnused() {
 
 const Document& Expander::document(const std::string& path) {
     _readSincePurge.insert(path);
+    _used.insert(path);
     if (const auto found = _documents.find(path); found != _documents.end()) return found->second;
     try {
-        return _documents.emplace(path, readDocument(Json::parse(_reader(path)))).first->second;
-    } catch (const Json::exception& error) {
-        throw Error(path + " is not valid: " + error.what());
+        return _documents.emplace(path, _reader(path)).first->second;
+    } catch (const Error& error) {
+        throw Error(path + ": " + error.what());
     }
 }
 

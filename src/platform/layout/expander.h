@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/layout/words.h"
@@ -33,10 +34,14 @@ struct Document {
     std::map<std::string, std::string> colors;
 };
 
+/// The document that a layout file's text holds; throws pf::Error on text that is no JSON or not of that shape.
+Document readDocument(const std::string& text);
+
 /// Its functions throw pf::Error on a file that is missing or malformed.
 class Expander {
 public:
-    using Reader = std::function<std::string(const std::string& path)>;
+    /// The document of the file at that path, read with `readDocument`.
+    using Reader = std::function<Document(const std::string& path)>;
 
     explicit Expander(Reader reader) : _reader(std::move(reader)) {}
 
@@ -45,6 +50,10 @@ public:
     const Document& theme();
     /// Lets go of the files that no expansion has read since the call before this one.
     void purgeUnused();
+    /// The files that expansions have read or found kept since the last call.
+    std::set<std::string, std::less<>> takeUsed() { return std::exchange(_used, {}); }
+    /// Lets go of that file, so that the next expansion reads it again.
+    void forget(const std::string& path) { _documents.erase(path); }
 
 private:
     using Values = std::map<std::string, std::string>;
@@ -65,6 +74,7 @@ private:
     Reader _reader;
     std::map<std::string, Document> _documents;
     std::set<std::string, std::less<>> _readSincePurge;
+    std::set<std::string, std::less<>> _used;
     int _elementCount = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/base/error.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
@@ -14,33 +12,27 @@
 namespace pf {
 namespace {
 
-/// A damaged layout is not JSON at all: then the next search path's copy is read.
-std::string readJson(const std::string& path) {
-    std::string text = readWhole(path);
-    if (nlohmann::json::accept(text)) return text;
-    try {
-        (void)nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw Error(std::string("not valid: ") + error.what());
-    }
-    return text;
+/// A layout that is no JSON, or not of a layout's shape, is damaged: then the next search path's copy is read.
+layout::Document readDocument(const std::string& path) {
+    return layout::readDocument(readWhole(path));
 }
 
 /// Keeps what has been parsed, by path or by the element's own text.
 class Layouts : public Service {
 public:
     explicit Layouts(Engine& engine)
-        : _expander([&engine](const std::string& path) { return loadFirstSound(engine.files(), path, readJson); }) {}
+        : _files(engine.files()), _expander([this](const std::string& path) { return read(path); }) {}
 
+    /// A layout that the copies of the writable folder make fail, though each parses, is built again from the other
+    /// search paths' copies, and those of the writable folder are set aside as damaged ones are.
     WidgetPtr build(const std::string& key, layout::Expansion (layout::Expander::*expand)(const std::string&)) {
         try {
-            const layout::Palette& palette = _expander.theme().colors;
-            auto found = _elements.find(key);
-            if (found == _elements.end()) {
-                found = _elements.emplace(key, Parsed{layout::interpret((_expander.*expand)(key), palette)}).first;
-            }
-            found->second.builtSincePurge = true;
-            return layout::build(found->second.element, layout::parseColor("brown", palette));
+            return buildOnce(key, expand);
+        } catch (const Error& error) {
+            if (!setAsideHomeCopies(error.what())) throw Error(fmt::format("layout {}: {}", key, error.what()));
+        }
+        try {
+            return buildOnce(key, expand);
         } catch (const Error& error) {
             throw Error(fmt::format("layout {}: {}", key, error.what()));
         }
@@ -58,8 +50,49 @@ private:
         bool builtSincePurge = true;
     };
 
+    layout::Document read(const std::string& path) {
+        return loadFirstSound(_files, path, [&](const std::string& full) {
+            layout::Document document = readDocument(full);
+            if (full.starts_with(_files.writablePath())) {
+                _homeCopies[path] = full;
+            } else {
+                _homeCopies.erase(path);
+            }
+            return document;
+        });
+    }
+
+    WidgetPtr buildOnce(const std::string& key, layout::Expansion (layout::Expander::*expand)(const std::string&)) {
+        (void)_expander.takeUsed();
+        const layout::Palette& palette = _expander.theme().colors;
+        auto found = _elements.find(key);
+        if (found == _elements.end()) {
+            found = _elements.emplace(key, Parsed{layout::interpret((_expander.*expand)(key), palette)}).first;
+        }
+        found->second.builtSincePurge = true;
+        return layout::build(found->second.element, layout::parseColor("brown", palette));
+    }
+
+    /// Sets aside the writable folder's copies of the files that the last build used; true if any was.
+    bool setAsideHomeCopies(std::string_view why) {
+        bool setAny = false;
+        for (const std::string& used : _expander.takeUsed()) {
+            const auto home = _homeCopies.find(used);
+            if (home == _homeCopies.end() || !setAside(_files, used, home->second, why)) continue;
+            _homeCopies.erase(home);
+            _expander.forget(used);
+            setAny = true;
+        }
+        // What was built from them goes with them.
+        if (setAny) _elements.clear();
+        return setAny;
+    }
+
+    const FileSystem& _files;
     layout::Expander _expander;
     std::map<std::string, Parsed> _elements;
+    /// The files last read from the writable folder, with their full paths.
+    std::map<std::string, std::string> _homeCopies;
 };
 
 }  // namespace

@@ -40,6 +40,18 @@ TEST_F(DamagedFiles, TheCopyInThePackServesATableALayoutAPictureASkeletonAndText
                    [] { return gm::Common::NewLang::getInstance().getText("demo", 1) == "line 9  text 1"; });
 }
 
+// A file that parses but is refused, when it is read or when a layout is built from it, is set aside in the same way.
+TEST_F(DamagedFiles, AThemeOrALayoutThatParsesButIsRefusedIsSetAside) {
+    expectSetAside("theme.json", R"({"templates": {"x": {"inherits": "x"}}})",
+                   [] { return pf::loadLayout("ui/new_backpack_scene.json") != nullptr; });
+    expectSetAside("ui/new_chatitem.json", R"({"root": "no_such_kind"})",
+                   [] { return pf::loadLayout("ui/new_chatitem.json") != nullptr; });
+}
+
+TEST_F(DamagedFiles, AThemeWithoutTheKindsIsSetAsideWhenALayoutNeedsThem) {
+    expectSetAside("theme.json", R"({"colors": {}})", [] { return pf::loadLayout("ui/login_scene.json") != nullptr; });
+}
+
 TEST_F(DamagedFiles, AFileWithoutAnotherCopyStaysWhereItIsAndItsFaultIsTold) {
     writeFile("ui/only_here.json", "{");
     EXPECT_THROW(pf::loadLayout("ui/only_here.json"), pf::Error);
