@@ -44,6 +44,23 @@ struct MapRoles : test::SceneTest {
     void placeMonsters(const std::string& list) { roles().updateMonsterList(test::message<p11::sc_11010>(list)); }
 };
 
+// Players of a list appear one after another; those that are due together, here after a long frame, appear a few a
+// frame, so that a crowd spreads over frames.
+TEST_F(MapRoles, PlayersDueTogetherAppearAFewAFrame) {
+    enterMap();
+    test::SceneDriver::addCrowd(20, 100, 900);
+    step(0.031);
+    EXPECT_EQ(roles().userList().size(), 1u);
+    stepOneFrame(1);
+    EXPECT_EQ(roles().userList().size(), 5u) << "one, and four of the nineteen due since";
+    for (int frame = 0; frame < 4; ++frame) step();
+    EXPECT_EQ(roles().userList().size(), 20u);
+    test::SceneDriver::addCrowd(3, 100, 300);
+    roles().removeUser({{1, 2}});
+    step(0.2);
+    EXPECT_EQ(roles().userList().size(), 19u) << "those listed again stay, and one who left does not come back";
+}
+
 TEST_F(MapRoles, PlayersAppearOnceAndNotAfterTheyHaveLeft) {
     enterMap();
     test::SceneDriver::addCrowd(3, 100, 300);

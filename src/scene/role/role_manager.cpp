@@ -32,6 +32,8 @@ using tables::MapNpc;
 namespace {
 
 constexpr double USER_STAGGER = 0.03;
+/// Players due together, as after a long frame or from a crowd of lists, appear a few a frame.
+constexpr int MOST_ARRIVALS_A_FRAME = 4;
 
 Character::CharacterDataProxy& character() {
     return fw::getDataProxy<Character::CharacterDataProxy>();
@@ -82,6 +84,8 @@ void RoleManager::changeOrEnterMap() {
 void RoleManager::clear() {
     _mapScope.resetScope();
     _arrivingUsers.clear();
+    _arrivals.clear();
+    _arrivalClock = 0;
     setClickEff(false);
     retire(std::exchange(_player, nullptr));
     retireAll(_users);
@@ -173,17 +177,38 @@ void RoleManager::updateUserList(const p11::sc_11002& list) {
 }
 
 void RoleManager::addUser(const p11::MapUser& vo, int i) {
-    const Id64 id = Id64::from(vo.user_id());
-    _arrivingUsers.insert(id);
-    _mapScope.after(USER_STAGGER * i, [this, id, vo] {
-        if (!_arrivingUsers.erase(id) || _users.contains(id)) return;
-        auto record = std::make_shared<CharacterVO>();
-        record->setOtherPlayerData(vo);
-        const auto user = std::make_shared<RoleUser>(std::move(record));
-        _layer->addChild(user->ui());
-        _users.emplace(id, user);
-        user->setVisible(character().getOtherCharacterVisible());
+    _arrivingUsers.insert(Id64::from(vo.user_id()));
+    _arrivals.emplace(_arrivalClock + USER_STAGGER * i, std::make_shared<const p11::MapUser>(vo));
+    if (_arrivalTimer.isRunning()) return;
+    _arrivalTimer = _mapScope.every(0, [this](const fw::Tick& tick) {
+        if (!admitArrivals(tick.elapsed)) tick.stop();
     });
+}
+
+bool RoleManager::admitArrivals(double elapsed) {
+    _arrivalClock += elapsed;
+    for (int admitted = 0; admitted < MOST_ARRIVALS_A_FRAME && !_arrivals.empty();) {
+        const auto next = _arrivals.begin();
+        if (next->first > _arrivalClock) return true;
+        const auto vo = std::move(next->second);
+        _arrivals.erase(next);
+        if (admit(*vo)) ++admitted;
+    }
+    if (!_arrivals.empty()) return true;
+    _arrivalClock = 0;
+    return false;
+}
+
+bool RoleManager::admit(const p11::MapUser& vo) {
+    const Id64 id = Id64::from(vo.user_id());
+    if (!_arrivingUsers.erase(id) || _users.contains(id)) return false;
+    auto record = std::make_shared<CharacterVO>();
+    record->setOtherPlayerData(vo);
+    const auto user = std::make_shared<RoleUser>(std::move(record));
+    _layer->addChild(user->ui());
+    _users.emplace(id, user);
+    user->setVisible(character().getOtherCharacterVisible());
+    return true;
 }
 
 void RoleManager::removeUser(const std::vector<Id64>& userIds) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/scope.h"
+#include "framework/timer/timer.h"
 #include "platform/nodes/node.h"
 #include "protocol/id64.h"
 
@@ -78,7 +79,8 @@ public:
     std::shared_ptr<RoleUser> getUserById(Id64 userId) const;
     std::vector<std::shared_ptr<RoleUser>> getUsersByArea(double x1, double x2) const;
     void updateUserList(const p11::sc_11002& list);
-    /// The player appears a moment later, the later the higher its place `i` in its list.
+    /// The player appears a moment later, the later the higher its place `i` in its list; players due together
+    /// appear a few a frame.
     void addUser(const p11::MapUser& vo, int i);
     void removeUser(const std::vector<Id64>& userIds);
     void updateUserModule(Id64 userId, int model);
@@ -127,6 +129,10 @@ private:
     RoleNpc& placeNpc(const tables::MapNpc& info, int i);
     void findPathAcrossMaps(int npcId, Callback callBack);
     void addMonster(const p11::MapMonster& entry);
+    /// Adds the players whose time has come, a few at most; false when none is left to come.
+    bool admitArrivals(double elapsed);
+    /// Adds the player unless it left or is there already; true when it was added.
+    bool admit(const p11::MapUser& vo);
     void dropMonster(int monsterId);
 
     SceneManager& _scene;
@@ -134,6 +140,10 @@ private:
     std::shared_ptr<RolePlayer> _player;
     Users _users;
     std::set<Id64> _arrivingUsers;
+    /// The players to come, by the time of `_arrivalClock` at which each appears.
+    std::multimap<double, std::shared_ptr<const p11::MapUser>> _arrivals;
+    double _arrivalClock = 0;
+    fw::Timer _arrivalTimer;
     Npcs _npcs;
     Monsters _monsters;
     StoryNpcs _storyNpcs;
