@@ -39,7 +39,6 @@ public:
 
     // Claimable counts, by ACTIVITY_ID.
     int setCanGetAwardNumTo(int activityId, int num) { return _notGetAward[activityId] = num; }
-    int setCanGetAwardNumBy(int activityId, int numChange = 0) { return _notGetAward[activityId] += numChange; }
     int getCanGetAwardNum(int activityId) const;
     bool checkActOpenByID(int activityId) const;
     bool hasCanGetAward(int activityId) const;

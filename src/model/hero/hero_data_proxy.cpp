@@ -84,11 +84,6 @@ const PartnerTemplate* HeroDataProxy::getHeroAbilitytplByIndex(int index) const 
     return field(index, &HeroVO::abilitytpl).value_or(nullptr);
 }
 
-std::optional<std::string> HeroDataProxy::getHeroNameByIndex(int index) const {
-    const PartnerTemplate* row = getHeroAbilitytplByIndex(index);
-    return row ? std::optional(row->name) : std::nullopt;
-}
-
 std::string HeroDataProxy::getHeroNameByTemplateId(int templateId) const {
     const PartnerTemplate* row = getHeroInfoByTemplateId(templateId);
     return row ? row->name : "英雄";
@@ -96,12 +91,6 @@ std::string HeroDataProxy::getHeroNameByTemplateId(int templateId) const {
 
 const PartnerTemplate* HeroDataProxy::getHeroInfoByTemplateId(int templateId) const {
     return Util::getHeroInfo(templateId);
-}
-
-std::vector<const PartnerTemplate*> HeroDataProxy::getHeroTemplateListByStar(int star) const {
-    auto rows = tables::where(&PartnerTemplate::star, star);
-    std::ranges::stable_sort(rows, {}, [](const auto* row) { return std::tuple(row->race, -row->recommend, row->id); });
-    return rows;
 }
 
 int HeroDataProxy::getSystemTotalHerosNum() const {
@@ -118,18 +107,6 @@ int HeroDataProxy::getGatherHerosNum() const {
 std::optional<int> HeroDataProxy::checkHeroExitByTemplateId(int templateId) const {
     fw::getDataProxy<Character::CharacterDataProxy>().sortUserHeros();
     return indexWhere([templateId](const HeroVO& hero) { return hero.templateId == templateId; });
-}
-
-int HeroDataProxy::getHeroCountWithConditions(int level, int star, int quality) const {
-    const HeroList heroes = heroesWhere(
-        [&](const HeroVO& hero) { return hero.level >= level && hero.star >= star && hero.quality >= quality; });
-    return static_cast<int>(heroes.size());
-}
-
-int HeroDataProxy::getHeroCountWithTemplateIdAndQuality(std::optional<int> templateId, int quality) const {
-    const HeroList heroes = heroesWhere(
-        [&](const HeroVO& hero) { return (!templateId || hero.templateId == templateId) && hero.quality >= quality; });
-    return static_cast<int>(heroes.size());
 }
 
 }  // namespace gm::Hero

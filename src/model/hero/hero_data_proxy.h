@@ -62,30 +62,20 @@ public:
     std::optional<Fighter> getFighterByIndex(int index) const;
     std::optional<Id64> getHeroIdByIndex(int index) const { return field(index, &HeroVO::id); }
     std::optional<int> getHeroTemplateIdByIndex(int index) const { return field(index, &HeroVO::templateId); }
-    std::optional<int> getHeroExpByIndex(int index) const { return field(index, &HeroVO::exp); }
-    std::optional<int> getHeroEstimateByIndex(int index) const { return field(index, &HeroVO::estimate); }
-    std::optional<int> getHeroLevelByIndex(int index) const { return field(index, &HeroVO::level); }
-    std::optional<int> getHeroQualityByIndex(int index) const { return field(index, &HeroVO::quality); }
     std::optional<int> getHeroStarByIndex(int index) const { return field(index, &HeroVO::star); }
     std::optional<BattleAttribute> getHeroBattleAttributeByIndex(int index) const {
         return field(index, &HeroVO::attribute);
     }
     const tables::PartnerTemplate* getHeroAbilitytplByIndex(int index) const;
-    std::optional<std::string> getHeroNameByIndex(int index) const;
 
     // Templates and counts.
     /// "英雄" for an unknown template.
     std::string getHeroNameByTemplateId(int templateId) const;
     const tables::PartnerTemplate* getHeroInfoByTemplateId(int templateId) const;
-    /// By race, then the recommended first.
-    std::vector<const tables::PartnerTemplate*> getHeroTemplateListByStar(int star) const;
     int getSystemTotalHerosNum() const;
     int getGatherHerosNum() const;
     /// Sorts the roster, and gives the index of the first hero of that template.
     std::optional<int> checkHeroExitByTemplateId(int templateId) const;
-    /// Levels, stars and qualities are minimums.
-    int getHeroCountWithConditions(int level = 0, int star = 0, int quality = 0) const;
-    int getHeroCountWithTemplateIdAndQuality(std::optional<int> templateId, int quality = 0) const;
 
     // Growth rows and speed.
     const tables::PartnerGrowth* getHeroAttributeUp(int templateId, int quality, int star) const;
@@ -119,7 +109,6 @@ public:
     void showNewSkillAfterEvolute(Id64 id, int toStar, int toQuality) const;
 
     // Previews of power; the real figure always comes from the server.
-    std::optional<double> getHeroCurrentAllSKillEstimate(int index) const;
     /// Nothing for the hero's own level. Speed does not grow.
     std::optional<AttributeGains> getHeroAttributeUpByLevelUp(int index, int targetLevel) const;
     std::optional<AttributeGains> getHeroAttributeUpByEvolute(int index, int quality, int star) const;
@@ -135,16 +124,11 @@ public:
     int getHeroMinSkillLevel(Id64 id) const;
     /// Every skill that is not opened yet.
     std::vector<int> getHeroAllDisactiveSkillsByIndex(int index) const;
-    /// The skill that the next quality opens.
-    std::vector<int> getHeroDisactiveSkillsByIndex(int index) const;
-    /// The skills at quality 6.
-    std::vector<int> getHeroAllSkillsByIndex(int index) const;
     int getSkillLevelUpCost(int star, int skillLevel) const;
     bool isHeroSkillCanLevelup(int index, int skillId) const;
     bool canHeroUpgradeSkill(Id64 id) const;
 
     // Combined skills.
-    const tables::CombineSkill* getHeroComboSkillsByIndex(int index) const;
     const tables::CombineSkill* getHeroPalInfo(int templateId) const;
     /// The combination in which that template is the partner.
     const tables::CombineSkill* getHeroPalOwner(int templateId) const;
@@ -166,9 +150,6 @@ public:
     int getHeroEssenceById(Id64 id) const;
     int getHeroEssenceByIndex(int index) const;
 
-    /// The hero screen's tab that was chosen last.
-    void setHeroSystemTab(int tabId) { _heroSystemTab = tabId; }
-    int getHeroSystemTab() const { return _heroSystemTab; }
     /// The race that the hero list filtered by last, for the whole run; the hero screen's back button reopens it.
     void setListRace(int race) { _listRace = race; }
     int getListRace() const { return _listRace; }
@@ -189,7 +170,6 @@ private:
         return hero ? std::optional((*hero).*member) : std::nullopt;
     }
 
-    int _heroSystemTab = 1;
     int _listRace = 0;
     int _previewRace = 0;
 };

@@ -95,11 +95,6 @@ const Bonus* bonusOf(int templateId, int star, int quality) {
 
 }  // namespace
 
-std::optional<double> HeroDataProxy::getHeroCurrentAllSKillEstimate(int index) const {
-    const HeroPtr hero = heroAt(index);
-    return hero ? learnedPower(*hero) : std::nullopt;
-}
-
 std::optional<AttributeGains> HeroDataProxy::getHeroAttributeUpByLevelUp(int index, int targetLevel) const {
     const HeroPtr hero = heroAt(index);
     const Growth* growth = getHeroAttributeUpByIndex(index);

@@ -65,16 +65,6 @@ std::vector<int> HeroDataProxy::getHeroAllDisactiveSkillsByIndex(int index) cons
     return fw::slice(all, static_cast<int>(hero->skills.size()) + 1, static_cast<int>(all.size()));
 }
 
-std::vector<int> HeroDataProxy::getHeroDisactiveSkillsByIndex(int index) const {
-    const HeroPtr hero = heroAt(index);
-    return hero ? skillsAt(hero->templateId, hero->quality, &PartnerGrowth::show_skill_list) : std::vector<int>();
-}
-
-std::vector<int> HeroDataProxy::getHeroAllSkillsByIndex(int index) const {
-    const HeroPtr hero = heroAt(index);
-    return hero ? skillsAt(hero->templateId, TOP_QUALITY + 1, &PartnerGrowth::skill_list) : std::vector<int>();
-}
-
 int HeroDataProxy::getSkillLevelUpCost(int star, int skillLevel) const {
     using Cost = tables::PartnerSkillTemplate;
     const Cost* cost = tables::find(&Cost::partner_star, star, &Cost::level, skillLevel);
@@ -92,11 +82,6 @@ bool HeroDataProxy::canHeroUpgradeSkill(Id64 id) const {
     const int index = getHeroIndexById(id).value_or(0);
     return std::ranges::any_of(getHeroActiveSkillsByIndex(index),
                                [&](const HeroSkill& skill) { return isHeroSkillCanLevelup(index, skill.skill_id); });
-}
-
-const CombineSkill* HeroDataProxy::getHeroComboSkillsByIndex(int index) const {
-    const HeroPtr hero = heroAt(index);
-    return hero ? getHeroPalInfo(hero->templateId) : nullptr;
 }
 
 const CombineSkill* HeroDataProxy::getHeroPalInfo(int templateId) const {

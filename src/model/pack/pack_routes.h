@@ -35,13 +35,8 @@ struct ItemInfoArgs {
     static ItemInfoArgs fromOptions(const ViewOptions& options) { return {.templateId = options.number(1)}; }
 };
 
-struct PackArgs {
-    int packState = 1;  ///< 3 is the batch sale
-
-    static PackArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(1)}; }
-};
-
-inline constexpr Route<PackArgs> PACK_VIEW{"Pack.PackView"};
+/// The bag opens in its one state, whatever state a link names.
+inline constexpr Route<> PACK_VIEW{"Pack.PackView"};
 inline constexpr Route<> PACK_GRID_VIEW{"Pack.PackGridView"};
 inline constexpr Route<ItemInfoArgs> ITEM_INFO_VIEW{"Pack.ItemInfoView"};
 

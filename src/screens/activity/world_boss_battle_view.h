@@ -49,7 +49,6 @@ private:
 
     void autoSearch();
     void stopSearch();
-    bool searchBoss();
     void showSearching(bool searching);
     void revive();
     void inspire();

@@ -55,7 +55,6 @@ private:
     void finalize() override;
     void readActivities();
     void markTabs();
-    void showCategory(int category);
     void fillCell(ActivityCell& cell, int index);
     void onItemClick(int activityId);
     void openTab(int activityId);

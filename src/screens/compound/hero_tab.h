@@ -57,7 +57,6 @@ private:
     void refreshList();
     void fillSlot(HeroSlot& slot, int recipeNumber);
     void onSlotTouch(const HeroSlot& slot);
-    void showAdvanceFragments() const;
 
     DataProxy& _proxy;
     std::shared_ptr<pf::CheckBox> _useAdv;

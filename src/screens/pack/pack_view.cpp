@@ -37,8 +37,7 @@ void pickPieces(const ItemVO& item, std::string (*question)(const ItemVO&, int c
 
 }  // namespace
 
-PackView::PackView(PackArgs)
-    : View(std::string(PACK_VIEW.name), FullScreen), _packProxy(fw::getDataProxy<PackDataProxy>()) {}
+PackView::PackView() : View(std::string(PACK_VIEW.name), FullScreen), _packProxy(fw::getDataProxy<PackDataProxy>()) {}
 
 void PackView::initialize() {
     addEventHandlers();

@@ -14,7 +14,7 @@ class PackGridView;
 class PackView : public fw::View {
 public:
     /// There is no temporary bag, so every pack state opens the normal one.
-    explicit PackView(PackArgs = {});
+    PackView();
     void initialize() override;
 
     /// 1 is the cell of the item whose template the step names, and 2 the close button.
