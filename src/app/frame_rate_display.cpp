@@ -6,6 +6,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/engine.h"
+#include "platform/nodes/reparent.h"
 #include "platform/nodes/scene.h"
 #include "platform/widgets/label.h"
 
@@ -59,8 +60,7 @@ void FrameRateDisplay::show(double framesPerSecond) {
 void FrameRateDisplay::keepOverTheScene() {
     const auto& scene = _engine.runningScene();
     if (!_label || !scene || _shownOn.lock() == scene) return;
-    _label->removeFromParent();
-    scene->addChild(_label, DEPTH);
+    pf::reparent(*_label, *scene, DEPTH);
     _shownOn = scene;
 }
 

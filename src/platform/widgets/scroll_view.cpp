@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/nodes/reparent.h"
+
 namespace pf {
 namespace {
 
@@ -110,9 +112,7 @@ void ScrollView::onCloned(const Node& original) {
 void ScrollView::onChildAdded(Node& child) {
     // A clone's content arrives while the pointer is still the original's.
     if (&child == _content.get() || _content->parent() != this) return;
-    const NodePtr node = child.shared();
-    node->removeFromParent(Cleanup::KeepActions);
-    _content->addChild(node);
+    reparent(child, *_content);
 }
 
 void ScrollView::onFrame(double dt) {

@@ -12,6 +12,7 @@
 #include "model/core/prompts.h"
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
+#include "platform/nodes/reparent.h"
 #include "platform/widgets/label.h"
 #include "screens/armory/give_hero_view.h"
 #include "screens/armory/hero_alliance.h"
@@ -144,8 +145,7 @@ void ArmoryView::openTab(int activityId) {
     if (activityId == GIVE_HERO) _tab = addChildView<GiveHeroView>();
     if (activityId == HERO_ALLIANCE) _tab = addChildView<HeroAlliance>();
     if (_tab && _tab->getLayer()) {
-        _tab->getLayer()->removeFromParent();
-        getLayer()->addChild(_tab->getLayer());
+        pf::reparent(*_tab->getLayer(), *getLayer());
     }
 }
 

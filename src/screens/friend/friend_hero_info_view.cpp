@@ -13,6 +13,7 @@
 #include "model/hero/hero_data_proxy.h"
 #include "model/pack/check_item.h"
 #include "platform/layout/layout.h"
+#include "platform/nodes/reparent.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -123,8 +124,7 @@ void FriendHeroInfoView::initComponents() {
     loadLayout(FRAME_LAYOUT, Layer::Game);
     setModal(true);
     if (worldStatus().isBattleShown()) {
-        getLayer()->removeFromParent();
-        popupParent(Layer::Game)->addChild(getLayer());
+        pf::reparent(*getLayer(), *popupParent(Layer::Game));
     }
     const auto bg = child("bg");
     const auto info = pf::loadLayout(INFO_LAYOUT);

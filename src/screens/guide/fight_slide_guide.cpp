@@ -9,6 +9,7 @@
 #include "model/guide/fight_guide_config.h"
 #include "platform/actions/actions.h"
 #include "platform/base/error.h"
+#include "platform/nodes/reparent.h"
 #include "platform/nodes/shapes.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/widget.h"
@@ -70,8 +71,7 @@ void GuideFightSlideView::initialize() {
     _holdsLock = true;
     FightManager::getInstance().fightGuideLock = true;
     const auto root = createLayer(Layer::Game, pf::make<pf::Node>());
-    root->removeFromParent();
-    getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->addChild(root);
+    pf::reparent(*root, *getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER));
 
     createClickLayer();
     _girl = std::make_unique<GirlView>(root, std::string(FightGuide::FIGHT_SLIDE_GUIDE_DESC));

@@ -11,6 +11,7 @@
 #include "model/hero/hero_info_events.h"
 #include "model/mall/mall_routes.h"
 #include "model/pack/pack_routes.h"
+#include "platform/nodes/reparent.h"
 #include "platform/widgets/widget.h"
 #include "screens/hero/hero_tab_view.h"
 #include "screens/hero/heros_panel_command.h"
@@ -122,8 +123,7 @@ void HeroMainPanel::initComponents() {
     setModal(true);
     if (worldStatus().isBattleShown()) {
         // Over the battle, which has its own way back.
-        getLayer()->removeFromParent();
-        popupParent(Layer::Game)->addChild(getLayer());
+        pf::reparent(*getLayer(), *popupParent(Layer::Game));
         const auto back = child("bg/backBtn");
         back->setVisible(false);
         back->setTouchEnabled(false);
@@ -240,9 +240,8 @@ void HeroMainPanel::switchView(const std::string& tabName) {
     if (!tab || !tab->getLayer()) return;
     _tabViewName = std::string(route->name);
     const pf::NodePtr layer = tab->getLayer();
-    layer->removeFromParent();
     layer->setPosition(0, 0);
-    child("bg/frame")->addChild(layer);
+    pf::reparent(*layer, *child("bg/frame"));
 }
 
 void HeroMainPanel::changeHero() {

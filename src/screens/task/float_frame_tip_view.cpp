@@ -4,6 +4,7 @@
 #include "model/task/task_routes.h"
 #include "model/task/task_vo.h"
 #include "platform/actions/actions.h"
+#include "platform/nodes/reparent.h"
 #include "platform/widgets/label.h"
 #include "screens/task/task_rewards.h"
 #include "tables/t_task_table.h"
@@ -56,9 +57,8 @@ void FloatFrameTipView::showTask(const TaskRecord& task) {
 void FloatFrameTipView::shrinkAway() {
     child("touch")->setTouchEnabled(false);
     const pf::NodePtr clip = _background->parent()->shared();
-    _background->removeFromParent(pf::Cleanup::KeepActions);
+    pf::reparent(*_background, *widget());
     clip->removeFromParent();
-    widget()->addChild(_background);
     _background->runAction(pf::sequence(pf::ease(pf::Ease::BackIn, pf::scaleTo(0.3, 0)),
                                         pf::call(makeHandle(&FloatFrameTipView::closeView))));
 }

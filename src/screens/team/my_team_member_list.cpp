@@ -4,6 +4,7 @@
 #include "model/team/team_command.h"
 #include "model/team/team_data_proxy.h"
 #include "platform/base/log.h"
+#include "platform/nodes/reparent.h"
 #include "screens/team/team_member_icon.h"
 #include "screens/team/team_texts.h"
 #include "ui/icons/hero_icon.h"
@@ -67,8 +68,7 @@ void MyTeamMemberList::placeIcon(TeamMemberIcon& icon, int pos) {
         return pf::log("MyTeamMemberList", "a unit at position " + std::to_string(pos) + " has no cell");
     }
     const pf::WidgetPtr& cell = _cells[pos - 1];
-    icon.ui()->removeFromParent();
-    cell->addChild(icon.ui());
+    pf::reparent(*icon.ui(), *cell);
     icon.setPosition(IN_CELL.x, IN_CELL.y);
     cell->setZOrder(CELL_ORDER);
 }

@@ -6,6 +6,7 @@
 #include "model/battle/battle_routes.h"
 #include "model/guide/fight_guide_config.h"
 #include "platform/engine.h"
+#include "platform/nodes/reparent.h"
 #include "tables/t_function_open_table.h"
 #include "tables/t_guide_table.h"
 #include "tables/t_skill_template_table.h"
@@ -45,8 +46,7 @@ void NewSkillOpenView::finalize() {
 }
 
 void NewSkillOpenView::addToLayer() {
-    createLayer()->removeFromParent();
-    getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)->addChild(getLayer());
+    pf::reparent(*createLayer(), *getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER));
 }
 
 void NewSkillOpenView::initOpenCfgData() {

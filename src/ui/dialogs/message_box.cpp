@@ -10,6 +10,7 @@
 #include "model/core/audio_manager.h"
 #include "model/core/markup.h"
 #include "platform/engine.h"
+#include "platform/nodes/reparent.h"
 #include "platform/nodes/scene.h"
 #include "platform/text/font.h"
 #include "platform/widgets/check_box.h"
@@ -253,8 +254,7 @@ pf::NodePtr MessageBox::getLayer() {
 void MessageBox::moveTo(pf::Node& parent) {
     const pf::NodePtr layer = getLayer();
     if (!layer || layer->parent() == &parent) return;
-    layer->removeFromParent(pf::Cleanup::KeepActions);
-    parent.addChild(layer, TOP_Z_ORDER);
+    pf::reparent(*layer, parent, TOP_Z_ORDER);
 }
 
 void MessageBox::setSuppressed(bool suppressed) {

@@ -1,6 +1,7 @@
 #include "ui/lists/scroll_bar.h"
 
 #include "framework/error.h"
+#include "platform/nodes/reparent.h"
 #include "platform/widgets/list_view.h"
 
 namespace gm {
@@ -27,9 +28,7 @@ void BaseScrollBar::setTarget(const std::shared_ptr<pf::ScrollView>& target, pf:
     _onLayer = layer != nullptr;
     if (_bg) _bg->setSize({BAR_SIZE, _targetSize.height});
 
-    const pf::NodePtr self = shared();
-    removeFromParent();
-    (layer ? layer : target->parent())->addChild(self, target->zOrder() + (layer ? 100 : 1));
+    pf::reparent(*this, *(layer ? layer : target->parent()), target->zOrder() + (layer ? 100 : 1));
     updateScrollBar();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/motion/ripple.h"
 
 #include "framework/error.h"
+#include "platform/nodes/reparent.h"
 #include "platform/nodes/ripple_node.h"
 
 namespace fw::FightActionDemo {
@@ -17,15 +18,13 @@ void runRipple3DAction(const pf::NodePtr& target, const pf::NodePtr& layer, cons
 
     const std::weak_ptr<pf::Node> home = target->parent() ? target->parent()->shared() : nullptr;
     const auto grid = pf::make<pf::RippleNode>();
-    target->removeFromParent(pf::Cleanup::KeepActions);
-    grid->addChild(target);
+    pf::reparent(*target, *grid);
     layer->addChild(grid, options.zOrder);
 
     const auto putBack = [target, home](pf::Node& gridNode) {
         const auto parent = home.lock();
         if (!parent || target->parent() != &gridNode) return;
-        target->removeFromParent(pf::Cleanup::KeepActions);
-        parent->addChild(target, 0);
+        pf::reparent(*target, *parent, 0);
         gridNode.removeFromParent();
     };
     const pf::Ripple shape{.center = target->size().center(),

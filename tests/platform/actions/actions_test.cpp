@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/nodes/reparent.h"
 #include "support/engine_rig.h"
 
 namespace pf {
@@ -102,6 +103,23 @@ TEST_F(ActionsTest, WaitsOutsideTheSceneAndFollowsItsSpeed) {
     EXPECT_NEAR(node->x(), 30, 1e-6);
     node->removeFromParent();
     EXPECT_FALSE(handle.isRunning());
+}
+
+TEST_F(ActionsTest, AMovedSubtreeKeepsPlayingWhereATakenOffOneStops) {
+    const NodePtr home = scene->add();
+    const NodePtr label = node->add();
+    label->setOpacity(0);
+    label->runAction(repeatForever(sequence(fadeIn(1), fadeOut(1))));
+    reparent(*node, *home, 4);
+    EXPECT_EQ(node->parent(), home.get());
+    EXPECT_EQ(node->zOrder(), 4);
+    run(1);
+    EXPECT_EQ(label->opacity(), 255);
+
+    node->removeFromParent();
+    home->addChild(node);
+    run(0.5);
+    EXPECT_EQ(label->opacity(), 255);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/hero/hero_info_events.h"
 #include "model/hero/hero_routes.h"
 #include "pilot/driver/hand.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/list_view.h"
 #include "protocol/p17.pb.h"
 #include "screens/hero/be_contract_view.h"
@@ -18,6 +19,7 @@ using namespace testing;
 using enum CONSTRACTSTATE;
 
 constexpr int GREY = 601002;  // the protagonist's first contract: star 1, quality 3; then locks of star 2, 3 and 4
+constexpr int CONTRACT_SYSTEM = 1015;
 constexpr Id64 FIRST{0, 2};
 constexpr Id64 SECOND{0, 3};
 
@@ -91,6 +93,21 @@ TEST_F(ContractTab, ALockNamesItsLastFailingConditionAndAStarAboveWaivesALaterQu
     const auto& rows = fw::findView<ContractView>()->rows();
     EXPECT_EQ(lockText(rows[1].lockKind, rows[1].lockValue), "英雄达到蓝色开启");
     EXPECT_TRUE(showsText("英雄达到99级开启"));
+}
+
+TEST_F(ContractTab, TheSignableTipFadesInAndOutInsideTheHeroScreen) {
+    openSystems({CONTRACT_SYSTEM});
+    pushHeroes(entry(2, GREY, "star: 2 quality: 1", 100));
+    HERO_MAIN_PANEL.open({.index = PLAYER_INDEX});
+    step(1);
+    tap("契约");
+    const auto tip = firstRow().child<pf::Label>("LabelTip");
+    EXPECT_FALSE(showsText("可签约"));
+    for (const auto& [seconds, opacity] : {std::pair(0.5, 128), {0.5, 255}, {0.5, 128}, {0.5, 0}, {1.0, 255}}) {
+        step(seconds);
+        EXPECT_NEAR(tip->opacity(), opacity, 10);
+        EXPECT_EQ(showsText("可签约"), opacity > 0);
+    }
 }
 
 TEST_F(ContractTab, EachStateLeadsToItsPopup) {
