@@ -1,5 +1,6 @@
 #include "model/battle/battle_routes.h"
 #include "model/core/world_status.h"
+#include "model/friend/friend_routes.h"
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
@@ -101,6 +102,28 @@ TEST_F(GuildJourney, DemoDecidesOnApplicantsChangesTheSettingsAndCallsADismissal
     manage("取消解散");
     tap("btn_ok");
     await("the dismissal called off", [&] { return !guild().myUnion()->waitDismiss(); });
+}
+
+TEST_F(GuildJourney, AMembersAndAnApplicantsNamesOpenTheirCards) {
+    openGuild();
+    tap("公会成员");
+    awaitText("Lv.47");
+    const Union::MemberPtr member = guild().myUnion()->memberList->at(1);
+    tap(member->nickName);
+    awaitView(FRIEND_DETAIL.name);
+    step(0.5);
+    EXPECT_TRUE(pilot::showsText(member->nickName));
+    EXPECT_TRUE(pilot::showsText("Lv." + std::to_string(*member->lvl)));
+    EXPECT_TRUE(pilot::showsText("星岚"));
+    FRIEND_DETAIL.close();
+
+    manage("入会申请");
+    awaitView(UNION_APPLY_VIEW.name);
+    awaitText("苍穹之翼");
+    tap("苍穹之翼");
+    awaitView(FRIEND_DETAIL.name);
+    step(0.5);
+    EXPECT_TRUE(pilot::showsText("苍穹之翼"));
 }
 
 TEST_F(GuildJourney, DemoChangesOfficesHandsOverLeavesJoinsAnotherGuildAndFoundsHisOwn) {

@@ -89,8 +89,7 @@ MyUnionInfo::MyUnionInfo(pf::Widget& panelLayer, UnionMainView& window) : UnionP
     const auto link = UiFactory::createUnderLineText("经验来源", {.wordColor = LCColor::GREEN});
     source->addChild(link);
     link->setPosition(0, source->height() / 2 + link->getSize().height / 2);
-    const std::weak_ptr<RichTextField> weakLink = link;
-    link->setOnTap([weakLink] {
+    link->setOnTextTap([weakLink = std::weak_ptr(link)] {
         if (const auto shown = weakLink.lock()) Common::ItemInfoBox::newpopup(EXP_ID, shown.get());
     });
 

@@ -40,7 +40,8 @@ void PlayerRow::showPerson(Id64 id, const std::string& nick, bool linked) {
     const std::string text = linked ? "@U@@@@" + escapeMarkup(nick) + "@e" : escapeMarkup(nick);
     name->setText(text, NAME_WIDTH, NAME_SIZE, LCColor::BROWN);
     name->setPosition(0, holder->height() / 2 + name->getSize().height / 2);
-    if (linked) name->setOnTap([id] { fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, id); });
+    // The link has no id of its own: its pieces take the tap, so the card opens from them.
+    if (linked) name->setOnTextTap([id] { fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, id); });
 }
 
 }  // namespace gm::Union

@@ -385,6 +385,36 @@ TEST_F(UnionWindow, AnElderKicksAMemberForHalfHisExperienceButNotTheLeader) {
     EXPECT_EQ(sent<p33::cs_33010>()[0].id().low(), 902U);
 }
 
+TEST_F(UnionWindow, AnotherPlayersNameOpensHisCardAndTheOwnNameNothing) {
+    pushGuild(JOB_LEADER);
+    push<p33::sc_33012>(R"(index: 1 advice_list { id { high: 0 low: 950 } nickname: "申请人" lvl: 30 })");
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("公会成员");
+    step(1.5);
+    clearEvents();
+    tap("我");
+    step(0.5);
+    EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 0);
+    tap("长老甲");
+    EXPECT_THAT(events(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), ElementsAre(Id64{0, 901}));
+    EXPECT_FALSE(showsText("私聊")) << "the name is not the row";
+
+    UNION_APPLY_VIEW.open();
+    step(1);
+    tap("申请人");
+    EXPECT_THAT(events(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), ElementsAre(Id64{0, 901}, Id64{0, 950}));
+}
+
+TEST_F(UnionWindow, TheExperienceLinkTellsWhereGuildExperienceComesFrom) {
+    pushGuild(JOB_MEMBER);
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("经验来源");
+    step(0.2);
+    EXPECT_TRUE(showsText("成员捐献、打工和参加公会活动都能增加公会经验。"));
+}
+
 TEST_F(UnionWindow, NamesOfOtherPlayersStayText) {
     pushGuild(JOB_LEADER,
               R"(member_list { id { high: 0 low: 904 } nickname: "#R坏@e<br>" lvl: 20 job: 1 join_time: 1 })");

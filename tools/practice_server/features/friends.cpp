@@ -270,11 +270,30 @@ p25::sc_25006 unfriend(Player& player, const p25::cs_25006& request) {
     return answer;
 }
 
+/// A made-up guild member has no role of his own: his card says what his guild's list says of him.
+void writeMemberCard(World& world, Id64 id, p25::sc_25008& card) {
+    for (auto& [guildId, guild] : guild::guildsOf(world).byId) {
+        const guild::Member* member = guild.member(id);
+        if (!member) continue;
+        card.set_user_level(member->level);
+        card.set_player_nick(member->nick);
+        card.set_estimate(member->power);
+        card.set_short_name(guild.shortName);
+        card.set_union_id(guild.id);
+        card.set_guild_name(guild.name);
+        card.set_score(600 + ARENA_CUPS_A_LEVEL * member->level);
+        return;
+    }
+}
+
 p25::sc_25008 cardOf(Player& player, const p25::cs_25008& request) {
     p25::sc_25008 card;
     *card.mutable_user_id() = request.user_id();
     Player* other = player.world.findPlayer(gm::Id64::from(request.user_id()));
-    if (!other) return card;
+    if (!other) {
+        writeMemberCard(player.world, gm::Id64::from(request.user_id()), card);
+        return card;
+    }
     card.set_user_level(other->level());
     card.set_player_nick(other->name);
     card.set_career(other->career);
