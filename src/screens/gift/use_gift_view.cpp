@@ -18,6 +18,8 @@ UseGiftView::UseGiftView(const Pack::GainTip& item)
 void UseGiftView::initialize() {
     // A pack bought or won just before a guided step may open over its target: the guide waits for the answer.
     guidePauses().enableGuide(false);
+    // The next gains would float over the pack's name; the next pack waits for this one to be answered.
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);
     loadLayout("ui/new_giftuse.json");
     onTap("Panel/ButtonUse", &UseGiftView::useOne);
     onTap("Panel/ButtonCancel", &UseGiftView::closeView);
@@ -32,6 +34,7 @@ void UseGiftView::initialize() {
 
 void UseGiftView::finalize() {
     guidePauses().enableGuide(true);
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(false);
 }
 
 void UseGiftView::useOne() {

@@ -7,6 +7,7 @@
 #include "model/core/util.h"
 #include "model/core/world_status.h"
 #include "model/guide/guide_routes.h"
+#include "model/pack/pack_data_proxy.h"
 #include "model/target/target_command.h"
 #include "model/target/target_data_proxy.h"
 #include "platform/actions/actions.h"
@@ -34,6 +35,7 @@ void TargetPanel::loadPanel(std::string_view layout) {
     if (!_args.curTargetStateInfo && held.contains(target().id)) _args.curTargetStateInfo = held.at(target().id);
 
     loadLayout(layout);
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);  // they would float over its awards
     onTap(getCloseBtn(), &TargetPanel::closeView);
     child<pf::Label>("panel/frame/title")->setText(target().type_desc);
     UiFactory::addUnderLineToLabel(*onTap("panel/frame/condition/go1", &TargetPanel::goLevelUp)->child("txt"),
@@ -96,6 +98,7 @@ void TargetPanel::goToTask() {
 }
 
 void TargetPanel::finalize() {
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(false);
     if (isClaimable()) fw::getDataProxy<TargetDataProxy>().net().send32021(target().id, chosenFashion());
     if (_args.isNewTarget && widget() && !getState()->isFinalized()) return shrinkAway();
     if (_args.callBack) _args.callBack();

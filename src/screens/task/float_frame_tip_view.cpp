@@ -1,6 +1,7 @@
 #include "screens/task/float_frame_tip_view.h"
 
 #include "model/core/texts.h"
+#include "model/pack/pack_data_proxy.h"
 #include "model/task/task_routes.h"
 #include "model/task/task_vo.h"
 #include "platform/actions/actions.h"
@@ -31,6 +32,7 @@ FloatFrameTipView::FloatFrameTipView() : View(std::string(TASK_REWARD_TIP_VIEW.n
 void FloatFrameTipView::initialize() {
     loadLayout("ui/task_reward_tip.json");
     setModal(true);
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);  // they would float over its rewards
     onTap("touch", &FloatFrameTipView::shrinkAway);
     _background = child("background");
     if (const TaskPtr task = TaskVo::getInstance().getMainTaskInfo()) showTask(*task);
@@ -44,6 +46,7 @@ void FloatFrameTipView::initialize() {
 }
 
 void FloatFrameTipView::finalize() {
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(false);
     TaskVo::getInstance().reqGetTaskReward();
 }
 

@@ -23,6 +23,8 @@ constexpr double RICH_FONT_SIZE = 22;
 /// Floats that start together, such as a sale's result and the gold it brought, take lanes this far apart.
 constexpr double LANE = 48;
 constexpr int LANES = 4;
+/// How far a float has to have risen to leave its lane.
+constexpr double RISEN = 1;
 constexpr char FLOAT_NAME[] = "floating_text";
 
 struct Place {
@@ -30,10 +32,12 @@ struct Place {
     pf::Vec2 position;
 };
 
-/// The start, or a lane below it while a float that has not yet risen holds the start.
+/// The start, or a lane below it while a float that has not yet risen holds the start. One that has begun to rise and
+/// fade gives its lane up, so that floats which follow each other, as the gains do, keep to the first lane and stay
+/// clear of what lies below it.
 pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start) {
     const auto holds = [&start](const pf::NodePtr& child) {
-        return child->name() == FLOAT_NAME && std::abs(child->y() - start.y) < LANE;
+        return child->name() == FLOAT_NAME && std::abs(child->y() - start.y) < RISEN;
     };
     for (int lane = 1; lane < LANES && std::ranges::any_of(parent.children(), holds); ++lane) start.y -= LANE;
     return start;

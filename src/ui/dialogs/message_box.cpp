@@ -9,6 +9,7 @@
 #include "framework/view.h"
 #include "model/core/audio_manager.h"
 #include "model/core/markup.h"
+#include "model/pack/pack_data_proxy.h"
 #include "platform/engine.h"
 #include "platform/nodes/reparent.h"
 #include "platform/nodes/scene.h"
@@ -68,6 +69,7 @@ public:
 
         parent.addChild(getLayer(), zOrder);
         fw::currentState().appendEntry(shared_from_this());
+        fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);  // they would float over its text
         every(0, &Box::unlistWhenOrphaned);
         Util::runPopupAnimation(_container, makeHandle([this] { _opening = false; }));
     }
@@ -192,6 +194,7 @@ private:
 
     void unlist() {
         if (hasEnded()) return;
+        fw::getDataProxy<Pack::PackDataProxy>().holdGets(false);
         fw::Runtime::current().releaseLater(shared_from_this());
         fw::currentState().removeEntry(shared_from_this());
         getLayer()->removeFromParent();

@@ -53,6 +53,17 @@ TEST_F(Notices, FloatsThatStartTogetherTakeLanesBelowEachOther) {
     EXPECT_NEAR(pilot::findOnScreen("再次")->y(), 435.2, 0.01);
 }
 
+// Gains float one after another, 0.8 seconds apart: each starts where the one before it has begun to rise from.
+TEST_F(Notices, AFloatThatHasBegunToRiseLeavesItsLane) {
+    prompts().gainedItem(1, 600);
+    step(0.8);
+    prompts().gainedItem(1, 700);
+    step(0.3);
+    const auto second = pilot::findOnScreen("获得金币x700");
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(second->parent()->y(), 435.2, 0.01);
+}
+
 TEST_F(Notices, AToastShowsAngleBracketsInAName) {
     prompts().toast("<甲>和<乙>已加入");
     EXPECT_THAT(texts(), ElementsAre("<甲>和<乙>已加入"));

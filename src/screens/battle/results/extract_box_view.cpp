@@ -32,6 +32,7 @@ constexpr pf::Vec2 FLIGHT_START{400, 100};
 
 void ExtractBoxView::initialize() {
     guidePauses().enableAll(false);
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);  // they would float over its row
     constexpr auto LAYOUT = "ui/new_heroroad_extract_box.json";
     if (getState()->battleState) {
         loadBattleLayout(LAYOUT, Fight::LAYER_NAME::TOP_LAYER);
@@ -51,6 +52,7 @@ void ExtractBoxView::initialize() {
 }
 
 void ExtractBoxView::finalize() {
+    fw::getDataProxy<Pack::PackDataProxy>().holdGets(false);
     if (getState()->isFinalized()) return;
     fw::getDataProxy<Pack::PackDataProxy>().setPauseGets(false);
     guidePauses().enableAll(true);
