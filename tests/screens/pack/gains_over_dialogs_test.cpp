@@ -2,11 +2,13 @@
 
 #include "model/core/feature_links.h"
 #include "model/core/prompts.h"
+#include "model/dungeons/dungeons_routes.h"
 #include "model/gift/gift_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "model/pack/check_item.h"
 #include "model/target/target_routes.h"
 #include "model/task/task_routes.h"
+#include "model/unlock/unlock_routes.h"
 #include "pilot/driver/hand.h"
 #include "support/app/town_test.h"
 #include "tables/t_target_table.h"

@@ -1,11 +1,8 @@
 #include "battle/flow/fight_manager.h"
 #include "model/core/constants.h"
-#include "model/core/feature_links.h"
 #include "model/core/guide_pauses.h"
-#include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
 #include "model/hero/hero_routes.h"
-#include "model/pack/check_item.h"
 #include "model/unlock/unlock_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
@@ -43,34 +40,6 @@ TEST_F(UnlockScreens, LevelsGainedInAStoryShowAsOneDialogAfterIt) {
     step(1);
     EXPECT_FALSE(LEVELUP_DIALOG_VIEW.isOpen());
     EXPECT_FALSE(scriptsWait());
-}
-
-// The floating tips of gained items would cover the dialog's rows: they wait until it closes.
-TEST_F(UnlockScreens, GainedItemsFloatOnlyAfterADialogOfGainsHasClosed) {
-    constexpr int GEM = 400071;
-    const std::string tip = "获得" + Pack::CheckItem::checkName(GEM);
-    player().level = 20;
-    const struct {
-        std::function<void()> open;
-        const char* ok;
-    } dialogs[] = {
-        {[] { LEVELUP_DIALOG_VIEW.open({.oldLevel = 19}); }, "button_ok"},
-        {[] {
-             AWARD_CONFIRM_PANEL.open({{{2, 20}}, "恭喜获得宝箱奖励"});
-         },
-         "ButtonOk"},
-    };
-    for (const auto& dialog : dialogs) {
-        dialog.open();
-        step(0.5);
-        featureLinks().showGain(GEM, 1);
-        step(3);
-        EXPECT_FALSE(showsText(tip)) << dialog.ok;
-        tap(dialog.ok);
-        step(1);
-        EXPECT_TRUE(showsText(tip)) << dialog.ok;
-        step(3);
-    }
 }
 
 // A second announcement replaces what still waits of the first: the fly-in on the screen stays, and the next is the
