@@ -95,6 +95,29 @@ TEST_F(PracticeGuild, TheWorkTakesOnlyAHeroOfTheSexAndRaceThatItsJobAsksFor) {
     EXPECT_EQ(send(kindOf(true, true)), 0);
 }
 
+// Collecting pays what the post's card reads at the end: the contribution of each whole hour at the rate of the guild's
+// level, and the items of each second.
+TEST_F(PracticeGuild, CollectingAWorkPaysWhatItsCardShowedAtTheEnd) {
+    Player& demo = client.signIn("demo");
+    const p33::sc_33101& posts = client.ask<p33::sc_33101>(33101);
+    const auto ended = std::ranges::find_if(posts.work_info(), [&](const p33::WorkInfo& post) {
+        return post.status() == 1 && post.timestamp() <= world.now();
+    });
+    ASSERT_NE(ended, posts.work_info().end());
+    const auto& job = world.data.get(&tables::WorkTemplate::id, ended->id());
+    ASSERT_FALSE(job.other_profit.empty());
+    const int item = job.other_profit.front().item_id;
+    const int64_t contribution = countOf(demo, GUILD_CONTRIBUTION);
+    const int64_t items = countOf(demo, item);
+
+    ASSERT_EQ(client.ask<p33::sc_33103>(33103, fmt::format("pos: {}", ended->pos())).result(), 0);
+    const int guildLevel = guild::guildOf(demo)->level;
+    const auto shown = [](double value) { return static_cast<int64_t>(value); };
+    EXPECT_EQ(countOf(demo, GUILD_CONTRIBUTION) - contribution,
+              shown(job.contribute_per_hour * (2 + guildLevel) * (job.work_time / 3600)));
+    EXPECT_EQ(countOf(demo, item) - items, shown(job.other_profit.front().per_minute / 60 * job.work_time));
+}
+
 // A refused application's answer says whether one stands: the client marks the guild by it.
 TEST_F(PracticeGuild, ARefusedApplicationsTypeSaysWhetherAnApplicationStands) {
     Player& player = client.signIn("guild_applicant");

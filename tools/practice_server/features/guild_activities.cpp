@@ -1,5 +1,6 @@
 // The guild's activities: work posts, the trial's ladder and the world beast that all players foster.
 #include <algorithm>
+#include <cmath>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features/guild_world.h"
@@ -42,7 +43,6 @@ struct Post {
     Id64 hero;
     int startedAt = 0;
     int endsAt = 0;
-    int paidMinutes = 0;
 };
 
 struct Posts {
@@ -118,20 +118,22 @@ void pushPost(Player& player, const Post& post) {
     player.send(push);
 }
 
-/// Pays the contribution earned since the last payment, up to the end of the work.
-void pay(Player& player, Post& post) {
+/// Pays at the end what the post's card showed by then: the contribution of each whole hour at the guild level's rate,
+/// and the items of each second.
+void pay(Player& player, const Post& post) {
     World& world = player.world;
     const auto* row = jobRow(world, post.job);
-    if (!row || post.status != WORKING) return;
-    const int minutes = (std::min(world.now(), post.endsAt) - post.startedAt) / 60;
-    const int owed = minutes - post.paidMinutes;
-    post.paidMinutes = minutes;
-    const auto amount = static_cast<int64_t>(row->contribute_per_hour * owed / 60 * 60);
-    if (amount > 0) give(player, GUILD_CONTRIBUTION, amount);
-    for (const auto& profit : row->other_profit) {
-        const auto count = static_cast<int64_t>(profit.per_minute * owed);
-        if (count > 0) give(player, profit.item_id, count);
-    }
+    const Guild* guild = guild::guildOf(player);
+    if (!row || !guild || post.status != WORKING) return;
+    const int elapsed = std::clamp(std::min(world.now(), post.endsAt) - post.startedAt, 0, row->work_time);
+    const int wholeHours = elapsed / 3600;
+    const auto contribution =
+        static_cast<int64_t>(std::floor(row->contribute_per_hour * (2 + guild->level) * wholeHours));
+    if (contribution > 0) give(player, GUILD_CONTRIBUTION, contribution);
+    if (row->other_profit.empty()) return;
+    const auto& profit = row->other_profit.front();
+    const auto count = static_cast<int64_t>(std::floor(profit.per_minute / 60 * elapsed));
+    if (count > 0) give(player, profit.item_id, count);
 }
 
 void endWork(Player& player, Post& post) {
@@ -190,7 +192,6 @@ p33::sc_33105 startWork(Player& player, const p33::cs_33105& request) {
     post->hero = hero->id;
     post->startedAt = player.world.now();
     post->endsAt = post->startedAt + row->work_time;
-    post->paidMinutes = 0;
     pushPost(player, *post);
     return withResult<p33::sc_33105>(0);
 }
