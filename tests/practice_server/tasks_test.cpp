@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <functional>
 
 #include "practice_fixture.h"
 #include "practice_server/rules/progress.h"
+#include "protocol/p23.pb.h"
+#include "protocol/p28.pb.h"
 #include "protocol/p32.pb.h"
 #include "tables/t_exp_template_table.h"
 #include "tables/t_task_risk_table.h"
@@ -93,6 +96,40 @@ TEST_F(PracticeTasks, AnAdventureIsCountedByItsDeedsAndClaimedOnce) {
     EXPECT_EQ(client.ask<p32::sc_32013>(32013, claim).result(), 0);
     EXPECT_EQ(client.last<p32::sc_32012>().taskid(), id);
     EXPECT_EQ(client.ask<p32::sc_32013>(32013, claim).result(), 1);
+}
+
+// Each daily adventure is counted by the deed its card names, done in its own feature, and can then be claimed.
+TEST_F(PracticeTasks, TheDailyAdventuresAreCountedByTheDeedsOfTheirFeatures) {
+    client.signIn("demo");
+    client.ask<p32::sc_32010>(32010, "type: 3");
+    const auto challengeInArena = [&] {
+        const p23::Enemy enemy = client.ask<p23::sc_23001>(23001).enemys(0);
+        client.send(23002, "user_id " + text(gm::Id64::from(enemy.user_id())) + " pos: " + std::to_string(enemy.pos()));
+        client.send(13002, "result: 1 star: 3");
+    };
+    const auto challengeCrusade = [&] {
+        ASSERT_EQ(client.ask<p28::sc_28001>(28001, "id: 1").ret(), 0);
+        client.send(13002, "result: 0");  // the first wave ends the journey, and counts as a challenge
+    };
+    const auto pickApples = [&] {
+        clock.advance(3600);
+        client.send(24010);
+    };
+    const struct {
+        int taskId;
+        std::function<void()> deed;
+    } cases[] = {{2, challengeCrusade}, {3, challengeInArena}, {8, pickApples}};
+    for (const auto& [taskId, deed] : cases) {
+        SCOPED_TRACE(world.data.get(&tables::TaskRisk::cfg_id, taskId).cfg_name);
+        client.forget();
+        deed();
+        const p32::task_risk* told = lastPushOf(client, taskId);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->param(), 1);
+        if (told->status() != 1) continue;
+        EXPECT_EQ(client.ask<p32::sc_32013>(32013, "type: 3 taskid: " + std::to_string(taskId)).result(), 0);
+    }
+    EXPECT_TRUE(world.problems().empty()) << world.problems().front();
 }
 
 TEST_F(PracticeTasks, AnAdventureThatALevelOpensOrCountsIsPushedAtThatLevel) {

@@ -126,6 +126,7 @@ void fightTreasure(Player& player, const p30::cs_30006& request) {
                      [mode, id = difficulty->id](Player& fighter, const BattleOutcome& outcome) {
                          if (!outcome.won) return std::vector<Goods>();  // a loss costs no try
                          ++fighter.today<ActivityDay>().treasureTriesUsed[mode];
+                         fighter.world.hooks.deedDone(fighter, "mx_treasure_gulf", mode);
                          const auto* row = fighter.world.data.find(&tables::TreasureTemplate::id, id);
                          return row ? giveDrop(fighter, treasureDrop(*row, outcome.stars)) : std::vector<Goods>();
                      },

@@ -1,9 +1,11 @@
 // The adventure handbook: daily, long-term and spending tasks, counted as the player plays, each claimed once.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "practice_server/core/world.h"
+#include "practice_server/rules/circle.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p32.pb.h"
 #include "tables/t_task_risk_table.h"
@@ -26,14 +28,28 @@ bool isOffered(const Player& player, const tables::TaskRisk& task) {
     return player.level() >= task.cfg_min_lv && player.level() <= task.cfg_max_lv;
 }
 
-int progressOf(Player& player, const tables::TaskRisk& task) {
-    if (task.cfg_action == "mx_player_upgrade") return player.level();
-    if (task.cfg_action == "mx_hero_upgrade") {
+int strongestPiece(const Player& player) {
+    int best = 0;
+    for (const Item& item : player.items) best = std::max(best, item.strengthenLevel);
+    return best;
+}
+
+/// What a standing of the player counts; nothing for a task counted by deeds.
+std::optional<int> standingOf(Player& player, std::string_view action) {
+    if (action == "mx_player_upgrade") return player.level();
+    if (action == "mx_hero_upgrade") {
         int best = 0;
         for (const Hero& hero : player.heroes) best = std::max(best, hero.level);
         return best;
     }
-    return player.state<Adventures>().progress[task.cfg_id];
+    if (action == "mx_hero_gather") return static_cast<int>(player.heroes.size());
+    if (action == "mx_equip_strengthen_lv") return strongestPiece(player);
+    if (action == "mx_add_friend") return static_cast<int>(friendsOf(player).size());
+    return std::nullopt;
+}
+
+int progressOf(Player& player, const tables::TaskRisk& task) {
+    return standingOf(player, task.cfg_action).value_or(player.state<Adventures>().progress[task.cfg_id]);
 }
 
 p32::task_risk recordOf(Player& player, const tables::TaskRisk& task) {
@@ -126,6 +142,7 @@ void installAdventures(World& world) {
     world.hooks.stagePassed.add([](Player& player, int stageId, int) {
         if (stageId >= FIRST_CAMPAIGN_STAGE) count(player, "mx_battle_zy");
     });
+    world.hooks.deedDone.add([](Player& player, std::string_view action, int) { count(player, action); });
     world.hooks.levelGained.add([](Player& player, int) { tellChanges(player); });
     world.hooks.requestHandled.add([](Player& player, int) { tellChanges(player); });
 }

@@ -233,6 +233,7 @@ void settle(Player& player, const Opponent& opponent, int pos, bool won, const s
     give(player, ESSENCE, essence);
     Standing& standing = standingOf(player);
     if (won) ++standing.attackWins;
+    player.world.hooks.deedDone(player, "mx_battle_pvp", 0);
     Player* defender = opponent.robotGroup == 0 ? player.world.findPlayer(opponent.id) : nullptr;
     if (defender) {
         const int loss = won ? -gain / 2 : 5;
@@ -309,6 +310,7 @@ p23::sc_23003 buyChallenge(Player& player, const p23::cs_23003&) {
     } else {
         ++day.bought;
         answer.set_result(RESULT::OK);
+        player.world.hooks.deedDone(player, "bug_arena_times", 0);
         // After the answer: the client counts the bought challenge on the answer and takes the data as it comes.
         player.world.after(0, [&player] { player.send(arenaData(player)); });
     }

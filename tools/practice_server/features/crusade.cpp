@@ -71,6 +71,7 @@ std::vector<Goods> settle(Player& player, int copy, Result result) {
     Crusade& crusade = player.state<Crusade>();
     crusade.best[copy] = std::max(bestIn(player, copy), result);
     --player.today<CrusadeDay>().triesLeft;
+    player.world.hooks.deedDone(player, "mx_battle_rszt", copy);
     if (player.level() < LEVEL_WITHOUT_COOLDOWN) crusade.cooledAt = player.world.now() + COOLDOWN;
     player.send(infoOf(player));
 

@@ -178,6 +178,7 @@ p14::sc_14022 strengthen(Player& player, const p14::cs_14022& request) {
     if (!step || tries.left < 1) return withResult<p14::sc_14022>(NOT_STRENGTHENED);
     if (!take(player, GOLD, step->cost_copper)) return withResult<p14::sc_14022>(TOO_LITTLE_GOLD);
     --tries.left;
+    player.world.hooks.deedDone(player, "mx_equip_strengthen_cnt", item->templateId);
     if (player.world.random.between(1, 10000) <= step->rate) {
         ++item->strengthenLevel;
         pushItem(player, *item);

@@ -151,6 +151,7 @@ p24::sc_24010 pick(Player& player) {
     answer.set_result(true);
     answer.set_pick_apple(garden.grown);
     give(player, APPLES, garden.grown);
+    player.world.hooks.deedDone(player, "mx_apple_pick", 0);
     gainExp(garden, garden.grown * EXP_AN_APPLE);
     garden.grown = 0;
     if (wasFull) garden.nextAppleAt = player.world.now() + APPLE_SECONDS;

@@ -193,6 +193,7 @@ p33::sc_33105 startWork(Player& player, const p33::cs_33105& request) {
     post->startedAt = player.world.now();
     post->endsAt = post->startedAt + row->work_time;
     pushPost(player, *post);
+    player.world.hooks.deedDone(player, "mx_guild_work", hero->templateId);
     return withResult<p33::sc_33105>(0);
 }
 

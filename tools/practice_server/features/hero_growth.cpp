@@ -219,6 +219,7 @@ void raiseSkill(Player& player, const p17::cs_17012& request) {
         if (slot / 100 == request.skill_id() / 100) slot = request.skill_id();
     }
     finish(RAISED_SKILL);
+    player.world.hooks.deedDone(player, "mx_skill_upgrade", 0);
     player.send(skillsOf(player));
     pushFighter(player, player.self);
 }

@@ -77,6 +77,7 @@ p20::sc_12200 learn(Player& player, const p20::cs_12200& request) {
     if (!hero) return withRet<p20::sc_12200>(NO_SKILL);
     Step step = learnOnce(player, *hero, request.skill_id());
     if (step.result != LEARNED) return withRet<p20::sc_12200>(step.result);
+    player.world.hooks.deedDone(player, "mx_skill_upgrade", hero->templateId);
     pushFighter(player, *hero);
     p20::sc_12200 answer;
     answer.set_ret(LEARNED);
@@ -99,6 +100,7 @@ p20::sc_12201 learnFive(Player& player, const p20::cs_12201& request) {
         }
         if (step.outcome.upgrade() == 1) ++skillId;
         *answer.add_result() = step.outcome;
+        player.world.hooks.deedDone(player, "mx_skill_upgrade", hero->templateId);
     }
     pushFighter(player, *hero);
     answer.set_ret(LEARNED);

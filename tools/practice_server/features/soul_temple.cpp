@@ -130,6 +130,7 @@ void enterFloor(Tower& tower, int layer) {
 }
 
 void onWaveWon(Player& player, int wave, int stars) {
+    player.world.hooks.deedDone(player, "mx_battle_hlsd", wave);
     Tower& tower = towerOf(player);
     int& held = tower.stars[wave - 1];
     const int better = std::clamp(stars, 1, MOST_STARS);

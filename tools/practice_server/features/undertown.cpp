@@ -121,6 +121,7 @@ std::vector<Goods> winCity(Player& leader, const tables::Dungeon& dungeon) {
     earnKindness(inPerson(leader), everyone(leader), KindPlace::UNDERTOWN);
     for (Player* member : inPerson(leader)) {
         member->state<Passed>().city.insert(dungeon.id);
+        member->world.hooks.deedDone(*member, "mx_battle_dungeon", dungeon.id);
         int& used = member->today<CityDay>().used;
         if (used < CITY_AWARDS) {
             ++used;
