@@ -1,3 +1,6 @@
+#include <optional>
+#include <set>
+
 #include "practice_fixture.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/bag.h"
@@ -279,6 +282,52 @@ TEST_F(PracticeSocial, AFriendOfTheListNamesHisGuild) {
     const guild::Guild* guild = guild::guildOf(resident);
     ASSERT_NE(guild, nullptr);
     EXPECT_EQ(entry->guild_name(), guild->name);
+}
+
+// A resident who talks in the world, has just answered, or plays in the player's team is about: the friend list and a
+// search show him online, as the chat and the team show him playing.
+TEST_F(PracticeSocial, AResidentWhoSpeaksOrPlaysInATeamShowsAsOnline) {
+    client.signIn("demo");
+    const auto isOnline = [&](const std::string& name) {
+        const auto& found = client.ask<p10::sc_10016>(10016, "name: '" + name + "'").users();
+        return found.size() == 1 && found[0].online() == 1;
+    };
+    const auto leaveTimeOf = [&](Id64 id) {
+        for (const auto& each : client.ask<p25::sc_25001>(25001).friend_list()) {
+            if (Id64::from(each.friend_id()) == id) return std::optional(each.leave_time());
+        }
+        return std::optional<int>();
+    };
+    clock.advance(120);
+    client.send(18000);
+    std::set<std::string> speakers;
+    for (const auto* push : client.all<p18::sc_18001>()) {
+        if (push->channel() != 1) continue;
+        for (const auto& line : push->chatmessage()) {
+            if (!line.name().empty()) speakers.insert(line.name());  // not the system's news
+        }
+    }
+    ASSERT_FALSE(speakers.empty());
+    for (const std::string& speaker : speakers) EXPECT_TRUE(isOnline(speaker)) << speaker << " talks in the world";
+
+    const auto absent =
+        std::ranges::find_if(residents(world), [&](Player* each) { return leaveTimeOf(each->id).value_or(0) != 0; });
+    ASSERT_NE(absent, residents(world).end()) << "some friend is away";
+    const Player& friendAway = **absent;
+    client.send(18001, "channel: 3 msg: '在吗' user_id " + text(friendAway.id));
+    clock.advance(3);
+    client.settle();
+    ASSERT_EQ(client.last<p18::sc_18001>().chatmessage(0).name(), friendAway.name) << "he answers";
+    EXPECT_EQ(leaveTimeOf(friendAway.id), 0);
+    clock.advance(2 * 3600);
+    EXPECT_NE(leaveTimeOf(friendAway.id), 0) << "and is away again after a while of silence";
+
+    client.send(41002, "type: 2 in_auto_match: 1");
+    clock.advance(3);
+    client.settle();
+    ASSERT_FALSE(client.all<p41::sc_41007>().empty());
+    const std::string mate = client.last<p41::sc_41007>().user_list(0).nickname();
+    EXPECT_TRUE(isOnline(mate)) << mate;
 }
 
 TEST_F(PracticeSocial, ARefusedRingIsRefundedByMailAndTheNewWifeShowsAsMarried) {

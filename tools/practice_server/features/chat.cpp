@@ -5,6 +5,7 @@
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
 #include "practice_server/features/guild_world.h"
+#include "practice_server/rules/circle.h"
 #include "practice_server/rules/portrait.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/rules/team_roster.h"
@@ -169,10 +170,10 @@ void say(Player& player, const p18::cs_18001& request) {
     const Id64 resident = receiver->id;
     world.after(REPLY_SECONDS, [&world, asker, resident] {
         Player* back = world.findPlayer(asker);
-        const Player* from = world.findPlayer(resident);
-        if (back && from)
-            tellPrivately(*back,
-                          lineOf(*from, REPLIES[world.random.between(0, static_cast<int>(std::size(REPLIES)) - 1)]));
+        Player* from = world.findPlayer(resident);
+        if (!back || !from) return;
+        noteSpoken(*from, world.now());
+        tellPrivately(*back, lineOf(*from, REPLIES[world.random.between(0, static_cast<int>(std::size(REPLIES)) - 1)]));
     });
 }
 
@@ -202,13 +203,23 @@ void sendKept(Player& player, const p18::cs_18000&) {
     player.send(push);
 }
 
+/// Only a resident who is about talks in the world, so that his card and the friend list show him online.
+std::vector<Player*> residentsAbout(World& world) {
+    std::vector<Player*> about;
+    for (Player* each : residents(world)) {
+        if (seemsOnline(world, *each)) about.push_back(each);
+    }
+    return about;
+}
+
 void residentTalks(World& world) {
-    const auto& speakers = residents(world);
+    world.after(world.random.between(20, 40), [&world] { residentTalks(world); });
+    const auto speakers = residentsAbout(world);
+    if (speakers.empty()) return;
     const Player& speaker = *speakers[world.random.between(0, static_cast<int>(speakers.size()) - 1)];
     tellAll(world, CHANNEL::WORLD,
             lineOf(speaker, WORLD_TALK[world.random.between(0, static_cast<int>(std::size(WORLD_TALK)) - 1)]),
             [](const Player&) { return true; });
-    world.after(world.random.between(20, 40), [&world] { residentTalks(world); });
 }
 
 void gardenNews(World& world) {
@@ -220,8 +231,8 @@ void gardenNews(World& world) {
 void startTalking(World& world) {
     auto& log = world.state<ChatLog>();
     if (std::exchange(log.residentsTalk, true)) return;
-    const auto& speakers = residents(world);
-    for (std::size_t said = 0; said < std::size(WORLD_TALK); ++said) {
+    const auto speakers = residentsAbout(world);
+    for (std::size_t said = 0; said < std::size(WORLD_TALK) && !speakers.empty(); ++said) {
         Line line = lineOf(*speakers[said % speakers.size()], WORLD_TALK[said]);
         line.set_send_time(world.now() - 60 * static_cast<int>(std::size(WORLD_TALK) - said));
         keep(world, CHANNEL::WORLD, line);

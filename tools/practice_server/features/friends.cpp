@@ -1,6 +1,7 @@
 // Friends: lists, invitations that residents accept, recommendations, the card of any player, his line-up and the
 // heroes on it.
 #include <algorithm>
+#include <optional>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features/guild_world.h"
@@ -32,6 +33,7 @@ constexpr double RESIDENT_ANSWER_SECONDS = 5;
 constexpr std::size_t MOST_RECOMMENDED = 5;
 constexpr int RECOMMEND_LEVELS = 10;
 constexpr int ONLINE_RESIDENTS = 3;
+constexpr int ABOUT_AFTER_SPEAKING = 3600;
 constexpr int ARENA_CUPS_A_LEVEL = 45;
 constexpr std::size_t MOST_FOUND = 10;
 constexpr int LONGEST_NAME = 6;
@@ -116,9 +118,27 @@ bool isFull(Player& player) {
     return static_cast<int>(circleOf(player).friends.size()) >= limitOf(player);
 }
 
-/// Residents never sign in; the first few count as being about.
-bool isAbout(World& world, const Player& player) {
-    if (player.isOnline()) return true;
+/// When a resident last spoke.
+struct Presence {
+    std::optional<int> spokeAt;
+};
+
+bool isInATeamInPerson(Player& player) {
+    const Party& party = player.state<Party>();
+    return party.teamId != 0 && std::ranges::any_of(party.members, [&](const PartyMember& each) {
+               return each.player == &player && !each.mirror;
+           });
+}
+
+bool spokeLately(Player& player) {
+    const auto spokeAt = player.state<Presence>().spokeAt;
+    return spokeAt && player.world.now() - *spokeAt < ABOUT_AFTER_SPEAKING;
+}
+
+/// Residents never sign in; the first few count as being about, and so does one who plays in a team or has lately
+/// spoken.
+bool isAbout(World& world, Player& player) {
+    if (player.isOnline() || isInATeamInPerson(player) || spokeLately(player)) return true;
     const auto& known = residents(world);
     const auto at = std::ranges::find(known, &player);
     return at != known.end() && at - known.begin() < ONLINE_RESIDENTS;
@@ -472,8 +492,13 @@ std::vector<Player*> friendsOf(Player& player) {
     return found;
 }
 
-bool seemsOnline(World& world, const Player& player) {
+bool seemsOnline(World& world, Player& player) {
     return isAbout(world, player);
+}
+
+void noteSpoken(Player& speaker, int at) {
+    auto& spokeAt = speaker.state<Presence>().spokeAt;
+    spokeAt = std::max(spokeAt.value_or(at), at);
 }
 
 void installFriends(World& world) {

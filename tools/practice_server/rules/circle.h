@@ -10,7 +10,9 @@ namespace practice {
 /// In the order in which they became friends.
 std::vector<Player*> friendsOf(Player& player);
 /// Signed in, or one of the residents who count as being about.
-bool seemsOnline(World& world, const Player& player);
+bool seemsOnline(World& world, Player& player);
+/// A resident who speaks at that moment counts as being about for a while after.
+void noteSpoken(Player& speaker, int at);
 /// Null for the single.
 Player* spouseOf(Player& player);
 
