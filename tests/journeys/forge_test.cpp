@@ -1,6 +1,8 @@
 #include "support/app/journey.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "framework/view.h"
 #include "model/compound/compound_routes.h"
@@ -106,6 +108,50 @@ TEST_F(ForgeJourney, StrengthensUpgradesAndWorksTheGems) {
     step(0.5);
     tap("卸下");
     await("the gem taken out", [&] { return worn(1)->enchaseList.size() == 2; });
+}
+
+// The protagonist's power, and the line-up's on the HUD, move by what the card of the piece says: strengthened, with a
+// gem, and changed for another.
+TEST_F(ForgeJourney, ThePowerMovesByWhatThePiecesCardSays) {
+    constexpr int IRON_MAIL = 102002;
+    openForge();
+    const CharacterVO& player = Util::getCharacterVO();
+    const auto expectGainOf = [&](const std::string& deed, int slot, const std::function<void()>& act) {
+        const int card = equipment().getEquipFighting(*worn(slot));
+        const int power = player.estimate();
+        const int team = player.teamEstimate();
+        act();
+        step(1);
+        const int gain = equipment().getEquipFighting(*worn(slot)) - card;
+        EXPECT_NE(gain, 0) << deed;
+        await(deed, [&] { return player.estimate() == power + gain; });
+        EXPECT_EQ(player.teamEstimate(), team + gain) << deed;
+    };
+    tap("ImgCell2");  // the clothes
+    const int level = worn(2)->strengthenLevel;
+    expectGainOf("strengthened", 2, [&] {
+        tap("BtnStrengthen");
+        await("the clothes strengthened", [&] { return worn(2)->strengthenLevel == level + 1; });
+    });
+    tap("宝石");
+    step(1);
+    tap("ImgCell1");  // the weapon, with two gems
+    step(1);
+    expectGainOf("a gem inlaid", 1, [&] {
+        tap("StonePos3");
+        awaitView(GEMSTONE_BAG_VIEW.name);
+        step(1);
+        tap("1级攻击宝石");
+        await("the gem inlaid", [&] { return worn(1)->enchaseList.size() == 3; });
+    });
+    tap("穿戴");
+    step(1);
+    tap("ImgCell2");
+    step(1);
+    expectGainOf("changed for the iron mail", 2, [&] {
+        tapInRow("精铁战甲", "BtnPutOn");
+        await("the iron mail worn", [&] { return worn(2)->templateId == IRON_MAIL; });
+    });
 }
 
 TEST_F(ForgeJourney, DressesAHeroPickedByHisHeadAndTheFashions) {

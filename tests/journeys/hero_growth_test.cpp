@@ -256,6 +256,29 @@ TEST_F(HeroGrowthJourney, FeedsAHeroToItsCapAndEvolvesIt) {
     EXPECT_FALSE(EVOLUTION_VIEW.find<EvolutionView>()->isWaiting());
 }
 
+// The levels that potions bring raise the hero's power by what the tab promised.
+TEST_F(HeroGrowthJourney, TheLevelsRaiseThePowerByWhatTheTabPromised) {
+    openTheHeroScreen();
+    tapHeadWhere(isFreePurple);
+    const Id64 id = screen().heroId();
+    const int level = heroes().getHeroById(id)->level;
+    const int power = heroes().getHeroById(id)->estimate;
+    tap("升级");
+    awaitView(LEVEL_UP_VIEW.name);
+    step(1);
+    auto* levelUp = LEVEL_UP_VIEW.find<LevelUpView>();
+    for (int position = 1; position <= 3; ++position) tapPotion(*levelUp, position);
+    const auto shown = [&](const char* name) {
+        return levelUp->child<pf::Label>(std::string("frame/") + name)->text();
+    };
+    const std::string levels = shown("levelAdd");
+    const std::string promised = shown("powerAdd");
+    ASSERT_THAT(levels, testing::StartsWith("+"));
+    pilot::tap("upgradeBtn");
+    await("the levels", [&] { return heroes().getHeroById(id)->level == level + std::stoi(levels.substr(1)); });
+    EXPECT_EQ("+" + std::to_string(heroes().getHeroById(id)->estimate - power), promised);
+}
+
 // The fusing effects, then the bar running through the levels gained; a potion waits meanwhile, and a tap on the tab
 // ends the bar at once.
 TEST_F(HeroGrowthJourney, FeedsAPurpleHeroAndPlaysTheBarThroughTheLevelsGained) {

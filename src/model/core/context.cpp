@@ -7,12 +7,12 @@
 #include "framework/util/math.h"
 #include "framework/util/strings.h"
 #include "model/core/constants.h"
-#include "model/core/formula.h"
 #include "model/core/texts.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
 #include "platform/render/pictures.h"
+#include "tables/formula.h"
 #include "tables/t_career_template_table.h"
 #include "tables/t_race_template_table.h"
 #include "tables/t_skill_template_table.h"
@@ -192,7 +192,7 @@ std::string attrNameToValue(std::string formula, const FormulaValues& values) {
 
 double getSkillEstimate(int skillId, const FormulaValues& values) {
     const tables::Cell& estimate = tables::get(&tables::SkillTemplate::id, skillId).estimate_calc;
-    if (estimate.isText()) return fw::round(evaluateArithmetic(attrNameToValue(estimate.text(), values)));
+    if (estimate.isText()) return fw::round(tables::evaluateArithmetic(attrNameToValue(estimate.text(), values)));
     return estimate.toNumber().value_or(0);
 }
 

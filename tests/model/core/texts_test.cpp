@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "model/core/context.h"
-#include "model/core/formula.h"
 #include "model/core/lang.h"
 #include "model/core/markup.h"
 #include "model/core/new_lang.h"
 #include "model/core/word_filter.h"
 #include "support/model/model_test.h"
+#include "tables/formula.h"
 
 namespace gm {
 namespace {
@@ -16,6 +16,7 @@ namespace {
 using Common::Lang;
 using Common::TextRun;
 using namespace testing;
+using tables::evaluateArithmetic;
 
 TEST(TextFormat, FillsSlotsInOrder) {
     EXPECT_EQ(formatText("%s %d/%i %02d %.1f%% 5%", {"a", 7, "8", 3.9, 2.25, "spare"}), "a 7/8 03 2.2% 5%");

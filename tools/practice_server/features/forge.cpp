@@ -1,9 +1,11 @@
 // The forge: wearing and taking off equipment and fashions, strengthening, tier upgrades and gems.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/bag.h"
+#include "practice_server/rules/equipment.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
 #include "protocol/p14.pb.h"
@@ -64,13 +66,16 @@ const tables::ItemTemplate* kindOf(const Player& player, int templateId) {
     return player.world.data.find(&tables::ItemTemplate::template_id, templateId);
 }
 
-const tables::EquipTemplate* equipRow(const Player& player, const Item& item) {
-    const tables::EquipTemplate* first = nullptr;
-    for (const auto* row : player.world.data.where(&tables::EquipTemplate::template_id, item.templateId)) {
-        if (row->base_quality == item.quality) return row;
-        if (!first) first = row;
-    }
-    return first;
+/// The power of whoever wears a piece moves with it.
+void pushWearer(Player& player, ItemPlace place, Id64 wearer) {
+    if (place == ItemPlace::WornByProtagonist) return pushFighter(player, player.self);
+    if (const Hero* hero = place == ItemPlace::WornByHero ? findHero(player, wearer) : nullptr)
+        pushFighter(player, *hero);
+}
+
+void pushPiece(Player& player, const Item& item) {
+    pushItem(player, item);
+    pushWearer(player, item.place, item.wearer);
 }
 
 bool isPiece(const Player& player, const Item& item) {
@@ -91,9 +96,10 @@ int wearerLevel(Player& player, const Item& item) {
 }
 
 void takeOff(Player& player, Item& item) {
-    item.place = ItemPlace::Bag;
-    item.wearer = {};
+    const ItemPlace place = std::exchange(item.place, ItemPlace::Bag);
+    const Id64 wearer = std::exchange(item.wearer, {});
     pushItem(player, item);
+    pushWearer(player, place, wearer);
 }
 
 /// What the wearer has on in that sub-category.
@@ -111,7 +117,7 @@ void wear(Player& player, Item& item, ItemPlace place, Id64 wearer) {
     if (Item* old = wornIn(player, place, wearer, slot)) takeOff(player, *old);
     item.place = place;
     item.wearer = wearer;
-    pushItem(player, item);
+    pushPiece(player, item);
 }
 
 bool isDeployed(const Player& player, Id64 heroId) {
@@ -169,7 +175,7 @@ p14::sc_14022 strengthen(Player& player, const p14::cs_14022& request) {
     Item* item = findItem(player, Id64::from(request.equip_id()));
     if (!item || item->amount < 1) return withResult<p14::sc_14022>(NO_PIECE);
     if (!isPiece(player, *item)) return withResult<p14::sc_14022>(NOT_STRENGTHENED);
-    const auto* row = equipRow(player, *item);
+    const auto* row = equipRowOf(player.world, *item);
     if (!row || item->strengthenLevel >= row->max_strengthen_level) return withResult<p14::sc_14022>(AT_THE_TOP);
     const int slot = kindOf(player, item->templateId)->sub_category_id;
     const auto* step = player.world.data.find(&tables::EquipStrengthen::equip_place, slot,
@@ -181,7 +187,7 @@ p14::sc_14022 strengthen(Player& player, const p14::cs_14022& request) {
     player.world.hooks.deedDone(player, "mx_equip_strengthen_cnt", item->templateId);
     if (player.world.random.between(1, 10000) <= step->rate) {
         ++item->strengthenLevel;
-        pushItem(player, *item);
+        pushPiece(player, *item);
     }
     return withResult<p14::sc_14022>(STRENGTHENED);
 }
@@ -199,7 +205,7 @@ p14::sc_14024 upgrade(Player& player, const p14::cs_14024& request) {
     if (!take(player, cost)) return withResult<p14::sc_14024>(TOO_FEW_MATERIALS);
     item->templateId = row->new_equip_id;
     item->quality = row->new_quality;
-    pushItem(player, *item);
+    pushPiece(player, *item);
     return withResult<p14::sc_14024>(UPGRADED);
 }
 
@@ -232,7 +238,7 @@ p14::sc_14050 inlay(Player& player, const p14::cs_14050& request) {
     if (!stone || stone->place != ItemPlace::Bag) return withResult<p14::sc_14050>(NO_GEM);
     const auto* gem = gemRow(player, stone->templateId);
     if (!gem || kindOf(player, stone->templateId)->category_id != GEM) return withResult<p14::sc_14050>(NOT_A_GEM);
-    const auto* row = equipRow(player, *piece);
+    const auto* row = equipRowOf(player.world, *piece);
     const int pos = request.pos();
     const int pieceLevel = kindOf(player, piece->templateId)->need_level;
     if (!row || pos < 1 || pos > GEM_SLOTS || pieceLevel < slotOpensAt(pos) || gem->level > gemCapFor(pieceLevel))
@@ -252,7 +258,7 @@ p14::sc_14050 inlay(Player& player, const p14::cs_14050& request) {
     }
     piece->gems.push_back({pos, stone->templateId});
     consume(player, *stone, 1);
-    pushItem(player, *piece);
+    pushPiece(player, *piece);
     return withResult<p14::sc_14050>(INLAID);
 }
 
@@ -265,7 +271,7 @@ p14::sc_14051 takeOutGem(Player& player, const p14::cs_14051& request) {
     if (freeCells(player) < 1 && countOf(player, gem->templateId) == 0) return withResult<p14::sc_14051>(GEM_BAG_FULL);
     give(player, gem->templateId);
     piece->gems.erase(gem);
-    pushItem(player, *piece);
+    pushPiece(player, *piece);
     return withResult<p14::sc_14051>(GEM_DONE);
 }
 
@@ -292,7 +298,7 @@ p14::sc_14061 raiseGem(Player& player, const p14::cs_14061& request) {
     const auto wanted = (ratio - 1) * static_cast<int64_t>(std::pow(ratio, row->level - 1));
     if (weight != wanted || !take(player, cost)) return withResult<p14::sc_14061>(GEM_REFUSED);
     gem->templateId = next->id;
-    pushItem(player, *piece);
+    pushPiece(player, *piece);
     return withResult<p14::sc_14061>(GEM_DONE);
 }
 
@@ -378,7 +384,7 @@ void dressVeteran(Player& player) {
             const auto* upgrade = player.world.data.find(&tables::EquipUpgrade::equip_id, piece->templateId);
             piece->strengthenLevel = rising && upgrade ? upgrade->min_strengthen_level : 12 - 3 * rank;
             const int cap = gemCapFor(kindOf(player, piece->templateId)->need_level);
-            const int maxGems = equipRow(player, *piece) ? equipRow(player, *piece)->max_enchase : 0;
+            const int maxGems = equipRowOf(player.world, *piece) ? equipRowOf(player.world, *piece)->max_enchase : 0;
             for (int gemSlot = 1; gemSlot <= std::min(maxGems, rank == 0 ? 2 : 1); ++gemSlot) {
                 if (const int gem = gemFor(player, gemSlot + slot % 3, cap - 1)) piece->gems.push_back({gemSlot, gem});
             }

@@ -1,18 +1,27 @@
 #include "practice_server/rules/attributes.h"
 
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "practice_server/core/world.h"
+#include "practice_server/rules/equipment.h"
 #include "practice_server/rules/heroes.h"
+#include "tables/formula.h"
 #include "tables/t_partner_growth_table.h"
 #include "tables/t_partner_star_quality_attr_table.h"
+#include "tables/t_partner_template_table.h"
 #include "tables/t_player_growup_table.h"
 #include "tables/t_player_star_quality_attr_table.h"
+#include "tables/t_skill_template_table.h"
 
 namespace practice {
 namespace {
 
-constexpr int POWER_OF_A_SKILL_LEVEL = 20;
+constexpr int PHYSICAL_ATTACK = 1;
 
 int grown(const Hero& fighter, double perLevel, int atLevelZero) {
     return static_cast<int>(std::lround(fighter.level * perLevel)) + atLevelZero;
@@ -69,12 +78,85 @@ Attributes heroGrowth(const Player& player, const Hero& hero) {
                                             &Bonus::quality, hero.quality));
 }
 
-/// The client's weights, with a flat share for each skill level.
-int weigh(const Attributes& values, const Hero& fighter) {
-    double power = std::max(values.patk, values.matk) / 3.0 + values.hp / 9.0 + (values.pdef + values.mdef) / 6.0 +
+/// The name of an attribute in a skill's power formula.
+std::optional<int> valueNamed(std::string_view name, const Attributes& values, bool countsMagic) {
+    if (name == "patk") return values.patk;
+    if (name == "matk") return countsMagic ? values.matk : 0;
+    if (name == "hp") return values.hp;
+    if (name == "pdef") return values.pdef;
+    if (name == "mdef") return values.mdef;
+    if (name == "crit") return values.crit;
+    if (name == "re_crit") return values.critResistance;
+    if (name == "block") return values.block;
+    if (name == "re_block") return values.blockBreak;
+    return std::nullopt;
+}
+
+/// The formula with each attribute's name replaced by its value; a name that is no attribute throws.
+std::string boundFormula(std::string_view formula, const Attributes& values, bool countsMagic) {
+    std::string bound;
+    for (std::size_t at = 0; at < formula.size();) {
+        const auto isNameCharacter = [&](std::size_t i) { return std::isalpha(formula[i]) || formula[i] == '_'; };
+        if (!isNameCharacter(at)) {
+            bound += formula[at++];
+            continue;
+        }
+        std::size_t end = at;
+        while (end < formula.size() && isNameCharacter(end)) ++end;
+        const auto value = valueNamed(formula.substr(at, end - at), values, countsMagic);
+        if (!value) throw std::runtime_error("no attribute in the power formula " + std::string(formula));
+        bound += "(" + std::to_string(*value) + ")";
+        at = end;
+    }
+    return bound;
+}
+
+/// As the client reckons it: a number as it stands, a formula over the attributes rounded half up, nothing else 0.
+double skillPower(World& world, int skillId, const Attributes& values, bool countsMagic) {
+    const auto* row = world.data.find(&tables::SkillTemplate::id, skillId);
+    if (!row) return 0;
+    const tables::Cell& estimate = row->estimate_calc;
+    if (estimate.isText()) {
+        return std::floor(tables::evaluateArithmetic(boundFormula(estimate.text(), values, countsMagic)) + 0.5);
+    }
+    return estimate.toNumber().value_or(0);
+}
+
+/// The protagonist's skills count as they stand on his bar, a hero's all that he has learned.
+std::vector<int> countedSkills(const Player& player, const Hero& fighter) {
+    std::vector<int> ids;
+    if (fighter.isProtagonist()) {
+        for (const int slot : player.skillBar) {
+            if (slot != 0) ids.push_back(slot);
+        }
+    } else {
+        for (const Skill& skill : fighter.skills) ids.push_back(skill.id);
+    }
+    return ids;
+}
+
+/// The protagonist fights with physical attack, a hero with that of his kind.
+bool usesMagic(const Player& player, const Hero& fighter) {
+    if (fighter.isProtagonist()) return false;
+    const auto* kind = player.world.data.find(&tables::PartnerTemplate::id, fighter.templateId);
+    return kind && kind->attack_type != PHYSICAL_ATTACK;
+}
+
+/// The client's weights of the attributes, and the power of the skills against them.
+int weigh(const Player& player, const Attributes& values, const Hero& fighter) {
+    const bool magic = usesMagic(player, fighter);
+    double power = (magic ? values.matk : values.patk) / 3.0 + values.hp / 9.0 + (values.pdef + values.mdef) / 6.0 +
                    (values.crit + values.critResistance + values.block + values.blockBreak) / 17.0;
-    for (const Skill& skill : fighter.skills) power += skill.level() * POWER_OF_A_SKILL_LEVEL;
-    return static_cast<int>(std::lround(power));
+    for (const int skillId : countedSkills(player, fighter))
+        power += skillPower(player.world, skillId, values, !fighter.isProtagonist());
+    return static_cast<int>(std::floor(power + 0.5));
+}
+
+/// With what features add, but without equipment, which counts by its cards.
+Attributes ownAttributes(Player& player, const Hero& fighter) {
+    Attributes values = baseAttributes(player, fighter);
+    player.world.hooks.addBonuses(player, fighter, values);
+    return values;
 }
 
 }  // namespace
@@ -90,17 +172,27 @@ Attributes baseAttributes(const Player& player, const Hero& fighter) {
 }
 
 Attributes attributesOf(Player& player, const Hero& fighter) {
-    Attributes values = baseAttributes(player, fighter);
-    player.world.hooks.addBonuses(player, fighter, values);
+    Attributes values = ownAttributes(player, fighter);
+    const Attributes worn = wornAttributes(player, fighter);
+    values.patk += worn.patk;
+    values.matk += worn.matk;
+    values.pdef += worn.pdef;
+    values.mdef += worn.mdef;
+    values.hp += worn.hp;
+    values.crit += worn.crit;
+    values.critResistance += worn.critResistance;
+    values.block += worn.block;
+    values.blockBreak += worn.blockBreak;
+    values.speed += worn.speed;
     return values;
 }
 
-int basePower(const Player& player, const Hero& fighter) {
-    return weigh(baseAttributes(player, fighter), fighter);
+int basePower(Player& player, const Hero& fighter) {
+    return weigh(player, ownAttributes(player, fighter), fighter);
 }
 
 int powerOf(Player& player, const Hero& fighter) {
-    return weigh(attributesOf(player, fighter), fighter);
+    return basePower(player, fighter) + wornPower(player, fighter);
 }
 
 int teamPower(Player& player) {

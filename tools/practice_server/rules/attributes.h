@@ -7,10 +7,12 @@ namespace practice {
 
 /// From level, star, quality and training alone.
 Attributes baseAttributes(const Player& player, const Hero& fighter);
-/// With whatever features add through the `addBonuses` hook.
+/// With whatever features add through the `addBonuses` hook, and what the fighter wears.
 Attributes attributesOf(Player& player, const Hero& fighter);
 
-int basePower(const Player& player, const Hero& fighter);
+/// As the client weighs it: the attributes without equipment, and the skills against them.
+int basePower(Player& player, const Hero& fighter);
+/// The base power and each worn piece's power as its card shows it.
 int powerOf(Player& player, const Hero& fighter);
 /// The sum over the default line-up.
 int teamPower(Player& player);

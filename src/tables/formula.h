@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-namespace gm {
+namespace tables {
 
 /// The value of an expression of numbers, + - * / and parentheses. Anything else, or a division by zero, throws.
 double evaluateArithmetic(std::string_view expression);
 
-}  // namespace gm
+}  // namespace tables

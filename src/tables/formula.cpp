@@ -1,4 +1,4 @@
-#include "model/core/formula.h"
+#include "tables/formula.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "platform/base/error.h"
 
-namespace gm {
+namespace tables {
 namespace {
 
 class Parser {
@@ -98,4 +98,4 @@ double evaluateArithmetic(std::string_view expression) {
     return Parser(expression).evaluate();
 }
 
-}  // namespace gm
+}  // namespace tables
