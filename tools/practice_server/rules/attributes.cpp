@@ -152,13 +152,6 @@ int weigh(const Player& player, const Attributes& values, const Hero& fighter) {
     return static_cast<int>(std::floor(power + 0.5));
 }
 
-/// With what features add, but without equipment, which counts by its cards.
-Attributes ownAttributes(Player& player, const Hero& fighter) {
-    Attributes values = baseAttributes(player, fighter);
-    player.world.hooks.addBonuses(player, fighter, values);
-    return values;
-}
-
 }  // namespace
 
 Attributes baseAttributes(const Player& player, const Hero& fighter) {
@@ -172,23 +165,13 @@ Attributes baseAttributes(const Player& player, const Hero& fighter) {
 }
 
 Attributes attributesOf(Player& player, const Hero& fighter) {
-    Attributes values = ownAttributes(player, fighter);
-    const Attributes worn = wornAttributes(player, fighter);
-    values.patk += worn.patk;
-    values.matk += worn.matk;
-    values.pdef += worn.pdef;
-    values.mdef += worn.mdef;
-    values.hp += worn.hp;
-    values.crit += worn.crit;
-    values.critResistance += worn.critResistance;
-    values.block += worn.block;
-    values.blockBreak += worn.blockBreak;
-    values.speed += worn.speed;
+    Attributes values = baseAttributes(player, fighter);
+    player.world.hooks.addBonuses(player, fighter, values);
     return values;
 }
 
 int basePower(Player& player, const Hero& fighter) {
-    return weigh(player, ownAttributes(player, fighter), fighter);
+    return weigh(player, attributesOf(player, fighter), fighter);
 }
 
 int powerOf(Player& player, const Hero& fighter) {

@@ -19,22 +19,21 @@ using Amounts = std::vector<std::pair<std::string, double>>;
 struct Name {
     std::string_view longName;
     std::string_view code;
-    int Attributes::*field;
 };
 
 constexpr Name NAMES[] = {
-    {"hp", "hp", &Attributes::hp},
-    {"physical_defence", "pdef", &Attributes::pdef},
-    {"magical_defence", "mdef", &Attributes::mdef},
-    {"attack_ad", "patk", &Attributes::patk},
-    {"attack_ap", "matk", &Attributes::matk},
-    {"critical", "crit", &Attributes::crit},
-    {"reduce_critical", "re_crit", &Attributes::critResistance},
-    {"block", "block", &Attributes::block},
-    {"reduce_block", "re_block", &Attributes::blockBreak},
+    {"hp", "hp"},
+    {"physical_defence", "pdef"},
+    {"magical_defence", "mdef"},
+    {"attack_ad", "patk"},
+    {"attack_ap", "matk"},
+    {"critical", "crit"},
+    {"reduce_critical", "re_crit"},
+    {"block", "block"},
+    {"reduce_block", "re_block"},
 };
 
-/// What a gem's plain attack adds to: either attack, whichever the fighter uses.
+/// A gem's card counts its plain attack, a piece's its physical attack.
 constexpr std::string_view PLAIN_ATTACK = "attack";
 
 const Name* nameOf(std::string_view key) {
@@ -85,18 +84,6 @@ std::set<int> gemKinds(const Item& item) {
     return kinds;
 }
 
-void addAmounts(Attributes& values, const Amounts& amounts, double times = 1) {
-    for (const auto& [key, amount] : amounts) {
-        const auto added = static_cast<int>(std::lround(amount * times));
-        if (key == PLAIN_ATTACK) {
-            values.patk += added;
-            values.matk += added;
-        } else if (const Name* name = nameOf(key)) {
-            values.*name->field += added;
-        }
-    }
-}
-
 }  // namespace
 
 const tables::EquipTemplate* equipRowOf(World& world, const Item& item) {
@@ -116,18 +103,6 @@ std::vector<const Item*> wornBy(const Player& player, const Hero& fighter) {
         if (isOn) worn.push_back(&item);
     }
     return worn;
-}
-
-Attributes wornAttributes(const Player& player, const Hero& fighter) {
-    Attributes values;
-    for (const Item* item : wornBy(player, fighter)) {
-        if (const auto* row = equipRowOf(player.world, *item)) {
-            addAmounts(values, amountsOf(row->base_attr));
-            addAmounts(values, amountsOf(row->strengthen_attr), item->strengthenLevel);
-        }
-        for (const int gem : gemKinds(*item)) addAmounts(values, effectsOf(player.world, gem));
-    }
-    return values;
 }
 
 int powerOfPiece(World& world, const Item& item) {

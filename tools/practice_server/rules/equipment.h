@@ -1,4 +1,4 @@
-// What the equipment that a fighter wears adds: attributes to his own, and power as each piece's card shows it.
+// What the equipment that a fighter wears adds to his power: each piece's power as its card shows it.
 #pragma once
 
 #include "practice_server/core/player.h"
@@ -14,9 +14,6 @@ const tables::EquipTemplate* equipRowOf(World& world, const Item& item);
 
 /// The pieces and fashions that the fighter has on.
 std::vector<const Item*> wornBy(const Player& player, const Hero& fighter);
-
-/// Strengthening and gems included.
-Attributes wornAttributes(const Player& player, const Hero& fighter);
 
 /// The sum of the pieces' powers, each whole as its card shows it: its attributes at its strengthening, and its gems.
 int wornPower(const Player& player, const Hero& fighter);
