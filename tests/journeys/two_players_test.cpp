@@ -191,7 +191,7 @@ TEST_F(TwoPlayers, FormATeamByAFriendsInvitationAndOneFindsTheOtherInTheRankList
     first.awaitView(RANK_VIEW);
     first.tap("战力榜");
     first.awaitText(SECOND_NAME);
-    EXPECT_TRUE(showsRow(first, {"我的排名：", "4"})) << "below two residents and the stronger second player";
+    EXPECT_TRUE(showsRow(first, {"我的排名：", "2"})) << "below the stronger second player, whose equipment counts";
 }
 
 // The leader hands the lead to the member who joined, and the new leader sends him out: both screens follow. The one
