@@ -356,10 +356,8 @@ std::string FriendHeroInfoView::showEquipment(const p10::sc_10015& detail, std::
 }
 
 bool FriendHeroInfoView::isMarried() const {
-    // The pair stands only for a spouse id whose halves are both set.
-    if (!_summary || !_summary->has_couple()) return false;
-    const Id64 spouse = Id64::from(_summary->couple().id());
-    return spouse.high != 0 && spouse.low != 0;
+    // As for the marriage record: an id names a spouse unless both its halves are 0, and most ids have a high of 0.
+    return _summary && _summary->has_couple() && !Id64::from(_summary->couple().id()).isZero();
 }
 
 void FriendHeroInfoView::showModel(bool protagonist, const std::string& model) {

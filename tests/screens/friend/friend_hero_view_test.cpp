@@ -113,13 +113,13 @@ TEST_F(FriendHeroView, ATappedHeroIsAskedForAndDrawnWithItsOwnGrade) {
     EXPECT_FALSE(isShown(view, "bg/frame/detail/frame/skillPanel/skill1"));
 }
 
-// A spouse id with a zero half counts as single.
-TEST_F(FriendHeroView, OnlyASpouseIdWithBothHalvesSetStandsThePairBeside) {
+// Player ids mostly have a high half of 0: only an id whose halves are both 0 is single.
+TEST_F(FriendHeroView, ASpouseIdWithAnyHalfSetStandsThePairBeside) {
     const std::pair<std::string, bool> cases[] = {
         {"", false},
         {R"(couple { id { high: 0 low: 0 } name: "无" })", false},
-        {R"(couple { id { high: 0 low: 55 } name: "良人" sex: 1 career: 4 star: 1 })", false},
-        {R"(couple { id { high: 3 low: 0 } name: "良人" sex: 1 career: 4 star: 1 })", false},
+        {R"(couple { id { high: 0 low: 55 } name: "良人" sex: 1 career: 4 star: 1 })", true},
+        {R"(couple { id { high: 3 low: 0 } name: "良人" sex: 1 career: 4 star: 1 })", true},
         {R"(couple { id { high: 3 low: 55 } name: "良人" sex: 1 career: 4 star: 1 })", true},
     };
     for (const auto& [couple, married] : cases) {
