@@ -10,6 +10,7 @@
 #include "screens/battle/events/panel_event.h"
 #include "screens/battle/panels/trusteeship_views.h"
 #include "support/app/battle_journey.h"
+#include "support/app/party_journey.h"
 #include "support/battle/battle_units.h"
 
 namespace gm {
@@ -110,6 +111,17 @@ GALLERY(BATTLE_RESULT_VIEW_NAME) {
     const auto reward = [](auto&, auto&) { return std::vector<practice::Goods>{{302001, 3}, {400001, 1}, {1, 5000}}; };
     test::startBattle(*this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .onEnd = reward});
     awaitView(BATTLE_RESULT_VIEW_NAME, 60);
+    closes = false;
+}
+
+// A won combat of the dark abyss, whose reward a triple-reward point makes three times as large.
+GALLERY(BATTLE_RESULT_VIEW_NAME, "abyss") {
+    fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
+    test::leadTwoResidents(*this);
+    HERO_ROAD_VIEW.open({10101});
+    step(1);
+    tap("generalImg");
+    awaitView(BATTLE_RESULT_VIEW_NAME, 180);
     closes = false;
 }
 

@@ -71,6 +71,12 @@ TEST_F(DungeonJourney, ATeamWinsACombatOfTheAbyssGoesOnAndLeaves) {
     step(1);
     tap("generalImg");
     awaitText("黑暗深渊第二层 怪物1");
+    const int64_t gold = practice::countOf(self(), practice::GOLD);
+    awaitView(BATTLE_RESULT_VIEW_NAME, 180);
+    step(2);
+    // Each award shows once, with what the purse got: a tripled reward too.
+    const std::string gained = std::to_string(practice::countOf(self(), practice::GOLD) - gold);
+    EXPECT_EQ(std::ranges::count(pilot::visibleTexts(), gained), 1) << gained;
     closeResult(180);
     tap("challengeBtn");
     awaitText("黑暗深渊第二层 怪物2", 30);

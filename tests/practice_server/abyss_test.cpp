@@ -1,9 +1,12 @@
 // The dark abyss on the practice server: a team of three goes in, its leader fights, and every member is rewarded.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "practice_fixture.h"
+#include "practice_server/rules/goods.h"
 #include "practice_server/rules/kindness.h"
 #include "practice_server/rules/party.h"
 #include "protocol/p13.pb.h"
@@ -13,7 +16,10 @@
 namespace practice {
 namespace {
 
+using testing::_;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Pair;
 
 constexpr char FIRST_FLOOR[] = "dup_id: 10001";
 
@@ -76,6 +82,25 @@ TEST_F(PracticeAbyss, AWonCombatRewardsEveryMemberAndTheDoorLeadsToTheNext) {
     EXPECT_EQ(moved.result(), 0);
     EXPECT_EQ(moved.move_type(), 2);
     EXPECT_EQ(moved.combat().index(), 2U);
+}
+
+TEST_F(PracticeAbyss, ATripledRewardListsEachThingOnceWithWhatThePurseGets) {
+    Player& player = client.signIn("demo");
+    ASSERT_EQ(formTeam(player).size(), 3U);
+    ASSERT_EQ(client.ask<p43::sc_43001>(43001, FIRST_FLOOR).result(), 0);
+    const int64_t gold = countOf(player, GOLD);
+    const p13::sc_13003& verdict = fightTheCombat();
+    ASSERT_EQ(verdict.result(), 1);
+    ASSERT_EQ(client.last<p43::sc_43014>().exp_point(), 299) << "the reward is tripled";
+
+    std::map<uint32_t, int> listed;
+    for (const auto& award : verdict.items()) listed[award.item_id().low()] += 1;
+    EXPECT_THAT(listed, Each(Pair(_, 1)));
+    ASSERT_TRUE(listed.contains(GOLD));
+    const auto goldAward =
+        std::ranges::find_if(verdict.items(), [](const auto& a) { return a.item_id().low() == GOLD; });
+    EXPECT_EQ(countOf(player, GOLD) - gold, goldAward->count());
+    EXPECT_EQ(goldAward->count() % 3, 0);
 }
 
 TEST_F(PracticeAbyss, TriplePointsAreSpentUnlessFrozenAndTheWeeksLimitsComeBackOnMonday) {

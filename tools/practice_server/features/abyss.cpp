@@ -163,12 +163,12 @@ std::vector<Goods> reward(Player& member, const tables::HeroRoad& level, bool is
     writeLevel(member, level.id, *push.mutable_dup());
     push.set_award_times(week.awardsLeft);
     member.send(push);
-    std::vector<Goods> given;
-    if (!isRewarded) return given;
-    for (int times = timesOfReward(member); times > 0; --times) {
-        const std::vector<Goods> drop = giveDrop(member, level.drop);
-        given.insert(given.end(), drop.begin(), drop.end());
-    }
+    if (!isRewarded) return {};
+    // A tripled reward is one roll of the drop, each thing three times over: the victory screen lists it once.
+    std::vector<Goods> given = rollDrop(member.world, level.drop);
+    const int times = timesOfReward(member);
+    for (Goods& each : given) each.count *= times;
+    give(member, given);
     return given;
 }
 
