@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "framework/game/state.h"
 #include "framework/runtime.h"
@@ -69,7 +70,7 @@ public:
 
         parent.addChild(getLayer(), zOrder);
         fw::currentState().appendEntry(shared_from_this());
-        fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);  // they would float over its text
+        holdGains(true);
         every(0, &Box::unlistWhenOrphaned);
         Util::runPopupAnimation(_container, makeHandle([this] { _opening = false; }));
     }
@@ -87,6 +88,11 @@ public:
 
 private:
     int buttonCount() const { return static_cast<int>(_request.buttons.size()); }
+
+    /// The gains would float over the box's text: they wait while it is open.
+    void holdGains(bool hold) {
+        if (std::exchange(_holdsGains, hold) != hold) fw::getDataProxy<Pack::PackDataProxy>().holdGets(hold);
+    }
 
     void showBody() {
         const auto label = _fg->child<pf::Label>("lbl_text");
@@ -194,7 +200,7 @@ private:
 
     void unlist() {
         if (hasEnded()) return;
-        fw::getDataProxy<Pack::PackDataProxy>().holdGets(false);
+        holdGains(false);
         fw::Runtime::current().releaseLater(shared_from_this());
         fw::currentState().removeEntry(shared_from_this());
         getLayer()->removeFromParent();
@@ -210,6 +216,7 @@ private:
     RichTextPtr _richText;
     bool _opening = true;
     bool _closing = false;
+    bool _holdsGains = false;
     std::shared_ptr<Box> _leaving;
 };
 

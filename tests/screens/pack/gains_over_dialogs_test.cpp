@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "framework/game/game_plugin.h"
+#include "model/core/constants.h"
 #include "model/core/feature_links.h"
 #include "model/core/prompts.h"
 #include "model/dungeons/dungeons_routes.h"
@@ -64,6 +66,17 @@ TEST_F(GainsOverDialogs, GainedItemsFloatOnlyAfterTheDialogHasGone) {
         EXPECT_TRUE(floated) << dialog.dialog;
         step(2);
     }
+}
+
+// A box that goes with its state, as the game restarts under it, holds nothing any more.
+TEST_F(GainsOverDialogs, ABoxThatGoesWithItsStateLetsTheGainsGo) {
+    prompts().ask("确定要离开矿区吗？", [] {});
+    step(0.5);
+    fw::GamePlugin::getInstance().changeState(STATE_NAME::STATE_MAIN);
+    step(1);
+    featureLinks().showGain(GEM, 1);
+    step(1.2);
+    EXPECT_TRUE(showsText("获得" + Pack::CheckItem::checkName(GEM)));
 }
 
 }  // namespace
