@@ -18,10 +18,11 @@ constexpr double HEAD_STEP = 87;
 constexpr double HEAD_SCALE = 0.9;
 constexpr int CATCHER_ORDER = -1;
 
-/// A strip head: no corner number, stars or cross-server badge; the away caption follows the member, and a tap opens
-/// his menu.
-std::unique_ptr<TeamMemberIcon> createPlayerIcon(const UserPtr& user, pf::Node& parent, pf::Vec2 at) {
-    auto head = std::make_unique<TeamMemberIcon>(user, nullptr, true);
+/// A strip head: no corner number, stars or cross-server badge; the away caption follows the member, a tap opens his
+/// menu, and the head blinks with his units while the leader drags one of them.
+std::unique_ptr<TeamMemberIcon> createPlayerIcon(const UserPtr& user, const TeamPtr& team, pf::Node& parent,
+                                                 pf::Vec2 at) {
+    auto head = std::make_unique<TeamMemberIcon>(user, team, true);
     head->setQuality(user->quality);
     head->setText(teamText(AWAY_CAPTION));
     head->setTeamLeader(user->isLeader());
@@ -117,7 +118,7 @@ void MyTeamPlugin::showHeads(const TeamPtr& team) {
     // The heads stand in a row from the layout's mark.
     pf::Vec2 at = _strip->child("firstHead")->position();
     for (const UserPtr& user : team->userList()) {
-        _heads.push_back(createPlayerIcon(user, *_strip, at));
+        _heads.push_back(createPlayerIcon(user, _team, *_strip, at));
         at.x += HEAD_STEP;
     }
     _alone->setVisible(team->userList->size() <= 1);

@@ -12,6 +12,7 @@ namespace {
 constexpr int MARK_ORDER = Util::UIItemIcon::ORDER::STAR;
 constexpr double CAPTION_FONT = 22;
 constexpr double CAPTION_DROP = 15;
+constexpr pf::Vec2 CAPTION_MARGIN{6, 2};
 constexpr pf::Vec2 CORNER_AT{-25, 25};
 constexpr pf::Vec2 BADGE_AT{12, 10};
 constexpr int BLINK_TAG = 7301;
@@ -55,7 +56,8 @@ void TeamMemberIcon::setText(const std::string& caption) {
     const auto text = UiFactory::createUiText(caption, CAPTION_FONT);
     const auto backing = UiFactory::createImage("huihediban.png", {.y = -CAPTION_DROP});
     backing->setNineSlice();
-    backing->setSize({text->width() + 12, text->height() + 4});
+    // A margin of 6 by 2 around the words, which would otherwise touch the backing's edge.
+    backing->setSize({text->width() + 2 * CAPTION_MARGIN.x, text->height() + 2 * CAPTION_MARGIN.y});
     text->setPosition(backing->width() / 2, backing->height() / 2);
     backing->addChild(text);
     _caption = backing;

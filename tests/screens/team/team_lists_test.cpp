@@ -146,5 +146,28 @@ TEST_F(TeamLists, TheTownStripShowsTheLoneLeaderAndFoldsAwayAtATouchElsewhere) {
     EXPECT_EQ(pilot::findOnScreen("btnTeam"), nullptr) << "no team, no panel";
 }
 
+int blinkingIn(const pf::Node& node) {
+    int count = node.actionCount() > 0 ? 1 : 0;
+    for (const auto& child : node.children()) count += blinkingIn(*child);
+    return count;
+}
+
+TEST_F(TeamLists, TheTownStripBlinksTheHeadOfThePlayerWhoseUnitTheLeaderDrags) {
+    push<p41::sc_41000>(
+        R"(team_info {team_id: 9 user_list {id {low: 1001} nickname: "小岚" site: "a" is_leader: 1 pos: 1}
+        user_list {id {low: 2} nickname: "阿青" site: "a" pos: 2}})");
+    step(0.2);
+    const auto strip = pilot::findOnScreen("teambg");
+    ASSERT_TRUE(strip);
+    const int still = blinkingIn(*strip);
+    auto& teams = fw::getDataProxy<TeamDataProxy2>();
+    auto& team = *teams.vo();
+    team.selectIndex = team.indexOf(*teams.getMemberVoById({0, 2}));
+    step(0.1);
+    EXPECT_EQ(blinkingIn(*strip), still + 1);
+    team.selectIndex = 0;
+    EXPECT_EQ(blinkingIn(*strip), still);
+}
+
 }  // namespace
 }  // namespace gm::Team
