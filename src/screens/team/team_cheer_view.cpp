@@ -14,6 +14,7 @@
 #include "model/team/team_events.h"
 #include "model/team/team_routes.h"
 #include "platform/base/log.h"
+#include "platform/engine.h"
 #include "platform/widgets/label.h"
 #include "tables/t_partner_template_table.h"
 #include "ui/icons/hero_icon.h"
@@ -98,6 +99,7 @@ void TeamCheerItem::onTouch(const pf::Touch& touch) {
     switch (touch.phase) {
         case pf::TouchPhase::Began: _decision = Decision::UNDECIDED; return;
         case pf::TouchPhase::Moved: {
+            if (!_view->takesHeroMove()) return;
             const pf::Vec2 travel = touch.position - touch.start;
             if (_decision == Decision::UNDECIDED) {
                 if (std::abs(travel.y) > DECIDE_TRAVEL) {
@@ -161,8 +163,17 @@ void TeamCheerView::initialize() {
     teams().net().send41021();
 }
 
+// The layout has only the cheer row of slots: a second row of frames that never take a hero would look like four more
+// places to drop one.
 pf::WidgetPtr TeamCheerView::slot(int pos) const {
     return child("frame/item1_" + std::to_string(pos));
+}
+
+bool TeamCheerView::firstMoveThisFrame(std::int64_t& lastFrame) {
+    const std::int64_t frame = pf::Engine::current().frameCount();
+    if (frame == lastFrame) return false;
+    lastFrame = frame;
+    return true;
 }
 
 /// Cheering heroes first, in slot order; the others keep the roster's order.
@@ -302,6 +313,7 @@ void TeamCheerView::onSlotTouch(const pf::Touch& touch) {
     if (!_move) return;
     SlotHero& moved = _slots[_move->slot - 1];
     if (touch.phase == pf::TouchPhase::Moved) {
+        if (!firstMoveThisFrame(_lastSlotMoveFrame)) return;
         const pf::Vec2 step = touch.position - _move->last;
         _move->lastStep = std::hypot(step.x, step.y);
         if (_move->lastStep > TAP_STEP) hideTakeOffButtons();

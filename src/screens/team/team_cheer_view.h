@@ -57,6 +57,8 @@ public:
     int cheeringCount() const;
     int cheerPosOf(Id64 heroId) const;
 
+    /// True for the first move of a drag out of the list in this frame; the later ones of the frame are not handled.
+    bool takesHeroMove() { return firstMoveThisFrame(_lastHeroMoveFrame); }
     // What a drag out of the list does.
     void dragHero(const HeroVO& hero, pf::Vec2 point);
     void dropHero(const HeroVO& hero, pf::Vec2 point);
@@ -82,10 +84,15 @@ private:
     void hideTakeOffButtons();
     void askIfEquipped(Id64 heroId, bool needsAsking, std::function<void()> goOn);
     pf::WidgetPtr slot(int pos) const;
+    static bool firstMoveThisFrame(std::int64_t& lastFrame);
 
     std::vector<HeroPtr> _heroes;
     std::array<SlotHero, SLOTS> _slots{};
     std::optional<SlotMove> _move;
+    // At most one move a frame is handled, for each kind of drag: a step then spans the whole frame, so that a quick
+    // drag back to the slot is not read as a tap.
+    std::int64_t _lastSlotMoveFrame = -1;
+    std::int64_t _lastHeroMoveFrame = -1;
     std::shared_ptr<pf::Widget> _slotLayer, _highlight;
     std::shared_ptr<Util::UIHeroIcon> _floating;
     std::shared_ptr<Common::RowList<TeamCheerItem>> _list;

@@ -68,5 +68,19 @@ TEST_F(CheerScreen, ATappedSlotOffersItsTakeOffAndACheeringRowCannotBeDragged) {
     EXPECT_THAT(sentTexts<p41::cs_41022>(), ElementsAre("id { high: 0 low: 12 } pos: 0"));
 }
 
+// The moves of one frame count as one step: out and quickly back is a drag, not a tap that offers the take-off.
+TEST_F(CheerScreen, AQuickDragBackWithinAFrameIsNoTap) {
+    push<p41::sc_41021>("cheerlist {id {low: 11} pos: 1} cheerlist {id {low: 12} pos: 2}");
+    step(1);
+    const pf::Vec2 home = centreOf("item1_2");
+    pilot::pressAt(home);
+    step();
+    for (const double x : {40, 30, 20, 10, 0}) pilot::moveTo(home + pf::Vec2{x, 0});
+    step();
+    pilot::releaseAt(home);
+    step(0.2);
+    EXPECT_EQ(pilot::findOnScreen("卸下"), nullptr);
+}
+
 }  // namespace
 }  // namespace gm::Team
