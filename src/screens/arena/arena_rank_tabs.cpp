@@ -95,8 +95,8 @@ void RankList::setDataToItem(pf::Widget& item, const RankVo& row) {
     item.child("ImgBg")->setVisible(Util::getCharacterVO().isMe(row.userId));
     const auto namePlace = item.child<pf::Widget>("PosName");
     namePlace->removeChildByName(NAME_FIELD);
-    const auto name = UiFactory::createUnderLineText(escapeMarkup(row.userName),
-                                                     {.wordSize = NAME_SIZE, .maxLength = NAME_WIDTH, .lineNum = 1});
+    const auto name =
+        UiFactory::createUnderLineText(escapeMarkup(row.userName), {.wordSize = NAME_SIZE, .maxLength = NAME_WIDTH});
     name->setName(NAME_FIELD);
     name->setPosition({0, (namePlace->height() + name->getSize().height) / 2});
     namePlace->addChild(name);

@@ -74,6 +74,12 @@ TEST_F(ArenaLists, TheRankingShowsTheBandOfTheAnswerAndTheRewardsOfTheNextBand) 
     EXPECT_FALSE(Common::FreezingView::isShown()) << "an answer applied before the wait began leaves no layer";
 }
 
+TEST_F(ArenaLists, ALongNameWrapsOntoASecondLineAndIsShownWhole) {
+    openRanks();
+    answer(2500, R"( ranks { user_id { high: 0 low: 73 } score: 2300 name: "远方来的一位名字很长的客人" })");
+    EXPECT_TRUE(showsText("客人"));
+}
+
 TEST_F(ArenaLists, TheArrowsStepThroughTheBandsAndHideAtBothEnds) {
     openRanks();
     tap("ImgPre");
