@@ -4,6 +4,7 @@
 #include "model/core/prompts.h"
 #include "model/core/text_format.h"
 #include "model/marry/marry_data_proxy.h"
+#include "platform/base/log.h"
 #include "protocol/p38.pb.h"
 
 namespace gm::Marry {
@@ -21,6 +22,11 @@ std::optional<Id64> somebody(const p28::MInt64& wire) {
 }
 
 /// Shows a refusal's text; true on success.
+/// Every marriage message but the wedding's celebration is written whole to the log as it arrives.
+void logMessage(const google::protobuf::Message& message) {
+    pf::log("marry", message.ShortDebugString());
+}
+
 bool succeeded(int result) {
     if (result != 0) prompts().toast(MarryDataProxy::langTxt(result));
     return result == 0;
@@ -35,6 +41,7 @@ void queueProposals(const google::protobuf::RepeatedPtrField<p28::req_marriage>&
 }
 
 void handle38000(const p28::sc_38000& answer) {
+    logMessage(answer);
     const auto state = static_cast<MarryState>(answer.marriage_state());
     if (state < MarryState::SINGLE || state > MarryState::DIVORCING)
         return fw::report("unknown marriage state " + std::to_string(answer.marriage_state()));
@@ -50,30 +57,35 @@ void handle38000(const p28::sc_38000& answer) {
 }
 
 void handle38002(const p28::sc_38002& push) {
+    logMessage(push);
     queueProposals(push.req());
     marriage().popMarryResponseView();
 }
 
 // A change of the record is asked for at once, so that the console and the divorce view see it.
 void handle38004(const p28::sc_38004& answer) {
+    logMessage(answer);
     if (!succeeded(answer.result())) return;
     if (static_cast<DIVORCE_TYPE>(answer.type()) == DIVORCE_TYPE::APPLY) prompts().toast("您已发起离婚申请！");
     marriage().net().send38000();
 }
 
 void handle38005(const p28::sc_38005& answer) {
+    logMessage(answer);
     if (!succeeded(answer.result())) return;
     if (!answer.agree()) prompts().toast("拒绝成功！我们将通知对方您的意愿");
     marriage().net().send38000();
 }
 
 void handle38006(const p28::sc_38006& answer) {
+    logMessage(answer);
     if (!succeeded(answer.result())) return;
     prompts().toast("您已撤销离婚申请！");
     marriage().net().send38000();
 }
 
 void handle38008(const p28::sc_38008& push) {
+    logMessage(push);
     marriage().net().send38000();
     if (push.type() != WEDDING)
         return prompts().toast(formatText("您已成功与%s解除夫妻关系，恢复单身！", {push.friend_name()}));
@@ -87,9 +99,15 @@ MarryCommand::MarryCommand() : Command("Marry.MarryCommand") {}
 
 void MarryCommand::initialize() {
     addProtocolHandler(&handle38000);
-    addProtocolHandler([](const p28::sc_38001& answer) { succeeded(answer.result()); });
+    addProtocolHandler([](const p28::sc_38001& answer) {
+        logMessage(answer);
+        succeeded(answer.result());
+    });
     addProtocolHandler(&handle38002);
-    addProtocolHandler([this](const p28::sc_38003& answer) { onAnswer38003(answer.result()); });
+    addProtocolHandler([this](const p28::sc_38003& answer) {
+        logMessage(answer);
+        onAnswer38003(answer.result());
+    });
     addProtocolHandler(&handle38004);
     addProtocolHandler(&handle38005);
     addProtocolHandler(&handle38006);

@@ -23,6 +23,8 @@ std::shared_ptr<BaseScrollBar> scrollBarOf(Common::CircleListView& list) {
     return bar;
 }
 
+/// The notice keeps the place the layout gives it, centred over the list for every tab; a fixed x set here would
+/// move it off the centre of this window's list.
 void showNotice(pf::Widget& root, bool shown) {
     root.child("fg/container/nomessage")->setVisible(shown);
 }

@@ -171,6 +171,8 @@ void FriendHeroInfoView::makeHeadList() {
             [this](pf::Widget& item, int) {
                 const auto cell = item.child<pf::Widget>("cellBg");
                 cell->setTouchEnabled(true);
+                // Selected as the touch ends, as a tap: selected at its start, a head that a drag of the list began on
+                // would stand selected beside another head's detail.
                 onTap(cell, [this, holder = std::weak_ptr(item.shared<pf::Widget>())] {
                     const auto held = holder.lock();
                     if (const auto index = held && _heads ? _heads->indexOf(*held) : std::nullopt)

@@ -133,6 +133,7 @@ void FriendView::showKind(FriendList kind) {
     _pendingList = after(0, [this, kind] { createList(kind); });
 }
 
+// The list fills its 820-wide holder, not 790: the rows and the column captions above them are laid out to that width.
 void FriendView::createList(FriendList kind) {
     removeList();
     auto& holder = *child(std::string(INFO) + "list");

@@ -15,6 +15,7 @@
 #include "tables/t_drop_template_table.h"
 #include "tables/t_item_props_table.h"
 #include "tables/t_vip_gift_table.h"
+#include "ui/dialogs/freezing_view.h"
 #include "ui/icons/award_preview.h"
 #include "ui/icons/item_icon.h"
 #include "ui/ui_factory.h"
@@ -85,6 +86,7 @@ VipView::VipView(pf::WidgetPtr content, fw::View* host)
     : GiftPage(NAME), _content(std::move(content)), _host(host), _gifts(fw::getDataProxy<GiftDataProxy>()) {}
 
 void VipView::initialize() {
+    Common::FreezingView::openViewShowFreezing();
     widgetFromJsonFile("ui/new_vip_gift.json");
     _content->addChild(getLayer());
     const int level = vip().getLevel();

@@ -48,8 +48,9 @@ void FreezingView::close() {
     if (const auto overlay = std::exchange(Overlay::getInstance().layer, {}).lock()) overlay->removeFromParent();
 }
 
+// Through the prompts, like every busy layer, so that the `closeBusy` of a list that starts its rows takes it down.
 void FreezingView::openViewShowFreezing() {
-    show({.onTimeout = close, .delay = 0.5, .waitDuration = 3.5});
+    prompts().showBusy({.onTimeout = [] { prompts().closeBusy(); }, .delay = 0.5, .waitDuration = 3.5});
 }
 
 bool FreezingView::isShown() {

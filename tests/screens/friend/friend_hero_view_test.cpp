@@ -69,6 +69,18 @@ TEST_F(FriendHeroView, AsksTheLineUpThenTheProtagonistAndShowsHisAttributes) {
     EXPECT_FALSE(view.showsPair());
 }
 
+// A drag of the head list that starts on a head neither selects it nor asks for it.
+TEST_F(FriendHeroView, ADragOfTheHeadsSelectsNone) {
+    FriendHeroInfoView& view = open();
+    const auto second = view.heads()->getItemByIndex(2);
+    ASSERT_TRUE(second);
+    const pf::Vec2 from = second->worldBox().center();
+    pilot::drag(from, from - pf::Vec2{120, 0}, [this] { step(); });
+    step(0.5);
+    EXPECT_EQ(view.selectedIndex(), 0);
+    EXPECT_EQ(sent<p10::cs_10015>().size(), 1U);
+}
+
 /// The aptitudes of another protagonist come from the first row of his star and quality, whatever its career.
 TEST_F(FriendHeroView, AnotherProtagonistsAptitudesAreTheFirstRowOfHisStarAndQuality) {
     // Star 2 and quality 3, eighteen growth values, four aptitudes and four training caps.

@@ -34,6 +34,15 @@ TEST_F(VipGifts, ListsNineLevelsBelowVipEightAndEveryLevelFromThere) {
     EXPECT_EQ(open("lev: 30", "viplv: 8 accCash: 50000").cellCount(), 11);
 }
 
+TEST_F(VipGifts, InputWaitsUntilTheListStartsItsRows) {
+    signIn("lev: 30");
+    VIP_GIFT_VIEW.open();
+    ASSERT_TRUE(shown.busy);
+    EXPECT_EQ(shown.busy->delay, 0.5);
+    step(1);
+    EXPECT_FALSE(shown.busy);
+}
+
 TEST_F(VipGifts, ShowsTheRechargeStillNeeded) {
     open("lev: 30 old_user: 1", "viplv: 4 accCash: 3000");
     EXPECT_THAT(texts(), IsSupersetOf({"3000/4000", "再充值1000", "即可成为VIP5"})) << "half of 8000 for an old player";
