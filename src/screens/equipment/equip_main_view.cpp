@@ -107,6 +107,8 @@ void EquipMainView::initialize() {
     refreshTabView();
 }
 
+// An answer goes to the tab that asked, not to the current one: read with another tab's table, a strengthen code
+// would float an upgrade's text.
 void EquipMainView::addEventHandlers() {
     addEventHandler(EQUIPMENT_EVENT.STRENGTHEN_ERROR, [this](int code) { routeAnswer(STRENGTHEN, code); });
     addEventHandler(EQUIPMENT_EVENT.UPGRADE_ERROR, [this](int code) { routeAnswer(UPGRADE, code); });

@@ -98,7 +98,7 @@ EquipTabDress::EquipTabDress() {
                  });
     every(0, [this](const fw::Tick& tick) {
         if (!_list->isInited() && !_items.empty()) return;
-        Common::FreezingView::close();
+        prompts().closeBusy();
         tick.stop();
     });
 }

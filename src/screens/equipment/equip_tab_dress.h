@@ -47,6 +47,8 @@ private:
     void openDetail(const DressRow& row);
     void openSuit(const DressRow& row);
 
+    // The tab's own, not shared by every tab and kept after the forge closes: the forge refreshes a new tab as it
+    // opens, and the suit view is handed its wearer.
     std::optional<Hero::Fighter> _hero;
     std::vector<DressEntry> _items;
     std::shared_ptr<Common::RowList<DressRow>> _list;

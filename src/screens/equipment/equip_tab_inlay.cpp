@@ -134,7 +134,8 @@ void EquipTabInlay::refreshView(const Hero::Fighter&, const Pack::ItemPtr& equip
         const auto& bonus = row->gemstone_property[index];
         lines[index]->setText(fmt::format("镶嵌三颗{}宝石可激活：{}+{}", colourName(bonus.colour),
                                           Context::getAttrTxt(bonus.attribute), bonus.amount));
-        // An active bonus shows in green; the rest stay brown.
+        // An active bonus shows in green, the rest in brown: the style table's colours 3 and 8 are both dark brown,
+        // which would not tell an active bonus from another.
         const bool active = bonus.colour >= 1 && bonus.colour <= 3 && _colourCount[bonus.colour - 1] >= 3;
         lines[index]->setTextColor(
             Common::UIStyle::fontColor(active ? FONT_COLOR::GREEN : FONT_COLOR::BROWN).value_or(pf::Color{}));

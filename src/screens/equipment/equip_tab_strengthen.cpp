@@ -84,6 +84,7 @@ void EquipTabStrengthen::refreshView(const Hero::Fighter& hero, const Pack::Item
     _cost = step ? step->cost_copper : 0;
     _costLabel->setText(step ? fmt::format("费用：{}", _cost) : " ");
     _button->setBright(next.has_value());
+    // Red when bound gold is short; dark brown, not white, otherwise, for white does not read on the tab's parchment.
     const bool short_ = _cost > Util::getCharacterVO().gold.get();
     _costLabel->setTextColor(
         Common::UIStyle::fontColor(short_ ? FONT_COLOR::RED : FONT_COLOR::BROWN).value_or(pf::Color{}));

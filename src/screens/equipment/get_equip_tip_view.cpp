@@ -37,6 +37,8 @@ bool isDefenceSlot(int slot) {
 
 }  // namespace
 
+// One name for every tip, not one for each item that every new tip hands to the open ones: either way a new tip
+// replaces the open one, which releases its pauses before the new one takes its own.
 GetEquipTipView::GetEquipTipView(GetEquipTipArgs args)
     : View(std::string(GET_EQUIP_TIP_VIEW.name)), _args(std::move(args)) {}
 
