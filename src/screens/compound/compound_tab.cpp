@@ -42,7 +42,7 @@ void Tab::holdBusyUntil(std::function<bool()> ready) {
     Common::FreezingView::openViewShowFreezing();
     every(0, [ready = std::move(ready)](const fw::Tick& tick) {
         if (!ready()) return;
-        Common::FreezingView::close();
+        prompts().closeBusy();
         tick.stop();
     });
 }
