@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/client.h"
+#include "app/desktop_channel.h"
 #include "app/launch_config.h"
 #include "framework/view.h"
 #include "platform/base/clock.h"
@@ -50,6 +51,7 @@ int main() try {
     pf::Random random(pf::Random::freshSeed());
     const auto network = pf::makeTcpNetwork();
     pf::Shell shell;
+    shell.account = std::make_shared<gm::DesktopChannel>();
     const bool debugMode = shell.phone->platformId() == pf::PlatformId::Windows;
 
     gm::Client client({clock, random, *network, shell, debugMode},

@@ -1,6 +1,8 @@
 #include "journeys/shop_steps.h"
 #include "support/app/journey.h"
 
+#include "app/desktop_channel.h"
+#include "framework/runtime.h"
 #include "model/charge/charge_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
@@ -41,6 +43,23 @@ TEST_F(RechargeJourney, TurnsTheVipPagesRechargesSixYuanAndIsRefusedAMonthCardSt
     tap("ButtonClose");
     tap("vip");
     awaitText("9060/16000");
+}
+
+TEST_F(RechargeJourney, WithoutAPaymentChannelTheDesktopSaysItCannotPay) {
+    signIn("demo");
+    fw::Runtime::current().shell().account = std::make_shared<DesktopChannel>();
+    step(1);
+    open(CHARGE_VIEW.name);
+    awaitView(CHARGE_VIEW.name);
+    const int crystals = Util::getCharacterVO().rechargingDiamond.get();
+    test::payForSixtyCrystals(*this);
+    awaitText(DesktopChannel::NO_PAYMENT);
+    step(1);
+    tap("btn_ok");
+    step(1);
+    EXPECT_FALSE(pilot::showsText(DesktopChannel::NO_PAYMENT));
+    EXPECT_TRUE(CHARGE_VIEW.isOpen());
+    EXPECT_EQ(Util::getCharacterVO().rechargingDiamond.get(), crystals);
 }
 
 TEST_F(RechargeJourney, TakesTheFreeGiftOfTheVipGiftPage) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/client.h"
+#include "app/desktop_channel.h"
 #include "app/launch_config.h"
 #include "framework/game/game_plugin.h"
 #include "framework/util/strings.h"
@@ -79,7 +80,12 @@ Pilot::Pilot(const Options& options) : _parts(std::make_unique<Parts>()) {
     parts.random = pf::Random(options.seed);
     if (options.draws) parts.window.emplace(pf::WindowOptions{.offscreen = true});
     if (options.server.empty()) parts.server.emplace(parts.clock, practice::ServerOptions{.seed = options.seed});
-    if (parts.server) parts.shell.account = std::make_shared<PracticeCashier>(*parts.server);
+    // A named server is paid through no channel, as in the desktop game.
+    if (parts.server) {
+        parts.shell.account = std::make_shared<PracticeCashier>(*parts.server);
+    } else {
+        parts.shell.account = std::make_shared<gm::DesktopChannel>();
+    }
 
     const std::string settings = parts.scratch.path() + "settings/";
     writeSettings(settings, parts.server ? fmt::format("127.0.0.1:{}", parts.server->port()) : options.server,
