@@ -222,6 +222,12 @@ void swirl(Stage& stage) {
     stage.add(Shape::Glow, {}, even(0.9)).scale(wave(1, 0.15));
 }
 
+/// A ring that pulses and another that widens and fades: it marks a place and leaves what lies inside readable.
+void beacon(Stage& stage) {
+    stage.add(Shape::Ring, {}, even(2)).alpha(wave(0.8, 0.2)).scale(wave(1, 0.04));
+    stage.add(Shape::Ring, {}, even(2)).scale({{0, 1}, {1, 1.35}}).alpha({{0, 0.9}, {0.7, 0.3}, {1, 0}});
+}
+
 void sparkle(Stage& stage) {
     for (int i = 0; i < 8; ++i) {
         stage.add(Shape::Spark, towards(137.0 * i, 30 + 8 * i), even(stage.dice.between(0.35, 0.6)))
@@ -286,6 +292,7 @@ constexpr EffectFamily FAMILIES[] = {
     {"missile", missile, FIRE, 130, 0.4, true},
     {"swirl", swirl, ARCANE, 180, 1.6, true},
     {"sparkle", sparkle, GOLD, 120, 1.5, true},
+    {"beacon", beacon, GOLD, 140, 1.2, true},
     {"halo", halo, GOLD, 240, 2.0, true},
     {"outline", outline, GOLD, 100, 1.2, true},
     {"stun", stun, GOLD, 90, 1.0, true},

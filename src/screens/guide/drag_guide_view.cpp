@@ -1,8 +1,12 @@
 #include "screens/guide/drag_guide_view.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
+#include "screens/guide/dialog_place.h"
 #include "screens/guide/girl_view.h"
 #include "screens/guide/guide_pictures.h"
 #include "tables/t_guide_task_special_table.h"
@@ -40,7 +44,22 @@ void GuideSlideView::initComponents(const pf::Node& targetFrom, const pf::Node& 
     std::optional<double> boxX;
     if (_cfgData.cfg_param_2 == RIGHT_HAND_PLACE) boxX = pf::DESIGN_SIZE.width / 2 + RIGHT_BOX_SHIFT;
     _girl = std::make_unique<GirlView>(parent, _cfgData.cfg_desc, boxX);
-    createHandWidget(getTargetWorldPos(targetFrom, "from"), getTargetWorldPos(targetTo, "to"));
+    const pf::Vec2 from = getTargetWorldPos(targetFrom, "from");
+    const pf::Vec2 to = getTargetWorldPos(targetTo, "to");
+    createHandWidget(from, to);
+    placeDialog({targetFrom.worldBox(), targetTo.worldBox()}, from, to);
+}
+
+// Where the guide's rule puts the box, unless it would hide the line-up there: then higher or lower in the column that
+// the rule gives, never over the hero, the place or the hand's way between them.
+void GuideSlideView::placeDialog(std::vector<pf::Rect> targets, pf::Vec2 from, pf::Vec2 to) {
+    const pf::Node& box = *_girl->bg();
+    const pf::Size hand = _hand->size();
+    std::ranges::copy(GuideDialogPlace::handWay(from, to, hand), std::back_inserter(targets));
+    const GuideDialogPlace::Keep keep{.clear = std::move(targets), .skip = {&box, _hand.get()}, .keepsColumn = true};
+    const auto place = GuideDialogPlace::choose(box.size(), {box.parent()->toWorld(box.position()), 1}, keep);
+    _girl->bg()->setPosition(box.parent()->toLocal(place.at));
+    _girl->bg()->setScale(place.scale);
 }
 
 void GuideSlideView::createHandWidget(pf::Vec2 begin, pf::Vec2 end) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry/geometry.h"
 
@@ -44,6 +45,8 @@ public:
 private:
     void initComponents(const pf::Node& targetFrom, const pf::Node& targetTo);
     void createHandWidget(pf::Vec2 begin, pf::Vec2 end);
+    /// Clear of the hero and the place, `targets`, and of the hand's way from `from` to `to`.
+    void placeDialog(std::vector<pf::Rect> targets, pf::Vec2 from, pf::Vec2 to);
 
     std::weak_ptr<pf::Node> _parent;
     const tables::GuideTaskSpecial& _cfgData;

@@ -1,5 +1,8 @@
 #include "screens/guide/fight_slide_guide.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/flow/fight_manager.h"
 #include "battle/flow/top_unit.h"
 #include "battle/rules/fight_config.h"
@@ -16,6 +19,7 @@
 #include "screens/battle/fight_view_manager.h"
 #include "screens/battle/skill_bar/skill_bar_view.h"
 #include "screens/battle/skill_bar/skill_button.h"
+#include "screens/guide/dialog_place.h"
 #include "screens/guide/girl_view.h"
 #include "screens/guide/guide_pictures.h"
 #include "ui/icons/skill_icon.h"
@@ -74,9 +78,9 @@ void GuideFightSlideView::initialize() {
     pf::reparent(*root, *getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER));
 
     createClickLayer();
+    const pf::Size hand = createHand()->size();
     _girl = std::make_unique<GirlView>(root, std::string(FightGuide::FIGHT_SLIDE_GUIDE_DESC));
-    GuideResourceFactory::placeAboveTheFight(*_girl->bg());
-    createHand();
+    placeDialog(*_girl->bg(), *root, hand);
     const auto dots = root->add<pf::Shapes>();
     for (int skill = 0; skill < SLIDING_SKILL - 1; ++skill) {
         dots->addDisc(_iconPosList[skill], TARGET_SIZE.height / 2, pf::colors::White.withAlpha(100));
@@ -84,6 +88,19 @@ void GuideFightSlideView::initialize() {
     const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
     _raised = std::make_unique<FightPlugin::TopUnit>(
         std::vector<FightPlugin::TopUnit::Slot>{{Fight::Config::SIDE_RIGHT, row, col}});
+}
+
+// Where the guide's rule puts the box, unless it would hide the field there: never over the skills, the hand's way or
+// the enemy to hit.
+void GuideFightSlideView::placeDialog(pf::Node& box, const pf::Node& root, pf::Size hand) const {
+    constexpr double BOX_Y = 300;
+    GuideDialogPlace::Keep keep{.skip = {&root}, .titled = false};
+    for (const pf::Vec2 icon : _iconPosList) keep.clear.emplace_back(icon - TARGET_SIZE.center(), TARGET_SIZE);
+    std::ranges::copy(GuideDialogPlace::handWay(_beginPos, _endPos, hand), std::back_inserter(keep.clear));
+    keep.clear.emplace_back(_endPos - TARGET_SIZE.center(), TARGET_SIZE);
+    const auto place = GuideDialogPlace::choose(box.size(), {{box.x(), BOX_Y}, 1}, keep);
+    box.setPosition(place.at);
+    box.setScale(place.scale);
 }
 
 void GuideFightSlideView::createClickLayer() {
@@ -94,7 +111,7 @@ void GuideFightSlideView::createClickLayer() {
     clicks->setTouchFilter([skill](const pf::Touch& touch) { return !skill.contains(touch.position); });
 }
 
-void GuideFightSlideView::createHand() {
+std::shared_ptr<pf::Image> GuideFightSlideView::createHand() {
     const auto hand = getLayer()->add<pf::Image>(GuideResourceFactory::getPicPath("handRight"));
     hand->setName("slide_guide_hand");
     hand->setAnchor(pf::anchor::TopLeft);
@@ -104,6 +121,7 @@ void GuideFightSlideView::createHand() {
     const pf::Vec2 way = _endPos - _beginPos;
     hand->runAction(pf::repeatForever(pf::sequence(pf::fadeIn(0.3), pf::moveBy(way.length() / HAND_SPEED, way),
                                                    pf::delay(0.2), pf::fadeOut(0.3), pf::place(_beginPos))));
+    return hand;
 }
 
 void GuideFightSlideView::finalize() {

@@ -7,6 +7,10 @@
 
 #include "framework/view.h"
 
+namespace pf {
+class Image;
+}
+
 namespace gm {
 
 class GirlView;
@@ -32,7 +36,8 @@ private:
     bool findPoints();
     static bool canBeFollowed();
     void createClickLayer();
-    void createHand();
+    std::shared_ptr<pf::Image> createHand();
+    void placeDialog(pf::Node& box, const pf::Node& root, pf::Size hand) const;
 
     pf::Vec2 _beginPos;
     pf::Vec2 _endPos;

@@ -38,10 +38,6 @@ GuideFightSkillBarView::GuideFightSkillBarView(GuideArgs args)
     FightManager::getInstance().fightGuideLock = true;
 }
 
-void GuideFightSkillBarView::placeDialog(pf::Node& box, pf::Vec2 /*targetCenter*/) {
-    GuideResourceFactory::placeAboveTheFight(box);
-}
-
 void GuideFightSkillBarView::finalize() {
     GuideView::finalize();
     FightManager::getInstance().fightGuideLock = false;

@@ -30,8 +30,6 @@ public:
 
 protected:
     void finalize() override;
-    /// Above the fighters.
-    void placeDialog(pf::Node& box, pf::Vec2 targetCenter) override;
 };
 
 }  // namespace gm

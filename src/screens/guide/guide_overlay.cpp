@@ -10,6 +10,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "screens/guide/dialog_place.h"
 #include "screens/guide/girl_view.h"
 #include "screens/guide/guide_pictures.h"
 #include "screens/guide/guide_view.h"
@@ -29,31 +30,10 @@ pf::Rect boxAround(pf::Vec2 center, pf::Size size) {
     return {center - pf::Vec2(size.width / 2, size.height / 2), size};
 }
 
-constexpr double DIALOG_MARGIN = 8;
 /// The town's HUD, over the map where the player walks.
 constexpr std::string_view TOWN_VIEW = "MainView";
-/// Where the box at its full size would cover too much.
-constexpr double SMALL_DIALOG = 0.75;
-/// The girl's head juts this far out of the top of her box.
-constexpr double PORTRAIT_ROOM = 44;
-/// A screen's title plate, centred at the top, takes this much of it.
-constexpr double TITLE_ROOM = 64;
-
-/// How much of what a screen shows the area would cover: its texts count twice, its pictures smaller than a quarter
-/// of the screen once.
-int coveredParts(const pf::Node& node, const pf::Rect& area) {
-    int covered = 0;
-    for (const auto& child : node.children()) {
-        if (!child->isVisible()) continue;
-        const pf::Rect box = child->worldBox();
-        const bool isText = dynamic_cast<const pf::Label*>(child.get()) != nullptr;
-        const bool isSmall = box.width * box.height < pf::DESIGN_SIZE.width * pf::DESIGN_SIZE.height / 4;
-        const bool isPicture = dynamic_cast<const pf::Image*>(child.get()) && isSmall;
-        if ((isText || isPicture) && box.width > 0 && box.intersects(area)) covered += isText ? 2 : 1;
-        covered += coveredParts(*child, area);
-    }
-    return covered;
-}
+/// Room between the target and the girl's box.
+constexpr double TARGET_ROOM = 8;
 
 constexpr double HOLE_ROOM = 6;
 
@@ -185,65 +165,56 @@ void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose, std::optio
     }));
 }
 
-// The place that the guide's rule gives, unless the box would cover more of what the guided screen shows there than
-// at the top of the screen, below its title or at the bottom, or smaller there; never on the target.
-void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter) {
+// The place that the guide's rule gives, unless the box would hide part of the screen there: then the place that hides
+// least, never over the target, its circle, its pointer or the screen's close button.
+void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter, const pf::Rect& pointer) {
     setDialogPos(pf::DESIGN_SIZE, targetCenter, box);
-    const auto view = fw::getViewByName(_cfgCurrGuideData->cfg_view_name);
-    if (!view || !view->getLayer()) return;
-    struct Place {
-        pf::Vec2 at;
-        double scale;
-    };
-    // The town has no title: its HUD fills the top.
-    const bool titled = _cfgCurrGuideData->cfg_view_name != TOWN_VIEW;
-    std::vector<Place> places{{box.position(), 1}};
-    for (const double scale : {1.0, SMALL_DIALOG}) {
-        const pf::Size size = box.size() * scale;
-        const double top = pf::DESIGN_SIZE.height - size.height / 2 - PORTRAIT_ROOM * scale;
-        places.push_back({{box.x(), top}, scale});
-        if (titled) places.push_back({{box.x(), top - TITLE_ROOM}, scale});
-        places.push_back({{box.x(), size.height / 2 + DIALOG_MARGIN}, scale});
-    }
+    const std::string& viewName = _cfgCurrGuideData->cfg_view_name;
     const pf::Rect target = getClickRect();
-    // Over the town the walking player counts as well, more than anything the HUD shows.
-    const pf::Rect player =
-        _cfgCurrGuideData->cfg_view_name == TOWN_VIEW ? GuideResourceFactory::townPlayerBox() : pf::Rect();
-    constexpr int PLAYER_WEIGHT = 100;
-    std::optional<std::pair<int, Place>> best;
-    for (const Place& place : places) {
-        const pf::Rect area = boxAround(place.at, box.size() * place.scale);
-        if (area.intersects(target)) continue;
-        int covered = coveredParts(*view->getLayer(), area);
-        if (!player.isEmpty() && area.intersects(player)) covered += PLAYER_WEIGHT;
-        if (!best || covered < best->first) best = {covered, place};
-    }
-    if (!best) return;
-    box.setPosition(best->second.at);
-    box.setScale(best->second.scale);
+    GuideDialogPlace::Keep keep{
+        .clear = {{target.x - TARGET_ROOM, target.y - TARGET_ROOM, target.width + 2 * TARGET_ROOM,
+                   target.height + 2 * TARGET_ROOM}},
+        .skip = {_layer.get(), _touchLayer.get()},
+        // Over the town the walking player counts more than anything the HUD shows; the town has no title.
+        .heavy = viewName == TOWN_VIEW ? townPlayerBox() : pf::Rect(),
+        .titled = viewName != TOWN_VIEW};
+    if (!pointer.isEmpty()) keep.clear.push_back(pointer);
+    // The guide answers the screen's close button too: it stays in reach.
+    if (_closeBtn) keep.clear.push_back(_closeBtn->worldBox());
+    const auto place = GuideDialogPlace::choose(box.size(), {box.position(), box.scale()}, keep);
+    box.setPosition(place.at);
+    box.setScale(place.scale);
 }
 
 void GuideView::addPointerAndDialog() {
     if (!_layer || !_guideTarget || !_guideTarget->parent()) return;
     const tables::Guide& row = *_cfgCurrGuideData;
     const pf::Vec2 center = *targetCenter();
-    if (!row.cfg_dialog_desc.empty()) {
-        _girl = std::make_unique<GirlView>(nullptr, row.cfg_dialog_desc);
-        (_touchLayer ? _touchLayer : _layer)->addChild(_girl->bg(), 3);
-        placeDialog(*_girl->bg(), center);
-        GuideTweenScale::pop(_girl->bg());
-    }
     if (row.cfg_has_circle == 1) createGuideCircle(*_layer, _layer->toLocal(center), 1);
     const auto pointer = createGuideRes(row.cfg_guide_arrow_type, *_guideTarget, row.cfg_guide_target_original_point);
-    if (!pointer) return;
-    pointer->setPosition(_layer->toLocal(pointer->position()));
-    _layer->addChild(pointer, 2);
-    if (picTypeOf(row.cfg_guide_arrow_type) == GUIDE_PIC_TYPE::POP && !row.cfg_guide_pic_desc.empty()) {
-        const auto words = pointer->add<pf::Label>(row.cfg_guide_pic_desc, 20);
-        words->setColor(pf::colors::White);
-        words->setPosition(pointer->width() / 2, (pointer->height() + 25) / 2);
-        words->setFlippedY(row.cfg_guide_arrow_type == "popTop");
+    if (pointer) {
+        pointer->setName("guide_pointer");
+        pointer->setPosition(_layer->toLocal(pointer->position()));
+        _layer->addChild(pointer, 2);
+        if (picTypeOf(row.cfg_guide_arrow_type) == GUIDE_PIC_TYPE::POP && !row.cfg_guide_pic_desc.empty()) {
+            const auto words = pointer->add<pf::Label>(row.cfg_guide_pic_desc, 20);
+            words->setColor(pf::colors::White);
+            words->setPosition(pointer->width() / 2, (pointer->height() + 25) / 2);
+            words->setFlippedY(row.cfg_guide_arrow_type == "popTop");
+        }
     }
+    if (row.cfg_dialog_desc.empty()) return;
+    _girl = std::make_unique<GirlView>(nullptr, row.cfg_dialog_desc);
+    (_touchLayer ? _touchLayer : _layer)->addChild(_girl->bg(), 3);
+    const pf::Rect reach =
+        pointer ? pointerReach(*pointer, row.cfg_guide_arrow_type, getGuideSize(*_guideTarget)) : pf::Rect();
+    placeDialog(*_girl->bg(), center, reach);
+    GuideTweenScale::pop(_girl->bg());
+}
+
+std::optional<pf::Rect> GuideView::shownTarget() const {
+    if (!_layer || !_guideTarget) return std::nullopt;
+    return getClickRect();
 }
 
 pf::Rect GuideView::getClickRect() const {

@@ -150,6 +150,14 @@ std::shared_ptr<pf::Image> createGuideRes(std::string_view arrowType, const pf::
     return image;
 }
 
+pf::Rect pointerReach(const pf::Node& pointer, std::string_view arrowType, pf::Size targetSize) {
+    const pf::Rect box = pointer.worldBox();
+    const Pointer* kind = pointerOf(arrowType);
+    if (!kind || kind->motion == Pointer::BLINK) return box;
+    const pf::Vec2 move = kind->way * distanceOf(*kind, targetSize);
+    return box.united({box.origin() + move, box.size()});
+}
+
 void createGuideCircle(pf::Node& parent, pf::Vec2 center, int zOrder) {
     Plugin::Effect::addTo(parent, GUIDE_CIRCLE_EFFECT, center, zOrder)->play();
 }
@@ -164,13 +172,6 @@ pf::Vec2 dialogPosition(pf::Size screen, pf::Vec2 targetCenter, pf::Size dialogS
 
 void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog) {
     dialog.setPosition(dialogPosition(screen, targetCenter, dialog.size()));
-}
-
-void placeAboveTheFight(pf::Node& dialog) {
-    constexpr double SCALE = 0.75;
-    constexpr double BELOW_PANELS = 52;  // the round and wave panels and the stars take the top
-    dialog.setScale(SCALE);
-    dialog.setPosition(pf::DESIGN_SIZE.width / 2, pf::DESIGN_SIZE.height - BELOW_PANELS - SCALE * dialog.height() / 2);
 }
 
 pf::Rect townPlayerBox() {

@@ -44,14 +44,13 @@ double getCircleHandMoveOffset(pf::Size targetSize);
 /// kind or a point of the target that is not known.
 std::shared_ptr<pf::Image> createGuideRes(std::string_view arrowType, const pf::Node& target,
                                           std::string_view originalPoint);
+/// Where the pointer goes as it moves, on the screen: from where it stands to the end of its move.
+pf::Rect pointerReach(const pf::Node& pointer, std::string_view arrowType, pf::Size targetSize);
 /// The pulsing circle, at `center` on `parent`.
 void createGuideCircle(pf::Node& parent, pf::Vec2 center, int zOrder);
 
 /// Puts the centre of the guide girl's box below a target in the upper half of `screen`, above one in the lower.
 void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog);
-/// In a battle: above the fighters, smaller, under the round and wave panels, since over the field the box would hide
-/// the player's side.
-void placeAboveTheFight(pf::Node& dialog);
 /// The own player walking under the town's HUD, his name included; empty when he is not on the map.
 pf::Rect townPlayerBox();
 pf::Vec2 dialogPosition(pf::Size screen, pf::Vec2 targetCenter, pf::Size dialogSize);

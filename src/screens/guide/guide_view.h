@@ -40,6 +40,10 @@ public:
     /// Ends the guide and tells its task; once only.
     void finalizeView();
     const std::string* getCurrGuideViewName() const;
+    /// The step that runs now, shown or waiting; null before the first.
+    const tables::Guide* currentStep() const { return _cfgCurrGuideData; }
+    /// What the shown step points at, on the screen; none while nothing shows.
+    std::optional<pf::Rect> shownTarget() const;
 
 protected:
     /// For the kinds that keep the guide's rules under a name of their own.
@@ -49,8 +53,8 @@ protected:
     /// For the kinds that add their own pictures to a step.
     virtual void showChildView() {}
     virtual void cleanViewInfo();
-    /// Puts the guide girl's box near the target, clear of it.
-    virtual void placeDialog(pf::Node& box, pf::Vec2 targetCenter);
+    /// Puts the guide girl's box near the target, clear of it and of the pointer's `reach`.
+    void placeDialog(pf::Node& box, pf::Vec2 targetCenter, const pf::Rect& reach);
     /// Only the step guide itself, under "GuideView", is held by the popups' pause counter.
     bool isPausable() const;
 

@@ -17,6 +17,19 @@ namespace test {
 
 using namespace gm;
 
+bool followTheWalkingLesson(Journey& journey) {
+    if (!journey.isOpen(WALK_GUIDE_VIEW.name)) return false;
+    if (const auto tapCatcher = pilot::findOnScreen("walk_guide_tap")) {
+        pilot::tap(*tapCatcher);
+    } else if (fw::findView<WalkGuideView>()->currentStep() == 3) {
+        pilot::drag({900, 200}, {600, 200}, [&] { journey.step(0.02); });
+    } else {
+        pilot::tapAt({pf::DESIGN_SIZE.width - 502, 148});
+        journey.step(3);
+    }
+    return true;
+}
+
 void playThePrologue(Journey& journey) {
     const auto tapIfShown = [](std::string_view what) {
         const auto node = pilot::findOnScreen(what);
@@ -39,19 +52,14 @@ void playThePrologue(Journey& journey) {
         "the town", [] { return !worldStatus().inStory(); }, 1);
     // Then the town's greetings: a level-up, the guide to the first task's reward, the walking lesson (tap on, walk to
     // its spot, drag to look around, walk there again, tap to finish) and a dialogue.
+    // The guide that follows the reward's, to the next task, is the first task's guide: it is left for the journey.
+    bool followedTheRewardsGuide = false;
     for (int turn = 0; turn < 60; ++turn) {
-        if (journey.isOpen(WALK_GUIDE_VIEW.name)) {
-            if (tapIfShown("walk_guide_tap")) {
-            } else if (fw::findView<WalkGuideView>()->currentStep() == 3) {
-                pilot::drag({900, 200}, {600, 200}, [&] { journey.step(0.02); });
-            } else {
-                pilot::tapAt({pf::DESIGN_SIZE.width - 502, 148});
-                journey.step(3);
-            }
+        if (followTheWalkingLesson(journey)) {
         } else if (PLOT_DIALOG.isOpen()) {
             tapIfShown("plot_touch");
-        } else if (journey.isOpen("GuideView")) {
-            tapIfShown("guide_target");
+        } else if (journey.isOpen("GuideView") && !followedTheRewardsGuide) {
+            followedTheRewardsGuide = tapIfShown("guide_target");
         } else if (journey.isOpen("Levelup.LevelupDialogView") || TASK_REWARD_TIP_VIEW.isOpen()) {
             pilot::tapAt({100, 100});
         } else {

@@ -7,6 +7,8 @@
 
 namespace test {
 
+/// One move of the walking lesson, when it shows: tap on, walk to its spot or drag to look around.
+bool followTheWalkingLesson(Journey& journey);
 /// Plays the prologue as a newcomer who skips its story and fights automatically, until he is in town and the town's
 /// greetings (a level-up, the first guide, the walking lesson, a dialogue) are behind him.
 void playThePrologue(Journey& journey);

@@ -1,0 +1,183 @@
+#include "screens/guide/dialog_place.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+#include "platform/engine.h"
+#include "platform/nodes/digit_text.h"
+#include "platform/nodes/scene.h"
+#include "platform/nodes/text.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+
+namespace gm::GuideDialogPlace {
+namespace {
+
+constexpr double MARGIN = 8;
+/// The girl's head juts this far out of the top of her box, and her portrait a little out of its left side.
+constexpr double HEAD_ROOM = 44;
+constexpr double PORTRAIT_LEFT = 7;
+/// A screen's title plate, centred at the top, takes this much of it.
+constexpr double TITLE_ROOM = 64;
+/// Where the box at its full size would cover too much.
+constexpr double SMALL = 0.75;
+
+constexpr double TEXT_WEIGHT = 2;
+constexpr double CONTROL_WEIGHT = 4;
+constexpr double FIGURE_WEIGHT = 3;
+constexpr double PICTURE_WEIGHT = 1;
+constexpr double HEAVY_WEIGHT = 100;
+constexpr double FIGURE_ROOM = 24;
+/// A control is smaller than this share of the screen.
+constexpr double CONTROL_SHARE = 12;
+
+struct Thing {
+    pf::Rect box;
+    double weight;
+    /// A text, a control or a figure is lost when a part of it is hidden; a picture only as much as is hidden.
+    bool whole;
+};
+
+/// Backgrounds and whole-screen touch catchers are not things that the box could hide.
+bool isSmall(const pf::Rect& box) {
+    const pf::Size screen = pf::DESIGN_SIZE;
+    return box.width > 0 && box.height > 0 && box.width * box.height < screen.width * screen.height / 4;
+}
+
+bool overlaps(const pf::Rect& one, const pf::Rect& other) {
+    const pf::Rect common = one.intersection(other);
+    return common.width > 0 && common.height > 0;
+}
+
+/// What the node shows, if the box could hide it.
+std::optional<Thing> thingOf(const pf::Node& node) {
+    if (const auto* figure = dynamic_cast<const pf::Skeleton*>(&node)) {
+        // It moves within more than its present pose: it breathes, strikes and staggers.
+        const pf::Rect pose = figure->worldTransform().apply(figure->poseBox());
+        return Thing{
+            {pose.x - FIGURE_ROOM, pose.y - FIGURE_ROOM, pose.width + 2 * FIGURE_ROOM, pose.height + 2 * FIGURE_ROOM},
+            FIGURE_WEIGHT,
+            true};
+    }
+    if (dynamic_cast<const pf::Label*>(&node) || dynamic_cast<const pf::Text*>(&node) ||
+        dynamic_cast<const pf::DigitText*>(&node)) {
+        return Thing{node.worldBox(), TEXT_WEIGHT, true};
+    }
+    // A list or a panel that takes touches to scroll is no control to hide; what it holds is surveyed.
+    if (const auto* widget = dynamic_cast<const pf::Widget*>(&node); widget && widget->takesTouches()) {
+        const pf::Size screen = pf::DESIGN_SIZE;
+        if (node.worldBox().width * node.worldBox().height < screen.width * screen.height / CONTROL_SHARE) {
+            return Thing{node.worldBox(), CONTROL_WEIGHT, true};
+        }
+    }
+    if (dynamic_cast<const pf::Image*>(&node)) return Thing{node.worldBox(), PICTURE_WEIGHT, false};
+    return std::nullopt;
+}
+
+void survey(const pf::Node& node, const Keep& keep, std::vector<Thing>& things) {
+    if (!node.isVisible() || std::ranges::find(keep.skip, &node) != keep.skip.end()) return;
+    const bool clear = node.opacity() == 0;
+    if (clear && node.cascadesOpacity()) return;
+    // A rich text is one text, however many pieces it is drawn in.
+    const auto* widget = dynamic_cast<const pf::Widget*>(&node);
+    if (widget && widget->speaksForChildren()) {
+        if (!clear && isSmall(node.worldBox())) things.push_back({node.worldBox(), TEXT_WEIGHT, true});
+        return;
+    }
+    if (const auto thing = clear ? std::nullopt : thingOf(node); thing && isSmall(thing->box)) things.push_back(*thing);
+    for (const auto& child : node.children()) survey(*child, keep, things);
+}
+
+std::vector<Thing> thingsOnScreen(const Keep& keep) {
+    std::vector<Thing> things;
+    if (const auto& scene = pf::Engine::current().runningScene()) survey(*scene, keep, things);
+    return things;
+}
+
+/// How much of a thing lies under the area, from 0 to 1: a box that only grazes a figure hides little of it.
+double shareUnder(const pf::Rect& thing, const pf::Rect& area) {
+    const pf::Rect common = thing.intersection(area);
+    if (common.width <= 0 || common.height <= 0) return 0;
+    return common.width * common.height / (thing.width * thing.height);
+}
+
+double weightUnder(const pf::Rect& area, const std::vector<Thing>& things, const Keep& keep) {
+    double covered = 0;
+    for (const Thing& thing : things) {
+        const double share = shareUnder(thing.box, area);
+        covered += thing.weight * (thing.whole && share > 0 ? 1 : share);
+    }
+    if (!keep.heavy.isEmpty() && overlaps(keep.heavy, area)) covered += HEAVY_WEIGHT;
+    return covered;
+}
+
+bool fits(const pf::Rect& area, const Keep& keep) {
+    const pf::Rect screen({}, pf::DESIGN_SIZE);
+    if (area.x < 0 || area.y < 0 || area.right() > screen.right() || area.top() > screen.top()) return false;
+    return std::ranges::none_of(keep.clear, [&](const pf::Rect& box) { return overlaps(box, area); });
+}
+
+/// Along the top (below the title too), across the middle and along the bottom; centred, or nearer either side.
+std::vector<Place> placesFor(pf::Size boxSize, const Place& preferred, const Keep& keep) {
+    std::vector<Place> places{preferred};
+    const pf::Size screen = pf::DESIGN_SIZE;
+    for (const double scale : {1.0, SMALL}) {
+        const pf::Size size = boxSize * scale;
+        const double top = screen.height - size.height / 2 - HEAD_ROOM * scale;
+        std::vector<double> rows{top, 0.7 * screen.height, 0.5 * screen.height, 0.3 * screen.height,
+                                 size.height / 2 + MARGIN};
+        if (keep.titled) rows.push_back(top - TITLE_ROOM);
+        const double left = size.width / 2 + PORTRAIT_LEFT * scale + MARGIN;
+        const double right = screen.width - size.width / 2 - MARGIN;
+        std::vector<double> columns{preferred.at.x};
+        if (!keep.keepsColumn) {
+            columns = {screen.width / 2, left, (left + screen.width / 2) / 2, (right + screen.width / 2) / 2, right};
+        }
+        for (const double x : columns) {
+            for (const double y : rows) places.push_back({{x, y}, scale});
+        }
+    }
+    return places;
+}
+
+}  // namespace
+
+std::vector<pf::Rect> handWay(pf::Vec2 from, pf::Vec2 to, pf::Size hand) {
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(from.distanceTo(to) / (std::min(hand.width, hand.height) / 2))));
+    std::vector<pf::Rect> way;
+    for (int step = 0; step <= steps; ++step) {
+        way.emplace_back(pf::mix(from, to, static_cast<double>(step) / steps) - pf::Vec2(0, hand.height), hand);
+    }
+    return way;
+}
+
+pf::Rect areaOf(pf::Size boxSize, const Place& place) {
+    const pf::Size size = boxSize * place.scale;
+    const double head = HEAD_ROOM * place.scale;
+    const double portrait = PORTRAIT_LEFT * place.scale;
+    return {place.at - pf::Vec2(size.width / 2 + portrait, size.height / 2),
+            pf::Size{size.width + portrait, size.height + head}};
+}
+
+Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep) {
+    const std::vector<Thing> things = thingsOnScreen(keep);
+    std::optional<std::tuple<double, bool, double>> best;
+    Place chosen = preferred;
+    for (const Place& place : placesFor(boxSize, preferred, keep)) {
+        const pf::Rect area = areaOf(boxSize, place);
+        if (!fits(area, keep)) continue;
+        // Quarters of a thing: a sliver more or less does not outweigh the size or the nearness of the place.
+        const double covered = std::round(4 * weightUnder(area, things, keep));
+        const std::tuple rank{covered, place.scale < 1, place.at.distanceTo(preferred.at)};
+        if (best && rank >= *best) continue;
+        best = rank;
+        chosen = place;
+    }
+    return chosen;
+}
+
+}  // namespace gm::GuideDialogPlace

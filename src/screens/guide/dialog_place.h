@@ -1,0 +1,42 @@
+// Where the guide girl's box stands when the place that a guide gives it would hide part of the screen: the place,
+// among a few along the screen's edges and middle, that hides least of what the screen shows, and never the control
+// that the guide points at or its pointer.
+#pragma once
+
+#include <vector>
+
+#include "platform/geometry/geometry.h"
+
+namespace pf {
+class Node;
+}
+
+namespace gm::GuideDialogPlace {
+
+struct Place {
+    pf::Vec2 at;  ///< the box's centre on the screen
+    double scale = 1;
+};
+
+struct Keep {
+    /// What the box must leave clear: the target, its pointer and its circle.
+    std::vector<pf::Rect> clear;
+    /// The guide's own layers, which the screen's survey passes over.
+    std::vector<const pf::Node*> skip;
+    /// What must weigh more than all the rest: the player walking in town.
+    pf::Rect heavy;
+    /// The screen has a title plate at the top, under which the box may stand.
+    bool titled = true;
+    /// The box keeps the horizontal centre that it was given, and moves only up or down.
+    bool keepsColumn = false;
+};
+
+/// The boxes that a hand hanging from its top left corner passes through on its way from `from` to `to`.
+std::vector<pf::Rect> handWay(pf::Vec2 from, pf::Vec2 to, pf::Size hand);
+/// What the box at `place` would cover on the screen: its head juts out over the top.
+pf::Rect areaOf(pf::Size boxSize, const Place& place);
+/// `preferred` when it hides nothing; else the place that hides least of the running scene (a control, a text or a
+/// figure counts more than a picture), full size before small, nearest first.
+Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep);
+
+}  // namespace gm::GuideDialogPlace

@@ -1,0 +1,223 @@
+// A newcomer who does what the guide shows, from the prologue to the end of the first chapter: every step that shows
+// points within the screen, and the girl's box leaves the control that it points at, and the pointer, clear. Each
+// step's picture is saved as build/gallery/Guide.<guide>.<step>.png.
+#include <fmt/format.h>
+
+#include <set>
+
+#include "battle/rules/fight_config.h"
+#include "model/battle/battle_routes.h"
+#include "model/core/unlocks.h"
+#include "model/core/world_status.h"
+#include "model/dungeons/dungeons_data_proxy.h"
+#include "model/dungeons/dungeons_routes.h"
+#include "model/guide/fight_guide_config.h"
+#include "model/guide/guide_routes.h"
+#include "model/hotel/hotel_routes.h"
+#include "model/task/task_routes.h"
+#include "model/task/task_vo.h"
+#include "platform/base/log.h"
+#include "platform/widgets/widget.h"
+#include "screens/battle/fight_view_manager.h"
+#include "screens/guide/guide_view.h"
+#include "support/app/newcomer.h"
+#include "support/gallery.h"
+#include "tables/t_guide_table.h"
+
+namespace gm {
+namespace {
+
+constexpr int LAST_STAGE = 20107;
+/// After the chapter, the first hero goes on the line-up.
+constexpr int LINE_UP_TASK = 9;
+constexpr int TURN_REWARD_CARDS = 5;
+/// The first summon brings the first hero besides the protagonist; then heroes can level up.
+constexpr int SUMMON_GUIDE = 2108;
+constexpr int HERO_LEVEL_UP = 1012;
+constexpr pf::Rect SCREEN({}, pf::DESIGN_SIZE);
+
+bool overlaps(const pf::Rect& one, const pf::Rect& other) {
+    const pf::Rect common = one.intersection(other);
+    return common.width > 0.5 && common.height > 0.5;
+}
+
+bool isOnScreen(const pf::Rect& box) {
+    constexpr double ROUNDING = 0.5;
+    return box.x >= -ROUNDING && box.y >= -ROUNDING && box.right() <= SCREEN.right() + ROUNDING &&
+           box.top() <= SCREEN.top() + ROUNDING;
+}
+
+std::string describe(const pf::Rect& box) {
+    return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
+}
+
+/// The girl's box with her portrait, which juts out of it.
+pf::Rect boxOfGirl(const pf::Node& girl) {
+    pf::Rect box = girl.worldBox();
+    for (const auto& part : girl.children()) box = box.united(part->worldBox());
+    return box;
+}
+
+struct FollowingTheGuide : test::Journey {
+    FollowingTheGuide() : Journey({.draws = true}) {}
+
+    std::set<std::pair<int, int>> seen;  // guide and step
+    bool sawTheDrag = false;
+    /// Hero level-up was announced while the protagonist, who drinks no potions, was the only hero.
+    bool levelUpBeforeAHero = false;
+
+    static Dungeons::DungeonsDataProxy& dungeons() { return fw::getDataProxy<Dungeons::DungeonsDataProxy>(); }
+
+    bool tapIfShown(std::string_view what) {
+        const auto node = pilot::findOnScreen(what);
+        if (node) pilot::tap(*node);
+        return node != nullptr;
+    }
+
+    GuideView* shownGuide() const {
+        for (const std::string_view name : {fw::GUIDE_VIEW_NAME, GUIDE_SKILL_BAR_VIEW.name, GUIDE_ON_LINE_VIEW.name}) {
+            auto* guide = dynamic_cast<GuideView*>(findView(name));
+            if (guide && guide->shownTarget() && pilot::findOnScreen("guide_target")) return guide;
+        }
+        return nullptr;
+    }
+
+    /// Where the pointer goes in one cycle of its movement.
+    pf::Rect reachOfPointer() {
+        stepUntil([] { return pilot::findOnScreen("guide_pointer") != nullptr; }, 1);  // the hole closes in first
+        const auto pointer = pilot::findOnScreen("guide_pointer");
+        if (!pointer) return {};
+        pf::Rect reach = pointer->worldBox();
+        for (int moment = 0; moment < 12 && pointer->parent(); ++moment) {
+            step(0.1);
+            reach = reach.united(pointer->worldBox());
+        }
+        return reach;
+    }
+
+    void lookAt(const GuideView& guide) {
+        const tables::Guide& row = *guide.currentStep();
+        if (!seen.emplace(row.cfg_guide_id, row.cfg_step_id).second) return;
+        SCOPED_TRACE(fmt::format("guide {} step {} on {}", row.cfg_guide_id, row.cfg_step_id, row.cfg_view_name));
+        const pf::Rect reach = reachOfPointer();
+        test::saveToGallery(fmt::format("Guide.{}.{}", row.cfg_guide_id, row.cfg_step_id));
+        const pf::Rect target = *guide.shownTarget();
+        EXPECT_TRUE(isOnScreen(reach)) << "the pointer leaves the screen: " << describe(reach);
+        const auto girl = pilot::findOnScreen("guide_girl");
+        if (row.cfg_dialog_desc.empty() || !girl) return;
+        const pf::Rect box = boxOfGirl(*girl);
+        EXPECT_TRUE(isOnScreen(box)) << "the girl leaves the screen: " << describe(box);
+        EXPECT_FALSE(overlaps(box, target))
+            << "the girl " << describe(box) << " covers the target " << describe(target);
+        EXPECT_FALSE(overlaps(box, reach)) << "the girl " << describe(box) << " covers the pointer " << describe(reach);
+        const pf::WidgetPtr close = findView(row.cfg_view_name)->getCloseBtn();
+        if (close)
+            EXPECT_FALSE(overlaps(box, close->worldBox())) << "the girl " << describe(box) << " covers the close";
+    }
+
+    /// The slide guide: the girl leaves the skills, the hand's way and the enemy clear; then the drag that it shows.
+    void followTheSlide() {
+        const auto hand = pilot::findOnScreen("slide_guide_hand");
+        const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+        const pf::Rect enemy = FightViewManager::getInstance().rightSideRectList().at(row - 1).at(col - 1);
+        ASSERT_TRUE(hand);
+        const pf::Vec2 from = hand->worldBox().origin() + pf::Vec2(0, hand->height());
+        if (const auto girl = pilot::findOnScreen("guide_girl")) {
+            const pf::Rect box = boxOfGirl(*girl);
+            EXPECT_FALSE(overlaps(box, enemy))
+                << "the girl " << describe(box) << " covers the enemy " << describe(enemy);
+            EXPECT_FALSE(box.contains(from)) << "the girl " << describe(box) << " covers the skill at "
+                                             << fmt::format("({:.0f}, {:.0f})", from.x, from.y);
+        }
+        pilot::drag(from, enemy.center(), [this] { step(0.05); });
+    }
+
+    /// After the guide has turned one, the cards that the stars still pay for.
+    static bool turnsACard() {
+        for (int card = 1; card <= TURN_REWARD_CARDS; ++card) {
+            const auto back = std::dynamic_pointer_cast<pf::Widget>(pilot::findOnScreen(fmt::format("cardbg{}", card)));
+            if (!back || !back->isShown() || !back->isTouchEnabled()) continue;
+            pilot::tap(*back);
+            return true;
+        }
+        return false;
+    }
+
+    /// The line-up's drag guide: the girl leaves the hand's way, from the hero to the place, clear.
+    void lookAtTheDrag(const pf::Node& hand) {
+        pf::Rect way = hand.worldBox();
+        for (int moment = 0; moment < 60; ++moment) {
+            step(0.05);
+            way = way.united(hand.worldBox());
+        }
+        sawTheDrag = true;
+        const auto girl = pilot::findOnScreen("guide_girl");
+        ASSERT_TRUE(girl);
+        const pf::Rect box = boxOfGirl(*girl);
+        EXPECT_TRUE(isOnScreen(box)) << "the girl leaves the screen: " << describe(box);
+        EXPECT_FALSE(overlaps(box, way)) << "the girl " << describe(box) << " covers the hand's way " << describe(way);
+        test::saveToGallery("Guide.line_up");
+    }
+
+    bool dismissesAPopup() {
+        if (isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen("Levelup.LevelupDialogView") || isOpen("SystemOpenView") ||
+            isOpen(NEW_SKILL_OPEN_VIEW.name) || TASK_REWARD_TIP_VIEW.isOpen()) {
+            pilot::tapAt({100, 100});
+        } else if (ACQUIRE_HERO_VIEW.isOpen()) {
+            tapIfShown("确定");
+        } else if (EXTRACT_AWARD_VIEW.isOpen()) {
+            tapIfShown("关闭");
+        } else if (isOpen("TargetSuitDetailView")) {
+            tapIfShown("继续努力");
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    /// One thing that a player who does what the guide shows, and otherwise follows the main task, would do now.
+    void playOn() {
+        if (!seen.contains({SUMMON_GUIDE, 2}) && Util::isSystemOpened(HERO_LEVEL_UP)) levelUpBeforeAHero = true;
+        if (GuideView* guide = shownGuide()) {
+            lookAt(*guide);
+            tapIfShown("guide_target");
+        } else if (isOpen(FightGuide::SLIDE_VIEW_NAME)) {
+            followTheSlide();
+        } else if (const auto hand = pilot::findOnScreen("drag_guide_hand")) {
+            lookAtTheDrag(*hand);
+        } else if (test::followTheWalkingLesson(*this) || dismissesAPopup()) {
+        } else if (BATTLE_NODE_PLOT_DIALOG.isOpen() || PLOT_DIALOG.isOpen()) {
+            tapIfShown("plot_touch");
+        } else if (TURN_REWARD_VIEW.isOpen()) {
+            tapIfShown("aotuBtn") || tapIfShown("Button_ok") || turnsACard();
+        } else if (pilot::showsText("请选择主角技能")) {
+            tapIfShown("btnauto");
+        } else if (!worldStatus().inStory() && views() == std::vector<std::string>{"MainView", "Main.SceneView"}) {
+            tapIfShown("town/tasks/main_task");
+        }
+        step(0.5);
+    }
+};
+
+TEST_F(FollowingTheGuide, EveryStepOfTheFirstChapterPointsOnTheScreenAndLeavesItsTargetClear) {
+    signIn("follower");
+    tap("跳过剧情");
+    // The chapter is over when its last stage is passed and the line-up, which the next task teaches, shows its drag.
+    const auto done = [this] { return dungeons().isLevelPassedWithUID(LAST_STAGE) && sawTheDrag; };
+    for (int turn = 0; turn < 4000 && !done() && !isOpen(FIGHT_FAIL_VIEW_NAME); ++turn) playOn();
+    ASSERT_TRUE(done()) << "the chapter was not played through: " << fmt::format("{}", fmt::join(views(), ", "));
+    EXPECT_EQ(TaskVo::getInstance().getCurrMainTaskId(), LINE_UP_TASK);
+    EXPECT_FALSE(levelUpBeforeAHero);
+    EXPECT_TRUE(Util::isSystemOpened(HERO_LEVEL_UP));
+    // The guides of the first fight, a stage, the cards, the summon, and the way back to the task's reward.
+    for (const auto& step :
+         {std::pair{20000, 1}, {20010, 1}, {2101, 1}, {2101, 2}, {10033, 1}, {2108, 2}, {2108, 4}, {2109, 1}}) {
+        EXPECT_TRUE(seen.contains(step)) << "guide " << step.first << " step " << step.second << " never showed";
+    }
+    std::vector<std::string> steps;
+    for (const auto& [guide, step] : seen) steps.push_back(fmt::format("{}.{}", guide, step));
+    pf::log("FollowingTheGuide", "steps seen: " + fmt::format("{}", fmt::join(steps, " ")));
+}
+
+}  // namespace
+}  // namespace gm
