@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/util/math.h"
 #include "framework/util/sums.h"
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/apple_garden/apple_garden_routes.h"
@@ -42,7 +43,7 @@ std::string appleText(int line) {
 /// ends: it is full then, and never beyond full.
 int expPercent(int exp, int upExp) {
     if (upExp <= 0) return 100;
-    return std::clamp(static_cast<int>(std::floor(static_cast<double>(exp) / upExp * 100)), 0, 100);
+    return std::clamp(fw::toInt(static_cast<double>(exp) / upExp * 100), 0, 100);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/util/math.h"
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/global_events.h"
@@ -49,7 +50,7 @@ int income(const SlaveVo& worker, int hourly) {
     // Wide, since a server may send a worker's level at either end of int.
     const std::int64_t gap = std::int64_t{Util::getCharacterLevel()} - worker.lvl;
     const double divisor = gap < 6 ? 1 : gap < 11 ? 1.6 : 2;
-    return static_cast<int>(std::floor(worker.workTime() / divisor * hourly / 3600));
+    return fw::toInt(worker.workTime() / divisor * hourly / 3600);
 }
 
 }  // namespace

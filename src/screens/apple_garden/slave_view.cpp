@@ -96,7 +96,7 @@ void SlaveView::onTickHelpTime() {
 
 void SlaveView::tickHelp() {
     auto& cooldown = _model.appleGardenVo.masterVo.sosCd;
-    const int left = cooldown() - 1;
+    const int left = std::max(cooldown(), 0) - 1;  // a server count at the lowest int has no one less
     if (left <= 0) {
         cooldown = 0;
         _helpTime->setText("");

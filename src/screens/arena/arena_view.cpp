@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "framework/cache_manager.h"
 #include "framework/util/math.h"
+#include "framework/util/sums.h"
 #include "model/arena/arena_data_proxy.h"
 #include "model/arena/arena_events.h"
 #include "model/arena/arena_routes.h"
@@ -60,7 +63,8 @@ constexpr char RULES[] =
     "5.战斗中途掉线，将按战斗失败处理。";
 
 std::string encourageText(int count) {
-    return fmt::format("鼓舞+{}% ↑", ArenaView::ENCOURAGE_STEP * count);
+    return fmt::format("鼓舞+{}% ↑",
+                       std::int64_t{ArenaView::ENCOURAGE_STEP} * count);  // wide: the count is the server's
 }
 
 int essenceHeld() {
@@ -171,12 +175,12 @@ void ArenaView::showRefreshPrice() {
 
 /// Never below 0, even before the first refresh of the day.
 int ArenaView::refreshPrice() const {
-    return std::max(0, 2 * (_data->refresh_cnt() - 1));
+    return std::max(0, fw::toInt(2 * (_data->refresh_cnt() - 1.0)));  // in double: the count may be any int
 }
 
 int ArenaView::encouragedPower() const {
     const int count = _data ? _data->encourage_cnt() : 0;
-    return static_cast<int>(fw::round(teamPower() * (1 + 0.1 * count)));
+    return fw::toInt(fw::round(teamPower() * (1 + 0.1 * count)));
 }
 
 void ArenaView::showPower(bool roll) {
@@ -284,7 +288,7 @@ void ArenaView::sendEncourage() {
 
 void ArenaView::updateEncourage() {
     if (!_data) return;
-    _data->set_encourage_cnt(_data->encourage_cnt() + 1);
+    _data->set_encourage_cnt(fw::saturatingAdd(_data->encourage_cnt(), 1));
     child<pf::Label>("viewBg/Image_My_Fight_Bg/Label_Fight_Add")->setText(encourageText(_data->encourage_cnt()));
     Util::UITextEffect::play(*popupParent(fw::Layer::Popup), "50043_a",
                              {.effectId = "50070_a", .endCb = makeHandle([this] { showPower(true); })});
@@ -293,7 +297,7 @@ void ArenaView::updateEncourage() {
 void ArenaView::onBuyChallenge() {
     // The day's first purchase may cost less; the offer's words follow the question.
     const PayLimit offer = fw::getDataProxy<PayDataProxy>().getArenaPayLimit();
-    const int price = static_cast<int>(CHALLENGE_PRICE_STEP * (_proxy.arenaBuyFightCount + 1) * offer.factor);
+    const int price = fw::toInt(CHALLENGE_PRICE_STEP * (_proxy.arenaBuyFightCount + 1.0) * offer.factor);
     confirmSpending(price, fmt::format("是否花费{}水晶购买1次挑战次数？{}", price, offer.text),
                     &ArenaView::onBuyChallengeConfirmed, nullptr);
 }
@@ -304,7 +308,7 @@ void ArenaView::onBuyChallengeConfirmed() {
 
 void ArenaView::updateFightCount() {
     if (!_data) return;
-    _data->set_challage_cnt(_data->challage_cnt() + 1);
+    _data->set_challage_cnt(fw::saturatingAdd(_data->challage_cnt(), 1));
     child<pf::Label>("viewBg/Image_Fight_Count/Label_Odd_Time_Value")->setText(std::to_string(_data->challage_cnt()));
 }
 

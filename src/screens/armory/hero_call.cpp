@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/game/state.h"
+#include "framework/util/math.h"
 #include "model/charge/pay_data_proxy.h"
 #include "model/core/character_vo.h"
 #include "model/core/context.h"
@@ -203,10 +204,10 @@ void HeroCall::showDiscounts() {
     const double factor = fw::getDataProxy<PayDataProxy>().getAltarPayLimit(_star).factor;
     const auto batch = child<pf::Label>("call/batch/discount");
     batch->setVisible(factor != 1);
-    batch->setText(Context::formatNumber(static_cast<std::int64_t>(std::floor(TWELVE_COST_BIND_DIAMOND * factor))));
+    batch->setText(Context::formatNumber(fw::toInt64(TWELVE_COST_BIND_DIAMOND * factor)));
     const auto once = child<pf::Label>("call/once/discount");
     once->setVisible(CHARGE_ONE_DISCOUNT && factor != 1);
-    once->setText(Context::formatNumber(static_cast<std::int64_t>(std::floor(ONCE_COST_BIND_DIAMOND * factor))));
+    once->setText(Context::formatNumber(fw::toInt64(ONCE_COST_BIND_DIAMOND * factor)));
 }
 
 void HeroCall::showStarRows() {
@@ -256,7 +257,7 @@ void HeroCall::callOnce() {
 
     PayLimit limit{};
     if (CHARGE_ONE_DISCOUNT) limit = fw::getDataProxy<PayDataProxy>().getAltarPayLimit(_star);
-    const auto price = static_cast<std::int64_t>(std::floor(ONCE_COST_BIND_DIAMOND * limit.factor));
+    const auto price = fw::toInt64(ONCE_COST_BIND_DIAMOND * limit.factor);
     const std::string added = limit.factor == 1 ? "" : txt(2, {ONCE_COST_BIND_DIAMOND});
     std::string text = txt(3, {price, added, limit.text});
     if (stonesInBag(_star) >= 1) text = txt(4, {Pack::CheckItem::checkName(stoneOf(_star))});
@@ -274,7 +275,7 @@ void HeroCall::callTwelve(int id) {
     }
     const int stones = stonesInBag(_star);
     const std::string stoneName = Pack::CheckItem::checkName(stoneOf(_star));
-    const auto priced = [&](double full) { return static_cast<std::int64_t>(std::floor(full * limit.factor)); };
+    const auto priced = [&](double full) { return fw::toInt64(full * limit.factor); };
     const auto added = [&](double full) {
         return limit.factor == 1 ? std::string() : txt(2, {static_cast<std::int64_t>(full)});
     };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/util/math.h"
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
@@ -69,7 +70,8 @@ AppleStoreView::GoodsList AppleStoreView::searchItem(const std::string& name) {
 }
 
 int AppleStoreView::itemsPerExchange(const tables::Shop& goods) {
-    return goods.item_id == GOLD ? gardenLevel() * 200 + 200 : goods.item_num;
+    // In double: a server's garden level may be any int.
+    return goods.item_id == GOLD ? fw::toInt(200 * (gardenLevel() + 1.0)) : goods.item_num;
 }
 
 void AppleStoreView::updateCountValue() {

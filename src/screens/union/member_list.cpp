@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/util/math.h"
 #include "model/chitchat/chitchat_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
@@ -49,7 +50,7 @@ void confirmThen(std::string title, std::string text, std::function<void()> onOk
 
 void kick(const UnionMemberVo& member) {
     const bool longGone = TimeText::passTime(member.leaveTime()).type == TimeText::LastSeen::Type::LONG_AGO;
-    const int loss = longGone ? 0 : static_cast<int>(std::ceil(member.exp() * 0.5));
+    const int loss = longGone ? 0 : fw::toInt(std::ceil(member.exp() * 0.5));
     std::string text = fmt::format("踢除{}将损失{}公会经验，是否继续？", member.nickName, loss);
     if (member.job() != JOB_MEMBER) text += "\n 对方为现任公会" + member.jobString();
     confirmThen("剔除成员", text, [id = member.id] { unionProxy().net().send33010(id); });

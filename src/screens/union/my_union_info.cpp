@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/util/math.h"
 #include "framework/util/strings.h"
 #include "model/core/character_vo.h"
 #include "model/core/markup.h"
@@ -226,8 +227,8 @@ void MyUnionInfo::quit() {
                                                       : "退出公会将扣除一半的公会贡献，是否继续？";
     ask("退出公会", first, [](int button) {
         if (button != 1) return;
-        const int lost = static_cast<int>(std::ceil(0.5 * Util::getCharacterVO().guildDonate));
-        const int price = static_cast<int>(std::ceil(0.2 * lost));
+        const int lost = fw::toInt(std::ceil(0.5 * Util::getCharacterVO().guildDonate));
+        const int price = fw::toInt(std::ceil(0.2 * lost));
         // Both answers leave: the first box was the place to turn back.
         ask("退出公会", fmt::format("退出公会将扣除{}公会贡献，是否用{}绑定水晶挽回损失？", lost, price),
             [](int answer) {

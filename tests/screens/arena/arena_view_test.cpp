@@ -149,6 +149,23 @@ TEST_F(ArenaScreens, TheDaysFirstBoughtChallengeIsOfferedAtHalfPrice) {
     EXPECT_EQ(sent<p23::cs_23003>().size(), 2U);
 }
 
+// Counts at the ends of int give prices, powers and counts that hold rather than wrap.
+TEST_F(ArenaScreens, CountsAtTheEndsOfIntDoNotWrap) {
+    player().boundDiamond = 100;
+    open("score: 2500 challage_cnt: 2147483647 refresh_cnt: -2147483648 encourage_cnt: 2147483647");
+    takeReports();
+    EXPECT_TRUE(showsText("鼓舞+21474836470% ↑"));
+    push<p23::sc_23005>("result: 0");
+    push<p23::sc_23003>("result: 0 buy_challenge_cnt: 2147483647");
+    step(2);
+    const auto& view = *ARENA_VIEW.find<Arena::ArenaView>();
+    EXPECT_EQ(view.arenaData()->encourage_cnt(), 2147483647);
+    EXPECT_EQ(view.arenaData()->challage_cnt(), 2147483647);
+    tap("Button_Buy");
+    step(0.5);
+    EXPECT_TRUE(showsText("是否花费2147483647水晶购买1次挑战次数？"));
+}
+
 TEST_F(ArenaScreens, EncouragementStopsAtTheCapAndRaisesThePowerShown) {
     player().boundDiamond = 100;
     open("score: 2500 challage_cnt: 3 encourage_cnt: 19");
