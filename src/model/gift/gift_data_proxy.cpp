@@ -7,6 +7,7 @@
 #include "framework/cache_manager.h"
 #include "framework/timer/timer_manager.h"
 #include "framework/util/lists.h"
+#include "framework/util/sums.h"
 #include "model/core/util.h"
 #include "model/vip/vip_data_proxy.h"
 #include "tables/t_consume_gifts_table.h"
@@ -231,7 +232,7 @@ const tables::VipGift* GiftDataProxy::vipEnableGift() const {
     const tables::VipGift* next = nullptr;
     for (const tables::VipGift* row : tables::all<tables::VipGift>()) {
         if (row->vip_lv <= vip.getLevel() && vip.getVipGiftState(row->id) == Vip::VIP_GIFT_STATE::CAN_GET) return row;
-        if (!next && row->vip_lv == vip.getLevel() + 1) next = row;
+        if (!next && row->vip_lv == fw::saturatingAdd(vip.getLevel(), 1)) next = row;
     }
     return next;
 }

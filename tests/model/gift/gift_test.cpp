@@ -1,11 +1,15 @@
+#include <limits>
+
 #include "model/gift/gift_data_proxy.h"
 #include "model/gift/gift_events.h"
+#include "model/vip/vip_data_proxy.h"
 #include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p40.pb.h"
 #include "support/model/model_test.h"
 #include "tables/t_gifts_table.h"
+#include "tables/t_vip_gift_table.h"
 
 namespace gm {
 namespace {
@@ -36,6 +40,13 @@ TEST_F(Gifts, TheTabsFollowLevelAndFirstRecharge) {
     player().level = 40;
     EXPECT_THAT(tabs(), ElementsAre(SIGNIN, LEVEL, DAILY_CHARGE, CONSUME, DEFAULT));
     EXPECT_FALSE(gifts.judgeGiftOpen(VIP));
+}
+
+// At the highest level a server can send, the first gift to take is the lowest level's, and the gift of the level
+// after is looked for without wrapping.
+TEST_F(Gifts, TheVipGiftOfTheHighestLevelIsTheFirstToTake) {
+    fw::getDataProxy<Vip::VipDataProxy>().update(std::numeric_limits<int>::max(), 0);
+    EXPECT_EQ(gifts.vipEnableGift(), tables::all<tables::VipGift>().front());
 }
 
 TEST_F(Gifts, DailyGiftsFollowTodaysTotals) {
