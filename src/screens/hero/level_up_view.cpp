@@ -276,7 +276,7 @@ void LevelUpView::touchOnUpgrade() {
     // Decided now: the hero push that comes before the answer would make the hero look short of its cap.
     _offerEvolve = _addedExp >= expToCap();
     const ExpPreview preview = heroes().getExpAttributeByIndexWithSomeExp(_index, _addedExp).value_or(ExpPreview{});
-    _passes = preview.level + 1 - hero->level;
+    _passes = fw::toInt(preview.level + 1.0 - hero->level);  // in double: the server's level may be any int
     _targetPercent = preview.ratio * 100;
     sendStateEvent(HEROS_EVENT.HEROS_UPGRADE, request);
     _hold = true;

@@ -1,5 +1,6 @@
 #include "screens/unlock/levelup_dialog_view.h"
 
+#include "framework/util/sums.h"
 #include "model/core/guide_pauses.h"
 #include "model/core/prompts.h"
 #include "model/core/util.h"
@@ -58,7 +59,7 @@ void LevelupDialogView::initialize() {
     const int level = Util::getCharacterLevel();
     int& oldLevel = LastOldLevel::getInstance().level;
     oldLevel = _args.oldLevel.value_or(oldLevel);
-    if (oldLevel == 0) oldLevel = level - 1;
+    if (oldLevel == 0) oldLevel = fw::saturatingAdd(level, -1);
     buildContent(oldLevel, level);
 
     Plugin::Effect::addTo(*child("pospanel"), "50053", {557, 560}, 1)->playOnce();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/flow/fight_manager.h"
 #include "model/core/constants.h"
 #include "model/core/guide_pauses.h"
@@ -40,6 +42,14 @@ TEST_F(UnlockScreens, LevelsGainedInAStoryShowAsOneDialogAfterIt) {
     step(1);
     EXPECT_FALSE(LEVELUP_DIALOG_VIEW.isOpen());
     EXPECT_FALSE(scriptsWait());
+}
+
+// A server's level at the lowest int has no level before it: the dialog opens on it all the same.
+TEST_F(UnlockScreens, TheLevelUpDialogOfTheLowestLevelOpens) {
+    player().level = std::numeric_limits<int>::min();
+    LEVELUP_DIALOG_VIEW.open();
+    step(1);
+    EXPECT_TRUE(LEVELUP_DIALOG_VIEW.isOpen());
 }
 
 // A second announcement replaces what still waits of the first: the fly-in on the screen stays, and the next is the
