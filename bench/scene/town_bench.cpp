@@ -1,5 +1,6 @@
 // A town with 50 players who walk within view: the CPU's share of a frame, before drawing and with batching; and one
-// of 200, where keeping the roles in depth order must not cost a move of every sibling per step.
+// of 200, where keeping the roles in depth order must not cost a move of every sibling per step; and a list of 40,000
+// that arrives at once.
 #include <benchmark/benchmark.h>
 
 #include "framework/util/math.h"
@@ -46,9 +47,31 @@ void CrowdedTown(benchmark::State& state, bool draws, int players = 50) {
     state.counters["quads"] = stats.quads;
     state.counters["in_view"] = static_cast<double>(scene.roleManager.getUsersByArea(LEFT, RIGHT).size());
 }
+/// A hostile list of 40,000 players: the frame that takes it, and the next.
+void CrowdArrives(benchmark::State& state) {
+    test::TestRuntime game;
+    screens().add(LOADING_VIEW, [](const LoadingArgs&) {});
+    const test::SceneDriver driver;
+    auto& scene = SceneManager::getInstance();
+    scene.addBackground(test::SceneTest::TOWN, (LEFT + RIGHT) / 2.0);
+    game.step(1);
+    std::vector<Id64> everyone;
+    for (std::uint32_t i = 1; i <= 40000; ++i) everyone.push_back({1, i});
+    for (auto _ : state) {
+        test::SceneDriver::addCrowd(40000, LEFT, RIGHT);
+        game.step();
+        game.step();
+        state.PauseTiming();
+        scene.roleManager.removeUser(everyone);
+        game.step();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK_CAPTURE(CrowdedTown, BeforeDrawing, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedTown, WithBatching, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedTown, Of200BeforeDrawing, false, 200)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdArrives)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gm

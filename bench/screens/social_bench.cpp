@@ -1,5 +1,5 @@
-// The chat window with a full history, the friend window with 65 friends, the mailbox with 150 mails, and a rebuild
-// of the chat bar.
+// The chat window with a full history and under a push of a whole frame of lines, the friend window with 65 friends,
+// the mailbox with 150 mails, and a rebuild of the chat bar.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -135,7 +135,26 @@ void rebuildChatBar(benchmark::State& state) {
     for (auto _ : state) bar->updateChatView();
 }
 
+/// A hostile push of 9,370 world lines, what one frame of 64 KB holds, with the chat window open or closed: the frame
+/// that takes it.
+void pushAFrameOfWorldLines(benchmark::State& state, bool windowOpen) {
+    Game game;
+    std::string lines = "channel: 1 ";
+    for (int line = 1; line <= 9370; ++line) lines += "chatmessage { param: \"x\" } ";
+    const auto push = test::message<p18::sc_18001>(lines);
+    if (windowOpen) {
+        gm::CHITCHAT_VIEW.open();
+        game.step(0.5);
+    }
+    for (auto _ : state) {
+        game.push(push);
+        game.step();
+    }
+}
+
 BENCHMARK(openChatWindowWithFullHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pushAFrameOfWorldLines, WindowClosed, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pushAFrameOfWorldLines, WindowOpen, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(openFriendWindowWith65Friends)->Unit(benchmark::kMillisecond);
 BENCHMARK(openMailboxWith150Mails)->Unit(benchmark::kMillisecond);
 BENCHMARK(rebuildChatBar)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // The guild window on its member tab with 100 members and on its top tab with 50 guilds, and the applicant list with
-// 50 applicants: each opened, its rows built and closed.
+// 50 applicants, and the work screen after a list of 13,000 posts: each opened, its rows built and closed.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -96,8 +96,24 @@ void openApplicantsWith50(benchmark::State& state) {
     for (auto _ : state) visit();
 }
 
+/// A hostile work list of 13,000 posts, and the work screen opened on it, its posts drawn and closed.
+void openWorkAfterAListOf13000Posts(benchmark::State& state) {
+    Game game;
+    std::string posts;
+    for (int pos = 1; pos <= 13000; ++pos) posts += fmt::format("work_info {{ pos: {} }} ", pos);
+    const auto list = test::message<p33::sc_33101>(posts);
+    for (auto _ : state) {
+        game.push(list);
+        gm::UNION_WORK_VIEW.open();
+        game.step(0.5);
+        gm::UNION_WORK_VIEW.close();
+        game.step();
+    }
+}
+
 BENCHMARK(openGuildMembersWith100)->Unit(benchmark::kMillisecond);
 BENCHMARK(openTopGuildsWith50)->Unit(benchmark::kMillisecond);
 BENCHMARK(openApplicantsWith50)->Unit(benchmark::kMillisecond);
+BENCHMARK(openWorkAfterAListOf13000Posts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
