@@ -9,6 +9,7 @@
 #include "model/core/screen_registry.h"
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
+#include "protocol/p11.pb.h"
 #include "scene/role/map_player.h"
 #include "support/scene/scene_test.h"
 
@@ -57,8 +58,9 @@ void CrowdArrives(benchmark::State& state) {
     game.step(1);
     std::vector<Id64> everyone;
     for (std::uint32_t i = 1; i <= 40000; ++i) everyone.push_back({1, i});
+    const p11::sc_11002 list = test::SceneDriver::crowd(40000, LEFT, RIGHT);
     for (auto _ : state) {
-        test::SceneDriver::addCrowd(40000, LEFT, RIGHT);
+        scene.roleManager.updateUserList(list);
         game.step();
         game.step();
         state.PauseTiming();

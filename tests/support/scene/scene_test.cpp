@@ -20,6 +20,10 @@ SceneDriver::SceneDriver() {
 }
 
 void SceneDriver::addCrowd(int count, int left, int right) {
+    SceneManager::getInstance().roleManager.updateUserList(crowd(count, left, right));
+}
+
+p11::sc_11002 SceneDriver::crowd(int count, int left, int right) {
     p11::sc_11002 list;
     for (int i = 0; i < count; ++i) {
         p11::MapUser& user = *list.add_user_list();
@@ -30,7 +34,7 @@ void SceneDriver::addCrowd(int count, int left, int right) {
         user.set_starlv(1 + i / 2 % 5);
         user.set_pos_x(left + (right - left) * i / std::max(1, count - 1));
     }
-    SceneManager::getInstance().roleManager.updateUserList(list);
+    return list;
 }
 
 void SceneTest::enterMap(int mapId, double x) {

@@ -5,6 +5,10 @@
 #include "scene/scene_manager.h"
 #include "support/model/model_test.h"
 
+namespace p11 {
+class sc_11002;
+}
+
 namespace test {
 
 /// Drives the scene of the current state as the main state does: it updates it every frame and answers MOVE_TO_POS.
@@ -13,8 +17,10 @@ public:
     SceneDriver();
 
     /// Lets that many other players, with the ids 1_1 on, come to places spread evenly from `left` to `right`.
-    /// They appear over the next 0.03 seconds each.
+    /// They appear 0.03 seconds apart, a few a frame at most.
     static void addCrowd(int count, int left, int right);
+    /// The list that `addCrowd` hands to the map's roles.
+    static p11::sc_11002 crowd(int count, int left, int right);
 
 private:
     fw::EventListener _listener;
