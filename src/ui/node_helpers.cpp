@@ -94,9 +94,9 @@ fw::Timer run_circleBy_action(const pf::NodePtr& node, const CircleConf& circle,
     return timer;
 }
 
-void setShown(const pf::NodePtr& node, bool shown) {
-    node->setVisible(shown);
-    if (auto* widget = dynamic_cast<pf::Widget*>(node.get())) widget->setTouchEnabled(shown);
+void setShown(pf::Node& node, bool shown) {
+    node.setVisible(shown);
+    if (auto* widget = dynamic_cast<pf::Widget*>(&node)) widget->setTouchEnabled(shown);
 }
 
 pf::WidgetPtr addGuideTwin(pf::Widget& button, std::function<void()> onPress) {

@@ -39,7 +39,10 @@ struct CircleConf {
                                             std::function<void(pf::Node&, double)> onStep = {});
 
 /// Shows or hides the node, and lets it take touches only while shown when it is a widget.
-void setShown(const pf::NodePtr& node, bool shown);
+void setShown(pf::Node& node, bool shown);
+inline void setShown(const pf::NodePtr& node, bool shown) {
+    setShown(*node, shown);
+}
 
 /// Lays an unseen twin over the button for a guide to press, where the button's own tap does more than a guide's
 /// step means (a close that closes every screen of the state): pressing the twin runs `onPress` alone. The button's

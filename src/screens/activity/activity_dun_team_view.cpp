@@ -9,6 +9,7 @@
 #include "tables/t_operation_activity_table.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/icons/item_icon.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Activity {
 namespace {
@@ -55,8 +56,7 @@ void ActivityDunTeamView::initialize() {
 void ActivityDunTeamView::showState(int state) {
     child("panel/notopen")->setVisible(state == ACTIVITY_STATE::CLOSED);
     const auto enter = child<pf::Widget>("panel/enter");
-    enter->setVisible(state == ACTIVITY_STATE::OPEN);
-    enter->setTouchEnabled(state == ACTIVITY_STATE::OPEN);
+    Util::setShown(enter, state == ACTIVITY_STATE::OPEN);
 }
 
 // The popup that holds the panel closes with the daily list, then the walk begins.

@@ -13,6 +13,7 @@
 #include "screens/activity/daily_entries.h"
 #include "tables/t_daily_activity_table.h"
 #include "ui/lists/circle_list_view.h"
+#include "ui/node_helpers.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_style.h"
@@ -126,8 +127,7 @@ void ActivityView::fillCell(pf::Widget& cell, const tables::DailyActivity* row) 
     const EntryState state = entryStateOf(*row);
     const auto info = cell.child<pf::Widget>("info");
     const bool hasInfo = ActivityInfoView::hasPanel(row->systemId) && Util::isSystemOpened(row->systemId);
-    info->setVisible(hasInfo);
-    info->setTouchEnabled(hasInfo);
+    Util::setShown(info, hasInfo);
     onTap(info, [systemId = row->systemId] { ACTIVITY_INFO_VIEW.open({systemId}); });
     cell.child<pf::Widget>("conditionBg")->setVisible(state.conditionShown);
     if (state.notice) UiFactory::handleNoticeWidget(picture, true);

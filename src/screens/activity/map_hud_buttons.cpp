@@ -8,6 +8,7 @@
 #include "model/star/star_routes.h"
 #include "platform/widgets/widget.h"
 #include "screens/activity/world_boss_texts.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Activity {
 namespace {
@@ -28,7 +29,7 @@ void openLineUp() {
 
 void showOthersToggle(pf::Widget& showBtn, pf::Widget& hideBtn) {
     const bool visible = character().getOtherCharacterVisible();
-    setActive(hideBtn, !visible);
+    Util::setShown(hideBtn, !visible);
     showBtn.setTouchEnabled(visible);
 }
 

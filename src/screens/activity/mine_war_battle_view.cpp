@@ -27,6 +27,7 @@
 #include "tables/t_mine_warfare_area_table.h"
 #include "ui/chat/chat_bar.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Activity {
 namespace {
@@ -201,7 +202,7 @@ void MineWarfareBattleView::changeMap(int mapId) {
 
 void MineWarfareBattleView::setRankView(bool open, bool byLeaderChange) {
     _rankOpen = open;
-    setActive(*child<pf::Widget>("leftCenter/showBtn"), !open);
+    Util::setShown(*child<pf::Widget>("leftCenter/showBtn"), !open);
     child("leftCenter/bg")->setVisible(open);
     for (const char* path : {"leftCenter/bg/hideBtn", "leftCenter/bg/rank"})
         child<pf::Widget>(path)->setTouchEnabled(open);

@@ -17,6 +17,7 @@
 #include "screens/activity/mine_war_texts.h"
 #include "tables/t_mine_warfare_area_table.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Activity {
 namespace {
@@ -91,8 +92,7 @@ int MineChallengeBox::rowCount() const {
 }
 
 void MineChallengeBox::show(const MapPoint& point) {
-    _box.setVisible(true);
-    _box.setTouchEnabled(true);
+    Util::setShown(_box, true);
     place(point);
     const auto& roles = SceneManager::getInstance().roleManager;
     const int ownModel = Util::getCharacterVO().modelId;
@@ -104,8 +104,7 @@ void MineChallengeBox::show(const MapPoint& point) {
 }
 
 void MineChallengeBox::hide() {
-    _box.setVisible(false);
-    _box.setTouchEnabled(false);
+    Util::setShown(_box, false);
     _box.setPosition(OFF_SCREEN);
 }
 

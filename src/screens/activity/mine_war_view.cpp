@@ -8,6 +8,7 @@
 #include "screens/activity/mine_war_texts.h"
 #include "screens/activity/world_boss_texts.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Activity {
 
@@ -25,7 +26,7 @@ void MineWarfareView::initialize() {
 
 void MineWarfareView::onInfoResult() {
     const bool open = fw::getDataProxy<ActivityDataProxy>().mineWarfareVo.state == ACTIVITY_STATE::OPEN;
-    setActive(*child<pf::Widget>("panel/enter"), open);
+    Util::setShown(*child<pf::Widget>("panel/enter"), open);
     child("panel/opentime")->setVisible(!open);
 }
 

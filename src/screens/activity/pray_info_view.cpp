@@ -40,8 +40,7 @@ void PrayInfoView::enter() {
 void PrayInfoView::showState(int state) {
     const bool open = state == ACTIVITY_STATE::OPEN;
     const auto enterButton = child<pf::Widget>("panel/enter");
-    enterButton->setVisible(open);
-    enterButton->setTouchEnabled(open);
+    Util::setShown(enterButton, open);
     child("panel/time")->setVisible(!open);
     child("panel/timeTip")->setVisible(!open);
     child<pf::Label>("panel/time")->setText(clockText(prayer().startTime) + "-" + clockText(prayer().endTime));

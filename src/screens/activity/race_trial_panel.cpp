@@ -17,6 +17,7 @@
 #include "tables/t_activity_race_trial_table.h"
 #include "tables/t_race_trial_table.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
 namespace gm::Activity {
@@ -61,8 +62,7 @@ void RaceTrialPanelView::initialize() {
         GlobalViewCtl::closeMainStateViewList();
     });
     const auto back = onTap("panel/returnbtn", &RaceTrialPanelView::closeView);
-    back->setVisible(!_hasReturnBtn);
-    back->setTouchEnabled(!_hasReturnBtn);
+    Util::setShown(back, !_hasReturnBtn);
     onTap("panel/btnRule", [this] {
         Common::TipBox::show({.text = _config->rule_desc, .buttons = {BUTTON::CLOSE}, .title = "规则说明"});
     });

@@ -11,6 +11,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "tables/t_activity_race_trial_table.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
 namespace gm::Activity {
@@ -24,11 +25,6 @@ constexpr char TOTEM[] = "totem";
 
 ActivityDataProxy& activities() {
     return fw::getDataProxy<ActivityDataProxy>();
-}
-
-void setShown(const pf::WidgetPtr& widget, bool shown) {
-    widget->setVisible(shown);
-    widget->setTouchEnabled(shown);
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ void RaceTrialView::showRow(int row, const tables::ActivityRaceTrial& trial) {
     const bool reached = Util::getCharacterVO().level() >= trial.open_level;
     totem->setGrey(!reached);
     tip->setTextColor(Util::colorWithId(reached ? DARK_BROWN : RED));
-    setShown(button, false);
+    Util::setShown(button, false);
     // A countdown of an earlier answer would show the button on a row that can no longer be fought.
     _timers[trial.type].invalidate();
     if (!reached) {
@@ -98,7 +94,7 @@ void RaceTrialView::showRow(int row, const tables::ActivityRaceTrial& trial) {
         _status[row] = TIMES_OUT;
     } else if (record->openTime == 0 || wait <= 0) {
         tip->setText("");
-        setShown(button, true);
+        Util::setShown(button, true);
         _status[row] = NORMAL;
     } else {
         tip->setText("冷却中" + TimeText::formatMMSS(wait));
@@ -118,7 +114,7 @@ void RaceTrialView::handleCDLbl(int row, const tables::ActivityRaceTrial& trial,
             const std::string path = rowPath(row);
             if (left > 0) return child<pf::Label>(path + "/decTip")->setText("冷却中" + TimeText::formatMMSS(left));
             child<pf::Label>(path + "/decTip")->setText("");
-            setShown(child<pf::Widget>(path + "/fightBtn"), true);
+            Util::setShown(child<pf::Widget>(path + "/fightBtn"), true);
             _status[row] = NORMAL;
         },
         static_cast<int>(wait));

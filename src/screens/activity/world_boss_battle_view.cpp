@@ -24,6 +24,7 @@
 #include "tables/t_world_boss_table.h"
 #include "ui/chat/chat_bar.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
 namespace gm::Activity {
@@ -186,8 +187,8 @@ void WorldBossBattleView::reviveShow() {
     if (!_reviveTimer.isRunning()) _reviveTimer = every(1, [this] { countDown(); });
     scene().setMapCanMove(false);
     child("panelReviveInfo")->setVisible(true);
-    setActive(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), true);
-    setActive(*child<pf::Widget>("panelReviveInfo/backbg"), true);
+    Util::setShown(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), true);
+    Util::setShown(*child<pf::Widget>("panelReviveInfo/backbg"), true);
     child<pf::Label>("panelReviveInfo/box/leftTimeLb")
         ->setText(TimeText::formatMMSS(std::max<std::int64_t>(0, boss().cdTime - Util::getServerTime())));
 }
@@ -205,8 +206,8 @@ void WorldBossBattleView::setPlayerCanMove() {
     boss().playerState = WorldBossVo::NORMAL;
     scene().setMapCanMove(true);
     child("panelReviveInfo")->setVisible(false);
-    setActive(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), false);
-    setActive(*child<pf::Widget>("panelReviveInfo/backbg"), false);
+    Util::setShown(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), false);
+    Util::setShown(*child<pf::Widget>("panelReviveInfo/backbg"), false);
     if (_autoSearch && scene().aotuFightMonster()) showSearching(true);
 }
 
@@ -231,8 +232,8 @@ void WorldBossBattleView::changeMap(int mapId) {
 }
 
 void WorldBossBattleView::showSearching(bool searching) {
-    setActive(*child<pf::Widget>("panelFindPath/autoBtn"), !searching);
-    setActive(*child<pf::Widget>("panelFindPath/cancleBtn"), searching);
+    Util::setShown(*child<pf::Widget>("panelFindPath/autoBtn"), !searching);
+    Util::setShown(*child<pf::Widget>("panelFindPath/cancleBtn"), searching);
 }
 
 void WorldBossBattleView::autoSearch() {
@@ -275,7 +276,7 @@ void WorldBossBattleView::setReportVisible(bool visible) {
     if (visible) panel->setVisible(true);
     panel->runAction(pf::sequence(pf::moveTo(SLIDE_SECONDS, {visible ? _reportX : _reportX - REPORT_SHIFT, panel->y()}),
                                   visible ? pf::show() : pf::hide()));
-    setActive(*child<pf::Widget>("panelReportInfo/showBtn"), !visible);
+    Util::setShown(*child<pf::Widget>("panelReportInfo/showBtn"), !visible);
     if (!visible) return _reportTimer.invalidate();
     if (_reportTimer.isRunning()) return;
     const auto ask = [] { fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_CURRENT_REPORT, boss().bossId); };

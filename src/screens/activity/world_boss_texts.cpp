@@ -4,6 +4,7 @@
 #include "model/core/util.h"
 #include "platform/actions/actions.h"
 #include "platform/widgets/label.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
 namespace gm::Activity {
@@ -22,11 +23,6 @@ void pulseBonus(pf::Label& label, int percent) {
     label.stopAllActions();
     label.runAction(
         pf::sequence(pf::scaleTo(0.3, 2.5), pf::scaleTo(0.2, 1), pf::tintTo(0, Util::colorWithId(FONT_COLOR::ORANGE))));
-}
-
-void setActive(pf::Widget& widget, bool active) {
-    widget.setVisible(active);
-    widget.setTouchEnabled(active);
 }
 
 }  // namespace gm::Activity

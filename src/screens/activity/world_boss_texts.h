@@ -5,7 +5,6 @@
 
 namespace pf {
 class Label;
-class Widget;
 }  // namespace pf
 
 namespace gm::Activity {
@@ -15,7 +14,5 @@ std::string bossText(int line);
 std::string bonusText(int percent);
 /// Shows the bonus in red, swells it and settles it in orange, as a new bonus arrives.
 void pulseBonus(pf::Label& label, int percent);
-/// Shown and touchable, or neither.
-void setActive(pf::Widget& widget, bool active);
 
 }  // namespace gm::Activity

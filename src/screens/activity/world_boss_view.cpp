@@ -14,6 +14,7 @@
 #include "screens/activity/world_boss_texts.h"
 #include "tables/t_world_boss_table.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
 namespace gm::Activity {
@@ -49,8 +50,8 @@ void WorldBossView::updateInfo() {
     _bossMapId = row ? row->map : 0;
     const bool open = boss().state == ACTIVITY_STATE::OPEN;
     child("panel/opentime")->setVisible(!open);
-    setActive(*child<pf::Widget>("panel/enter"), open);
-    setActive(*child<pf::Widget>("panel/btnPreReport"), !open);
+    Util::setShown(*child<pf::Widget>("panel/enter"), open);
+    Util::setShown(*child<pf::Widget>("panel/btnPreReport"), !open);
     child<pf::Label>("panel/LabelAllAddValue")->setText(bonusText(boss().buff));
     inspireShow();
 }

@@ -219,8 +219,7 @@ void RankTabI::step(int by) {
 
 void RankTabI::showArrow(const char* name, bool shown) const {
     const auto arrow = _ui->child<pf::Widget>(std::string("ImgBg1/") + name);
-    arrow->setVisible(shown);
-    arrow->setTouchEnabled(shown);
+    Util::setShown(arrow, shown);
 }
 
 void RankTabI::finalize() {

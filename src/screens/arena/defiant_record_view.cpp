@@ -10,6 +10,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_view.h"
 #include "protocol/p23.pb.h"
+#include "ui/node_helpers.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm::DefiantRecord {
@@ -87,8 +88,7 @@ void DefiantRecordView::addRow(const p23::Report& report) {
 
     const auto replay = panel->child<pf::Label>("Label_Check");
     const std::string key = report.replay();
-    replay->setVisible(!key.empty());
-    replay->setTouchEnabled(!key.empty());
+    Util::setShown(replay, !key.empty());
     replay->setOnTap(makeHandle([key] {
         if (key.empty()) return prompts().toast("战报记录已清除");
         fw::sendGlobalEvent(ARENA.ASK_RECORD_REPLAY, key);

@@ -8,6 +8,7 @@
 #include "platform/widgets/label.h"
 #include "tables/t_armory_give_table.h"
 #include "tables/t_partner_template_table.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_factory.h"
 
 namespace gm::Armory {
@@ -69,8 +70,7 @@ void UiArmoryHeroIcon::setArmoryState(STATE state) {
     for (const auto& label : {_levelNeed[0], _levelNeed[1], _powerNeed[0], _powerNeed[1]}) {
         label->setVisible(state == NOT_OPEN);
     }
-    _claim->setVisible(state == CAN_GET);
-    _claim->setTouchEnabled(state == CAN_GET);
+    Util::setShown(_claim, state == CAN_GET);
     _claimed->setVisible(state == HAS_GET);
 }
 

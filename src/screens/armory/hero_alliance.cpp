@@ -21,6 +21,7 @@
 #include "tables/t_partner_template_table.h"
 #include "ui/icons/award_preview.h"
 #include "ui/icons/hero_icon.h"
+#include "ui/node_helpers.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm::Armory {
@@ -158,10 +159,6 @@ void HeroAllianceList::fill(AllianceRow& row, int index) {
     const int heroId = hero ? hero->id : 0;
     icon->setOnTap([heroId] { HERO_INFO_PANEL.open({.templateId = heroId, .quality = 1}); });
 
-    const auto show = [](const pf::WidgetPtr& widget, bool shown) {
-        widget->setVisible(shown);
-        widget->setTouchEnabled(shown);
-    };
     if (locked) {
         const auto chapter = unlockingChapter(*stage);
         if (!chapter) return fw::report(fmt::format("the alliance stage {} names no chapter", stageId));
@@ -170,8 +167,8 @@ void HeroAllianceList::fill(AllianceRow& row, int index) {
             fmt::format("三星通关#O{}#n副本可解锁", campaign ? campaign->name : std::to_string(*chapter)), LINE_WIDTH,
             24, LCColor::BROWN);
         row.tries->setVisible(false);
-        show(row.challenge, false);
-        show(row.go, true);
+        Util::setShown(row.challenge, false);
+        Util::setShown(row.go, true);
         return;
     }
     row.lines->setText(fmt::format("#O{}#n副本", stage->name), LINE_WIDTH, 24, LCColor::BROWN);
@@ -179,9 +176,9 @@ void HeroAllianceList::fill(AllianceRow& row, int index) {
     row.tries->setVisible(true);
     row.tries->setText(fmt::format("（剩余挑战#O{}#n次）", left), LINE_WIDTH, 18, LCColor::BROWN);
     row.tries->setPosition(row.lines->position() + pf::Vec2{row.lines->usedWidth() + 4, -4});
-    show(row.challenge, left > 0);
+    Util::setShown(row.challenge, left > 0);
     // No reset is offered: the server prices none, so a stage without tries waits for the next day.
-    show(row.go, false);
+    Util::setShown(row.go, false);
 }
 
 void HeroAllianceList::challenge(int stageId) {

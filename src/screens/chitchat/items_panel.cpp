@@ -60,7 +60,7 @@ FacePanel::~FacePanel() {
 
 void FacePanel::setVisible(bool visible) {
     _layer->setVisible(visible);
-    _layer->setPosition(visible ? pf::Vec2(1136.0 / 3 - 95, 90) : HIDDEN_PLACE);
+    _layer->setPosition(visible ? pf::Vec2(pf::DESIGN_SIZE.width / 3 - 95, 90) : HIDDEN_PLACE);
 }
 
 ItemsPanel::ItemsPanel() : View("ItemsPanel") {}

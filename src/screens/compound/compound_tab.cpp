@@ -28,8 +28,7 @@ std::string attributeLine(const tables::AttributeAmount& pair) {
 
 void Tab::setVisible(bool shown, int zOrder) {
     _ui->setZOrder(zOrder);
-    _ui->setVisible(shown);
-    _ui->setTouchEnabled(shown);
+    Util::setShown(_ui, shown);
 }
 
 void Tab::finalize() {

@@ -17,6 +17,7 @@
 #include "tables/t_totem_material_table.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/item_icon.h"
+#include "ui/node_helpers.h"
 #include "ui/pickers/num_select.h"
 #include "ui/ui_style.h"
 
@@ -116,8 +117,7 @@ void TabViewIII::buildList() {
 
 void TabViewIII::toggleEmptyTip(bool visible) {
     _view->child<pf::Widget>("View/LabelTips")->setVisible(visible);
-    _view->child<pf::Widget>("View/ButtonGo")->setVisible(visible);
-    _view->child<pf::Widget>("View/ButtonGo")->setTouchEnabled(visible);
+    Util::setShown(_view->child<pf::Widget>("View/ButtonGo"), visible);
     for (const char* name :
          {"View/StoneInfo1", "View/StoneInfo2", "View/ImageArrow", "View/Label_needCount", "View/PosNumSelect"})
         _view->child<pf::Widget>(name)->setVisible(!visible);

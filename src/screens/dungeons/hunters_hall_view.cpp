@@ -60,7 +60,7 @@ void onResponseSweepAward(const StageResult& answer) {
 
 void playChapterCleared() {
     const pf::NodePtr& layer = fw::currentState().getLayer(fw::Layer::Popup);
-    const auto veil = layer->add<pf::Panel>(pf::Size{1136, 640});
+    const auto veil = layer->add<pf::Panel>(pf::DESIGN_SIZE);
     veil->setBackgroundColor({41, 37, 37, 130});
     prompts().playSound("effect_map_open");
     Util::UITextEffect::play(*layer, "50003_a",

@@ -123,8 +123,7 @@ void EmailView::finalize() {
 
 void EmailView::showButton(std::string_view path, bool shown) const {
     const auto button = child<pf::Widget>(path);
-    button->setVisible(shown);
-    button->setTouchEnabled(shown);
+    Util::setShown(button, shown);
 }
 
 void EmailView::placeDelete(bool beside) const {

@@ -16,6 +16,7 @@
 #include "screens/equipment/piece_cell.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/item_icon.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_style.h"
 
@@ -63,8 +64,7 @@ DressRow::DressRow(pf::Widget& row)
 void DressRow::setBtnEnabled(int mode) const {
     const std::pair<const pf::WidgetPtr&, int> buttons[] = {{putOn, PUT_ON}, {putOff, PUT_OFF}, {shop, SHOP}};
     for (const auto& [button, itsMode] : buttons) {
-        button->setVisible(mode == itsMode);
-        button->setTouchEnabled(mode == itsMode);
+        Util::setShown(button, mode == itsMode);
     }
     suitInfo->setVisible(mode != SHOP);
 }

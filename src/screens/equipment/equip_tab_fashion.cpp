@@ -21,6 +21,7 @@
 #include "tables/t_item_template_table.h"
 #include "tables/t_mall_items_table.h"
 #include "ui/icons/item_icon.h"
+#include "ui/node_helpers.h"
 #include "ui/tips/item_info_box.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_style.h"
@@ -209,8 +210,7 @@ void EquipTabFashion::showEmptyTip() {
     const bool isMarried = married();
     text->setText(isMarried ? "成功结婚后，戒指会发送至邮件！" : "要结婚了才能获得戒指哦！");
     text->setX(_tipX + (isMarried ? MARRIED_TIP_SHIFT : 0));
-    toMarry->setVisible(!isMarried);
-    toMarry->setTouchEnabled(!isMarried);
+    Util::setShown(toMarry, !isMarried);
     _list->setTouchEnabled(isMarried);
 }
 
@@ -226,10 +226,7 @@ void EquipTabFashion::fill(FashionRow& row, int index) {
     const Pack::ItemVO& item = entry->item;
     showPiece(*row.cell, *row.name, item)->setEnabled(entry->onType != FashionRowType::ON_SALE);
     row.fightVal->setText(std::to_string(item.fight));
-    const auto setMode = [](const pf::WidgetPtr& button, bool on) {
-        button->setVisible(on);
-        button->setTouchEnabled(on);
-    };
+    const auto setMode = [](const pf::WidgetPtr& button, bool on) { Util::setShown(button, on); };
     setMode(row.putOn, entry->onType == FashionRowType::IN_BAG);
     setMode(row.putOff, entry->onType == FashionRowType::WORN);
     setMode(row.buy, entry->onType == FashionRowType::ON_SALE);

@@ -17,6 +17,7 @@
 #include "tables/t_item_props_table.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/hero_icon.h"
+#include "ui/node_helpers.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm::Gift {
@@ -33,8 +34,7 @@ std::shared_ptr<pf::Label> eitherLabel(const pf::Widget& card, std::string_view 
 
 void show(const pf::WidgetPtr& widget, bool shown) {
     if (!widget) return;
-    widget->setVisible(shown);
-    widget->setTouchEnabled(shown);
+    Util::setShown(widget, shown);
 }
 
 }  // namespace

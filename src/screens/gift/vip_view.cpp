@@ -18,6 +18,7 @@
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/award_preview.h"
 #include "ui/icons/item_icon.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_factory.h"
 
 namespace gm::Gift {
@@ -164,8 +165,7 @@ void VipView::fillCell(VipGiftCell& cell, int position) {
         sub.taken->setVisible(!canGet);
         for (const auto& part : sub.prices) part->setVisible(canGet);
         const pf::WidgetPtr& button = sub.free ? sub.free : sub.buy;
-        button->setVisible(canGet);
-        button->setTouchEnabled(canGet);
+        Util::setShown(button, canGet);
         button->setOnTap(take);
         if (sub.free) sub.buy->setVisible(false);
     }

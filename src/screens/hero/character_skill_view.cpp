@@ -29,7 +29,6 @@ constexpr double BIG_CELL_SCALE = 1.6;
 constexpr double SUMMARY_PITCH = 0.8;
 constexpr char FIRST_OPEN_KEY[] = "CharacterSkillView";
 constexpr char SKILL_FIT_VIEW[] = "SkillFitView";
-constexpr pf::Size SCREEN{1136, 640};
 
 Character::CharacterDataProxy& characters() {
     return fw::getDataProxy<Character::CharacterDataProxy>();
@@ -97,7 +96,7 @@ void CharacterSkillView::playFirstOpenEffect() {
     auto& cache = fw::CacheManager::getInstance();
     if (cache.getData(FIRST_OPEN_KEY)) return;
     cache.setData(FIRST_OPEN_KEY, "ture");
-    const pf::Vec2 at = getLayer()->toLocal({SCREEN.width / 2 + 200, SCREEN.height / 2});
+    const pf::Vec2 at = getLayer()->toLocal({pf::DESIGN_SIZE.width / 2 + 200, pf::DESIGN_SIZE.height / 2});
     auto effect = Plugin::Effect::addTo(*getLayer(), "50045", at, 10);
     _firstOpenEffect = effect->ui();
     effect->playOnce(makeHandle([this] { _firstOpenEffect.reset(); }));
@@ -147,8 +146,7 @@ void CharacterSkillView::fillOpened() {
             icon->playNewOpenEff();
         }
     }
-    _upgradeButton->setVisible(anyUpgradable);
-    _upgradeButton->setTouchEnabled(anyUpgradable);
+    Util::setShown(_upgradeButton, anyUpgradable);
 }
 
 void CharacterSkillView::fillUnopened(int owned) {
@@ -237,7 +235,8 @@ void CharacterSkillView::playUpgradeTextEffect() {
             if (line >= _summary.size()) return;
             _shownLines.push_back(_summary[line]);
             Common::FloatingText::runTextWithColor(
-                _summary[line], {.startPosition = pf::Vec2{SCREEN.width * 0.5 - 150, SCREEN.height * 0.68}});
+                _summary[line],
+                {.startPosition = pf::Vec2{pf::DESIGN_SIZE.width * 0.5 - 150, pf::DESIGN_SIZE.height * 0.68}});
         },
         SUMMARY_PITCH, static_cast<int>(_summary.size()));
     _summaryTimer.setCallNow();

@@ -112,8 +112,7 @@ void resetItem(pf::Widget& item, const tables::PartnerContract& contract) {
     tip->setOpacity(255);
     item.child("ImageLock")->setVisible(false);
     const auto add = item.child<pf::Widget>("ImageAdd");
-    add->setVisible(false);
-    add->setTouchEnabled(false);
+    Util::setShown(add, false);
 }
 
 /// A contract not signed: what it waits for, or the add sign where it can be signed.
@@ -136,8 +135,7 @@ void showUnsigned(pf::Widget& item, const ContractRow& row) {
             tip->setTextColor(Util::colorWithId(FONT_COLOR::MID_BROWN));
             return;
         case CONSTRACTSTATE::CANSIGNIN:
-            add->setVisible(true);
-            add->setTouchEnabled(true);
+            Util::setShown(add, true);
             tip->setText("可签约");
             tip->setTextColor(Util::colorWithId(FONT_COLOR::ORANGE));
             tip->setOpacity(0);

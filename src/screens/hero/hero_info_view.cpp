@@ -237,15 +237,13 @@ void HeroInfoView::updateHeroInfo() {
     const bool dismissable = !_shown.isMe() && _shown.position() == 0 && _shown.contractList().empty() &&
                              _shown.contractOwner().low == 0 && !_shown.isWorking();
     const auto fire = child("ImgUp/BtnFire");
-    fire->setVisible(dismissable);
-    fire->setTouchEnabled(dismissable);
+    Util::setShown(fire, dismissable);
     notify(HeroEventType::updateHero);
 }
 
 void HeroInfoView::showMastery() {
     const auto badge = child("ImgUp/skillProImg");
-    badge->setVisible(!_shown.isMe());
-    badge->setTouchEnabled(!_shown.isMe());
+    Util::setShown(badge, !_shown.isMe());
     if (_masteryGrey) _masteryGrey->removeFromParent();
     _masteryGrey.reset();
     if (_shown.isMe()) return;
@@ -333,8 +331,7 @@ void HeroInfoView::onClickEquipCell(int position) {
 void HeroInfoView::setEquipVisible(bool visible) {
     _equipVisible = visible;
     for (EquipCell& cell : _cells) {
-        cell.widget->setVisible(visible);
-        cell.widget->setTouchEnabled(visible);
+        Util::setShown(cell.widget, visible);
     }
     if (_highlight) child("ImgUp/ImgSelected")->setVisible(visible);
 }

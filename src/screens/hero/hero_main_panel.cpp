@@ -18,6 +18,7 @@
 #include "screens/hero/skill_fit_command.h"
 #include "ui/choices/tab_group.h"
 #include "ui/lists/circle_list_view.h"
+#include "ui/node_helpers.h"
 #include "ui/popup_layers.h"
 #include "ui/ui_factory.h"
 
@@ -125,8 +126,7 @@ void HeroMainPanel::initComponents() {
         // Over the battle, which has its own way back.
         pf::reparent(*getLayer(), *popupParent(Layer::Game));
         const auto back = child("bg/backBtn");
-        back->setVisible(false);
-        back->setTouchEnabled(false);
+        Util::setShown(back, false);
     }
     _strip = addChildView<Common::HeroInfoView>(stripList(), _heroId);
     _strip->setViewParent(child("bg"));

@@ -161,7 +161,7 @@ void LevelUpView::addNumberSelectUi(int slot) {
     _pickerSlot = slot;
     const pf::NodePtr layer = getLayer();
     _pickerLayer = std::make_shared<pf::Widget>();
-    _pickerLayer->setSize(pf::Size{1136, 640});
+    _pickerLayer->setSize(pf::DESIGN_SIZE);
     _pickerLayer->setPosition(layer->toLocal({0, 0}));
     _pickerLayer->setTouchEnabled(true);
     _pickerLayer->setOnTap(makeHandle([this] { removeNumberSelectUi(); }));

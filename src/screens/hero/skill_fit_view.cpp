@@ -123,10 +123,8 @@ void SkillFitView::updateBtnVisible() {
             carryShown = true;
         }
     }
-    carryBtn->setVisible(carryShown);
-    carryBtn->setTouchEnabled(carryShown);
-    takeOffBtn->setVisible(takeOffShown);
-    takeOffBtn->setTouchEnabled(takeOffShown);
+    Util::setShown(carryBtn, carryShown);
+    Util::setShown(takeOffBtn, takeOffShown);
 }
 
 int SkillFitView::carryPosition(int skillId, const std::vector<int>& bar) {

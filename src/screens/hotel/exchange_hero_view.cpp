@@ -24,6 +24,7 @@
 #include "tables/t_partner_template_table.h"
 #include "ui/gauges/stars.h"
 #include "ui/models/armature_ui.h"
+#include "ui/node_helpers.h"
 #include "ui/tips/item_info_box.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_style.h"
@@ -104,8 +105,7 @@ HeroItemView::HeroItemView(pf::Widget& card)
     card.child("card/cooldown")->setVisible(false);
     card.child<pf::Label>("card/require/level_caption")->setText(Util::textWithStringID("TEXT_TAVERN_LEVEL_REQUIRE"));
     card.child<pf::Label>("card/require/honour_caption")->setText(Util::textWithStringID("TEXT_TAVERN_HONOR_REQUIRE"));
-    button->setVisible(false);
-    button->setTouchEnabled(false);
+    Util::setShown(button, false);
 }
 
 void HeroItemView::setData(const tables::PartnerSummonShop& shown, bool isExchangeable) {
@@ -163,8 +163,7 @@ void HeroItemView::showModel(const tables::PartnerTemplate& hero, int offerId) {
 
 /// The exchange button, or what the player still lacks for the offer.
 void HeroItemView::showExchange(const tables::PartnerSummonShop& shown, bool isExchangeable) {
-    button->setVisible(isExchangeable);
-    button->setTouchEnabled(isExchangeable);
+    Util::setShown(button, isExchangeable);
     require->setVisible(!isExchangeable);
     if (isExchangeable) {
         const int offerId = shown.id;

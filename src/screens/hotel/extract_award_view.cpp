@@ -17,6 +17,7 @@
 #include "tables/t_partner_template_table.h"
 #include "ui/icons/hero_icon.h"
 #include "ui/models/effect.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
 namespace gm {
@@ -90,8 +91,7 @@ void ExtractAwardView::initComponents() {
     title->setScale(0);
     for (int slot = 0; slot <= LAST_SLOT; ++slot) child(fmt::format("view/item_{}", slot))->setVisible(false);
     for (const char* button : {"view/again_btn", "view/close_btn"}) {
-        child(button)->setVisible(false);
-        child(button)->setTouchEnabled(false);
+        Util::setShown(child(button), false);
     }
     child("view/cost_panel")->setVisible(false);
 }
@@ -172,8 +172,7 @@ void ExtractAwardView::showItem(int slot) {
 void ExtractAwardView::showButtons() {
     _finished = true;
     for (const char* button : {"view/again_btn", "view/close_btn"}) {
-        child(button)->setVisible(true);
-        child(button)->setTouchEnabled(true);
+        Util::setShown(child(button), true);
     }
     child("view/cost_panel")->setVisible(true);
 }

@@ -19,6 +19,7 @@
 #include "tables/t_partner_template_table.h"
 #include "ui/gauges/stars.h"
 #include "ui/models/armature_ui.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
 namespace gm {
@@ -88,8 +89,7 @@ void HotelTabView::finalize() {
 void HotelTabView::setArrows() {
     for (const auto& [path, shown] : {std::pair{"left", _star > 1}, std::pair{"right", _star < LAST_STAR}}) {
         const auto arrow = _ui->child<pf::Widget>(path);
-        arrow->setVisible(shown);
-        arrow->setTouchEnabled(shown);
+        Util::setShown(arrow, shown);
     }
 }
 
@@ -159,8 +159,7 @@ void HotelTabView::fill(HotelHeroItem& card, int index) {
     card.need->setText(met ? "" : fmt::format("等级需求：{}", level));
     card.need->setTextColor(Util::colorWithId(levelShort ? SHORT_STYLE_COLOUR : MET_STYLE_COLOUR));
     card.need2->setText("");
-    card.button->setVisible(met);
-    card.button->setTouchEnabled(met);
+    Util::setShown(card.button, met);
     card.plate->setVisible(!met);
     if (met) {
         card.price->setText(std::to_string(entry.cost_num));

@@ -88,16 +88,14 @@ void LevelPKView::infoUpdate(const p36::sc_36400& msg) {
 void LevelPKView::setBackgroundCloses(bool closes) {
     child("frame/bg/touchbg")->setTouchEnabled(closes);
     const auto close = child("frame/closeBtn");
-    close->setVisible(!closes);
-    close->setTouchEnabled(!closes);
+    Util::setShown(close, !closes);
 }
 
 void LevelPKView::setPKingState(const p36::sc_36400& msg) {
     setBackgroundCloses(false);
     child("frame/timebg")->setVisible(true);
     const auto claim = child("frame/getBtn");
-    claim->setVisible(false);
-    claim->setTouchEnabled(false);
+    Util::setShown(claim, false);
     child("frame/viewRewardLabel")->setVisible(true);
     // A countdown keeps the end time it started with.
     if (!_countDown.isRunning())
@@ -117,8 +115,7 @@ void LevelPKView::setPKResultState(const p36::sc_36400& msg) {
     child("frame/timebg")->setVisible(false);
     _countDown.invalidate();
     const auto claim = child("frame/getBtn");
-    claim->setVisible(true);
-    claim->setTouchEnabled(true);
+    Util::setShown(claim, true);
     child("frame/viewRewardLabel")->setVisible(false);
 
     auto& own = *child<pf::Label>("frame/result1Label");

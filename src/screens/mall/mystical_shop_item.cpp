@@ -102,8 +102,7 @@ void MysticalShopItem::setData(int index, const p36::bm_item* offer) {
 
     const bool forSale = offer->flag() == 0;
     slot.sellOut->setVisible(!forSale);
-    slot.buy->setVisible(forSale);
-    slot.buy->setTouchEnabled(forSale);
+    Util::setShown(slot.buy, forSale);
 
     const int price = currentPrice(goods->price, offer->discount());
     slot.currentPrice->setText(std::to_string(price));

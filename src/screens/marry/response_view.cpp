@@ -56,8 +56,7 @@ void ResponseView::initialize() {
     showContainer(*widget(), 2);
     child<pf::Label>("framePanel/title")->setText("求婚");
     const auto close = child<pf::Widget>("framePanel/closeBtn");
-    close->setVisible(false);
-    close->setTouchEnabled(false);
+    Util::setShown(close, false);
     child<pf::Label>(path("toName"))->setText(Util::getCharacterVO().name);
     onTap(path("agreeBtn"), [this] { answer(true); });
     onTap(path("rejectBtn"), [this] { answer(false); });
@@ -78,8 +77,7 @@ void ResponseView::setData(const Proposal& proposal) {
     child<pf::Label>(path("fromName"))->setText(proposal.friend_name);
     child<pf::Label>(path("contentbg/content"))->setText(proposal.txt);
     const auto voice = child<pf::Widget>(path("contentbg/voiceBtn"));
-    voice->setVisible(voiced);
-    voice->setTouchEnabled(voiced);
+    Util::setShown(voice, voiced);
     const auto seconds = child<pf::Label>(path("contentbg/txtSecond"));
     seconds->setVisible(voiced);
     seconds->setText(fmt::format("{}s", proposal.voicelen));

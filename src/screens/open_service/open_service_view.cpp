@@ -24,6 +24,7 @@
 #include "ui/icons/item_icon.h"
 #include "ui/lists/circle_list_view.h"
 #include "ui/models/effect.h"
+#include "ui/node_helpers.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_style.h"
@@ -44,11 +45,6 @@ constexpr int LIGHT_BROWN = 17;
 constexpr int ORANGE_QUALITY = 5;
 constexpr char ICON[] = "icon";
 constexpr pf::Vec2 OUT_OF_SIGHT{9999, 9999};
-
-void setShown(const pf::WidgetPtr& widget, bool shown) {
-    widget->setVisible(shown);
-    widget->setTouchEnabled(shown);
-}
 
 /// The laid-out dot only marks the place: the mark itself is the animated notice.
 void showNotice(pf::Widget& tab, bool shown) {
@@ -250,7 +246,7 @@ void OpenServiceView::fillAward(AwardRow& row, int day, int index) {
         const bool claimable =
             normal ? award.hasNormalAward && !award.isNormalGot : award.order != 0 && !award.isOrderGot && inRange;
         const bool claimed = normal ? award.isNormalGot : award.isOrderGot && inRange;
-        setShown(row.item.child<pf::Widget>("btnGet"), claimable);
+        Util::setShown(row.item.child<pf::Widget>("btnGet"), claimable);
         row.item.child("gotStateDesc")->setVisible(claimed);
     }
     for (const auto old = row.item.children(); const auto& node : old) {

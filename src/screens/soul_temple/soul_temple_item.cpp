@@ -6,6 +6,7 @@
 #include "tables/t_soul_temple_table.h"
 #include "ui/gauges/stars.h"
 #include "ui/models/armature_ui.h"
+#include "ui/node_helpers.h"
 
 namespace gm {
 namespace {
@@ -66,8 +67,7 @@ void SoulTempleItem::showState() {
     _front->child("lostPanel")->setVisible(!beaten);
     const auto button = battleButton();
     const bool open = state() != SoulTempleMonsterVo::STATE::THREE_STAR_PASS;
-    button->setVisible(open);
-    button->setTouchEnabled(open);
+    Util::setShown(button, open);
 }
 
 void SoulTempleItem::finalize() {

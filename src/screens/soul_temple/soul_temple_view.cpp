@@ -20,6 +20,7 @@
 #include "ui/icons/award_preview.h"
 #include "ui/models/effect.h"
 #include "ui/motion/curve_move.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_factory.h"
 
 namespace gm {
@@ -38,11 +39,6 @@ constexpr char RULES[] =
     "3.成功挑战3波怪物可前往下一层，在前往下一层前会根据本层的总星级给予属性加成奖励。<br>"
     "4.玩家可在挑战过程中重置活动，重置后将从第一层重新开始。<br>"
     "5.若玩家全三星通过本层，则下次挑战可直接扫荡通过。";
-
-void setShown(const pf::WidgetPtr& widget, bool shown) {
-    widget->setVisible(shown);
-    widget->setTouchEnabled(shown);
-}
 
 }  // namespace
 
@@ -108,7 +104,7 @@ void SoulTempleView::addBindings() {
     bind(_proxy.curBuffIDList, [this](const std::vector<int>& buffs) {
         child<pf::Label>("frame_monsterDesc")->setText(SoulTempleDataProxy::getBuffDescByBuffIDList(buffs));
     });
-    bind(_proxy.hasAllotStarNum, [this](int stars) { setShown(child("frame_btnAdjust"), stars > 0); });
+    bind(_proxy.hasAllotStarNum, [this](int stars) { Util::setShown(child("frame_btnAdjust"), stars > 0); });
 }
 
 // The model's changes
@@ -144,8 +140,8 @@ void SoulTempleView::onWaves() {
                    : claimed ? Util::UITreasureBox::STATE_EMPTY
                              : Util::UITreasureBox::STATE_FULL);
     const bool climbs = allPass && !_proxy.isTopLayer();
-    setShown(child("frame_btnNext"), climbs);
-    setShown(child("frame_btnReset"), !climbs);
+    Util::setShown(child("frame_btnNext"), climbs);
+    Util::setShown(child("frame_btnReset"), !climbs);
     if (_goingUp) {
         _goingUp = false;
         return _mover->setPage(_mover->page() + 1);

@@ -60,8 +60,7 @@ void MaterialList::fill(MaterialRow& row, int index) {
         MaterialRow::Cell& cell = row.cells[side];
         const std::size_t at = static_cast<std::size_t>(index - 1) * 2 + side;
         cell.item = at < _items.size() ? _items[at] : nullptr;
-        cell.root->setVisible(cell.item != nullptr);
-        cell.root->setTouchEnabled(cell.item != nullptr);
+        Util::setShown(cell.root, cell.item != nullptr);
         if (!cell.item) continue;
         cell.root->setName(fmt::format("element_{}", cell.item->templateId));
         cell.icon->setItemId(cell.item->templateId);

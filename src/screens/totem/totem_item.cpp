@@ -14,6 +14,7 @@
 #include "tables/t_totem_template_table.h"
 #include "tables/t_totem_type_table.h"
 #include "ui/models/effect.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_style.h"
 
@@ -156,10 +157,8 @@ void TotemItem::setPlusImgVisible(bool visible) {
 void TotemItem::setBtnType(BtnType type) {
     const auto choose = _root->child<pf::Button>("Button_choice");
     const auto remove = _root->child<pf::Widget>("Button_getoff");
-    choose->setVisible(type != NONE);
-    choose->setTouchEnabled(type != NONE);
-    remove->setVisible(type == CHANGE);
-    remove->setTouchEnabled(type == CHANGE);
+    Util::setShown(choose, type != NONE);
+    Util::setShown(remove, type == CHANGE);
     if (type == CHOOSE) {
         choose->child<pf::Label>("Label_choice")->setText("选择");
         choose->setY((_choiceY + remove->y()) / 2);

@@ -20,6 +20,7 @@
 #include "ui/gauges/timer_text.h"
 #include "ui/icons/item_icon.h"
 #include "ui/models/armature_ui.h"
+#include "ui/node_helpers.h"
 #include "ui/ui_factory.h"
 
 namespace gm::TeamBoss {
@@ -101,8 +102,7 @@ void TeamBossView::initialize() {
     const auto shop = _layout->child<pf::Widget>("panel/btnFriend");
     rule->setEnabled(city);
     shop->setEnabled(city);
-    info->setVisible(!city);
-    info->setTouchEnabled(!city);
+    Util::setShown(info, !city);
     rule->setOnTap(&TeamBossView::onTouchRule);
     shop->setOnTap(&TeamBossView::onTouchFriend);
     info->setOnTap(&TeamBossView::onTouchBossInfo);

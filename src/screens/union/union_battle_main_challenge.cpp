@@ -14,6 +14,7 @@
 #include "scene/scene_manager.h"
 #include "screens/union/union_panel.h"
 #include "tables/t_monster_template_table.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Union {
 namespace {
@@ -64,8 +65,7 @@ void UnionBattleChallengeBox::showAt(double mapX, double mapY) {
     place.y = std::min(place.y, pf::DESIGN_SIZE.height - EDGE);
     _box.setPosition(place);
     keepClearOfTheLeftPanels();
-    _box.setVisible(true);
-    _box.setTouchEnabled(true);
+    Util::setShown(_box, true);
 
     const auto targets = challengeCandidates(mapX);
     _box.child<pf::ListView>("list")->removeAllItems();
@@ -88,8 +88,7 @@ void UnionBattleChallengeBox::keepClearOfTheLeftPanels() {
 }
 
 void UnionBattleChallengeBox::hide() {
-    _box.setVisible(false);
-    _box.setTouchEnabled(false);
+    Util::setShown(_box, false);
     _box.setPosition(OUT_OF_SIGHT);
 }
 

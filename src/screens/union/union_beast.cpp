@@ -16,6 +16,7 @@
 #include "platform/widgets/loading_bar.h"
 #include "tables/t_union_beast_level_table.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/node_helpers.h"
 #include "ui/popup_layers.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
@@ -141,8 +142,7 @@ void UnionBeast::toggleElements() {
     _fosterCount->setVisible(!max);
     for (const char* name : FOSTER_NAMES) {
         const auto button = root()->child<pf::Widget>(std::string("Button_") + name);
-        button->setVisible(showFoster);
-        button->setTouchEnabled(showFoster);
+        Util::setShown(button, showFoster);
         label(std::string("Label_") + name + "Price")->setVisible(showFoster);
         root()->child(std::string("Image_") + name + "Money")->setVisible(showFoster);
     }

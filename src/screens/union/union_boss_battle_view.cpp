@@ -30,6 +30,7 @@
 #include "tables/t_map_template_table.h"
 #include "tables/t_monster_template_table.h"
 #include "ui/dialogs/message_box.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Union {
 namespace {
@@ -67,11 +68,6 @@ std::optional<UnionBossInfo> entryFor(int templateId) {
 
 void toastBossText(int id) {
     prompts().toast(UnionBossCfg(id).value_or(""));
-}
-
-void setActive(pf::Widget& widget, bool active) {
-    widget.setVisible(active);
-    widget.setTouchEnabled(active);
 }
 
 pf::Action sway(pf::Vec2 offset) {
@@ -205,8 +201,8 @@ void UnionBossBattleView::onTouchCancel() {
 
 void UnionBossBattleView::autoFindPath() {
     if (boss().isReviveState) return toastBossText(BOSS_TEXT::WAITING);
-    setActive(*child<pf::Widget>("panelFindPath/autoBtn"), false);
-    setActive(*child<pf::Widget>("panelFindPath/cancleBtn"), true);
+    Util::setShown(*child<pf::Widget>("panelFindPath/autoBtn"), false);
+    Util::setShown(*child<pf::Widget>("panelFindPath/cancleBtn"), true);
     _isAutoFightMonster = true;
     if (const auto& player = scene().roleManager.player()) player->setShowMoveTip(true);
     scene().aotuFightMonster();
@@ -217,8 +213,8 @@ void UnionBossBattleView::autoFindPathAgain() {
 }
 
 void UnionBossBattleView::removeFindPathPic() {
-    setActive(*child<pf::Widget>("panelFindPath/autoBtn"), true);
-    setActive(*child<pf::Widget>("panelFindPath/cancleBtn"), false);
+    Util::setShown(*child<pf::Widget>("panelFindPath/autoBtn"), true);
+    Util::setShown(*child<pf::Widget>("panelFindPath/cancleBtn"), false);
     _isAutoFightMonster = false;
     if (const auto& player = scene().roleManager.player()) player->setShowMoveTip(false);
 }

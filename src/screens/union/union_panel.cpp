@@ -56,7 +56,6 @@ UnionPanel* PanelSwitch::find(const std::string& name) const {
 namespace gm::Union {
 namespace {
 
-constexpr pf::Size SCREEN{1136, 640};
 constexpr pf::Size CHOOSER{401, 281};
 
 }  // namespace
@@ -64,8 +63,8 @@ constexpr pf::Size CHOOSER{401, 281};
 pf::Vec2 chooserCorner(const pf::Node& button, ChooserRise rise) {
     const pf::Vec2 right = button.toWorld({button.width() + 8, 0});
     const double below = rise == ChooserRise::FromFoot ? 0 : CHOOSER.height / 2;
-    return {std::clamp(right.x, 0.0, SCREEN.width - CHOOSER.width),
-            std::clamp(right.y - below, 0.0, SCREEN.height - CHOOSER.height)};
+    return {std::clamp(right.x, 0.0, pf::DESIGN_SIZE.width - CHOOSER.width),
+            std::clamp(right.y - below, 0.0, pf::DESIGN_SIZE.height - CHOOSER.height)};
 }
 
 }  // namespace gm::Union

@@ -68,8 +68,7 @@ void UnionRender::show(const UnionPtr& guild) {
         for (const auto& [name, shown] :
              {std::pair{"ButtonApply", !applied && guildless}, std::pair{"ButtonCancel", applied && guildless}}) {
             const auto button = _box->child<pf::Widget>(name);
-            button->setVisible(shown);
-            button->setTouchEnabled(shown);
+            Util::setShown(button, shown);
         }
     });
     _box->child("ColorPanel")->setVisible(proxy.hasUnion() && proxy.myUnion()->id == guild->id);

@@ -237,8 +237,7 @@ void WorkItem::updateBtnEnabled(Button shown) {
         {{"ButtonShuaxin", REFRESH}, {"ButtonShouyi", COLLECT}, {"ButtonOver", END}}};
     for (const auto& [name, kind] : buttons) {
         const auto button = _bg->child<pf::Widget>(name);
-        button->setVisible(kind == shown);
-        button->setTouchEnabled(kind == shown);
+        Util::setShown(button, kind == shown);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "screens/union/work_item.h"
 #include "tables/t_work_template_table.h"
 #include "ui/motion/text_effect.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Union {
 
@@ -46,8 +47,7 @@ void WorkView::initialize() {
     proxy.myUnion()->hasWorkStation = false;
     loadLayout("ui/new_unionworkview.json");
     const auto cover = child<pf::Widget>("HideLayer");
-    cover->setVisible(false);
-    cover->setTouchEnabled(false);
+    Util::setShown(cover, false);
     onTap(getCloseBtn(), &WorkView::closeView);
     onTap("View/BtnBack", [this] {
         closeView();
@@ -116,13 +116,11 @@ void WorkView::updateSingleWorkInfo(const WorkVo& update) {
 
 void WorkView::updateHeroInfo(const std::string& effect) {
     const auto cover = child<pf::Widget>("HideLayer");
-    cover->setVisible(true);
-    cover->setTouchEnabled(true);
+    Util::setShown(cover, true);
     const std::weak_ptr<pf::Widget> weakCover = cover;
     Util::UITextEffect::play(*cover, effect, {.endCb = [weakCover] {
         if (const auto shown = weakCover.lock()) {
-            shown->setVisible(false);
-            shown->setTouchEnabled(false);
+            Util::setShown(shown, false);
         }
     }});
     for (const auto& item : _items) item->updateHasHeroCanWork();

@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/layout/layout.h"
 #include "platform/widgets/label.h"
+#include "ui/node_helpers.h"
 
 namespace gm {
 namespace {
@@ -97,10 +98,7 @@ void DropDownList::setOpen(bool open) {
         option->stopAllActions();
         option->setTouchEnabled(false);
         if (open) option->setVisible(true);
-        const auto settle = [widget = option.get(), open] {
-            widget->setTouchEnabled(open);
-            widget->setVisible(open);
-        };
+        const auto settle = [widget = option.get(), open] { Util::setShown(*widget, open); };
         fw::Tween::to(option, ITEM_SHOW_TIME, {.y = y, .onComplete = settle});
         y += pitch;
     }

@@ -1,6 +1,7 @@
 #include "ui/gauges/treasure_box.h"
 
 #include "platform/actions/actions.h"
+#include "ui/node_helpers.h"
 
 namespace gm::Util {
 namespace {
@@ -25,8 +26,7 @@ void UITreasureBox::setState(State state) {
     _state = state;
     _box->stopAllActions();
     _glow->stopAllActions();
-    _box->setVisible(state != STATE_HIDE);
-    _box->setTouchEnabled(state != STATE_HIDE);
+    Util::setShown(_box, state != STATE_HIDE);
     _glow->setVisible(state == STATE_FULL);
     if (state != STATE_HIDE) _box->setPicture(pictureOf(state));
     if (state != STATE_FULL) return;
