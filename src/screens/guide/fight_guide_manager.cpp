@@ -71,12 +71,14 @@ const Moment* momentOf(int combatId, int round, int level) {
 }
 
 /// The skill that a guide's first step marks on the skill bar can be used now, or it marks no skill. A guide that
-/// tells the player to use a skill waits for the round in which the skill is ready.
+/// tells the player to use a skill waits for the round in which the skill is ready, and while the bar plays by
+/// itself, since it would hold a battle that the player left to it.
 bool marksReadySkill(int guideId) {
     const auto* step = tables::find(&tables::Guide::cfg_guide_id, guideId, &tables::Guide::cfg_step_id, 1);
     if (!step || step->cfg_view_name != FIGHT_SKILL_BAR_VIEW_NAME) return true;
     if (!step->cfg_guide_index.isNumber() || step->cfg_guide_index.integer() != 1) return true;
     auto* bar = dynamic_cast<Fight::FightSkillBarView*>(findView(FIGHT_SKILL_BAR_VIEW_NAME));
+    if (bar && bar->isAutoFight()) return false;
     const auto* button = bar ? bar->getSkillButtonByIndex(std::atoi(step->cfg_guide_target_desc.c_str())) : nullptr;
     return button && !button->skillIcon().iconGray();
 }

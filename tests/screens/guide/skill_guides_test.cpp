@@ -212,6 +212,28 @@ TEST_F(SkillGuides, AGuideThatMarksASkillWaitsForTheRoundInWhichItIsReady) {
     EXPECT_FALSE(locked());
 }
 
+// In the third battle the player may leave the fight to automatic play once the third skill is his: the guide of
+// round 3 then lets the battle go on, and shows when he takes the skills back.
+TEST_F(SkillGuides, AGuideThatMarksASkillWaitsWhileTheBattlePlaysItself) {
+    cache().setData(THIRD_BATTLE_FIRST_KEY, ".");
+    cache().setData(*FightGuide::newSkillOpenTag(3), ".");
+    fight(THIRD_BATTLE, 6);
+    auto* bar = dynamic_cast<Fight::FightSkillBarView*>(findView(FIGHT_SKILL_BAR_VIEW_NAME));
+    ASSERT_TRUE(bar && !bar->isAutoFight());
+    tap("btnauto");
+    ASSERT_TRUE(bar->isAutoFight());
+    runUntil([] { return manager().vo().curFightRound >= 4; }, 90);
+    EXPECT_FALSE(GUIDE_SKILL_BAR_VIEW.isOpen());
+    EXPECT_FALSE(cache().getData("GuideFightSkillBarView20107@3")) << "the guide is still to come";
+
+    tap("btnauto");
+    runUntil([] { return GUIDE_SKILL_BAR_VIEW.isOpen(); }, 30);
+    step(1);
+    EXPECT_EQ(markedSkillIsUsable(), true);
+    tap("guide_target");
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(SkillGuides, ASkillAboveThePlayersLevelIsNotAnnouncedButCountsAsShown) {
     cache().setData(THIRD_BATTLE_FIRST_KEY, ".");
     fight(THIRD_BATTLE, 5);
