@@ -50,6 +50,10 @@ pf::WidgetPtr SkillFitView::getCloseBtn() {
     return child<pf::Widget>("frame/closeBtn");
 }
 
+SkillFitView::Targets SkillFitView::getGuideTargetByChildIndex(const GuideInfo& info) {
+    return getTargetListByIndexList(info, {getCloseBtn()});
+}
+
 void SkillFitView::followRecord() {
     if (_level <= 0) return initializeInf();
     for (const int owned : Util::getCharacterVO().skills) {

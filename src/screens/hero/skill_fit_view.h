@@ -31,6 +31,8 @@ public:
     explicit SkillFitView(SkillFitArgs args);
     void initialize() override;
     pf::WidgetPtr getCloseBtn() override;
+    /// The guide's one target: 1 is the close button.
+    Targets getGuideTargetByChildIndex(const GuideInfo& info) override;
 
     int skillId() const { return _skillId; }
     int level() const { return _level; }

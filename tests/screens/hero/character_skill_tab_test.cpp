@@ -144,7 +144,11 @@ TEST_F(Loadout, CarriesInAscendingPlaceAndTakesOffFromTheTab) {
     EXPECT_FALSE(popup->child("frame/carryBtn")->isVisible());
     tap("takeOffBtn");
     EXPECT_THAT(sentTexts<p17::cs_17016>(), ElementsAre(_, "position: 3 skill_id: 0"));
-    tap("closeBtn");
+    // The guide closes the popup through its one target.
+    const auto targets = popup->getGuideTargetByChildIndex({.indexList = {1}});
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets.front(), popup->getCloseBtn());
+    popup->getCloseBtn()->activate();
     EXPECT_FALSE(SKILL_FIT_VIEW.isOpen());
 }
 
