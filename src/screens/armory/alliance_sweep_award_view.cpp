@@ -39,6 +39,7 @@ void HeroAllianceSweepAwardView::initialize() {
     for (auto [run, items] : runs) {
         const auto row = pf::loadLayout("ui/new_alliance_sweep_award_item.json");
         row->setName(fmt::format("run_{}", run));
+        // A run above nine is written out ("十二"), not as the zero digit that would name it "第零次".
         row->child<pf::Label>("Label_numb")->setText(fmt::format("第{}次", Context::toChineseNumeral(run)));
         std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.tid < b.tid; });
         Dungeons::addAwardRow(*row->child("Image_bg"), items, ICON_PITCH);

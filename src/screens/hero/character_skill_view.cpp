@@ -229,6 +229,7 @@ void CharacterSkillView::playUpgradeTextEffect() {
     chain().upgraded.clear();
     if (lines.empty()) return;
     _summary = std::move(lines);
+    // On the floating texts' dark plate rather than bare: white words would be lost on the hero screen's parchment.
     _summaryTimer = fw::Timer(
         [this](const fw::Tick& tick) {
             const size_t line = static_cast<size_t>(tick.times - 1);

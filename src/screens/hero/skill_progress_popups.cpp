@@ -62,6 +62,7 @@ void SkillPhaseView::updateInfo() {
     for (const auto& phase : row->upgrade_exp_award) {
         if (phase.progress <= _args.progress) reached = &phase;
     }
+    // "无" says that nothing is held yet; a phase with fewer than six bonuses leaves its spare labels empty.
     if (!reached || reached->bonuses.empty()) {
         child<pf::Label>("frame/label1")->setText("无");
         return;

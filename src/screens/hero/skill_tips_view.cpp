@@ -28,6 +28,7 @@ SkillTipsView::SkillTipsView(SkillTipsArgs args) : View(std::string(SKILL_TIPS_V
 
 void SkillTipsView::initialize() {
     View::initialize();
+    // No refresh on a skill's upgrade: nothing in the game raises that answer, so the tip is filled once.
     loadLayout("ui/new_hero_skill_info.json");
     setModal(true);
     onTap("PanelGray", &SkillTipsView::closeView);

@@ -171,6 +171,7 @@ TrainAttribute TrainView::limits() const {
 
 void TrainView::updateInfo(std::optional<int> index) {
     if (index) _index = *index;
+    // A hero dismissed or traded meanwhile leaves no one at its index: the tab falls back to the protagonist.
     if (_index != PLAYER_INDEX && !heroes().getHeroByIndex(_index)) _index = PLAYER_INDEX;
     const HeroPtr hero = _index == PLAYER_INDEX ? nullptr : heroes().getHeroByIndex(_index);
     const auto& player = Util::getCharacterVO();

@@ -22,6 +22,7 @@ std::string kindOf(const tables::SkillTemplate& skill) {
 
 }  // namespace
 
+// One popup at a time, in the order the skills opened: stacked, the last would cover the first and be read first.
 void NewCharacterSkillView::open(const NewSkillArgs& skill) {
     if (auto* shown = NEW_CHARACTER_SKILL_VIEW.find<NewCharacterSkillView>()) return shown->_skills.push_back(skill);
     fw::addView<NewCharacterSkillView>(std::deque{skill});
