@@ -25,7 +25,6 @@ namespace gm::Hero {
 namespace {
 
 constexpr int LAST_SHOWN = 6;
-constexpr double BIG_CELL_SCALE = 1.6;
 constexpr double SUMMARY_PITCH = 0.8;
 constexpr char FIRST_OPEN_KEY[] = "CharacterSkillView";
 constexpr char SKILL_FIT_VIEW[] = "SkillFitView";
@@ -73,10 +72,10 @@ void CharacterSkillView::initialize() {
     addEventHandler(HEROS_EVENT.CHARACTER_SKILL_UPGRADE_RESPOND, &CharacterSkillView::upgradeRespond);
     addEventHandler(GLOBAL_EVENT.CHARACTER_UPDATE_INFO, [this] { updateSkillPoint(); });
     loadLayout("ui/new_hero_character_skill_view.json");
+    // The six cells are one size here, so the first two keep their level and upgrade flag at the common scale: only
+    // a smaller cell would need them enlarged to stay readable.
     for (int cell = 1; cell <= CELLS; ++cell) {
-        auto& icon = _cells[cell - 1] =
-            Util::addCentred<Util::UserSKillIcon>(*child("frame/icon" + std::to_string(cell)), cell);
-        if (cell <= 2) icon->setLevelAndFlagScale(BIG_CELL_SCALE);
+        _cells[cell - 1] = Util::addCentred<Util::UserSKillIcon>(*child("frame/icon" + std::to_string(cell)), cell);
     }
     _upgradeButton = onTap("frame/upgradeBtn", [this] { touchOnUpgrade(); });
     onTap("frame/pointImg", [this] {

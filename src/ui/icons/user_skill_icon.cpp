@@ -46,11 +46,6 @@ void UserSKillIcon::showGray() {
     _grayIcon->setGrey(true);
 }
 
-void UserSKillIcon::setLevelAndFlagScale(double scale) {
-    if (_levelText) _levelText->setScale(scale);
-    if (_upgradeFlag) _upgradeFlag->setScale(scale);
-}
-
 void UserSKillIcon::showTrimmings(bool shown) {
     _slotFrame->setVisible(shown);
     if (_levelText) _levelText->setVisible(shown);

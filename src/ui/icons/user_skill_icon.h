@@ -16,7 +16,6 @@ public:
 
     int slotIndex() const { return _slotIndex; }
     int templateId() const;
-    void setLevelAndFlagScale(double scale);
 
     void playNewOpenEff();
     /// The callback runs twice: at once, and when the effect is over.
