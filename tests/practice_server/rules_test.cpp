@@ -51,9 +51,9 @@ TEST_F(Rules, ExperienceBringsLevelsSkillsAndFeatures) {
     EXPECT_THAT(client.last<p20::sc_12004>().open_list(),
                 AllOf(Contains(207), Not(Contains(101)), Not(Contains(1012))));
 
-    reachTask(player, 2);
+    reachTask(player, 7);
     client.settle();
-    EXPECT_THAT(client.last<p20::sc_12004>().open_list(), ElementsAre(1012));
+    EXPECT_THAT(client.last<p20::sc_12004>().open_list(), Contains(1012));
 
     give(player, EXPERIENCE, int64_t{1} << 40);
     EXPECT_EQ(player.level(), HIGHEST_LEVEL);

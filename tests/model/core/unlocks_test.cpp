@@ -14,8 +14,8 @@ TEST_F(Unlocks, AFeatureOpensAtTheLevelOfItsFirstCondition) {
 }
 
 TEST_F(Unlocks, ATipNamesTheLevelAndTheTaskThatLeadsToTheOneAskedForButNoStage) {
-    // 1012 waits for main task 2, which task 1 leads to; 7001 for level 40 and a stage.
-    EXPECT_EQ(Util::getSystemOpenTip(1012), "完成任务“启程之梦”开启英雄升级");
+    // 1012 waits for main task 7, which the task "召唤" leads to; 7001 for level 40 and a stage.
+    EXPECT_EQ(Util::getSystemOpenTip(1012), "完成任务“召唤”开启英雄升级");
     EXPECT_EQ(Util::getSystemOpenTip(7001), "主角达到40级开启第二主城");
     EXPECT_EQ(Util::getSystemOpenTip(99999), std::nullopt);
 }
