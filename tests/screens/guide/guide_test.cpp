@@ -261,7 +261,7 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     HUNTERS_HALL_FIGHT_VIEW.close();
     HUNTERS_HALL_VIEW.close();
 
-    // Over the cards it would hide the line that says how many may be turned.
+    // Over the cards it would hide the line that says how many may be turned, or the button that turns them.
     TURN_REWARD_VIEW.open({20501, 3, {{302001, 3}, {1, 5000}}});
     GUIDE_VIEW.open({.guideIDList = {CARD_GUIDE}, .taskId = 9});
     step(2);
@@ -271,6 +271,9 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     const auto line = pilot::findOnScreen("3星通关，可以翻开3张卡牌");
     ASSERT_TRUE(line);
     EXPECT_FALSE(cardBox.intersects(line->worldBox()));
+    const auto byItself = pilot::findOnScreen("自动翻牌");
+    ASSERT_TRUE(byItself);
+    EXPECT_FALSE(cardBox.intersects(byItself->worldBox())) << "the button that turns them by itself";
 }
 
 // Over the town the box leaves the walking player and his name in view, wherever in the band he stands; so do the
