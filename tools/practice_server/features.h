@@ -26,6 +26,9 @@ void keepActivitiesClosed(World& world);
 /// Moves the silver-mine war's timetable ahead, so that it prepares at once and opens within a minute, for runs that
 /// cannot wait half an hour. Called before the half hour only.
 void bringMineWarForward(World& world);
+/// Puts that many walkers in the first town, each with a look of its own, who walk about where a role first stands
+/// as long as the server runs: for runs that measure a crowd as the server sends it.
+void bringCrowd(World& world, int count);
 
 /// A private chat line, as though `from` had typed it: pushed to `to` now, or kept for his sign-in while he is away.
 void sayPrivately(const Player& from, Player& to, const std::string& words);

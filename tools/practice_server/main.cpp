@@ -1,5 +1,6 @@
-// practice_server [--port N] [--activities-closed]: serves on loopback until interrupted. Port 0 takes any free one;
-// the second keeps the timed activities closed, for runs of several clients whose clock is the real one.
+// practice_server [--port N] [--activities-closed] [--crowd N]: serves on loopback until interrupted. Port 0 takes any
+// free one; the second keeps the timed activities closed, for runs of several clients whose clock is the real one; the
+// third has that many players walk about the first town.
 #include <charconv>
 #include <chrono>
 #include <iostream>
@@ -21,13 +22,16 @@ constexpr std::chrono::milliseconds POLL_INTERVAL{5};
 struct Settings {
     int port = practice::Server::DEFAULT_PORT;
     bool activitiesClosed = false;
+    int crowd = 0;
 };
 
-std::optional<int> portFrom(std::string_view text) {
+/// A whole number of that type, and nothing else.
+template <class Number>
+std::optional<int> numberFrom(std::string_view text) {
     const char* end = text.data() + text.size();
-    uint16_t port = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, port);
-    return error == std::errc{} && stop == end ? std::optional<int>(port) : std::nullopt;
+    Number number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc{} && stop == end ? std::optional<int>(number) : std::nullopt;
 }
 
 std::optional<Settings> settingsFrom(const std::vector<std::string_view>& arguments) {
@@ -36,9 +40,13 @@ std::optional<Settings> settingsFrom(const std::vector<std::string_view>& argume
         if (arguments[i] == "--activities-closed") {
             settings.activitiesClosed = true;
         } else if (arguments[i] == "--port" && i + 1 < arguments.size()) {
-            const auto port = portFrom(arguments[++i]);
+            const auto port = numberFrom<uint16_t>(arguments[++i]);
             if (!port) return std::nullopt;
             settings.port = *port;
+        } else if (arguments[i] == "--crowd" && i + 1 < arguments.size()) {
+            const auto crowd = numberFrom<uint16_t>(arguments[++i]);
+            if (!crowd) return std::nullopt;
+            settings.crowd = *crowd;
         } else {
             return std::nullopt;
         }
@@ -50,6 +58,7 @@ void serve(const Settings& settings) {
     const pf::SystemClock clock;
     practice::Server server(clock, {.port = settings.port, .seed = pf::Random::freshSeed()});
     if (settings.activitiesClosed) practice::keepActivitiesClosed(server.world());
+    practice::bringCrowd(server.world(), settings.crowd);
     std::cout << "listening on 127.0.0.1:" << server.port() << std::endl;
     for (;;) {
         server.poll();
@@ -62,7 +71,7 @@ void serve(const Settings& settings) {
 int main(int count, char** arguments) {
     const std::optional<Settings> settings = settingsFrom({arguments + 1, arguments + count});
     if (!settings) {
-        std::cerr << "usage: practice_server [--port N] [--activities-closed]\n";
+        std::cerr << "usage: practice_server [--port N] [--activities-closed] [--crowd N]\n";
         return 2;
     }
     return pf::guarded("practice_server", [&] { serve(*settings); }) ? 0 : 1;

@@ -23,6 +23,8 @@ class World;
 struct Player {
     static constexpr int PLAYED_CAREER = 4;
     static constexpr int FIRST_TOWN = 710001;
+    /// Where a new role first stands in it.
+    static constexpr int FIRST_X = 1800;
 
     Player(World& world, Id64 id) : world(world), id(id) {}
 
@@ -73,7 +75,7 @@ struct Player {
     std::set<int> reachedTasks;
 
     int townId = FIRST_TOWN;  ///< where an activity's map leads back to
-    int townX = 1800;
+    int townX = FIRST_X;
     int mapId = FIRST_TOWN;
     int x = townX;
     int model = 0;   ///< above 0, replaces the look of career and sex
