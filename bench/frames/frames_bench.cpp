@@ -1,16 +1,24 @@
 // Frames as a player feels them: the whole client, drawing into an offscreen window and presenting each frame as its
 // loop does, with the CPU time of the whole process (every thread, the GL driver's too) and the real time per frame.
-// The practice server runs as a process of its own, so that its work is not counted.
+// The practice server runs as a process of its own, so that its work is not counted; the players of a crowd are its
+// walkers, who arrive and walk as the messages of other players do, each with a look of its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
+#include "model/pack/pack_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/pilot.h"
+#include "platform/base/error.h"
+#include "platform/engine.h"
+#include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
 #include "support/app/bench_scenes.h"
+#include "support/app/feature_tour.h"
 #include "support/app/whole_process.h"
 #include "support/battle/battle_units.h"
 
@@ -20,10 +28,21 @@ namespace {
 constexpr int FRAMES_A_ROUND = 30;
 constexpr int ROUNDS = 7;
 constexpr int CROWD = 50;
+constexpr int LARGE_CROWD = 200;
 /// The town's frames timed one by one after the bag closes: the purge that a closed panel asks for runs in them.
 constexpr int FRAMES_AFTER_A_CLOSE = 4;
 constexpr int FRAMES_WITH_THE_BAG = 10;
 constexpr int FRAMES_TO_SETTLE = 30;
+/// Long enough for every walker of a crowd to have arrived and be walking.
+constexpr double SECONDS_FOR_A_CROWD = 5;
+/// Real time that a town at rest is watched for, paced as the window paces its frames.
+constexpr double SECONDS_AT_REST = 4;
+constexpr double LONGEST_BATTLE_SECONDS = 300;
+
+struct FrameCost {
+    double cpuMs = 0;
+    double wallMs = 0;
+};
 
 /// Steps and draws rounds of frames, calling `beforeEach` before every step, and reports the medians of the rounds.
 void measureFrames(benchmark::State& state, pilot::Pilot& client, const std::function<void()>& beforeEach = {}) {
@@ -47,6 +66,9 @@ void measureFrames(benchmark::State& state, pilot::Pilot& client, const std::fun
 }
 
 struct Game {
+    explicit Game(int crowd = 0)
+        : server(crowd ? std::vector<std::string>{"--crowd", std::to_string(crowd)} : std::vector<std::string>{}) {}
+
     test::ServerProcess server;
     pilot::Pilot client{{.server = server.address(), .draws = true}};
 
@@ -54,61 +76,70 @@ struct Game {
         client.signIn("demo");
         client.step(2);
     }
+
+    /// Signs in and waits, drawing, until the crowd's walkers have come.
+    void signInToACrowd(int crowd) {
+        signIn();
+        client.stepUntil([&] { return playersAround() >= crowd; }, SECONDS_FOR_A_CROWD * 4);
+        drawFrames(FRAMES_TO_SETTLE);
+    }
+
+    void drawFrames(int count, const std::function<void()>& beforeEach = {}) {
+        for (int frame = 0; frame < count; ++frame) {
+            if (beforeEach) beforeEach();
+            client.step();
+            client.draw();
+        }
+    }
+
+    static int playersAround() { return static_cast<int>(SceneManager::getInstance().roleManager.userList().size()); }
 };
 
-void FramesOfTheLogInScreen(benchmark::State& state) {
-    Game game;
-    game.client.awaitLoginScreen();
-    game.client.step(1);
-    measureFrames(state, game.client);
-}
-
-void FramesOfTheTownWith50Players(benchmark::State& state) {
-    Game game;
-    game.signIn();
-    const auto keepWalking = test::addWalkingCrowd(CROWD);
-    game.client.step(3);
-    measureFrames(state, game.client, keepWalking);
-    state.counters["players"] = static_cast<double>(SceneManager::getInstance().roleManager.userList().size());
+/// A game played a while before it is measured: walked about, the bag held open over the walking players, a battle of
+/// nine against nine fought to its end, and one screen of each feature opened and closed.
+void playAWhile(Game& game, const std::function<void()>& beforeEach = {}) {
+    auto& roles = SceneManager::getInstance().roleManager;
+    for (const double x : {1400.0, 2200.0, 1800.0}) {
+        roles.playerMove(x, roles.player()->y());
+        game.drawFrames(FRAMES_A_ROUND * 2, beforeEach);
+    }
+    PACK_VIEW.open();
+    game.drawFrames(FRAMES_A_ROUND * 3, beforeEach);
+    pilot::tap("frame_layer/button_close");
+    game.drawFrames(FRAMES_TO_SETTLE, beforeEach);
+    if (!test::enterNineAgainstNine(game.client)) throw pf::Error("the battle did not start");
+    for (int frame = 0; test::battleGoesOn(); ++frame) {
+        if (frame > LONGEST_BATTLE_SECONDS * 30) throw pf::Error("the battle did not end");
+        game.drawFrames(1);
+    }
+    if (!test::leaveTheBattle(game.client)) throw pf::Error("the battle did not give way to the town");
+    test::tourTheFeatures(game.client, FRAMES_A_ROUND / 2);
+    game.drawFrames(FRAMES_TO_SETTLE, beforeEach);
 }
 
 /// Opens the bag, draws it, closes it by its close button and times each of the town's first frames after the tap,
 /// the tap in the first, over rounds. The frame counts are the medians over rounds, frame by frame, and the worst
 /// frame of all; the goals read the frame whose median is highest.
-void FramesOfTheTownAfterTheBagCloses(benchmark::State& state) {
-    Game game;
-    game.signIn();
-    const auto keepWalking = test::addWalkingCrowd(CROWD);
-    game.client.step(3);
-    const auto drawFrames = [&](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            keepWalking();
-            game.client.step();
-            game.client.draw();
-        }
-    };
-    drawFrames(FRAMES_TO_SETTLE);  // the town's own first frames
+void measureFramesAfterTheBagCloses(benchmark::State& state, Game& game, const std::function<void()>& beforeEach) {
     std::vector<std::vector<double>> cpu(FRAMES_AFTER_A_CLOSE), wall(FRAMES_AFTER_A_CLOSE);
-    for (auto _ : state) {
-        for (int round = 0; round < ROUNDS; ++round) {
-            game.client.open("Pack.PackView");
-            drawFrames(FRAMES_WITH_THE_BAG);
-            for (int frame = 0; frame < FRAMES_AFTER_A_CLOSE; ++frame) {
-                const test::CostMeter meter;
-                if (frame == 0) pilot::tap("frame_layer/button_close");
-                drawFrames(1);
-                cpu[frame].push_back(meter.cpuMs());
-                wall[frame].push_back(meter.wallMs());
-            }
-            if (game.client.isOpen("Pack.PackView")) return state.SkipWithError("the bag did not close");
-            drawFrames(FRAMES_TO_SETTLE);
+    for (int round = 0; round < ROUNDS; ++round) {
+        game.client.open("Pack.PackView");
+        game.drawFrames(FRAMES_WITH_THE_BAG, beforeEach);
+        for (int frame = 0; frame < FRAMES_AFTER_A_CLOSE; ++frame) {
+            const test::CostMeter meter;
+            if (frame == 0) pilot::tap("frame_layer/button_close");
+            game.drawFrames(1, beforeEach);
+            cpu[frame].push_back(meter.cpuMs());
+            wall[frame].push_back(meter.wallMs());
         }
+        if (game.client.isOpen("Pack.PackView")) return state.SkipWithError("the bag did not close");
+        game.drawFrames(FRAMES_TO_SETTLE, beforeEach);
     }
     double worstCpu = 0, worstWall = 0, mostCpu = 0, mostWall = 0;
     for (int frame = 0; frame < FRAMES_AFTER_A_CLOSE; ++frame) {
         const std::string number = std::to_string(frame + 1);
-        state.counters["cpu_ms_" + number] = test::median(cpu[frame]);
-        state.counters["wall_ms_" + number] = test::median(wall[frame]);
+        state.counters["after_close_cpu_ms_" + number] = test::median(cpu[frame]);
+        state.counters["after_close_wall_ms_" + number] = test::median(wall[frame]);
         worstCpu = std::max(worstCpu, test::median(cpu[frame]));
         worstWall = std::max(worstWall, test::median(wall[frame]));
         mostCpu = std::max(mostCpu, std::ranges::max(cpu[frame]));
@@ -118,6 +149,94 @@ void FramesOfTheTownAfterTheBagCloses(benchmark::State& state) {
     state.counters["worst_wall_ms"] = worstWall;
     state.counters["most_cpu_ms"] = mostCpu;
     state.counters["most_wall_ms"] = mostWall;
+}
+
+/// Frames stepped and drawn as the window's loop paces them, each given its 1/30 s of real time: the share of one
+/// core that the whole process takes meanwhile.
+void measureAtRest(benchmark::State& state, Game& game) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pf::FRAME_SECONDS));
+    const test::CostMeter meter;
+    auto next = Clock::now();
+    const int frames = static_cast<int>(SECONDS_AT_REST / pf::FRAME_SECONDS);
+    for (int count = 0; count < frames; ++count) {
+        game.client.step();
+        game.client.draw();
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+    state.counters["core_share"] = meter.cpuMs() / meter.wallMs();
+    state.counters["cpu_ms_a_frame"] = meter.cpuMs() / frames;
+}
+
+/// The frame in which the stop's screen first shows, from the end of the frame before it: the tap or the route, the
+/// answers that bring it and the frame that lays it out, drawn and presented.
+FrameCost timeOpening(Game& game, const test::TourStop& stop) {
+    FrameCost shown{-1, -1};
+    auto meter = std::make_unique<test::CostMeter>();
+    game.client.setAfterEachFrame([&] {
+        game.client.draw();
+        if (shown.cpuMs < 0 && game.client.isOpen(stop.view)) shown = {meter->cpuMs(), meter->wallMs()};
+        meter = std::make_unique<test::CostMeter>();
+    });
+    test::openStop(game.client, stop);
+    if (shown.cpuMs < 0) game.client.step();
+    game.client.setAfterEachFrame({});
+    return shown;
+}
+
+/// Opens each screen of the tour, closes it, draws one town frame and opens it again: the costliest first showing by
+/// CPU and by real time, and the slowest showing again.
+void measureOpenings(benchmark::State& state, Game& game) {
+    FrameCost first, again;
+    std::string dearest, slowest;
+    for (const test::TourStop& stop : test::featureTour()) {
+        test::drawTourFrames(game.client, 1);
+        const FrameCost opening = timeOpening(game, stop);
+        test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
+        test::closeStop(game.client, stop);
+        test::drawTourFrames(game.client, 1);
+        const FrameCost reopening = timeOpening(game, stop);
+        test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
+        test::closeStop(game.client, stop);
+        test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
+        if (opening.cpuMs > first.cpuMs) dearest = stop.view;
+        first = {std::max(first.cpuMs, opening.cpuMs), std::max(first.wallMs, opening.wallMs)};
+        if (reopening.wallMs > again.wallMs) slowest = stop.view;
+        again = {std::max(again.cpuMs, reopening.cpuMs), std::max(again.wallMs, reopening.wallMs)};
+    }
+    state.counters["opening_cpu_ms"] = first.cpuMs;
+    state.counters["opening_wall_ms"] = first.wallMs;
+    state.counters["reopening_cpu_ms"] = again.cpuMs;
+    state.counters["reopening_wall_ms"] = again.wallMs;
+    state.SetLabel("dearest opening " + dearest + ", slowest again " + slowest);
+}
+
+void FramesOfTheLogInScreen(benchmark::State& state) {
+    Game game;
+    game.client.awaitLoginScreen();
+    game.client.step(1);
+    measureFrames(state, game.client);
+}
+
+void FramesOfTheTown(benchmark::State& state, int crowd) {
+    Game game(crowd);
+    game.signInToACrowd(crowd);
+    measureFrames(state, game.client);
+    state.counters["players"] = Game::playersAround();
+}
+
+void FramesOfTheTownAfterTheBagCloses(benchmark::State& state) {
+    Game game(CROWD);
+    game.signInToACrowd(CROWD);
+    for (auto _ : state) measureFramesAfterTheBagCloses(state, game, {});
+}
+
+void FramesOfTheTownAtRest(benchmark::State& state) {
+    Game game;
+    game.signIn();
+    game.drawFrames(FRAMES_TO_SETTLE);
+    for (auto _ : state) measureAtRest(state, game);
 }
 
 void FramesOfTheOpenBag(benchmark::State& state) {
@@ -136,11 +255,57 @@ void FramesOfNineAgainstNine(benchmark::State& state) {
     state.counters["still_fighting"] = test::battleGoesOn();
 }
 
+/// After a while of play in a crowd: the screens of the tour opened and opened again, the town with the crowd, and
+/// the town's frames after the bag closes.
+void FramesOfALongGameInACrowd(benchmark::State& state) {
+    Game game(CROWD);
+    game.signInToACrowd(CROWD);
+    playAWhile(game);
+    for (auto _ : state) {
+        measureOpenings(state, game);
+        game.drawFrames(FRAMES_TO_SETTLE);
+        std::vector<double> cpu, wall;
+        int drawCalls = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            const test::CostMeter meter;
+            for (int frame = 0; frame < FRAMES_A_ROUND; ++frame) {
+                game.client.step();
+                drawCalls = game.client.draw();
+            }
+            cpu.push_back(meter.cpuMs() / FRAMES_A_ROUND);
+            wall.push_back(meter.wallMs() / FRAMES_A_ROUND);
+        }
+        state.counters["cpu_ms"] = test::median(cpu);
+        state.counters["wall_ms"] = test::median(wall);
+        state.counters["draw_calls"] = drawCalls;
+        measureFramesAfterTheBagCloses(state, game, {});
+    }
+    state.counters["players"] = Game::playersAround();
+}
+
+/// After a while of play, the bag held open over players who walk about and then leave: the town alone at rest.
+void FramesOfALongGameAtRest(benchmark::State& state) {
+    Game game;
+    game.signIn();
+    const auto keepWalking = test::addWalkingCrowd(CROWD);
+    playAWhile(game, keepWalking);
+    test::removeCrowd();
+    game.drawFrames(FRAMES_TO_SETTLE);
+    for (auto _ : state) measureAtRest(state, game);
+}
+
 BENCHMARK(FramesOfTheLogInScreen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FramesOfTheTownWith50Players)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FramesOfTheTown, With50Players, CROWD)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FramesOfTheTown, With200Players, LARGE_CROWD)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(FramesOfTheTownAfterTheBagCloses)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FramesOfTheTownAtRest)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FramesOfTheOpenBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FramesOfNineAgainstNine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FramesOfALongGameInACrowd)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FramesOfALongGameAtRest)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace gm

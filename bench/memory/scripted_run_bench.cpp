@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "feature_tour.h"
 #include "model/pack/pack_routes.h"
 #include "pilot/pilot.h"
 #include "platform/base/error.h"
 #include "support/app/bench_scenes.h"
+#include "support/app/feature_tour.h"
 #include "support/app/whole_process.h"
 #include "support/battle/battle_units.h"
 

@@ -29,6 +29,13 @@ std::function<void()> addWalkingCrowd(int count) {
     };
 }
 
+void removeCrowd() {
+    auto& roles = gm::SceneManager::getInstance().roleManager;
+    std::vector<gm::Id64> ids;
+    for (const auto& [id, user] : roles.userList()) ids.push_back(id);
+    roles.removeUser(ids);
+}
+
 bool enterNineAgainstNine(pilot::Pilot& client, int firstHero) {
     p13::sc_13001 setUp = nineAgainstNine(firstHero);
     gm::Util::getCharacterVO().id.writeTo(*setUp.mutable_unit_list(0)->mutable_proto_id());

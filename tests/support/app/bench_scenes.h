@@ -13,6 +13,8 @@ namespace test {
 /// Brings `count` other players into view around the own player; the answer keeps them walking when called before
 /// each frame.
 std::function<void()> addWalkingCrowd(int count);
+/// Takes every other player out of the town, as though they had all left.
+void removeCrowd();
 
 /// Enters the battle and steps until it is fought, on automatic play; false if it does not start.
 bool enterNineAgainstNine(pilot::Pilot& client, int firstHero = 17);

@@ -1,4 +1,4 @@
-#include "feature_tour.h"
+#include "support/app/feature_tour.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,7 +71,9 @@ bool answerBox() {
     return true;
 }
 
-void drawFrames(pilot::Pilot& client, int count) {
+}  // namespace
+
+void drawTourFrames(pilot::Pilot& client, int count) {
     for (int frame = 0; frame < count; ++frame) {
         answerBox();
         client.step();
@@ -79,7 +81,7 @@ void drawFrames(pilot::Pilot& client, int count) {
     }
 }
 
-void open(pilot::Pilot& client, const TourStop& stop) {
+void openStop(pilot::Pilot& client, const TourStop& stop) {
     if (stop.tap.empty()) {
         client.open(stop.view);
     } else {
@@ -92,7 +94,7 @@ void open(pilot::Pilot& client, const TourStop& stop) {
     }
 }
 
-void close(pilot::Pilot& client, const TourStop& stop) {
+void closeStop(pilot::Pilot& client, const TourStop& stop) {
     const auto view = fw::getViewByName(stop.view);
     const auto button = view ? closeButtonOf(*view) : nullptr;
     if (!button) throw pf::Error("the tour's " + stop.view + " shows no close button");
@@ -101,8 +103,6 @@ void close(pilot::Pilot& client, const TourStop& stop) {
         throw pf::Error("the tour's " + stop.view + " did not close on a tap on " + button->name());
     }
 }
-
-}  // namespace
 
 const std::vector<TourStop>& featureTour() {
     static const std::vector<TourStop> STOPS = {
@@ -139,11 +139,11 @@ const std::vector<TourStop>& featureTour() {
 
 void tourTheFeatures(pilot::Pilot& client, int frames) {
     for (const TourStop& stop : featureTour()) {
-        drawFrames(client, 1);
-        open(client, stop);
-        drawFrames(client, frames);
-        close(client, stop);
-        drawFrames(client, FRAMES_IN_TOWN_AFTER);
+        drawTourFrames(client, 1);
+        openStop(client, stop);
+        drawTourFrames(client, frames);
+        closeStop(client, stop);
+        drawTourFrames(client, FRAMES_IN_TOWN_AFTER);
     }
 }
 

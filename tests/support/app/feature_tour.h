@@ -20,6 +20,13 @@ struct TourStop {
 /// The screens of the tour, in the order visited.
 const std::vector<TourStop>& featureTour();
 
+/// Opens the stop's screen, stepping until it is open; throws when it does not open.
+void openStop(pilot::Pilot& client, const TourStop& stop);
+/// Closes it by a tap on its own close button, stepping until it is closed; throws when it does not close.
+void closeStop(pilot::Pilot& client, const TourStop& stop);
+/// Steps and draws that many frames, answering any box that pops up as the tour does.
+void drawTourFrames(pilot::Pilot& client, int count);
+
 /// Visits every stop, drawing `frames` frames on each and a few in town after it, and ends back in the bare town.
 /// Throws, naming the screen, when one does not open or its close button does not close it.
 void tourTheFeatures(pilot::Pilot& client, int frames);

@@ -116,11 +116,13 @@ std::string programBeside(const std::string& name) {
     return pf::executableFolder() + name;
 }
 
-ServerProcess::ServerProcess() {
+ServerProcess::ServerProcess(const std::vector<std::string>& options) {
     int ends[2];
     if (pipe(ends) != 0) throw pf::Error("no pipe for the practice server");
     // Its clock is the real one: the hour's boss and mine war would otherwise greet the players as they sign in.
-    _pid = startProgram({programBeside("practice_server"), "--port", "0", "--activities-closed"}, ends[1]);
+    std::vector<std::string> words{programBeside("practice_server"), "--port", "0", "--activities-closed"};
+    words.insert(words.end(), options.begin(), options.end());
+    _pid = startProgram(words, ends[1]);
     close(ends[1]);
     std::FILE* banner = fdopen(ends[0], "r");
     char address[64] = {};

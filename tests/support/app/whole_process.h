@@ -48,7 +48,8 @@ std::string programBeside(const std::string& name);
 /// The practice server as a process of its own, on a free port of the loopback.
 class ServerProcess {
 public:
-    ServerProcess();
+    /// `options` as the program takes them, such as {"--crowd", "50"}.
+    explicit ServerProcess(const std::vector<std::string>& options = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
 
