@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -200,6 +201,8 @@ void measureOpenings(benchmark::State& state, Game& game) {
         test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
         test::closeStop(game.client, stop);
         test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
+        std::fprintf(stderr, "opening %s: %.1f ms CPU / %.1f ms real, again %.1f / %.1f\n", stop.view.c_str(),
+                     opening.cpuMs, opening.wallMs, reopening.cpuMs, reopening.wallMs);
         if (opening.cpuMs > first.cpuMs) dearest = stop.view;
         first = {std::max(first.cpuMs, opening.cpuMs), std::max(first.wallMs, opening.wallMs)};
         if (reopening.wallMs > again.wallMs) slowest = stop.view;
