@@ -137,7 +137,8 @@ std::int64_t LevelUpView::expToCap() const {
 }
 
 // The bag's potions, in ascending template id. A push keeps the chosen slots, and each cell shows what is left of
-// the bag once they are taken.
+// the bag once they are taken; a chosen kind keeps its plus and its picker's maximum, so that its next tap still adds
+// one and the picker does not drop to 0.
 void LevelUpView::readBag(bool keepSlots) {
     if (!keepSlots) {
         removeNumberSelectUi();
@@ -293,6 +294,8 @@ void LevelUpView::onHerosUpgradeRespond(const p17::sc_17007& answer) {
                                    }),
                                    .title = Util::textWithStringID("TEXT_HERO_EVOLVE_TIP_FONT")});
             }
+            // The hero's experience is left as the house pushed it: that push comes before this answer, and adding
+            // the potions to it again would show them twice until the next push.
             return showItemEff();
         case 1: prompts().toast(Util::textWithStringID("TEXT_HERO_LEVELUP_FAILED_HERO_NOT_EXIST_TIP")); break;
         case 2: prompts().toast(Util::textWithStringID("TEXT_HERO_LEVELUP_FAILED_MATERIAL_NOT_ENOUGH_TIP")); break;

@@ -154,6 +154,8 @@ TEST_F(LevelUpTab, AFailedAnswerKeepsTheChoiceAndTheBarAnimatesAfterSuccess) {
     EXPECT_THAT(shown.takeToasts(), Contains("英雄正在升级中，请稍后"));
     step(1.5);  // the fusing ends; the bar runs through the three levels gained
     EXPECT_EQ(tab.chosenCount(TINY), 0);
+    EXPECT_EQ(fw::getDataProxy<HeroDataProxy>().getHeroByIndex(2)->exp, 11)
+        << "the pushed hero already holds the potions";
     EXPECT_TRUE(tab.isAnimating());
     pilot::tap(*tab.child("frame/noPotionTip"));  // a tap on the background ends it
     EXPECT_FALSE(tab.isAnimating());
