@@ -55,6 +55,7 @@ void EvolutionTipView::initialize() {
     updateInfo();
 }
 
+// An index that the roster no longer holds stands for the protagonist, as it does on the evolution tab.
 void EvolutionTipView::updateInfo() {
     if (_selectedIndex != PLAYER_INDEX && heroes().getHeroByIndex(_selectedIndex)) return showHero();
     showCharacter();

@@ -52,6 +52,7 @@ std::string upgradeText(const tables::SkillTemplate& row, bool wholeNumbers) {
     std::string lines;
     for (const auto& line : row.upgrade_des) {
         if (!lines.empty()) lines += "<br>";
+        // The values after are green, not yellow: yellow cannot be read on the parchment these texts stand on.
         lines += line.label + ":  " + fmt::format("{:>8}", valueText(line.now, wholeNumbers)) + "     →     #G" +
                  valueText(line.next, false) + "#n";
     }
