@@ -189,6 +189,24 @@ TEST_F(DrawResult, EachHeroWaitsForItsPopupAndTheButtonsComeLast) {
     EXPECT_THAT(sentTexts<p17::cs_17100>(), ElementsAre("altar_star: 1 summon_type: ST_ONCE"));
 }
 
+// The twelve-draw of crystals shows the altar's discount and the twelve-draw of trade gold its full price; both leave
+// the essence out of what they show.
+TEST_F(DrawResult, BatchesDropTheEssenceAndOnlyTheCrystalBatchIsDiscounted) {
+    for (const auto& [type, price] : {std::pair{"ST_BATCH", "2000"}, std::pair{"ST_BATCH_GOLD", "1250000"}}) {
+        SCOPED_TRACE(type);
+        push<p17::sc_17100>(fmt::format(R"(altar_star: 2 summon_type: {} result: true
+            items {{ item_id {{ low: 302009 }} count: 1 }} items {{ item_id {{ low: 302001 }} count: 2 }})",
+                                        type));
+        step(0.1);
+        const auto& view = *EXTRACT_AWARD_VIEW.find<ExtractAwardView>();
+        ASSERT_EQ(std::ssize(view.results()), 1);
+        EXPECT_EQ(view.results().front().templateId, 302001);
+        step(2);
+        EXPECT_TRUE(showsText("再抽12次"));
+        EXPECT_EQ(view.child<pf::Label>("view/cost_panel/cost_count")->text(), price);
+    }
+}
+
 TEST_F(DrawResult, CopiesStopAtTheSlotsAndUnknownResultsAreReported) {
     push<p17::sc_17100>(R"(altar_star: 1 summon_type: ST_ONCE result: true
         items { item_id { low: 999999 } count: 1 } partners { partner_id: 601001 quality: 1 count: 100000 })");
