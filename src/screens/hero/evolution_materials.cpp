@@ -10,6 +10,7 @@
 #include "screens/hero/evolution_view.h"
 #include "screens/hero/hero_grid.h"
 #include "screens/hero/hero_templates.h"
+#include "screens/hero/hero_texts.h"
 #include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int WHITE_FONT = 4;
 constexpr int RED_FONT = 11;
-const Id64 PROTAGONIST_AS_OWNER{0, 1};
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
@@ -93,11 +93,7 @@ void EvolutionView::onPickHero(Id64 id) {
     if (!hero || _heroSlot == 0) return;
     const std::string name = escapeMarkup(templateName(hero->templateId));
     if (hero->isUnderContract()) {
-        const std::string owner = hero->contractOwner == PROTAGONIST_AS_OWNER ? Util::getCharacterVO().name : [&] {
-            const auto ownerIndex = heroes().getHeroIndexById(hero->contractOwner);
-            const HeroPtr holder = ownerIndex ? heroes().getHeroByIndex(*ownerIndex) : nullptr;
-            return holder ? templateName(holder->templateId) : std::string();
-        }();
+        const std::string owner = contractOwnerName(hero->contractOwner);
         // The protagonist's name is what the player typed: it goes into markup only escaped.
         prompts().confirm(
             {.text = "#Y" + name + "#n已被#Y" + escapeMarkup(owner) + "#n签约，无法作为进化材料，请先解除契约再进化！",

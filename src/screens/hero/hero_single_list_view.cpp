@@ -11,6 +11,7 @@
 #include "platform/layout/layout.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "screens/hero/hero_texts.h"
 #include "tables/t_partner_template_table.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/hero_icon.h"
@@ -32,14 +33,8 @@ Hero::HeroDataProxy& heroData() {
     return fw::getDataProxy<Hero::HeroDataProxy>();
 }
 
-std::string holderName(Id64 owner) {
-    if (owner == PLAYER_AS_CONTRACT_OWNER) return Util::getCharacterVO().name;
-    const HeroPtr holder = heroData().getHeroById(owner);
-    return holder ? heroData().getHeroNameByTemplateId(holder->templateId) : "";
-}
-
 std::string contractLine(const HeroVO& hero) {
-    if (hero.isUnderContract()) return holderName(hero.contractOwner) + "  已签约";
+    if (hero.isUnderContract()) return Hero::contractOwnerName(hero.contractOwner) + "  已签约";
     return hero.isWorking() ? "打工中" : "";
 }
 
