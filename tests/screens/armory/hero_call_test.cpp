@@ -10,6 +10,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
+#include "protocol/p32.pb.h"
 #include "screens/armory/armory_view.h"
 #include "screens/armory/tile_strip.h"
 #include "screens/hotel/extract_award_view.h"
@@ -205,6 +206,22 @@ TEST_F(DrawResult, BatchesDropTheEssenceAndOnlyTheCrystalBatchIsDiscounted) {
         EXPECT_TRUE(showsText("再抽12次"));
         EXPECT_EQ(view.child<pf::Label>("view/cost_panel/cost_count")->text(), price);
     }
+}
+
+// On the main task that teaches summoning, the new hero's OK leaves the town: the exchange and the draw close with it.
+TEST_F(DrawResult, TheSummoningTaskClosesTheDrawWithTheNewHero) {
+    push<p32::sc_32000>("task_list { type: 1 taskid: 9 times: 1 times_cm: 0 name: '招募英雄' }");
+    HOTEL_MAIN_VIEW.open({});
+    push<p17::sc_17100>(R"(altar_star: 1 summon_type: ST_ONCE result: true
+        items { item_id { low: 302001 } count: 2 } partners { partner_id: 601001 quality: 2 })");
+    step(1.5);
+    ASSERT_TRUE(ACQUIRE_HERO_VIEW.isOpen());
+    ASSERT_TRUE(HOTEL_MAIN_VIEW.isOpen());
+    tap("ok_btn");
+    step(0.5);
+    EXPECT_FALSE(ACQUIRE_HERO_VIEW.isOpen());
+    EXPECT_FALSE(EXTRACT_AWARD_VIEW.isOpen());
+    EXPECT_FALSE(HOTEL_MAIN_VIEW.isOpen());
 }
 
 TEST_F(DrawResult, CopiesStopAtTheSlotsAndUnknownResultsAreReported) {
