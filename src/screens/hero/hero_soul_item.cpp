@@ -28,7 +28,7 @@ std::string cellPath(int cell, const char* part) {
 }  // namespace
 
 bool isDismissable(const HeroVO& hero) {
-    return hero.position == 0 && hero.contractOwner.low == 0 && hero.contractList.empty() && !hero.isWorking();
+    return hero.position == 0 && !hero.isUnderContract() && hero.contractList.empty() && !hero.isWorking();
 }
 
 void HeroSoulItem::collect() {
