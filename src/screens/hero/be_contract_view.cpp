@@ -5,6 +5,7 @@
 #include "model/hero/hero_events.h"
 #include "platform/widgets/label.h"
 #include "screens/hero/contract_popups.h"
+#include "screens/hero/hero_texts.h"
 #include "tables/t_partner_contract_table.h"
 #include "ui/icons/hero_icon.h"
 #include "ui/node_helpers.h"
@@ -56,8 +57,7 @@ void BeContractView::updateInfo(std::optional<int> index) {
         holderIndex = PLAYER_INDEX;
     } else if (const HeroPtr holder = heroes().getHeroById(hero->contractOwner)) {
         name = heroes().getHeroNameByTemplateId(holder->templateId);
-        level = "Lv." + std::to_string(holder->level) + "/" +
-                std::to_string(heroes().getHeroLevelLimit(*holder).value_or(holder->level));
+        level = levelAgainstCap(*holder);
         head = Util::addCentred<Util::UIHeroIcon>(*holderBox, holder->templateId);
         head->setQuality(holder->quality);
         head->setStar(holder->star);

@@ -216,12 +216,8 @@ void HeroInfoView::updateHeroInfo() {
     const auto name = child<pf::Label>("ImgUp/LabHeroName");
     name->setText(_shown.name());
     name->setTextColor(UIStyle::qualityColor(_shown.quality()));
-    std::string level = fmt::format("Lv.{}", _shown.level());
-    if (!_shown.isMe()) {
-        const int cap = std::max(heroes().getHeroLevelLimit(*_shown.hero()).value_or(0), _shown.level());
-        level += fmt::format("/{}", cap);
-    }
-    child<pf::Label>("ImgUp/LabLvl")->setText(level);
+    child<pf::Label>("ImgUp/LabLvl")
+        ->setText(_shown.isMe() ? fmt::format("Lv.{}", _shown.level()) : Hero::levelAgainstCap(*_shown.hero()));
     child<pf::Label>("ImgUp/LabRace")->setText(Context::getRaceName(_shown.race()));
     child<pf::Label>("ImgUp/LabFightVal")->setText(std::to_string(_shown.estimate()));
     showMastery();

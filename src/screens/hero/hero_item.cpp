@@ -82,8 +82,7 @@ void HeroItem::setItemDownView(const HeroPtr& hero) {
         _fight->setText(std::to_string(player.estimate.get()));
         return;
     }
-    const int cap = std::max(heroes().getHeroLevelLimit(*hero).value_or(hero->level), hero->level);
-    _level->setText(fmt::format("Lv.{}/{}", hero->level, cap));
+    _level->setText(levelAgainstCap(*hero));
     // A plain label: an owner's name never enters markup.
     _contract->setText(hero->isUnderContract() ? contractOwnerName(hero->contractOwner) + "  已签约" : "");
     _fight->setText(std::to_string(hero->estimate));

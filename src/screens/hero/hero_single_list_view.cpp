@@ -91,8 +91,7 @@ void HeroSingleItemList::setDataToItem(pf::Widget& item, int index) {
     type->setPosition({named.x + named.width / 2 - name->textSize().width / 2 - type->size().width / 2 - 4,
                        named.y + named.height / 2});
 
-    const int cap = std::max(heroData().getHeroLevelLimit(*hero).value_or(hero->level), hero->level);
-    card->child<pf::Label>("level")->setText("Lv." + std::to_string(hero->level) + "/" + std::to_string(cap));
+    card->child<pf::Label>("level")->setText(Hero::levelAgainstCap(*hero));
     card->child<pf::Label>("contract")->setText(contractLine(*hero));
     card->child<pf::Label>("fight")->setText(std::to_string(hero->estimate));
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "screens/hero/hero_texts.h"
 #include "tables/t_partner_template_table.h"
 #include "ui/icons/hero_icon.h"
 #include "ui/node_helpers.h"
@@ -62,10 +63,7 @@ void HeroSoulItem::fillCell(pf::Widget& row, int cell, size_t position) {
     const auto name = row.child<pf::Label>(cellPath(cell, "name"));
     name->setText(hero.abilitytpl ? hero.abilitytpl->name : std::string());
     name->setTextColor(UIStyle::qualityColor(hero.quality));
-    const int cap =
-        std::max(heroes().getHeroLevelLimitByStarAndQuality(hero.star, hero.quality).value_or(0), hero.level);
-    row.child<pf::Label>(cellPath(cell, "level"))
-        ->setText("Lv." + std::to_string(hero.level) + "/" + std::to_string(cap));
+    row.child<pf::Label>(cellPath(cell, "level"))->setText(Hero::levelAgainstCap(hero));
     row.child<pf::Label>(cellPath(cell, "power"))->setText(std::to_string(hero.estimate));
     row.child<pf::Image>(cellPath(cell, "roleType"))
         ->setPicture(hero.abilitytpl ? Context::getHeroTypePath(hero.abilitytpl->style) : std::string());

@@ -31,6 +31,11 @@ std::string contractOwnerName(Id64 owner) {
     return holder ? heroes().getHeroNameByTemplateId(holder->templateId) : std::string();
 }
 
+std::string levelAgainstCap(const HeroVO& hero) {
+    const int cap = std::max(heroes().getHeroLevelLimit(hero).value_or(hero.level), hero.level);
+    return fmt::format("Lv.{}/{}", hero.level, cap);
+}
+
 std::string dismissQuestion(const HeroVO& hero) {
     std::string text = "解雇后所选英雄消失，可获得";
     if (const int essence = heroes().getHeroEssenceById(hero.id); essence > 0)

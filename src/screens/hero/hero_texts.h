@@ -15,6 +15,9 @@ namespace gm::Hero {
 /// The player's name for the player, else the holding hero's template name.
 std::string contractOwnerName(Id64 owner);
 
+/// "Lv.12/40". A hero above its cap, or without one, shows its own level after the slash.
+std::string levelAgainstCap(const HeroVO& hero);
+
 /// What giving the hero up returns, and whether to go on.
 std::string dismissQuestion(const HeroVO& hero);
 

@@ -199,7 +199,10 @@ TEST_F(ContractTab, ABoundHeroShowsItsHolderAndGoesToIt) {
 
     fw::findView<BeContractView>()->updateInfo(*heroes.getHeroIndexById({0, 4}));
     EXPECT_TRUE(showsText("ruz"));
-    EXPECT_TRUE(showsText("Lv.10/"));
+    EXPECT_TRUE(showsText("Lv.10/20"));
+    heroes.getHeroById(SECOND)->level = 25;
+    fw::findView<BeContractView>()->updateInfo();
+    EXPECT_TRUE(showsText("Lv.25/25")) << "a holder above its cap shows its own level after the slash, as elsewhere";
     tap("ImageHeadBg");
     EXPECT_THAT(events(HEROS_EVENT.GOTO_HERO_INDEX), ElementsAre(PLAYER_INDEX, *heroes.getHeroIndexById({0, 3})));
 }
