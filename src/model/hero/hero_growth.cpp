@@ -73,6 +73,7 @@ std::string HeroDataProxy::getHeroSpeedDescribeByValue(int speed) const {
 
 std::string HeroDataProxy::getOnlySpeedDescribeByValue(int speed) const {
     constexpr const char* CLASSES[] = {"VERY_SLOW", "VERY_SLOW", "SLOW", "NORMAL", "FAST", "VERY_FAST", "EXTREME_FAST"};
+    // The table has no class below -99; the slowest text stands for those values.
     const int hundreds = std::clamp(fw::toInt((speed + 99.0) / 100), 0, 6);
     return Util::textWithStringID(std::string("TEXT_COMMON_ATTRIBUTE_HASTE_") + CLASSES[hundreds]);
 }
@@ -93,8 +94,7 @@ std::optional<int> HeroDataProxy::getHeroLevelLimitByIndex(int index) const {
 
 std::optional<int> HeroDataProxy::getHeroLevelLimitByIndexWithQualityUp(int index) const {
     const HeroPtr hero = heroAt(index);
-    return hero && getHeroLevelLimit(*hero) ? getHeroLevelLimitByStarAndQuality(hero->star, hero->quality + 1)
-                                            : std::nullopt;
+    return hero ? getHeroLevelLimitByStarAndQuality(hero->star, hero->quality + 1) : std::nullopt;
 }
 
 std::optional<std::int64_t> HeroDataProxy::getHeroExpToAddByIndex(int index) const {

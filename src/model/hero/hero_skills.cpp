@@ -37,6 +37,7 @@ std::vector<HeroSkill> HeroDataProxy::getHeroActiveSkillsByIndex(int index) cons
     const HeroPtr hero = heroAt(index);
     if (!hero) return {};
     const auto rowOf = [this](const HeroSkill& skill) { return getSkillTemplateInfo(skill.skill_id); };
+    // Display order where every skill has a row, else the ids: comparing by whichever key a pair has is no order.
     const bool allKnown = std::ranges::all_of(hero->skills, rowOf);
     std::ranges::stable_sort(
         hero->skills, {}, [&](const HeroSkill& skill) { return allKnown ? rowOf(skill)->show_index : skill.skill_id; });

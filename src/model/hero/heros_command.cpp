@@ -34,6 +34,7 @@ std::optional<int> applyEntry(const p17::PInfo& entry) {
     }
     const auto hero = std::make_shared<HeroVO>();
     hero->setData(entry);
+    // Every screen names, models and ranks a hero by its template: one the tables lack is left out, not shown blank.
     if (!hero->abilitytpl) {
         fw::report("the roster got a hero of the unknown template " + std::to_string(entry.template_id()));
         return std::nullopt;
