@@ -256,7 +256,8 @@ void HeroMainPanel::changeHero() {
         switchView("partnerSkill");
     } else if (player && _tabName == "beContract") {
         switchView("contract");
-    } else if (!player && _tabName == "beContract" && hero && hero->contractOwner.isZero()) {
+    } else if (!player && _tabName == "beContract" && hero && !bound) {
+        // Free by the low half of its owner, as in the roster and the contract tabs, not only with both halves 0.
         switchView("contract");
     } else if (!player && _tabName == "contract" && bound) {
         switchView("beContract");

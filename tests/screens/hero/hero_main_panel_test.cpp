@@ -77,7 +77,8 @@ TEST_F(HeroScreen, KeepsTheProtagonistAndBoundOrPlacedHeroesFromDismissal) {
 
 TEST_F(HeroScreen, TurnsTheContractTabWithTheShownHero) {
     openSystems({CONTRACT_SYSTEM});
-    pushHeroes(hero(11, 300) + hero(12, 100, "contract_owner { high: 0 low: 11 }"));
+    pushHeroes(hero(11, 300) + hero(12, 100, "contract_owner { high: 0 low: 11 }") +
+               hero(13, 100, "contract_owner { high: 5 low: 0 }"));
     HeroMainPanel& screen = open({.heroId = Id64{0, 12}});
     tap("契约");
     EXPECT_EQ(screen.tabName(), "beContract");
@@ -85,6 +86,9 @@ TEST_F(HeroScreen, TurnsTheContractTabWithTheShownHero) {
     EXPECT_EQ(screen.tabName(), "contract");
     screen.gotoIndex(heroes.getHeroIndexById({0, 12}));
     EXPECT_EQ(screen.tabName(), "beContract");
+    // An owner with a low half of 0 binds no one, here as in the roster.
+    screen.gotoIndex(heroes.getHeroIndexById({0, 13}));
+    EXPECT_EQ(screen.tabName(), "contract");
     screen.gotoIndex(PLAYER_INDEX);
     EXPECT_EQ(screen.tabName(), "contract");
 }
