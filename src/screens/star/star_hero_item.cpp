@@ -45,7 +45,7 @@ void DragHandle::handleTouch(const pf::Touch& touch) {
             _decision = Decision::Undecided;
             return;
         case pf::TouchPhase::Cancelled:
-            // A cancelled drag asks for nothing: the model goes.
+            // A cancelled touch (the game left the foreground) is no drop: it asks for nothing, and the model goes.
             if (isDragging() && _callbacks.cancel) _callbacks.cancel();
             _decision = Decision::Undecided;
             return;

@@ -122,7 +122,7 @@ void StarMainView::initTabView() {
 }
 
 void StarMainView::changeToTab2(int slot) {
-    if (!offersTotems()) return;
+    if (!offersTotems()) return;  // a race line-up shows totem slots on its board but has no totem tab
     if (_formation) _formation->setTabVisible(false);
     _tabIndex = TOTEM;
     _tabs->setSelectedIndex(TOTEM, false);

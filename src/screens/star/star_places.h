@@ -14,7 +14,8 @@ constexpr int starPos2ServerPos(int boardPlace) {
     return boardPlace >= 0 && boardPlace <= 9 ? SERVER[boardPlace] : boardPlace;
 }
 
-/// A server place's board place; one that no board place stands for gives none (0).
+/// A server place's board place; one that no board place stands for gives none (0), since kept as it is it would
+/// name another place of the board (server place 4 is not board place 4).
 constexpr int serverPos2StartPos(int serverPlace) {
     for (int board = 1; board <= 9; ++board) {
         if (starPos2ServerPos(board) == serverPlace) return board;

@@ -67,6 +67,7 @@ std::optional<int> wornLevel(Id64 fighterId) {
     return highest;
 }
 
+/// The widget's own box: a box laid from its anchor point would be off by half a place, as the places are centred.
 bool contains(const pf::WidgetPtr& widget, pf::Vec2 point) {
     return widget && widget->worldBox().contains(point);
 }
@@ -341,7 +342,7 @@ void StarTabViewI::onBoardTouch(const pf::Touch& touch) {
             if (_boardDrag) endBoardDrag(touch.position);
             return;
         case pf::TouchPhase::Cancelled:
-            // Nothing is asked: the model goes back down where it stood.
+            // A cancelled touch is no drop: nothing is asked, and the model goes back down rather than stay raised.
             _view->child("ImgSelected")->setVisible(false);
             return clearCurrMoveModel(true);
     }
@@ -423,8 +424,8 @@ pf::WidgetPtr StarTabViewI::getPosList(int boardPlace) const {
     return _places.at(boardPlace).widget;
 }
 
-/// The slots stand beside the board at the layout's marks, slot 1 at the top; they show only while the totems are
-/// open.
+/// The slots stand beside the board at the layout's marks, slot 1 at the top, and a little smaller: at the four
+/// corners of the board they would cover its outer places. They show only while the totems are open.
 void StarTabViewI::updateTotemSlots() {
     if (!Util::isSystemOpened(SYSTEM_ID::TOTEM)) return;
     const auto& slots = fw::getDataProxy<Totem::TotemDataProxy>().totemVo.totemPosList();
