@@ -161,6 +161,19 @@ TEST_F(LineUp, AnActiveTotemLightsItsRaceAndAWaitingOneEndsTheDragGuide) {
     EXPECT_THAT(tab.highlightedPlaces(), Contains(5));
 }
 
+// A race's board shows the slots that the default line-up fetched, but it has no totem tab to open for them.
+TEST_F(LineUp, AWaitingTotemOnARacesBoardStaysOnTheFormation) {
+    push<p34::sc_34000>("totem_list { pos: 2 state: 1 totem_id: 11 }");
+    STAR_MAIN_VIEW.open({.style = 4});
+    step(1.5);
+    auto& view = *STAR_MAIN_VIEW.find<Star::StarMainView>();
+    ASSERT_TRUE(view.formationTab()->totemItem(2));
+    pilot::tap(*view.formationTab()->totemItem(2)->root());
+    step(0.2);
+    EXPECT_EQ(view.tabIndex(), 1);
+    EXPECT_THAT(sentIds(), Not(Contains(34000)));
+}
+
 // Without buttons on the board, a slot's name and level stand beside its picture, clear of the element effects that
 // circle it.
 TEST_F(LineUp, ABoardSlotShowsItsNameAndLevelBesideThePicture) {
