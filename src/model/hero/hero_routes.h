@@ -141,4 +141,37 @@ inline constexpr Route<SkillTipsArgs> SKILL_TIPS_VIEW{"SkillTipsView"};
 inline constexpr Route<SkillProficientArgs> SKILL_PROFICIENT_VIEW{"SkillProficientView"};
 inline constexpr Route<SkillPhaseArgs> SKILL_PHASE_VIEW{"SkillPhaseView"};
 
+namespace Hero {
+
+/// The member of the roster that a tab of the hero screen shows.
+struct HeroTabArgs {
+    int index = 1;  ///< in the roster as the hero screen last sorted it; 1 is the player
+};
+
+// Each tab view is a route of its own, so that the hero screen opens a tab without including it. A tab whose view
+// is not registered yet answers as every unbuilt route does, and the screen keeps the tab it shows.
+inline constexpr Route<HeroTabArgs> DETAIL_VIEW{"Hero.DetailView"};
+inline constexpr Route<HeroTabArgs> LEVEL_UP_VIEW{"Hero.LevelUpView"};
+inline constexpr Route<HeroTabArgs> EVOLUTION_VIEW{"Hero.EvolutionView"};
+inline constexpr Route<HeroTabArgs> CHARACTER_SKILL_VIEW{"Hero.CharacterSkillView"};
+inline constexpr Route<HeroTabArgs> PARTNER_SKILL_VIEW{"Hero.PartnerSkillView"};
+inline constexpr Route<HeroTabArgs> TRAIN_VIEW{"Hero.TrainView"};
+inline constexpr Route<HeroTabArgs> CONTRACT_VIEW{"Hero.ContractView"};
+inline constexpr Route<HeroTabArgs> BE_CONTRACT_VIEW{"Hero.BeContractView"};
+
+/// The popup of one protagonist skill.
+struct SkillFitArgs {
+    int skillId = 0;    ///< the level shown: template × 100 + level
+    int level = 0;      ///< 0 for a skill not yet opened
+    bool show = false;  ///< the skill-bar buttons; only from the skill tab
+
+    static SkillFitArgs fromOptions(const ViewOptions& options) {
+        return {options.number(1).value_or(0), options.number(2).value_or(0), options.number(3).value_or(0) != 0};
+    }
+};
+
+inline constexpr Route<SkillFitArgs> SKILL_FIT_VIEW{"SkillFitView"};
+
+}  // namespace Hero
+
 }  // namespace gm

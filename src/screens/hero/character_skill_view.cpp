@@ -27,7 +27,6 @@ namespace {
 constexpr int LAST_SHOWN = 6;
 constexpr double SUMMARY_PITCH = 0.8;
 constexpr char FIRST_OPEN_KEY[] = "CharacterSkillView";
-constexpr char SKILL_FIT_VIEW[] = "SkillFitView";
 
 Character::CharacterDataProxy& characters() {
     return fw::getDataProxy<Character::CharacterDataProxy>();
@@ -52,7 +51,7 @@ const char* failureText(int result) {
 
 /// The loadout popup for a skill.
 void openLoadout(int skillId, int level) {
-    openView(SKILL_FIT_VIEW, {skillId, level, 1});
+    SKILL_FIT_VIEW.open({.skillId = skillId, .level = level, .show = true});
 }
 
 bool owns(int skillId) {

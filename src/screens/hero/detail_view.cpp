@@ -20,7 +20,6 @@ namespace {
 
 constexpr int PHYSICAL_ATTACK = 1;
 constexpr int SKILL_SLOTS_OF_A_HERO = 5;
-constexpr char SKILL_FIT_VIEW[] = "SkillFitView";
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
@@ -194,7 +193,7 @@ void DetailView::touchOnSkills(int cell) {
     const auto& icon = _icons[static_cast<size_t>(cell - 1)];
     const int level = icon->level() > 0 ? icon->level() : 0;
     if (_index == PLAYER_INDEX) {
-        openView(SKILL_FIT_VIEW, {icon->skillId(), level});
+        SKILL_FIT_VIEW.open({.skillId = icon->skillId(), .level = level});
         return;
     }
     SKILL_TIPS_VIEW.open({.skillId = icon->skillId(),

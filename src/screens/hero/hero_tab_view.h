@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "framework/view.h"
-#include "model/core/route.h"
 #include "model/hero/hero_data_proxy.h"
+#include "model/hero/hero_routes.h"
 
 namespace gm::Common {
 class CircleListView;
@@ -14,21 +14,6 @@ class CircleListView;
 namespace gm::Hero {
 
 inline constexpr pf::Size TAB_AREA{616, 472};
-
-struct HeroTabArgs {
-    int index = PLAYER_INDEX;  ///< in the roster as the hero screen last sorted it
-};
-
-// Each tab view is a route of its own, so that the hero screen opens a tab without including it. A tab whose view
-// is not registered yet answers as every unbuilt route does, and the screen keeps the tab it shows.
-inline constexpr Route<HeroTabArgs> DETAIL_VIEW{"Hero.DetailView"};
-inline constexpr Route<HeroTabArgs> LEVEL_UP_VIEW{"Hero.LevelUpView"};
-inline constexpr Route<HeroTabArgs> EVOLUTION_VIEW{"Hero.EvolutionView"};
-inline constexpr Route<HeroTabArgs> CHARACTER_SKILL_VIEW{"Hero.CharacterSkillView"};
-inline constexpr Route<HeroTabArgs> PARTNER_SKILL_VIEW{"Hero.PartnerSkillView"};
-inline constexpr Route<HeroTabArgs> TRAIN_VIEW{"Hero.TrainView"};
-inline constexpr Route<HeroTabArgs> CONTRACT_VIEW{"Hero.ContractView"};
-inline constexpr Route<HeroTabArgs> BE_CONTRACT_VIEW{"Hero.BeContractView"};
 
 /// The screen relies only on what is declared here. A tab loads its layout on the game layer as any view does; the
 /// hero screen then moves `getLayer()` to the origin of its tab area, a panel of `TAB_AREA`, so a tab's layout is a

@@ -3,25 +3,13 @@
 #pragma once
 
 #include "framework/view.h"
-#include "model/core/route.h"
+#include "model/hero/hero_routes.h"
 
 namespace p17 {
 class sc_17012;
 }
 
 namespace gm::Hero {
-
-struct SkillFitArgs {
-    int skillId = 0;    ///< the level shown: template × 100 + level
-    int level = 0;      ///< 0 for a skill not yet opened
-    bool show = false;  ///< the skill-bar buttons; only from the skill tab
-
-    static SkillFitArgs fromOptions(const ViewOptions& options) {
-        return {options.number(1).value_or(0), options.number(2).value_or(0), options.number(3).value_or(0) != 0};
-    }
-};
-
-inline constexpr Route<SkillFitArgs> SKILL_FIT_VIEW{"SkillFitView"};
 
 class SkillFitView : public fw::View {
 public:
