@@ -3,7 +3,7 @@
 #include "model/hero/hero_events.h"
 #include "model/hero/hero_routes.h"
 #include "protocol/p17.pb.h"
-#include "screens/hero/contract_popups.h"
+#include "screens/hero/contract_rows.h"
 #include "screens/hero/hero_tab_view.h"
 #include "tables/t_partner_contract_table.h"
 

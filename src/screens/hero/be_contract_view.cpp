@@ -4,7 +4,7 @@
 #include "model/core/util.h"
 #include "model/hero/hero_events.h"
 #include "platform/widgets/label.h"
-#include "screens/hero/contract_popups.h"
+#include "screens/hero/contract_rows.h"
 #include "screens/hero/hero_texts.h"
 #include "tables/t_partner_contract_table.h"
 #include "ui/icons/hero_icon.h"

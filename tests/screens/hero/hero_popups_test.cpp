@@ -2,7 +2,7 @@
 
 #include "model/hero/hero_events.h"
 #include "pilot/driver/hand.h"
-#include "screens/hero/contract_popups.h"
+#include "screens/hero/contract_rows.h"
 #include "screens/hero/hero_template_popups.h"
 #include "screens/hero/hero_view_screens.h"
 

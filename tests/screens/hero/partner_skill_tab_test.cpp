@@ -10,7 +10,8 @@
 #include "protocol/p12.pb.h"
 #include "screens/hero/hero_screens.h"
 #include "screens/hero/partner_skill_view.h"
-#include "screens/hero/skill_progress_popups.h"
+#include "screens/hero/skill_phase_view.h"
+#include "screens/hero/skill_proficient_view.h"
 #include "tables/t_skill_template_table.h"
 #include "ui/icons/skill_icon.h"
 

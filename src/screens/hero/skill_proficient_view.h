@@ -1,24 +1,10 @@
-// Two small popups about a hero's skills: the permanent bonuses of a skill's learning milestones, and the hero's
-// skill mastery with the bonus of its present and next level. Both close by a touch on their backdrop.
+// A hero's skill mastery, with the bonus of its present and next level. It closes by a touch on its backdrop.
 #pragma once
 
 #include "framework/view.h"
 #include "model/hero/hero_routes.h"
 
 namespace gm::Hero {
-
-class SkillPhaseView : public fw::View {
-public:
-    static constexpr int LABELS = 6;
-
-    explicit SkillPhaseView(SkillPhaseArgs args);
-    void initialize() override;
-
-private:
-    void updateInfo();
-
-    SkillPhaseArgs _args;
-};
 
 class SkillProficientView : public fw::View {
 public:

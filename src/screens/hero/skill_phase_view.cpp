@@ -1,10 +1,9 @@
-#include "screens/hero/skill_progress_popups.h"
+#include "screens/hero/skill_phase_view.h"
 
 #include <fmt/core.h>
 
 #include "model/core/context.h"
 #include "platform/widgets/label.h"
-#include "tables/t_skill_proficient_table.h"
 #include "tables/t_skill_template_table.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_style.h"
@@ -12,12 +11,10 @@
 namespace gm::Hero {
 namespace {
 
-using tables::SkillProficient;
 using tables::SkillTemplate;
 
 constexpr double LINE_WIDTH = 450;
 constexpr double LINE_SIZE = 20;
-constexpr int PHYSICAL = 1;
 
 /// The announced bonuses of a milestone, as "20生命、5物攻".
 std::string announced(const std::vector<tables::MilestoneBonus>& bonuses) {
@@ -72,63 +69,6 @@ void SkillPhaseView::updateInfo() {
         child<pf::Label>("frame/label" + std::to_string(i))
             ->setText(Context::getAttrName(bonus.attribute) + "  +" + std::to_string(bonus.total));
     }
-}
-
-SkillProficientView::SkillProficientView(SkillProficientArgs args)
-    : View(std::string(SKILL_PROFICIENT_VIEW.name)), _args(args) {}
-
-void SkillProficientView::initialize() {
-    View::initialize();
-    loadLayout("ui/new_hero_skill_proficient.json");
-    setModal(true);
-    onTap("PanelGray", &SkillProficientView::closeView);
-    updateInfo();
-}
-
-void SkillProficientView::updateInfo() {
-    const int next = _args.level + 1;
-    const bool hasNext = tables::find(&SkillProficient::cfg_level, next) != nullptr;
-    const auto current = child("frame/curPanel");
-    const auto nextPanel = child("frame/nextPanel");
-    const auto top = child("frame/topTip");
-    if (_args.level <= 0) {
-        current->setVisible(false);
-        top->setVisible(false);
-        child("frame/arrow")->setVisible(false);
-        return setNextProcientView(next);
-    }
-    setCurProcientView();
-    top->setVisible(!hasNext);
-    nextPanel->setVisible(hasNext);
-    if (hasNext) {
-        nextPanel->setX(nextPanel->x() + NEXT_SHIFT);
-        setNextProcientView(next);
-    }
-}
-
-void SkillProficientView::setCurProcientView() {
-    fillLevel("curPanel", _args.level);
-}
-
-void SkillProficientView::setNextProcientView(int level) {
-    fillLevel("nextPanel", level);
-}
-
-void SkillProficientView::fillLevel(const char* panel, int level) {
-    const std::string path = std::string("frame/") + panel + "/";
-    child<pf::Label>(path + "title")->setText(std::to_string(level) + "级技能精通者");
-    const SkillProficient* row = tables::find(&SkillProficient::cfg_level, level);
-    if (!row) return;
-    // The current level's panel keeps the line empty, so that both panels' bonuses stand side by side.
-    const bool isNext = std::string_view(panel) == "nextPanel";
-    child<pf::Label>(path + "condition")
-        ->setText(isNext ? "（所有技能达到" + std::to_string(row->cfg_condition) + "级）" : "");
-    const bool physical = _args.attackType == PHYSICAL;
-    child<pf::Label>(path + "attack")
-        ->setText((physical ? "物攻  +" : "法攻  +") + std::to_string(physical ? row->cfg_patk : row->cfg_matk));
-    child<pf::Label>(path + "pdef")->setText("物防  +" + std::to_string(row->cfg_pdef));
-    child<pf::Label>(path + "mdef")->setText("法防  +" + std::to_string(row->cfg_mdef));
-    child<pf::Label>(path + "hp")->setText("生命  +" + std::to_string(row->cfg_hp));
 }
 
 }  // namespace gm::Hero
