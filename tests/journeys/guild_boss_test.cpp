@@ -18,10 +18,11 @@ struct GuildBossJourney : test::Journey {
     static const Union::UnionBossVo& boss() { return fw::getDataProxy<Union::UnionDataProxy>().unionBossVo; }
     static Union::UnionBossBattleView* hud() { return UNION_BOSS_BATTLE_VIEW.find<Union::UnionBossBattleView>(); }
 
-    /// Noon: the boss has just opened, and demo leads a guild of level 6.
+    /// Seven in the evening, two minutes after the world's start: the boss has just opened, and demo leads a guild of
+    /// level 6.
     void enterTheBoss() {
         signIn("demo");
-        step(1);
+        step(121);
         tap("guild");
         awaitView(UNION_MAIN_VIEW.name);
         tap("UnionBoss");

@@ -117,7 +117,7 @@ TEST_F(PracticeAbyss, TriplePointsAreSpentUnlessFrozenAndTheWeeksLimitsComeBackO
     ASSERT_EQ(fightTheCombat().result(), 1);
     EXPECT_EQ(client.ask<p43::sc_43010>(43010).exp_point(), 299);
 
-    clock.advance(4 * 24 * 3600 + 11 * 3600);  // from Wednesday noon to Sunday, eleven at night
+    clock.advance(4 * 24 * 3600 + 4 * 3600);  // from Wednesday at seven to Sunday, eleven at night
     EXPECT_EQ(client.ask<p43::sc_43010>(43010).exp_point(), 299) << "the week runs until Monday";
     clock.advance(2 * 3600);
     const p43::sc_43010& monday = client.ask<p43::sc_43010>(43010);

@@ -9,8 +9,10 @@ namespace practice {
 namespace {
 
 struct Activities : PracticeTest {
-    void runUntil(int hour, int minute) {
-        while (world.now() < world.todayAt(hour, minute)) {
+    void runUntil(int hour, int minute) { runFor(world.todayAt(hour, minute) - world.now()); }
+    void runFor(int seconds) {
+        const int until = world.now() + seconds;
+        while (world.now() < until) {
             clock.advance(5);
             server.poll();
         }
@@ -18,45 +20,45 @@ struct Activities : PracticeTest {
     }
 };
 
-TEST_F(Activities, TheBossPreparesOnTheHourAndOpensTwoMinutesLater) {
+// The boss keeps the hours of its card, 19:00 to 19:25, and prepares from two minutes before, when the world starts.
+TEST_F(Activities, TheBossPreparesAtTwoMinutesToSevenAndIsOpenUntilTwentyFivePast) {
     client.signIn("demo");
-    runUntil(12, 1);
+    EXPECT_EQ(world.now(), world.todayAt(18, 58));
+    runUntil(18, 59);
     EXPECT_EQ(client.ask<p22::sc_22000>(22000, "boss_id: 1").state(), 2);
     EXPECT_NE(client.ask<p22::sc_22001>(22001, "boss_id: 1").result(), 0) << "not yet open";
-    runUntil(12, 3);
+    runUntil(19, 1);
     EXPECT_EQ(client.last<p22::sc_22012>().state(), 1) << "everyone hears the change";
     EXPECT_EQ(client.ask<p22::sc_22001>(22001, "boss_id: 1").result(), 0);
     EXPECT_EQ(client.ask<p22::sc_22004>(22004, "boss_id: 1").ret(), 0);
     EXPECT_EQ(client.ask<p22::sc_22004>(22004, "boss_id: 1").ret(), 8) << "already fighting";
-    runUntil(12, 28);
+    runUntil(19, 26);
     EXPECT_EQ(client.last<p22::sc_22012>().state(), 0);
     EXPECT_GT(client.ask<p22::sc_22009>(22009, "boss_id: 1").rank_award_size(), 3) << "the residents fought";
+    runFor(World::SECONDS_A_DAY - 25 * 60);  // the next evening, a minute past seven
+    EXPECT_EQ(client.ask<p22::sc_22000>(22000, "boss_id: 1").state(), 1) << "and every evening";
 }
 
-TEST_F(Activities, AServerStartedWithinTheBossWindowOpensTheBossAtOnce) {
-    pf::SteppedClock fivePast{pf::SteppedClock::DEFAULT_START + 5 * 60};
-    Server late{fivePast};
-    const auto network = pf::makeTcpNetwork();
-    TestClient player(late, *network);
-    player.signIn("demo");
-    EXPECT_EQ(player.ask<p22::sc_22000>(22000, "boss_id: 1").state(), 1)
-        << "the boss that the residents killed was last hour's";
-    const auto& last = player.ask<p22::sc_22008>(22008, "boss_id: 1");
-    EXPECT_NE(last.cost_time(), 0) << "the last report still tells of that kill";
+// At the start the last report tells of the boss that the residents killed the evening before.
+TEST_F(Activities, TheFirstEveningsLastReportTellsOfTheResidentsKill) {
+    client.signIn("demo");
+    EXPECT_EQ(client.ask<p22::sc_22000>(22000, "boss_id: 1").state(), 2);
+    const auto& last = client.ask<p22::sc_22008>(22008, "boss_id: 1");
+    EXPECT_NE(last.cost_time(), 0) << "the last report tells of that kill";
     EXPECT_FALSE(last.kill_award().name().empty());
-    EXPECT_EQ(player.ask<p22::sc_22009>(22009, "boss_id: 1").rank_award_size(), 0) << "nobody has fought yet";
+    EXPECT_EQ(client.ask<p22::sc_22009>(22009, "boss_id: 1").rank_award_size(), 0) << "nobody has fought yet";
 }
 
 TEST_F(Activities, ANewRoleCannotEnterTheBossMap) {
     client.signIn("novice");
-    runUntil(12, 3);
+    runUntil(19, 1);
     EXPECT_NE(client.ask<p22::sc_22001>(22001, "boss_id: 1").result(), 0);
     EXPECT_EQ(client.ask<p22::sc_22004>(22004, "boss_id: 1").ret(), 7);
 }
 
 TEST_F(Activities, InspiresCostMoreEachTimeUpToTheLimit) {
     Player& player = client.signIn("demo");
-    runUntil(12, 3);
+    runUntil(19, 1);
     player.purse[GOLD] = 1000000;
     player.purse[BOUND_CRYSTAL] = 1000;
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 1").ret(), 0);
@@ -73,10 +75,10 @@ TEST_F(Activities, InspiresCostMoreEachTimeUpToTheLimit) {
 
 TEST_F(Activities, AnInspireBoughtAfterTheBossHasGoneCountsForTheNextOne) {
     Player& player = client.signIn("demo");
-    runUntil(12, 30);
+    runUntil(19, 28);
     player.purse[GOLD] = 1000000;
     ASSERT_EQ(client.ask<p22::sc_22006>(22006, "boss_id: 1 type: 1").ret(), 0);
-    runUntil(13, 3);
+    runFor(World::SECONDS_A_DAY - 26 * 60);  // the next evening at 19:02
     const auto& state = client.ask<p22::sc_22000>(22000, "boss_id: 1");
     ASSERT_EQ(state.state(), 1);
     EXPECT_EQ(state.encourage().copper(), 1);

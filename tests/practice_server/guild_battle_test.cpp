@@ -135,7 +135,7 @@ TEST_F(PracticeGuildBattle, ScoreListsComeOnlyWhenTheirStampsHaveChanged) {
 TEST_F(PracticeGuildBattle, AtMidnightTheBestGuildIsCrownedAndTheMapEmpties) {
     enter();
     client.forget();
-    clock.advance(12 * 3600);
+    clock.advance(world.todayAt(23, 59) + 60 - world.now());
     client.settle();
     EXPECT_EQ(client.last<p30::sc_30101>().flag(), 0) << "pushed at the end";
     EXPECT_NE(demo.mapId, BATTLE_MAP);

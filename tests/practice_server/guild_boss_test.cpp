@@ -12,6 +12,12 @@ constexpr int SECOND_MAP = 885037;
 
 class PracticeGuildBoss : public PracticeTest {
 protected:
+    /// The boss comes on the hour, two minutes after the world starts.
+    PracticeGuildBoss() {
+        clock.advance(world.todayAt(19) - world.now());
+        client.settle();
+    }
+
     /// Enters the first stage and shows its map, as the client does.
     p11::sc_11010 enterFirstStage() {
         EXPECT_EQ(client.ask<p30::sc_30305>(30305).ShortDebugString(), "result: 0 cur_stage: 1");
@@ -39,19 +45,19 @@ protected:
     Player& demo = client.signIn("demo");
 };
 
-// Open from :00 to :30 of each hour, and announced from :55; the sign-in at noon finds it open.
+// Open from :00 to :30 of each hour, and announced from :55; the sign-in at seven finds it open.
 TEST_F(PracticeGuildBoss, RunsTheFirstHalfOfEachHourAndIsAnnouncedBeforeIt) {
     const auto& times = client.ask<p30::sc_30302>(30302);
     EXPECT_EQ(times.act_state(), 1);
-    EXPECT_EQ(times.act_open_time(), world.todayAt(12));
-    EXPECT_EQ(times.act_close_time(), world.todayAt(12, 30));
+    EXPECT_EQ(times.act_open_time(), world.todayAt(19));
+    EXPECT_EQ(times.act_close_time(), world.todayAt(19, 30));
 
     client.forget();
     clock.advance(30 * 60 + 5);
     client.settle();
     ASSERT_FALSE(client.all<p30::sc_30303>().empty());
     EXPECT_EQ(client.last<p30::sc_30303>().act_state(), 0);
-    EXPECT_EQ(client.ask<p30::sc_30302>(30302).act_open_time(), world.todayAt(13));
+    EXPECT_EQ(client.ask<p30::sc_30302>(30302).act_open_time(), world.todayAt(20));
     EXPECT_EQ(client.ask<p30::sc_30305>(30305).result(), 42);
     clock.advance(25 * 60);
     client.settle();
@@ -61,6 +67,7 @@ TEST_F(PracticeGuildBoss, RunsTheFirstHalfOfEachHourAndIsAnnouncedBeforeIt) {
 // Kept closed, it ends the hour's run and neither opens nor is announced again, and its times give nothing to await.
 TEST_F(PracticeGuildBoss, KeptClosedItIsNeitherOpenNorAnnounced) {
     keepActivitiesClosed(world);
+    client.forget();  // the opening on the hour, before
     for (int hour = 0; hour < 2; ++hour) {
         clock.advance(3600);
         client.settle();

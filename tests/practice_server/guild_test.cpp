@@ -29,7 +29,7 @@ TEST_F(PracticeGuild, TheBattleLetsInOnlyWhileItRunsAPlayerOfItsLevelInAGuildOfI
     newcomer.self.level = 40;
     EXPECT_EQ(other.ask<p30::sc_30102>(30102).ret(), 2) << "in no guild";
 
-    clock.advance(12 * 3600);  // midnight
+    clock.advance(world.todayAt(23, 59) + 60 - world.now());  // midnight
     EXPECT_EQ(client.ask<p30::sc_30101>(30101).flag(), 0);
     EXPECT_EQ(client.ask<p30::sc_30102>(30102).ret(), 4);
     EXPECT_EQ(demo.level(), 60);

@@ -24,7 +24,7 @@ struct MineWar : PracticeTest {
     }
     /// Enters once the war is open, and asks who is on the map.
     int enter() {
-        runUntil(12, 33);
+        runUntil(19, 31);
         const auto& answer = client.ask<p22::sc_22101>(22101);
         EXPECT_EQ(answer.result(), 0);
         const int camp = answer.camp();
@@ -36,11 +36,11 @@ struct MineWar : PracticeTest {
     Player& demo = client.signIn("demo");
 };
 
-TEST_F(MineWar, PreparesAtHalfPastAndOpensTwoMinutesLater) {
-    runUntil(12, 31);
+TEST_F(MineWar, PreparesTwoMinutesBeforeHalfPastSevenAndOpensAtIt) {
+    runUntil(19, 29);
     EXPECT_EQ(client.ask<p22::sc_22100>(22100).state(), 2);
     EXPECT_NE(client.ask<p22::sc_22101>(22101).result(), 0) << "not yet open";
-    runUntil(12, 33);
+    runUntil(19, 31);
     const auto& push = client.last<p22::sc_22100>();
     EXPECT_EQ(push.state(), 1) << "everyone hears the change";
     EXPECT_EQ(push.end_time() - push.start_time(), 25 * 60);
@@ -49,28 +49,28 @@ TEST_F(MineWar, PreparesAtHalfPastAndOpensTwoMinutesLater) {
     EXPECT_EQ(demo.mapId, MINE_MAP);
     EXPECT_EQ(client.last<p11::sc_11010>().monster_list_size(), 6) << "the mines";
     EXPECT_EQ(client.last<p11::sc_11002>().user_list_size(), std::ssize(residents(world))) << "both camps' residents";
-    runUntil(12, 58);
+    runUntil(19, 56);
     EXPECT_EQ(client.last<p22::sc_22100>().state(), 0);
     EXPECT_GT(client.ask<p22::sc_22107>(22107, "cur_time: 0").ranks_size(), 3);
-    runUntil(12, 59, 10);
+    runUntil(19, 57, 10);
     EXPECT_NE(demo.mapId, MINE_MAP) << "sent home after the end";
 }
 
 TEST_F(MineWar, StaysClosedForRunsThatKeepTheActivitiesClosed) {
     keepActivitiesClosed(world);
-    runUntil(12, 33);
+    runUntil(19, 31);
     EXPECT_EQ(client.ask<p22::sc_22100>(22100).state(), 0);
     EXPECT_NE(client.ask<p22::sc_22101>(22101).result(), 0);
 }
 
 TEST_F(MineWar, ComesForwardToOpenWithinAMinute) {
     bringMineWarForward(world);
-    runUntil(12, 0, 5);
+    runUntil(18, 58, 5);
     EXPECT_EQ(client.ask<p22::sc_22100>(22100).state(), 2);
-    runUntil(12, 1, 5);
+    runUntil(18, 59, 5);
     const auto& push = client.last<p22::sc_22100>();
     EXPECT_EQ(push.state(), 1);
-    EXPECT_EQ(push.end_time(), world.todayAt(12, 26)) << "the clock's time of the war's end";
+    EXPECT_EQ(push.end_time(), world.todayAt(19, 24)) << "the clock's time of the war's end";
     EXPECT_EQ(client.ask<p22::sc_22101>(22101).result(), 0);
 }
 
@@ -78,11 +78,11 @@ TEST_F(MineWar, CollectingPaysByTheMineUntilAWalkAway) {
     enter();
     client.send(22102, "cur_time: 0 npc_id: 3");  // a rich mine
     EXPECT_TRUE(demo.status & COLLECT_BIT);
-    runUntil(12, 33, 12);
+    runUntil(19, 31, 12);
     EXPECT_EQ(silver(), 30) << "two ticks of a rich mine";
     client.send(11006, "map_id: 815046 x: 300");
     EXPECT_FALSE(demo.status & COLLECT_BIT);
-    runUntil(12, 33, 30);
+    runUntil(19, 31, 30);
     EXPECT_EQ(silver(), 30);
     client.send(22102, "cur_time: 0 npc_id: 1");
     client.send(22114);
@@ -97,7 +97,7 @@ TEST_F(MineWar, CollectingPaysByTheMineUntilAWalkAway) {
 TEST_F(MineWar, ARobberWhoFleesLosesHalfToTheResident) {
     const int camp = enter();
     client.send(22102, "cur_time: 0 npc_id: 3");
-    runUntil(12, 33, 22);
+    runUntil(19, 31, 22);
     const int before = silver();
     ASSERT_GT(before, 0);
     Player* victim = nullptr;
@@ -118,9 +118,9 @@ TEST_F(MineWar, ARobberWhoFleesLosesHalfToTheResident) {
     EXPECT_EQ(result.name(), victim->name);
     EXPECT_EQ(result.silver(), before / 2);
     EXPECT_EQ(silver(), before - before / 2);
-    runUntil(12, 33, 30);
+    runUntil(19, 31, 30);
     EXPECT_TRUE(demo.status & PROTECT_BIT) << "the loser is protected for a while";
-    runUntil(12, 33, 45);
+    runUntil(19, 31, 45);
     EXPECT_FALSE(demo.status & PROTECT_BIT);
 }
 

@@ -19,7 +19,7 @@ TEST_F(Sessions, ANewAccountCreatesARoleAndGetsItsRecordFirst) {
     EXPECT_EQ(record.nick_name(), "ada");
     EXPECT_EQ(record.sex(), 2);
     EXPECT_EQ(record.lev(), 1);
-    EXPECT_EQ(record.server_now(), clock.now());
+    EXPECT_EQ(record.server_now(), world.now()) << "the world's clock, which starts at seven in the evening";
     EXPECT_GT(record.attribute().hp(), 0);
     EXPECT_EQ(client.arrivedIds().front(), 10007);
     EXPECT_THAT(client.arrivedIds(), IsSupersetOf({12003, 12005, 14000, 14011, 17000, 17017, 16001, 10009, 39000}));
@@ -103,7 +103,7 @@ TEST_F(Sessions, ANewDayBeginsAtLocalMidnight) {
     player.state<Visits>().count = player.today<Visits>().count = 1;
     countToday(player, DailyCounter::StageEntries, 20101, 2);
 
-    clock.set(world.todayAt(23, 59));
+    clock.advance(world.todayAt(23, 59) - world.now());
     client.send(10010);
     EXPECT_EQ(countedToday(player, DailyCounter::StageEntries, 20101), 2);
 

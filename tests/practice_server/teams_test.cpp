@@ -209,9 +209,8 @@ TEST_F(PracticeTeams, TheGuildCopyStartsOnlyInItsHours) {
         int hour, minute;
         bool open;
     };
-    for (const Case& at : {Case{11, 59, false}, Case{12, 0, true}, Case{13, 59, true}, Case{14, 0, false},
-                           Case{20, 30, true}, Case{22, 0, false}}) {
-        clock.set(world.todayAt(at.hour, at.minute));
+    for (const Case& at : {Case{18, 59, false}, Case{19, 0, true}, Case{20, 59, true}, Case{21, 0, false}}) {
+        clock.advance(world.todayAt(at.hour, at.minute) - world.now());
         const int result = client.ask<p41::sc_41202>(41202, "dup_id: 101").result();
         if (at.open) {
             EXPECT_EQ(result, 5) << at.hour << ":" << at.minute << " passes the hours and meets the team's checks";

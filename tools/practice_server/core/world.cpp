@@ -11,6 +11,9 @@ namespace practice {
 namespace {
 
 constexpr int DAYS_OPEN_AT_START = 2;
+// The world boss is being prepared then, and opens two minutes later.
+constexpr int STARTING_HOUR = 18;
+constexpr int STARTING_MINUTE = 58;
 constexpr size_t MOST_PROBLEMS_KEPT = 1000;
 
 template <class Field>
@@ -19,10 +22,23 @@ Player* findBy(std::list<Player>& players, Field Player::*field, const Field& va
     return found == players.end() ? nullptr : &*found;
 }
 
+int startingShift(const pf::Clock& clock) {
+    const auto start = static_cast<int64_t>(clock.now());
+    pf::LocalTime local = clock.toLocal(start);
+    local.hour = STARTING_HOUR;
+    local.minute = STARTING_MINUTE;
+    local.second = 0;
+    return static_cast<int>(clock.fromLocal(local) - start);
+}
+
 }  // namespace
 
 World::World(const pf::FileSystem& files, const pf::Clock& clock, uint64_t seed)
-    : data(files), random(seed), _clock(clock), _openedAt(todayAt(0) - DAYS_OPEN_AT_START * SECONDS_A_DAY) {}
+    : data(files),
+      random(seed),
+      _clock(clock),
+      _shift(startingShift(clock)),
+      _openedAt(todayAt(0) - DAYS_OPEN_AT_START * SECONDS_A_DAY) {}
 
 Player& World::addPlayer() {
     Player& player = _players.emplace_back(*this, newId());
@@ -48,7 +64,7 @@ Id64 World::newId() {
 }
 
 int World::now() const {
-    return static_cast<int>(_clock.now());
+    return static_cast<int>(_clock.now()) + _shift;
 }
 
 int World::dayNumber() const {

@@ -76,6 +76,8 @@ public:
     Id64 newId();
 
     const pf::Clock& clock() const { return _clock; }
+    /// The given clock's, moved so that the world starts at 18:58 of that clock's day, as the evening's activities
+    /// begin.
     int now() const;
     int openedAt() const { return _openedAt; }
     /// Days since 1970 in the local zone.
@@ -133,6 +135,7 @@ private:
     void enter(std::vector<Entry>& entries, Entry entry);
 
     const pf::Clock& _clock;
+    int _shift;  ///< what the world's clock runs ahead of the one it was given
     int _openedAt;
     uint32_t _lastId = 1000;
     std::list<Player> _players;

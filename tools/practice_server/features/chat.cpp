@@ -4,6 +4,7 @@
 
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
+#include "practice_server/features/garden_world.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/circle.h"
 #include "practice_server/rules/portrait.h"
@@ -29,7 +30,6 @@ constexpr int APPLE_GARDEN_SYSTEM = 503;
 constexpr int WELCOME_TEXT = 18101;
 constexpr int APPLE_TEXT = 18102;
 constexpr double REPLY_SECONDS = 3;
-constexpr double APPLE_SECONDS = 60;
 constexpr int REPORTED = 1;
 constexpr std::size_t RESIDENT_WITH_PICTURE = 3;  ///< the one resident who uploaded a head picture
 constexpr int NO_PICTURE = 1;
@@ -224,7 +224,7 @@ void residentTalks(World& world) {
 
 void gardenNews(World& world) {
     tellAll(world, CHANNEL::APPLE, systemLine(world, APPLE_TEXT, {}), hasGarden);
-    world.after(APPLE_SECONDS, [&world] { gardenNews(world); });
+    world.after(garden::APPLE_SECONDS, [&world] { gardenNews(world); });
 }
 
 /// The world's talk begins with the first player, and has some history by then.
@@ -238,7 +238,7 @@ void startTalking(World& world) {
         keep(world, CHANNEL::WORLD, line);
     }
     world.after(20, [&world] { residentTalks(world); });
-    world.after(APPLE_SECONDS, [&world] { gardenNews(world); });
+    world.after(garden::APPLE_SECONDS, [&world] { gardenNews(world); });
 }
 
 p18::sc_18004 voiceOf(Player& player, const p18::cs_18004& request) {

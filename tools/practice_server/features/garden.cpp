@@ -20,7 +20,6 @@ constexpr int GARDEN_SYSTEM = 503;
 constexpr int APPLES = 6;
 constexpr int APPLE_SHIELD = 800004;
 constexpr int CRYSTAL_SHIELD = 800005;
-constexpr int APPLE_SECONDS = 600;
 constexpr int SERVITUDE = 21600;
 constexpr int SHIELD_SECONDS = 21600;
 constexpr double RESIDENT_CAPTURE_SECONDS = 600;

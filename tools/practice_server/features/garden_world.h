@@ -13,6 +13,8 @@ class TargetInfo;
 
 namespace practice::garden {
 
+/// A tree bears a new apple this often, and the apple channel says so.
+inline constexpr int APPLE_SECONDS = 600;
 inline constexpr int CAPTURES_A_DAY = 10;
 inline constexpr int CUTE_A_DAY = 10;
 inline constexpr int CUTE_COOLDOWN = 300;

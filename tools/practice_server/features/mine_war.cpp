@@ -1,6 +1,6 @@
-// The silver-mine war: prepared at half past each hour, open from :32 to :57. The players and the residents are
+// The silver-mine war: prepared every evening from 19:28, open from 19:30 to 19:55. The players and the residents are
 // split into two camps that collect silver at the mines of one map and rob each other in fights. This file holds the
-// timetable, this hour's miners and their standings; what they do on the map has a file of its own.
+// timetable, this evening's miners and their standings; what they do on the map has a file of its own.
 #include <algorithm>
 #include <map>
 
@@ -34,7 +34,7 @@ int warNow(World& world) {
 }
 
 int minuteOfWar(World& world) {
-    return (world.now() - hourOf(world)) / 60;
+    return (world.now() - eveningOf(world)) / 60;
 }
 
 State scheduledState(World& world) {
@@ -82,7 +82,7 @@ void seatResidents(World& world) {
     for (Player* resident : residents(world)) {
         const Camp camp = turn++ % 2 == 0 ? RED : BLUE;
         const auto& mine = MINES.at(static_cast<size_t>(camp == RED ? dice.between(0, 2) : dice.between(3, 5)));
-        war(world).miners[resident->id] = {.hour = hourOf(world),
+        war(world).miners[resident->id] = {.evening = eveningOf(world),
                                            .camp = camp,
                                            .silver = dice.between(20, 120),
                                            .mine = mine.id,
@@ -91,8 +91,8 @@ void seatResidents(World& world) {
 }
 
 int nextOpening(World& world) {
-    const int thisHour = hourOf(world) + OPEN_MINUTE * 60;
-    return minuteOfWar(world) < CLOSE_MINUTE ? thisHour : thisHour + 3600;
+    const int thisEvening = eveningOf(world) + OPEN_MINUTE * 60;
+    return minuteOfWar(world) < CLOSE_MINUTE ? thisEvening : thisEvening + World::SECONDS_A_DAY;
 }
 
 p22::sc_22100 warState(World& world) {
@@ -148,15 +148,18 @@ War& war(World& world) {
     return world.state<War>();
 }
 
-int hourOf(World& world) {
-    const int sinceMidnight = warNow(world) - world.todayAt(0);
-    return world.todayAt(0) + sinceMidnight / 3600 * 3600 - world.state<WarClock>().ahead;
+int eveningOf(World& world) {
+    const int now = warNow(world);
+    int evening = world.todayAt(EVENING_HOUR);
+    while (evening > now) evening -= World::SECONDS_A_DAY;
+    while (evening + World::SECONDS_A_DAY <= now) evening += World::SECONDS_A_DAY;
+    return evening - world.state<WarClock>().ahead;
 }
 
 Miner* minerOf(World& world, Id64 id) {
     auto& miners = war(world).miners;
     const auto found = miners.find(id);
-    return found == miners.end() || found->second.hour != hourOf(world) ? nullptr : &found->second;
+    return found == miners.end() || found->second.evening != eveningOf(world) ? nullptr : &found->second;
 }
 
 bool isOnWarMap(const Player& player) {
@@ -178,7 +181,7 @@ void tellMap(World& world, const google::protobuf::Message& message) {
 std::vector<Standing> standings(World& world) {
     std::vector<Standing> list;
     for (auto& [id, miner] : war(world).miners) {
-        if (miner.hour != hourOf(world)) continue;
+        if (miner.evening != eveningOf(world)) continue;
         if (Player* player = world.findPlayer(id)) list.push_back({player, &miner});
     }
     std::ranges::stable_sort(list, std::greater<>(), [](const Standing& each) { return each.miner->silver; });
@@ -257,8 +260,11 @@ void stopCollecting(Player& player, Miner& miner) {
 
 void bringMineWarForward(World& world) {
     using namespace mine_war;
-    const int minute = (world.now() - hourStart(world)) / 60;
-    if (minute < PREPARE_MINUTE) world.state<WarClock>().ahead = (OPEN_MINUTE - 1 - minute) * 60;
+    const int minute = minuteOfEvening(world);
+    if (minute >= PREPARE_MINUTE && minute < CLOSE_MINUTE) return;
+    int opening = eveningStart(world) + OPEN_MINUTE * 60;
+    if (opening <= world.now()) opening += World::SECONDS_A_DAY;
+    world.state<WarClock>().ahead = opening - 60 - world.now();
 }
 
 void installMineWar(World& world) {

@@ -93,7 +93,7 @@ Camp smallerCamp(World& world) {
 Miner& join(World& world, Player& player) {
     if (Miner* miner = minerOf(world, player.id)) return *miner;
     Miner& miner = war(world).miners[player.id];
-    miner = {.hour = hourOf(world), .camp = smallerCamp(world)};
+    miner = {.evening = eveningOf(world), .camp = smallerCamp(world)};
     return miner;
 }
 

@@ -1,4 +1,4 @@
-// The silver-mine war of the practice world, which the war's feature files share: this hour's miners, their camps,
+// The silver-mine war of the practice world, which the war's feature files share: this evening's miners, their camps,
 // standings and status, and the pushes to the war's map.
 #pragma once
 
@@ -17,9 +17,10 @@ enum Camp { RED = 1, BLUE = 2 };
 enum Bit { FIGHT_BIT = 0, INSPIRE_BIT, HIDDEN_BIT, KING_BIT, PROTECT_BIT, COLLECT_BIT };
 
 inline constexpr int MAP = 815046;
-inline constexpr int PREPARE_MINUTE = 30;
-inline constexpr int OPEN_MINUTE = 32;
-inline constexpr int CLOSE_MINUTE = 57;
+// Minutes of the evening: prepared from 19:28, open from 19:30 to 19:55.
+inline constexpr int PREPARE_MINUTE = 88;
+inline constexpr int OPEN_MINUTE = 90;
+inline constexpr int CLOSE_MINUTE = 115;
 
 struct Mine {
     int id;
@@ -30,9 +31,9 @@ struct Mine {
 inline constexpr std::array MINES{Mine{1, 1001, 384, 140},  Mine{2, 1002, 640, 260},  Mine{3, 1003, 900, 170},
                                   Mine{4, 1003, 1150, 280}, Mine{5, 1002, 1408, 150}, Mine{6, 1001, 1664, 250}};
 
-/// One side of this hour's war: a player or a resident.
+/// One side of this evening's war: a player or a resident.
 struct Miner {
-    int hour = -1;
+    int evening = -1;
     Camp camp = RED;
     int silver = 0;
     int inspires = 0;
@@ -47,7 +48,7 @@ struct Miner {
 
 struct War {
     State state = CLOSED;
-    std::map<Id64, Miner> miners{};  ///< everyone who took part this hour, by player
+    std::map<Id64, Miner> miners{};  ///< everyone who took part this evening, by player
 };
 
 /// The residents' own dice, so that their collecting changes no other feature's luck.
@@ -61,14 +62,14 @@ struct Standing {
 };
 
 War& war(World& world);
-/// The start of the war's hour, on the clock.
-int hourOf(World& world);
-/// Null for one who has not joined this hour's war.
+/// The start of the war's evening, on the clock.
+int eveningOf(World& world);
+/// Null for one who has not joined this evening's war.
 Miner* minerOf(World& world, Id64 id);
 bool isOnWarMap(const Player& player);
 std::vector<Player*> onWarMap(World& world);
 void tellMap(World& world, const google::protobuf::Message& message);
-/// This hour's miners, most silver first.
+/// This evening's miners, most silver first.
 std::vector<Standing> standings(World& world);
 /// The bits of `Bit`.
 int statusOf(World& world, Player& player);

@@ -35,7 +35,8 @@ constexpr int COPY_AWARDS = 5;
 constexpr int CITY_COMBAT = 1001;
 constexpr int MONSTERS = 5;
 /// The guild copy is open from noon to two and from eight to ten in the evening.
-constexpr std::array<std::pair<int, int>, 2> COPY_HOURS{{{12, 14}, {20, 22}}};
+/// As the guild copy's card says: every day from 19:00 to 21:00.
+constexpr std::array<std::pair<int, int>, 1> COPY_HOURS{{{19, 21}}};
 
 struct CityDay {
     int used = 0;

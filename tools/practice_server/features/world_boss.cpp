@@ -1,5 +1,5 @@
-// The world boss: prepared at the top of each hour, open from :02 to :27 or until it falls, fought on its own map by
-// the players and, on a timer, by the residents.
+// The world boss: prepared every evening from 18:58, open from 19:00 to 19:25 or until it falls, fought on its own map
+// by the players and, on a timer, by the residents.
 #include <algorithm>
 #include <map>
 
@@ -29,9 +29,10 @@ constexpr int MONSTER_ID = 1;
 constexpr int BOSS_X = 700;
 constexpr int ARRIVAL_X = 300;
 constexpr int MIN_LEVEL = 50;
-constexpr int PREPARE_MINUTE = 0;
-constexpr int OPEN_MINUTE = 2;
-constexpr int CLOSE_MINUTE = 27;
+// Minutes of the evening.
+constexpr int PREPARE_MINUTE = 58;
+constexpr int OPEN_MINUTE = 60;
+constexpr int CLOSE_MINUTE = 85;
 constexpr int HOME_AFTER_END = 60;
 constexpr int REVIVE_SECONDS = 30;
 constexpr int REVIVE_PRICE = 10;
@@ -42,7 +43,7 @@ constexpr int CHEST_AWARD = 6;
 
 struct Fight {
     State state = CLOSED;
-    int openedAt = 0;  ///< when this hour's activity opens
+    int openedAt = 0;  ///< when this evening's activity opens
     int hp = 0;
     int maxHp = 0;
     int killedAt = 0;
@@ -57,9 +58,9 @@ struct ResidentDice {
     pf::Random random{20260101};
 };
 
-/// A player's part in this hour's activity; `hour` tells a new activity from the last.
+/// A player's part in this evening's activity; `evening` tells a new activity from the last.
 struct Challenger {
-    int hour = -1;
+    int evening = -1;
     PlayerState state = ALIVE;
     int cdTime = 0;
     std::array<int, 3> inspires{};  ///< copper, silver, gold
@@ -72,24 +73,24 @@ const tables::WorldBoss& bossRow(World& world) {
 
 State scheduledState(World& world) {
     if (world.state<ActivityCalendar>().closed) return CLOSED;
-    const int minute = minuteOfHour(world);
+    const int minute = minuteOfEvening(world);
     if (minute >= OPEN_MINUTE && minute < CLOSE_MINUTE) return world.state<Fight>().killedAt ? CLOSED : OPEN;
     return minute >= PREPARE_MINUTE && minute < OPEN_MINUTE ? PREPARING : CLOSED;
 }
 
-/// The hour whose boss a player's part serves: this hour's until its boss has fallen or its window has closed, then
-/// the next one's, so that an inspire bought in between counts for the coming boss.
-int servedHour(World& world) {
+/// The evening whose boss a player's part serves: this evening's until its boss has fallen or its window has closed,
+/// then the next one's, so that an inspire bought in between counts for the coming boss.
+int servedEvening(World& world) {
     const auto& fight = world.state<Fight>();
-    const int opening = hourStart(world) + OPEN_MINUTE * 60;
-    const bool over = minuteOfHour(world) >= CLOSE_MINUTE || (fight.killedAt && fight.openedAt == opening);
-    return hourStart(world) + (over ? 3600 : 0);
+    const int opening = eveningStart(world) + OPEN_MINUTE * 60;
+    const bool over = minuteOfEvening(world) >= CLOSE_MINUTE || (fight.killedAt && fight.openedAt == opening);
+    return eveningStart(world) + (over ? World::SECONDS_A_DAY : 0);
 }
 
 Challenger& challengerOf(Player& player) {
     auto& challenger = player.state<Challenger>();
-    const int hour = servedHour(player.world);
-    if (challenger.hour != hour) challenger = {.hour = hour};
+    const int evening = servedEvening(player.world);
+    if (challenger.evening != evening) challenger = {.evening = evening};
     return challenger;
 }
 
@@ -213,12 +214,12 @@ void seedLastReport(World& world) {
     auto& dice = world.state<ResidentDice>().random;
     for (Player* resident : residents(world))
         fight.damage[resident->name] = total / 20 / 1000 * dice.between(500, 1500);
-    fight.openedAt = world.now() - 3600;
+    fight.openedAt = world.now() - World::SECONDS_A_DAY;
     fight.killedAt = fight.openedAt + 1234;
     fight.killer = residents(world).empty() ? "" : residents(world).front()->name;
     fight.killerDamage = fight.killer.empty() ? 0 : fight.damage[fight.killer];
     writeLastReport(world);
-    // That kill was last hour's: this hour's boss stands untouched, and opens on time even when the server starts
+    // That kill was last evening's: this evening's boss stands untouched, and opens on time even when the server starts
     // within its window.
     auto report = std::move(fight.lastReport);
     fight = {.lastReport = std::move(report)};
@@ -246,9 +247,9 @@ void announce(World& world) {
 
 void changeState(World& world, State state) {
     auto& fight = world.state<Fight>();
-    if (state == PREPARING || (state == OPEN && fight.openedAt != hourStart(world) + OPEN_MINUTE * 60)) {
+    if (state == PREPARING || (state == OPEN && fight.openedAt != eveningStart(world) + OPEN_MINUTE * 60)) {
         const auto report = fight.lastReport;
-        fight = {.openedAt = hourStart(world) + OPEN_MINUTE * 60,
+        fight = {.openedAt = eveningStart(world) + OPEN_MINUTE * 60,
                  .hp = bossRow(world).max_hp,
                  .maxHp = bossRow(world).max_hp,
                  .lastReport = report};
@@ -264,8 +265,8 @@ void changeState(World& world, State state) {
 }
 
 int nextOpening(World& world) {
-    const int thisHour = hourStart(world) + OPEN_MINUTE * 60;
-    return minuteOfHour(world) < CLOSE_MINUTE ? thisHour : thisHour + 3600;
+    const int thisEvening = eveningStart(world) + OPEN_MINUTE * 60;
+    return minuteOfEvening(world) < CLOSE_MINUTE ? thisEvening : thisEvening + World::SECONDS_A_DAY;
 }
 
 p22::sc_22000 bossState(Player& player, const p22::cs_22000&) {
@@ -303,9 +304,9 @@ void endFight(Player& player, const BattleOutcome& outcome) {
     challenger.state = DEAD;
     challenger.cdTime = player.world.now() + REVIVE_SECONDS;
     sendPlayerState(player);
-    player.world.after(REVIVE_SECONDS, [&player, hour = challenger.hour] {
+    player.world.after(REVIVE_SECONDS, [&player, evening = challenger.evening] {
         auto& later = challengerOf(player);
-        if (later.hour != hour || later.state != DEAD) return;
+        if (later.evening != evening || later.state != DEAD) return;
         later.state = ALIVE;
         if (player.isOnline()) sendPlayerState(player);
     });
