@@ -20,8 +20,10 @@ bool monstersStand() {
     return !SceneManager::getInstance().getMonsterList().empty();
 }
 
-/// At noon the guild boss has just opened; demo enters it from his guild's window.
+/// At seven in the evening, two minutes after the world's start, the guild boss has just opened; demo enters it from
+/// his guild's window.
 void enterTheBoss(test::Journey& journey) {
+    journey.step(121);
     journey.tap("guild");
     journey.awaitView(UNION_MAIN_VIEW.name);
     journey.tap("UnionBoss");
