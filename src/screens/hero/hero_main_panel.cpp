@@ -227,6 +227,7 @@ void HeroMainPanel::closeTabView() {
 
 void HeroMainPanel::switchView(const std::string& tabName) {
     const Route<HeroTabArgs>* route = routeOf(tabName);
+    // An unknown name keeps the tab that is shown, rather than leave an empty page under the tab row.
     if (!route) return;
     closeTabView();
     setTabGroupSelect(tabName);

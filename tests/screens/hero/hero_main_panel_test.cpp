@@ -4,6 +4,7 @@
 #include "model/hero/hero_routes.h"
 #include "platform/widgets/widget.h"
 #include "screens/hero/hero_screens.h"
+#include "screens/hero/hero_tab_view.h"
 #include "ui/popup_layers.h"
 
 namespace gm::Hero {
@@ -46,6 +47,14 @@ TEST_F(HeroScreen, RefusesTheTabsThatDoNotFitTheShownOne) {
     tap("closeBtn");
     EXPECT_FALSE(HERO_MAIN_PANEL.isOpen());
     EXPECT_FALSE(findView(Common::HeroInfoView::VIEW_NAME));
+}
+
+TEST_F(HeroScreen, KeepsTheShownTabForATabNameItDoesNotKnow) {
+    HeroMainPanel& screen = open();
+    sendStateEvent(HEROS_EVENT.HERO_CHANGE_TAB, std::string("nosuchtab"));
+    step(1);
+    EXPECT_EQ(screen.tabName(), "info");
+    EXPECT_TRUE(DETAIL_VIEW.isOpen());
 }
 
 TEST_F(HeroScreen, DismissesASpareHeroAndTellsWhatItGave) {
