@@ -40,6 +40,8 @@ void DetailView::initialize() {
     updateInfo();
 }
 
+// A touch closes the tip before it can close the tab; an event that closes the tab takes the tip along, so that it
+// does not stay over another page pointing at a label that is gone.
 void DetailView::finalize() {
     PalTip::getInstance().hide();
 }

@@ -73,6 +73,19 @@ TEST_F(DetailTab, ShowsAHerosAttackKindFuryAndPartner) {
     EXPECT_TRUE(showsText("物攻："));
 }
 
+TEST_F(DetailTab, ThePartnerTipGoesWithATabThatAnEventCloses) {
+    openSystems({1011, 1013});
+    pushHeroes(hero(2, 100, "", AIVY));
+    HERO_MAIN_PANEL.open({.index = *heroes.getHeroIndexById({0, 2})});
+    step(1);
+    tap("palLable");
+    ASSERT_TRUE(PalTip::getInstance().isShown());
+    sendStateEvent(HEROS_EVENT.HERO_CHANGE_TAB, std::string("evolve"));
+    step(1);
+    EXPECT_FALSE(DETAIL_VIEW.isOpen());
+    EXPECT_FALSE(PalTip::getInstance().isShown());
+}
+
 TEST_F(DetailTab, ThePartnerTipTakesTheLevelOfALearnedCombinedSkillBeyondTheFifth) {
     // Five skills of lower or equal show index come first; the combined skill at level 5 is the sixth.
     const std::string skills =
