@@ -12,7 +12,7 @@
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/label.h"
 #include "screens/hero/hero_item.h"
-#include "tables/t_race_template_table.h"
+#include "screens/hero/hero_templates.h"
 #include "ui/choices/radio_groups.h"
 #include "ui/ui_style.h"
 
@@ -28,10 +28,6 @@ constexpr int HUMANS = 1;
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
-}
-
-bool isOption(int race) {
-    return race != 0 && race != 8 && race != PLAYER_RACE;
 }
 
 }  // namespace
@@ -51,12 +47,9 @@ void ListView::initialize() {
 }
 
 void ListView::initData() {
-    _raceNames = {"全部"};
-    _races = {0};
-    for (const auto* row : tables::all<tables::RaceTemplate>()) {
-        if (!isOption(row->cfg_race)) continue;
-        _raceNames.push_back(row->cfg_racename);
-        _races.push_back(row->cfg_race);
+    for (const RaceOption& option : raceOptions()) {
+        _raceNames.push_back(option.name);
+        _races.push_back(option.race);
     }
 }
 
