@@ -120,8 +120,10 @@ std::optional<UpgradeCost> TotemDataProxy::checkCompoundNeedCount(int srcTempId)
         const int level = findMaterial(item->templateId)->level;
         if (level < 1 || level > inlaid->level) continue;
         levels[level - 1].templateId = item->templateId;
-        levels[level - 1].held += item->amount;
+        levels[level - 1].held += item->amount;  // over all its stacks, as the bag's compound check counts
     }
+    // Each level gives only what the upgrade uses: four times what it makes, less what came from below, would spend
+    // leftovers and could ask the server for a negative count.
     UpgradeCost cost;
     for (const auto& step : Compound::planMerge(levels, MERGE_RATIO)) {
         const auto available = static_cast<int>(step.available);
