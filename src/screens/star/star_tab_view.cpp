@@ -172,15 +172,15 @@ int StarTabViewI::positionOf(const Hero::Fighter& fighter) const {
 }
 
 void StarTabViewI::updateNextLvlLimits() {
-    std::vector<const tables::MatrixLv*> rows;
-    for (const auto* row : tables::all<tables::MatrixLv>()) rows.push_back(row);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->level > b->level; });
+    _nextLimit = Util::getCharacterVO().getStarMapLimit().value_or(1);
+    // The nearest level above the player's that allows a count of its own; of two rows for one level, the later.
     const int level = Util::getCharacterLevel();
-    const auto reached = std::ranges::find_if(rows, [&](const auto* row) { return row->level <= level; });
-    _nextLimit = reached == rows.end() ? 1 : (*reached)->matrix_num;
+    const tables::MatrixLv* next = nullptr;
+    for (const auto* row : tables::all<tables::MatrixLv>()) {
+        if (row->level > level && (!next || row->level <= next->level)) next = row;
+    }
     const auto tips = _view->child<pf::Label>("LabelTips");
-    if (reached == rows.end() || reached == rows.begin()) return tips->setText(" ");
-    const auto* next = *std::prev(reached);
+    if (!next) return tips->setText(" ");
     tips->setText(Util::textWithStringID("TEXT_STAR_MAP_TIPS", {next->level, next->matrix_num}));
 }
 

@@ -54,9 +54,22 @@ struct LineUp : test::TownTest {
 };
 
 TEST_F(LineUp, TheCountsFollowTheLevelAndTheFightersPlaced) {
-    open();
-    EXPECT_TRUE(showsText("上阵人数：4/4"));
-    EXPECT_TRUE(showsText("主角23级可上阵5人"));
+    struct Case {
+        int level;
+        const char* count;
+        const char* next;  ///< none past the last row
+    };
+    for (const auto& [level, count, next] :
+         {Case{12, "上阵人数：4/4", "主角23级可上阵5人"}, Case{3, "上阵人数：4/3", "主角12级可上阵4人"},
+          Case{23, "上阵人数：4/5", nullptr}}) {
+        player().level = level;
+        open();
+        EXPECT_TRUE(showsText(count)) << level;
+        if (next) EXPECT_TRUE(showsText(next)) << level;
+        if (!next) EXPECT_FALSE(showsText("级可上阵")) << level;
+        STAR_MAIN_VIEW.find<Star::StarMainView>()->closeView();
+        step(0.2);
+    }
 }
 
 TEST_F(LineUp, AHeroDroppedFromTheListAsksForItsServerPlace) {
