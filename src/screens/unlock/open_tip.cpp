@@ -76,8 +76,8 @@ void Guide::addMask(const pf::WidgetPtr& target, const pf::Rect& box) {
     const auto mask = _root->add<pf::Panel>(pf::Size(box.width, box.height));
     mask->setPosition(box.x, box.y);
     mask->setOnTap(_scope.makeHandle([this, control = std::weak_ptr(target)] {
-        finalize();
         if (const auto held = control.lock()) held->activate();
+        finalize();
     }));
 }
 
