@@ -45,6 +45,7 @@ void HeroInfoPanel::updatePal() {
     list->removeAllItems();
 
     const tables::CombineSkill* owned = heroes().getHeroPalInfo(_templateId);
+    // A partner sees the row that names it, not its owner's first row, which may be a combination without it.
     const tables::CombineSkill* combination = owned ? owned : heroes().getHeroPalOwner(_templateId);
     child("bg/main/bg/noPal")->setVisible(combination == nullptr);
     child("bg/main/bg/palBg")->setVisible(combination != nullptr);

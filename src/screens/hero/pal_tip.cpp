@@ -44,6 +44,7 @@ pf::Vec2 PalTip::place(pf::Vec2 position, pf::Size anchorSize, double height, pf
 void PalTip::show(int templateId, const pf::Node& anchor, std::optional<int> skillLevel) {
     hide();
     const tables::CombineSkill* owned = heroes().getHeroPalInfo(templateId);
+    // A partner sees the row that names it, not its owner's first row, which may be a combination without it.
     const tables::CombineSkill* combination = owned ? owned : heroes().getHeroPalOwner(templateId);
     if (!combination) return;
     const int level = owned ? skillLevel.value_or(1) : 1;
