@@ -7,6 +7,7 @@
 #include "model/marry/marry_data_proxy.h"
 #include "model/pack/pack_routes.h"
 #include "pilot/driver/hand.h"
+#include "protocol/p17.pb.h"
 #include "screens/hero/hero_main_panel.h"
 #include "screens/hero/hero_model_stage.h"
 #include "screens/hero/hero_screens.h"
@@ -161,6 +162,28 @@ TEST_F(HeroStrip, PreviewsAFashionSuitAndGoesBackToTheWornModel) {
     EXPECT_EQ(stage.ownModelName(), std::to_string(suit));  // a ring changes only the glow behind
     sendStateEvent(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW_RECOVER, 11);
     EXPECT_EQ(stage.ownModelName(), worn);
+}
+
+TEST_F(HeroStrip, FlashesOnceAfterEvolutionsThatComeWithinTheDelay) {
+    open();
+    // Nothing else comes or goes in the model area while the strip idles.
+    const auto effects = [this] { return strip().child("ImgUp")->children().size(); };
+    const auto before = effects();
+    p17::sc_17011 answer;
+    answer.set_result(1);
+    sendStateEvent(HEROS_EVENT.HEROS_EVOLUTION_RESPOND, answer);
+    step(1);
+    EXPECT_EQ(effects(), before);
+
+    answer.set_result(0);
+    sendStateEvent(HEROS_EVENT.HEROS_EVOLUTION_RESPOND, answer);
+    step(0.4);
+    sendStateEvent(HEROS_EVENT.HEROS_EVOLUTION_RESPOND, answer);
+    EXPECT_EQ(effects(), before);
+    step(0.35);
+    EXPECT_EQ(effects(), before + 1);
+    step(0.4);  // past the second answer's 0.7 s
+    EXPECT_LE(effects(), before + 1);
 }
 
 }  // namespace
