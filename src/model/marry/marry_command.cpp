@@ -16,17 +16,19 @@ MarryDataProxy& marriage() {
     return fw::getDataProxy<MarryDataProxy>();
 }
 
+// One rule with the friend cards and the hero view: an id names somebody unless both halves are 0, since most ids
+// have a high half of 0.
 std::optional<Id64> somebody(const p28::MInt64& wire) {
     const Id64 id = Id64::from(wire);
     return id.isZero() ? std::nullopt : std::optional(id);
 }
 
-/// Shows a refusal's text; true on success.
 /// Every marriage message but the wedding's celebration is written whole to the log as it arrives.
 void logMessage(const google::protobuf::Message& message) {
     pf::log("marry", message.ShortDebugString());
 }
 
+/// Shows a refusal's text; true on success.
 bool succeeded(int result) {
     if (result != 0) prompts().toast(MarryDataProxy::langTxt(result));
     return result == 0;
@@ -62,7 +64,8 @@ void handle38002(const p28::sc_38002& push) {
     marriage().popMarryResponseView();
 }
 
-// A change of the record is asked for at once, so that the console and the divorce view see it.
+// After a divorce's step or an outcome the record is asked for at once, so that the console and the divorce view see
+// the change without being opened again.
 void handle38004(const p28::sc_38004& answer) {
     logMessage(answer);
     if (!succeeded(answer.result())) return;
