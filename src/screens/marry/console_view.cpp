@@ -27,6 +27,7 @@ void ConsoleView::initialize() {
     child<pf::Label>("framePanel/title")->setText("结婚");
     onTap(box + "marryBtn", &ConsoleView::propose);
     onTap(box + "divorceBtn", &ConsoleView::divorce);
+    // Nothing else leads to the couple view, so a married player reaches it from here.
     onTap(box + "coupleBtn", [this] {
         MARRY_COUPLE_VIEW.open();
         closeView();
