@@ -15,6 +15,8 @@ namespace {
 constexpr int FORCE_PRICE = 100;
 constexpr double TEXT_WIDTH = 400;
 constexpr double HANDLE_WIDTH = 420;
+/// The two divorces' rules stand side by side, each in its own narrower well, so that both read at once.
+constexpr double RULES_WIDTH = 300;
 enum Line { APPLY_RULES = 100, FORCE_RULES, CANCEL_TEXT, HANDLE_TEXT };
 
 MarryDataProxy& marriage() {
@@ -43,8 +45,8 @@ pf::WidgetPtr DivorceView::getCloseBtn() {
 }
 
 void DivorceView::showDivorce(const std::string& box) {
-    addText(*child<pf::Widget>(box + "rule1"), MarryDataProxy::langTxt(APPLY_RULES), TEXT_WIDTH - 100);
-    addText(*child<pf::Widget>(box + "rule2"), MarryDataProxy::langTxt(FORCE_RULES), TEXT_WIDTH - 100);
+    addText(*child<pf::Widget>(box + "rule1"), MarryDataProxy::langTxt(APPLY_RULES), RULES_WIDTH);
+    addText(*child<pf::Widget>(box + "rule2"), MarryDataProxy::langTxt(FORCE_RULES), RULES_WIDTH);
     onTap(box + "requireBtn", &DivorceView::apply);
     onTap(box + "forceBtn", &DivorceView::force);
 }
