@@ -1,5 +1,7 @@
 #include "screens/apple_garden/slave_view.h"
 
+#include <algorithm>
+
 #include "model/apple_garden/apple_garden_data_proxy.h"
 #include "model/apple_garden/apple_garden_routes.h"
 #include "model/core/character_vo.h"
@@ -108,7 +110,7 @@ void SlaveView::tickHelp() {
 }
 
 void SlaveView::onTickMaiMengTime(int seconds) {
-    _maiMengSeconds = seconds - 1;
+    _maiMengSeconds = std::max(seconds, 0) - 1;  // a server count at the lowest int has no one less
     if (_maiMengTimer.isRunning()) return;
     _maiMengTimer = every(1, &SlaveView::tickMaiMeng);
 }

@@ -85,6 +85,11 @@ TEST_F(GardenScreens, CountdownsFromTheLowestCountsEndAtOnce) {
         apple_info { lv: 1 exp: 0 up_exp: 100 create_num: 3 max_create: 5 leave_time: -2147483648 })");
     step(2.1);
     EXPECT_EQ(label("Lab_Apple_Val"), "4/5");
+    push<p24::sc_24001>(R"(identity: 3 master { id { low: 5001 } interact_cd: -2147483648 sos_cd: -2147483648
+        basic_info { lv: 60 sex: 2 name: "千山雪" } } apple_info { lv: 1 up_exp: 100 max_create: 5 })");
+    step(1.05);
+    tap("卖萌");
+    EXPECT_EQ(sent<p24::cs_24013>().size(), 1U) << "a worker may act cute at once";
 }
 
 // Numbers at the ends of int give sums that hold rather than wrap: the most apples at the lowest, and a working
