@@ -50,6 +50,7 @@ WorkReward DataProxy::getWorkRewardPerHour(int gardenLvl, WorkFor workType) cons
 
 int DataProxy::getMaiMengExp(int maiMengCount) const {
     const AppleConfig* row = tables::find(&AppleConfig::lv, appleGardenVo.appleVo.level());
+    // A server's count outside the day's acts would give experience below none or beyond the day's.
     const int acts = MAI_MENG_ACTS_A_DAY - std::clamp(maiMengCount, 0, MAI_MENG_ACTS_A_DAY);
     return row ? acts * row->zb_award.count : 0;
 }
@@ -73,6 +74,7 @@ RecommendListState DataProxy::recommendListState() const {
 void DataProxy::fightOver(BattleState state) {
     const auto& battle = worldStatus().battle;
     if (state != BattleState::STATE_END || !battle || battle->sceneType != Fight::Config::SCENE_TYPE_APPLE) return;
+    // Cleared now rather than when the box closes, so that a capture named while the box is up is kept.
     const auto captured = std::exchange(_catchTarget, std::nullopt);
     if (battle->myWin && captured) askForWork(*captured);
 }

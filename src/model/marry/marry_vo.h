@@ -45,7 +45,8 @@ struct MarryVo {
     int coupleSuitId = 0;
     int coupleStarlv = 0;
     std::optional<Id64> reqDivorceId;
-    /// Oldest first, one for each name. The answer view removes those that it has dealt with.
+    /// Oldest first, one for each name. The answer view removes those that it has dealt with. A proposer's name is
+    /// looked up in the list itself, which holds just the names that wait, rather than in a second map kept beside it.
     std::vector<Proposal> requestList;
 
     void sortRequestList();

@@ -223,6 +223,7 @@ void FreeView::refreshSlaveList(const std::vector<SlaveVo>& list) {
         dropHead(cell.icon);
         if (has) fillWorker(i, _shownWorkers[i - 1]);
     }
+    // The notices fill the cells the workers leave, and an answer may change the workers and not the releases.
     refreshFreeSlaveList(_model.appleGardenVo.freeSlaves());
 }
 
@@ -290,6 +291,7 @@ void FreeView::refreshFreeSlaveList(const std::vector<Release>& releases) {
             continue;
         }
         const std::string text = next < releases.size() ? releaseNotice(releases[next++]) : NO_WORKER;
+        // Wrapped inside its cell, which is narrower than the links' width, and in the paper's text colour.
         notice.setText(text, cell.widget->width() - 2 * notice.x(), TEXT_SIZE, LCColor::BROWN);
     }
 }
