@@ -44,6 +44,25 @@ TEST_F(HeroList, ShowsANewPlayerAloneAmongTheHumansAndNoOneElsewhere) {
     EXPECT_THAT(shown.takeToasts(), ElementsAre("主角无法使用经验药水升级。"));
 }
 
+TEST_F(HeroList, CardsNameWhoSignedAHeroAndTheBoxHidesTheSignedInTheRaceShown) {
+    openSystems({1015});
+    constexpr int RED_WOLF = 602003;  // a beast
+    pushHeroes(hero(2, 300) + hero(3, 200, "contract_owner { high: 0 low: 1 }", RED_WOLF) +
+               hero(4, 100, "contract_owner { high: 0 low: 2 }", RED_WOLF));
+    ListView& list = open();
+    // The protagonist's card has no cap and no contract; a signed hero names the player or the hero who holds it.
+    EXPECT_THAT(texts(),
+                IsSupersetOf<std::string>({fmt::format("Lv.{}", player().level.get()), "小岚  已签约", "ruz  已签约"}));
+
+    tap("兽族");
+    ASSERT_EQ(list.heroList().size(), 2u);
+    EXPECT_EQ(list.heroList().front()->id, (Id64{0, 3}));
+    tap("checkBoxHide");
+    EXPECT_TRUE(list.heroList().empty());
+    EXPECT_EQ(list.race(), 2);
+    EXPECT_TRUE(showsText(EMPTY_NOTICE));
+}
+
 TEST_F(HeroList, OpensTheTouchedCardsHeroEvenAfterTheRosterChanged) {
     pushHeroes(hero(1, 100) + hero(2, 300));
     open();
