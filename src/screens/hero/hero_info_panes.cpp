@@ -4,7 +4,7 @@
 #include "platform/widgets/list_view.h"
 #include "platform/widgets/panel.h"
 #include "screens/hero/hero_info_panel.h"
-#include "screens/hero/hero_template_popups.h"
+#include "screens/hero/hero_portrait.h"
 #include "screens/hero/hero_templates.h"
 #include "tables/t_combine_skill_table.h"
 #include "tables/t_partner_contract_table.h"

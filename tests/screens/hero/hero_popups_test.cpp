@@ -2,8 +2,9 @@
 
 #include "model/hero/hero_events.h"
 #include "pilot/driver/hand.h"
+#include "screens/hero/all_hero_view.h"
 #include "screens/hero/contract_rows.h"
-#include "screens/hero/hero_template_popups.h"
+#include "screens/hero/get_hero_view.h"
 #include "screens/hero/hero_view_screens.h"
 
 namespace gm {
