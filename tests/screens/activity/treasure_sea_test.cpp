@@ -2,7 +2,7 @@
 #include "model/core/constants.h"
 #include "platform/widgets/label.h"
 #include "protocol/p30.pb.h"
-#include "screens/activity/treasure_sea_views.h"
+#include "screens/activity/treasure_sea_panel_view.h"
 #include "support/app/town_test.h"
 #include "ui/ui_style.h"
 

@@ -8,6 +8,7 @@
 #include "model/core/global_events.h"
 #include "platform/widgets/widget.h"
 #include "protocol/p22.pb.h"
+#include "screens/activity/world_boss_inspire_award_view.h"
 #include "screens/activity/world_boss_inspire_view.h"
 #include "support/app/town_test.h"
 

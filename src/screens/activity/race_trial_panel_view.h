@@ -1,13 +1,14 @@
 // The challenge panel of one race trial: its difficulties, tries, waiting time, line-up and rules.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/timer/timer.h"
 #include "framework/view.h"
 #include "model/activity/activity_routes.h"
 #include "screens/activity/difficulty_list.h"
-#include "screens/activity/drop_rows_view.h"
 
 namespace tables {
 struct ActivityRaceTrial;
@@ -45,15 +46,6 @@ private:
     int _maxHardIndex = 0;
     std::unique_ptr<DifficultyList> _list;
     fw::Timer _countdown;
-};
-
-class RaceTrialRewardView : public DropRowsView {
-public:
-    explicit RaceTrialRewardView(const DifficultyArgs& args);
-    void initialize() override;
-
-private:
-    int _id;
 };
 
 }  // namespace gm::Activity

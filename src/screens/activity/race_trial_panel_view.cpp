@@ -1,4 +1,4 @@
-#include "screens/activity/race_trial_panel.h"
+#include "screens/activity/race_trial_panel_view.h"
 
 #include "model/activity/activity_data_proxy.h"
 #include "model/core/context.h"
@@ -40,15 +40,14 @@ std::string openingText(const tables::RaceTrial& difficulty) {
 RaceTrialPanelView::RaceTrialPanelView(const RaceTrialPanelArgs& args)
     : View(std::string(RACE_TRIAL_PANEL_VIEW.name), FullScreen),
       _config(tables::find(&tables::ActivityRaceTrial::type, args.type)),
-      _hasReturnBtn(args.hasReturnBtn) {
-    activities().selectItem = std::nullopt;
-}
+      _hasReturnBtn(args.hasReturnBtn) {}
 
 bool RaceTrialPanelView::knows(int race) {
     return tables::find(&tables::ActivityRaceTrial::type, race) != nullptr;
 }
 
 void RaceTrialPanelView::initialize() {
+    activities().selectItem = std::nullopt;
     loadLayout("ui/new_race_trail_fight_view.json");
     const std::string race = Context::getRaceNameByType(_config->type);
     const auto relation = Context::getRestrainRelation(_config->type);
@@ -171,20 +170,6 @@ void RaceTrialPanelView::openFormation() {
     if (!Util::isSystemOpened(LINE_UP_SYSTEM))
         return prompts().toast(Util::getSystemOpenTip(LINE_UP_SYSTEM).value_or(""));
     STAR_MAIN_VIEW.open({.style = _config->type});
-}
-
-RaceTrialRewardView::RaceTrialRewardView(const DifficultyArgs& args)
-    : DropRowsView(std::string(RACE_TRIAL_REWARD_VIEW.name)), _id(args.id) {}
-
-void RaceTrialRewardView::initialize() {
-    std::deque<DropRow> rows;
-    if (const auto* difficulty = tables::find(&tables::RaceTrial::id, _id)) {
-        for (const auto& reward : difficulty->client_reward) {
-            const bool won = reward.kind == 1;
-            rows.push_back({won ? "战斗胜利" : "随机掉落", won ? "可领取" : "", reward.drop_id});
-        }
-    }
-    showRows("试炼奖励", std::move(rows));
 }
 
 }  // namespace gm::Activity

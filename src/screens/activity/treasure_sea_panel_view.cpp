@@ -1,14 +1,13 @@
-#include "screens/activity/treasure_sea_views.h"
+#include "screens/activity/treasure_sea_panel_view.h"
 
 #include "model/activity/activity_command.h"
 #include "model/core/new_lang.h"
 #include "model/core/prompts.h"
-#include "model/core/text_format.h"
 #include "model/star/star_routes.h"
 #include "model/team/team_data_proxy.h"
 #include "model/team/team_records.h"
-#include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "screens/activity/treasure_sea_modes.h"
 #include "tables/t_activity_treasure_table.h"
 #include "tables/t_treasure_template_table.h"
 #include "ui/dialogs/message_box.h"
@@ -18,7 +17,6 @@ namespace gm::Activity {
 namespace {
 
 constexpr int RED = 11;
-constexpr char PICTURE[] = "picture";
 
 struct Backgrounds {
     const char* open;
@@ -34,64 +32,11 @@ ActivityDataProxy& activities() {
     return fw::getDataProxy<ActivityDataProxy>();
 }
 
-std::string constText(int id) {
-    return TreasureSeaVo::getConstMsg(id).value_or("");
-}
-
 std::string teamText(int line) {
     return Common::NewLang::getInstance().getText("txtteam", line).value_or("");
 }
 
-std::string suffix(int mode) {
-    return mode == TreasureSeaVo::DI_JING ? "1" : "2";
-}
-
 }  // namespace
-
-TreasureSeaInfoView::TreasureSeaInfoView() : View(std::string(TREASURE_SEA_INFO_VIEW.name), FullScreen) {}
-
-void TreasureSeaInfoView::initialize() {
-    loadLayout("ui/new_treasureinfoview.json");
-    onTap("pospanel/close", &TreasureSeaInfoView::closeView);
-    child("pospanel/tiao1")->setVisible(false);
-    child("pospanel/tiao2")->setVisible(false);
-    bind(activities().treasureInfoList, &TreasureSeaInfoView::onUpdateInfo);
-}
-
-void TreasureSeaInfoView::onUpdateInfo(const std::optional<TreasureInfoList>& list) {
-    _list = list;
-    if (!list) return;
-    child<pf::Label>("pospanel/LabelDiJing")->setText(constText(5));
-    child<pf::Label>("pospanel/LabelHaiDao")->setText(constText(6));
-    showMode(TreasureSeaVo::DI_JING, *list);
-    showMode(TreasureSeaVo::HAI_DAO, *list);
-}
-
-void TreasureSeaInfoView::showMode(int mode, const TreasureInfoList& list) {
-    const std::string holderPath = "pospanel/actImgCon" + suffix(mode);
-    const auto holder = child<pf::Widget>(holderPath);
-    if (const auto old = holder->findChild(PICTURE)) old->removeFromParent();
-    auto picture = holder->add<pf::Image>(mode == TreasureSeaVo::DI_JING ? DI_JING_IMG : HAI_DAO_IMG);
-    picture->setName(PICTURE);
-    picture->setPosition(holder->size().center());
-    const auto found = list.find(mode);
-    const bool open = found != list.end();
-    picture->setGrey(!open);
-    const auto tries = child<pf::Label>("pospanel/actDesc" + suffix(mode));
-    tries->setVisible(open);
-    if (open) {
-        const int left = found->second.remainTime;
-        tries->setText(left <= 0 ? constText(3) : formatText(constText(15), {std::to_string(left)}));
-    }
-    holder->setTouchEnabled(true);
-    onTap(holder, [this, mode] { onTouchMode(mode); });
-}
-
-void TreasureSeaInfoView::onTouchMode(int mode) {
-    if (!_list) return;
-    if (!_list->contains(mode)) return prompts().toast(constText(mode == TreasureSeaVo::DI_JING ? 1 : 2));
-    TREASURE_SEA_PANEL_VIEW.open({mode});
-}
 
 TreasureSeaPanelView::TreasureSeaPanelView(const TreasureModeArgs& args)
     : View(std::string(TREASURE_SEA_PANEL_VIEW.name), FullScreen), _mode(args.mode) {}
@@ -104,15 +49,15 @@ void TreasureSeaPanelView::initialize() {
     _row = tables::find(&tables::ActivityTreasure::type, _mode);
     loadLayout("ui/new_treasurepanelview.json");
     activities().selectItem = std::nullopt;
-    child<pf::Label>("panel/title")->setText(constText(_mode == TreasureSeaVo::DI_JING ? 5 : 6));
-    child<pf::Label>("panel/timesTip")->setText(constText(7));
+    child<pf::Label>("panel/title")->setText(treasureText(_mode == TreasureSeaVo::DI_JING ? 5 : 6));
+    child<pf::Label>("panel/timesTip")->setText(treasureText(7));
     child("panel/panelReward")->setVisible(false);
     _maxHardIndex = activities().getCanJoinMaxHardIndex(_mode);
     _list = std::make_unique<DifficultyList>(
         *this, *child("panel/listbg"),
         DifficultyList::Options{
             .layout = "ui/new_treasureviewitem.json",
-            .head = "78_78_touxiang" + suffix(_mode) + ".png",
+            .head = "78_78_touxiang" + modeSuffix(_mode) + ".png",
             .count = [] { return DIFFICULTIES; },
             .look =
                 [this](int index) {
@@ -196,20 +141,6 @@ void TreasureSeaPanelView::challenge() {
         if (team->mirrorCount() > 0) return prompts().toast(teamText(1035));
     }
     fw::globalCommand<ActivityCommand>().send30006(_mode, _selectedId);
-}
-
-// Without a difficulty it shows the first one's, the goblin's easiest.
-TreasureSeaRewardView::TreasureSeaRewardView(const DifficultyArgs& args)
-    : DropRowsView(std::string(TREASURE_SEA_REWARD_VIEW.name)), _id(args.id > 0 ? args.id : 1) {}
-
-void TreasureSeaRewardView::initialize() {
-    std::deque<DropRow> rows;
-    if (const auto* difficulty = tables::find(&tables::TreasureTemplate::id, _id)) {
-        for (const auto& reward : difficulty->client_reward) {
-            rows.push_back({std::to_string(reward.round) + "回合结束", "", reward.drop_id});
-        }
-    }
-    showRows("宝藏奖励", std::move(rows), DropRow::CERTAIN);
 }
 
 }  // namespace gm::Activity
