@@ -65,7 +65,8 @@ void TaskBranchView::addTaskItem(const TaskPtr& task) {
     mark->setVisible(task->isDone());
     mark->setX(name->x() + name->width());
     const auto claim = item->child<pf::Widget>("Button_GetAward");
-    claim->setVisible(task->isDone());
+    // A reward the server hands out by itself waits for no tap: the button shows what the town's mark counts.
+    claim->setVisible(task->isClaimable());
     onTap(claim, [task] { TaskCommand::send32001(task->taskid); });
     const auto go = item->child<pf::Widget>("Button_GoTask");
     go->setVisible(!task->isDone());

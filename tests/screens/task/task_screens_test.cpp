@@ -1,4 +1,5 @@
 #include "model/task/task_routes.h"
+#include "model/task/task_vo.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "protocol/p32.pb.h"
@@ -42,6 +43,17 @@ TEST_F(TaskScreens, BranchTasksComeOneByOneWithTheFinishedFirst) {
     EXPECT_THAT(sentTexts<p32::cs_32001>(), ElementsAre("taskid: 1002"));
     tap("前往");
     EXPECT_FALSE(TASK_BRANCH_VIEW.isOpen());
+}
+
+TEST_F(TaskScreens, AFinishedTaskThatTheServerRewardsOffersNoClaim) {
+    push<p32::sc_32000>(
+        R"(task_list {type: 2 taskid: 1002 name: "乙" obj_des: "召唤" times: 1 times_cm: 1 auto_flag: 1})");
+    TASK_BRANCH_VIEW.open();
+    step(1);
+    EXPECT_TRUE(showsText("乙"));
+    EXPECT_FALSE(showsText("领取奖励"));
+    EXPECT_FALSE(showsText("前往"));
+    EXPECT_EQ(TaskVo::getInstance().getFinishedTaskNumByType(TASK_TYPE::BRANCH), 0);
 }
 
 TEST_F(TaskScreens, TheRewardTipShowsItemsAndClaimsOnceAsItCloses) {
