@@ -14,15 +14,21 @@
 #include "model/guide/fight_guide_config.h"
 #include "model/guide/guide_routes.h"
 #include "model/hotel/hotel_routes.h"
+#include "model/star/star_map_data_proxy.h"
+#include "model/star/star_routes.h"
 #include "model/task/task_routes.h"
 #include "model/task/task_vo.h"
 #include "platform/base/log.h"
+#include "platform/engine.h"
 #include "platform/widgets/widget.h"
 #include "screens/battle/fight_view_manager.h"
 #include "screens/guide/guide_view.h"
+#include "screens/star/star_main_view.h"
+#include "screens/star/star_places.h"
 #include "support/app/newcomer.h"
 #include "support/gallery.h"
 #include "tables/t_guide_table.h"
+#include "tables/t_guide_task_special_table.h"
 
 namespace gm {
 namespace {
@@ -51,6 +57,43 @@ std::string describe(const pf::Rect& box) {
     return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
 }
 
+pf::NodePtr findNamed(const pf::NodePtr& node, std::string_view name) {
+    if (node->name() == name) return node;
+    for (const auto& child : node->children()) {
+        if (auto found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// Where a node comes in the drawing: its own and its ancestors' order among their siblings, from the scene down.
+std::vector<std::pair<int, long>> drawingPlace(const pf::Node& node) {
+    std::vector<std::pair<int, long>> place;
+    for (const pf::Node* at = &node; at->parent(); at = at->parent()) {
+        const auto& siblings = at->parent()->children();
+        const auto index = std::ranges::find_if(siblings, [at](const auto& each) { return each.get() == at; });
+        place.insert(place.begin(), {at->zOrder(), index - siblings.begin()});
+    }
+    return place;
+}
+
+bool isWithin(const pf::Node& node, const pf::Node& ancestor) {
+    for (const pf::Node* at = &node; at; at = at->parent()) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+/// The shown controls under `root` that take a tap, but for those that hold or lie in `target`.
+void otherControls(const pf::NodePtr& root, const pf::Node& target, std::vector<pf::NodePtr>& found) {
+    if (!root->isShown()) return;
+    const auto* widget = dynamic_cast<const pf::Widget*>(root.get());
+    if (widget && widget->takesTouches() && widget->hasTapHandler() && !isWithin(*root, target) &&
+        !isWithin(target, *root) && !pilot::visibleBox(*root).isEmpty()) {
+        found.push_back(root);
+    }
+    for (const auto& child : root->children()) otherControls(child, target, found);
+}
+
 /// The girl's box with her portrait, which juts out of it.
 pf::Rect boxOfGirl(const pf::Node& girl) {
     pf::Rect box = girl.worldBox();
@@ -62,6 +105,7 @@ struct FollowingTheGuide : test::Journey {
     FollowingTheGuide() : Journey({.draws = true}) {}
 
     std::set<std::pair<int, int>> seen;  // guide and step
+    bool sawTheSlide = false;
     bool sawTheDrag = false;
     /// Hero level-up was announced while the protagonist, who drinks no potions, was the only hero.
     bool levelUpBeforeAHero = false;
@@ -103,6 +147,8 @@ struct FollowingTheGuide : test::Journey {
         test::saveToGallery(fmt::format("Guide.{}.{}", row.cfg_guide_id, row.cfg_step_id));
         const pf::Rect target = *guide.shownTarget();
         EXPECT_TRUE(isOnScreen(reach)) << "the pointer leaves the screen: " << describe(reach);
+        lookAtTheMask(row);
+        lookAtThePointer(guide, reach);
         const auto girl = pilot::findOnScreen("guide_girl");
         if (row.cfg_dialog_desc.empty() || !girl) return;
         const pf::Rect box = boxOfGirl(*girl);
@@ -115,12 +161,36 @@ struct FollowingTheGuide : test::Journey {
             EXPECT_FALSE(overlaps(box, close->worldBox())) << "the girl " << describe(box) << " covers the close";
     }
 
+    /// A mask dims the guided screen: it is drawn over it.
+    void lookAtTheMask(const tables::Guide& row) {
+        if (row.cfg_mode == 0) return;
+        const auto mask = findNamed(pf::Engine::current().runningScene(), "guide_mask");
+        ASSERT_TRUE(mask) << "the step has no mask";
+        const pf::NodePtr& screen = findView(row.cfg_view_name)->getLayer();
+        EXPECT_GT(drawingPlace(*mask), drawingPlace(*screen)) << "the mask lies under " << row.cfg_view_name;
+    }
+
+    /// The pointer in its movement covers the middle of no other control of the guided screen than its target's.
+    void lookAtThePointer(const GuideView& guide, const pf::Rect& reach) {
+        const auto target = guide.shownTargetWidget();
+        if (!target) return;
+        std::vector<pf::NodePtr> controls;
+        otherControls(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, controls);
+        for (const auto& control : controls) {
+            EXPECT_FALSE(reach.contains(pilot::visibleBox(*control).center()))
+                << "the pointer " << describe(reach) << " covers " << control->path();
+        }
+    }
+
     /// The slide guide: the girl leaves the skills, the hand's way and the enemy clear; then the drag that it shows.
     void followTheSlide() {
         const auto hand = pilot::findOnScreen("slide_guide_hand");
         const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
         const pf::Rect enemy = FightViewManager::getInstance().rightSideRectList().at(row - 1).at(col - 1);
         ASSERT_TRUE(hand);
+        sawTheSlide = true;
+        step(0.8);  // the hand fades in on its way
+        test::saveToGallery("Guide.slide");
         const pf::Vec2 from = hand->worldBox().origin() + pf::Vec2(0, hand->height());
         if (const auto girl = pilot::findOnScreen("guide_girl")) {
             const pf::Rect box = boxOfGirl(*girl);
@@ -143,14 +213,32 @@ struct FollowingTheGuide : test::Journey {
         return false;
     }
 
-    /// The line-up's drag guide: the girl leaves the hand's way, from the hero to the place, clear.
+    /// The line-up's drag guide: the hand goes from the hero to be placed to a free place, and the girl leaves its way
+    /// clear. The picture shows the hand where it drops.
     void lookAtTheDrag(const pf::Node& hand) {
+        const auto task = TaskVo::getInstance().getMainTaskInfo();
+        ASSERT_TRUE(task);
+        const auto& row = tables::get(&tables::GuideTaskSpecial::cfg_task_id, task->taskid);
+        auto& screen = dynamic_cast<Star::StarMainView&>(*findView(STAR_MAIN_VIEW.name));
+        const pf::Rect hero = screen.getTargetItemByIndex(row.cfg_param_1)->worldBox();
+        const pf::Rect place = screen.getShangZhenBtn({{}, std::to_string(row.cfg_param_2)})->worldBox();
+        const auto fingertip = [&hand] { return hand.worldBox().origin() + pf::Vec2(0, hand.height()); };
         pf::Rect way = hand.worldBox();
+        pf::Vec2 start = fingertip(), end = start;
         for (int moment = 0; moment < 60; ++moment) {
             step(0.05);
             way = way.united(hand.worldBox());
+            if ((fingertip() - place.center()).length() < (end - place.center()).length()) end = fingertip();
+            if ((fingertip() - place.center()).length() > (start - place.center()).length()) start = fingertip();
         }
         sawTheDrag = true;
+        EXPECT_TRUE(hero.contains(start)) << "the hand starts off the hero " << describe(hero);
+        EXPECT_TRUE(place.contains(end)) << "the hand drops off the place " << describe(place);
+        const int serverPlace = Star::starPos2ServerPos(row.cfg_param_2);
+        for (const auto& fighter : fw::getDataProxy<Star::StarMapDataProxy>().getStarMapVO()) {
+            EXPECT_NE(fighter.place, serverPlace) << "the hand drops on a place that is taken";
+        }
+        stepUntil([&] { return (fingertip() - end).length() < 1; }, 3);
         const auto girl = pilot::findOnScreen("guide_girl");
         ASSERT_TRUE(girl);
         const pf::Rect box = boxOfGirl(*girl);
@@ -207,6 +295,7 @@ TEST_F(FollowingTheGuide, EveryStepOfTheFirstChapterPointsOnTheScreenAndLeavesIt
     for (int turn = 0; turn < 4000 && !done() && !isOpen(FIGHT_FAIL_VIEW_NAME); ++turn) playOn();
     ASSERT_TRUE(done()) << "the chapter was not played through: " << fmt::format("{}", fmt::join(views(), ", "));
     EXPECT_EQ(TaskVo::getInstance().getCurrMainTaskId(), LINE_UP_TASK);
+    EXPECT_TRUE(sawTheSlide) << "the last stage taught no drag of the fury skill";
     EXPECT_FALSE(levelUpBeforeAHero);
     EXPECT_TRUE(Util::isSystemOpened(HERO_LEVEL_UP));
     // The guides of the first fight, a stage, the cards, the summon, and the way back to the task's reward.

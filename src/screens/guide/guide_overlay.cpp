@@ -118,6 +118,7 @@ void GuideView::addFrame() {
 void GuideView::addMask() {
     const tables::Guide& row = *_cfgCurrGuideData;
     const auto shade = makePieces(MASK_COLOR.withAlpha(row.cfg_mode == DARK_MASK ? 180 : 0));
+    shade->setName("guide_mask");
     _layer->addChild(shade, -1);
 
     const pf::Rect target = getClickRect();

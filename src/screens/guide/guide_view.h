@@ -44,6 +44,8 @@ public:
     const tables::Guide* currentStep() const { return _cfgCurrGuideData; }
     /// What the shown step points at, on the screen; none while nothing shows.
     std::optional<pf::Rect> shownTarget() const;
+    /// The control that the shown step points at; null while nothing shows.
+    const pf::WidgetPtr& shownTargetWidget() const { return _guideTarget; }
 
 protected:
     /// For the kinds that keep the guide's rules under a name of their own.
