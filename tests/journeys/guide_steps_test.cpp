@@ -183,14 +183,12 @@ struct FollowingTheGuide : test::Journey {
     }
 
     /// The slide guide: the girl leaves the skills, the hand's way and the enemy clear; then the drag that it shows.
-    void followTheSlide() {
+    void lookAtTheSlide() {
         const auto hand = pilot::findOnScreen("slide_guide_hand");
         const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
         const pf::Rect enemy = FightViewManager::getInstance().rightSideRectList().at(row - 1).at(col - 1);
         ASSERT_TRUE(hand);
         sawTheSlide = true;
-        step(0.8);  // the hand fades in on its way
-        test::saveToGallery("Guide.slide");
         const pf::Vec2 from = hand->worldBox().origin() + pf::Vec2(0, hand->height());
         if (const auto girl = pilot::findOnScreen("guide_girl")) {
             const pf::Rect box = boxOfGirl(*girl);
@@ -199,7 +197,9 @@ struct FollowingTheGuide : test::Journey {
             EXPECT_FALSE(box.contains(from)) << "the girl " << describe(box) << " covers the skill at "
                                              << fmt::format("({:.0f}, {:.0f})", from.x, from.y);
         }
-        pilot::drag(from, enemy.center(), [this] { step(0.05); });
+        step(0.8);  // the hand fades in on its way
+        test::saveToGallery("Guide.slide");
+        test::followTheSlideLesson(*this);
     }
 
     /// After the guide has turned one, the cards that the stars still pay for.
@@ -270,7 +270,7 @@ struct FollowingTheGuide : test::Journey {
             lookAt(*guide);
             tapIfShown("guide_target");
         } else if (isOpen(FightGuide::SLIDE_VIEW_NAME)) {
-            followTheSlide();
+            lookAtTheSlide();
         } else if (const auto hand = pilot::findOnScreen("drag_guide_hand")) {
             lookAtTheDrag(*hand);
         } else if (test::followTheWalkingLesson(*this) || dismissesAPopup()) {

@@ -6,6 +6,7 @@
 #include "model/guide/guide_routes.h"
 #include "practice_server/rules/progress.h"
 #include "support/app/battle_journey.h"
+#include "support/app/newcomer.h"
 
 #include <fmt/core.h>
 
@@ -28,7 +29,7 @@ struct MainRoad : test::Journey {
 
     /// One thing that a player who reads everything and fights automatically would do now.
     void playOn() {
-        if (tapIfShown("guide_target")) {  // the battle's skill-bar guide holds the battle until it is followed
+        if (tapIfShown("guide_target") || test::followTheSlideLesson(*this)) {  // battle guides hold the battle
         } else if (BATTLE_NODE_PLOT_DIALOG.isOpen()) {
             tapIfShown("plot_touch");
         } else if (isOpen(BATTLE_RESULT_VIEW_NAME)) {

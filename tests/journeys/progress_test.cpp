@@ -20,6 +20,7 @@
 #include "screens/guide/walk_guide_view.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_tab_view.h"
+#include "support/app/newcomer.h"
 
 namespace gm {
 namespace {
@@ -100,7 +101,7 @@ struct FirstChapter : test::Journey {
             tapIfShown("close_btn");  // once the draw's results are all shown
         } else if (tapIfShown("guide_target")) {
             ++guideTaps;
-
+        } else if (test::followTheSlideLesson(*this)) {
         } else if (BATTLE_NODE_PLOT_DIALOG.isOpen() || PLOT_DIALOG.isOpen() || TASK_PLOT_DIALOG.isOpen()) {
             tapIfShown("plot_touch");
         } else if (isOpen(BATTLE_RESULT_VIEW_NAME) || TASK_REWARD_TIP_VIEW.isOpen()) {

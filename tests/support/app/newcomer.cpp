@@ -2,14 +2,18 @@
 
 #include "framework/view.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/route.h"
 #include "model/core/world_status.h"
 #include "model/dungeons/dungeons_routes.h"
+#include "model/guide/fight_guide_config.h"
 #include "model/guide/guide_routes.h"
 #include "model/task/task_routes.h"
+#include "platform/widgets/widget.h"
 #include "practice_server/core/world.h"
 #include "practice_server/rules/progress.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/server.h"
+#include "screens/battle/fight_view_manager.h"
 #include "screens/guide/walk_guide_view.h"
 #include "tables/t_exp_template_table.h"
 
@@ -27,6 +31,15 @@ bool followTheWalkingLesson(Journey& journey) {
         pilot::tapAt({pf::DESIGN_SIZE.width - 502, 148});
         journey.step(3);
     }
+    return true;
+}
+
+bool followTheSlideLesson(Journey& journey) {
+    if (!journey.isOpen(FightGuide::SLIDE_VIEW_NAME)) return false;
+    const auto skill = findView(FIGHT_SKILL_BAR_VIEW_NAME)->getGuideTargetByChildIndex({{1}, "3"});
+    const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+    const pf::Rect enemy = FightViewManager::getInstance().rightSideRectList().at(row - 1).at(col - 1);
+    pilot::drag(skill.at(0)->worldBox().center(), enemy.center(), [&] { journey.step(0.05); });
     return true;
 }
 

@@ -9,6 +9,8 @@ namespace test {
 
 /// One move of the walking lesson, when it shows: tap on, walk to its spot or drag to look around.
 bool followTheWalkingLesson(Journey& journey);
+/// The battle's lesson in dragging the fury skill, when it shows: from the skill to the foe that it marks.
+bool followTheSlideLesson(Journey& journey);
 /// Plays the prologue as a newcomer who skips its story and fights automatically, until he is in town and the town's
 /// greetings (a level-up, the first guide, the walking lesson, a dialogue) are behind him.
 void playThePrologue(Journey& journey);
