@@ -218,6 +218,7 @@ void GameHelperPanel::addCharacterSkill() {
     for (const auto* skill : GameHelper::protagonistSkills()) {
         int openLevel = 1;
         if (!std::exchange(first, false)) {
+            // A skill without a learning row shows its own level rather than leaving the page unbuilt.
             const auto* learnt = tables::find(&tables::PlayerSkillTemplate::id, skill->id);
             openLevel = learnt ? learnt->req_level : skill->req_level;
         }
