@@ -47,6 +47,7 @@ private:
     void handleGuideLogic(const TaskPtr& mainTask, bool taskHasUpdate);
 
     std::map<int, TaskPtr> _tasklist;
+    // These outlive a reconnection but not a restart: the restart makes a new run, which signs in afresh.
     bool _isFirstLogin = true;
     std::int64_t _firstUpdateTime = 0;
 };
