@@ -108,7 +108,8 @@ std::optional<Trip> tripOf(const TaskRecord& task) {
     const std::string& action = task.action;
     const int object = task.object;
     const bool isBattle = action == "battle" || action == "mx_battle_hasy";
-    // The stage's guide starts on arrival: a guide waits only 3 s for its screen, and the walk may take longer.
+    // A campaign battle's guide leads a newcomer through the first chapter, so it runs too; it starts on arrival,
+    // since a guide waits only 3 s for its screen and the walk may take longer.
     if (action == "mx_battle_zy" || (isBattle && object >= FIRST_CAMPAIGN_STAGE))
         return Trip{CAMPAIGN_NPC, [=] { openCampaignAt(object); }, true};
     if (isBattle) return Trip{NPC_ID::DARK_ABYSS, [=] { openViewByNameInCondition("HeroRoadView", object); }, true};
