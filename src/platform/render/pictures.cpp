@@ -97,23 +97,47 @@ bool Pictures::loadSheet(std::string_view file) {
     return guarded(file, [&] { readSheet(std::string(file)); });
 }
 
-void Pictures::readSheet(const std::string& file) {
-    const SheetFile source =
-        loadFirstSound(_files, file, [](const std::string& path) { return parseSheet(readWhole(path)); });
-    auto texture = _sheets.contains(file) ? _sheets[file].texture.lock() : nullptr;
-    if (!texture) {
-        const std::string textureFile = file.substr(0, file.rfind('/') + 1) + source.textureFileName;
-        texture = loadFirstSound(_files, textureFile, [&](const std::string& path) {
-            return Texture::fromFile(textureFile, path, _ahead.get());
-        });
-    }
-    const Rect bounds({}, texture->size());
-    for (const auto& frame : source.frames) {
-        if (!bounds.contains({frame.pixels.right(), frame.pixels.top()})) {
-            throw Error("frame " + frame.name + " lies outside the texture");
-        }
-    }
+namespace {
 
+/// The name of a frame that does not fit in a texture of that size, if any.
+std::optional<std::string> frameOutside(const SheetFile& source, Size size) {
+    const Rect bounds({}, size);
+    for (const auto& frame : source.frames) {
+        if (!bounds.contains({frame.pixels.right(), frame.pixels.top()})) return frame.name;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Pictures::readSheet(const std::string& file) {
+    // A sheet and its texture that disagree are refused together: either may be at fault, so whichever of them
+    // came from the writable folder is set aside, and the pair is read again from the other search paths.
+    while (true) {
+        std::string sheetPath;
+        const SheetFile source = loadFirstSound(_files, file, [&](const std::string& path) {
+            SheetFile parsed = parseSheet(readWhole(path));
+            sheetPath = path;
+            return parsed;
+        });
+        const std::string textureFile = file.substr(0, file.rfind('/') + 1) + source.textureFileName;
+        auto texture = _sheets.contains(file) ? _sheets[file].texture.lock() : nullptr;
+        if (!texture) {
+            texture = loadFirstSound(_files, textureFile, [&](const std::string& path) {
+                return Texture::fromFile(textureFile, path, _ahead.get());
+            });
+        }
+        const auto outside = frameOutside(source, texture->size());
+        if (!outside) return addSheet(file, source, texture);
+        const std::string why = "frame " + *outside + " lies outside the texture";
+        const bool sheetSetAside = setAside(_files, file, sheetPath, why);
+        const bool textureSetAside = setAside(_files, textureFile, texture->filePath(), why);
+        if (!sheetSetAside && !textureSetAside) throw Error(why);
+        if (textureSetAside) _sheets.erase(file);
+    }
+}
+
+void Pictures::addSheet(const std::string& file, const SheetFile& source, const std::shared_ptr<Texture>& texture) {
     Sheet& sheet = _sheets[file] = {texture};
     for (const auto& frame : source.frames) {
         sheet.frameNames.push_back(frame.name);

@@ -15,6 +15,7 @@
 namespace pf {
 
 class FileSystem;
+struct SheetFile;
 class PicturesAhead;
 
 /// Reached by `Engine::pictures()`. Loading learns a picture's size; its pixels are decoded when it is first drawn.
@@ -76,6 +77,7 @@ private:
 
     std::optional<std::string> indexedSheetOf(std::string_view frameName);
     void readSheet(const std::string& file);
+    void addSheet(const std::string& file, const SheetFile& source, const std::shared_ptr<Texture>& texture);
     /// Every texture that is cached, and every one of a file or painted page that something still holds.
     std::set<Texture*> texturesInMemory();
     /// The share of each page that the pictures shown in that frame take.

@@ -2,7 +2,9 @@
 #include <filesystem>
 
 #include "model/core/new_lang.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
+#include "platform/io/file_system.h"
 #include "platform/layout/layout.h"
 #include "platform/render/pictures.h"
 #include "platform/skeleton/skeletons.h"
@@ -50,6 +52,32 @@ TEST_F(DamagedFiles, AThemeOrALayoutThatParsesButIsRefusedIsSetAside) {
 
 TEST_F(DamagedFiles, AThemeWithoutTheKindsIsSetAsideWhenALayoutNeedsThem) {
     expectSetAside("theme.json", R"({"colors": {}})", [] { return pf::loadLayout("ui/login_scene.json") != nullptr; });
+}
+
+bool showsPicture(const std::string& name) {
+    return pf::Engine::current().pictures().get(name) != nullptr;
+}
+
+// A sheet and its texture that disagree may either be at fault: each copy of the writable folder goes.
+TEST_F(DamagedFiles, ASheetOrTextureWhoseFramesLieOutsideItIsSetAside) {
+    const std::string tiny = *pf::readFile(pf::packFolder() + "/res/ui/clipmask.png");
+    expectSetAside("ui/friend.plist", R"(<plist version="1.0"><dict><key>frames</key><dict>
+<key>friend_spouse_bg.png</key><dict><key>frame</key><string>{{1,1},{64,9000}}</string></dict></dict>
+<key>metadata</key><dict><key>textureFileName</key><string>friend.png</string></dict></dict></plist>)",
+                   [] { return showsPicture("friend_spouse_bg.png"); });
+    expectSetAside("ui/level_pk.png", tiny, [] { return showsPicture("level_pk_vs.png"); });
+
+    writeFile("ui/loading2.png", tiny);
+    expectSetAside("ui/loading2.plist", *pf::readFile(pf::packFolder() + "/res/ui/loading2.plist"),
+                   [] { return showsPicture("loading_2.png"); });
+    expectReport("set aside the damaged ui/loading2.png");
+    EXPECT_FALSE(runtime().files().readWritten("ui/loading2.png"));
+}
+
+TEST_F(DamagedFiles, ASoundThatIsNeitherMp3NorWavIsSetAside) {
+    expectSetAside("audio/effect/click.mp3", "no sound at all", [] {
+        return pf::Engine::current().service<pf::Audio>().playEffect("audio/effect/click.mp3").has_value();
+    });
 }
 
 TEST_F(DamagedFiles, AFileWithoutAnotherCopyStaysWhereItIsAndItsFaultIsTold) {
