@@ -5,6 +5,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/base/error.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 
 namespace pf {
 namespace {
@@ -34,9 +35,11 @@ Audio::Audio(Engine& engine) : _engine(engine), _mixer(engine.window() ? Mixer::
 Audio::~Audio() = default;
 
 std::string Audio::checkedSound(std::string_view file) const {
-    std::string bytes = _engine.files().require(file);
-    if (!looksLikeSound(bytes)) throw Error("it is neither MP3 nor WAV");
-    return bytes;
+    return loadFirstSound(_engine.files(), file, [](const std::string& path) {
+        std::string bytes = readWhole(path);
+        if (!looksLikeSound(bytes)) throw Error("it is neither MP3 nor WAV");
+        return bytes;
+    });
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {
