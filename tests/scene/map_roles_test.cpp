@@ -61,6 +61,22 @@ TEST_F(MapRoles, PlayersDueTogetherAppearAFewAFrame) {
     EXPECT_EQ(roles().userList().size(), 19u) << "those listed again stay, and one who left does not come back";
 }
 
+// A hostile crowd of thousands would make every frame long: the map shows a few hundred others, far above a real
+// town's crowd, and the rest wait for room in the order they came.
+TEST_F(MapRoles, PlayersBeyondTheMostShownWaitForRoom) {
+    enterMap();
+    test::SceneDriver::addCrowd(305, 100, 900);
+    step(12);
+    EXPECT_EQ(roles().userList().size(), 300u);
+    EXPECT_FALSE(roles().getUserById({1, 301}));
+    roles().removeUser({{1, 1}, {1, 2}, {1, 302}});
+    step(0.1);
+    EXPECT_EQ(roles().userList().size(), 300u);
+    EXPECT_TRUE(roles().getUserById({1, 301}));
+    EXPECT_TRUE(roles().getUserById({1, 303})) << "one who left while waiting gives his turn to the next";
+    EXPECT_FALSE(roles().getUserById({1, 304}));
+}
+
 TEST_F(MapRoles, PlayersAppearOnceAndNotAfterTheyHaveLeft) {
     enterMap();
     test::SceneDriver::addCrowd(3, 100, 300);

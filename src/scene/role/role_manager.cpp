@@ -34,6 +34,9 @@ namespace {
 constexpr double USER_STAGGER = 0.03;
 /// Players due together, as after a long frame or from a crowd of lists, appear a few a frame.
 constexpr int MOST_ARRIVALS_A_FRAME = 4;
+/// Other players that the map shows at once, above any real town's crowd: a frame touches each of them, so a hostile
+/// crowd of thousands would make every frame long. Those beyond wait for room, in the order they came.
+constexpr std::size_t MOST_USERS_SHOWN = 300;
 
 Character::CharacterDataProxy& character() {
     return fw::getDataProxy<Character::CharacterDataProxy>();
@@ -190,6 +193,7 @@ bool RoleManager::admitArrivals(double elapsed) {
     for (int admitted = 0; admitted < MOST_ARRIVALS_A_FRAME && !_arrivals.empty();) {
         const auto next = _arrivals.begin();
         if (next->first > _arrivalClock) return true;
+        if (_users.size() >= MOST_USERS_SHOWN && isStillToCome(*next->second)) return true;
         const auto vo = std::move(next->second);
         _arrivals.erase(next);
         if (admit(*vo)) ++admitted;
@@ -197,6 +201,11 @@ bool RoleManager::admitArrivals(double elapsed) {
     if (!_arrivals.empty()) return true;
     _arrivalClock = 0;
     return false;
+}
+
+bool RoleManager::isStillToCome(const p11::MapUser& vo) const {
+    const Id64 id = Id64::from(vo.user_id());
+    return _arrivingUsers.contains(id) && !_users.contains(id);
 }
 
 bool RoleManager::admit(const p11::MapUser& vo) {

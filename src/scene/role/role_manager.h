@@ -80,7 +80,7 @@ public:
     std::vector<std::shared_ptr<RoleUser>> getUsersByArea(double x1, double x2) const;
     void updateUserList(const p11::sc_11002& list);
     /// The player appears a moment later, the later the higher its place `i` in its list; players due together
-    /// appear a few a frame.
+    /// appear a few a frame, and while the map shows as many others as it shows at most, they wait for room.
     void addUser(const p11::MapUser& vo, int i);
     void removeUser(const std::vector<Id64>& userIds);
     void updateUserModule(Id64 userId, int model);
@@ -131,6 +131,8 @@ private:
     void addMonster(const p11::MapMonster& entry);
     /// Adds the players whose time has come, a few at most; false when none is left to come.
     bool admitArrivals(double elapsed);
+    /// True unless the player left or is there already.
+    bool isStillToCome(const p11::MapUser& vo) const;
     /// Adds the player unless it left or is there already; true when it was added.
     bool admit(const p11::MapUser& vo);
     void dropMonster(int monsterId);
