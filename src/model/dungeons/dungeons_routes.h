@@ -25,6 +25,8 @@ struct HuntersHallMapArgs {
 
 struct StageArgs {
     int levelId = 0;
+
+    static StageArgs fromOptions(const ViewOptions& options) { return {options.number(1).value_or(0)}; }
 };
 
 struct SweepingArgs {
