@@ -1,6 +1,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -82,6 +83,7 @@ public:
             step();
         }
         keepScreenOpen();
+        if (_kept && _keptViews.empty()) refuseKeptScreen();
         townIds = ids();
     }
     void TestBody() override {}
@@ -134,6 +136,13 @@ private:
         for (const auto& view : fw::openViews()) {
             if (!_townViews.contains(view.get())) _keptViews.push_back(view);
         }
+    }
+
+    /// A kept screen that does not open would leave every input to the town alone, which looks like a sound run.
+    [[noreturn]] void refuseKeptScreen() {
+        std::fprintf(stderr, "FUZZ_SCREEN: %s does not open with those numbers\n", _kept->name.c_str());
+        for (const std::string& report : takeReports()) std::fprintf(stderr, "  %s\n", report.c_str());
+        std::exit(2);
     }
 
     const fw::State* _town;
