@@ -1,5 +1,7 @@
 #include "screens/union/union_battle_main_view.h"
 
+#include <cstdint>
+
 #include "model/core/character_data_proxy.h"
 #include "model/core/main_state_events.h"
 #include "model/core/new_lang.h"
@@ -54,7 +56,7 @@ std::optional<Common::NewLang::Range> safeZone() {
     return Common::NewLang::getInstance().getRange(TEXT_FILE, key);
 }
 
-std::string percentUp(int value) {
+std::string percentUp(std::int64_t value) {
     return std::to_string(value) + "%↑";
 }
 
@@ -153,8 +155,10 @@ void UnionBattleMainView::onProtection(std::int64_t activeTime) {
 
 void UnionBattleMainView::showBuff(int clearOutNum) {
     child<pf::Label>("buffPanel/clearOutLb")->setText(std::to_string(clearOutNum));
-    child<pf::Label>("buffPanel/hpLb")->setText(percentUp(2 * clearOutNum));
-    child<pf::Label>("buffPanel/attackLb")->setText(percentUp(2 * clearOutNum));
+    // Twice a server's count, which may lie at the ends of int.
+    const std::int64_t twice = 2 * std::int64_t{clearOutNum};
+    child<pf::Label>("buffPanel/hpLb")->setText(percentUp(twice));
+    child<pf::Label>("buffPanel/attackLb")->setText(percentUp(twice));
     child<pf::Label>("buffPanel/defenceLb")->setText(percentUp(clearOutNum));
     child<pf::Label>("buffPanel/magicDefenceLb")->setText(percentUp(clearOutNum));
 }

@@ -113,6 +113,8 @@ TEST_F(UnionBattleMap, TheBuffFollowsTheClearedOutCount) {
     EXPECT_EQ(label("buffPanel/attackLb"), "6%↑");
     EXPECT_EQ(label("buffPanel/defenceLb"), "3%↑");
     EXPECT_EQ(label("buffPanel/magicDefenceLb"), "3%↑");
+    push<p30::sc_30103>("num: -2147483648");
+    EXPECT_EQ(label("buffPanel/hpLb"), "-4294967296%↑") << "twice a count at the end of int does not wrap";
 }
 
 // Without a king the league's zone is 0 to 256; the king guild's own is 2581 to 2850.
