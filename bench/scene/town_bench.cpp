@@ -1,6 +1,6 @@
 // A town with 50 players who walk within view: the CPU's share of a frame, before drawing and with batching; and one
 // of 200, where keeping the roles in depth order must not cost a move of every sibling per step; and a list of 40,000
-// that arrives at once.
+// that arrives at once, and the frames of such a town once everyone has arrived.
 #include <benchmark/benchmark.h>
 
 #include "framework/util/math.h"
@@ -48,14 +48,24 @@ void CrowdedTown(benchmark::State& state, bool draws, int players = 50) {
     state.counters["quads"] = stats.quads;
     state.counters["in_view"] = static_cast<double>(scene.roleManager.getUsersByArea(LEFT, RIGHT).size());
 }
+
+/// The town with no other player in it yet, where a crowd arrives.
+struct EmptyTown {
+    EmptyTown() {
+        screens().add(LOADING_VIEW, [](const LoadingArgs&) {});
+        scene.addBackground(test::SceneTest::TOWN, (LEFT + RIGHT) / 2.0);
+        game.step(1);
+    }
+
+    test::TestRuntime game;
+    const test::SceneDriver driver;
+    SceneManager& scene = SceneManager::getInstance();
+};
+
 /// A hostile list of 40,000 players: the frame that takes it, and the next.
 void CrowdArrives(benchmark::State& state) {
-    test::TestRuntime game;
-    screens().add(LOADING_VIEW, [](const LoadingArgs&) {});
-    const test::SceneDriver driver;
-    auto& scene = SceneManager::getInstance();
-    scene.addBackground(test::SceneTest::TOWN, (LEFT + RIGHT) / 2.0);
-    game.step(1);
+    EmptyTown town;
+    auto& [game, driver, scene] = town;
     std::vector<Id64> everyone;
     for (std::uint32_t i = 1; i <= 40000; ++i) everyone.push_back({1, i});
     const p11::sc_11002 list = test::SceneDriver::crowd(40000, LEFT, RIGHT);
@@ -70,10 +80,31 @@ void CrowdArrives(benchmark::State& state) {
     }
 }
 
+/// A hostile list of that many players, once the town has taken in all it takes: a frame drawn as the game's loop does.
+void CrowdStands(benchmark::State& state) {
+    EmptyTown town;
+    auto& [game, driver, scene] = town;
+    const auto players = static_cast<int>(state.range(0));
+    test::SceneDriver::addCrowd(players, LEFT, RIGHT);
+    // Arrivals come a few a frame; a frame more than that takes in whoever is still due.
+    for (std::size_t shown = 0;;) {
+        game.step(1);
+        const std::size_t now = scene.roleManager.userList().size();
+        if (now == shown) break;
+        shown = now;
+    }
+    for (auto _ : state) {
+        game.step();
+        pf::Engine::current().draw();
+    }
+    state.counters["shown"] = static_cast<double>(scene.roleManager.userList().size());
+}
+
 BENCHMARK_CAPTURE(CrowdedTown, BeforeDrawing, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedTown, WithBatching, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedTown, Of200BeforeDrawing, false, 200)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdArrives)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdStands)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gm
