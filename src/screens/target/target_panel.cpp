@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "framework/game/state.h"
 #include "framework/util/math.h"
 #include "model/core/util.h"
@@ -73,7 +75,8 @@ void TargetPanel::showConditions() {
 
     const auto& state = _args.curTargetStateInfo;
     const bool levelMet = !state || state->lvl_status != 0;
-    const int levelsLeft = target().finish_lvl - Util::getCharacterLevel();
+    // The player's level is the server's, which may lie at the ends of int.
+    const std::int64_t levelsLeft = std::int64_t{target().finish_lvl} - Util::getCharacterLevel();
     showCondition(LEVEL_ROW, target().finish_lvl > 0, levelMet,
                   levelMet ? "(已满足)" : fmt::format("(还需{}级)", levelsLeft));
     showCondition(TASK_ROW, target().finish_node > 0, !state || state->task_status != 0, "");

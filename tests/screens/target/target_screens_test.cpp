@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "framework/view.h"
 #include "model/core/guide_pauses.h"
 #include "model/pack/pack_routes.h"
@@ -19,6 +21,12 @@ struct TargetScreens : test::TownTest {
         step(0.1);
     }
 };
+
+TEST_F(TargetScreens, TheLevelsLeftCountFromAServersLevelAtTheEndOfInt) {
+    player().level = std::numeric_limits<int>::min();
+    announce("target_id: 2");
+    EXPECT_TRUE(showsText("主角达到14级(还需2147483662级)"));
+}
 
 TEST_F(TargetScreens, ANewTargetFliesToItsButtonWhichFollowsTheProgress) {
     player().level = 12;
