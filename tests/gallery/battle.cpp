@@ -108,7 +108,9 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "team") {
 }
 
 GALLERY(BATTLE_RESULT_VIEW_NAME) {
-    const auto reward = [](auto&, auto&) { return std::vector<practice::Goods>{{302001, 3}, {400001, 1}, {1, 5000}}; };
+    const auto reward = [](auto&, auto&) {
+        return std::vector<practice::Goods>{{302001, 3}, {400001, 1}, {1, 5000}, {4, 12850}};
+    };
     test::startBattle(*this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .onEnd = reward});
     awaitView(BATTLE_RESULT_VIEW_NAME, 60);
     closes = false;

@@ -20,6 +20,8 @@ namespace {
 
 constexpr pf::Color AMBER{235, 116, 0};
 constexpr char UNKNOWN_ITEM[] = "common_unknown.png";
+// Four digits fit the corner at full size; a longer count is drawn smaller rather than across the picture.
+constexpr double COUNT_WIDTH = 44;
 
 struct SelectionGroups : fw::Singleton<SelectionGroups> {
     std::map<std::string, std::weak_ptr<UIItemIcon>> lastSelected;
@@ -61,7 +63,12 @@ void UIItemIcon::showTip() {
 
 void UIItemIcon::setCount(std::int64_t count) {
     if (std::exchange(_count, count) == count) return;
-    if (!_countText) _countText = addText({{33, -35}, ORDER::COUNT, pf::anchor::BottomRight});
+    if (!_countText) {
+        _countText = addText({{33, -35}, ORDER::COUNT, pf::anchor::BottomRight});
+        _countText->setArea({COUNT_WIDTH, 0});
+        _countText->setAlignment(pf::HAlign::Right, pf::VAlign::Bottom);
+        _countText->setShrinksToFit(true);
+    }
     _countText->setText(std::to_string(count));
 }
 

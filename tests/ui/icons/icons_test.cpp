@@ -2,6 +2,7 @@
 #include "pilot/driver/hand.h"
 #include "platform/render/image.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 #include "protocol/p18.pb.h"
 #include "support/model/model_test.h"
 #include "tables/t_duplicate_exp_table.h"
@@ -60,6 +61,24 @@ TEST_F(IconsTest, AnItemIconFollowsItsTemplateAndKeepsItsOwnState) {
 
     icon->setItemId(-7);
     EXPECT_TRUE(shows(*icon, "common_unknown.png"));
+}
+
+// The count sits in the cell's lower right corner: four digits at full size, a longer count drawn smaller to fit.
+TEST_F(IconsTest, ALongCountShrinksIntoTheCorner) {
+    const auto countWidth = [](std::int64_t count) {
+        const auto icon = place<UIItemIcon>();
+        icon->setItemId(NECKLACE);
+        icon->setCount(count);
+        for (const auto& child : icon->children()) {
+            if (const auto* label = dynamic_cast<const pf::Label*>(child.get())) return label->textSize().width;
+        }
+        return -1.0;
+    };
+    const double four = countWidth(5000);
+    const double five = countWidth(12850);
+    EXPECT_GT(four, 30) << "four digits keep their size";
+    EXPECT_LE(five, 44);
+    EXPECT_GT(five, four * 0.8) << "still readable";
 }
 
 TEST_F(IconsTest, ATapOpensTheDescriptionOnlyWithATip) {
