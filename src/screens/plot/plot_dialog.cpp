@@ -114,6 +114,7 @@ void PlotDialog::showNextLine() {
 void PlotDialog::showSpeaker(const Line& line) {
     const bool isLeft = line.cfg_npc_dir == 0;
     Side& speaking = isLeft ? _left : _right;
+    // A change of side or of name enters afresh as a new speaker does, so the plate never keeps an old name.
     const bool goesOn = _previous && _previous->cfg_npc_id == line.cfg_npc_id && speaking.plate->isVisible() &&
                         _previous->cfg_npc_name == line.cfg_npc_name;
     if (!goesOn) enter(speaking, line);

@@ -18,7 +18,9 @@ struct Plot : test::TownTest {
                   "1\t1\t601001\t5\t1\t\"ruz\"\t\"你好，$Playername\"\t0\t0\t0\n"
                   "1\t2\t[[1,1],[2,2]]\t-1\t0\t\"$Playername\"\t\"这一句要一个字一个字地慢慢打出来\"\t1\t0\t0\n"
                   "2\t1\t601001\t5\t1\t\"ruz\"\t\"等了三秒\"\t0\t3\t2\n"
-                  "2\t2\t601001\t5\t0\t\"ruz\"\t\"换到左边\"\t0\t0\t0\n");
+                  "2\t2\t601001\t5\t0\t\"ruz\"\t\"换到左边\"\t0\t0\t0\n"
+                  "3\t1\t601001\t5\t1\t\"ruz\"\t\"第一句\"\t0\t0\t0\n"
+                  "3\t2\t601001\t5\t1\t\"lin\"\t\"第二句\"\t0\t0\t0\n");
     }
 
     void touch() { tap("plot_touch"); }
@@ -53,6 +55,17 @@ TEST_F(Plot, WaitsForItsDelayAndGoesOnByItself) {
     step(0.6);
     EXPECT_TRUE(showsText("换到左边"));
     EXPECT_TRUE(leftPortrait()->isVisible());
+}
+
+TEST_F(Plot, ANewNameUnderTheSameSpeakerReplacesThePlate) {
+    PLOT_DIALOG.open({.plotId = 3});
+    step(0.4);
+    EXPECT_TRUE(showsText("ruz"));
+    touch();
+    step(0.4);
+    EXPECT_TRUE(showsText("第二句"));
+    EXPECT_TRUE(showsText("lin"));
+    EXPECT_FALSE(showsText("ruz"));
 }
 
 TEST_F(Plot, APlayersNameIsLiteralAndIsCutBetweenCharacters) {
