@@ -21,7 +21,6 @@ void DropRowsView::showRows(const std::string& title, std::deque<DropRow> rows, 
     loadLayout("ui/new_activity_reward.json");
     child<pf::Label>("frame/title")->setText(title);
     onTap("frame/close", &DropRowsView::closeView);
-    onTap("dim", &DropRowsView::closeView);
     _pending = std::move(rows);
     if (_pending.empty()) return;
     _rowTimer = every(ROW_SECONDS, [this] {

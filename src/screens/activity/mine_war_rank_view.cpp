@@ -80,7 +80,6 @@ MineWarfareRankView::MineWarfareRankView(const MineWarfareRankArgs& args)
 
 void MineWarfareRankView::initialize() {
     loadLayout("ui/new_ninewarfare_rank_view.json");
-    onTap("dim", &MineWarfareRankView::closeView);
     onTap("frame/closeBtn", &MineWarfareRankView::closeView);
     _list = Common::RowList<MineRankRow>::addTo(
         *child("frame/listview"),

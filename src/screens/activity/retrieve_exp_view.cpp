@@ -35,7 +35,6 @@ void RetrieveExpView::initialize() {
     for (const auto* row : tables::all<tables::BackExpCost>()) _rates[row->type] = row->rate;
     loadLayout("ui/new_retrieve_exp.json");
     showVipLine();
-    onTap("dim", &RetrieveExpView::closeView);
     onTap("panel/close", &RetrieveExpView::closeView);
     onTap("panel/panel_promoteVip", [] { VIP_VIEW.open(); });
     for (int kind = WHITE; kind <= PUPLE; ++kind) {

@@ -9,6 +9,7 @@
 #include "model/core/main_state_events.h"
 #include "model/core/util.h"
 #include "model/core/world_status.h"
+#include "pilot/driver/hand.h"
 #include "platform/widgets/label.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p22.pb.h"
@@ -376,10 +377,16 @@ TEST_F(MineRanks, ALeaderKeepsHisFlagAndTheOthersNamesMoveOver) {
     EXPECT_LT(leader->findChild("awardDesc")->x(), leader->findChild("name")->x());
 }
 
-TEST_F(MineRanks, OpensEmptyWithoutAnAnswer) {
+TEST_F(MineRanks, OpensEmptyWithoutAnAnswerAndClosesByItsButtonOnly) {
     MINE_WARFARE_RANK_VIEW.open();
     step(1);
     EXPECT_EQ(view().rowCount(), 0);
+    pilot::tapAt({20, 20});
+    step(1);
+    EXPECT_TRUE(MINE_WARFARE_RANK_VIEW.find<Activity::MineWarfareRankView>()) << "a tap beside the frame";
+    tap("closeBtn");
+    step(1);
+    EXPECT_FALSE(MINE_WARFARE_RANK_VIEW.find<Activity::MineWarfareRankView>());
 }
 
 }  // namespace
