@@ -151,6 +151,7 @@ void OpenServiceView::fillTab(pf::Widget& tab, int index) {
     onTap(touch, [this, day = row.day] {
         if (_selectedDay != day) selectDay(day);
     });
+    // Only the first fill selects: a refill while scrolling must not take the player's own choice away.
     if (row.day == _defaultDay && !_selectedDay) selectDay(row.day);
 }
 
@@ -281,6 +282,7 @@ void OpenServiceView::updateOwnLine() {
     _ownLine->setText(text, 263, 20, LCColor::BROWN);
 }
 
+// Kept for a tab out of sight too, which then shows the fresh mark when it scrolls back.
 void OpenServiceView::onNoticeView(const DayNotice& notice) {
     _notices[notice.day] = notice.notice;
     _tabs->refresh();

@@ -107,5 +107,22 @@ TEST_F(Contest, ShowsTheTopTwelveAndTheClaimOfTheOwnPlace) {
     EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
 }
 
+TEST_F(Contest, OnlyTheLastTappedDaysListsShowWhenAnswersComeLate) {
+    push<p39::sc_39100>("show_flag: 1 day: 4");
+    open();
+    tap("战力之王");
+    tap("宝石名家");
+    push<p39::sc_39102>(R"(day: 3 time: 5 rank { id { high: 0 low: 7 } name: "丙" para1: 9 })");
+    push<p39::sc_39102>(R"(day: 5 time: 5 rank { id { high: 0 low: 8 } name: "丁" para1: 9 })");
+    step(1);
+    EXPECT_EQ(view().selectedDay(), 5) << "refilling the tabs keeps the player's choice";
+    EXPECT_FALSE(showsText("丙"));
+    EXPECT_TRUE(showsText("丁"));
+    tap("战力之王");
+    step(1);
+    EXPECT_TRUE(showsText("丙"));
+    EXPECT_FALSE(showsText("丁"));
+}
+
 }  // namespace
 }  // namespace gm
