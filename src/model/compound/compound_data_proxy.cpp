@@ -53,6 +53,8 @@ StoneJudgement DataProxy::judgeStoneComp(int templateId, int count) const {
 }
 
 bool DataProxy::canLvlUp(int templateId) const {
+    // The plan's carries floor the bag's worth in level-1 stones, so it is found exactly when that worth covers
+    // the need; at the highest level the need is 0 and any stone of the kind will do.
     const StoneVo stone(templateId);
     const auto levels = stockFor(stone);
     const bool holdsAny = std::ranges::any_of(levels, [](const LevelStock& level) { return level.held > 0; });

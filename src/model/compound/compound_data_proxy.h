@@ -30,7 +30,8 @@ public:
     /// Whether `count` stones make one of the next level.
     StoneJudgement judgeStoneComp(int templateId, int count) const;
     bool canLvlUp(int templateId) const;
-    /// What raising an inlaid stone takes, by rising level; nothing when the bag does not suffice.
+    /// What raising an inlaid stone takes, by rising level; nothing when the bag does not suffice. The slot stays
+    /// with the caller's request, since the cost does not depend on it.
     std::optional<std::vector<StoneCost>> getUpLvlCost(int templateId) const;
 
 private:

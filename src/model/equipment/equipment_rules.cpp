@@ -179,6 +179,7 @@ SuitCount EquipmentDataProxy::getSuitActivated(std::optional<Id64> wearer, int t
     auto suit = checkSuitsInfo(templateId, quality);
     if (!suit || !wearer) return {suit, count};
     for (const auto& [id, item] : isOthersHero ? _othersEquipping : _equipping) {
+        // Pieces match by whole id: a search of the list's text would find 1001 inside 11001.
         if (item->owner == *wearer && fw::contains(suit->suitList, item->templateId)) ++count;
     }
     for (auto& bonus : suit->suitInfo) bonus.activated = bonus.suitNum <= count;

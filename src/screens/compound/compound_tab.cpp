@@ -123,4 +123,13 @@ void Tab::removeSuccessFlash() {
     _flash.reset();
 }
 
+void showEmptyTip(pf::Widget& view, bool shown) {
+    view.child<pf::Widget>("View/LabelTips")->setVisible(shown);
+    Util::setShown(view.child<pf::Widget>("View/ButtonGo"), shown);
+    // Cleared panels are hidden as well: the tip and its button stand where they would be.
+    for (const char* name :
+         {"View/StoneInfo1", "View/StoneInfo2", "View/ImageArrow", "View/Label_needCount", "View/PosNumSelect"})
+        view.child<pf::Widget>(name)->setVisible(!shown);
+}
+
 }  // namespace gm::Compound

@@ -74,4 +74,7 @@ std::shared_ptr<Util::UINumSelect> addCountPicker(pf::Widget& anchor);
 /// Offers up to `count`, all of them at first; 0 locks the picker at 0.
 void offerCount(Util::UINumSelect& picker, int count);
 
+/// The gem and totem tabs' empty tip and its go button, which take touches only while shown.
+void showEmptyTip(pf::Widget& view, bool shown);
+
 }  // namespace gm::Compound

@@ -76,12 +76,7 @@ void TabViewI::setEmptyTip() {
         _ratio->setText(" ");
         offerCount(*_picker, 0);
     }
-    for (const char* name : {"View/LabelTips", "View/ButtonGo"}) _view->child<pf::Widget>(name)->setVisible(_empty);
-    _view->child<pf::Widget>("View/ButtonGo")->setTouchEnabled(_empty);
-    // Cleared panels are hidden as well: the tip and its button stand where they would be.
-    for (const char* name :
-         {"View/StoneInfo1", "View/StoneInfo2", "View/ImageArrow", "View/Label_needCount", "View/PosNumSelect"})
-        _view->child<pf::Widget>(name)->setVisible(!_empty);
+    showEmptyTip(*_view, _empty);
 }
 
 void TabViewI::refreshView(int selectIdx) {

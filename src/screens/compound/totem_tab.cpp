@@ -116,11 +116,7 @@ void TabViewIII::buildList() {
 }
 
 void TabViewIII::toggleEmptyTip(bool visible) {
-    _view->child<pf::Widget>("View/LabelTips")->setVisible(visible);
-    Util::setShown(_view->child<pf::Widget>("View/ButtonGo"), visible);
-    for (const char* name :
-         {"View/StoneInfo1", "View/StoneInfo2", "View/ImageArrow", "View/Label_needCount", "View/PosNumSelect"})
-        _view->child<pf::Widget>(name)->setVisible(!visible);
+    showEmptyTip(*_view, visible);
 }
 
 void TabViewIII::select(const TotemMaterialItem& chosen) {

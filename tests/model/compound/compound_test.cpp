@@ -42,6 +42,17 @@ TEST_F(Compounding, SpendsTheLowestStonesFirst) {
     EXPECT_FALSE(compound.canLvlUp(0));
 }
 
+TEST_F(Compounding, TheHighestLevelCostsNothingButNeedsAStoneOfItsKind) {
+    constexpr int TOP = gem(10);
+    pushItems({{1, OTHER_GEM, 5}});
+    EXPECT_FALSE(compound.canLvlUp(TOP));
+    EXPECT_THAT(compound.getUpLvlCost(TOP), Optional(ElementsAre(StoneCost{0, 0})));
+    pushItems({{2, gem(3), 1}});
+    EXPECT_TRUE(compound.canLvlUp(TOP));
+    pushItems({{3, gem(1), 2}});
+    EXPECT_THAT(compound.getUpLvlCost(TOP), Optional(ElementsAre(StoneCost{gem(1), 0})));
+}
+
 TEST_F(Compounding, ListsEachGemOnce) {
     compound.setSelectIdx(1);
     EXPECT_EQ(compound.selectIdx().get(), 0);

@@ -20,6 +20,7 @@ constexpr int ADVANCE_FRAGMENTS = 6015;
 constexpr int ATTACK_GEM_1 = 400001;
 constexpr int ATTACK_GEM_10 = 400010;
 constexpr int FIRE_ELEMENT_1 = 500001;
+constexpr int TOP_ELEMENT = 500005;
 
 struct CompoundScreen : test::BagScreens {
     void open(int tab, const std::vector<Stack>& stacks = {}) {
@@ -166,6 +167,20 @@ TEST_F(CompoundScreen, TotemTabJudgesEachStackByItself) {
     tap("4");  // the second stack's count
     tap("BtnI");
     EXPECT_THAT(sentTexts<p14::cs_14060>(), ElementsAre("tar_item_id: 500002 cnt: 1"));
+}
+
+TEST_F(CompoundScreen, TotemTabRefusesAnEmptyBagAndTheTopLevel) {
+    openSystems({COMPOUND, TOTEM});
+    open(3);
+    tap("BtnI");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("请选择需合成的材料！"));
+    COMPOUND_VIEW.close();
+
+    open(3, {{1, TOP_ELEMENT, 6}});
+    EXPECT_THAT(texts(), AllOf(Contains("已达最高等级"), Not(Contains(HasSubstr("合1")))));
+    tap("BtnI");
+    EXPECT_THAT(shown.takeToasts(), ElementsAre("已达最高等级"));
+    EXPECT_THAT(sentTexts<p14::cs_14060>(), IsEmpty());
 }
 
 }  // namespace
