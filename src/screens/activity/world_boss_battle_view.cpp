@@ -66,6 +66,7 @@ WorldBossBattleView::~WorldBossBattleView() = default;
 
 void WorldBossBattleView::initialize() {
     loadLayout("ui/new_world_boss_battle_view.json");
+    _walk.emplace(*child<pf::Widget>("panelFindPath/autoBtn"), *child<pf::Widget>("panelFindPath/cancleBtn"), false);
     child("panelReportInfo/bg/reportListView/reportItem")->setVisible(false);
     child("chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
     wireButtons();
@@ -81,7 +82,7 @@ void WorldBossBattleView::initialize() {
 }
 
 void WorldBossBattleView::finalize() {
-    _reviveTimer.invalidate();
+    _revive.end();
     _inspireTimer.invalidate();
     _reportTimer.invalidate();
     _bar.reset();  // its panel stays above the boss until the next map replaces the role layer
@@ -184,7 +185,7 @@ void WorldBossBattleView::onInspireInfo() {
 
 void WorldBossBattleView::reviveShow() {
     if (boss().playerState != WorldBossVo::DEAD) return setPlayerCanMove();
-    if (!_reviveTimer.isRunning()) _reviveTimer = every(1, [this] { countDown(); });
+    if (!_revive.isRunning()) _revive.start([this] { countDown(); });
     scene().setMapCanMove(false);
     child("panelReviveInfo")->setVisible(true);
     Util::setShown(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), true);
@@ -195,26 +196,23 @@ void WorldBossBattleView::reviveShow() {
 
 void WorldBossBattleView::countDown() {
     const std::int64_t left = boss().cdTime - Util::getServerTime();
-    scene().setMapCanMove(false);
     if (left < RESULT_CLOSE_SECONDS) WORLD_BOSS_BATTLE_RESULT_VIEW.close();
     if (left < 0) return setPlayerCanMove();
     child<pf::Label>("panelReviveInfo/box/leftTimeLb")->setText(TimeText::formatMMSS(left));
 }
 
 void WorldBossBattleView::setPlayerCanMove() {
-    _reviveTimer.invalidate();
+    _revive.end();
     boss().playerState = WorldBossVo::NORMAL;
-    scene().setMapCanMove(true);
     child("panelReviveInfo")->setVisible(false);
     Util::setShown(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), false);
     Util::setShown(*child<pf::Widget>("panelReviveInfo/backbg"), false);
-    if (_autoSearch && scene().aotuFightMonster()) showSearching(true);
+    if (_walk->isOn() && BossMapAutoWalk::walk()) _walk->switchOn();
 }
 
 void WorldBossBattleView::onRoleMove() {
     if (boss().playerState == WorldBossVo::DEAD) return prompts().toast(bossText(22));
-    showSearching(false);
-    _autoSearch = false;
+    _walk->switchOff();
 }
 
 void WorldBossBattleView::onInfoResult() {
@@ -231,25 +229,15 @@ void WorldBossBattleView::changeMap(int mapId) {
     if (mapId != MAP_ID::WORLDBOSS) closeView();
 }
 
-void WorldBossBattleView::showSearching(bool searching) {
-    Util::setShown(*child<pf::Widget>("panelFindPath/autoBtn"), !searching);
-    Util::setShown(*child<pf::Widget>("panelFindPath/cancleBtn"), searching);
-}
-
 void WorldBossBattleView::autoSearch() {
-    if (boss().playerState == WorldBossVo::DEAD) {
-        _autoSearch = true;
-        return showSearching(true);
-    }
-    if (!scene().aotuFightMonster()) return prompts().toast(bossText(20));
-    _autoSearch = true;
-    showSearching(true);
+    // While dead it only switches on: the walk starts on revival.
+    if (boss().playerState == WorldBossVo::DEAD) return _walk->switchOn();
+    if (!BossMapAutoWalk::walk()) return prompts().toast(bossText(20));
+    _walk->switchOn();
 }
 
 void WorldBossBattleView::stopSearch() {
-    showSearching(false);
-    _autoSearch = false;
-    scene().stopAotuFight();
+    _walk->cancel();
 }
 
 void WorldBossBattleView::revive() {

@@ -6,6 +6,7 @@
 
 #include "framework/timer/timer.h"
 #include "framework/view.h"
+#include "scene/boss_map_walk.h"
 
 namespace p22 {
 class sc_22005;
@@ -49,16 +50,15 @@ private:
 
     void autoSearch();
     void stopSearch();
-    void showSearching(bool searching);
     void revive();
     void inspire();
     void setOthersVisible(bool visible);
 
-    bool _autoSearch = false;
+    std::optional<BossMapAutoWalk> _walk;
     std::optional<bool> _reportShown;
     double _reportX = 0;
     std::unique_ptr<BossBar> _bar;
-    fw::Timer _reviveTimer;
+    BossMapReviveLock _revive;
     fw::Timer _inspireTimer;
     fw::Timer _reportTimer;
 };

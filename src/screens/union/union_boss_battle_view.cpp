@@ -86,7 +86,7 @@ void UnionBossBattleView::initialize() {
     loadLayout("ui/new_unionbossbattleview.json");
     for (const char* sheet : SHEETS) pf::Engine::current().pictures().loadSheet(sheet);
     fw::getDataProxy<Character::CharacterDataProxy>().actState = Character::STATE_TYPE::UNION_BOSS;
-    _isAutoFightMonster = false;
+    _walk.emplace(*child<pf::Widget>("panelFindPath/autoBtn"), *child<pf::Widget>("panelFindPath/cancleBtn"), true);
     boss().killMaxNum = KILL_TARGET;
     boss().isReviveState = false;
     rememberPlaces();
@@ -142,7 +142,7 @@ void UnionBossBattleView::finalize() {
     boss().EXTETND_BTN_STATE = UnionBossVo::EXTENDED;
     scene().setMapCanMove(true);
     removeFindPathPic();
-    _cdTimer2.invalidate();
+    _revive.end();
     fw::getDataProxy<Character::CharacterDataProxy>().actState = Character::STATE_TYPE::NONE;
     unionProxy().net().send30306();
 }
@@ -195,32 +195,26 @@ void UnionBossBattleView::onTouchAuto() {
 
 void UnionBossBattleView::onTouchCancel() {
     if (boss().isReviveState) return toastBossText(BOSS_TEXT::WAITING);
-    removeFindPathPic();
-    scene().stopAotuFight();
+    _walk->cancel();
 }
 
 void UnionBossBattleView::autoFindPath() {
     if (boss().isReviveState) return toastBossText(BOSS_TEXT::WAITING);
-    Util::setShown(*child<pf::Widget>("panelFindPath/autoBtn"), false);
-    Util::setShown(*child<pf::Widget>("panelFindPath/cancleBtn"), true);
-    _isAutoFightMonster = true;
-    if (const auto& player = scene().roleManager.player()) player->setShowMoveTip(true);
-    scene().aotuFightMonster();
+    // On even when no monster is free: the next monster list walks again.
+    _walk->switchOn();
+    BossMapAutoWalk::walk();
 }
 
 void UnionBossBattleView::autoFindPathAgain() {
-    if (_isAutoFightMonster && !getState()->battleState()) autoFindPath();
+    if (isAutoFightMonster() && !getState()->battleState()) autoFindPath();
 }
 
 void UnionBossBattleView::removeFindPathPic() {
-    Util::setShown(*child<pf::Widget>("panelFindPath/autoBtn"), true);
-    Util::setShown(*child<pf::Widget>("panelFindPath/cancleBtn"), false);
-    _isAutoFightMonster = false;
-    if (const auto& player = scene().roleManager.player()) player->setShowMoveTip(false);
+    if (_walk) _walk->switchOff();
 }
 
 void UnionBossBattleView::showLoseTip(int battleResult) {
-    if (battleResult == UnionBossVo::WON && _isAutoFightMonster) return afterBattle([this] { autoFindPath(); });
+    if (battleResult == UnionBossVo::WON && isAutoFightMonster()) return afterBattle([this] { autoFindPath(); });
     if (battleResult != UnionBossVo::LOST) return;
     const std::int64_t cd = boss().activeTime - Util::getServerTime();
     if (cd > 0) startReviveCountDown(cd);
@@ -232,18 +226,16 @@ void UnionBossBattleView::startReviveCountDown(std::int64_t seconds) {
     time->setText(std::to_string(seconds));
     time->setVisible(true);
     child("panelInfo/cdTip1")->setVisible(true);
-    _cdTimer2 = every(
-        1,
+    _revive.start(
         [this, seconds, ticks = std::int64_t{0}]() mutable {
             ++ticks;
-            scene().setMapCanMove(false);
             child<pf::Label>("panelInfo/cdTime1")->setText(std::to_string(seconds - ticks));
             if (ticks < seconds) return;
             child("panelInfo/cdTime1")->setVisible(false);
             child("panelInfo/cdTip1")->setVisible(false);
             boss().isReviveState = false;
-            scene().setMapCanMove(true);
-            if (_isAutoFightMonster) autoFindPath();
+            _revive.end();
+            if (isAutoFightMonster()) autoFindPath();
         },
         static_cast<int>(seconds));
 }

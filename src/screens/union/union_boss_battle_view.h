@@ -8,6 +8,7 @@
 #include "framework/timer/timer.h"
 #include "framework/view.h"
 #include "model/union/union_activity_records.h"
+#include "scene/boss_map_walk.h"
 
 namespace gm::Role {
 class RoleMonster;
@@ -23,7 +24,7 @@ public:
     UnionBossBattleView();
     void initialize() override;
 
-    bool isAutoFightMonster() const { return _isAutoFightMonster; }
+    bool isAutoFightMonster() const { return _walk && _walk->isOn(); }
     int currShowMonsterID() const { return _currShowMonsterID; }
 
 protected:
@@ -66,7 +67,7 @@ private:
     void showFoldArrows();
     double foldedX() const;
 
-    bool _isAutoFightMonster = false;
+    std::optional<BossMapAutoWalk> _walk;
     int _currStage = -1;
     std::optional<int> _passNpc;  ///< the monster id of the way on, while it stands on the map
     int _currShowMonsterID = 0;
@@ -77,7 +78,7 @@ private:
     pf::Vec2 _autoPlace;
     pf::Vec2 _cancelPlace;
     pf::Vec2 _bossPanelPlace;
-    fw::Timer _cdTimer2;
+    BossMapReviveLock _revive;
 };
 
 }  // namespace gm::Union
