@@ -34,7 +34,6 @@ void ActivityInfoView::openPrayer() {
 
 void ActivityInfoView::initialize() {
     loadLayout("ui/new_activity_info_view.json");
-    onTap("dim", &ActivityInfoView::closeView);
     onTap("frame/close", &ActivityInfoView::closeView);
     const auto* row = _systemId ? tables::find(&tables::DailyActivity::systemId, *_systemId) : nullptr;
     child<pf::Label>("frame/title")->setText(_systemId ? (row ? row->name : "") : PRAYER_TITLE);
