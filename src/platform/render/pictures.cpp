@@ -10,6 +10,7 @@
 #include "platform/base/free_memory.h"
 #include "platform/io/file_system.h"
 #include "platform/io/first_sound.h"
+#include "platform/render/image.h"
 #include "platform/render/pictures_ahead.h"
 #include "platform/render/sheet_file.h"
 #include "platform/render/texture.h"
@@ -27,6 +28,15 @@ double shareOfPage(const Texture& texture) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture> Pictures::readTexture(const std::string& name) {
+    // A picture of the writable folder is decoded whole once: one cut after its header would otherwise be found
+    // broken only at its first draw, and drawn blank, while the pack's copy stood unused.
+    return loadFirstSound(_files, name, [&](const std::string& path) {
+        if (path.starts_with(_files.writablePath())) (void)decodeImage(readWhole(path));
+        return Texture::fromFile(name, path, _ahead.get());
+    });
+}
 
 Pictures::Pictures(const FileSystem& files) : _files(files) {}
 
@@ -49,11 +59,7 @@ FramePtr Pictures::find(std::string_view name) {
     }
     if (!_files.exists(name)) return nullptr;
     std::shared_ptr<Texture> texture;
-    const bool loaded = guarded(name, [&] {
-        texture = loadFirstSound(_files, name, [&](const std::string& path) {
-            return Texture::fromFile(std::string(name), path, _ahead.get());
-        });
-    });
+    const bool loaded = guarded(name, [&] { texture = readTexture(std::string(name)); });
     if (!loaded) return nullptr;
     keepTrackOfLooseFile(texture);
     return addTexture(std::string(name), texture);
@@ -123,9 +129,7 @@ void Pictures::readSheet(const std::string& file) {
         const std::string textureFile = file.substr(0, file.rfind('/') + 1) + source.textureFileName;
         auto texture = _sheets.contains(file) ? _sheets[file].texture.lock() : nullptr;
         if (!texture) {
-            texture = loadFirstSound(_files, textureFile, [&](const std::string& path) {
-                return Texture::fromFile(textureFile, path, _ahead.get());
-            });
+            texture = readTexture(textureFile);
         }
         const auto outside = frameOutside(source, texture->size());
         if (!outside) return addSheet(file, source, texture);

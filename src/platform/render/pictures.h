@@ -75,6 +75,8 @@ private:
         bool complete = true;
     };
 
+    /// The texture of that file, from the first search path whose copy loads.
+    std::shared_ptr<Texture> readTexture(const std::string& name);
     std::optional<std::string> indexedSheetOf(std::string_view frameName);
     void readSheet(const std::string& file);
     void addSheet(const std::string& file, const SheetFile& source, const std::shared_ptr<Texture>& texture);

@@ -6,7 +6,9 @@
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
 #include "platform/layout/layout.h"
+#include "platform/render/image.h"
 #include "platform/render/pictures.h"
+#include "platform/render/texture.h"
 #include "platform/skeleton/skeletons.h"
 #include "support/runtime_test.h"
 #include "tables/lookup.h"
@@ -72,6 +74,17 @@ TEST_F(DamagedFiles, ASheetOrTextureWhoseFramesLieOutsideItIsSetAside) {
                    [] { return showsPicture("loading_2.png"); });
     expectReport("set aside the damaged ui/loading2.png");
     EXPECT_FALSE(runtime().files().readWritten("ui/loading2.png"));
+}
+
+// A picture whose body is cut, though its header and its end stand, reads its size but would be drawn blank: the
+// pack's whole copy serves instead.
+TEST_F(DamagedFiles, APictureWhoseBodyIsCutIsSetAside) {
+    const std::string whole = *pf::readFile(pf::packFolder() + "/res/map_1.png");
+    const pf::Size size = pf::measureImage(whole);
+    expectSetAside("map_1.png", whole.substr(0, whole.size() / 2) + whole.substr(whole.size() - 12), [&] {
+        const pf::FramePtr frame = pf::Engine::current().pictures().get("map_1.png");
+        return frame && frame->texture->size() == size && frame->texture->filePath().starts_with(pf::packFolder());
+    });
 }
 
 TEST_F(DamagedFiles, ASoundThatIsNeitherMp3NorWavIsSetAside) {
