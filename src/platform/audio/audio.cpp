@@ -22,6 +22,13 @@ bool looksLikeSound(std::string_view bytes) {
            (bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE");
 }
 
+/// The bytes of the sound file at a full path; throws when they are plainly no sound.
+std::string soundAt(const std::string& path) {
+    std::string bytes = readWhole(path);
+    if (!looksLikeSound(bytes)) throw Error("it is neither MP3 nor WAV");
+    return bytes;
+}
+
 double toVolume(double value) {
     return value > 0 ? std::min(value, 1.0) : 0;
 }
@@ -35,10 +42,14 @@ Audio::Audio(Engine& engine) : _engine(engine), _mixer(engine.window() ? Mixer::
 Audio::~Audio() = default;
 
 std::string Audio::checkedSound(std::string_view file) const {
-    return loadFirstSound(_engine.files(), file, [](const std::string& path) {
-        std::string bytes = readWhole(path);
-        if (!looksLikeSound(bytes)) throw Error("it is neither MP3 nor WAV");
-        return bytes;
+    return loadFirstSound(_engine.files(), file, soundAt);
+}
+
+void Audio::playDecoded(std::string_view file, const std::function<void(const SoundReader&)>& play) const {
+    // A copy of the writable folder that the mixer cannot decode is set aside like one that is plainly no sound.
+    loadFirstSound(_engine.files(), file, [&](const std::string& path) {
+        play([&path] { return soundAt(path); });
+        return true;
     });
 }
 
@@ -46,8 +57,11 @@ void Audio::playMusic(std::string_view file, bool loop) {
     std::string name(file);
     stopMusic();
     guarded("music " + name, [&] {
-        std::string bytes = checkedSound(name);
-        if (_mixer) _mixer->playMusic(std::move(bytes), loop);
+        if (_mixer) {
+            playDecoded(name, [&](const SoundReader& read) { _mixer->playMusic(read(), loop); });
+        } else {
+            checkedSound(name);
+        }
         _musicFile = std::move(name);
         _musicLoops = loop;
         ++_musicStarts;
@@ -80,8 +94,7 @@ std::optional<SoundId> Audio::playEffect(std::string_view file) {
     const int id = ++_lastSoundId;
     const bool played = guarded("sound " + name, [&] {
         if (_mixer && !_inBackground) {
-            _mixer->playEffect(
-                name, [&] { return checkedSound(name); }, id);
+            playDecoded(name, [&](const SoundReader& read) { _mixer->playEffect(name, read, id); });
         } else {
             checkedSound(name);
         }

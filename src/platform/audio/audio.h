@@ -1,6 +1,7 @@
 // Background music and sound effects.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -62,7 +63,11 @@ public:
     void onForeground() override;
 
 private:
+    using SoundReader = std::function<std::string()>;
+
     std::string checkedSound(std::string_view file) const;
+    /// Hands `play`, which makes the mixer decode it, the reader of the first copy of that sound that decodes.
+    void playDecoded(std::string_view file, const std::function<void(const SoundReader&)>& play) const;
     void applyPause();
 
     Engine& _engine;

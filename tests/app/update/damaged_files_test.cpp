@@ -10,6 +10,7 @@
 #include "platform/render/pictures.h"
 #include "platform/render/texture.h"
 #include "platform/skeleton/skeletons.h"
+#include "support/gallery.h"
 #include "support/runtime_test.h"
 #include "tables/lookup.h"
 #include "tables/t_partner_lv_table.h"
@@ -18,6 +19,8 @@ namespace test {
 namespace {
 
 struct DamagedFiles : RuntimeTest {
+    using RuntimeTest::RuntimeTest;
+
     /// Puts a damaged copy of a pack's file into the writable folder, loads it, and tells whether it was set aside.
     template <class Load>
     void expectSetAside(const std::string& name, const std::string& damage, Load load) {
@@ -90,6 +93,22 @@ TEST_F(DamagedFiles, APictureWhoseBodyIsCutIsSetAside) {
 TEST_F(DamagedFiles, ASoundThatIsNeitherMp3NorWavIsSetAside) {
     expectSetAside("audio/effect/click.mp3", "no sound at all", [] {
         return pf::Engine::current().service<pf::Audio>().playEffect("audio/effect/click.mp3").has_value();
+    });
+}
+
+struct DamagedSounds : GalleryWindow, DamagedFiles {
+    DamagedSounds() : DamagedFiles({.window = &window}) {}
+};
+
+// With a sound device, a sound that looks like MP3 but that the mixer cannot decode is set aside too.
+TEST_F(DamagedSounds, ASoundThatTheMixerCannotDecodeIsSetAside) {
+    const std::string noise = "ID3" + std::string(500, 'x');
+    auto& audio = pf::Engine::current().service<pf::Audio>();
+    expectSetAside("audio/effect/click.mp3", noise,
+                   [&] { return audio.playEffect("audio/effect/click.mp3").has_value(); });
+    expectSetAside("audio/music/main.mp3", noise, [&] {
+        audio.playMusic("audio/music/main.mp3");
+        return audio.isMusicPlaying();
     });
 }
 
