@@ -23,6 +23,24 @@ constexpr double SCATTERED_PAGE = 0.25;
 /// How much of a page the pictures placed afresh may be counted on to fill.
 constexpr double FULL_PAGE = 0.75;
 
+constexpr char SHEET_INDEX[] = "sheet_index.txt";
+
+/// The text of an index of sheets, whose every line names a frame and the sheet that holds it, with a tab between;
+/// throws when a line is not of that form, as in an index cut short. A pack without sheets has an empty one.
+std::string checkedSheetIndex(std::string text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        const size_t tab = line.find('\t');
+        if (tab == 0 || tab == line.npos || line.find('\t', tab + 1) != line.npos || !line.ends_with(".plist")) {
+            throw Error("line " + std::string(line) + " names no frame and sheet");
+        }
+        start = end + 1;
+    }
+    return text;
+}
+
 double shareOfPage(const Texture& texture) {
     return texture.size().width * texture.size().height / (static_cast<double>(AtlasPage::SIDE) * AtlasPage::SIDE);
 }
@@ -89,8 +107,19 @@ FramePtr Pictures::addTexture(const std::string& name, const std::shared_ptr<Tex
     return _frames[name] = std::make_shared<SpriteFrame>(SpriteFrame{texture, {0, 1, 1, -1}, texture->size()});
 }
 
+std::string Pictures::readSheetIndex() {
+    if (!_files.exists(SHEET_INDEX)) return "";
+    std::string index;
+    const bool whole = guarded(SHEET_INDEX, [&] {
+        index = loadFirstSound(_files, SHEET_INDEX,
+                               [](const std::string& path) { return checkedSheetIndex(readWhole(path)); });
+    });
+    // An index refused with no other copy still serves the lines it holds.
+    return whole ? index : _files.read(SHEET_INDEX).value_or("");
+}
+
 std::optional<std::string> Pictures::indexedSheetOf(std::string_view frameName) {
-    if (!_index) _index = "\n" + _files.read("sheet_index.txt").value_or("") + "\n";
+    if (!_index) _index = "\n" + readSheetIndex() + "\n";
     const std::string key = "\n" + std::string(frameName) + "\t";
     const size_t line = _index->find(key);
     if (line == std::string::npos) return std::nullopt;

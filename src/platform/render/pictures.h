@@ -77,6 +77,8 @@ private:
 
     /// The texture of that file, from the first search path whose copy loads.
     std::shared_ptr<Texture> readTexture(const std::string& name);
+    /// The index of sheets, from the first search path whose copy is whole.
+    std::string readSheetIndex();
     std::optional<std::string> indexedSheetOf(std::string_view frameName);
     void readSheet(const std::string& file);
     void addSheet(const std::string& file, const SheetFile& source, const std::shared_ptr<Texture>& texture);

@@ -90,6 +90,14 @@ TEST_F(DamagedFiles, APictureWhoseBodyIsCutIsSetAside) {
     });
 }
 
+// An index cut within its last line would send that line's frame to a sheet of no such name.
+TEST_F(DamagedFiles, ASheetIndexCutShortIsSetAside) {
+    const std::string whole = *pf::readFile(pf::packFolder() + "/res/sheet_index.txt");
+    const size_t lastLine = whole.rfind('\n', whole.size() - 2) + 1;
+    const std::string lastFrame = whole.substr(lastLine, whole.find('\t', lastLine) - lastLine);
+    expectSetAside("sheet_index.txt", whole.substr(0, whole.rfind('\t') + 3), [&] { return showsPicture(lastFrame); });
+}
+
 TEST_F(DamagedFiles, ASoundThatIsNeitherMp3NorWavIsSetAside) {
     expectSetAside("audio/effect/click.mp3", "no sound at all", [] {
         return pf::Engine::current().service<pf::Audio>().playEffect("audio/effect/click.mp3").has_value();
