@@ -153,6 +153,7 @@ void HeroRoadStoryView::onBattleState(BattleState state) {
 void HeroRoadStoryView::goOnUnasked() {
     const bool isGeneral = _proxy.checkCurrDupType() == HeroRoadDataProxy::DIFFCULTY_TYPE::GENERAL;
     if (!teamLinks().isLeader() || !isGeneral || _proxy.aotuFight() != 1 || !checkEnoughMembers()) return;
+    // The overlay's own timer: once it has closed (the player left the walk), the team is not moved on.
     after(1, [this] { _command.send43016(MOVE_TYPE::THROUGH_DOOR); });
 }
 

@@ -58,6 +58,7 @@ void ExtractBoxView::finalize() {
     guidePauses().enableAll(true);
 }
 
+// More awards than the panel holds at the full pitch close up, so that the row stays on the screen.
 double ExtractBoxView::pitch() const {
     const double count = static_cast<double>(std::max<size_t>(_args.awards.size(), 1));
     return std::min(CELL + GAP, (_panel->width() - 2 * PANEL_MARGIN - CELL) / std::max(count - 1, 1.0));
