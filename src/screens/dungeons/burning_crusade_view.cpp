@@ -135,6 +135,7 @@ void BurningCrusadeView::turnPage(int direction) {
     _list->scrollToOffset({(target - 1) * _list->width(), 0}, PAGE_SECONDS);
 }
 
+// Read at every scroll event, not every twentieth, so that the arrows and the copy never lag behind the list.
 void BurningCrusadeView::scrollCallback() {
     const double percent = _list->scrollPercent();
     _copyType = copyOnScreen();
