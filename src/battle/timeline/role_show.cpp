@@ -49,7 +49,7 @@ private:
     void tryFreeResource() {
         if (_handle->isPlaying() && _freeCount++ < MAX_PUT_OFF) return;
         _heroUnit->finalize();
-        _layer->removeFromParent();
+        _layer->removeFromParent();  // so that a panel that outlives the showcase keeps no layer of it
         endScope();
     }
 
