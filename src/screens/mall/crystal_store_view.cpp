@@ -162,7 +162,8 @@ void CrystalStoreView::showNumberPicker(int maxCount, const tables::MallItems& r
 }
 
 void CrystalStoreView::onPickedNumber(int count, const tables::MallItems& row) {
-    // The picker showed what the player's purse allowed; it may have shrunk since.
+    // The purse may have shrunk since the picker opened. It is the row's own currency at the price asked, not both
+    // crystals together: that sum would refuse a gold row for want of crystals and let a short recharged row through.
     const auto discount = discountFor(row);
     const double price = row.current_price * (discount ? discount->factor : 1);
     if (static_cast<double>(purseFor(row.currency_type)) < price) {

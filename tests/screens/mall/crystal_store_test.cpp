@@ -91,6 +91,19 @@ TEST_F(CrystalStore, TooFewCrystalsOfferARechargeAndSendNothing) {
     EXPECT_THAT(sent<p14::cs_14041>(), IsEmpty());
 }
 
+// Bound crystals do not pay a recharged price, even though both together would cover it.
+TEST_F(CrystalStore, TheConfirmChecksThePurseOfTheRowsOwnCurrencyAgain) {
+    open("lev: 1 diamond: 300");
+    tap("item_2/canBuyPanel/button_get");
+    step(0.5);
+    Util::getCharacterVO().rechargingDiamond = 50;
+    Util::getCharacterVO().boundDiamond = 500;
+    tap("btn_ok");
+    step(0.5);
+    EXPECT_EQ(shown.boxText(), "水晶不足，是否前往充值？");
+    EXPECT_THAT(sent<p14::cs_14041>(), IsEmpty());
+}
+
 TEST_F(CrystalStore, ResultTextsByCode) {
     open("lev: 1");
     const std::vector<std::pair<std::string, std::string>> cases = {
