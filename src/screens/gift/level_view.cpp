@@ -9,6 +9,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "tables/t_drop_template_table.h"
+#include "ui/dialogs/freezing_view.h"
 #include "ui/icons/item_icon.h"
 #include "ui/node_helpers.h"
 
@@ -45,6 +46,7 @@ LevelView::LevelView(pf::WidgetPtr content)
     : GiftPage(NAME), _content(std::move(content)), _gifts(fw::getDataProxy<GiftDataProxy>()) {}
 
 void LevelView::initialize() {
+    Common::FreezingView::openViewShowFreezing();  // the list takes it down as it makes its first cell
     widgetFromJsonFile("ui/new_level_gift.json");
     _content->addChild(getLayer());
     _level = Util::getCharacterLevel();

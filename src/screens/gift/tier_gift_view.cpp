@@ -84,7 +84,6 @@ void TierGiftPage::initialize() {
                                     });
                                 },
                             .direction = pf::ScrollDirection::Horizontal});
-    Common::FreezingView::close();
     adjustList();
     updateProgress();
     onTap("ButtonCharge", [this] { Util::addCharge(_host); });

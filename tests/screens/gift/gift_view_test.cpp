@@ -8,7 +8,9 @@
 #include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p30.pb.h"
+#include "screens/gift/level_view.h"
 #include "screens/gift/signin_view.h"
+#include "screens/gift/tier_gift_view.h"
 #include "screens/pack/bag_screens.h"
 
 namespace gm {
@@ -90,6 +92,20 @@ TEST_F(Welfare, OpensOnTheFirstUntakenLevelGiftAndBuysOnlyWithRechargedCrystals)
     Util::getCharacterVO().rechargingDiamond = 100;  // exactly the price
     tapButtonOf("50级");
     EXPECT_THAT(sentTexts<p20::cs_12301>(), ElementsAre("gift_id: 10"));
+}
+
+// The welfare screen's own list takes its layer down as it makes the entry whose page it then opens.
+TEST_F(Welfare, APageHoldsTouchesUntilItsListHasMadeItsFirstCard) {
+    signIn_("lev: 55");
+    const auto opensHeld = [this]<class Page>(std::optional<int> giftType) {
+        GIFT_VIEW.open({.giftType = giftType});
+        for (int frame = 0; frame < 30 && !fw::findView<Page>(); ++frame) step(1.0 / 30);
+        EXPECT_TRUE(shown.busy.has_value()) << Page::NAME;
+        step(1);
+        EXPECT_FALSE(shown.busy.has_value()) << Page::NAME;
+    };
+    opensHeld.operator()<Gift::LevelView>(std::nullopt);
+    opensHeld.operator()<Gift::ConsumeView>(4);
 }
 
 TEST_F(Welfare, ALevelGiftAboveThePlayersLevelTakesNoTouch) {
