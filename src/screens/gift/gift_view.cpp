@@ -96,7 +96,8 @@ std::vector<const tables::Gifts*> GiftView::listedGifts() const {
 }
 
 void GiftView::updateList() {
-    // The selection follows its category; when that leaves the list, the entry now at its place is shown.
+    // The selection follows its category, and when that leaves the list the entry now at its place is shown: a
+    // highlight kept on a position would name another category than the page beside it.
     const auto* before = _selected <= std::ssize(_rows) ? _rows[_selected - 1] : nullptr;
     _rows = listedGifts();
     const auto kept = std::find(_rows.begin(), _rows.end(), before);

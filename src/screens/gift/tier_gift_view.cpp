@@ -179,6 +179,7 @@ void TierGiftPage::updateProgress() {
         widget()->addChild(_hint);
     }
     _hint->setVisible(true);
+    // Dark brown, not tan: tan does not read on the page's parchment.
     _hint->setText(_rules.hint(amount, tier), _rules.hintWidth, HINT_FONT, LCColor::BROWN);
 }
 
