@@ -14,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "ui/icons/union_icon.h"
 #include "ui/node_helpers.h"
+#include "ui/ui_style.h"
 
 namespace gm::Union {
 namespace {
@@ -49,10 +50,12 @@ std::optional<std::string> shortNameFault(const std::string& shortName) {
 
 CreateView::CreateView(pf::Widget& panelLayer) : UnionPanel(panelLayer) {
     adopt(pf::loadLayout("ui/new_unioncreate.json"));
+    // 44 high where a phone's box was 33: a tap target is no smaller.
     _name = root()->child<pf::EditBox>("ImageName/input");
     _name->setPlaceholder("输入公会名称");
     _shortName = root()->child<pf::EditBox>("ImageShortName/input");
     _shortName->setPlaceholder("输入公会简称");
+    for (const auto& box : {_name, _shortName}) box->setPlaceholderColor(Util::colorWithId(FONT_COLOR::WHITE));
     _badge = Util::addCentred<UnionIcon>(*root()->child("IconLayer"));
     root()->child<pf::Label>("Image_8/Label_10")->setText(std::to_string(Config::CREATE_COST));
 
