@@ -207,6 +207,7 @@ void UnionBattleRankPanel::onMyChange() {
 void UnionBattleRankPanel::showList(const std::string& key, pf::Widget& holder, std::function<int()> count,
                                     std::function<void(UnionBattleRender&, int)> fill, bool members) {
     if (const auto found = _lists.find(key); found != _lists.end()) return found->second->reload();
+    // The lists are 224 wide where a phone's were 296: the open panel then stops short of the town's broadcast bar.
     _lists[key] = Rows::addTo(holder, {.layout = "ui/new_unionbattlerender.json",
                                        .count = std::move(count),
                                        .fill = std::move(fill),

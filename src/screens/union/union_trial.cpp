@@ -103,6 +103,7 @@ void UnionTrial::onChangeCurrentLevel() {
     if (!_model) _model = Common::ArmatureUI::addTo(*child("frame/modelArea"), {.position = {100, 0}});
     _model->loadFromArmatureName(row->model);
     showPassed();
+    // Brown rather than white: the buff box is a parchment card, on which white would not read.
     _buffText->setText(fmt::format("所有伤害提高#R{}%#n，受到伤害减免#G{}%#n", row->buff_add, row->buff_minus),
                        BUFF_WIDTH, BUFF_SIZE, LCColor::BROWN);
     const auto holder = child("frame/buffBox/buffText");
