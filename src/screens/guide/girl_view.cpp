@@ -56,6 +56,7 @@ void GirlView::createDialog() {
 
     const auto text = _bg->add<RichTextField>();
     text->setText(_desc, TEXT_WIDTH, TEXT_SIZE, LCColor::BLACK);
+    // Centred in its column: put half its width right of 263, as the rule reads, a full line would leave the box.
     text->setPosition(263 + (TEXT_WIDTH - text->usedWidth()) / 2, (BOX.height + text->getSize().height) / 2 + 10);
 }
 

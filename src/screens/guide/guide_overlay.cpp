@@ -144,7 +144,8 @@ void GuideView::addTouchLayer() {
     }
 }
 
-/// A touch that ends on the target does what the target does, and then the guide goes on.
+/// A touch that ends on the target does what the target does, and then the guide goes on. A widget does not lend out
+/// its handler, so a zone over the target takes the touch in its place and runs the target's own action.
 void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose, std::optional<pf::Rect> within) {
     if (!target) return;
     const auto center = getWorldPos(*target, _cfgCurrGuideData->cfg_guide_target_original_point);

@@ -150,6 +150,7 @@ void GuideView::checkTarget(const fw::Tick& tick, const tables::Guide* row) {
     }
     if (viewHasFinal() || row != _cfgCurrGuideData) return stopTimers();
     fw::View* view = guidedView();
+    // Shown, not only on the scene: a screen hidden under a full-screen one has no control to point at yet.
     if (!view || !view->hasInitialize() || !view->getLayer() || !view->getLayer()->isShown()) return;
     const GuideInfo info{indexListOf(row->cfg_guide_index), row->cfg_guide_target_desc};
     const Targets targets = view->getGuideTargetByChildIndex(info);

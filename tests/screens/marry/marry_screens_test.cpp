@@ -3,6 +3,7 @@
 #include "model/core/util.h"
 #include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
+#include "pilot/driver/hand.h"
 #include "platform/widgets/edit_box.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
@@ -152,6 +153,29 @@ TEST_F(MarryScreens, AnEmptyDeclarationSendsTheDefaultAndTooFewCrystalsOfferRech
     ASSERT_EQ(sent<p28::cs_38001>().size(), 1U);
     EXPECT_EQ(sent<p28::cs_38001>()[0].txt(), "我愿与你，相守一世，陪你游戏人间。");
     EXPECT_EQ(sent<p28::cs_38001>()[0].friend_id().low(), 61U);
+}
+
+// The declaration is trimmed when editing ends; the counter then counts what is left, or the default when nothing is.
+TEST_F(MarryScreens, TheCounterCountsTheTrimmedDeclarationOrElseTheDefault) {
+    marriage().selectedFriend = Friend::FriendVO{{.id = {0, 61}, .nick = "林间鹿", .level = 40}};
+    MARRY_REQUEST_VIEW.open();
+    step(0.5);
+    marriage().selectedFriend.notify();
+    EXPECT_TRUE(showsText("17/30"));
+    tap("editbox_panel/input");
+    pilot::type("  执子之手  \n");
+    EXPECT_TRUE(showsText("4/30"));
+    tap("editbox_panel/input");
+    for (int key = 0; key < 4; ++key) pilot::pressKey(pf::KeyEvent::Key::Backspace);
+    pilot::type("   \n");
+    EXPECT_TRUE(showsText("17/30"));
+    crystals(0, 99);
+    tap("sendBtn");
+    step(0.2);
+    answerBox(1);
+    step(0.2);
+    ASSERT_EQ(sent<p28::cs_38001>().size(), 1U);
+    EXPECT_EQ(sent<p28::cs_38001>()[0].txt(), "我愿与你，相守一世，陪你游戏人间。");
 }
 
 // The two purses together may hold more than an int: a rich player is asked to confirm, not sent to recharge.
