@@ -98,6 +98,7 @@ Tries triesOf(int systemId) {
             return {fw::getDataProxy<Dungeons::DungeonsDataProxy>().getBurningCrusadeInfo().challengeTimes(),
                     CRUSADE_TRIES};
         case SYSTEM_ID::TREASURE: {
+            // Of the modes open today rather than a fixed 4: on most days only one of the two modes opens.
             const auto& activities = fw::getDataProxy<ActivityDataProxy>();
             return {activities.getTreaTimes(), activities.getTreaTotalTimes()};
         }
