@@ -25,6 +25,7 @@ pf::LocalTime GameServerDataProxy::getDate() const {
     return _date.value_or(Util::toLocalTime(getServerTime()));
 }
 
+// Any later day counts, so that nights spent in the background or the turn of the year still bring the new day.
 bool GameServerDataProxy::isNewDayCome() {
     const pf::LocalTime last = getDate();
     updateDate();

@@ -50,7 +50,7 @@ void GameServerCommand::initialize() {
 
 void GameServerCommand::onConnecting() {
     const auto giveUp = [this] {
-        loginFlag = false;
+        loginFlag = false;  // as a failure clears it, so that the player can sign in again
         prompts().closeBusy();
         prompts().alert(withAddress("连接服务器失败(#1)"));
     };
@@ -120,6 +120,7 @@ void GameServerCommand::timerCallbackSendHeartBeat() {
     prompts().showBusy({.onTimeout = makeHandle(&GameServerCommand::onConnectError)});
 }
 
+// A late answer starts the beat again: stopped until the next log-in, a later loss would go unnoticed.
 void GameServerCommand::onReceiveHeartBeat() {
     _countOfMissedHeartBeat = 0;
     prompts().closeBusy();
