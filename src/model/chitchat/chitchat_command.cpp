@@ -182,6 +182,8 @@ void ChitchatCommand::sendLocalSystemMessage(int channelId, const std::string& m
     p18::sc_18001 push;
     push.set_channel(channelId);
     auto& record = *push.add_chatmessage();
+    // The server's clock, not the device's: lines are filed by the time the server stamps, and a device clock that
+    // is off would file a system line among the wrong ones.
     record.set_send_time(static_cast<int>(Util::getServerTime()));
     record.add_param(markup);
     handle18001(push);

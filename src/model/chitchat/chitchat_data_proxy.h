@@ -45,8 +45,8 @@ public:
         ChitchatDataProxy& _chat;
     };
 
-    // Private conversations, kept in the same way. At most `MOST_CONVERSATIONS` are kept: the longest idle goes
-    // first, but never one with a listed or current partner.
+    // Private conversations, kept in the same way. At most `MOST_CONVERSATIONS` are kept, so that lines from ever more
+    // strangers cannot grow without end: the longest idle goes first, but never one with a listed or current partner.
     static constexpr std::size_t MOST_CONVERSATIONS = 200;
     fw::Signal<> privateMessageList;
     void addPrivateMessageList(Id64 roleid, const ChatLinePtr& line);
@@ -73,7 +73,8 @@ public:
     const ChatLines& getRecentReceiveMsgList() const { return _recent; }
 
     // Broadcasts. The main screen is told when a queue stops being empty, and pops the front once it has been shown.
-    // A queue holds at most `MOST_QUEUED_BROADCASTS`: beyond, the oldest that waits behind the front goes.
+    // A queue holds at most `MOST_QUEUED_BROADCASTS`, so that a flood cannot grow it without end: beyond, the oldest
+    // that waits behind the front goes.
     static constexpr std::size_t MOST_QUEUED_BROADCASTS = 100;
     std::deque<SystemBroadcast> scrollBroadCastQueue;
     std::deque<SystemBroadcast> tipBroadCastQueue;
@@ -87,7 +88,8 @@ public:
     /// The lines to play automatically, in arrival order. Their player pops them through `edit()`.
     fw::Property<std::deque<ChatLinePtr>> voiceMessageList;
     void pushVoiceMessageList(const ChatLinePtr& line);
-    /// The first length given for a sender's voice stays.
+    /// The first length given for a sender's voice stays. Keyed by sender too, as the voice's file is: each sender
+    /// numbers his own voices, so one voice id may well name two.
     void addRecordTimeList(Id64 sender, int voiceId, int seconds) {
         _recordTimes.emplace(std::pair(sender, voiceId), seconds);
     }

@@ -65,7 +65,7 @@ public:
     int getFriendBlackListLength() const { return static_cast<int>(_blackList.size()); }
     /// Loads it from the player's cache.
     void getData();
-    /// Saves it, if it has changed since.
+    /// Saves it, if it has changed since: a run that never loaded it must not write an empty list over the stored one.
     void cacheData();
 
 private:

@@ -55,6 +55,7 @@ std::shared_ptr<pf::EditBox> sharedEditBox(pf::Size size) {
     return shared.box;
 }
 
+/// The speech service records on Android only; elsewhere the voice switch would lead to a button that does nothing.
 bool hasVoiceInput() {
     return fw::Runtime::current().shell().phone->inAndroid();
 }
