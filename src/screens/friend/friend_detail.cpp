@@ -49,13 +49,14 @@ bool listFull() {
 
 }  // namespace
 
+void FriendDetail::open(const PlayerCard& card) {
+    if (Util::getCharacterVO().isMe(card.user_id)) return prompts().toast(friendText(108));
+    Util::addView(std::make_shared<FriendDetail>(card));
+}
+
 FriendDetail::FriendDetail(const PlayerCard& card) : View(std::string(FRIEND_DETAIL.name)), _card(card) {}
 
 void FriendDetail::initialize() {
-    if (Util::getCharacterVO().isMe(_card.user_id)) {
-        prompts().toast(friendText(108));
-        return closeView();
-    }
     widgetFromJsonFile("ui/new_friend_info.json");
     popupParent(Layer::Game)->addChild(getLayer());
     const std::string card = CARD;

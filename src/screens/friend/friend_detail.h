@@ -10,6 +10,8 @@ class FriendDetail : public fw::View {
 public:
     static constexpr double SLOT_ROW = 60;
 
+    /// Refuses the player's own card before anything opens, so that a card already open stays.
+    static void open(const PlayerCard& card);
     explicit FriendDetail(const PlayerCard& card);
     void initialize() override;
 

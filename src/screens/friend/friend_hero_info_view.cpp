@@ -54,7 +54,6 @@ constexpr double FEET_Y = 215;
 constexpr double NAME_Y = 370;
 constexpr double NAME_GAP = 4;
 constexpr double TYPE_ICON_LEFT = 96;
-constexpr double ATTACK_EVERY_SECONDS = 5;
 constexpr int SUIT_CELL = 3;
 constexpr int RING_CELL = 4;
 constexpr char HEAD_GROUP[] = "HeroIcon";
@@ -378,7 +377,6 @@ void FriendHeroInfoView::showModel(bool protagonist, const std::string& model) {
     _single->setVisible(true);
     _single->loadFromArmatureName(model);
     _single->setFaceDict(1);
-    _single->setPlayAttackItvl(ATTACK_EVERY_SECONDS);
     _singleModelName = model;
 }
 

@@ -10,7 +10,7 @@ namespace gm {
 
 void registerFriendScreens() {
     screens().add<Friend::FriendView>(FRIEND_VIEW);
-    screens().add<Friend::FriendDetail>(FRIEND_DETAIL);
+    screens().add(FRIEND_DETAIL, &Friend::FriendDetail::open);
     screens().add<Friend::FriendSearch>(FRIEND_SEARCH);
     screens().add<Friend::FriendHeroInfoView>(FRIEND_HERO_INFO_VIEW);
     linkHandlers().showHeroesOfPlayer = [](Id64 playerId) { FRIEND_HERO_INFO_VIEW.open(playerId); };

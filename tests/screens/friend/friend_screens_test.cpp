@@ -147,6 +147,7 @@ TEST_F(FriendScreens, TheCardGrowsWithItsOptionalButtonsAndFillsTheirSlotsInOrde
     openCard("user_id { high: " + std::to_string(player().id.high) + " low: " + std::to_string(player().id.low) +
              " } player_nick: \"我自己\"");
     EXPECT_TRUE(showsText("无法查看自己的信息"));
+    EXPECT_EQ(FRIEND_DETAIL.find<Friend::FriendDetail>(), card) << "the open card stays";
 }
 
 TEST_F(FriendScreens, BlockingAsksFirstAndABlockedPlayerCannotBeMessaged) {
