@@ -69,6 +69,8 @@ void PackDataProxy::addPackItem(const ItemVO& item) {
     store(item, getItemById(item.id));
 }
 
+// A known item is refreshed whole, not in its amount alone: its quality, strengthen level and gems can change while
+// it lies in the bag, and a record that kept its first entry's would show them stale.
 void PackDataProxy::store(const ItemVO& item, const ItemPtr& known) {
     if (known && known->templateId == item.templateId) {
         *known = item;
