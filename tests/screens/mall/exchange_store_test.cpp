@@ -10,6 +10,7 @@
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_records.h"
 #include "platform/widgets/edit_box.h"
+#include "platform/widgets/label.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p16.pb.h"
@@ -19,6 +20,7 @@
 #include "screens/mall/batch_stores.h"
 #include "screens/mall/universal_shop_panel.h"
 #include "screens/pack/bag_screens.h"
+#include "ui/ui_factory.h"
 #include "ui/ui_style.h"
 
 namespace gm {
@@ -249,6 +251,34 @@ TEST_F(ExchangeStores, ASearchStaysOnTheSelectedStoreWhenItMatches) {
     EXPECT_EQ(panel().currentView()->name(), "AppleStoreView");
     EXPECT_TRUE(showsText("美杜莎碎片"));
     EXPECT_FALSE(showsText("金币")) << "only the matches";
+}
+
+/// The titles of the tabs under `node` that show their notice mark.
+std::vector<std::string> markedTabs(const pf::Node& node) {
+    std::vector<std::string> marked;
+    for (const pf::NodePtr& child : node.children()) {
+        const auto notice = child->findChild<pf::Node>(UiFactory::NOTICE_WIDGET_NAME);
+        if (const auto label = std::dynamic_pointer_cast<pf::Label>(child); label && notice && notice->isVisible())
+            marked.push_back(label->text());
+        const std::vector<std::string> below = markedTabs(*child);
+        marked.insert(marked.end(), below.begin(), below.end());
+    }
+    return marked;
+}
+
+TEST_F(ExchangeStores, ASearchMarksTheOtherStoresWithMatchesUntilATabIsChosen) {
+    open(STORETYPE::APPLE, "lev: 60");
+    search("碎片");
+    EXPECT_EQ(panel().currentView()->name(), "AppleStoreView") << "the store shown has some";
+    EXPECT_THAT(markedTabs(*panel().child("bg/tabs")), UnorderedElementsAre("祭坛商店", "好人商店"));
+    tap("祭坛商店");
+    step(1);
+    search("金币");
+    EXPECT_EQ(panel().currentView()->name(), "CrystalStoreView") << "the altar store has none";
+    EXPECT_THAT(markedTabs(*panel().child("bg/tabs")), ElementsAre("苹果园商店"));
+    tap("好人商店");
+    step(1);
+    EXPECT_THAT(markedTabs(*panel().child("bg/tabs")), IsEmpty());
 }
 
 TEST_F(ExchangeStores, TheCloseButtonClosesTheOtherScreensTooButAGuideClosesOnlyThePanel) {
