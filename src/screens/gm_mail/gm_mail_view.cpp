@@ -45,6 +45,7 @@ void GMMailView::initialize() {
     onTap("frame_layer/close_button", &GMMailView::closeView);
     onTap("frame_layer/button_send", &GMMailView::send);
     _title = child<pf::EditBox>("frame_layer/label_title/title");
+    // The body is typed straight into a box that wraps, so no label needs to stand in for a one-line box.
     _body = child<pf::EditBox>("frame_layer/label_title/contentlabel");
     _title->setMaxLength(TITLE_LENGTH);
     _body->setMaxLength(BODY_LENGTH);
