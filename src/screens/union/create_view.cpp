@@ -22,7 +22,8 @@ namespace {
 constexpr std::size_t LONGEST_NAME_BYTES = 18;
 constexpr std::size_t LONGEST_SHORT_NAME_BYTES = 3;
 
-/// The first fault of a name, or nothing.
+}  // namespace
+
 std::optional<std::string> nameFault(const std::string& name) {
     if (Context::filterWords(name).flagged) return "公会名称中不能包含敏感词汇";
     if (name.empty()) return "公会名称不允许为空";
@@ -30,8 +31,6 @@ std::optional<std::string> nameFault(const std::string& name) {
     if (name.front() >= '0' && name.front() <= '9') return "公会名称不能以数字开头";
     return std::nullopt;
 }
-
-}  // namespace
 
 std::string withoutBlanks(std::string_view text) {
     std::string kept;

@@ -32,6 +32,8 @@ private:
 
 /// The text without any white space, also between its characters.
 std::string withoutBlanks(std::string_view text);
+/// The first fault of a guild's name, or nothing.
+std::optional<std::string> nameFault(const std::string& name);
 /// The first fault of a short name, or nothing.
 std::optional<std::string> shortNameFault(const std::string& shortName);
 

@@ -23,6 +23,7 @@
 #include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
+#include "screens/union/create_view.h"
 #include "screens/union/member_list.h"
 #include "screens/union/my_union_info.h"
 #include "screens/union/setting_view.h"
@@ -192,6 +193,47 @@ TEST_F(UnionWindow, TheSettingsCheckTheShortNameFirstAndSendEverythingInOneReque
     EXPECT_FALSE(UNION_SETTING_VIEW.isOpen());
     EXPECT_THAT(sent<p33::cs_33006>(), IsEmpty());
     EXPECT_EQ(fw::getDataProxy<Union::UnionDataProxy>().myUnion()->iconId(), 3);
+}
+
+TEST_F(UnionWindow, AGuildsNameIsCheckedForWordsThenLengthInBytesThenALeadingDigit) {
+    EXPECT_EQ(Union::nameFault("管理员"), "公会名称中不能包含敏感词汇");
+    EXPECT_EQ(Union::nameFault(""), "公会名称不允许为空");
+    EXPECT_EQ(Union::nameFault("星岚晨风暮雨"), std::nullopt) << "six characters of three bytes";
+    EXPECT_EQ(Union::nameFault("星岚晨风暮雨云"), "公会名称超过限制");
+    EXPECT_EQ(Union::nameFault("\xF0\xA0\x80\x80\xF0\xA0\x80\x81\xF0\xA0\x80\x82\xF0\xA0\x80\x83\xF0\xA0\x80\x84"),
+              "公会名称超过限制")
+        << "five characters of four bytes";
+    EXPECT_EQ(Union::nameFault("1团"), "公会名称不能以数字开头");
+    EXPECT_EQ(Union::nameFault("１团"), std::nullopt) << "a full-width digit is no digit here";
+}
+
+// The name loses its blanks when its editing ends, and the request carries it so, with the badge chosen.
+TEST_F(UnionWindow, FoundingSendsTheNameWithoutBlanksAndTheChosenBadge) {
+    player().rechargingDiamond = 150;
+    player().boundDiamond = 50;
+    UNION_MAIN_VIEW.open();
+    step(1);
+    tap("创建公会");
+    step(0.5);
+    tap("ImageName/input");
+    pilot::type(" 晨 风 \n");
+    EXPECT_EQ(UNION_MAIN_VIEW.find()->child<pf::EditBox>("frame/bg/ImageName/input")->text(), "晨风");
+    tap("ImageShortName/input");
+    pilot::type("晨\n");
+    tap("选择会徽");
+    step(0.5);
+    tap("cell5");
+    step(0.5);
+    clearSent();
+    tap("ButtonCreate");
+    step(0.5);
+    EXPECT_TRUE(showsText("确认要花费 200 水晶，创建名为 晨风的公会吗？"));
+    tap("btn_ok");
+    step(0.5);
+    ASSERT_EQ(sent<p33::cs_33002>().size(), 1U);
+    EXPECT_EQ(sent<p33::cs_33002>()[0].name(), "晨风");
+    EXPECT_EQ(sent<p33::cs_33002>()[0].short_name(), "晨");
+    EXPECT_EQ(sent<p33::cs_33002>()[0].icon_id(), 5);
 }
 
 TEST_F(UnionWindow, JoiningSwapsThePanelsAndShowsTheContribution) {
