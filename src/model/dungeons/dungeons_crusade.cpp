@@ -19,6 +19,7 @@ void DungeonsDataProxy::updateBurningCrusade(const p28::sc_28000& answer) {
     info.cd_time = answer.cd_time() - Util::getServerTime();
     auto& copies = info.copyInfoList.emplace();
     for (const p28::pass_info& copy : answer.info()) copies[copy.id()] = {copy.id(), copy.wave(), copy.star()};
+    // Announced once the copies are in, so that an observer that reads them sees this answer's, not the last one's.
     info.challengeTimes.notify();
 }
 
