@@ -90,6 +90,28 @@ TEST_F(Activities, TheBossIsOfferedAtSignInAndBroadcastLater) {
     EXPECT_THAT(chat.worldMessageList(), SizeIs(2));
 }
 
+// While the boss is being prepared the reminder comes every five minutes, six times at most, and stops after the one
+// that finds the opening time reached.
+TEST_F(Activities, TheBossPreparationRemindsUntilItsOpeningTime) {
+    openSystems({SYSTEM_ID::WORLDBOSS});
+    const std::int64_t opensAt = Util::getServerTime() + 700;
+    push<p22::sc_22000>(fmt::format("boss_id: 1 state: 0 start_time: {}", opensAt));
+    push<p22::sc_22012>("state: 2");
+    EXPECT_THAT(chat.scrollBroadCastQueue, SizeIs(1)) << "at once";
+    step(600.5);
+    EXPECT_THAT(chat.scrollBroadCastQueue, SizeIs(3));
+    step(300);
+    EXPECT_THAT(chat.scrollBroadCastQueue, SizeIs(4)) << "the one at the opening time still shows";
+    step(1200);
+    EXPECT_THAT(chat.scrollBroadCastQueue, SizeIs(4));
+    EXPECT_EQ(chat.scrollBroadCastQueue.back().msgid, 50000);
+
+    push<p22::sc_22012>("state: 0");
+    push<p22::sc_22012>("state: 2");
+    step(3600);
+    EXPECT_THAT(chat.scrollBroadCastQueue, SizeIs(5)) << "an opening time already past gives one reminder";
+}
+
 TEST_F(Activities, InspiresAddUpAndShareOneLimit) {
     push<p22::sc_22000>("boss_id: 1 buff_value: 10");
     push<p22::sc_22006>("buff_add_value: 5 encourage {copper: 2 silver: 1 gold: 2}");
