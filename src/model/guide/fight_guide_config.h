@@ -15,8 +15,6 @@ inline constexpr int FIGHT_GUIDE_COMBAT_ID_2 = GUIDED_COMBAT_IDS[1];
 inline constexpr int FIGHT_GUIDE_COMBAT_ID_3 = GUIDED_COMBAT_IDS[2];
 inline constexpr int FIGHT_GUIDE_COMBAT_ID_4 = GUIDED_COMBAT_IDS[3];
 inline constexpr int FIGHT_GUIDE_COMBAT_ID_5 = GUIDED_COMBAT_IDS[4];
-/// The main task during which team play is taught.
-inline constexpr int TEAM_GUIDE_TASK_ID = 80;
 /// New skills are announced up to this level.
 inline constexpr int CHECK_GUIDE_LVL = 65;
 

@@ -31,6 +31,7 @@ enum PanelOperation { MEMBER_OPERATE_CHECK2 = 1, MEMBER_OPERATE_PROMOTE2, MEMBER
 /// Positions in `INVITE_BUTTON_LIST`.
 enum InviteChannel { TEAM_INVITE_WORLD = 1, TEAM_INVITE_UNION, TEAM_INVITE_FRIEND, TEAM_INVITE_MIRROR };
 
+/// The main task during which team play is taught.
 inline constexpr int SHOW_GUIDE_MAIN_TASK_ID = 80;
 inline constexpr int SHOW_CD_TIME = 10;  ///< seconds before an automatic start
 

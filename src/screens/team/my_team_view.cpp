@@ -73,6 +73,7 @@ void MyTeamView::onTeam(const TeamPtr& team) {
         TEAM_PLATFORM_VIEW.open();
         return closeView();
     }
+    // A record in place of the one shown is followed: staying on the old one would show, and drag, a team that is gone.
     if (team != _team) bindTeam(team);
 }
 

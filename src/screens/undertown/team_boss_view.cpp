@@ -152,6 +152,7 @@ void TeamBossView::initCheckBoxList() {
     for (std::size_t index = 0; index < _rows.size(); ++index) {
         auto option = pf::make<pf::CheckBox>("team_di.png", "team_di.png");
         option->setTitle("Lv." + std::to_string(_rows[index].bossLevel));
+        // The caption reads at 20 points on the screen; the option's scale would otherwise shrink it to 12.
         option->setTitleFontSize(OPTION_FONT / OPTION_SCALE_MIN);
         option->setScale(OPTION_SCALE_MIN);
         option->setPosition(firstX + step * static_cast<double>(index), _bg->height() - OPTION_TOP);

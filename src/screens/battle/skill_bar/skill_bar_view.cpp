@@ -14,6 +14,7 @@
 #include "model/core/text_format.h"
 #include "model/core/util.h"
 #include "model/guide/fight_guide_config.h"
+#include "model/team/team_config.h"
 #include "platform/base/log.h"
 #include "tables/t_player_skill_template_table.h"
 #include "ui/tips/string_tip.h"
@@ -110,7 +111,7 @@ void FightSkillBarView::onUpdatePlayerUnit(const UnitPtr& unit) {
 
     const auto& record = unit->vo();
     const int mainTask = featureLinks().mainTaskId();
-    _robotMode = mainTask == FightGuide::TEAM_GUIDE_TASK_ID && record.name != Util::getCharacterVO().name;
+    _robotMode = mainTask == Team2::Config::SHOW_GUIDE_MAIN_TASK_ID && record.name != Util::getCharacterVO().name;
     pf::log("FightSkillBarView", "main task " + std::to_string(mainTask) + ", unit " + record.name);
     buildCells();
     updateAutoBtnState(_automatic || _robotMode);
