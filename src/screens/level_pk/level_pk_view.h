@@ -27,7 +27,7 @@ public:
     const p36::sc_36400* info() const { return _info.get(); }
     bool isCountingDown() const { return _countDown.isRunning(); }
 
-    /// "05:30" below an hour, "01:05:30" from one on.
+    /// "05:30" below an hour, "01:05:30" from one on: minutes and seconds alone would drop the hours.
     static std::string countdownText(std::int64_t seconds);
 
 protected:
