@@ -4,6 +4,7 @@
 
 #include "framework/game/state.h"
 #include "framework/timer/timer_manager.h"
+#include "model/chitchat/chat_line.h"
 #include "model/chitchat/chitchat_routes.h"
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
@@ -26,8 +27,6 @@ using namespace Team2::Config;
 constexpr pf::Vec2 MENU_OFFSET{20, -20};
 constexpr int INVITE_TIME_INTERVAL = 30;  ///< seconds between two invitations in one channel
 constexpr int HIRE_MIRROR_COUNT = 2;
-constexpr int WIRE_TEAM_CHANNEL = 4;
-constexpr int WIRE_GUILD_CHANNEL = 2;
 constexpr int BLOCKED_TEXT = 100;
 
 enum class Action { CHECK, ADD, CHAT, PROMOTE, KICK };
@@ -158,12 +157,12 @@ void emptyCellButtonListCb(int channel) {
         case TEAM_INVITE_WORLD:
             if (!takeInviteTurn(team->worldInviteTime)) return;
             prompts().toast(teamText(INVITATION_POSTED, {"组队"}));
-            return proxy().net().send41023(WIRE_TEAM_CHANNEL);
+            return proxy().net().send41023(Chitchat::WIRE_CHANNEL::TEAM);
         case TEAM_INVITE_UNION:
             if (!fw::getDataProxy<Union::UnionDataProxy>().hasUnion()) return prompts().toast(teamText(NO_GUILD));
             if (!takeInviteTurn(team->unionInviteTime)) return;
             prompts().toast(teamText(INVITATION_POSTED, {"公会"}));
-            return proxy().net().send41023(WIRE_GUILD_CHANNEL);
+            return proxy().net().send41023(ChitchatConst::CHANNEL_UNION);
         default: return;
     }
 }

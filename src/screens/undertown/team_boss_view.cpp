@@ -14,6 +14,7 @@
 #include "platform/layout/layout.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/label.h"
+#include "screens/team/team_texts.h"
 #include "tables/t_drop_template_table.h"
 #include "ui/choices/radio_groups.h"
 #include "ui/dialogs/message_box.h"
@@ -27,20 +28,7 @@ namespace gm::TeamBoss {
 namespace {
 
 using namespace Team2::Config;
-
-constexpr char TEXTS[] = "txtteam";
-enum Text {
-    TOO_FEW = 15,
-    CITY_RULES = 1026,
-    COPY_RULES = 1028,
-    CANCEL_AUTO_START_FIRST = 1030,
-    AWARDS_LEFT = 1031,
-    PASS_FIRST = 1032,
-    SOMEONE_AWAY = 1034,
-    SOMEONE_MIRRORED = 1035,
-    NO_TEAM = 1040,
-    ONLY_LEADER = 1012,
-};
+using namespace Team;
 
 constexpr double OPTION_GAP = 15;
 constexpr double OPTION_FONT = 20;
@@ -52,10 +40,6 @@ constexpr double REWARD_Y = 62;
 constexpr int LINK_COLOR = 5;
 constexpr double COUNTDOWN_SCALE = 0.7;
 
-std::string teamText(int id, const TextArgs& values = {}) {
-    return Util::fileText(TEXTS, id, values);
-}
-
 TeamDungeon& awardsOf(TeamType type) {
     if (type == TEAM_TYPE_UNION) return fw::getDataProxy<Union::UnionDataProxy>();
     return fw::getDataProxy<Undertown::UndertownDataProxy>();
@@ -65,7 +49,7 @@ Team::TeamDataProxy2& teams() {
     return fw::getDataProxy<Team::TeamDataProxy2>();
 }
 
-void showRules(int textId) {
+void showRules(Team::TeamText textId) {
     Common::TipBox::show({.text = teamText(textId), .buttons = {BUTTON::OK}});
 }
 
@@ -125,7 +109,7 @@ void TeamBossView::onTouchFriend() {
 }
 
 void TeamBossView::onTouchBossInfo() {
-    showRules(COPY_RULES);
+    showRules(GUILD_COPY_RULES);
 }
 
 bool TeamBossView::isCountingDown() const {
@@ -248,7 +232,7 @@ void TeamBossView::onTouchStart() {
     if (!amILeader()) return;
     const Team::TeamVo2& team = *teams().vo();
     const int present = static_cast<int>(team.userList->size()) - team.tempLeaveCount();
-    if (present < MIN_TEAM_NUM) return prompts().toast(teamText(TOO_FEW));
+    if (present < MIN_TEAM_NUM) return prompts().toast(teamText(TOO_FEW_PRESENT));
     if (_type == TEAM_TYPE_UNION) {
         if (team.tempLeaveCount() > 0) return prompts().toast(teamText(SOMEONE_AWAY));
         if (team.mirrorCount() > 0) return prompts().toast(teamText(SOMEONE_MIRRORED));
@@ -265,7 +249,7 @@ void TeamBossView::onTouchStart() {
 void TeamBossView::onTouchCheckBoxLayer() {
     if (!amILeader()) return;
     if (!_awards.autoBeginState && (!_selectedId || !_awards.judgeDuplicateHasPass(*_selectedId)))
-        return prompts().toast(teamText(PASS_FIRST));
+        return prompts().toast(teamText(PASS_BEFORE_AUTO_START));
     _awards.autoBeginState = !_awards.autoBeginState;
     _autoBegin->setSelected(_awards.autoBeginState);
     showBeginCDLabel(_awards.autoBeginState);

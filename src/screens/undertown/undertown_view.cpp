@@ -6,14 +6,13 @@
 #include "model/undertown/undertown_routes.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/label.h"
+#include "screens/team/team_texts.h"
 #include "screens/undertown/boss_rows.h"
 #include "screens/undertown/team_boss_view.h"
 #include "ui/choices/radio_groups.h"
 
 namespace gm::Undertown {
 namespace {
-
-enum Text { CANCEL_AUTO_START_FIRST = 1030, CLOSE_ENDS_AUTO_START = 1053 };
 
 std::string tierPath(int tier) {
     return "frame_layer/checkbox" + std::to_string(tier);
@@ -63,7 +62,7 @@ void UndertownView::updateBossView() {
 
 bool UndertownView::onTouchCheckBoxPre(int tier) {
     if (!_proxy.autoBeginState || tier == _tier) return true;
-    prompts().toast(Util::fileText("txtteam", CANCEL_AUTO_START_FIRST));
+    prompts().toast(Team::teamText(Team::CANCEL_AUTO_START_FIRST));
     return false;
 }
 
@@ -74,7 +73,7 @@ void UndertownView::onTouchCheckBoxLayer(int tier) {
 
 void UndertownView::onTouchCheckBox(int tier) {
     if (tier == _tier) return;
-    if (_proxy.autoBeginState) return prompts().toast(Util::fileText("txtteam", CANCEL_AUTO_START_FIRST));
+    if (_proxy.autoBeginState) return prompts().toast(Team::teamText(Team::CANCEL_AUTO_START_FIRST));
     _tier = tier;
     _radio->setSelectIndex(tier);
     updateBossView();
@@ -82,7 +81,7 @@ void UndertownView::onTouchCheckBox(int tier) {
 
 void UndertownView::onTouchClose() {
     if (!_proxy.autoBeginState) return closeView();
-    prompts().ask(Util::fileText("txtteam", CLOSE_ENDS_AUTO_START), makeHandle([this] {
+    prompts().ask(Team::teamText(Team::CLOSE_ENDS_AUTO_START), makeHandle([this] {
                       _proxy.autoBeginState = false;
                       closeView();
                   }));

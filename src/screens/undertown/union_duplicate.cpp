@@ -4,13 +4,12 @@
 #include "model/core/texts.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "screens/team/team_texts.h"
 #include "screens/undertown/boss_rows.h"
 #include "screens/undertown/team_boss_view.h"
 
 namespace gm::Union {
 namespace {
-
-constexpr int CLOSE_ENDS_AUTO_START = 1053;
 
 UnionDataProxy& guild() {
     return fw::getDataProxy<UnionDataProxy>();
@@ -56,7 +55,7 @@ void UnionDuplicate::finalize() {
 
 void UnionDuplicate::leave(std::function<void()> then) {
     if (!guild().autoBeginState) return then();
-    prompts().ask(Util::fileText("txtteam", CLOSE_ENDS_AUTO_START), makeHandle([then = std::move(then)] {
+    prompts().ask(Team::teamText(Team::CLOSE_ENDS_AUTO_START), makeHandle([then = std::move(then)] {
                       guild().autoBeginState = false;
                       then();
                   }));
