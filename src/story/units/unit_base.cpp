@@ -28,6 +28,8 @@ WorldStoryUnitBase::WorldStoryUnitBase(Vo conf, PlayerUnitPtr playerUnit)
       _role(std::make_shared<Role::RoleStoryNpc>(_vo.look)) {
     every(FLUSH_INTERVAL, &WorldStoryUnitBase::flush);
     bind(worldStatus().inBattle, &WorldStoryUnitBase::onFightEnd, fw::CallNow::No);
+    // Not at once: inside the base's constructor the kind's own step is not there yet, and an automatic walk that
+    // is already on is found by the next flush.
     bind(_manager.vo()->isAuto, &WorldStoryUnitBase::onAuto, fw::CallNow::No);
 }
 
