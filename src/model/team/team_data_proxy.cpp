@@ -70,9 +70,7 @@ void TeamDataProxy2::initialize() {
 
     teamLinks().hasTeam = [this] { return inTeam(); };
     teamLinks().isLeader = [this] { return inTeam() && vo()->iAmLeader(); };
-    teamLinks().presentCount = [this] {
-        return inTeam() ? static_cast<int>(vo()->userList->size()) - vo()->tempLeaveCount() : 0;
-    };
+    teamLinks().presentCount = [this] { return inTeam() ? vo()->presentCount() : 0; };
     teamLinks().companions = [this] { return inTeam() ? companionsIn(*vo()) : std::vector<Companion>(); };
 }
 

@@ -122,6 +122,8 @@ public:
     int indexOf(const TeamMemberBaseVo2& member) const;
     int mirrorCount() const;
     int tempLeaveCount() const;
+    /// The players, mirrors included, who are not away.
+    int presentCount() const { return static_cast<int>(userList->size()) - tempLeaveCount(); }
     int crossSiteCount() const;
 
     void addMember(const p41::UserInfo& detail);

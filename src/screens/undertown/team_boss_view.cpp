@@ -231,8 +231,7 @@ bool TeamBossView::amILeader() const {
 void TeamBossView::onTouchStart() {
     if (!amILeader()) return;
     const Team::TeamVo2& team = *teams().vo();
-    const int present = static_cast<int>(team.userList->size()) - team.tempLeaveCount();
-    if (present < MIN_TEAM_NUM) return prompts().toast(teamText(TOO_FEW_PRESENT));
+    if (team.presentCount() < MIN_TEAM_NUM) return prompts().toast(teamText(TOO_FEW_PRESENT));
     if (_type == TEAM_TYPE_UNION) {
         if (team.tempLeaveCount() > 0) return prompts().toast(teamText(SOMEONE_AWAY));
         if (team.mirrorCount() > 0) return prompts().toast(teamText(SOMEONE_MIRRORED));
