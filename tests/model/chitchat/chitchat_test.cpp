@@ -6,6 +6,7 @@
 #include "framework/cache_manager.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
+#include "model/core/game_server_data_proxy.h"
 #include "model/core/global_events.h"
 #include "model/core/head_plugin.h"
 #include "model/core/markup.h"
@@ -67,6 +68,17 @@ TEST_F(Chat, APlayersWordsAreLiteralButTheSystemsLinksWork) {
     EXPECT_EQ(chat().teamMessageList->front()->content, "@U@@@2_5@join@e");
     chat().net().sendLocalSystemMessage(6, "nowhere");
     EXPECT_EQ(chat().getRecentReceiveMsgList().size(), 2u);
+}
+
+TEST_F(Chat, ALocalSystemLineTakesTheServersClockSoThatItFilesAmongTheServersLines) {
+    const std::int64_t now = Util::getDeviceTime();
+    fw::getDataProxy<GameServer::GameServerDataProxy>().updateDeltaTime(now + 600);
+    hear(1, 7, formatText("send_time: %d", {static_cast<int>(now + 599)}));
+    chat().net().sendLocalSystemMessage(WIRE_CHANNEL::WORLD, "公告");
+    const ChatLines& lines = chat().worldMessageList();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->content, "公告") << "newer than the server's line, though the device's clock is behind it";
+    EXPECT_EQ(lines[0]->sendTime, now + 600);
 }
 
 TEST_F(Chat, ASystemTextsParametersLoseTheirLinksAndKeepFacesAndColoursAsAPlayersWordsDo) {
