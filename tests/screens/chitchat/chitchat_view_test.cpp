@@ -4,6 +4,7 @@
 #include "model/core/character_vo.h"
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
+#include "model/core/speech_plugin.h"
 #include "model/core/unlocks.h"
 #include "model/core/world_status.h"
 #include "model/friend/friend_routes.h"
@@ -15,6 +16,7 @@
 #include "screens/chitchat/chat_speech.h"
 #include "screens/chitchat/items_panel.h"
 #include "support/app/town_test.h"
+#include "support/scripted_phone.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_style.h"
 
@@ -225,6 +227,41 @@ TEST_F(ChatWindow, AddsATappedFaceToTheInput) {
     tap("face05");
     tap("face23");
     EXPECT_EQ(window.editBox().text(), "#05#23");
+}
+
+// Only Android records; there the voice switch leads to the talk button, and a line held for two seconds goes out
+// with its recording on the tab's channel.
+TEST_F(ChatWindow, OnAndroidALineHeldOnTheTalkButtonIsSentWithItsRecording) {
+    open();
+    EXPECT_FALSE(pilot::findOnScreen("editbox_panel/voice_input")) << "the desktop records nothing";
+    CHITCHAT_VIEW.close();
+    step();
+
+    const auto phone = std::make_shared<test::ScriptedPhone>();
+    shell.phone = phone;
+    open({.tabIndex = ChitchatConst::CHANNEL_TEAM});
+    tap("voice_input");
+    const auto talk = pilot::findOnScreen("voice_panel/btn_layer/btn_send_voice");
+    ASSERT_TRUE(talk);
+    const pf::Vec2 at = talk->worldBox().center();
+    pilot::pressAt(at);
+    step(2);
+    pilot::releaseAt(at);
+    EXPECT_THAT(phone->calls, testing::Contains("stopRecord"));
+
+    const std::string& file = std::get<std::string>(phone->arguments.at("startRecord").at(2));
+    const std::string name = file.substr(file.rfind('/') + 1);
+    auto& speech = fw::SpeechPlugin::getInstance();
+    speech.createSpeechFolder(name);
+    ASSERT_TRUE(speech.writeRecordFileBinary(name, "amr"));
+    phone->answer("startRecord", 0, "集合了");
+    step();
+    const auto sent = this->sent<p18::cs_18001>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].channel(), 4u) << "the team tab's wire channel";
+    EXPECT_EQ(sent[0].msg(), "集合了");
+    EXPECT_EQ(sent[0].voice_bytes(), "amr");
+    EXPECT_EQ(sent[0].length(), 2);
 }
 
 // The overlay may first be asked for either look: a finger can be 100 points up by its first move.
