@@ -82,12 +82,6 @@ std::string campaignRefusal(int reason) {
     }
 }
 
-template <class Goods>
-std::vector<Goods> withTemplateName(std::vector<Goods> goods, const std::string& name) {
-    std::erase_if(goods, [&](const Goods& each) { return !nameHolds(each.templateId, name); });
-    return goods;
-}
-
 }  // namespace
 
 pf::WidgetPtr BatchStoreView::getExchangeViewComponent(std::string_view name) {
@@ -114,10 +108,9 @@ void BatchStoreView::showBatchPicker(Picker picker) {
     _numberPickerView->setPosition(_numberPickerView->position() - getLayer()->worldPosition());
 }
 
-BurningCrusadeStoreView::BurningCrusadeStoreView(pf::WidgetPtr holder, std::optional<GoodsList> itemList)
-    : BatchStoreView(NAME, std::move(holder)),
-      _itemList(itemList ? std::move(*itemList)
-                         : fw::getDataProxy<Dungeons::DungeonsDataProxy>().getBurningCrusadeExchangeInfo()) {}
+BurningCrusadeStoreView::GoodsList BurningCrusadeStoreView::allGoods() {
+    return fw::getDataProxy<Dungeons::DungeonsDataProxy>().getBurningCrusadeExchangeInfo();
+}
 
 void BurningCrusadeStoreView::initialize() {
     addEventHandler(BurningCrusadeConst::STATE_EVENT.SELL_BATCH, &BurningCrusadeStoreView::onSellBatch);
@@ -134,10 +127,6 @@ void BurningCrusadeStoreView::initialize() {
     }
     initializeListView("frame_layer/list", "ui/new_burningcrusade_store_item.json");
     updateCoins();
-}
-
-BurningCrusadeStoreView::GoodsList BurningCrusadeStoreView::searchItem(const std::string& name) {
-    return withTemplateName(fw::getDataProxy<Dungeons::DungeonsDataProxy>().getBurningCrusadeExchangeInfo(), name);
 }
 
 void BurningCrusadeStoreView::updateCoins() {
@@ -201,10 +190,9 @@ pf::WidgetPtr BurningCrusadeStoreView::getTargetItemByIndex(std::optional<int> t
     return buttonOnScreen(*templateId);
 }
 
-HuntersHallStoreView::HuntersHallStoreView(pf::WidgetPtr holder, std::optional<GoodsList> itemList)
-    : BatchStoreView(NAME, std::move(holder)),
-      _itemList(itemList ? std::move(*itemList)
-                         : fw::getDataProxy<Dungeons::DungeonsDataProxy>().getHuntersHallAllExchangeInfo()) {}
+HuntersHallStoreView::GoodsList HuntersHallStoreView::allGoods() {
+    return fw::getDataProxy<Dungeons::DungeonsDataProxy>().getHuntersHallAllExchangeInfo();
+}
 
 void HuntersHallStoreView::initialize() {
     addEventHandler(HuntersHallConst::STATE_EVENT.SELL_BATCH, &HuntersHallStoreView::onSellBatch);
@@ -216,10 +204,6 @@ void HuntersHallStoreView::initialize() {
     child<pf::Label>("frame_layer/Image1star/costName")->setText(goodsName(CAMPAIGN_COST));
     initializeListView("frame_layer/list", "ui/new_huntershall_store_item.json");
     resetCost();
-}
-
-HuntersHallStoreView::GoodsList HuntersHallStoreView::searchItem(const std::string& name) {
-    return withTemplateName(fw::getDataProxy<Dungeons::DungeonsDataProxy>().getHuntersHallAllExchangeInfo(), name);
 }
 
 void HuntersHallStoreView::resetCost() {

@@ -3,6 +3,8 @@
 // answer the guide with the button of a goods and with the buttons of their number picker.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/dungeons/crusade.h"
@@ -35,46 +37,61 @@ private:
     std::shared_ptr<Common::NumberPicker> _numberPickerView;
 };
 
-class BurningCrusadeStoreView : public BatchStoreView {
+/// A batch store over one kind of goods: the goods it was opened with, or else all that `Store::allGoods` lists.
+template <class Store, class Goods>
+class BatchStoreOf : public BatchStoreView {
+public:
+    using GoodsList = std::vector<Goods>;
+
+    BatchStoreOf(pf::WidgetPtr holder, std::optional<GoodsList> itemList)
+        : BatchStoreView(Store::NAME, std::move(holder)),
+          _itemList(itemList ? std::move(*itemList) : Store::allGoods()) {}
+
+    /// The goods whose names hold `name`.
+    static GoodsList searchItem(const std::string& name) {
+        auto goods = Store::allGoods();
+        std::erase_if(goods, [&](const Goods& each) { return !nameHolds(each.templateId, name); });
+        return goods;
+    }
+
+protected:
+    int goodsCount() const override { return static_cast<int>(_itemList.size()); }
+
+    GoodsList _itemList;
+};
+
+class BurningCrusadeStoreView : public BatchStoreOf<BurningCrusadeStoreView, Dungeons::CrusadeGoods> {
 public:
     static constexpr const char* NAME = "BurningCrusadeStoreView";
-    using GoodsList = std::vector<Dungeons::CrusadeGoods>;
+    static GoodsList allGoods();
 
-    BurningCrusadeStoreView(pf::WidgetPtr holder, std::optional<GoodsList> itemList);
+    using BatchStoreOf::BatchStoreOf;
     void initialize() override;
-    static GoodsList searchItem(const std::string& name);
     pf::WidgetPtr getTargetItemByIndex(std::optional<int> templateId) override;
 
 private:
-    int goodsCount() const override { return static_cast<int>(_itemList.size()); }
     void fillSlot(ExchangeSlot& slot, int position) override;
     void updateCoins();
     void characterInfoUpdate();
     void onSellBatch(const Dungeons::CrusadeSale& sale);
     void onSellBatchResponse(int code);
-
-    GoodsList _itemList;
 };
 
-class HuntersHallStoreView : public BatchStoreView {
+class HuntersHallStoreView : public BatchStoreOf<HuntersHallStoreView, Dungeons::CampaignGoods> {
 public:
     static constexpr const char* NAME = "HuntersHallStoreView";
-    using GoodsList = std::vector<Dungeons::CampaignGoods>;
+    static GoodsList allGoods();
 
-    HuntersHallStoreView(pf::WidgetPtr holder, std::optional<GoodsList> itemList);
+    using BatchStoreOf::BatchStoreOf;
     void initialize() override;
-    static GoodsList searchItem(const std::string& name);
     pf::WidgetPtr getTargetItemByIndex(std::optional<int> templateId) override;
 
 private:
-    int goodsCount() const override { return static_cast<int>(_itemList.size()); }
     void fillSlot(ExchangeSlot& slot, int position) override;
     void resetCost();
     void updateItem();
     void onSellBatch(const Dungeons::CampaignSale& sale);
     void onSellBatchResponse(const p16::sc_16016& answer);
-
-    GoodsList _itemList;
 };
 
 }  // namespace gm::Mall

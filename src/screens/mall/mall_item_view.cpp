@@ -2,10 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "framework/events/event.h"
 #include "model/core/texts.h"
-#include "model/mall/mall_events.h"
-#include "platform/widgets/image.h"
 #include "protocol/p14.pb.h"
 #include "tables/t_mall_items_table.h"
 #include "ui/icons/item_icon.h"
@@ -15,18 +12,6 @@ namespace gm::Mall {
 namespace {
 
 constexpr int DAILY_LIMIT = 1;
-
-const char* currencyPicture(int currencyType) {
-    switch (currencyType) {
-        case 1: return "jinbi.png";
-        case 2: return "shuijing.png";
-        default: return "bangdingshuijing.png";
-    }
-}
-
-void setPicture(const pf::WidgetPtr& image, int currencyType) {
-    std::static_pointer_cast<pf::Image>(image)->setPicture(currencyPicture(currencyType));
-}
 
 /// The layout's label in the style of the cell, with its fixed text if it has one.
 std::shared_ptr<pf::Label> styled(pf::Widget& parent, std::string_view path, int style,
@@ -46,11 +31,11 @@ std::string secondsToStrCountdown(std::int64_t seconds) {
 }
 
 MallItemView::MallItemView(pf::Widget& cell)
-    : _cell(cell),
-      _slots{bindSlot(*cell.child<pf::Widget>("panel_upper")), bindSlot(*cell.child<pf::Widget>("panel_lower"))} {}
+    : OfferPair(cell, bindSlot(*cell.child<pf::Widget>("panel_upper")),
+                bindSlot(*cell.child<pf::Widget>("panel_lower"))) {}
 
-MallItemView::Slot MallItemView::bindSlot(pf::Widget& root) {
-    Slot slot;
+GrantSlot MallItemView::bindSlot(pf::Widget& root) {
+    GrantSlot slot;
     slot.root = std::static_pointer_cast<pf::Widget>(root.shared_from_this());
     slot.itemPlace = root.child<pf::Widget>("img_item");
     slot.itemPlace->setVisible(false);
@@ -72,17 +57,8 @@ MallItemView::Slot MallItemView::bindSlot(pf::Widget& root) {
     return slot;
 }
 
-void MallItemView::setData(const tables::MallItems* upper, const tables::MallItems* lower) {
-    fill(_slots[0], upper);
-    fill(_slots[1], lower);
-}
-
-void MallItemView::fill(Slot& slot, const tables::MallItems* offer) {
-    if (slot.icon) slot.icon->removeFromParent();
-    slot.icon = nullptr;
-    slot.root->setVisible(offer != nullptr);
-    slot.buy->setEnabled(offer != nullptr);
-    slot.buy->setOnTap(nullptr);
+void MallItemView::fill(GrantSlot& slot, const tables::MallItems* offer) {
+    slot.clear(offer);
     if (!offer) return;
 
     slot.icon = slot.root->add<Util::UIItemIcon>();
@@ -93,24 +69,14 @@ void MallItemView::fill(Slot& slot, const tables::MallItems* offer) {
     slot.snapping->setVisible(false);
     slot.limitPanel->setVisible(false);
     slot.description->setVisible(false);
-    slot.originalPrice->setText(std::to_string(offer->original_price));
-    slot.currentPrice->setText(std::to_string(offer->current_price));
-    setPicture(slot.originalCurrency, offer->currency_type);
-    setPicture(slot.currentCurrency, offer->currency_type);
+    slot.showPrices(*offer);
     slot.description->setText(offer->description);
-    slot.buy->setOnTap([id = offer->mall_item_id] { sendStateEvent(MALL_EVENT.ITEM_VIEW_WILL_BUY, id); });
     slot.limit->setText(Util::textWithStringID(offer->purchase_type == DAILY_LIMIT
                                                    ? "TEXT_MALL_ITEMS_PURCHASE_LIMITATION_TODAY"
                                                    : "TEXT_MALL_ITEMS_PURCHASE_LIMITATION"));
 }
 
-void MallItemView::setExtraInfo(const tables::MallItems* upper, const p14::mall_info* upperEntry,
-                                const tables::MallItems* lower, const p14::mall_info* lowerEntry) {
-    applyEntry(_slots[0], upper, upperEntry);
-    applyEntry(_slots[1], lower, lowerEntry);
-}
-
-void MallItemView::applyEntry(Slot& slot, const tables::MallItems* offer, const p14::mall_info* entry) {
+void MallItemView::applyEntry(GrantSlot& slot, const tables::MallItems* offer, const p14::mall_info* entry) {
     if (!offer || !entry || (!entry->is_snapping() && !entry->is_purchase_limited())) return;
     const bool limited = entry->is_purchase_limited();
     slot.limitPanel->setVisible(limited);
@@ -125,14 +91,6 @@ void MallItemView::applyEntry(Slot& slot, const tables::MallItems* offer, const 
     slot.snappingTip->setVisible(running);
     slot.countdown->setPosition(
         {running ? half : half - slot.countdown->size().width / 2, slot.countdown->position().y});
-}
-
-void MallItemView::setTouchEnabled(bool enabled) {
-    _cell.setTouchEnabled(enabled);
-    for (Slot& slot : _slots) {
-        slot.buy->setTouchEnabled(enabled);
-        if (slot.icon && slot.icon->item()) slot.icon->item()->setTouchEnabled(enabled);
-    }
 }
 
 }  // namespace gm::Mall

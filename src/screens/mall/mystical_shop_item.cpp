@@ -8,9 +8,9 @@
 #include "model/mall/mall_events.h"
 #include "model/pack/pack_data_proxy.h"
 #include "model/pack/pack_routes.h"
-#include "platform/widgets/image.h"
 #include "protocol/p36.pb.h"
 #include "screens/mall/crystal_store_rules.h"
+#include "screens/mall/offer_pair.h"
 #include "tables/t_mystical_shop_table.h"
 #include "ui/icons/item_icon.h"
 #include "ui/node_helpers.h"
@@ -20,24 +20,12 @@ namespace {
 
 constexpr int FULL_PRICE = 100;
 
-const char* currencyPicture(int moneyType) {
-    switch (moneyType) {
-        case 1: return "jinbi.png";
-        case 2: return "shuijing.png";
-        default: return "bangdingshuijing.png";
-    }
-}
-
 const char* currencyName(int moneyType) {
     switch (moneyType) {
         case 1: return "金币";
         case 2: return "水晶";
         default: return "绑定水晶";
     }
-}
-
-void setPicture(const pf::WidgetPtr& image, int moneyType) {
-    std::static_pointer_cast<pf::Image>(image)->setPicture(currencyPicture(moneyType));
 }
 
 /// Asks, checks the purse and the bag, and asks the server.
@@ -106,11 +94,11 @@ void MysticalShopItem::setData(int index, const p36::bm_item* offer) {
 
     const int price = currentPrice(goods->price, offer->discount());
     slot.currentPrice->setText(std::to_string(price));
-    setPicture(slot.currentCurrency, goods->money_type);
+    setCurrencyPicture(slot.currentCurrency, goods->money_type);
     const bool discounted = offer->discount() < FULL_PRICE;
     slot.origPanel->setVisible(discounted);
     slot.originalPrice->setText(std::to_string(goods->price));
-    setPicture(slot.originalCurrency, goods->money_type);
+    setCurrencyPicture(slot.originalCurrency, goods->money_type);
     slot.curPanel->setPosition(
         {slot.curPanel->position().x, discounted ? slot.curPanelY : slot.origPanel->position().y});
     if (forSale) slot.buy->setOnTap([goods, price] { buy(*goods, price); });
