@@ -24,24 +24,8 @@ namespace gm::Equipment {
 namespace {
 
 constexpr int BURN_STORE_SYSTEM = 4021;
-constexpr double LIST_HEIGHT_LESS = 25;
 
 enum Mode { PUT_ON = 1, PUT_OFF = 2, SHOP = 3 };
-
-/// By the put-on result code; success says nothing.
-constexpr const char* PUT_ON_TEXTS[] = {
-    "穿戴失败，未知原因",
-    "",
-    "该装备不存在",
-    "英雄等级不足",
-    "装备与英雄性别不符",
-    "装备与英雄职业不符",
-    "该装备已穿戴",
-    "该装备不可穿戴",
-    "该英雄未上阵",
-    "该装备需为单身状态才可穿戴",
-    "该装备需为已婚状态才可穿戴",
-};
 
 EquipmentDataProxy& equipment() {
     return fw::getDataProxy<EquipmentDataProxy>();
@@ -72,30 +56,21 @@ void DressRow::setBtnEnabled(int mode) const {
 EquipTabDress::EquipTabDress() {
     Common::FreezingView::openViewShowFreezing();
     _ui = pf::loadLayout("ui/new_equip_tab_dress.json");
-    const auto holder = _ui->child<pf::Widget>("SizeListView");
-    holder->setSize({holder->size().width, holder->size().height - LIST_HEIGHT_LESS});
-    _list = Common::RowList<DressRow>::addTo(
-        *holder, {
-                     .layout = "ui/new_equip_dress_item.json",
-                     .count = [this] { return static_cast<int>(_items.size()); },
-                     .fill = [this](DressRow& row, int index) { fill(row, index); },
-                     .setUp =
-                         [this](DressRow& row) {
-                             row.putOn->setOnTap(makeHandle([this, &row] { putOn(row); }));
-                             row.putOff->setOnTap(makeHandle([this, &row] { putOff(row); }));
-                             row.shop->setOnTap(makeHandle([] {
-                                 if (Util::isSystemOpened(BURN_STORE_SYSTEM)) {
-                                     UNIVERSAL_SHOP_PANEL.open({.shopType = STORETYPE::BURN});
-                                 } else {
-                                     prompts().toast(Util::getSystemOpenTip(BURN_STORE_SYSTEM).value_or(" "));
-                                 }
-                             }));
-                             row.cell->setTouchEnabled(true);
-                             row.cell->setOnTap(makeHandle([this, &row] { openDetail(row); }));
-                             row.suitInfo->setTouchEnabled(true);
-                             row.suitInfo->setOnTap(makeHandle([this, &row] { openSuit(row); }));
-                         },
-                 });
+    addList("ui/new_equip_dress_item.json", [this](DressRow& row) {
+        row.putOn->setOnTap(makeHandle([this, &row] { putOn(row); }));
+        row.putOff->setOnTap(makeHandle([this, &row] { putOff(row); }));
+        row.shop->setOnTap(makeHandle([] {
+            if (Util::isSystemOpened(BURN_STORE_SYSTEM)) {
+                UNIVERSAL_SHOP_PANEL.open({.shopType = STORETYPE::BURN});
+            } else {
+                prompts().toast(Util::getSystemOpenTip(BURN_STORE_SYSTEM).value_or(" "));
+            }
+        }));
+        row.cell->setTouchEnabled(true);
+        row.cell->setOnTap(makeHandle([this, &row] { openDetail(row); }));
+        row.suitInfo->setTouchEnabled(true);
+        row.suitInfo->setOnTap(makeHandle([this, &row] { openSuit(row); }));
+    });
     every(0, [this](const fw::Tick& tick) {
         if (!_list->isInited() && !_items.empty()) return;
         prompts().closeBusy();
@@ -123,23 +98,12 @@ void EquipTabDress::refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& 
     for (const Pack::ItemPtr& item : bagRows) rows.push_back({item, false});
     if (rows.empty()) rows.push_back({});
     for (const Pack::ItemPtr& item : worn) rows.push_back({item, true});
-    const bool sameCount = rows.size() == _items.size();
-    _items = std::move(rows);
-    // Before its first rows the list keeps the request for then.
-    sameCount ? _list->refresh() : _list->reload();
+    showEntries(std::move(rows));
 }
 
-const DressEntry* EquipTabDress::entryOf(const DressRow& row) const {
-    return row.index >= 1 && row.index <= static_cast<int>(_items.size()) ? &_items[row.index - 1] : nullptr;
-}
-
-void EquipTabDress::fill(DressRow& row, int index) {
-    row.index = index;
-    row.cell->removeAllChildren();
-    const DressEntry* entry = entryOf(row);
-    if (!entry) return;
-    for (const auto& label : {row.name, row.dressedDesc, row.fightVal}) label->setVisible(entry->item != nullptr);
-    if (!entry->item) {
+void EquipTabDress::fill(DressRow& row, const DressEntry& entry) {
+    for (const auto& label : {row.name, row.dressedDesc, row.fightVal}) label->setVisible(entry.item != nullptr);
+    if (!entry.item) {
         for (const auto& label : {row.name, row.dressedDesc, row.fightVal}) label->setText(" ");
         row.cell->setVisible(false);
         row.fightTxt->setVisible(false);
@@ -147,26 +111,17 @@ void EquipTabDress::fill(DressRow& row, int index) {
         row.toShop->setVisible(true);
         return;
     }
-    const Pack::ItemVO& item = *entry->item;
+    const Pack::ItemVO& item = *entry.item;
     row.cell->setVisible(true);
     showPiece(*row.cell, *row.name, item);
     row.fightTxt->setVisible(true);
     row.fightVal->setText(std::to_string(item.fight > 0 ? item.fight : equipment().getEquipFighting(item)));
     // The hero's name may be one that the player typed: it goes into a plain label.
-    row.dressedDesc->setText(entry->isOn && _hero ? fmt::format("已装备于 “{}”", _hero->name()) : " ");
-    row.setBtnEnabled(entry->isOn ? PUT_OFF : PUT_ON);
+    row.dressedDesc->setText(entry.isOn && _hero ? fmt::format("已装备于 “{}”", _hero->name()) : " ");
+    row.setBtnEnabled(entry.isOn ? PUT_OFF : PUT_ON);
     row.toShop->setVisible(false);
-    row.suitInfo->setText(suitText(item));
+    row.suitInfo->setText(suitLine(_hero ? _hero->heroId() : Id64{}, item.templateId, item.quality, 0));
     UiFactory::addUnderLineToLabel(*row.suitInfo, 19);
-}
-
-std::string EquipTabDress::suitText(const Pack::ItemVO& item) const {
-    const SuitCount counted =
-        equipment().getSuitActivated(_hero ? _hero->heroId() : Id64{}, item.templateId, item.quality, 0);
-    if (!counted.suit) return " ";
-    int most = 0;
-    for (const SuitInfo::Bonus& bonus : counted.suit->suitInfo) most = std::max(most, bonus.suitNum);
-    return fmt::format("{}({}/{})", counted.suit->suitName, counted.count, most);
 }
 
 void EquipTabDress::putOn(const DressRow& row) {
@@ -185,10 +140,7 @@ void EquipTabDress::putOff(const DressRow& row) {
 void EquipTabDress::openDetail(const DressRow& row) {
     const DressEntry* entry = entryOf(row);
     if (!entry || !entry->item) return;
-    ITEM_INFO_VIEW.open({.templateId = entry->item->templateId,
-                         .item = *entry->item,
-                         .buttons = {PackConst::BTN_CLOSE},
-                         .wearer = entry->isOn && _hero ? std::optional(_hero->heroId()) : std::nullopt});
+    openPieceDetail(*entry->item, entry->isOn && _hero ? std::optional(_hero->heroId()) : std::nullopt);
 }
 
 void EquipTabDress::openSuit(const DressRow& row) {
@@ -198,7 +150,7 @@ void EquipTabDress::openSuit(const DressRow& row) {
 }
 
 void EquipTabDress::showErrorTxt(int code, bool /*current*/) {
-    floatResult(PUT_ON_TEXTS, code);
+    floatPutOnResult(code, "装备");
 }
 
 pf::WidgetPtr EquipTabDress::getItemPutOnBtnByID(int templateId) {
@@ -208,11 +160,6 @@ pf::WidgetPtr EquipTabDress::getItemPutOnBtnByID(int templateId) {
         return row ? row->putOn : nullptr;
     }
     return nullptr;
-}
-
-void EquipTabDress::finalize() {
-    _list->finalize();
-    ForgeTab::finalize();
 }
 
 }  // namespace gm::Equipment

@@ -1,8 +1,7 @@
 // The forge's wear tab: the bag's equipment beside what the shown hero wears, to put on and take off.
 #pragma once
 
-#include "screens/equipment/forge_tab.h"
-#include "ui/lists/row_list.h"
+#include "screens/equipment/piece_list_tab.h"
 
 namespace pf {
 class Label;
@@ -26,7 +25,7 @@ struct DressRow {
     int index = 0;
 };
 
-class EquipTabDress : public ForgeTab {
+class EquipTabDress : public PieceListTab<DressEntry, DressRow> {
 public:
     EquipTabDress();
 
@@ -34,14 +33,9 @@ public:
     void showErrorTxt(int code, bool current) override;
     /// The put-on button of the first row of that template, while the list shows it.
     pf::WidgetPtr getItemPutOnBtnByID(int templateId);
-    void finalize() override;
-
-    const std::vector<DressEntry>& itemList() const { return _items; }
 
 private:
-    void fill(DressRow& row, int index);
-    std::string suitText(const Pack::ItemVO& item) const;
-    const DressEntry* entryOf(const DressRow& row) const;
+    void fill(DressRow& row, const DressEntry& entry) override;
     void putOn(const DressRow& row);
     void putOff(const DressRow& row);
     void openDetail(const DressRow& row);
@@ -50,8 +44,6 @@ private:
     // The tab's own, not shared by every tab and kept after the forge closes: the forge refreshes a new tab as it
     // opens, and the suit view is handed its wearer.
     std::optional<Hero::Fighter> _hero;
-    std::vector<DressEntry> _items;
-    std::shared_ptr<Common::RowList<DressRow>> _list;
 };
 
 }  // namespace gm::Equipment

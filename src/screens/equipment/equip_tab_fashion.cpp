@@ -30,23 +30,7 @@ namespace gm::Equipment {
 namespace {
 
 constexpr int MARRIAGE_NPC = 11;
-constexpr double LIST_HEIGHT_LESS = 25;
 constexpr double MARRIED_TIP_SHIFT = 40;
-
-/// By the put-on result code; success says nothing.
-constexpr const char* PUT_ON_TEXTS[] = {
-    "穿戴失败，未知原因",
-    "",
-    "该装备不存在",
-    "英雄等级不足",
-    "装备与英雄性别不符",
-    "装备与英雄职业不符",
-    "该装备已穿戴",
-    "该装备不可穿戴",
-    "该英雄未上阵",
-    "该时装需为单身状态才可穿戴",
-    "该时装需为已婚状态才可穿戴",
-};
 
 EquipmentDataProxy& equipment() {
     return fw::getDataProxy<EquipmentDataProxy>();
@@ -92,26 +76,17 @@ EquipTabFashion::EquipTabFashion() {
         worldStatus().findPathToNpc(MARRIAGE_NPC);
         EQUIP_MAIN_VIEW.close();
     }));
-    const auto holder = _ui->child<pf::Widget>("SizeListView");
-    holder->setSize({holder->size().width, holder->size().height - LIST_HEIGHT_LESS});
-    _list = Common::RowList<FashionRow>::addTo(
-        *holder, {
-                     .layout = "ui/new_equip_fashion_item.json",
-                     .count = [this] { return static_cast<int>(_items.size()); },
-                     .fill = [this](FashionRow& row, int index) { fill(row, index); },
-                     .setUp =
-                         [this](FashionRow& row) {
-                             row.preview->setOnTap(makeHandle([this, &row] { onPreview(row); }));
-                             row.putOn->setOnTap(makeHandle([this, &row] { onPutOn(row); }));
-                             row.putOff->setOnTap(makeHandle([this, &row] { onPutOff(row); }));
-                             row.buy->setOnTap(makeHandle([this, &row] {
-                                 if (const FashionEntry* entry = entryOf(row); entry && entry->mallInfo)
-                                     Mall::CrystalStoreView::buyFashion(1, *entry->mallInfo);
-                             }));
-                             row.cell->setTouchEnabled(true);
-                             row.cell->setOnTap(makeHandle([this, &row] { onCell(row); }));
-                         },
-                 });
+    addList("ui/new_equip_fashion_item.json", [this](FashionRow& row) {
+        row.preview->setOnTap(makeHandle([this, &row] { onPreview(row); }));
+        row.putOn->setOnTap(makeHandle([this, &row] { onPutOn(row); }));
+        row.putOff->setOnTap(makeHandle([this, &row] { onPutOff(row); }));
+        row.buy->setOnTap(makeHandle([this, &row] {
+            if (const FashionEntry* entry = entryOf(row); entry && entry->mallInfo)
+                Mall::CrystalStoreView::buyFashion(1, *entry->mallInfo);
+        }));
+        row.cell->setTouchEnabled(true);
+        row.cell->setOnTap(makeHandle([this, &row] { onCell(row); }));
+    });
 }
 
 void EquipTabFashion::showSlots() {
@@ -168,9 +143,7 @@ void EquipTabFashion::refreshView(const Hero::Fighter&, const Pack::ItemPtr& equ
     }
     for (const Pack::ItemPtr& item : inBag) rows.push_back({FashionRowType::IN_BAG, *item});
     for (FashionEntry& sale : saleRows(_cellPos)) rows.push_back(std::move(sale));
-    const bool sameCount = rows.size() == _items.size();
-    _items = std::move(rows);
-    sameCount ? _list->refresh() : _list->reload();
+    showEntries(std::move(rows));
     showEmptyTip();
 }
 
@@ -214,23 +187,15 @@ void EquipTabFashion::showEmptyTip() {
     _list->setTouchEnabled(isMarried);
 }
 
-const FashionEntry* EquipTabFashion::entryOf(const FashionRow& row) const {
-    return row.index >= 1 && row.index <= static_cast<int>(_items.size()) ? &_items[row.index - 1] : nullptr;
-}
-
-void EquipTabFashion::fill(FashionRow& row, int index) {
-    row.index = index;
-    row.cell->removeAllChildren();
-    const FashionEntry* entry = entryOf(row);
-    if (!entry) return;
-    const Pack::ItemVO& item = entry->item;
-    showPiece(*row.cell, *row.name, item)->setEnabled(entry->onType != FashionRowType::ON_SALE);
+void EquipTabFashion::fill(FashionRow& row, const FashionEntry& entry) {
+    const Pack::ItemVO& item = entry.item;
+    showPiece(*row.cell, *row.name, item)->setEnabled(entry.onType != FashionRowType::ON_SALE);
     row.fightVal->setText(std::to_string(item.fight));
     const auto setMode = [](const pf::WidgetPtr& button, bool on) { Util::setShown(button, on); };
-    setMode(row.putOn, entry->onType == FashionRowType::IN_BAG);
-    setMode(row.putOff, entry->onType == FashionRowType::WORN);
-    setMode(row.buy, entry->onType == FashionRowType::ON_SALE);
-    setMode(row.preview, entry->onType != FashionRowType::WORN);
+    setMode(row.putOn, entry.onType == FashionRowType::IN_BAG);
+    setMode(row.putOff, entry.onType == FashionRowType::WORN);
+    setMode(row.buy, entry.onType == FashionRowType::ON_SALE);
+    setMode(row.preview, entry.onType != FashionRowType::WORN);
     const auto previewed = _previews.find(item.subType);
     const bool shown = previewed != _previews.end() && previewed->second == item.id;
     std::dynamic_pointer_cast<pf::Button>(row.preview)->setTitle(shown ? "还原" : "预览");
@@ -280,14 +245,11 @@ void EquipTabFashion::onCell(const FashionRow& row) {
     if (!entry) return;
     if (entry->onType == FashionRowType::ON_SALE)
         return Common::ItemInfoBox::newpopup(entry->item.templateId, row.cell.get());
-    ITEM_INFO_VIEW.open({.templateId = entry->item.templateId,
-                         .item = entry->item,
-                         .buttons = {PackConst::BTN_CLOSE},
-                         .wearer = entry->onType == FashionRowType::WORN ? std::optional(Id64{}) : std::nullopt});
+    openPieceDetail(entry->item, entry->onType == FashionRowType::WORN ? std::optional(Id64{}) : std::nullopt);
 }
 
 void EquipTabFashion::showErrorTxt(int code, bool /*current*/) {
-    floatResult(PUT_ON_TEXTS, code);
+    floatPutOnResult(code, "时装");
 }
 
 void EquipTabFashion::clearSelected() {
@@ -298,11 +260,6 @@ void EquipTabFashion::clearSelected() {
 void EquipTabFashion::endPreviews() {
     for (const auto& [prewType, id] : std::exchange(_previews, {}))
         sendStateEvent(GLOBAL_EVENT.CHARACTER_FASHION_PREVIEW_RECOVER, prewType);
-}
-
-void EquipTabFashion::finalize() {
-    _list->finalize();
-    ForgeTab::finalize();
 }
 
 }  // namespace gm::Equipment

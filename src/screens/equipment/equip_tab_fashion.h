@@ -3,8 +3,7 @@
 
 #include <map>
 
-#include "screens/equipment/forge_tab.h"
-#include "ui/lists/row_list.h"
+#include "screens/equipment/piece_list_tab.h"
 
 namespace pf {
 class Label;
@@ -32,7 +31,7 @@ struct FashionRow {
     int index = 0;
 };
 
-class EquipTabFashion : public ForgeTab {
+class EquipTabFashion : public PieceListTab<FashionEntry, FashionRow> {
 public:
     static constexpr int SUIT = 11;
     static constexpr int RING = 12;
@@ -45,17 +44,13 @@ public:
     void clearSelected();
     /// Gives the panel the player's own look back, and forgets the previews.
     void endPreviews();
-    void finalize() override;
-
-    const std::vector<FashionEntry>& itemList() const { return _items; }
 
 private:
     void showSlots();
     void onSlot(int position);
     std::vector<FashionEntry> saleRows(std::optional<int> position) const;
     void showEmptyTip();
-    void fill(FashionRow& row, int index);
-    const FashionEntry* entryOf(const FashionRow& row) const;
+    void fill(FashionRow& row, const FashionEntry& entry) override;
     void onPreview(const FashionRow& row);
     void onPutOn(const FashionRow& row);
     void onPutOff(const FashionRow& row);
@@ -66,8 +61,6 @@ private:
     std::optional<int> _cellPos;
     std::map<int, Pack::ItemPtr> _slotFashions;
     std::map<int, Id64> _previews;  ///< by sub-category, the row shown on the model
-    std::vector<FashionEntry> _items;
-    std::shared_ptr<Common::RowList<FashionRow>> _list;
     double _tipX = 0;
 };
 

@@ -3,14 +3,12 @@
 #include <fmt/core.h>
 
 #include "model/core/character_vo.h"
-#include "model/core/context.h"
 #include "model/core/global_events.h"
 #include "model/core/spending.h"
 #include "model/core/util.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_events.h"
 #include "model/pack/check_item.h"
-#include "model/pack/pack_routes.h"
 #include "platform/layout/layout.h"
 #include "screens/equipment/piece_cell.h"
 #include "tables/t_equip_strengthen_table.h"
@@ -30,10 +28,6 @@ constexpr const char* RESULT_TEXTS[] = {
 
 EquipmentDataProxy& equipment() {
     return fw::getDataProxy<EquipmentDataProxy>();
-}
-
-std::string number(double value) {
-    return fmt::format("{}", value);
 }
 
 }  // namespace
@@ -67,14 +61,7 @@ void EquipTabStrengthen::clear() {
     for (const CompareRow& row : _attributes) row.clear();
 }
 
-void EquipTabStrengthen::refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int>) {
-    _hero = hero;
-    _equip = equip;
-    clear();
-    if (!equip) return;
-    const Pack::ItemVO& item = *equip;
-    showPiece(*_cell, *_name, item);
-
+void EquipTabStrengthen::show(const Pack::ItemVO& item) {
     const auto* row = equipment().checkEquipment(item.templateId, item.quality);
     const int level = item.strengthenLevel;
     const std::optional<int> next = row && level < row->max_strengthen_level ? std::optional(level + 1) : std::nullopt;
@@ -91,11 +78,7 @@ void EquipTabStrengthen::refreshView(const Hero::Fighter& hero, const Pack::Item
 
     const auto now = equipment().checkAttr(item.templateId, item.quality, level);
     const auto after = next ? equipment().checkAttr(item.templateId, item.quality, *next) : decltype(now){};
-    for (std::size_t index = 0; index < _attributes.size() && index < now.size(); ++index) {
-        const std::optional<std::string> afterValue =
-            index < after.size() ? std::optional(number(after[index].val)) : std::nullopt;
-        _attributes[index].show(Context::getAttrTxt(now[index].key) + "：", number(now[index].val), afterValue);
-    }
+    showAttributes(_attributes, now, after);
     _maxDesc->setVisible(!next);
     _level.show("强化等级：", std::to_string(level), next ? std::optional(std::to_string(*next)) : std::nullopt);
 }
@@ -104,14 +87,6 @@ void EquipTabStrengthen::strengthen() {
     if (!_equip) return prompts().toast("请选择要强化的装备");
     if (!Util::useGold(_cost, true)) return;
     sendStateEvent(EQUIPMENT_EVENT.STRENGTHEN_EQUIPMENT, _equip->id);
-}
-
-void EquipTabStrengthen::openDetail() const {
-    if (!_equip) return;
-    ITEM_INFO_VIEW.open({.templateId = _equip->templateId,
-                         .item = *_equip,
-                         .buttons = {PackConst::BTN_CLOSE},
-                         .wearer = _hero ? std::optional(_hero->heroId()) : std::nullopt});
 }
 
 void EquipTabStrengthen::showErrorTxt(int code, bool current) {

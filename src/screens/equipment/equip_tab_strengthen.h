@@ -12,25 +12,22 @@ class Effect;
 
 namespace gm::Equipment {
 
-class EquipTabStrengthen : public ForgeTab {
+class EquipTabStrengthen : public PieceTab {
 public:
     EquipTabStrengthen();
 
-    void refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int> cellPos) override;
     void showErrorTxt(int code, bool current) override;
     pf::WidgetPtr getStrengthBtn() const { return _button; }
 
 private:
-    void clear();
+    void clear() override;
+    void show(const Pack::ItemVO& item) override;
     void strengthen();
-    void openDetail() const;
     void playSuccess();
 
-    std::optional<Hero::Fighter> _hero;
-    Pack::ItemPtr _equip;
     std::int64_t _cost = 0;
-    pf::WidgetPtr _cell, _button, _maxDesc;
-    std::shared_ptr<pf::Label> _name, _costLabel;
+    pf::WidgetPtr _button, _maxDesc;
+    std::shared_ptr<pf::Label> _costLabel;
     CompareRow _level;
     std::array<CompareRow, 3> _attributes;
 };

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "model/core/context.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_events.h"
 #include "model/equipment/equipment_routes.h"
@@ -28,19 +27,6 @@ constexpr pf::Vec2 EFFECT_SHIFT{-4, -1};
 
 EquipmentDataProxy& equipment() {
     return fw::getDataProxy<EquipmentDataProxy>();
-}
-
-std::string number(double value) {
-    return fmt::format("{}", value);
-}
-
-/// The suit's name with the pieces worn of it, and the most it has.
-std::string suitLine(Id64 owner, int templateId, int quality, int startCount) {
-    const SuitCount counted = equipment().getSuitActivated(owner, templateId, quality, startCount);
-    if (!counted.suit) return " ";
-    int most = 0;
-    for (const SuitInfo::Bonus& bonus : counted.suit->suitInfo) most = std::max(most, bonus.suitNum);
-    return fmt::format("{}({}/{})", counted.suit->suitName, counted.count, most);
 }
 
 }  // namespace
@@ -79,14 +65,7 @@ void EquipTabUpGrade::clear() {
     for (const CompareRow& row : _attributes) row.clear();
 }
 
-void EquipTabUpGrade::refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int>) {
-    _hero = hero;
-    _equip = equip;
-    clear();
-    if (!equip) return;
-    const Pack::ItemVO& item = *equip;
-    showPiece(*_cell, *_name, item);
-
+void EquipTabUpGrade::show(const Pack::ItemVO& item) {
     // The template's first tier row, whatever its quality: a piece whose quality the rows lack shows that tier with no
     // materials, and the server refuses it.
     _next = equipment().checkUpgrade(item);
@@ -105,7 +84,7 @@ void EquipTabUpGrade::refreshView(const Hero::Fighter& hero, const Pack::ItemPtr
         _next ? Pack::CheckItem::checkLevel(_next->new_equip_id) : std::optional<int>();
     _level.show("等级：", std::to_string(useLevel),
                 nextLevel ? std::optional(std::to_string(*nextLevel)) : std::nullopt);
-    _heroLevelEnough = nextLevel && hero.level() >= *nextLevel;
+    _heroLevelEnough = nextLevel && _hero && _hero->level() >= *nextLevel;
 }
 
 void EquipTabUpGrade::showCosts() {
@@ -138,11 +117,7 @@ void EquipTabUpGrade::showAttributes() {
     const auto now = equipment().checkAttr(item.templateId, item.quality, item.strengthenLevel);
     const auto after =
         _next ? equipment().checkAttr(_next->new_equip_id, _next->new_quality, item.strengthenLevel) : decltype(now){};
-    for (std::size_t index = 0; index < _attributes.size() && index < now.size(); ++index) {
-        const std::optional<std::string> afterValue =
-            _next && index < after.size() ? std::optional(number(after[index].val)) : std::nullopt;
-        _attributes[index].show(Context::getAttrTxt(now[index].key) + "：", number(now[index].val), afterValue);
-    }
+    Equipment::showAttributes(_attributes, now, after);
 }
 
 void EquipTabUpGrade::upgrade() {
@@ -156,14 +131,6 @@ void EquipTabUpGrade::upgrade() {
 void EquipTabUpGrade::openCost(int index) const {
     if (const auto templateId = _costTemplates[index])
         ITEM_INFO_VIEW.open({.templateId = *templateId, .buttons = {PackConst::BTN_CLOSE}});
-}
-
-void EquipTabUpGrade::openDetail() const {
-    if (!_equip) return;
-    ITEM_INFO_VIEW.open({.templateId = _equip->templateId,
-                         .item = *_equip,
-                         .buttons = {PackConst::BTN_CLOSE},
-                         .wearer = _hero ? std::optional(_hero->heroId()) : std::nullopt});
 }
 
 void EquipTabUpGrade::openSuit() const {

@@ -16,34 +16,31 @@ class Effect;
 
 namespace gm::Equipment {
 
-class EquipTabUpGrade : public ForgeTab {
+class EquipTabUpGrade : public PieceTab {
 public:
     EquipTabUpGrade();
 
-    void refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int> cellPos) override;
     void showErrorTxt(int code, bool current) override;
 
 private:
-    void clear();
+    void clear() override;
+    void show(const Pack::ItemVO& item) override;
     void showCosts();
     void showSuit();
     void showAttributes();
     void upgrade();
     void openCost(int index) const;
-    void openDetail() const;
     void openSuit() const;
     void playSuccess();
 
-    std::optional<Hero::Fighter> _hero;
-    Pack::ItemPtr _equip;
     const tables::EquipUpgrade* _next = nullptr;
     bool _heroLevelEnough = false;
     bool _strengthenEnough = false;
     bool _materialsEnough = false;
-    pf::WidgetPtr _cell, _button;
+    pf::WidgetPtr _button;
     std::array<pf::WidgetPtr, 2> _costCells;
     std::array<std::optional<int>, 2> _costTemplates;
-    std::shared_ptr<pf::Label> _name, _limit;
+    std::shared_ptr<pf::Label> _limit;
     CompareRow _level, _suit;
     std::array<CompareRow, 3> _attributes;
 };

@@ -9,6 +9,7 @@
 #include "model/core/prompts.h"
 #include "model/hero/fighter.h"
 #include "model/pack/item_vo.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 
 namespace gm::Plugin {
@@ -51,6 +52,26 @@ protected:
 
 private:
     std::weak_ptr<Plugin::Effect> _success;  ///< its container holds it
+};
+
+/// A tab about the one piece selected, whose cell and name show it. The tab binds them, and its cell's tap to
+/// `openDetail`.
+class PieceTab : public ForgeTab {
+public:
+    void refreshView(const Hero::Fighter& hero, const Pack::ItemPtr& equip, std::optional<int> cellPos) final;
+
+protected:
+    /// Blanks what the tab shows of a piece.
+    virtual void clear() = 0;
+    /// Shows the rest of the piece, once its cell and name show it.
+    virtual void show(const Pack::ItemVO& item) = 0;
+    /// The piece's detail, worn by the hero shown.
+    void openDetail() const;
+
+    std::optional<Hero::Fighter> _hero;
+    Pack::ItemPtr _equip;
+    pf::WidgetPtr _cell;
+    std::shared_ptr<pf::Label> _name;
 };
 
 /// Floats the text of a result code from a table that starts at code 0; nothing for a code outside it.
