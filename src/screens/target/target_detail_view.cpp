@@ -8,17 +8,11 @@
 #include "ui/text/rich_text_field.h"
 
 namespace gm {
-namespace {
-
-constexpr size_t MOST_REWARDS = 3;
-
-}  // namespace
 
 TargetDetailView::TargetDetailView(TargetDetailArgs args)
-    : TargetPanel(TARGET_DETAIL_VIEW.name, std::move(args), TARGET_TYPE::STAGE) {}
+    : TargetPanel({TARGET_DETAIL_VIEW.name, TARGET_TYPE::STAGE, "ui/new_target_detail.json"}, std::move(args)) {}
 
-void TargetDetailView::initialize() {
-    loadPanel("ui/new_target_detail.json");
+void TargetDetailView::build() {
     if (target().target_type == TARGET_TYPE::STAGE) showStage(*child("panel/frame/stagePanel"));
     if (target().target_type == TARGET_TYPE::SYSTEM) showSystem(*child("panel/frame/systemPanle"));
     showConditions();
@@ -29,6 +23,7 @@ fw::View::Targets TargetDetailView::getGuideTargetByChildIndex(const GuideInfo& 
 }
 
 void TargetDetailView::showStage(pf::Node& panel) {
+    constexpr size_t MOST_REWARDS = 3;
     panel.setVisible(true);
     const auto rewards = Target::rewardsOf(target());
     for (size_t index = 0; index < std::min(rewards.size(), MOST_REWARDS); ++index) {

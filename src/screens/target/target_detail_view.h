@@ -8,12 +8,12 @@ namespace gm {
 class TargetDetailView : public TargetPanel {
 public:
     explicit TargetDetailView(TargetDetailArgs args);
-    void initialize() override;
 
     /// 1 the claim button.
     Targets getGuideTargetByChildIndex(const GuideInfo& info) override;
 
 private:
+    void build() override;
     void showStage(pf::Node& panel);
     void showSystem(pf::Node& panel);
 };

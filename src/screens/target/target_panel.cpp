@@ -27,16 +27,19 @@ int numberIn(const std::string& text) {
 
 }  // namespace
 
-TargetPanel::TargetPanel(std::string_view name, TargetDetailArgs args, int claimableType)
-    : View(std::string(name), FullScreen), _args(std::move(args)), _claimableType(claimableType) {
+TargetPanel::TargetPanel(const Kind& kind, TargetDetailArgs args)
+    : View(std::string(kind.name), FullScreen),
+      _args(std::move(args)),
+      _claimableType(kind.claimableType),
+      _layout(kind.layout) {
     if (!_args.targetInfo) throw fw::Error(this->name() + " was opened without a target");
 }
 
-void TargetPanel::loadPanel(std::string_view layout) {
+void TargetPanel::initialize() {
     const auto& held = fw::getDataProxy<TargetDataProxy>().allTargetList;
     if (!_args.curTargetStateInfo && held.contains(target().id)) _args.curTargetStateInfo = held.at(target().id);
 
-    loadLayout(layout);
+    loadLayout(_layout);
     fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);  // they would float over its awards
     onTap(getCloseBtn(), &TargetPanel::closeView);
     child<pf::Label>("panel/frame/title")->setText(target().type_desc);
@@ -44,6 +47,7 @@ void TargetPanel::loadPanel(std::string_view layout) {
                                    FONT_COLOR::GREEN);
     UiFactory::addUnderLineToLabel(*onTap("panel/frame/condition/go2", &TargetPanel::goToTask)->child("txt"),
                                    FONT_COLOR::GREEN);
+    build();
 }
 
 bool TargetPanel::isReached() const {

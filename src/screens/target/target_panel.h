@@ -10,15 +10,21 @@ class TargetPanel : public fw::View {
 public:
     pf::WidgetPtr getCloseBtn() override { return child("buttonClose"); }
 
-protected:
-    /// Closing claims a reached target only when it is of `claimableType`.
-    TargetPanel(std::string_view name, TargetDetailArgs args, int claimableType);
+    /// Loads the layout, fills what both panels have, and then what the panel has of its own.
+    void initialize() final;
 
+protected:
+    struct Kind {
+        std::string_view name;
+        int claimableType;  ///< closing claims a reached target only when it is of this type
+        std::string_view layout;
+    };
+    TargetPanel(const Kind& kind, TargetDetailArgs args);
+
+    virtual void build() = 0;
     void finalize() override;
     virtual int chosenFashion() const { return 0; }
 
-    /// Loads the layout, and fills what both have.
-    void loadPanel(std::string_view layout);
     void showConditions();
     /// If the target's row asks for a hand.
     void pointAt(pf::Node& button) const;
@@ -35,6 +41,7 @@ private:
 
     TargetDetailArgs _args;
     int _claimableType;
+    std::string _layout;
 };
 
 }  // namespace gm

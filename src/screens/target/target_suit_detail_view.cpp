@@ -8,17 +8,13 @@
 #include "ui/text/rich_text_field.h"
 
 namespace gm {
-namespace {
-
-constexpr int SUIT_COUNT = 3;
-
-}  // namespace
 
 TargetSuitDetailView::TargetSuitDetailView(TargetDetailArgs args)
-    : TargetPanel(TARGET_SUIT_DETAIL_VIEW.name, std::move(args), TARGET_TYPE::SUIT) {}
+    : TargetPanel({TARGET_SUIT_DETAIL_VIEW.name, TARGET_TYPE::SUIT, "ui/new_target_suit_detail.json"},
+                  std::move(args)) {}
 
-void TargetSuitDetailView::initialize() {
-    loadPanel("ui/new_target_suit_detail.json");
+void TargetSuitDetailView::build() {
+    constexpr int SUIT_COUNT = 3;
     RichTextField::addTo(*child("panel/frame/condition/lbl"), "达成条件后可#G免费领取#n一套超级豪华时装：", 20);
     onTap("panel/frame/awardCon/getDressBtn", &TargetSuitDetailView::closeView);
     const auto goOn = onTap("panel/frame/condition/btnGoOn", &TargetSuitDetailView::closeView);

@@ -9,12 +9,12 @@ namespace gm {
 class TargetSuitDetailView : public TargetPanel {
 public:
     explicit TargetSuitDetailView(TargetDetailArgs args);
-    void initialize() override;
 
 protected:
     int chosenFashion() const override;
 
 private:
+    void build() override;
     void showSuit(int position, int itemId);
 
     std::vector<int> _suits;
