@@ -107,6 +107,7 @@ void FreeView::refreshState(bool show) {
         }
         placeLeft(false);
     } else {
+        // The garden keeps both containers while another view shows: off the screen, they catch no touches.
         _left->setPosition(AWAY);
         _right->setPosition(AWAY);
         finalize();

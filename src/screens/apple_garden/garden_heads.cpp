@@ -15,6 +15,7 @@ const pf::Vec2 AWAY{9999, 9999};
 void showEntry(const pf::WidgetPtr& cell, const pf::WidgetPtr& info, const std::shared_ptr<pf::Widget>& placeholder,
                bool hasEntry) {
     info->setVisible(hasEntry);
+    // Off the screen when empty, so that the placeholder under it takes the touches.
     info->setPosition(hasEntry ? pf::Vec2{0, 0} : AWAY);
     if (placeholder) placeholder->setVisible(!hasEntry);
 }

@@ -60,6 +60,7 @@ void SlaveView::refreshState(bool show) {
             _ownPicture->setOnTap([] { HERO_MAIN_PANEL.open(); });
         }
     } else {
+        // The garden keeps the panel while another view shows: off the screen, it catches no touches.
         _slave->setPosition(AWAY);
         finalize();
     }

@@ -14,6 +14,7 @@ public:
     /// The page's root widget.
     pf::WidgetPtr ui() const { return widget(); }
     void setTabVisible(bool visible) {
+        // Off the screen as well, so that a hidden page never catches a touch.
         ui()->setVisible(visible);
         ui()->setPosition(visible ? pf::Vec2{0, 0} : pf::Vec2{-9999, -9999});
     }

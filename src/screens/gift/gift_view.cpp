@@ -150,6 +150,7 @@ void GiftView::showPage(int position) {
     _shownCate = cate;
     const auto codePage = child("Panel/Content/tab1");
     codePage->setVisible(cate == GIFT_CATE::DEFAULT);
+    // Moved away like the other pages, so that the hidden code page catches no touches.
     codePage->setPosition(cate == GIFT_CATE::DEFAULT ? pf::Vec2{0, 0} : pf::Vec2{-9999, -9999});
     if (_currentPage) _currentPage->setTabVisible(false);
     if (cate == GIFT_CATE::DEFAULT) return;

@@ -16,6 +16,7 @@ std::string showContainer(pf::Widget& root, int shown) {
         const auto container = root.child("framePanel/container" + std::to_string(index));
         if (index == shown) continue;
         container->setVisible(false);
+        // Off the screen as well, so that the hidden containers take no touches meant for the shown one.
         container->setPosition(AWAY);
     }
     return "framePanel/container" + std::to_string(shown) + "/";

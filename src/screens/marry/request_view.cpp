@@ -157,6 +157,7 @@ void RequestView::showPanel(INPUT_MODE mode) {
     for (const auto& [name, shownIn] : panels) {
         const auto panel = child(path(name));
         panel->setVisible(shownIn == mode);
+        // Off the screen when hidden, so that the panels never lie over one another's touches.
         panel->setPosition(shownIn == mode ? _panelAt : AWAY);
     }
     std::static_pointer_cast<pf::Button>(child<pf::Widget>(path("modeBtn")))

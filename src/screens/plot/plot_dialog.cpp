@@ -154,6 +154,7 @@ void PlotDialog::showWords(const Line& line) {
 void PlotDialog::pause() {
     if (viewHasFinal()) return;
     getLayer()->setVisible(false);
+    // Off the screen as well, so that a paused dialogue takes no tap meant for the map.
     getLayer()->setPosition(-9999, -9999);
     _autoAdvance.remove();
 }

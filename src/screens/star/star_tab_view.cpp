@@ -404,6 +404,7 @@ void StarTabViewI::resetPosArr() {
 
 void StarTabViewI::setTabVisible(bool visible) {
     setVisible(visible);
+    // Off the screen as well, so that a hidden tab takes no touches.
     setPosition(visible ? pf::Vec2{0, 0} : pf::Vec2{-9999, -9999});
     if (visible && _shownPower) {
         _view->child<pf::Label>("LabTeamFight/LabFight")

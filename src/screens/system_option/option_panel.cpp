@@ -14,6 +14,7 @@ void OptionPanel::attach(pf::Node& frame) {
 
 void OptionPanel::setVisible(bool visible) {
     _root->setVisible(visible);
+    // Off the screen as well, so that a hidden tab takes no touches.
     _root->setPosition(visible ? pf::Vec2{0, 0} : pf::Vec2{-9999, -9999});
 }
 

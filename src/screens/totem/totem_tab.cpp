@@ -138,6 +138,7 @@ void TotemTab::finalize() {
 
 void TotemTab::setTabVisible(bool visible) {
     setVisible(visible);
+    // Off the screen as well, so that a hidden tab takes no touches.
     setPosition(visible ? pf::Vec2{0, 0} : pf::Vec2{-9999, -9999});
 }
 
