@@ -105,6 +105,7 @@ void MineChallengeBox::show(const MapPoint& point) {
 
 void MineChallengeBox::hide() {
     Util::setShown(_box, false);
+    // Far off as well, so that nothing of it lies under a tap on the map.
     _box.setPosition(OFF_SCREEN);
 }
 

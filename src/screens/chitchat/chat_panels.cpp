@@ -29,7 +29,7 @@ void showNotice(pf::Widget& root, bool shown) {
     root.child("fg/container/nomessage")->setVisible(shown);
 }
 
-/// The list's place inside its holder, which `cover` gave it.
+/// The list's place inside its holder, which `cover` gave it; hidden, it goes off the screen, out of reach of touches.
 void putBack(Common::CircleListView& list, bool shown) {
     list.setPosition(shown ? pf::Vec2(0, list.parent()->height()) : HIDDEN_PLACE);
 }

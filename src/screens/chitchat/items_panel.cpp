@@ -60,6 +60,7 @@ FacePanel::~FacePanel() {
 
 void FacePanel::setVisible(bool visible) {
     _layer->setVisible(visible);
+    // Off the screen when hidden, out of reach of touches.
     _layer->setPosition(visible ? pf::Vec2(pf::DESIGN_SIZE.width / 3 - 95, 90) : HIDDEN_PLACE);
 }
 

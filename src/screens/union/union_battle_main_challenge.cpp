@@ -89,6 +89,7 @@ void UnionBattleChallengeBox::keepClearOfTheLeftPanels() {
 
 void UnionBattleChallengeBox::hide() {
     Util::setShown(_box, false);
+    // Far off as well, so that nothing of it lies under a tap on the map.
     _box.setPosition(OUT_OF_SIGHT);
 }
 

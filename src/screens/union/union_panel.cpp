@@ -8,8 +8,8 @@
 namespace gm::Union {
 namespace {
 
-/// Where a hidden panel waits: far outside every screen.
-constexpr pf::Vec2 AWAY{-10000, -10000};
+/// Where a hidden panel waits, far outside every screen, so that it takes no touches meant for the shown tab.
+constexpr pf::Vec2 AWAY{-9999, -9999};
 
 }  // namespace
 
