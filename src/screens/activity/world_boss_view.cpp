@@ -31,8 +31,10 @@ WorldBossView::WorldBossView() : View(std::string(WORLD_BOSS_VIEW.name)) {}
 void WorldBossView::initialize() {
     const auto layout = widgetFromJsonFile("ui/new_world_boss_view.json");
     showActivityRow(*layout, ACTIVITY_ID::WORLDBOSS);
-    onTap("panel/btnrule",
-          [] { Common::TipBox::show({.text = bossText(1), .buttons = {BUTTON::CLOSE}, .title = bossText(2)}); });
+    onTap("panel/btnrule", [] {
+        Common::TipBox::show(
+            {.text = bossText(LINE::RULES), .buttons = {BUTTON::CLOSE}, .title = bossText(LINE::RULES_TITLE)});
+    });
     onTap("panel/enter", &WorldBossView::challenge);
     onTap("panel/btnPreReport", [] { WORLD_BOSS_LAST_REPORT_VIEW.open(); });
     onTap("panel/ImageInspire", &WorldBossView::inspire);
@@ -59,7 +61,7 @@ void WorldBossView::updateInfo() {
 void WorldBossView::inspireShow() {
     const auto hint = child<pf::Label>("panel/LabelInspireValue");
     const bool left = boss().inspireLeftTime() > 0;
-    hint->setText(bossText(left ? 5 : 6));
+    hint->setText(bossText(left ? LINE::TAP_TO_INSPIRE : LINE::NO_INSPIRES_LEFT));
     hint->setTextColor(Util::colorWithId(left ? FONT_COLOR::WHITE : FONT_COLOR::GREEN));
 }
 
@@ -68,13 +70,13 @@ void WorldBossView::onInspireInfo() {
 }
 
 void WorldBossView::challenge() {
-    if (worldStatus().sceneStatus() != SceneStatus::MAP) return prompts().toast(bossText(32));
-    if (worldStatus().mapId() == _bossMapId) return prompts().toast(bossText(3));
+    if (worldStatus().sceneStatus() != SceneStatus::MAP) return prompts().toast(bossText(LINE::NOT_IN_TOWN));
+    if (worldStatus().mapId() == _bossMapId) return prompts().toast(bossText(LINE::ON_BOSS_MAP));
     fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP, boss().bossId);
 }
 
 void WorldBossView::inspire() {
-    if (boss().inspireLeftTime() <= 0) return prompts().toast(bossText(4));
+    if (boss().inspireLeftTime() <= 0) return prompts().toast(bossText(LINE::INSPIRES_USED));
     WORLD_BOSS_INSPIRE_VIEW.open();
 }
 
