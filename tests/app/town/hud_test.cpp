@@ -15,6 +15,8 @@
 #include "pilot/driver/screen.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p18.pb.h"
+#include "protocol/p21.pb.h"
+#include "protocol/p25.pb.h"
 #include "protocol/p32.pb.h"
 #include "support/app/town_test.h"
 
@@ -87,6 +89,12 @@ TEST_F(Hud, MarksAndTheLevelRaceFollowTheirEvents) {
     EXPECT_TRUE(shows("activities/mark"));
     sendStateEvent(GLOBAL_EVENT.ACTIVITY_NOTICE_MAIN_VIEW, false);
     EXPECT_FALSE(shows("activities/mark"));
+
+    // An unread mail and a friend's invitation mark their buttons as they arrive, not at the next redraw.
+    push<p21::sc_21001>("mail_list { mail_id { low: 5 } is_read: false }");
+    EXPECT_TRUE(shows("mail/mark"));
+    push<p25::sc_25003>("req_list { user_id { low: 71 } player_nick: '甲' }");
+    EXPECT_TRUE(shows("friends/mark"));
 
     sendStateEvent(MAIN_STATE_EVENT.LEVEL_PK_VISIBLE, LevelPkVisible{true, Util::getServerTime() + 2});
     EXPECT_TRUE(showsText("00:00:02"));

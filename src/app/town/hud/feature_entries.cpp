@@ -8,10 +8,12 @@
 #include "model/core/main_state_events.h"
 #include "model/core/view_controller.h"
 #include "model/email/email_data_proxy.h"
+#include "model/email/email_events.h"
 #include "model/email/email_routes.h"
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_routes.h"
 #include "model/friend/friend_data_proxy.h"
+#include "model/friend/friend_events.h"
 #include "model/friend/friend_routes.h"
 #include "model/gift/gift_data_proxy.h"
 #include "model/gift/gift_routes.h"
@@ -86,10 +88,12 @@ std::vector<FeatureEntry> eventEntries() {
 
 std::vector<FeatureEntry> serviceEntries() {
     return {
+        // Their notes mark the button at once; the proxies are read too, for a screen made after the last note.
         {"friends", BUTTON_SYSTEM::FRIENDS, [] { openViewByName(FRIEND_VIEW.name); },
-         [] { return getDataProxy<Friend::FriendDataProxy>().getFriendInviteNumber() > 0; }},
+         [] { return getDataProxy<Friend::FriendDataProxy>().getFriendInviteNumber() > 0; },
+         &Friend::FRIEND_EVENT.FRIEND_INVITE_NOTE},
         {"mail", BUTTON_SYSTEM::MAIL, [] { EMAIL_VIEW.open(); },
-         [] { return getDataProxy<Email::EmailDataProxy>().hasUnread(); }},
+         [] { return getDataProxy<Email::EmailDataProxy>().hasUnread(); }, &EMAIL_EVENT.MAIL_INVITE_NOTE},
         {"feedback", 0, [] { GM_MAIL_VIEW.open(); }},
         {"settings", BUTTON_SYSTEM::SETTINGS, [] { openView("SystemOption.SystemOptionView"); }},
     };
