@@ -73,6 +73,8 @@ pf::NodePtr handleNoticeWidget(const pf::NodePtr& parent, bool isShow, std::opti
 
     const auto effect = Util::getEffectArmatureWithName(NOTICE_EFFECT);
     effect->playIndex(0);
+    // Near the parent's top right corner in its own coordinates: adding its place in its own parent would put the
+    // mark off a widget that does not stand at its parent's origin.
     effect->setPosition(
         pos.value_or(pf::Vec2(parent->width() - effect->width(), parent->height() - effect->height() / 2 - 8)));
     auto holder = parent->add();

@@ -93,6 +93,7 @@ void runTextWithColor(std::string_view text, const Options& options) {
     const auto field = plate->add<RichTextField>();
     field->setText(text, RichTextField::DEF_WIDTH, RICH_FONT_SIZE);
     field->setScaleX(1 / plate->scaleX());
+    // Centred by the width its lines take, which tags counted as letters in the plate's measure would overstate.
     field->setPosition((plate->width() - field->usedWidth() * field->scaleX()) / 2,
                        plate->height() / 2 + words.height / 2 + 6);
 }

@@ -135,6 +135,7 @@ void findNpc(const Fields& fields) {
 void openURL(std::string address) {
     if (address.empty()) return;
     if (!address.starts_with("http")) address.insert(0, "http://");
+    // An address such as "httpx:..." names another scheme, which a text must not hand to the phone to open.
     if (!address.starts_with("http://") && !address.starts_with("https://")) return;
     std::replace(address.begin(), address.end(), '|', '_');
     Common::WebManager::openURL(address);

@@ -30,6 +30,7 @@ std::shared_ptr<pf::Image> buildPanel(const Options& options) {
 
     const double neededHeight = titleHeight + content->getSize().height + CONTENT_PADDING;
     const double height = std::max(neededHeight, options.height);
+    // A content taller than that start would hang out of the panel's bottom, so it starts from the top instead.
     const bool isShort = neededHeight < options.height && content->getSize().height < SHORT_CONTENT_TOP;
     auto panel = createTipPanel({options.width, height}, pf::anchor::Center);
     if (title) {
@@ -72,7 +73,7 @@ void show(const pf::Node& pivot, Options options) {
     pf::log("ui", "pos", placement.number);
     panel->setPosition(placement.centre);
     layer->addChild(panel);
-    keepOnScreen(*panel);
+    keepOnScreen(*panel);  // the last rule needs no room, so its tip could run off the screen
 }
 
 void hide() {
