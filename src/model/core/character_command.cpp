@@ -132,6 +132,7 @@ void CharacterCommand::applyResource(int type, Id64 value) {
     }
 }
 
+// The steps run only for levels up to the cap: a level sent beyond it must not run millions of them.
 void CharacterCommand::applyLevel(int level) {
     const int old = std::clamp(_player.level(), 0, MAX_LEVEL);
     sendGlobalEvent(GLOBAL_EVENT.GET_LEVEL_OPEN_GRIDS);

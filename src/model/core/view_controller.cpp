@@ -218,7 +218,7 @@ void openViewBySytemId(int systemId) {
         openView("TreasureSeaInfoView");
     } else if (systemId == SYSTEM_ID::RACE_TRIAL) {
         openView("RaceTrialView");
-    } else if (systemId == SYSTEM_ID::RETRIEVE_EXP) {
+    } else if (systemId == SYSTEM_ID::RETRIEVE_EXP) {  // the daily list's row for it is its only door
         openView("RetrieveExpView");
     } else if (systemId == SYSTEM_ID::MINEWARFARE) {
         sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_ENTER_MAP);
