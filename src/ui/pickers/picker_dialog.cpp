@@ -20,6 +20,7 @@ void PickerDialog::build(std::string_view layout, std::shared_ptr<Util::UINumSel
     closeOnTap(*root->child<pf::Widget>("PanelGray"));
     _btnOK = _panelForeground->child<pf::Widget>("btn_ok");
     _btnOK->setOnTap(fw::makeHandle(this, &PickerDialog::confirm));
+    // A maximum of 0 leaves nothing to choose: OK would only send a count of 0.
     _btnOK->setEnabled(_uiNumSelect->maxCount() > 0);
 }
 
