@@ -18,9 +18,6 @@ using Kind = ItemInfoCell::Kind;
 constexpr int BODY_STYLE = 1;
 constexpr int TITLE_STYLE = 23;
 constexpr int UNREACHED_STYLE = 26;
-constexpr pf::Vec2 TITLE_PLACE{12, 25};
-constexpr pf::Vec2 BODY_PLACE{12, 0};
-constexpr pf::Vec2 BONUS_PLACE{92, 0};
 
 ItemInfoCell& addRow(pf::ListView& list, Kind kind) {
     const auto row = pf::make<ItemInfoCell>(pf::Size(list.width(), kind == Kind::TITLE ? 28 : 22), kind);
@@ -28,15 +25,15 @@ ItemInfoCell& addRow(pf::ListView& list, Kind kind) {
     return *row;
 }
 
-void addTitle(pf::ListView& list, const std::string& title) {
+void addTitle(pf::ListView& list, const RowPlaces& places, const std::string& title) {
     ItemInfoCell& row = addRow(list, Kind::TITLE);
     row.addImage("common_diban4.png");
-    row.addText(title, TITLE_STYLE, TITLE_PLACE);
+    row.addText(title, TITLE_STYLE, places.title);
 }
 
-void addPane(pf::ListView& list, std::string_view titleId, const std::string& lines) {
-    addTitle(list, textWithStringID(titleId));
-    addRow(list, Kind::CONTENT).addText(lines, BODY_STYLE, BODY_PLACE);
+void addPane(pf::ListView& list, const RowPlaces& places, std::string_view titleId, const std::string& lines) {
+    addTitle(list, places, textWithStringID(titleId));
+    addRow(list, Kind::CONTENT).addText(lines, BODY_STYLE, places.body);
 }
 
 /// Leaves room for the blank line that hangs below the last row.
@@ -66,39 +63,40 @@ std::string gemLines(const EquipDetails& details) {
     return lines;
 }
 
-void addSuitPane(pf::ListView& list, const Equipment::SuitInfo& suit, int wornPieces) {
+void addSuitPane(pf::ListView& list, const RowPlaces& places, const Equipment::SuitInfo& suit, int wornPieces) {
     int maximum = 0;
     for (const auto& tier : suit.suitInfo) maximum = std::max(maximum, tier.suitNum);
-    addTitle(list, fmt::format("{}  ({}/{})", suit.suitName, wornPieces, maximum));
+    addTitle(list, places, fmt::format("{}  ({}/{})", suit.suitName, wornPieces, maximum));
 
     for (const auto& tier : suit.suitInfo) {
         std::string bonus;
         for (const auto& [key, attribute] : tier.suitAttrs) bonus += attribute.description;
         const int style = wornPieces >= tier.suitNum ? BODY_STYLE : UNREACHED_STYLE;
         ItemInfoCell& row = addRow(list, Kind::CONTENT);
-        row.addText(textWithStringID("TEXT_PACK_ITEM_INFO_SUIT_NUMBER", {tier.suitNum}) + "：\n", style, BODY_PLACE);
-        row.addText(bonus + "\n", style, BONUS_PLACE);
+        row.addText(textWithStringID("TEXT_PACK_ITEM_INFO_SUIT_NUMBER", {tier.suitNum}) + "：\n", style, places.body);
+        row.addText(bonus + "\n", style, places.bonus);
     }
 }
 
 }  // namespace
 
-void showEquipPanes(pf::ListView& list, const EquipDetails& details, bool hasRecord, int wornPieces) {
+void showEquipPanes(pf::ListView& list, const RowPlaces& places, const EquipDetails& details, bool hasRecord,
+                    int wornPieces) {
     list.removeAllItems();
     if (details.baseAttri && !details.baseAttri->empty()) {
-        addPane(list, "TEXT_PACK_ITEM_INFO_BASE_ATTRIBUTE", attributeLines(details));
+        addPane(list, places, "TEXT_PACK_ITEM_INFO_BASE_ATTRIBUTE", attributeLines(details));
     }
-    if (hasRecord) addPane(list, "TEXT_PACK_ITEM_INFO_JEWEL_ATTRIBUTE", gemLines(details));
-    if (details.suitAttri) addSuitPane(list, *details.suitAttri, wornPieces);
+    if (hasRecord) addPane(list, places, "TEXT_PACK_ITEM_INFO_JEWEL_ATTRIBUTE", gemLines(details));
+    if (details.suitAttri) addSuitPane(list, places, *details.suitAttri, wornPieces);
     finish(list);
 }
 
-void showPropPanes(pf::ListView& list, const ItemInfoCheck::PropDetails& details) {
+void showPropPanes(pf::ListView& list, const RowPlaces& places, const ItemInfoCheck::PropDetails& details) {
     list.removeAllItems();
-    addPane(list, "TEXT_PACK_ITEM_INFO_INSTRU_DESCRIBE", details.describe + "\n");
+    addPane(list, places, "TEXT_PACK_ITEM_INFO_INSTRU_DESCRIBE", details.describe + "\n");
     if (!details.getWays.empty() && details.getWays != "0") {
-        addTitle(list, textWithStringID("TEXT_PACK_ITEM_INFO_GET_WAYS"));
-        addRow(list, Kind::CONTENT).addRichText(details.getWays, BODY_PLACE);
+        addTitle(list, places, textWithStringID("TEXT_PACK_ITEM_INFO_GET_WAYS"));
+        addRow(list, Kind::CONTENT).addRichText(details.getWays, places.body);
     }
     finish(list);
 }

@@ -28,7 +28,6 @@ using enum PackConst;
 
 constexpr int PLAYER_INDEX = 1;
 constexpr int LEVEL_WHEN_UNKNOWN = 100;
-constexpr double STRENGTHEN_GAP = 6;
 
 PackDataProxy& bag() {
     return fw::getDataProxy<PackDataProxy>();
@@ -128,7 +127,13 @@ void ItemInfoView::showDetails() {
     if (hasEquipmentPanes(_templateId)) return showEquipment(record);
     const auto info = ItemInfoCheck::checkInstruInfo(_templateId, record);
     showTitles(info);
-    showPropPanes(*inPanel<pf::ListView>("listview"), info.list);
+    showPropPanes(*inPanel<pf::ListView>("listview"), rowPlaces(), info.list);
+}
+
+RowPlaces ItemInfoView::rowPlaces() const {
+    return {.title = child("row_places/title")->position(),
+            .body = child("row_places/body")->position(),
+            .bonus = child("row_places/bonus")->position()};
 }
 
 void ItemInfoView::showEquipment(const ItemVO* record) {
@@ -136,13 +141,14 @@ void ItemInfoView::showEquipment(const ItemVO* record) {
     showTitles(info);
     const auto& equipment = fw::getDataProxy<Equipment::EquipmentDataProxy>();
     const int worn = equipment.getSuitActivated(_heroId, _templateId, info.list.quality, 0, _isOthersHero).count;
-    showEquipPanes(*inPanel<pf::ListView>("listview"), info.list, record != nullptr, worn);
+    showEquipPanes(*inPanel<pf::ListView>("listview"), rowPlaces(), info.list, record != nullptr, worn);
 
     if (info.list.strengthenLevel <= 0) return;
     const auto name = inPanel<pf::Label>("title1_text");
     const auto level = inPanel<pf::Label>("strengthen");
     level->setText(fmt::format("+{}", info.list.strengthenLevel));
-    level->setPosition(name->x() + name->textSize().width + STRENGTHEN_GAP, name->y());
+    const double gap = child("row_places/level_after_name")->x();
+    level->setPosition(name->x() + name->textSize().width + gap, name->y());
 }
 
 template <class Info>

@@ -8,6 +8,8 @@
 
 namespace gm::Pack {
 
+struct RowPlaces;
+
 class ItemInfoView : public fw::View {
 public:
     /// Opens nothing for a template that the tables lack, nor for a bag id that the bag lacks, which it reports.
@@ -31,6 +33,8 @@ private:
 
     void showDetails();
     void showEquipment(const ItemVO* record);
+    /// The layout's marks of where a list row's texts stand.
+    RowPlaces rowPlaces() const;
     template <class Info>
     void showTitles(const Info& info);
     void showButtons();
