@@ -145,6 +145,19 @@ TEST_F(Labels, MarksAndUnderlinesNeverDouble) {
     EXPECT_TRUE(label->children().empty());
 }
 
+TEST_F(Labels, ANoticeMarkStaysOnItsWidgetWhereverTheWidgetStands) {
+    std::vector<pf::Vec2> places;
+    for (const pf::Vec2 at : {pf::Vec2(0, 0), pf::Vec2(200, 300)}) {
+        const auto widget = pf::make<pf::Widget>();
+        widget->setSize({100, 40});
+        widget->setPosition(at);
+        const pf::NodePtr mark = UiFactory::handleNoticeWidget(widget, true)->children().front();
+        EXPECT_TRUE(pf::Rect({}, widget->size()).contains(mark->position())) << at.x;
+        places.push_back(mark->position());
+    }
+    EXPECT_EQ(places[0], places[1]);
+}
+
 // A layout may give a label more room than its words: the line stays under the words, wherever they are aligned.
 TEST_F(Labels, AnUnderlineRunsUnderTheWordsOnly) {
     for (const auto& [align, share] :

@@ -5,6 +5,7 @@
 #include "pilot/driver/screen.h"
 #include "platform/widgets/panel.h"
 #include "support/ui/ui_test.h"
+#include "ui/text/rich_text_field.h"
 #include "ui/tips/item_info_box.h"
 #include "ui/tips/simple_tip.h"
 #include "ui/tips/string_tip.h"
@@ -82,6 +83,18 @@ TEST_F(Tips, AStringTipTakesTheFirstPlaceThatHasRoomAndSaysWhich) {
         if (line.starts_with("[ui] pos")) placements.push_back(line);
     }
     EXPECT_THAT(placements, ElementsAre("[ui] pos1", "[ui] pos2", "[ui] pos3", "[ui] pos4", "[ui] pos5"));
+}
+
+// A short content starts 50 up a panel that is higher than it needs; a taller one hangs from the top instead of out of
+// the panel's bottom.
+TEST_F(Tips, AStringTipsContentStaysInsideItsPanel) {
+    for (const auto& [content, top] : {std::pair{"甲", 50.0}, {"甲<br>乙<br>丙", 300.0 - 12}}) {
+        StringTip::show(*cell, {.content = content, .height = 300});
+        const pf::Node& panel = *fw::currentState().getLayer(fw::Layer::Popup)->children().back()->children().front();
+        const auto& field = dynamic_cast<const RichTextField&>(*panel.children().back());
+        EXPECT_EQ(field.y(), top) << content;
+        EXPECT_GE(field.y() - field.getSize().height, 0) << content;
+    }
 }
 
 TEST_F(Tips, ASimpleTipIgnoresAnotherUntilItOrItsParentHasGone) {
