@@ -7,6 +7,7 @@
 #include "ui/dialogs/freezing_view.h"
 #include "ui/dialogs/upgrade_tip.h"
 #include "ui/popup_layers.h"
+#include "ui/text/rich_text_field.h"
 
 namespace gm::Common {
 namespace {
@@ -67,6 +68,15 @@ TEST_F(Notices, AFloatThatHasBegunToRiseLeavesItsLane) {
 TEST_F(Notices, AToastShowsAngleBracketsInAName) {
     prompts().toast("<甲>和<乙>已加入");
     EXPECT_THAT(texts(), ElementsAre("<甲>和<乙>已加入"));
+}
+
+// The plate's measure counts the colour tags as letters; the words are centred by the width that they take.
+TEST_F(Notices, AColouredToastIsCentredOnItsPlate) {
+    prompts().toastWithColor("#G胜利#n归来，获得#Y金币#n");
+    const auto piece = pilot::findOnScreen("胜利");
+    ASSERT_TRUE(piece);
+    const auto& field = dynamic_cast<const RichTextField&>(*piece->parent());
+    EXPECT_NEAR(field.worldPosition().x + field.usedWidth() / 2, field.parent()->worldPosition().x, 0.5);
 }
 
 TEST_F(Notices, InABattleOnlyBareNodesFloatOnTheFloatLayer) {
