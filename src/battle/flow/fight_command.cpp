@@ -113,6 +113,7 @@ void FightCommand::retry() {
 void FightCommand::freeQueue() {
     _queue.clear();
     _retryTimer.invalidate();
+    // A deadline left by the battle that ended would let the next battle's end overtake its last round logs.
     _roundLogDeadline.reset();
 }
 

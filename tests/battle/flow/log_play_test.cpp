@@ -21,6 +21,13 @@ std::string flight(int id, const std::string& more = {}) {
     return fmt::format("action_list {{ detail_list {{ action: 1 id: {} para1: 0 }} {} }} ", id, more);
 }
 
+/// Actions that name no attacker, which a server-driven battle passes over one at a time.
+std::string idleActions(int count) {
+    std::string actions;
+    for (int i = 0; i < count; ++i) actions += "action_list {} ";
+    return actions;
+}
+
 std::string round(int number, const std::string& actions) {
     return fmt::format("round_info {{ round: {} {} }} ", number, actions);
 }
@@ -79,7 +86,9 @@ TEST_F(Replay, EnemiesMayFleeTogetherAndThePlayersFlightEndsIt) {
 
 class ServerRounds : public BattleTest {
 protected:
-    ServerRounds() {
+    ServerRounds() { enterTeamBattle(); }
+
+    void enterTeamBattle() {
         enter({ownPlayer(), ownPlayer("id: 2 line: 4 proto_id { low: 77 }"),
                monster(11, 2, 1, "buff_list { id: 200101 target_round: 2 }")},
               "id: 1001");
@@ -130,14 +139,28 @@ TEST_F(ServerRounds, MessagesWaitForTheWalkInAndKeepTheirOrder) {
 
 TEST_F(ServerRounds, AVerdictWaitsOnlyFiveSecondsForUnplayedLogs) {
     runToFirstTurn();
-    std::string endless;
-    for (int i = 0; i < 100; ++i) endless += "action_list {} ";
-    push<p13::sc_13006>("round: 1 " + endless);
+    push<p13::sc_13006>("round: 1 " + idleActions(100));
     push<p13::sc_13003>("result: 1");
     step(4.5);
     EXPECT_EQ(manager().inBattle(), STATE_FIGHTING);
     step(2);
     EXPECT_EQ(manager().inBattle(), STATE_END);
+}
+
+// The five seconds are the battle's own: a wait begun in a battle that was replaced does not hurry the next one.
+TEST_F(ServerRounds, ANewBattleStartsTheVerdictsWaitAfresh) {
+    runToFirstTurn();
+    push<p13::sc_13006>("round: 1 " + idleActions(100));
+    push<p13::sc_13003>("result: 1");
+    step(1);
+    enterTeamBattle();
+    runToFirstTurn();
+    step(5);
+    push<p13::sc_13006>("round: 1 " + idleActions(100));
+    push<p13::sc_13003>("result: 1");
+    step(1);
+    EXPECT_EQ(manager().inBattle(), STATE_FIGHTING);
+    runUntil([&] { return manager().inBattle() == STATE_END; }, 6);
 }
 
 TEST_F(ServerRounds, FleeingIsTheServersToConfirm) {

@@ -59,6 +59,7 @@ private:
     std::array<Card, CARD_COUNT> _cards;
     int _opened = 0;
     bool _playsItself = false;
+    /// While the double is asked for, another press would pay twice and a tap that closed would lose the answer.
     bool _awaitsDouble = false;
 };
 
