@@ -16,7 +16,8 @@ class LogPlayer : public ControlMode {
 protected:
     using ControlMode::ControlMode;
 
-    /// Whether the attack before has got far enough for this action.
+    /// Whether the attack before has got far enough for this action. One that names no attacker waits only for that
+    /// attack to end: held longer, it would hold every record behind it for the rest of the wave.
     bool mayStart(const p13::LogAction& action) const;
     /// Answers the attacker, if an attack has started.
     UnitPtr playByDetailList(const p13::LogAction& action);

@@ -55,6 +55,7 @@ SkillPtr FightUnitPlayer::fightSkill() {
     if (vo().selectSkill()) return vo().selectSkill;
     if (!vo().autoTimeUp()) return nullptr;
     const auto& skills = vo().skillList;
+    // A passive skill at the end of the list only adds to others, and is never used by itself.
     const auto cheapest = std::find_if(skills.rbegin(), skills.rend(), [](auto& skill) { return !skill->isPassive; });
     return cheapest == skills.rend() ? nullptr : *cheapest;
 }

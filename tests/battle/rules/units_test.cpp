@@ -194,6 +194,14 @@ TEST_F(Units, ChooseTheDearestSkillThatTheyMayUse) {
     EXPECT_EQ(unit(1).fightSkill()->id, PLAYER_ATTACK);
 }
 
+// A passive skill only adds to other skills: when the time runs out, the cheapest skill that can be used is taken.
+TEST_F(Units, RunningOutOfTimePassesOverAPassiveSkill) {
+    stand({ownPlayer("skill_list { skill_id: 20010401 }"), monster(11, 2, 1)});
+    ASSERT_TRUE(unit(1).vo().skillList.back()->isPassive);
+    choices().autoTimeUp = true;
+    EXPECT_EQ(unit(1).fightSkill()->id, PLAYER_ATTACK);
+}
+
 TEST_F(Units, StarsFallWithRoundsOrWithDeaths) {
     const auto rating = [&] { return std::pair(battle().curStar(), battle().limitRound); };
     const BattleUnits units{ownPlayer(), hero(2, 1, 1), hero(3, 3, 1), monster(11, 2, 1)};
