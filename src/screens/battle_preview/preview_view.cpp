@@ -16,6 +16,8 @@ void PreviewView::initialize() {
     _canvas = backdrop->add<pf::TouchLayer>();
 }
 
+// A preview here is a screen that can be closed, so its flag goes with the last one open: the game that goes on
+// afterwards must not behave as a preview.
 void PreviewView::finalize() {
     const auto views = fw::openViews();
     setGlobalInFightDemo(std::any_of(views.begin(), views.end(), [this](const auto& view) {

@@ -56,6 +56,7 @@ FightSkillBarView::FightSkillBarView() : BattleView(std::string(FIGHT_SKILL_BAR_
 void FightSkillBarView::initialize() {
     loadBattleLayout(formatText("ui/%s.json", {PANEL_SKILL_BAR}));
     loadAutoFightState();
+    // The layout puts the count and the notices below the middle of the screen, where they cover no unit.
     for (const auto* path : {"choice_tip", "wait_other", "skillbar/auto_note"}) {
         child<pf::Label>(path)->setTextColor(Util::colorWithId(NOTICE_COLOR));
     }
