@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/town/hud/auto_voices.h"
 #include "app/town/hud/broadcasts.h"
 #include "app/town/hud/equip_offers.h"
 #include "app/town/hud/feature_buttons.h"
@@ -57,6 +58,7 @@ void MainView::initialize() {
     addPart<TargetButton>(child("town/tasks"));
     addPart<EquipOffers>(child("town"));
     addPart<Broadcasts>(child("broadcasts"));
+    addPart<AutoVoices>(widget());
     _buttons = &addPart<FeatureButtons>(widget());
     child("town/chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
     _teamStrip = std::make_unique<Team::MyTeamPlugin>(*child("town/team_place"));

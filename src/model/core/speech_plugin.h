@@ -44,6 +44,7 @@ public:
 
     /// Plays for `recordTime` seconds, with music and battle sounds muted. Ends the playback before it.
     void startTalk(const std::string& fileName, double recordTime, Callback onComplete = {});
+    bool isTalking() const { return _playing; }
 
     std::optional<std::string> getRecordFileBinary(const std::string& fileName) const;
     /// Tells the player when it fails. Makes no folder.

@@ -4,21 +4,25 @@
 #include "app/town/main_view.h"
 #include "framework/game/state.h"
 #include "model/chitchat/chitchat_command.h"
+#include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_events.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/global_events.h"
 #include "model/core/main_state_events.h"
 #include "model/core/screen_registry.h"
+#include "model/core/speech_plugin.h"
 #include "model/core/system_data_proxy.h"
 #include "model/core/town_links.h"
 #include "model/equipment/equipment_routes.h"
 #include "pilot/driver/screen.h"
+#include "platform/io/file_system.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
 #include "protocol/p25.pb.h"
 #include "protocol/p32.pb.h"
 #include "support/app/town_test.h"
+#include "support/scripted_phone.h"
 
 namespace gm {
 namespace {
@@ -100,6 +104,42 @@ TEST_F(Hud, MarksAndTheLevelRaceFollowTheirEvents) {
     EXPECT_TRUE(showsText("00:00:02"));
     step(3);
     EXPECT_FALSE(shows("level_race"));
+}
+
+// The chat queues the voices of others for playing by themselves; the town plays them in turn, and does not wait
+// for ever on one that the server never sends.
+TEST_F(Hud, QueuedVoicesPlayInTurnAndOneThatNeverComesIsGivenUp) {
+    const auto phone = std::make_shared<test::ScriptedPhone>();
+    shell.phone = phone;
+    const pf::TemporaryFolder storage;
+    auto& speech = fw::SpeechPlugin::getInstance();
+    speech.initStoragePath();
+    phone->answer("initStoragePath", 0, storage.path());
+    for (const int stored : {1, 3}) {
+        const std::string name = Chitchat::voiceFileName({0, 7}, stored);
+        speech.createSpeechFolder(name);
+        ASSERT_TRUE(speech.writeRecordFileBinary(name, runtime().files().require("audio/effect/effect_hero_get.mp3")));
+    }
+    player().level = 25;
+    auto& chat = fw::getDataProxy<Chitchat::ChitchatDataProxy>();
+    chat.currentNetworkStatus = Chitchat::NETWORK_STATUS_WIFI;
+    sendGlobalEvent(GLOBAL_EVENT.CHITCHAT_GET_OFF_LINE_MSG);
+    step(30.1);
+    for (const int voice : {1, 2, 3}) {
+        push<p18::sc_18001>(fmt::format(
+            "channel: 1 chatmessage {{ id {{ low: 7 }} name: 'p7' voice_id: {} length: 2 param: 'hi' }}", voice));
+    }
+    EXPECT_TRUE(speech.isTalking()) << "the first at once";
+    step(2.1);
+    EXPECT_FALSE(speech.isTalking()) << "the second is asked of the server";
+    EXPECT_THAT(sentIds(), Contains(18004));
+    step(11.8);
+    EXPECT_FALSE(speech.isTalking()) << "the second is given its length and ten seconds";
+    step(0.2);
+    EXPECT_TRUE(speech.isTalking()) << "the third, once the second is given up";
+    step(2.1);
+    EXPECT_FALSE(speech.isTalking());
+    EXPECT_THAT(chat.voiceMessageList(), IsEmpty());
 }
 
 TEST_F(Hud, TheGuideFindsItsTargetsEvenInAFoldedBar) {
