@@ -47,7 +47,8 @@ void AutoVoices::onPlayed(int play) {
     if (_playing != play) return;
     _playing.reset();
     _giveUp.remove();
-    playNext();
+    // On the next pass: a voice without length ends at once, and a run of them must not nest.
+    _retry = after(0, [this] { playNext(); });
 }
 
 }  // namespace gm::Main
