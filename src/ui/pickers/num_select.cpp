@@ -30,6 +30,7 @@ void UINumSelect::initialize() {
     _bg = view->child<pf::Widget>("bg");
     _bg->setVisible(_bgType == 0);
     view->child("newBg")->setVisible(_bgType != 0);
+    // The other background is a light card, on which the cream title would vanish.
     if (_bgType != 0) _title->setTextColor(colorWithId(FONT_COLOR::BROWN));
 
     const pf::NodePtr slider = view->child("ImgSliderBg");
