@@ -48,6 +48,7 @@ void SystemDataProxy::showSystemOpenView(const std::vector<int>& systemIds) {
 }
 
 void SystemDataProxy::showNextOpenView() {
+    // A fly-in already showing is not cut short: it opens the next one when it closes.
     if (showOpenViewSystemIDList.empty() || findView("SystemOpenView")) return;
     const int systemId = showOpenViewSystemIDList.front();
     showOpenViewSystemIDList.pop_front();
