@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::int64_t HIRE_CD = 24 * 3600;
 
+// Every corner tip goes on the top layer: on the skill bar's own layer the panels opened after it would cover it.
 void showTipBeside(const pf::Node& icon, std::string content, double width) {
     const auto layer = getFightLayerByName(LAYER_NAME::TOP_LAYER);
     Common::StringTip::show(icon, {.content = std::move(content), .parent = layer.get(), .width = width});

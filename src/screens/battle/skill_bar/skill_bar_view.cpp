@@ -154,6 +154,7 @@ void FightSkillBarView::buildCells() {
     for (const int skillId : locked) addLockSkillButton(*containerAt(++number), skillId);
 }
 
+// No replay opens a skill bar, and a battle's control mode never changes, so the bar need not follow it.
 void FightSkillBarView::followUnit() {
     const auto& battle = manager().vo();
     _unitBindings.bind(_unit->vo().curRound, [this](int actedRound) {
@@ -207,6 +208,7 @@ void FightSkillBarView::setSelectSkillCDState(bool open) {
     updateEscapeButton();
 }
 
+// The window letterboxes, so the whole design width always shows and the button never moves aside for a narrow one.
 void FightSkillBarView::updateEscapeButton() {
     const auto escape = child("bleftPanel/escapeBtn");
     escape->setVisible(!_automatic);

@@ -6,7 +6,8 @@
 
 namespace gm::FightPlugin {
 
-/// Shows `label` from when the own player has chosen until the round's log arrives.
+/// Shows `label` from when the own player has chosen until the round's log arrives. Its sibling for a team member
+/// whose unit another client commands is left out: no battle puts the own player out of its control.
 class WaitOther : public fw::Scope {
 public:
     explicit WaitOther(pf::NodePtr label) : _label(std::move(label)) {}
