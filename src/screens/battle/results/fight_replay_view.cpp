@@ -106,6 +106,7 @@ void FightReplayView::fillSide(pf::Node& panel, int side, bool isMine) {
 }
 
 void FightReplayView::openDetails(const FightUnitBaseVo& unit, std::optional<Id64> ownerId, bool isMine) {
+    // A monster of a side that no player leads has nobody whose heroes could be shown: it answers as the guard does.
     if (isGuard(unit) || !ownerId) return prompts().toast("无法查看竞技场守卫！");
     if (isViewer(unit)) {
         HERO_MAIN_PANEL.open();
