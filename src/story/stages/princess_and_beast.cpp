@@ -5,6 +5,7 @@
 namespace gm::Script {
 namespace {
 
+// Named as the roster's hero of this model: the roster numbers its heroes its own way, so no fixed row is looked up.
 const Character ARCHER = recast(XIAOLI, "npc_fengxingzhe");
 const Character VOVOVI = recast(RUZ, "npc_vovovi");
 const Character SHENMIREN = recast(STRANGER, "npc_shenmiren");
