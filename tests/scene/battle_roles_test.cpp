@@ -176,6 +176,12 @@ TEST_F(BattleRoles, AfterimagesCopyTheModelAndOutliveTheTrail) {
     EXPECT_THAT(onField(), IsEmpty());
 }
 
+TEST_F(BattleRoles, ATrailWithoutAnIntervalLeavesNoAfterimage) {
+    Plugin::Ghost unchecked(*role, {.duration = 1});
+    step(0.2);
+    EXPECT_THAT(onField(), ElementsAre(role->ui()));
+}
+
 TEST_F(BattleRoles, ADoubleFuryBarGlowsFromHalfItsMaximum) {
     auto& bar = *role->plugAttrBar;
     const auto glowsAt = [&](double fury) {

@@ -56,6 +56,7 @@ void BuffPurge::onStart() {
 
 void BuffRelive::onRound() {
     Units comrades = FightPlugin::unitsOf(effector().field().getSideUnitList(effector().side()));
+    // A unit that fled counts as dead, yet no revive may bring it back onto the field.
     std::erase_if(comrades, [](const UnitPtr& unit) { return unit->hasFinal() || unit->vo().escape; });
     if (!revive(comrades)) heal(comrades);
 }

@@ -99,6 +99,7 @@ void BgrLayer::addItem(const tables::MapLayerItem& item) {
     sprite->setScale(item.cfg_scale);
     _ui->addChild(sprite, item.cfg_localZOrder);
 
+    // A bob of no time would hop every frame without end, so a bobbing item of time 0 stands still as a glider does.
     if (item.cfg_move_time <= 0) return;
     if (item.cfg_item_type == ITEM_BOBS) {
         sprite->runAction(bob(item.cfg_move_time, -item.cfg_end_posX));

@@ -207,6 +207,7 @@ void BgrManager::update() {
     if (gapX <= NEAR_ENOUGH && gapY <= NEAR_ENOUGH) return;
 
     x = approach(x, _originX, horizontalStep(gapX));
+    // A timed scroll without a vertical gap leaves no step, and the camera then eases as with no horizontal speed.
     if (_originY) y = approach(y, *_originY, _speedY != 0 ? _speedY : gapY / 8);
     if (_zoom && x - _originX <= NEAR_ENOUGH) _zoomTimer = _mapScope.every(ZOOM_INTERVAL, [this] { stepZoom(); });
     viewportMoveTo(x, y);

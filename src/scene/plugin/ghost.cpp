@@ -12,8 +12,10 @@ bool Ghost::checkConf(const GhostConf& conf) {
 }
 
 Ghost::Ghost(const Role::RoleBase& role, const GhostConf& conf, pf::Node* parent) {
+    // A trail that no check saw, as a 4*4 variant is, leaves nothing without an interval rather than a copy a frame.
+    if (!conf.interval || !conf.duration) return;
     const auto holder = parent ? parent->shared() : nullptr;
-    every(conf.interval.value_or(0), [&role, roleLifetime = role.lifetime(), conf, holder] {
+    every(*conf.interval, [&role, roleLifetime = role.lifetime(), conf, holder] {
         if (!roleLifetime.expired()) Role::RoleGhost::leave(role, conf, holder.get());
     });
 }
