@@ -10,7 +10,6 @@
 #include "model/pack/pack_routes.h"
 #include "protocol/p36.pb.h"
 #include "screens/mall/crystal_store_rules.h"
-#include "screens/mall/offer_pair.h"
 #include "tables/t_mystical_shop_table.h"
 #include "ui/icons/item_icon.h"
 #include "ui/node_helpers.h"

@@ -6,6 +6,7 @@
 
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "screens/mall/offer_pair.h"
 
 namespace p36 {
 class bm_item;
@@ -27,19 +28,11 @@ public:
     void setData(int slot, const p36::bm_item* offer);
 
 private:
-    struct Slot {
-        pf::WidgetPtr root;
+    struct Slot : OfferSlot {
         pf::WidgetPtr iconHolder;
-        std::shared_ptr<pf::Label> name;
         pf::WidgetPtr origPanel;
-        std::shared_ptr<pf::Label> originalPrice;
-        pf::WidgetPtr originalCurrency;
         pf::WidgetPtr curPanel;
-        std::shared_ptr<pf::Label> currentPrice;
-        pf::WidgetPtr currentCurrency;
-        pf::WidgetPtr buy;
         pf::WidgetPtr sellOut;
-        std::shared_ptr<Util::UIItemIcon> icon;
         double curPanelY = 0;  ///< where the layout puts it
     };
 
