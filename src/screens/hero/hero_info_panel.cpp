@@ -23,7 +23,6 @@ namespace {
 
 constexpr int BEST_QUALITY = 5;
 constexpr int FIRST_SLOT = 1;
-constexpr double MODEL_FEET_Y = 24;
 constexpr char MODULE[] = "bg/main/bg/module";
 constexpr char DETAIL[] = "bg/main/bg/detail";
 
@@ -183,7 +182,8 @@ void HeroInfoPanel::flip(const pf::NodePtr& panel) const {
 // The model area and the attribute block.
 
 void HeroInfoPanel::updateModule() {
-    if (!_model) _model = Common::ArmatureUI::addTo(*child(MODULE), {.position = {100, MODEL_FEET_Y}});
+    if (!_model)
+        _model = Common::ArmatureUI::addTo(*child(MODULE), {.position = child(at(MODULE, "feet"))->position()});
     _model->loadFromArmatureName(_hero->model);
     const auto name = child<pf::Label>(at(MODULE, "heroName"));
     name->setText(_hero->name);

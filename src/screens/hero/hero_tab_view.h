@@ -13,11 +13,9 @@ class CircleListView;
 
 namespace gm::Hero {
 
-inline constexpr pf::Size TAB_AREA{616, 472};
-
 /// The screen relies only on what is declared here. A tab loads its layout on the game layer as any view does; the
-/// hero screen then moves `getLayer()` to the origin of its tab area, a panel of `TAB_AREA`, so a tab's layout is a
-/// panel of that size. The screen closes the tab when it shows another tab or closes itself.
+/// hero screen then moves `getLayer()` to the origin of its tab area, a panel of 616 x 472 in its layout, so a tab's
+/// layout is a panel of that size. The screen closes the tab when it shows another tab or closes itself.
 class HeroTabView : public fw::View {
 public:
     HeroTabView(std::string name, HeroTabArgs arguments) : View(std::move(name)), _index(arguments.index) {}

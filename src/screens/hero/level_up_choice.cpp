@@ -171,7 +171,7 @@ void LevelUpView::addNumberSelectUi(int slot) {
     _picker = _pickerLayer->add<Util::UINumSelect>(chosen.count, 0, 1);
     _picker->toggleBg(true);
     _picker->titleTxt().setVisible(false);
-    _picker->setPosition(layer->toLocal({0, 0}) * -1 + pf::Vec2{88, 232});
+    _picker->setPosition(layer->toLocal({0, 0}) * -1 + child("pickerAt")->position());
     _picker->setMaxCount(potion && potion->max ? *potion->max : 0);
     _picker->setCallback(makeHandle([this](int value) {
         if (_pickerSlot < 1 || _pickerSlot > std::ssize(_slots)) return;

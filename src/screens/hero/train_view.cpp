@@ -38,7 +38,6 @@ namespace {
 /// The protagonist's limits come from this career's rows, whatever his own career.
 constexpr int LIMIT_CAREER = 4;
 constexpr int PHYSICAL = 1;
-constexpr double COUNT_LIST_WIDTH = 150;
 constexpr int ESSENCE_A_CRYSTAL = 2;
 
 HeroDataProxy& heroes() {
@@ -84,10 +83,10 @@ void TrainView::initComponents() {
         bar->setPosition(holder->child("barAt")->position());
     }
     const int level = Util::getCharacterVO().level;
-    _countList =
-        child("frame/countHolder")->add<DropDownList>(true, COUNT_LIST_WIDTH, [this](const std::string&, int index) {
-            chooseCount(index);
-        });
+    const double listWidth = child("frame/countHolder/countList")->width();
+    _countList = child("frame/countHolder")->add<DropDownList>(true, listWidth, [this](const std::string&, int index) {
+        chooseCount(index);
+    });
     _countList->setPos({0, (child("frame/countHolder")->height() - DropDownList::HEIGHT_ITEM) / 2});
     _countList->setDataList(
         {"1次", level < FIVE_TIMES_LEVEL ? "5次 40级" : "5次", level < TEN_TIMES_LEVEL ? "10次 60级" : "10次"});
