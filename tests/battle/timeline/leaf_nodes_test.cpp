@@ -89,6 +89,12 @@ TEST_F(TimelineNodes, EffectsAreMirroredOnTheRightAndGoByTheirOwnRule) {
 TEST_F(TimelineNodes, OverlaysLastTheirTimeOrThePlays) {
     EXPECT_NEAR(play(mask({0, 0, 0, 180}, 0.4)), 1, 0.07);
     EXPECT_FALSE(layer().childByName("timeline_mask"));
+    start(mask({0, 0, 0, 180}, 1, {.fadeIn = 0.2, .fadeOut = 0.3}));
+    step(0.5);
+    EXPECT_NEAR(layer().childByName("timeline_mask")->opacity(), 180, 1);
+    step(0.35);
+    EXPECT_LT(layer().childByName("timeline_mask")->opacity(), 120);
+    finish();
 
     const auto children = layer().children().size();
     start(seq(image(BANNER, 999, {}), image(BANNER, 999, {.opacityFrom = 9, .opacityTo = 9}),
