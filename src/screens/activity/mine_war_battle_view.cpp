@@ -41,7 +41,6 @@ constexpr double RANK_CLOSE_SECONDS = 10;
 constexpr double COLLECT_STEP_SECONDS = 0.04;
 constexpr int COLLECT_FULL = 100;
 constexpr int TOP_RANKS = 5;
-constexpr double ROW_PITCH = 36;
 constexpr char RANK_LIST[] = "leftCenter/bg/rankListView";
 
 MineWarfareVo& war() {
@@ -234,7 +233,7 @@ void MineWarfareBattleView::onRankResult(const p22::sc_22107& ranking) {
         const auto row = item->cloneAs<pf::Widget>();
         row->setName("rank" + std::to_string(i));
         row->setVisible(true);
-        row->setPosition({item->x(), item->y() - ROW_PITCH * (i - 1)});
+        row->setPosition({item->x(), item->y() - item->height() * (i - 1)});  // rows as high as the template
         row->child("kingicon")->setVisible(entry.status() != 0);
         if (entry.status() != 0) noticeLeader(entry.camp(), entry.name());
         row->child<pf::Label>("rank")->setText(std::to_string(i));

@@ -37,7 +37,6 @@ constexpr double INSPIRE_HIDE_SECONDS = 3;
 constexpr int REVIVE_PRICE = 10;
 constexpr int TOP_RANKS = 5;
 constexpr int BIGGEST_SHOWN = 99999999;
-constexpr double ROW_PITCH = 38;
 constexpr int RESULT_CLOSE_SECONDS = 5;
 
 WorldBossVo& boss() {
@@ -284,7 +283,7 @@ void WorldBossBattleView::updateReportInfo(const p22::sc_22009& ranking) {
         const auto row = item->cloneAs<pf::Widget>();
         row->setName("rank" + std::to_string(i));
         row->setVisible(true);
-        row->setPosition({item->x(), item->y() - ROW_PITCH * (i - 1)});
+        row->setPosition({item->x(), item->y() - item->height() * (i - 1)});  // rows as high as the template
         const bool entry = i <= ranking.rank_award_size();
         row->child<pf::Label>("rank")->setText(std::to_string(i));
         const auto name = row->child<pf::Label>("name");
