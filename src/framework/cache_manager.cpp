@@ -48,6 +48,7 @@ std::optional<std::string> CacheManager::getNoIdData(std::string_view key) const
 
 void CacheManager::setNoIdData(std::string_view key, const Value& value) {
     const auto file = fileOf(key);
+    // Written whole to a draft and then put in place, so a failed write keeps the value stored before.
     if (file && !Runtime::current().files().write(*file, value.text)) report("不应该出现的错误，无法写入缓存文件");
 }
 

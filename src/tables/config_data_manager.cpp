@@ -49,6 +49,8 @@ std::vector<AnyRow> ConfigDataManager::getConfig(std::string_view tableName, con
         if (column != schema->columns.end()) criteria.push_back({column->offset, key.value});
     }
 
+    // Each answer is a list of its own, never one handed out before, so a caller that sorts or extends it changes
+    // no other caller's answer.
     Table& source = table(*schema);
     std::vector<AnyRow> rows;
     source.forEachMatch(criteria, [&](std::size_t index) {

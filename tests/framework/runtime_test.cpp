@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "framework/cache_manager.h"
 #include "framework/data_proxy.h"
 #include "framework/probes.h"
@@ -159,6 +161,13 @@ TEST_F(RuntimeTest, ACacheKeyCannotLeaveItsFolderAndAFailedWriteIsReported) {
     writeFile("cachelog/folder/file", "");
     cache.setNoIdData("folder", true);
     expectReport("无法写入缓存文件");
+
+    // A write that fails keeps the value stored before it.
+    cache.setNoIdData("kept", "old");
+    writeFile("cachelog/kept." + std::to_string(getpid()) + ".part/blocker", "");
+    cache.setNoIdData("kept", "new");
+    expectReport("无法写入缓存文件");
+    EXPECT_EQ(cache.getNoIdData("kept"), "old");
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ Subscription CallbackList::add(Callback callback, Turn turn) {
     return subscription;
 }
 
+// One pass over the callbacks as they stood: a binding made or ended meanwhile does not start the pass again, so no
+// callback hears one change twice.
 void CallbackList::call(const void* arguments, std::string_view where) const {
     const Hold entries = _slots;
     if (!entries) return;

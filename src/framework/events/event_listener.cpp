@@ -15,6 +15,7 @@ EventListener::~EventListener() = default;
 
 void EventListener::listen(const EventId& key, CallbackList::Callback callback) {
     if (hasEnded()) return;
+    // A handler added before the listener has a dispatcher would never run: a fault to report, not to keep.
     if (!_eventDispatcher) throw Error("fw.EventListener:addEventHandler: no dispatcher yet for " + key.name());
     removeEventHandler(key);
     _handlers.push_back({&key, _eventDispatcher->registerListener(key, std::move(callback))});

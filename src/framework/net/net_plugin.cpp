@@ -15,6 +15,7 @@ namespace fw {
 
 namespace {
 
+// Reported, not only written: a packet that one end cannot read is a fault of one end, which tests must see.
 void reportUnreadable(std::string_view detail) {
     report(fmt::format("[NetPlugin:receive] 发现无法解析的网络协议 ({})", detail));
 }

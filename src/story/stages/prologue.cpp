@@ -193,6 +193,7 @@ Node ballmove(const Hero& hero) {
     return spawn(arcUp(hero.anchor(), "player,0,80", 0.5, {.ghost = TRAIL}), fadeTo(hero.anchor(), HIDDEN, 0.5));
 }
 
+// He grows once a group has flown into him, so each group's step runs the 0.2 s of his growth past its flight.
 Node gather(const Group& group, double holdTime, double playerScale) {
     return seq(spawn(each(group, ballmove), delay(holdTime)), scaleTo("player", playerScale, 0.2));
 }

@@ -18,6 +18,7 @@ pf::NodePtr NodePool::takeIdleNode(const std::string& key) {
     if (idle == _idle.end() || idle->second.empty()) return nullptr;
     pf::NodePtr node = std::move(idle->second.front());
     idle->second.pop_front();
+    // Every pool puts back the whole look, so a reused node shows nothing of the screen that gave it back.
     node->setVisible(true);
     node->setPosition(0, 0);
     node->setScale(1);
