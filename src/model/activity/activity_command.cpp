@@ -50,6 +50,7 @@ ActivityCommand::ActivityCommand()
     : Command("Activity.ActivityCommand"), _proxy(fw::getDataProxy<ActivityDataProxy>()) {}
 
 void ActivityCommand::initialize() {
+    // The dinner's notice query and its two requests have no handler: the protocol declares no 30001 or 30002.
     addEventHandler(GLOBAL_EVENT.ACTIVITY_TREASURE_INFO, [this] { sendNoDataCmd(30005); });
     addEventHandler(GLOBAL_EVENT.ACTIVITY_RACE_TRIAL_INFO, [this] { sendNoDataCmd(30400); });
     addEventHandler(GLOBAL_EVENT.ACTIVITY_RACE_TRIAL_FIGHT, &ActivityCommand::send30401);
@@ -131,6 +132,7 @@ void ActivityCommand::onProto40100(const p40::sc_40100& answer) {
 ActivityGlobalCommand::ActivityGlobalCommand() : Command("Activity.ActivityGlobalCommand") {}
 
 void ActivityGlobalCommand::initialize() {
+    // The list is only pushed: ACTIVITY_INFO would have no request to send, so it has no handler.
     addProtocolHandler(&onProto30000);
 }
 

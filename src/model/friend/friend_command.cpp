@@ -187,6 +187,7 @@ void FriendCommand::initialize() {
 }
 
 void FriendCommand::addRequestHandlers() {
+    // SEND_PRIVATE_CHAT has no handler: a private line goes out through the chat command, with its receiver.
     addEventHandler(GLOBAL_EVENT.GET_FRIEND_LIST, [] { fw::send(p25::cs_25001()); });
     addEventHandler(GLOBAL_EVENT.SEND_ADD_FRIEND, &sendAbout<p25::cs_25002>);
     addEventHandler(GLOBAL_EVENT.GET_FRIEND_INVITE_LIST, [] { fw::send(p25::cs_25003()); });
