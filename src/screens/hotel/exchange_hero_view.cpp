@@ -33,7 +33,8 @@ namespace gm::ExchangeHero {
 namespace {
 
 constexpr double FULL_APTITUDE = 8;
-constexpr int MAX_ROWS = 999;
+/// The list reads no more of the table's rows than this, in table order.
+constexpr std::size_t MAX_ROWS = 999;
 const pf::Color SHORT_COLOUR{0xff, 0x00, 0x00};
 const pf::Color PLAIN_COLOUR{0x60, 0x39, 0x1c};
 
@@ -228,9 +229,9 @@ void ExchangeHeroView::finalize() {
 }
 
 void ExchangeHeroView::readRows() {
-    for (const auto* row : tables::all<tables::PartnerSummonShop>()) {
-        if (std::ssize(_shown) >= MAX_ROWS) break;
-        if (meets(requirementOf(row->show_limit))) _shown.push_back(row);
+    const auto& rows = tables::all<tables::PartnerSummonShop>();
+    for (std::size_t read = 0; read < rows.size() && read < MAX_ROWS; ++read) {
+        if (meets(requirementOf(rows[read]->show_limit))) _shown.push_back(rows[read]);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "model/core/route.h"
 #include "model/hero/hero_routes.h"
 #include "model/hotel/hotel_data_proxy.h"
@@ -35,6 +37,18 @@ TEST_F(HeroExchange, AStarAboveTheLevelStaysClosed) {
     step(0.2);
     EXPECT_TRUE(showsText("40级开启"));
     EXPECT_EQ(screen.tab()->star(), 1);
+}
+
+TEST_F(HeroExchange, TheListReadsNoMoreThan999Rows) {
+    std::string table = "id\tpartner_id\tquality\tshow_limit\tadd_limit\titem_cost\tcost_num\n";
+    for (int id = 1; id <= 1000; ++id) {
+        const int level = id < 1000 ? 40 : 1;  // only the row past the 999th is listed at level 30
+        table += fmt::format("{}\t601002\t4\t[[_,0],[_,{}]]\t[[_,0],[_,1]]\t306001\t3\n", id, level);
+    }
+    writeFile("res/tables/t_partner_summon_shop_table.tsv", table);
+    EXCHANGE_HERO_VIEW.open();
+    step(1);
+    EXPECT_TRUE(EXCHANGE_HERO_VIEW.find<ExchangeHero::ExchangeHeroView>()->shown().empty());
 }
 
 TEST_F(HeroExchange, AConfirmedCardAsksForItsOffer) {
