@@ -72,6 +72,8 @@ void EquipmentCommand::handleProtocolId14027(const p14::sc_14027& answer) {
 
 void EquipmentCommand::handleProtocolId14032(const p14::sc_14032& answer) {
     fw::getDataProxy<EquipmentDataProxy>().updateCrystal(answer.refine_level(), answer.refine_exp());
+    // No screen of this client is that view. The refine level only weighs the gems that the item detail shows, which
+    // reads it as it opens, and no screen asks for the record, so none has to hear of a new one.
     if (findView("EquipmentCrystalView")) sendStateEvent(EQUIPMENT_EVENT.CRYSTAL_UPDATE);
 }
 

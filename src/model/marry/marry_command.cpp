@@ -28,7 +28,8 @@ void logMessage(const google::protobuf::Message& message) {
     pf::log("marry", message.ShortDebugString());
 }
 
-/// Shows a refusal's text; true on success.
+/// Shows a refusal's text; true on success. A code that the file has no line for shows nothing: the file's line 99,
+/// "其它错误", is the text of the code 99 alone.
 bool succeeded(int result) {
     if (result != 0) prompts().toast(MarryDataProxy::langTxt(result));
     return result == 0;

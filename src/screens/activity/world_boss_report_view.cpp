@@ -107,6 +107,7 @@ void BossReport::build() {
     // A tap anywhere on the report closes it, but on the rows, which the list takes for scrolling.
     onTap("dim", &BossReport::closeView);
     onTap("bg", &BossReport::closeView);
+    // The house frame brings a close button; a button keeps its touch from the frame, so it closes like any tap.
     onTap("bg/closeBtn", &BossReport::closeView);
     child<pf::Label>("bg/levelValue")->setText(std::to_string(boss().level));
 }

@@ -75,6 +75,7 @@ void PlotDialog::buildLayer() {
     _typewriter.emplace();
     _typewriter->contentWidth = 870;
     _typewriter->interval = 0.05;
+    // The text hangs from its top left corner: lines typed out grow down into the plate, and the first stays put.
     _typewriter->ui()->setPosition(110, 180);
     child("background/background")->addChild(_typewriter->ui());
 

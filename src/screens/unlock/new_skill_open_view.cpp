@@ -63,6 +63,7 @@ void NewSkillOpenView::initComponent() {
 }
 
 void NewSkillOpenView::createSkillDesc() {
+    // The olive of the notice's own markup; the popup of a hero's new skill keeps its layout's gold instead.
     const auto name = _bg->add<pf::Label>(_skill->name + "  Lv1", 22, pf::Color::hex(0xaaaa00));
     name->setAnchor(pf::anchor::Left);
     name->setPosition(155, 95);
