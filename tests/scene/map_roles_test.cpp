@@ -264,7 +264,6 @@ TEST_F(MapRoles, TheHuntGoesForTheNearestFreeMonsterAndTheDeadStayAway) {
 
     roles().removeMonster({2, 3});
     placeMonsters(list + "monster_list { monster_id: 4 template_id: 999 }");
-    expectReport("no monster template 999");
     EXPECT_FALSE(scene().aotuFightMonster());
     EXPECT_FALSE(mapLinks().passStageNpc());
     EXPECT_EQ(eventCount(MAIN_STATE_EVENT.COMMAND_ADD_MONSTER_COMPLETE), 2);

@@ -54,7 +54,7 @@ void LogPlayer::readDetail(const p13::LogDetail& detail, SkillUse& use) {
             use.fightUnit = unitOf(detail.id());
             use.skillVo = use.fightUnit ? use.fightUnit->getSkillById(detail.para1()) : nullptr;
             if (use.fightUnit && !use.skillVo) {
-                fw::report(fmt::format("battle log: unit {} has no skill {}", detail.id(), detail.para1()));
+                pf::log("battle", fmt::format("the log's unit {} has no skill {}", detail.id(), detail.para1()));
             }
             break;
         case LOG_ACTION_BEATTACK:
@@ -74,7 +74,7 @@ void LogPlayer::readDetail(const p13::LogDetail& detail, SkillUse& use) {
 
 UnitPtr LogPlayer::unitOf(int id) const {
     auto unit = _manager.getUnitById(id);
-    if (!unit) fw::report(fmt::format("battle log: there is no unit {}", id));
+    if (!unit) pf::log("battle", fmt::format("the log names no unit {}", id));
     return unit;
 }
 

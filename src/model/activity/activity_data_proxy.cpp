@@ -15,6 +15,7 @@
 #include "model/core/util.h"
 #include "model/core/world_status.h"
 #include "platform/base/error.h"
+#include "platform/base/log.h"
 #include "tables/t_activity_treasure_table.h"
 #include "tables/t_operation_activity_table.h"
 #include "tables/t_race_trial_table.h"
@@ -119,7 +120,7 @@ const ActivityList& ActivityDataProxy::setActivityList(const std::vector<int>& a
         if (const auto* row = getActivityTemplate(id))
             _activityList.push_back(row);
         else
-            pf::report("unknown operation activity " + std::to_string(id));
+            pf::log("activity", "unknown operation activity " + std::to_string(id));
     }
     std::stable_sort(_activityList.begin(), _activityList.end(), [](auto* a, auto* b) { return a->seq < b->seq; });
     return _activityList;

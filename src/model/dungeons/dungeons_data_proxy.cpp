@@ -57,8 +57,8 @@ std::vector<AwardFlag> awardFlagsOf(const ChapterVO& chapter, const p16::chapter
         if (fw::elementAt(chapter.passedAward, award.index())) {
             flags.push_back({award.index(), award.pass_award_recved()});
         } else {
-            pf::report("Dungeons: chapter " + std::to_string(chapter.uid) + " has no star award " +
-                       std::to_string(award.index()));
+            pf::log("Dungeons",
+                    "chapter " + std::to_string(chapter.uid) + " has no star award " + std::to_string(award.index()));
         }
     }
     return flags;

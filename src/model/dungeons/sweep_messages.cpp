@@ -8,6 +8,7 @@
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_events.h"
 #include "model/dungeons/dungeons_routes.h"
+#include "platform/base/log.h"
 #include "protocol/p16.pb.h"
 
 namespace gm::Dungeons {
@@ -64,7 +65,7 @@ void DungeonsCommand::addSweepHandlers() {
 
 LevelVO* DungeonsCommand::sweptLevel(int levelId) {
     LevelVO* level = _proxy.getLevelWithUID(levelId);
-    if (!level) pf::report("Dungeons: a sweep of the unknown stage " + std::to_string(levelId));
+    if (!level) pf::log("Dungeons", "a sweep of the unknown stage " + std::to_string(levelId));
     return level;
 }
 
@@ -126,7 +127,7 @@ void DungeonsCommand::onProto16004(const p16::sc_16004& answer) {
     LevelVO* level = sweptLevel(answer.dup_id());
     if (!level) return;
     const int runs = level->requestSweepCount.value_or(0);
-    if (runs <= 0) return pf::report("Dungeons: nobody asked to sweep the stage " + std::to_string(level->uid));
+    if (runs <= 0) return pf::log("Dungeons", "nobody asked to sweep the stage " + std::to_string(level->uid));
 
     level->sweeping = true;
     level->timestamp = answer.time_stamp();

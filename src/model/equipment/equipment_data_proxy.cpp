@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "framework/error.h"
 #include "model/core/character_vo.h"
 #include "model/core/feature_links.h"
 #include "model/core/global_events.h"
 #include "model/core/util.h"
 #include "model/pack/check_item.h"
 #include "model/pack/pack_data_proxy.h"
+#include "platform/base/log.h"
 
 namespace gm::Equipment {
 namespace {
@@ -51,7 +51,7 @@ void EquipmentDataProxy::uniqueEquipment(Id64 id) {
 
 void EquipmentDataProxy::addEquipment(const ItemVO& item) {
     if (!CheckItem::findTemplate(item.templateId))
-        fw::report("a worn item has the unknown template " + std::to_string(item.templateId));
+        pf::log("equipment", "a worn item has the unknown template " + std::to_string(item.templateId));
     _equipping[item.id] = std::make_shared<ItemVO>(item);
 }
 

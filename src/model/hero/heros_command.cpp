@@ -9,6 +9,7 @@
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_events.h"
 #include "model/star/star_map_data_proxy.h"
+#include "platform/base/log.h"
 #include "protocol/p12.pb.h"
 #include "protocol/p17.pb.h"
 
@@ -36,7 +37,7 @@ std::optional<int> applyEntry(const p17::PInfo& entry) {
     hero->setData(entry);
     // Every screen names, models and ranks a hero by its template: one the tables lack is left out, not shown blank.
     if (!hero->abilitytpl) {
-        fw::report("the roster got a hero of the unknown template " + std::to_string(entry.template_id()));
+        pf::log("hero", "the roster got a hero of the unknown template " + std::to_string(entry.template_id()));
         return std::nullopt;
     }
     hero->setStarMapPosition(fw::getDataProxy<Star::StarMapDataProxy>().getStarMapVO());

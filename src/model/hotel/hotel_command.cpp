@@ -7,6 +7,7 @@
 #include "model/core/util.h"
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_routes.h"
+#include "platform/base/log.h"
 #include "protocol/p17.pb.h"
 #include "tables/t_partner_summon_altar_table.h"
 
@@ -54,7 +55,7 @@ void onProtoSc_17100(const p17::sc_17100& answer) {
     if (const auto* altar = tables::find(&tables::PartnerSummonAltar::star, answer.altar_star())) {
         EXTRACT_AWARD_VIEW.open(resultOf(answer, *altar));
     } else {
-        fw::report("a summon came from the unknown altar " + std::to_string(answer.altar_star()));
+        pf::log("hotel", "a summon came from the unknown altar " + std::to_string(answer.altar_star()));
     }
     if (answer.summon_type() == p17::sc_17100::ST_ONCE) hotel().setFreeTime(hotel().freeTime().get() - 1);
 }

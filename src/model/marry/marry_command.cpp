@@ -47,7 +47,7 @@ void handle38000(const p28::sc_38000& answer) {
     logMessage(answer);
     const auto state = static_cast<MarryState>(answer.marriage_state());
     if (state < MarryState::SINGLE || state > MarryState::DIVORCING)
-        return fw::report("unknown marriage state " + std::to_string(answer.marriage_state()));
+        return pf::log("marry", "unknown marriage state " + std::to_string(answer.marriage_state()));
     MarryVo& record = marriage().marryVo;
     record.marryState = state;
     record.marryDate = answer.marriage_date();

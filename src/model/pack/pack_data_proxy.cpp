@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "framework/error.h"
 #include "framework/util/lists.h"
 #include "model/core/character_vo.h"
 #include "model/core/feature_links.h"
@@ -11,6 +10,7 @@
 #include "model/equipment/equipment_data_proxy.h"
 #include "model/equipment/equipment_routes.h"
 #include "model/pack/check_item.h"
+#include "platform/base/log.h"
 #include "protocol/p14.pb.h"
 #include "tables/t_bag_row_activate_table.h"
 #include "tables/t_comp_table.h"
@@ -80,7 +80,7 @@ void PackDataProxy::store(const ItemVO& item, const ItemPtr& known) {
     const auto record = std::make_shared<ItemVO>(item);
     _packVO.all.add(record);
     const auto type = CheckItem::checkType(item.templateId);
-    if (!type) return fw::report("the bag got an item of the unknown template " + std::to_string(item.templateId));
+    if (!type) return pf::log("pack", "the bag got an item of the unknown template " + std::to_string(item.templateId));
     if (const auto shelf = _packVO.byCategory.find(type->category); shelf != _packVO.byCategory.end())
         shelf->second.add(record);
 }
@@ -181,7 +181,7 @@ void PackDataProxy::updateOpenGridInformation(const p14::sc_14011& cells) {
     grid.lockedGridNum = rest - grid.countDownGridNum;
     grid.ybOpenNum = std::clamp(cells.yb_open_num(), 0, TOTAL_PACK_GRID);
     if (grid.openGridNum != cells.total_num())
-        fw::report("the bag has no " + std::to_string(cells.total_num()) + " cells");
+        pf::log("pack", "the bag has no " + std::to_string(cells.total_num()) + " cells");
 }
 
 std::optional<int> PackDataProxy::checkNeedNum(int times, OpenType type) const {

@@ -7,6 +7,7 @@
 #include "model/pack/pack_data_proxy.h"
 #include "model/pack/pack_events.h"
 #include "model/pack/pack_routes.h"
+#include "platform/base/log.h"
 #include "protocol/p14.pb.h"
 
 namespace gm::Pack {
@@ -71,7 +72,7 @@ void PackGlobalCommand::handleProtocolId14011(const p14::sc_14011& cells) {
 void PackGlobalCommand::handleProtocolId14070(const p14::sc_14070& answer) {
     const ItemVO item = ItemVO::from(answer.item_info());
     if (!CheckItem::findTemplate(item.templateId))
-        return fw::report("another player's item has the unknown template " + std::to_string(item.templateId));
+        return pf::log("pack", "another player's item has the unknown template " + std::to_string(item.templateId));
     ITEM_INFO_VIEW.open({.templateId = item.templateId,
                          .item = item,
                          .buttons = {PackConst::BTN_CLOSE},

@@ -7,6 +7,7 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "model/soul_temple/soul_temple_data_proxy.h"
+#include "platform/base/log.h"
 #include "protocol/p39.pb.h"
 
 namespace gm {
@@ -120,7 +121,7 @@ void SoulTempleCommand::onProto39110(const p39::sc_39110& state) {
         if (int* percent = fw::elementAt(_proxy.buffInfoList.edit(), bonus.att()))
             *percent = bonus.val();
         else
-            pf::report("unknown soul temple bonus " + std::to_string(bonus.att()));
+            pf::log("soul_temple", "unknown soul temple bonus " + std::to_string(bonus.att()));
     }
     _proxy.buffInfoList.notify();
     _proxy.nextBuffIDList.assign(state.next_buff().begin(), state.next_buff().end());

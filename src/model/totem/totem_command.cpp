@@ -5,6 +5,7 @@
 #include "framework/util/lists.h"
 #include "model/core/prompts.h"
 #include "model/totem/totem_data_proxy.h"
+#include "platform/base/log.h"
 #include "protocol/p34.pb.h"
 #include "tables/t_totem_material_table.h"
 #include "tables/t_totem_template_table.h"
@@ -28,7 +29,7 @@ bool isSound(const TotemPos& slot) {
     const bool knowsTotem = slot.totem_id == 0 || tables::find(&tables::TotemTemplate::template_id, slot.totem_id);
     if (slot.pos >= 1 && slot.pos <= SLOT_COUNT && knowsTotem && std::ranges::all_of(slot.material_list, isKnown))
         return true;
-    fw::report("totem slot " + std::to_string(slot.pos) + " is unknown, or holds an unknown totem or element");
+    pf::log("totem", "totem slot " + std::to_string(slot.pos) + " is unknown, or holds an unknown totem or element");
     return false;
 }
 

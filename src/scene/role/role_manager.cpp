@@ -12,6 +12,7 @@
 #include "model/core/map_links.h"
 #include "model/core/prompts.h"
 #include "model/core/util.h"
+#include "platform/base/log.h"
 #include "protocol/p11.pb.h"
 #include "scene/plugin/chat.h"
 #include "scene/role/approach.h"
@@ -340,7 +341,7 @@ void RoleManager::addMonster(const p11::MapMonster& entry) {
     MonsterVO record;
     record.setData(entry);
     const auto* conf = tables::find(&tables::MonsterTemplate::cfg_monster_id, record.templateId);
-    if (!conf) return fw::report(fmt::format("gm.Role.RoleManager: no monster template {}", record.templateId));
+    if (!conf) return pf::log("gm.Role.RoleManager", fmt::format("no monster template {}", record.templateId));
     const auto monster = std::make_shared<RoleMonster>(record, *conf);
     _layer->addChild(monster->ui());
     _monsters.emplace(record.id, monster);

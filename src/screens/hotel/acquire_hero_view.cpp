@@ -8,6 +8,7 @@
 #include "model/core/util.h"
 #include "model/hotel/hotel_events.h"
 #include "model/task/task_vo.h"
+#include "platform/base/log.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "tables/t_partner_template_table.h"
@@ -29,7 +30,7 @@ void AcquireHeroView::initialize() {
     name->setText(hero ? hero->name : "");
     name->setTextColor(Common::UIStyle::qualityColor(_args.quality));
     if (!hero) {
-        fw::report(fmt::format("the new hero {} has no template", _args.templateId));
+        pf::log("AcquireHeroView", fmt::format("the new hero {} has no template", _args.templateId));
     } else {
         _releaseShow = FightEffect::Common::playHeroShow(hero->model, "", _args.quality, *child("model"));
     }

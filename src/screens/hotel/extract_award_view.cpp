@@ -9,6 +9,7 @@
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_events.h"
 #include "platform/actions/actions.h"
+#include "platform/base/log.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
@@ -40,7 +41,7 @@ struct Shown {
 std::optional<Shown> heroShown(const ExtractAwardView::Entry& entry) {
     const auto* hero = tables::find(&tables::PartnerTemplate::id, entry.templateId);
     if (!hero) {
-        fw::report(fmt::format("a summon brought the unknown hero {}", entry.templateId));
+        pf::log("ExtractAwardView", fmt::format("a summon brought the unknown hero {}", entry.templateId));
         return std::nullopt;
     }
     auto icon = pf::make<Util::UIHeroIcon>(entry.templateId);
@@ -51,7 +52,7 @@ std::optional<Shown> heroShown(const ExtractAwardView::Entry& entry) {
 std::optional<Shown> itemShown(const ExtractAwardView::Entry& entry) {
     const auto* item = tables::find(&tables::ItemTemplate::template_id, entry.templateId);
     if (!item) {
-        fw::report(fmt::format("a summon brought the unknown item {}", entry.templateId));
+        pf::log("ExtractAwardView", fmt::format("a summon brought the unknown item {}", entry.templateId));
         return std::nullopt;
     }
     auto icon = pf::make<Util::UIItemIcon>();

@@ -18,6 +18,7 @@
 #include "model/star/star_events.h"
 #include "model/star/star_map_data_proxy.h"
 #include "model/totem/totem_data_proxy.h"
+#include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/layout/layout.h"
 #include "platform/widgets/label.h"
@@ -166,7 +167,7 @@ int StarTabViewI::positionOf(const Hero::Fighter& fighter) const {
     const int board = serverPos2StartPos(server);
     // A place that the board does not show is not trusted to any place that it does.
     if (server != 0 && board == 0) {
-        fw::report(fmt::format("the line-up puts a fighter on the unknown place {}", server));
+        pf::log("StarTabView", fmt::format("the line-up puts a fighter on the unknown place {}", server));
     }
     return board;
 }

@@ -67,7 +67,6 @@ TEST_F(Activities, TreasureRefusalsAreExplained) {
 
 TEST_F(Activities, AnUnknownActivityIsLeftOutOfTheList) {
     push<p30::sc_30000>("activity_list {id: 77} activity_list {id: 3}");
-    expectReport("unknown operation activity 77");
     EXPECT_THAT(activities.getActivityList(), SizeIs(1));
 }
 

@@ -87,7 +87,6 @@ TEST_F(Contests, TheTempleRaisesPowerByItsBonuses) {
     player().teamEstimate = 520;
     push<p39::sc_39110>(R"(layer: 1 monster {star: 3} monster {star: 0} buff {att: 9 val: 50}
         buff {att: 1 val: 5} buff {att: 2 val: 4} buff {att: 3 val: 4} buff {att: 4 val: 3})");
-    expectReport("unknown soul temple bonus 9");
     EXPECT_EQ(temple.getBuffTeamEstimate(), 540);
     EXPECT_EQ(temple.getBuffMonsterEstimate(1, 1, 520), 26);
     EXPECT_EQ(temple.getBuffMonsterEstimate(8, 3, 520), 572);

@@ -122,7 +122,6 @@ TEST_F(DungeonsModel, MarksTheNpcWhileAStarAwardWaits) {
     EXPECT_FALSE(pushAward("index: 1 pass_award_recved: true"));
     EXPECT_FALSE(pushAward("index: 2"));
     EXPECT_FALSE(pushAward("index: 9"));
-    expectReport("no star award 9");
 }
 
 TEST_F(DungeonsModel, OnlyAStageWithAChestOffersOne) {
@@ -217,7 +216,6 @@ TEST_F(DungeonsModel, ASweepIsCancelledAndTakenUpAgain) {
     push<p16::sc_16012>(R"(sweep_list {dup_id: 20001 dup_type: 2 total_cnt: 5 left_cnt: 3 start_timestamp: 1
                                        award_info_list {cur_count: 2 level: 11}}
                            sweep_list {dup_id: 99 dup_type: 2 total_cnt: 1 left_cnt: 1})");
-    expectReport("unknown stage 99");
     EXPECT_THAT(sentTexts<p16::cs_16005>(), ElementsAre("dup_id: 20001"));
     EXPECT_EQ(dungeons.hunterSweep.levelUID, 20001);
     EXPECT_EQ(dungeons.hunterSweep.awardItems.at(2).level, 11);

@@ -49,7 +49,6 @@ TEST_F(Heroes, FollowsTheRosterPushes) {
     EXPECT_THAT(shown.powerChanges, ElementsAre(Pair(1250, 50)));
 
     push<p17::sc_17000>(entry(5, 1, true, 77));
-    expectReport("unknown template 77");
     EXPECT_FALSE(heroes.getHeroById({0, 5}));
 }
 

@@ -53,7 +53,6 @@ TEST_F(Summoning, TellsRefusals) {
     EXPECT_THAT(shown.boxText(), HasSubstr("金币"));
 
     push<p17::sc_17100>("result: true altar_star: 9");
-    expectReport("unknown altar 9");
     EXPECT_THAT(opened(EXTRACT_AWARD_VIEW), IsEmpty());
 }
 

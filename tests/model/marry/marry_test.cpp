@@ -51,7 +51,6 @@ TEST_F(Marriage, TellsHowADivorceStands) {
     EXPECT_EQ(featureLinks().divorceState(), DivorceState::REQUESTED_BY_ME);
 
     push<p28::sc_38000>("marriage_state: 0");
-    expectReport("unknown marriage state");
     EXPECT_TRUE(marriage.isDivorcing());
 }
 

@@ -62,9 +62,8 @@ TEST_F(Bag, RefreshesAKnownItemWhole) {
     EXPECT_TRUE(bag.judgeItemHasJewel({0, 1}));
 }
 
-TEST_F(Bag, ReportsAnUnknownItemAndStillCountsItsCell) {
+TEST_F(Bag, AnUnknownItemIsOnNoShelfButStillTakesItsCell) {
     pushItems({{1, 77}, {2, GEM}});
-    expectReport("unknown template 77");
     EXPECT_EQ(bag.getItemsTotal(), 2);
     EXPECT_THAT(bag.getItemByType(CATEGORY::PROP), IsEmpty());
 }

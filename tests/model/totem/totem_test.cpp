@@ -77,9 +77,7 @@ TEST_F(Totems, StaysAsItWasOnRefusalsAndNonsense) {
     push<p34::sc_34002>("result: 16 totem { pos: 1 }");
     EXPECT_THAT(shown.toasts, ElementsAre("该元素位已经镶嵌了其它元素"));
     push<p34::sc_34002>("totem { pos: 9 }");
-    expectReport("totem slot 9");
     push<p34::sc_34004>("pos: 1 totem_id: 7777");
-    expectReport("totem slot 1");
     EXPECT_THAT(slots(), IsEmpty());
     EXPECT_FALSE(totems.updatedTotem());
 }

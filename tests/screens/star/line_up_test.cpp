@@ -126,7 +126,6 @@ TEST_F(LineUp, AFighterOnAPlaceThatTheBoardLacksStandsNowhere) {
     for (const int place : {2, 4, 5, 6, 7, 8, 9}) {
         if (const auto fighter = tab.fighterOn(place)) EXPECT_TRUE(fighter->isZero()) << place;
     }
-    expectReport("unknown place 4");
 }
 
 TEST_F(LineUp, TheCloseButtonClosesTheOtherScreensTooButAGuideClosesOnlyTheLineUp) {
