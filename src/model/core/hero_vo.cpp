@@ -3,6 +3,7 @@
 #include "model/core/feature_links.h"
 #include "model/core/util.h"
 #include "protocol/p17.pb.h"
+#include "tables/t_partner_template_table.h"
 
 namespace gm {
 
@@ -33,6 +34,10 @@ void HeroVO::setStarMapPosition(std::span<const FormationPlace> formation, int r
 
 bool HeroVO::isWorking() const {
     return featureLinks().isHeroWorking(id);
+}
+
+bool attacksPhysically(const tables::PartnerTemplate* kind) {
+    return kind && kind->attack_type == PHYSICAL_ATTACK;
 }
 
 }  // namespace gm

@@ -50,4 +50,9 @@ struct HeroVO : FormationSlots {
 using HeroPtr = std::shared_ptr<HeroVO>;
 using HeroList = std::vector<HeroPtr>;
 
+/// The `attack_type` of a template that attacks by physical attack; any other attacks by magic.
+inline constexpr int PHYSICAL_ATTACK = 1;
+/// Whether the template attacks by physical attack; no template reads as magic.
+bool attacksPhysically(const tables::PartnerTemplate* kind);
+
 }  // namespace gm

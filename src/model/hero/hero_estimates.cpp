@@ -14,8 +14,6 @@ using Values = Context::FormulaValues;
 using Growth = tables::PartnerGrowth;
 using Bonus = tables::PartnerStarQualityAttr;
 
-constexpr int PHYSICAL_ATTACK = 1;
-
 /// Where one attribute stands in each record.
 struct Columns {
     double Values::*value;
@@ -70,7 +68,7 @@ std::optional<double> learnedPower(const HeroVO& hero, const Values& gains = {})
 }
 
 int weightedPower(const tables::PartnerTemplate& kind, const Values& values, double skillPart) {
-    const double attack = kind.attack_type == PHYSICAL_ATTACK ? values.patk : values.matk;
+    const double attack = attacksPhysically(&kind) ? values.patk : values.matk;
     return rounded(attack / 3 + values.hp / 9 + values.pdef / 6 + values.mdef / 6 +
                    (values.cri + values.rcri + values.block + values.rblock) / 17 + skillPart);
 }

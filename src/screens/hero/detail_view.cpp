@@ -18,7 +18,6 @@
 namespace gm::Hero {
 namespace {
 
-constexpr int PHYSICAL_ATTACK = 1;
 constexpr int SKILL_SLOTS_OF_A_HERO = 5;
 
 HeroDataProxy& heroes() {
@@ -90,7 +89,7 @@ void DetailView::setHeroDetails() {
     const auto* hero = heroes().getHeroAbilitytplByIndex(_index);
     const BattleAttribute battle = heroes().getHeroBattleAttributeByIndex(_index).value_or(BattleAttribute{});
     const auto* growth = heroes().getHeroAttributeUpByIndex(_index);
-    const bool physical = hero && hero->attack_type == PHYSICAL_ATTACK;
+    const bool physical = attacksPhysically(hero);
     setText("attackname", physical ? "物攻：" : "法攻：");
     setText("attack_growth_name", physical ? "物攻资质：" : "法攻资质：");
     setText("attackvalue", number(physical ? battle.patk : battle.matk));

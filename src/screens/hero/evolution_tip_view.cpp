@@ -20,7 +20,6 @@ namespace {
 
 using tables::HeroUpgrade;
 
-constexpr int PHYSICAL_ATTACK = 1;
 constexpr int PROTAGONIST_ROWS = 1;
 constexpr double STAR_SPACING = 25;
 
@@ -96,7 +95,7 @@ void EvolutionTipView::showHero() {
                                      .getHeroAttributeUpByEvolute(_selectedIndex, step->to_quality, step->to_star)
                                      .value_or(AttributeGains{});
     const BattleAttribute& values = hero->attribute;
-    const bool physical = hero->abilitytpl && hero->abilitytpl->attack_type == PHYSICAL_ATTACK;
+    const bool physical = attacksPhysically(hero->abilitytpl);
     const double attack = physical ? values.patk : values.matk;
     const bool starStep = step->to_star > hero->star;
     const int cap = std::max(heroes().getHeroLevelLimit(*hero).value_or(0), hero->level);

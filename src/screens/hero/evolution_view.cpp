@@ -36,7 +36,6 @@ namespace {
 
 using tables::HeroUpgrade;
 
-constexpr int PHYSICAL_ATTACK = 1;
 constexpr int PROTAGONIST_ROWS = 1;
 constexpr int RED_FONT = 11;
 constexpr int BROWN_FONT = 1;
@@ -244,7 +243,7 @@ void EvolutionView::showHero() {
         cell->setEmpty();
         cell->setTouchEnabled(false);
     }
-    const bool physical = hero->abilitytpl && hero->abilitytpl->attack_type == PHYSICAL_ATTACK;
+    const bool physical = attacksPhysically(hero->abilitytpl);
     const std::string name = templateName(hero->templateId);
     const auto beforeName = child<pf::Label>("frame/beforeName");
     beforeName->setText(name);

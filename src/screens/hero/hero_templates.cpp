@@ -12,7 +12,6 @@
 namespace gm::Hero {
 namespace {
 
-constexpr int PHYSICAL_ATTACK = 1;
 constexpr int LOWEST_QUALITY = 1;
 constexpr int HIGHEST_PREVIEW_QUALITY = 5;
 
@@ -42,7 +41,7 @@ bool isPreviewable(int templateId, int quality) {
 }
 
 LevelOneValues levelOneValues(const tables::PartnerTemplate& hero, const tables::PartnerGrowth& growth) {
-    const bool physical = hero.attack_type == PHYSICAL_ATTACK;
+    const bool physical = attacksPhysically(&hero);
     return {
         .attackCaption = physical ? "物攻：" : "法攻：",
         .hp = atLevelOne(growth.hp_const, growth.hp),

@@ -27,7 +27,6 @@
 namespace gm::Hero {
 namespace {
 
-constexpr int PHYSICAL_ATTACK = 1;
 constexpr int WHITE_FONT = 4;
 constexpr int RED_FONT = 11;
 constexpr int CAMPAIGN_LEVEL = 15;
@@ -234,7 +233,7 @@ void LevelUpView::refreshHeroInf() {
     const ExpPreview preview = heroes().getExpAttributeByIndexWithSomeExp(_index, _addedExp).value_or(ExpPreview{});
     set("percent", fmt::format("{:.2f}%", preview.ratio * 100));
     child<pf::LoadingBar>("frame/expBar")->setPercent(preview.ratio * 100);
-    const bool physical = hero && hero->abilitytpl && hero->abilitytpl->attack_type == PHYSICAL_ATTACK;
+    const bool physical = hero && attacksPhysically(hero->abilitytpl);
     set("attackName", physical ? "物攻：" : "法攻：");
     const BattleAttribute values = hero ? hero->attribute : BattleAttribute{};
     set("levelValue", std::to_string(hero ? hero->level : 0));

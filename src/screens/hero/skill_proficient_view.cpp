@@ -8,8 +8,6 @@ namespace {
 
 using tables::SkillProficient;
 
-constexpr int PHYSICAL = 1;
-
 }  // namespace
 
 SkillProficientView::SkillProficientView(SkillProficientArgs args)
@@ -61,7 +59,7 @@ void SkillProficientView::fillLevel(const char* panel, int level) {
     const bool isNext = std::string_view(panel) == "nextPanel";
     child<pf::Label>(path + "condition")
         ->setText(isNext ? "（所有技能达到" + std::to_string(row->cfg_condition) + "级）" : "");
-    const bool physical = _args.attackType == PHYSICAL;
+    const bool physical = _args.attackType == PHYSICAL_ATTACK;
     child<pf::Label>(path + "attack")
         ->setText((physical ? "物攻  +" : "法攻  +") + std::to_string(physical ? row->cfg_patk : row->cfg_matk));
     child<pf::Label>(path + "pdef")->setText("物防  +" + std::to_string(row->cfg_pdef));

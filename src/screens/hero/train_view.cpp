@@ -37,7 +37,6 @@ namespace {
 
 /// The protagonist's limits come from this career's rows, whatever his own career.
 constexpr int LIMIT_CAREER = 4;
-constexpr int PHYSICAL = 1;
 constexpr int ESSENCE_A_CRYSTAL = 2;
 
 HeroDataProxy& heroes() {
@@ -179,7 +178,7 @@ void TrainView::updateInfo(std::optional<int> index) {
     bool physical = true;
     if (hero) {
         const auto* kind = tables::find(&tables::PartnerTemplate::id, hero->templateId);
-        physical = kind && kind->attack_type == PHYSICAL;
+        physical = attacksPhysically(kind);
     }
     child<pf::Label>("frame/attackCaption")->setText(physical ? "物攻" : "法攻");
 
