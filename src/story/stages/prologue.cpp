@@ -193,9 +193,10 @@ Node ballmove(const Hero& hero) {
     return spawn(arcUp(hero.anchor(), "player,0,80", 0.5, {.ghost = TRAIL}), fadeTo(hero.anchor(), HIDDEN, 0.5));
 }
 
-// He grows once a group has flown into him, so each group's step runs the 0.2 s of his growth past its flight.
+/// The hero grows as the group lands in him, within the group's step.
 Node gather(const Group& group, double holdTime, double playerScale) {
-    return seq(spawn(each(group, ballmove), delay(holdTime)), scaleTo("player", playerScale, 0.2));
+    constexpr double GROWTH = 0.2;
+    return spawn(each(group, ballmove), delay(holdTime), at(holdTime - GROWTH, scaleTo("player", playerScale, GROWTH)));
 }
 
 Node shakewin() {
@@ -204,7 +205,7 @@ Node shakewin() {
 
 Node flyexpression() {
     return seq(action("player", iAmBoy() ? "attack3" : "attack5"),
-               effect("player", iAmBoy() ? "15003_a" : "15105_a", {.duration = 2.7, .loop = 1, .z = 101}), delay(0.5),
+               effect("player", iAmBoy() ? "15003_a" : "15105_a", {.duration = 2.1, .loop = 1, .z = 101}), delay(0.5),
                gather(LIGHTNING, 0.5, 1.3), gather(WATER, 0.5, 1.6), gather(WIND, 0.6, 2), shakewin(), stand("player"),
                suffer(BOSS));
 }

@@ -14,6 +14,7 @@
 #include "scene/role/map_player.h"
 #include "support/gallery.h"
 #include "support/story/story_test.h"
+#include "ui/models/armature.h"
 
 namespace {
 
@@ -205,6 +206,21 @@ TEST_F(SceneBeats, EffectsOnAnchorsLieAtTheirOwnDepths) {
         }
         EXPECT_EQ(seen, depths);
     }
+}
+
+// In the dream the hero takes in the three groups of fragments one by one and grows as each lands: the second group's
+// step lasts 0.5 seconds and the third's 0.6.
+TEST_F(SceneBeats, TheDreamingHeroGrowsGroupByGroup) {
+    start("Story20001EnterWorld");
+    std::vector<double> grown;
+    for (const double begin = clock.now(); clock.now() - begin < 60 && grown.size() < 3;) {
+        step();
+        if (walker().plugArmature->armature()->scaleX() >= 1.3 + 0.3 * static_cast<double>(grown.size()) - 0.001)
+            grown.push_back(clock.now());
+    }
+    ASSERT_EQ(grown.size(), 3u);
+    EXPECT_NEAR(grown[1] - grown[0], 0.5, 0.05);
+    EXPECT_NEAR(grown[2] - grown[1], 0.6, 0.05);
 }
 
 TEST_F(SceneBeats, ThePlayersStrikeFollowsHisOrHerSex) {
