@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <utility>
 
 namespace pf {
@@ -25,8 +26,29 @@ bool overlap(const DrawCall& a, const DrawCall& b) {
     return overlap(a.box(), b.box());
 }
 
-bool overlap(const DrawCall& call, const Rect& area) {
-    return overlap(call.box(), area);
+bool overlapsAny(const Rect& box, std::span<const Rect> boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Rect& each) { return overlap(box, each); });
+}
+
+/// Whether any of the call's quads lies partly in one of the boxes.
+bool overlap(const DrawCall& call, std::span<const Rect> boxes) {
+    if (!overlapsAny(call.box(), boxes)) return false;
+    const std::vector<Rect> quads = call.quadBoxes();
+    return std::any_of(quads.begin(), quads.end(), [&](const Rect& quad) { return overlapsAny(quad, boxes); });
+}
+
+/// Adds the box, united with every box that it overlaps, so that no two overlap.
+void addBox(std::vector<Rect>& boxes, Rect box) {
+    for (auto other = boxes.begin(); other != boxes.end();) {
+        if (!overlap(*other, box)) {
+            ++other;
+            continue;
+        }
+        box = box.united(*other);
+        boxes.erase(other);
+        other = boxes.begin();
+    }
+    boxes.push_back(box);
 }
 
 }  // namespace
@@ -53,17 +75,23 @@ Rect DrawCall::box() const {
     return Rect{left, bottom, right - left, top - bottom}.intersection(clip);
 }
 
-double DrawCall::area() const {
+std::vector<Rect> DrawCall::quadBoxes() const {
     const Rect clip = mode.within ? pipeline.clip.intersection(*mode.within) : pipeline.clip;
-    double total = 0;
+    std::vector<Rect> boxes;
     for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
         const auto [left, right] =
             std::minmax({vertices[quad].x, vertices[quad + 1].x, vertices[quad + 2].x, vertices[quad + 3].x});
         const auto [bottom, top] =
             std::minmax({vertices[quad].y, vertices[quad + 1].y, vertices[quad + 2].y, vertices[quad + 3].y});
         const Rect box = Rect{left, bottom, right - left, top - bottom}.intersection(clip);
-        if (!box.isEmpty()) total += box.width * box.height;
+        if (!box.isEmpty()) boxes.push_back(box);
     }
+    return boxes;
+}
+
+double DrawCall::area() const {
+    double total = 0;
+    for (const Rect& box : quadBoxes()) total += box.width * box.height;
     return total;
 }
 
@@ -101,11 +129,12 @@ void FrameCache::draw(DrawCall call) {
 
 void FrameCache::complete() {
     Entry& entry = *std::exchange(_matching, nullptr);
-    const Rect redrawn = buried();
-    if (!mayRedraw(redrawn)) {
+    const std::optional<Boxes> buriedBoxes = buried();
+    if (!buriedBoxes) {
         drawHeld();
         return dropEntry(entry);
     }
+    const Boxes& redrawn = *buriedBoxes;
     // Taken out first: keeping a picture changes a texture, which draws what is held.
     const std::vector<Held> held = std::exchange(_held, {});
     entry.shown = _frame;
@@ -120,13 +149,13 @@ void FrameCache::complete() {
         }
         entry.picture = _window.keep(std::move(into));
     }
-    if (!redrawn.isEmpty()) {
-        // Within the box everything held is drawn again, as the frame would have drawn it.
-        _window.clear(redrawn);
+    for (const Rect& box : redrawn) {
+        // Within each box everything held is drawn again, as the frame would have drawn it.
+        _window.clear(box);
         for (const Held& each : held) {
-            if (!overlap(each.call, redrawn)) continue;
+            if (!overlap(each.call, std::span(&box, 1))) continue;
             DrawCall within = each.call;
-            within.pipeline.clip = within.pipeline.clip.intersection(redrawn);
+            within.pipeline.clip = within.pipeline.clip.intersection(box);
             _window.draw(within);
         }
     }
@@ -135,36 +164,53 @@ void FrameCache::complete() {
     }
 }
 
-Rect FrameCache::buried() const {
+std::optional<FrameCache::Boxes> FrameCache::buried() const {
     return buriedIn(_held, DESIGN_SIZE.height / std::max(_viewport.height, 1.0));
 }
 
-Rect FrameCache::buriedIn(const std::vector<Held>& held, double pixel) {
-    Rect box;
-    for (auto other = held.begin(); other != held.end(); ++other) {
-        if (other->kept) continue;
-        const bool covered = std::any_of(std::next(other), held.end(), [&](const Held& later) {
-            return later.kept && overlap(other->call, later.call);
-        });
-        if (covered) box = box.isEmpty() ? other->call.box() : box.united(other->call.box());
+std::optional<FrameCache::Boxes> FrameCache::buriedIn(std::span<const Held> held, double pixel) {
+    Boxes boxes;
+    std::vector<bool> taken(held.size());
+    // Two pixels more on every side, so that a box holds every pixel that a quad touches.
+    const auto take = [&](std::size_t index) {
+        taken[index] = true;
+        for (const Rect& quad : held[index].call.quadBoxes()) {
+            addBox(boxes,
+                   Rect{quad.x - 2 * pixel, quad.y - 2 * pixel, quad.width + 4 * pixel, quad.height + 4 * pixel});
+            if (boxes.size() > MOST_BOXES) return false;
+        }
+        double area = 0;
+        for (const Rect& box : boxes) area += box.width * box.height;
+        return area <= MOST_REDRAWN * DESIGN_SIZE.width * DESIGN_SIZE.height;
+    };
+    for (std::size_t other = 0; other < held.size(); ++other) {
+        if (held[other].kept) continue;
+        const bool covered =
+            std::any_of(held.begin() + static_cast<std::ptrdiff_t>(other) + 1, held.end(),
+                        [&](const Held& later) { return later.kept && overlap(held[other].call, later.call); });
+        if (covered && !take(other)) return std::nullopt;
     }
-    // Two pixels more on every side, so that the box holds every pixel that they touch, and then every other call
-    // that lies in it: drawn over the picture outside the box only, it would be drawn twice within.
-    for (bool grown = !box.isEmpty(); grown;) {
-        box = Rect{box.x - 2 * pixel, box.y - 2 * pixel, box.width + 4 * pixel, box.height + 4 * pixel};
+    // Then every other call held that lies in a box: drawn over the picture outside the boxes only, it would be
+    // drawn twice within.
+    for (bool grown = !boxes.empty(); grown;) {
         grown = false;
-        for (const Held& each : held) {
-            if (each.kept || !overlap(each.call, box)) continue;
-            const Rect united = box.united(each.call.box());
-            grown = grown || united != box;
-            box = united;
+        for (std::size_t other = 0; other < held.size(); ++other) {
+            if (held[other].kept || taken[other] || !overlap(held[other].call, boxes)) continue;
+            if (!take(other)) return std::nullopt;
+            grown = true;
         }
     }
-    return box;
+    return boxes;
 }
 
-bool FrameCache::mayRedraw(const Rect& area) {
-    return area.isEmpty() || area.width * area.height <= MOST_REDRAWN * DESIGN_SIZE.width * DESIGN_SIZE.height;
+std::size_t FrameCache::keepableRun(std::span<const Held> held, double pixel) {
+    // What a run buries grows with it, so halving the range finds the longest run that may be drawn again.
+    std::size_t fits = 0, fails = held.size() + 1;
+    while (fails - fits > 1) {
+        const std::size_t length = (fits + fails) / 2;
+        (buriedIn(held.first(length), pixel) ? fits : fails) = length;
+    }
+    return fits;
 }
 
 void FrameCache::drawHeld() {
@@ -206,20 +252,12 @@ void FrameCache::keepWhatBeganAsBefore() {
     if (_viewport.isEmpty() || _current.empty() || _previous.empty() || !(_current.front() == _previous.front())) {
         return;
     }
-    // The calls alike in both frames from their first; those that differ are drawn over the picture, and again
-    // within their box where later calls of the picture overlap them, unless that box is large: then the picture
-    // keeps only the calls that none of those which differ before them overlaps.
+    // The calls alike in both frames from their first, up to the first that would bury too much; those that differ
+    // are drawn over the picture, and again within boxes around them where later calls of the picture overlap them.
     std::vector<Held> held;
     const std::size_t both = std::min(_current.size(), _previous.size());
     for (std::size_t each = 0; each < both; ++each) held.push_back({_current[each], _current[each] == _previous[each]});
-    if (!mayRedraw(buriedIn(held, DESIGN_SIZE.height / std::max(_viewport.height, 1.0)))) {
-        std::vector<const DrawCall*> others;
-        for (Held& each : held) {
-            each.kept = each.kept && std::none_of(others.begin(), others.end(),
-                                                  [&](const DrawCall* other) { return overlap(*other, each.call); });
-            if (!each.kept) others.push_back(&each.call);
-        }
-    }
+    held.resize(keepableRun(held, DESIGN_SIZE.height / std::max(_viewport.height, 1.0)));
     std::vector<DrawCall> calls;
     for (Held& each : held) {
         if (each.kept) calls.push_back(std::move(each.call));

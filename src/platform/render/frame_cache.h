@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/render/gpu.h"
@@ -24,6 +26,8 @@ struct DrawCall {
     double area() const;
     /// The box of all its quads within its clip.
     Rect box() const;
+    /// The box of each of its quads within its clip, leaving out those that lie outside it.
+    std::vector<Rect> quadBoxes() const;
 };
 
 /// Keeps a picture of what a frame's first draws left in the viewport once two frames in a row began with the same
@@ -34,12 +38,13 @@ struct DrawCall {
 /// texture to the next one, so that no more than `PICTURES` textures of the window's size are ever held; one not shown
 /// for as long as a texture that went is kept goes with its texture and its calls.
 ///
-/// Calls that differ between those frames, such as a cloud drifting between two layers, may lie among the ones kept:
+/// Calls that differ between those frames, such as clouds drifting between two layers, may lie among the ones kept:
 /// they are drawn over the picture in their order, and where later calls of the picture lie over them, everything held
-/// is drawn again within the box that holds them, from a clear box, which gives the same pixels. The calls of a frame
-/// that begins as a picture's do are held back, not drawn, until all of the picture's have come; if that box would be
-/// large, or anything changes a texture or reads the window first, those held are drawn as they were asked for, in
-/// their order.
+/// is drawn again within boxes around their quads, each from a clear box, which gives the same pixels. A picture keeps
+/// the calls alike in both frames up to the first whose boxes would be too many or too large, so that a crowd walking
+/// under the HUD leaves the map to the picture. The calls of a frame that begins as a picture's do are held back, not
+/// drawn, until all of the picture's have come; if those boxes would be too many or too large, or anything changes a
+/// texture or reads the window first, those held are drawn as they were asked for, in their order.
 class FrameCache {
 public:
     /// What draws into the window for the cache.
@@ -63,8 +68,10 @@ public:
     /// A frame's first draws compared with the next frame's, at most, and their vertices.
     static constexpr std::size_t MOST_CALLS = 64;
     static constexpr std::size_t MOST_VERTICES = 1 << 14;
-    /// The share of the viewport that may be drawn again around the calls that differ, at most.
+    /// The share of the viewport that may be drawn again around the calls that differ, at most, and in how many boxes:
+    /// each box draws again every call held that lies in it.
     static constexpr double MOST_REDRAWN = 0.25;
+    static constexpr std::size_t MOST_BOXES = 4;
 
     explicit FrameCache(Window& window) : _window(window) {}
 
@@ -94,13 +101,18 @@ private:
         bool kept;  ///< One of the entry's calls, which its picture stands for.
     };
 
+    /// Areas of the viewport that overlap no other.
+    using Boxes = std::vector<Rect>;
+
     void complete();
     /// Where the calls held that are not the entry's, and those that overlap them, must be drawn again over the
-    /// picture: the box of those that a later call of the entry overlaps, grown until no other call held lies partly
-    /// in it; empty if none is overlapped so.
-    Rect buried() const;
-    static Rect buriedIn(const std::vector<Held>& held, double pixel);
-    static bool mayRedraw(const Rect& area);
+    /// picture: boxes two pixels around the quads of those that a later call of the entry overlaps, and around every
+    /// quad of each other call held that lies partly in one; none if no call is overlapped so, and nothing when they
+    /// would be too many or too large to draw again.
+    std::optional<Boxes> buried() const;
+    static std::optional<Boxes> buriedIn(std::span<const Held> held, double pixel);
+    /// How many of the calls held, from the first, a picture may stand for: up to the first that would bury too much.
+    static std::size_t keepableRun(std::span<const Held> held, double pixel);
     void drawHeld();
     void dropEntry(Entry& entry);
     /// Keeps the picture's texture for the next one.

@@ -138,6 +138,28 @@ TEST_F(FrameCacheTest, FramesWhoseCloudLiesBehindLaterCallsFromTheFirstKeepThemT
                 ElementsAre("show 0", "clear", "1 within", "13 within", "2 within"));
 }
 
+TEST_F(FrameCacheTest, CloudsFarApartAndACrowdUnderTheHudLeaveTheMapToThePicture) {
+    // Two clouds of one call drift behind the hills, each drawn again within a box of its own; a crowd that moves in
+    // every frame lies under a piece of the HUD that does not, and the picture ends before it.
+    const double width = DESIGN_SIZE.width, height = DESIGN_SIZE.height;
+    const DrawCall sky = call(1), hills = call(2), hud = placed(50, {{0, 0}, {100, 100}});
+    const auto clouds = [&](std::uint64_t version, double across) {
+        DrawCall both = placed(version, {{across, height / 2}, {100, 50}});
+        const DrawCall other = placed(version, {{across + width / 2, height / 2}, {100, 50}});
+        both.vertices.insert(both.vertices.end(), other.vertices.begin(), other.vertices.end());
+        return both;
+    };
+    const auto crowd = [&](std::uint64_t version) { return placed(version, {{0, 0}, {width, height / 2}}); };
+    frame({sky, clouds(10, 0), hills, crowd(20), hud});
+    EXPECT_THAT(frame({sky, clouds(11, 10), hills, crowd(21), hud}), ElementsAre("1", "11", "2", "21", "50"));
+    EXPECT_THAT(frame({sky, clouds(12, 20), hills, crowd(22), hud}),
+                ElementsAre("1", "2", "keep", "clear", "1 within", "12 within", "2 within", "clear", "1 within",
+                            "12 within", "2 within", "22", "50"));
+    EXPECT_THAT(frame({sky, clouds(13, 30), hills, crowd(23), hud}),
+                ElementsAre("show 0", "clear", "1 within", "13 within", "2 within", "clear", "1 within", "13 within",
+                            "2 within", "23", "50"));
+}
+
 TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) {
     const DrawCall sky = call(1), hills = call(2), panel = call(20, 2);
     frame({sky, hills});
