@@ -214,13 +214,39 @@ bool Pictures::pin(std::string_view name) {
 }
 
 void Pictures::purgeUnused() {
-    std::erase_if(_frames, [](const auto& entry) { return entry.second.use_count() == 1; });
+    _kept = recentlyShownAlone();
+    std::erase_if(_frames, [&](const auto& entry) {
+        return entry.second.use_count() == 1 && std::ranges::find(_kept, entry.second->texture) == _kept.end();
+    });
     std::erase_if(_sheets, [](const auto& entry) { return entry.second.texture.expired(); });
     for (auto& [file, sheet] : _sheets) sheet.complete = false;
     _releaseAfterFrame = true;
 }
 
+std::vector<std::shared_ptr<Texture>> Pictures::recentlyShownAlone() const {
+    std::vector<std::shared_ptr<Texture>> recent;
+    for (const auto& [name, picture] : _frames) {
+        const std::shared_ptr<Texture>& texture = picture->texture;
+        if (!texture || !texture->isAlone() || texture->filePath().empty() || texture->needsUpload()) continue;
+        if (_lastFrame - texture->lastDrawnItself() > KEPT_FRAMES) continue;
+        if (std::ranges::find(recent, texture) == recent.end()) recent.push_back(texture);
+    }
+    return recent;
+}
+
+void Pictures::keepTheLatestNotShownIn(std::int64_t frame) {
+    std::erase_if(_kept, [&](const auto& texture) { return texture->lastDrawnItself() == frame; });
+    std::ranges::stable_sort(_kept, std::greater{}, &Texture::lastDrawnItself);
+    double bytes = 0;
+    const auto withinBounds = [&](const std::shared_ptr<Texture>& texture) {
+        bytes += texture->size().width * texture->size().height * 4;
+        return bytes <= MOST_KEPT_BYTES;
+    };
+    _kept.erase(std::ranges::find_if_not(_kept, withinBounds), _kept.end());
+}
+
 void Pictures::afterFrame(std::int64_t frame) {
+    _lastFrame = frame;
     if (_ahead) rememberFilesShownIn(frame);
     // What the frame after the purge did not draw lets go of the page that it left, which can then go. What the
     // purge freed goes back to the system then: the allocator would keep it, and a second round of the run grew.
@@ -270,6 +296,7 @@ std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Textur
 
 void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
     _freedByPurge = true;
+    keepTheLatestNotShownIn(frame);
     const std::set<Texture*> textures = texturesInMemory();
     const std::map<const AtlasPage*, double> kept = sharesShownIn(textures, frame);
     double total = 0;
@@ -285,7 +312,9 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
         const AtlasPage* page = texture->page();
         const bool scattered = page && page != fullest->first && kept.at(page) < SCATTERED_PAGE;
         if (texture->lastDrawnItself() < frame) {
-            texture->releasePixels();
+            if (std::ranges::none_of(_kept, [&](const auto& each) { return each.get() == texture; })) {
+                texture->releasePixels();
+            }
         } else if (scattered || (page && afresh && page != fullest->first)) {
             leaving.push_back(texture);
         } else if (page && afresh) {

@@ -1,6 +1,7 @@
 // The cache of textures, sheets and sprite frames.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,10 @@ class PicturesAhead;
 /// Reached by `Engine::pictures()`. Loading learns a picture's size; its pixels are decoded when it is first drawn.
 class Pictures {
 public:
+    /// A minute of frames.
+    static constexpr std::int64_t KEPT_FRAMES = 60 * 30;
+    static constexpr double MOST_KEPT_BYTES = 8 << 20;
+
     explicit Pictures(const FileSystem& files);
     ~Pictures();
 
@@ -58,6 +63,10 @@ public:
     /// what is shown would fit in fewer pages, the pictures of the others move into the fullest page, or where they
     /// do not all fit there, every picture is placed afresh. Shown pictures that move are copied to their new place
     /// on the GPU when next drawn; the pages that they leave go once the frame after is drawn.
+    ///
+    /// Pictures too large for a page, which keep a texture of their own, are the dearest to bring back: those drawn
+    /// within the last `KEPT_FRAMES`, the latest first and up to `MOST_KEPT_BYTES` in all, are kept through it, held
+    /// and on the GPU, for a screen opened again soon or another that shows them too.
     void purgeUnused();
     /// Called by the engine once a frame is drawn, with the renderer's count of that frame.
     void afterFrame(std::int64_t frame);
@@ -92,6 +101,10 @@ private:
     /// To that place, or to one that its next draw finds.
     void move(Texture& texture, std::optional<Atlas::Place> to);
     void rememberFilesShownIn(std::int64_t frame);
+    /// The textures of their own, on the GPU, drawn within the last `KEPT_FRAMES`.
+    std::vector<std::shared_ptr<Texture>> recentlyShownAlone() const;
+    /// Of those, keeps the latest that the frame after the purge did not show, within `MOST_KEPT_BYTES`.
+    void keepTheLatestNotShownIn(std::int64_t frame);
 
     const FileSystem& _files;
     ByName<FramePtr> _frames;
@@ -104,6 +117,10 @@ private:
     /// Set by a purge's release until the frame after is drawn: pictures that move wait for it to copy them.
     bool _freedByPurge = false;
     std::shared_ptr<PicturesAhead> _ahead;
+    /// Kept through the last purge, held and on the GPU: from the purge, those that may be; from the frame after it,
+    /// those that are.
+    std::vector<std::shared_ptr<Texture>> _kept;
+    std::int64_t _lastFrame = 0;
 };
 
 }  // namespace pf

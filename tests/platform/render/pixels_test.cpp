@@ -1,6 +1,8 @@
 // Draws through a real, offscreen GL context and reads the pixels back.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/nodes/clip_node.h"
 #include "platform/nodes/digit_text.h"
 #include "platform/nodes/ripple_node.h"
@@ -376,6 +378,7 @@ TEST_F(PixelsTest, APictureInTheTextureOfOneThatWentShowsItsOwnPixels) {
     const auto red = put<Sprite>(*scene, {0, 0}, "red.png");
     expectPixels({{{5, 5}, Red}, {{1095, 5}, Red}});
     red->removeFromParent();
+    for (int frame = 0; frame <= Pictures::KEPT_FRAMES; ++frame) engine.draw();  // past what a purge keeps
     engine.pictures().purgeUnused();
     engine.draw();
     engine.draw();
@@ -597,7 +600,7 @@ TEST_F(PixelsTest, RippleMovesThePictureAndLeavesItAsItWas) {
 
 // A purge gives up the pixels of files that the next drawn frame does not show, held or not, so that a page goes once
 // nothing in it is shown; they are read again when next drawn. In a page that is shown, they leave room for the
-// pictures of other pages; pixels that no file holds stay.
+// pictures of other pages; pixels that no file holds stay, and so do the latest pictures of their own.
 TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheNextFrameDoesNotShow) {
     writePicture("shown.png", 10, 10, {Red});
     writePicture("beside.png", 10, 10, {Blue});
@@ -613,11 +616,11 @@ TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheNextFrameDoesNotShow) {
     for (const auto& sprite : hidden) sprite->setVisible(false);
     engine.pictures().purgeUnused();
     const auto needsUpload = [&](const char* name) { return engine.pictures().get(name)->texture->needsUpload(); };
-    EXPECT_FALSE(needsUpload("wide.png")) << "only once the next frame is drawn";
+    EXPECT_FALSE(needsUpload("beside.png")) << "only once the next frame is drawn";
     engine.draw();
-    EXPECT_TRUE(needsUpload("wide.png"));
     EXPECT_FALSE(needsUpload("shown.png"));
     EXPECT_TRUE(needsUpload("beside.png")) << "though its page is shown";
+    EXPECT_FALSE(needsUpload("wide.png")) << "a picture of its own shown within the last minute is kept";
     EXPECT_FALSE(needsUpload("made")) << "no file holds its pixels";
 
     engine.files().remove("shown.png");
@@ -650,6 +653,47 @@ TEST_F(PixelsTest, APurgeMovesThePicturesOfAScatteredPageToTheFullestOne) {
     engine.files().remove("small.png");  // it is copied on the GPU, not read again
     expectPixels({{{5, 5}, Red}, {{105, 5}, Green}});
     EXPECT_EQ(pageOf("small.png"), pageOf("a.png"));
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// A picture of its own that a closed screen showed is kept through a purge for a screen that shows it again soon: it
+// is drawn from the GPU, not read again. Kept while drawn within the last minute, the latest first within a bound.
+TEST_F(PixelsTest, APurgeKeepsPicturesOfTheirOwnShownWithinAMinuteTheLatestFirst) {
+    const int side = static_cast<int>(std::sqrt(Pictures::MOST_KEPT_BYTES / 4 / 2)) + 1;  // two do not fit
+    for (const char* name : {"older.png", "newer.png"}) writePicture(name, side, side, {Blue});
+    writePicture("wide.png", 1100, 10, {Red});
+    for (const char* name : {"older.png", "newer.png", "wide.png"}) {
+        const auto shown = put<Sprite>(*scene, {0, 0}, name);
+        shown->setSize({100, 100});
+        expectPixels({{{5, 5}, name[0] == 'w' ? Red : Blue}});
+        shown->removeFromParent();
+        run(0.1);
+    }
+    const auto letGo = [&] {
+        engine.pictures().purgeUnused();
+        engine.draw();
+    };
+    const auto kept = [&](const char* name) {
+        const FramePtr picture = engine.pictures().cached(name);
+        return picture && !picture->texture->needsUpload();
+    };
+    letGo();
+    EXPECT_TRUE(kept("wide.png"));
+    EXPECT_TRUE(kept("newer.png"));
+    EXPECT_FALSE(kept("older.png")) << "beyond the bound";
+
+    engine.files().remove("wide.png");
+    put<Sprite>(*scene, {0, 0}, "wide.png");
+    expectPixels({{{5, 5}, Red}, {{1095, 5}, Red}});
+    scene->removeAllChildren();
+    run(0.1);
+    for (int frame = 0; frame < Pictures::KEPT_FRAMES; ++frame) engine.draw();
+    letGo();
+    EXPECT_TRUE(kept("wide.png")) << "drawn within the minute";
+    EXPECT_FALSE(kept("newer.png"));
+    for (int frame = 0; frame < Pictures::KEPT_FRAMES; ++frame) engine.draw();
+    letGo();
+    EXPECT_EQ(engine.pictures().cached("wide.png"), nullptr);
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
