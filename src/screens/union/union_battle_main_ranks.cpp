@@ -19,8 +19,6 @@ namespace {
 constexpr double SLIDE_SECONDS = 0.3;
 constexpr double COLLAPSE_RATE = 5;
 constexpr double NAME_SIZE = 18;
-constexpr double JOB_X = 110;
-constexpr double JOB_WIDTH = 54;
 /// A scorer who is no longer in the guild's member list.
 constexpr char GONE_MEMBER[] = "已离会成员";
 
@@ -39,12 +37,14 @@ UnionBattleRender::UnionBattleRender(pf::Widget& item)
     : _value1(item.child<pf::Label>("value1")),
       _value2(item.child<pf::Label>("value2")),
       _value3(item.child<pf::Label>("value3")),
-      _nameHolder(item.child<pf::Widget>("nameHolder")) {}
+      _nameHolder(item.child<pf::Widget>("nameHolder")),
+      _jobPlace(item.child("jobPlace")) {}
 
 void UnionBattleRender::placeJob() {
     _value1->setVisible(false);
-    _value2->setArea({JOB_WIDTH, _value2->height()});
-    _value2->setPosition(JOB_X, _value2->y());
+    // A member's job takes the place that the layout marks for it.
+    _value2->setArea({_jobPlace->width(), _value2->height()});
+    _value2->setPosition(_jobPlace->x(), _value2->y());
 }
 
 void UnionBattleRender::paint(int fontColor) {

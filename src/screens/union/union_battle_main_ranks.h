@@ -39,6 +39,7 @@ private:
     std::shared_ptr<pf::Label> _value2;
     std::shared_ptr<pf::Label> _value3;
     std::shared_ptr<pf::Widget> _nameHolder;
+    pf::NodePtr _jobPlace;  ///< where a member row shows its job
 };
 
 class UnionBattleRankPanel {
