@@ -59,8 +59,8 @@ bool TargetPanel::isClaimable() const {
 }
 
 void TargetPanel::pointAt(pf::Node& button) const {
-    // Beside the caption, which the hand would cover.
-    if (target().show_hand == 1) UiFactory::createHandGuideWidget(button, pf::Vec2(button.width() - 52, 44));
+    // Where the button's mark is, beside the caption, which the hand would cover.
+    if (target().show_hand == 1) UiFactory::createHandGuideWidget(button, button.child("hand")->position());
 }
 
 void TargetPanel::showConditions() {
