@@ -88,6 +88,25 @@ TEST_F(Equipments, AsksAgainWhileABeginnerHasFewTries) {
     step(121);
     EXPECT_THAT(sentIds(), SizeIs(1));
     EXPECT_TRUE(equipment.equipIconShowFlag());
+
+    player().level = 35;
+    push<p14::sc_14027>("cur_times: 5");
+    step(700);
+    EXPECT_THAT(sentIds(), SizeIs(1));
+    EXPECT_FALSE(equipment.equipIconShowFlag());
+}
+
+TEST_F(Equipments, KeepsWhatAnotherPlayersHeroesWearUntilCleaned) {
+    const auto worn = [](const char* text) { return test::message<p14::sc_14000>(text).item_lists(); };
+    equipment.pushOthersEquipping({0, 7}, worn("item_lists { id { low: 1 } template_id: 101002 }"));
+    equipment.pushOthersEquipping({0, 8}, worn("item_lists { id { low: 2 } template_id: 102002 }"));
+    ASSERT_TRUE(equipment.getOthersEquipping({0, 1}));
+    EXPECT_EQ(equipment.getOthersEquipping({0, 1})->owner, (Id64{0, 7}));
+    EXPECT_EQ(equipment.getOthersEquipping({0, 2})->templateId, ARMOUR);
+
+    equipment.cleanOthersEquipping();
+    EXPECT_FALSE(equipment.getOthersEquipping({0, 1}));
+    EXPECT_FALSE(equipment.getOthersEquipping({0, 2}));
 }
 
 TEST_F(Equipments, PutsOnAndTakesOff) {

@@ -7,6 +7,7 @@
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "screens/compound/compound_main_view.h"
+#include "screens/compound/stone_cells.h"
 #include "screens/pack/bag_screens.h"
 
 namespace gm {
@@ -18,6 +19,7 @@ constexpr int COMPOUND = 6016;
 constexpr int TOTEM = 6101;
 constexpr int ADVANCE_FRAGMENTS = 6015;
 constexpr int ATTACK_GEM_1 = 400001;
+constexpr int ATTACK_GEM_3 = 400003;
 constexpr int ATTACK_GEM_10 = 400010;
 constexpr int FIRE_ELEMENT_1 = 500001;
 constexpr int TOP_ELEMENT = 500005;
@@ -156,6 +158,24 @@ TEST_F(CompoundScreen, HeroTabWithoutAdvanceFragmentsShowsTheFragmentOfAShortHer
     EXPECT_TRUE(ITEM_INFO_VIEW.isOpen());
     EXPECT_THAT(texts(), IsSupersetOf({"星岚碎片", "拥有数量：", "0"}));
     EXPECT_THAT(sentTexts<p17::cs_17021>(), IsEmpty());
+}
+
+// A piece of level 20 takes gems up to level 3, and one of level 30 up to level 4.
+TEST_F(CompoundScreen, AStoneCellOffersToRaiseAGemOnlyBelowItsPiecesTop) {
+    Compound::StoneItemII cell(1);
+    std::vector<bool> offered;
+    cell.setOnClickEvent([&](const Compound::StoneData& data, std::optional<int> slot) {
+        EXPECT_EQ(slot, 1);
+        offered.push_back(std::get<Compound::StoneRecord>(data).upCost);
+    });
+    cell.setUpStoneCost(true);
+    for (const int equipLvl : {20, 30}) {
+        cell.setData(Compound::StoneRecord{.templateId = ATTACK_GEM_3, .equipLvl = equipLvl});
+        cell.ui()->activate();
+    }
+    cell.setUpStoneCost(false);
+    cell.ui()->activate();
+    EXPECT_THAT(offered, ElementsAre(false, true, false));
 }
 
 TEST_F(CompoundScreen, TotemTabJudgesEachStackByItself) {
