@@ -5,7 +5,8 @@ from collections import namedtuple
 PLACES = {1: "长剑", 2: "战甲", 3: "头盔", 4: "战靴", 5: "项链", 6: "指环"}
 
 # `strength` multiplies the attributes of the first suit; `bonus` is what two, four and six pieces give. A piece takes
-# as many gems (`sockets`) as its use level opens slots: two from level 20, four from 30, six from 60.
+# as many gems (`sockets`) as its use level opens slots: two from level 20, four from 30, six from 60. So the first
+# suit, worn from level 1, takes none: the inlay tab keeps its slots shut and its gem notice would have nothing to offer.
 Suit = namedtuple("Suit", "tier id name level qualities max_strengthen sockets strength bonus")
 
 SUITS = [
