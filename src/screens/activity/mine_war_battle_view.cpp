@@ -81,11 +81,11 @@ void MineWarfareBattleView::initialize() {
     const auto tipParent = getLayer();
     _inspire = std::make_unique<MineBuffButton>(
         *child<pf::Widget>("rightDown/inspire"), *tipParent,
-        MineBuffButton::Kind{"btn_guwu.png", 2, 9,
+        MineBuffButton::Kind{"btn_guwu.png", MINE_LINE::INSPIRE, MINE_LINE::INSPIRE_TIP,
                              [] { fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_INSPIRE); }});
     _hidden = std::make_unique<MineBuffButton>(
         *child<pf::Widget>("rightDown/hidden"), *tipParent,
-        MineBuffButton::Kind{"btn_yinshen.png", 3, 8,
+        MineBuffButton::Kind{"btn_yinshen.png", MINE_LINE::STEALTH, MINE_LINE::STEALTH_TIP,
                              [] { fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_HIDE); }});
     wireButtons();
     wireEvents();
@@ -104,7 +104,8 @@ void MineWarfareBattleView::wireButtons() {
     onTap("leftUp/exitBtn", &MineWarfareBattleView::exit);
     onTap("leftUp/showBtn", [this] { showOthers(false); });
     onTap("leftUp/hideBtn", [this] { showOthers(true); });
-    onTap("rightUp/gameRule", [] { Common::TipBox::show({.text = mineText(1), .buttons = {BUTTON::OK}}); });
+    onTap("rightUp/gameRule",
+          [] { Common::TipBox::show({.text = mineText(MINE_LINE::RULES), .buttons = {BUTTON::OK}}); });
     onTap("rightUp/starMapBtn", &openLineUp);
     onTap("leftCenter/showBtn", [this] { setRankView(true); });
     onTap("leftCenter/bg/hideBtn", [this] { setRankView(false); });
@@ -149,7 +150,8 @@ void MineWarfareBattleView::showOthers(bool visible) {
 
 void MineWarfareBattleView::showTimeLeft() {
     const std::int64_t left = std::max<std::int64_t>(0, war().actEndTime - Util::getServerTime());
-    child<pf::Label>("rightUp/leftTime/value")->setText(mineText(27) + " " + TimeText::formatMMSS(left));
+    child<pf::Label>("rightUp/leftTime/value")
+        ->setText(mineText(MINE_LINE::TIME_LEFT) + " " + TimeText::formatMMSS(left));
 }
 
 void MineWarfareBattleView::setPrepare() {
@@ -163,7 +165,7 @@ void MineWarfareBattleView::setPrepare() {
 
 void MineWarfareBattleView::prepareStep() {
     --_prepareCount;
-    child<pf::Label>("center/enterTip")->setText(mineText(16) + std::to_string(_prepareCount));
+    child<pf::Label>("center/enterTip")->setText(mineText(MINE_LINE::GO_COLLECT) + std::to_string(_prepareCount));
     // A battle that ends meanwhile unlocks the map: lock it again until the count is out.
     scene().setMapCanMove(_prepareCount <= 0);
     if (_prepareCount <= 0) child("center/enterTip")->setVisible(false);
@@ -179,7 +181,7 @@ void MineWarfareBattleView::showArea() {
 }
 
 void MineWarfareBattleView::onRoleMove() {
-    if (!scene().mapCanMove()) return prompts().toast(mineText(17));
+    if (!scene().mapCanMove()) return prompts().toast(mineText(MINE_LINE::PREPARING));
     playerMove();
 }
 
@@ -257,7 +259,7 @@ void MineWarfareBattleView::noticeLeader(int camp, const std::string& name) {
 // Only a rise was collected: a fall is silver that a robber took.
 void MineWarfareBattleView::mySilverUpdate(const p22::sc_22111& push) {
     if (_lastSilver && !battleState() && push.silver() > *_lastSilver)
-        prompts().toast(mineText(10, {push.silver() - *_lastSilver}));
+        prompts().toast(mineText(MINE_LINE::SILVER_COLLECTED, {push.silver() - *_lastSilver}));
     _lastSilver = push.silver();
     child<pf::Label>(_ownSilverPath)->setText(std::to_string(push.silver()));
 }
@@ -276,7 +278,8 @@ void MineWarfareBattleView::robResult(const p22::sc_22110& result) {
     const bool won = result.side() == 1;
     if (!won) setPrepare();
     // The other player's name goes into a plain box, which shows it as typed.
-    auto show = [text = mineText(won ? 25 : 13, {result.name(), result.silver()})] {
+    auto show = [text =
+                     mineText(won ? MINE_LINE::ROBBED_FROM : MINE_LINE::ROBBED_BY, {result.name(), result.silver()})] {
         Common::MessageBox::show({.text = text, .buttons = {BUTTON::OK}});
     };
     if (battleState()) return fw::currentState().pushToFightCBList(std::move(show));
@@ -294,7 +297,7 @@ void MineWarfareBattleView::setCollectBarView() {
 
 void MineWarfareBattleView::collectStep() {
     if (++_collectValue > COLLECT_FULL) {
-        prompts().toast(mineText(26));
+        prompts().toast(mineText(MINE_LINE::COLLECTED));
         _collectValue = 0;
     }
     child<pf::LoadingBar>("center/barBg/bar")->setPercent(_collectValue);
@@ -308,11 +311,12 @@ void MineWarfareBattleView::hideCollectBarView(bool beStop) {
 }
 
 void MineWarfareBattleView::exit() {
-    Common::MessageBox::show({.text = mineText(12), .onClose = makeHandle([this](const Answer& answer) {
-                                                        if (answer.button != 1) return;
-                                                        fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_EXIT_MAP);
-                                                        closeView();
-                                                    })});
+    Common::MessageBox::show(
+        {.text = mineText(MINE_LINE::LEAVE_ASK), .onClose = makeHandle([this](const Answer& answer) {
+                                                     if (answer.button != 1) return;
+                                                     fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_EXIT_MAP);
+                                                     closeView();
+                                                 })});
 }
 
 }  // namespace gm::Activity

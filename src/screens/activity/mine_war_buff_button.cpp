@@ -41,7 +41,7 @@ void MineBuffButton::onTouch(int phase) {
 }
 
 void MineBuffButton::update(int uses, int secondsLeft) {
-    if (_lastUses && uses > *_lastUses) prompts().toast(mineText(4, {mineText(_kind.nameLine)}));
+    if (_lastUses && uses > *_lastUses) prompts().toast(mineText(MINE_LINE::GOT_A_USE, {mineText(_kind.nameLine)}));
     _lastUses = uses;
     show(uses, secondsLeft);
 }

@@ -56,7 +56,7 @@ bool standsInOwnReviveArea(const tables::MineWarfareArea& area) {
 
 void challenge(const std::weak_ptr<Role::RoleUser>& target) {
     const auto user = target.lock();
-    if (!user) return prompts().toast(mineText(5));
+    if (!user) return prompts().toast(mineText(MINE_LINE::FOE_LEFT));
     fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_CHALLENGE, user->vo().id);
 }
 
@@ -135,11 +135,12 @@ void MineChallengeBox::addRow(const std::shared_ptr<Role::RoleUser>& user) {
 
 void MineChallengeBox::rob(const std::weak_ptr<Role::RoleUser>& target) {
     const auto user = target.lock();
-    if (!user || user->hasFinal() || !user->ui()->parent()) return prompts().toast(mineText(5));
+    if (!user || user->hasFinal() || !user->ui()->parent()) return prompts().toast(mineText(MINE_LINE::FOE_LEFT));
     const auto* area = mineAreaAt(user->ui()->x());
     if (!area) return;
     if (!standsInOwnReviveArea(*area)) return challenge(target);
-    Common::MessageBox::show({.text = mineText(14), .onClose = makeHandle([target](const Answer& answer) {
+    Common::MessageBox::show(
+        {.text = mineText(MINE_LINE::FOE_REVIVING), .onClose = makeHandle([target](const Answer& answer) {
                                                         if (answer.button == 1) challenge(target);
                                                     })});
 }

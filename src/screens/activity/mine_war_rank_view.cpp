@@ -41,7 +41,7 @@ std::string mineAwardText(int rank) {
     const auto* award = awardRow(rank);
     const auto* drop = award ? tables::find(&tables::DropTemplate::id, award->drop_id) : nullptr;
     if (!drop) return "";
-    std::string text = mineText(15);
+    std::string text = mineText(MINE_LINE::RANK_AWARDS);
     for (const auto& goods : drop->certain_drop) {
         text += Pack::CheckItem::checkName(goods.template_id) + "*" + std::to_string(goods.count) + " ";
     }

@@ -22,7 +22,7 @@ std::string mineText(int line, const TextArgs& values) {
 }
 
 std::string campName(int camp) {
-    return mineText(camp == MineWarfareVo::RED ? 19 : 18);
+    return mineText(camp == MineWarfareVo::RED ? MINE_LINE::ORCS : MINE_LINE::TROLLS);
 }
 
 pf::Color campColor(int camp) {

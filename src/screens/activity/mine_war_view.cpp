@@ -18,7 +18,7 @@ void MineWarfareView::initialize() {
     fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_INFO);  // a fresh state for the enter button
     const auto layout = widgetFromJsonFile("ui/new_minewarfare_view.json");
     showActivityRow(*layout, ACTIVITY_ID::MINEWARFARE);
-    onTap("panel/btnrule", [] { Common::TipBox::show({.text = mineText(1), .buttons = {BUTTON::OK}}); });
+    onTap("panel/btnrule", [] { Common::TipBox::show({.text = mineText(MINE_LINE::RULES), .buttons = {BUTTON::OK}}); });
     onTap("panel/enter", [] { fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_ENTER_MAP); });
     addEventHandler(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_INFO_RESULT, &MineWarfareView::onInfoResult);
     onInfoResult();

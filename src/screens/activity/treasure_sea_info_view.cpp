@@ -30,8 +30,8 @@ void TreasureSeaInfoView::initialize() {
 void TreasureSeaInfoView::onUpdateInfo(const std::optional<TreasureInfoList>& list) {
     _list = list;
     if (!list) return;
-    child<pf::Label>("pospanel/LabelDiJing")->setText(treasureText(5));
-    child<pf::Label>("pospanel/LabelHaiDao")->setText(treasureText(6));
+    child<pf::Label>("pospanel/LabelDiJing")->setText(treasureText(SEA_LINE::GOBLINS));
+    child<pf::Label>("pospanel/LabelHaiDao")->setText(treasureText(SEA_LINE::PIRATES));
     showMode(TreasureSeaVo::DI_JING, *list);
     showMode(TreasureSeaVo::HAI_DAO, *list);
 }
@@ -50,7 +50,8 @@ void TreasureSeaInfoView::showMode(int mode, const TreasureInfoList& list) {
     tries->setVisible(open);
     if (open) {
         const int left = found->second.remainTime;
-        tries->setText(left <= 0 ? treasureText(3) : formatText(treasureText(15), {std::to_string(left)}));
+        tries->setText(left <= 0 ? treasureText(SEA_LINE::NO_TRIES_LEFT)
+                                 : formatText(treasureText(SEA_LINE::TRIES_LEFT), {std::to_string(left)}));
     }
     holder->setTouchEnabled(true);
     onTap(holder, [this, mode] { onTouchMode(mode); });
@@ -58,7 +59,9 @@ void TreasureSeaInfoView::showMode(int mode, const TreasureInfoList& list) {
 
 void TreasureSeaInfoView::onTouchMode(int mode) {
     if (!_list) return;
-    if (!_list->contains(mode)) return prompts().toast(treasureText(mode == TreasureSeaVo::DI_JING ? 1 : 2));
+    if (!_list->contains(mode))
+        return prompts().toast(
+            treasureText(mode == TreasureSeaVo::DI_JING ? SEA_LINE::GOBLIN_DAYS : SEA_LINE::PIRATE_DAYS));
     TREASURE_SEA_PANEL_VIEW.open({mode});
 }
 

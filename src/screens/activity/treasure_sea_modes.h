@@ -7,6 +7,17 @@
 
 namespace gm::Activity {
 
+/// Lines of the bay's own texts.
+namespace SEA_LINE {
+constexpr int GOBLIN_DAYS = 1;
+constexpr int PIRATE_DAYS = 2;
+constexpr int NO_TRIES_LEFT = 3;
+constexpr int GOBLINS = 5;
+constexpr int PIRATES = 6;
+constexpr int TRIES_LEFT_TODAY = 7;
+constexpr int TRIES_LEFT = 15;
+}  // namespace SEA_LINE
+
 /// A line of the bay's own texts; empty for one the table lacks.
 inline std::string treasureText(int id) {
     return TreasureSeaVo::getConstMsg(id).value_or("");

@@ -49,8 +49,9 @@ void TreasureSeaPanelView::initialize() {
     _row = tables::find(&tables::ActivityTreasure::type, _mode);
     loadLayout("ui/new_treasurepanelview.json");
     activities().selectItem = std::nullopt;
-    child<pf::Label>("panel/title")->setText(treasureText(_mode == TreasureSeaVo::DI_JING ? 5 : 6));
-    child<pf::Label>("panel/timesTip")->setText(treasureText(7));
+    child<pf::Label>("panel/title")
+        ->setText(treasureText(_mode == TreasureSeaVo::DI_JING ? SEA_LINE::GOBLINS : SEA_LINE::PIRATES));
+    child<pf::Label>("panel/timesTip")->setText(treasureText(SEA_LINE::TRIES_LEFT_TODAY));
     child("panel/panelReward")->setVisible(false);
     _maxHardIndex = activities().getCanJoinMaxHardIndex(_mode);
     _list = std::make_unique<DifficultyList>(

@@ -95,8 +95,9 @@ void WorldBossBattleView::wireButtons() {
         closeView();
     });
     onTap("panelMapInfo/ruleBtn", [] {
-        Common::TipBox::show(
-            {.text = bossText(LINE::RULES), .buttons = {BUTTON::CLOSE}, .title = bossText(LINE::RULES_TITLE)});
+        Common::TipBox::show({.text = bossText(BOSS_LINE::RULES),
+                              .buttons = {BUTTON::CLOSE},
+                              .title = bossText(BOSS_LINE::RULES_TITLE)});
     });
     onTap("panelFindPath/autoBtn", &WorldBossBattleView::autoSearch);
     onTap("panelFindPath/cancleBtn", &WorldBossBattleView::stopSearch);
@@ -155,14 +156,14 @@ void WorldBossBattleView::updateInfo() {
 
 void WorldBossBattleView::onRankResult() {
     child<pf::Label>("panelReportInfo/bg/rankingValueLb")
-        ->setText(boss().rank == 0 ? bossText(LINE::TRY_HARDER) : std::to_string(boss().rank));
+        ->setText(boss().rank == 0 ? bossText(BOSS_LINE::TRY_HARDER) : std::to_string(boss().rank));
     child<pf::Label>("panelReportInfo/bg/rankingDamage")->setText(std::to_string(boss().damage));
 }
 
 void WorldBossBattleView::inspireShow(bool fromEvent) {
     const auto hint = child<pf::Label>("panelReportInfo/bg/inspireValueLb");
     if (boss().inspireLeftTime() > 0) {
-        hint->setText(bossText(LINE::TAP_TO_INSPIRE));
+        hint->setText(bossText(BOSS_LINE::TAP_TO_INSPIRE));
         hint->setTextColor(Util::colorWithId(FONT_COLOR::WHITE));
         return;
     }
@@ -212,7 +213,7 @@ void WorldBossBattleView::setPlayerCanMove() {
 }
 
 void WorldBossBattleView::onRoleMove() {
-    if (boss().playerState == WorldBossVo::DEAD) return prompts().toast(bossText(LINE::REVIVING));
+    if (boss().playerState == WorldBossVo::DEAD) return prompts().toast(bossText(BOSS_LINE::REVIVING));
     _walk->switchOff();
 }
 
@@ -223,7 +224,7 @@ void WorldBossBattleView::onInfoResult() {
 }
 
 void WorldBossBattleView::reviveResult(const p22::sc_22005& answer) {
-    prompts().toast(bossText(answer.ret() != 0 ? LINE::REVIVE_FAILED : LINE::REVIVED));
+    prompts().toast(bossText(answer.ret() != 0 ? BOSS_LINE::REVIVE_FAILED : BOSS_LINE::REVIVED));
 }
 
 void WorldBossBattleView::changeMap(int mapId) {
@@ -233,7 +234,7 @@ void WorldBossBattleView::changeMap(int mapId) {
 void WorldBossBattleView::autoSearch() {
     // While dead it only switches on: the walk starts on revival.
     if (boss().playerState == WorldBossVo::DEAD) return _walk->switchOn();
-    if (!BossMapAutoWalk::walk()) return prompts().toast(bossText(LINE::BOSS_KILLED));
+    if (!BossMapAutoWalk::walk()) return prompts().toast(bossText(BOSS_LINE::BOSS_KILLED));
     _walk->switchOn();
 }
 
@@ -242,12 +243,12 @@ void WorldBossBattleView::stopSearch() {
 }
 
 void WorldBossBattleView::revive() {
-    if (character().getDiamondCount() < REVIVE_PRICE) return prompts().toast(bossText(LINE::CRYSTALS_SHORT));
+    if (character().getDiamondCount() < REVIVE_PRICE) return prompts().toast(bossText(BOSS_LINE::CRYSTALS_SHORT));
     fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_REVIVE, boss().bossId);
 }
 
 void WorldBossBattleView::inspire() {
-    if (boss().inspireLeftTime() <= 0) return prompts().toast(bossText(LINE::INSPIRES_USED));
+    if (boss().inspireLeftTime() <= 0) return prompts().toast(bossText(BOSS_LINE::INSPIRES_USED));
     WORLD_BOSS_INSPIRE_VIEW.open();
 }
 
@@ -287,7 +288,7 @@ void WorldBossBattleView::updateReportInfo(const p22::sc_22009& ranking) {
         const bool entry = i <= ranking.rank_award_size();
         row->child<pf::Label>("rank")->setText(std::to_string(i));
         const auto name = row->child<pf::Label>("name");
-        name->setText(entry ? ranking.rank_award(i - 1).name() : bossText(LINE::NOBODY_YET));
+        name->setText(entry ? ranking.rank_award(i - 1).name() : bossText(BOSS_LINE::NOBODY_YET));
         name->setTextColor(Common::UIStyle::qualityColor(i == 1 ? 6 : 1));
         row->child<pf::Label>("value")->setText(entry ? damageText(ranking.rank_award(i - 1).damage()) : "0");
         row->child("line")->setVisible(i != TOP_RANKS);

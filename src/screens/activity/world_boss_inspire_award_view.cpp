@@ -62,7 +62,7 @@ void WorldBossInspireAwardView::onInspireResult(const std::optional<p22::sc_2200
 }
 
 void WorldBossInspireAwardView::showAwards(const p22::sc_22006& answer) {
-    child<pf::Label>("bg/descTxt")->setText(bossText(LINE::TREASURE_WON));
+    child<pf::Label>("bg/descTxt")->setText(bossText(BOSS_LINE::TREASURE_WON));
     const auto picked = child<pf::Button>("bg/baoxiangBtn" + std::to_string(*_picked));
     picked->setPicture(inspireBox(_kind).open);
     const auto bg = child("bg");

@@ -68,17 +68,17 @@ void WorldBossInspireView::updateInfo() {
 
 void WorldBossInspireView::inspire(int kind) {
     const InspirePrice price = _prices[static_cast<size_t>(kind - 1)];
-    const std::string currency = bossText(price.costType == GOLD ? LINE::GOLD : LINE::CRYSTALS);
+    const std::string currency = bossText(price.costType == GOLD ? BOSS_LINE::GOLD : BOSS_LINE::CRYSTALS);
     if (price.costType == GOLD) {
         if (!Util::useGold(price.cost, true)) return;
     } else if (fw::getDataProxy<Character::CharacterDataProxy>().getDiamondCount() < price.cost) {
-        return prompts().toast(formatText(bossText(LINE::CURRENCY_SHORT), {currency}));
+        return prompts().toast(formatText(bossText(BOSS_LINE::CURRENCY_SHORT), {currency}));
     }
     if (madeOfKind(kind) == 0) {
         WORLD_BOSS_INSPIRE_AWARD_VIEW.open({kind});
         return closeView();
     }
-    const std::string question = formatText(bossText(LINE::INSPIRE_QUESTION), {price.cost, currency});
+    const std::string question = formatText(bossText(BOSS_LINE::INSPIRE_QUESTION), {price.cost, currency});
     prompts().confirm({.text = question, .onClose = makeHandle([this, kind](const Answer& answer) {
                                              if (answer.button != 1) return;
                                              sendInspire(kind);
@@ -93,7 +93,8 @@ void WorldBossInspireView::showBox(int kind) {
         for (const auto& range : row->award_item.value_or(std::vector<tables::ItemRange>{})) {
             awards.push_back({.templateId = range.item_id, .countText = fmt::format("{}~{}", range.least, range.most)});
         }
-        HeroRoad::SuperAwardPreview::show(bossText(LINE::CHEST_MAY_HOLD), awards, *child(panelOf(kind) + "/imageBox"));
+        HeroRoad::SuperAwardPreview::show(bossText(BOSS_LINE::CHEST_MAY_HOLD), awards,
+                                          *child(panelOf(kind) + "/imageBox"));
         return;
     }
 }

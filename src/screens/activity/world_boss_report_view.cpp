@@ -85,13 +85,13 @@ void ReportRow::show(const ReportLine& line, std::int64_t total, int bossId) {
             showLuckyNames(item, *name, line.luckyNames);
             break;
         case ReportLine::PARTICIPATION:
-            name->setText(bossText(LINE::ALL_CHALLENGERS));
-            damage->setText(formatText(bossText(LINE::TOTAL_DAMAGE), {std::to_string(total), "(100%)"}));
+            name->setText(bossText(BOSS_LINE::ALL_CHALLENGERS));
+            damage->setText(formatText(bossText(BOSS_LINE::TOTAL_DAMAGE), {std::to_string(total), "(100%)"}));
             break;
         default:
             name->setText(line.name);
-            damage->setText(
-                formatText(bossText(LINE::TOTAL_DAMAGE), {std::to_string(line.damage), shareText(line.damage, total)}));
+            damage->setText(formatText(bossText(BOSS_LINE::TOTAL_DAMAGE),
+                                       {std::to_string(line.damage), shareText(line.damage, total)}));
     }
     const auto placeholder = item.child<pf::Widget>("awardContent");
     if (const auto old = item.findChild(CONTENT_NAME)) old->removeFromParent();
@@ -127,7 +127,7 @@ void WorldBossReportView::initialize() {
          .count = [this] { return static_cast<int>(_lines.size()); },
          .fill = [this](ReportRow& row, int index) { row.show(_lines[index - 1], _total, boss().bossId); }});
     child<pf::Label>("bg/needTime")->setText("活动状态");
-    child<pf::Label>("bg/needTimeValue")->setText(bossText(LINE::NOT_ENDED));
+    child<pf::Label>("bg/needTimeValue")->setText(bossText(BOSS_LINE::NOT_ENDED));
     addEventHandler(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_CURRENT_REPORT_RESULT, &WorldBossReportView::updateInfo);
     fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_CURRENT_REPORT, boss().bossId);
 }
@@ -141,7 +141,7 @@ void WorldBossReportView::updateInfo(const p22::sc_22009& ranking) {
         lines.push_back({.kind = ReportLine::RANK, .rank = i + 1, .name = entry.name(), .damage = entry.damage()});
     }
     lines.push_back({.kind = ReportLine::PARTICIPATION});
-    showLevelAndTime(bossText(LINE::NOT_ENDED));
+    showLevelAndTime(bossText(BOSS_LINE::NOT_ENDED));
     _lines = std::move(lines);
     _total = total;
     _list->reload();
@@ -160,7 +160,7 @@ void WorldBossLastReportView::initialize() {
 }
 
 void WorldBossLastReportView::updateInfo(const p22::sc_22008& report) {
-    if (report.all_damage() == 0) return showRows({}, 0, bossText(LINE::NOBODY_FOUGHT));
+    if (report.all_damage() == 0) return showRows({}, 0, bossText(BOSS_LINE::NOBODY_FOUGHT));
     const bool killed = report.cost_time() != 0 && report.kill_award().damage() != 0;
     std::vector<ReportLine> lines;
     if (killed) {
@@ -175,7 +175,7 @@ void WorldBossLastReportView::updateInfo(const p22::sc_22008& report) {
     }
     lines.push_back({.kind = ReportLine::LUCK, .luckyNames = {report.luck_award().begin(), report.luck_award().end()}});
     lines.push_back({.kind = ReportLine::PARTICIPATION});
-    const std::string time = killed ? TimeText::formatMMSS(report.cost_time() % 3600) : bossText(LINE::NOT_KILLED);
+    const std::string time = killed ? TimeText::formatMMSS(report.cost_time() % 3600) : bossText(BOSS_LINE::NOT_KILLED);
     showRows(lines, report.all_damage(), time);
 }
 

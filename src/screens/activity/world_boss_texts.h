@@ -10,7 +10,7 @@ class Label;
 namespace gm::Activity {
 
 /// Lines of the world boss's text file.
-namespace LINE {
+namespace BOSS_LINE {
 constexpr int RULES = 1;
 constexpr int RULES_TITLE = 2;
 constexpr int ON_BOSS_MAP = 3;
@@ -36,7 +36,7 @@ constexpr int REVIVED = 25;
 constexpr int NOBODY_YET = 26;
 constexpr int INSPIRE_QUESTION = 31;
 constexpr int NOT_IN_TOWN = 32;
-}  // namespace LINE
+}  // namespace BOSS_LINE
 
 std::string bossText(int line);
 /// "+15%".

@@ -32,8 +32,9 @@ void WorldBossView::initialize() {
     const auto layout = widgetFromJsonFile("ui/new_world_boss_view.json");
     showActivityRow(*layout, ACTIVITY_ID::WORLDBOSS);
     onTap("panel/btnrule", [] {
-        Common::TipBox::show(
-            {.text = bossText(LINE::RULES), .buttons = {BUTTON::CLOSE}, .title = bossText(LINE::RULES_TITLE)});
+        Common::TipBox::show({.text = bossText(BOSS_LINE::RULES),
+                              .buttons = {BUTTON::CLOSE},
+                              .title = bossText(BOSS_LINE::RULES_TITLE)});
     });
     onTap("panel/enter", &WorldBossView::challenge);
     onTap("panel/btnPreReport", [] { WORLD_BOSS_LAST_REPORT_VIEW.open(); });
@@ -61,7 +62,7 @@ void WorldBossView::updateInfo() {
 void WorldBossView::inspireShow() {
     const auto hint = child<pf::Label>("panel/LabelInspireValue");
     const bool left = boss().inspireLeftTime() > 0;
-    hint->setText(bossText(left ? LINE::TAP_TO_INSPIRE : LINE::NO_INSPIRES_LEFT));
+    hint->setText(bossText(left ? BOSS_LINE::TAP_TO_INSPIRE : BOSS_LINE::NO_INSPIRES_LEFT));
     hint->setTextColor(Util::colorWithId(left ? FONT_COLOR::WHITE : FONT_COLOR::GREEN));
 }
 
@@ -70,13 +71,13 @@ void WorldBossView::onInspireInfo() {
 }
 
 void WorldBossView::challenge() {
-    if (worldStatus().sceneStatus() != SceneStatus::MAP) return prompts().toast(bossText(LINE::NOT_IN_TOWN));
-    if (worldStatus().mapId() == _bossMapId) return prompts().toast(bossText(LINE::ON_BOSS_MAP));
+    if (worldStatus().sceneStatus() != SceneStatus::MAP) return prompts().toast(bossText(BOSS_LINE::NOT_IN_TOWN));
+    if (worldStatus().mapId() == _bossMapId) return prompts().toast(bossText(BOSS_LINE::ON_BOSS_MAP));
     fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP, boss().bossId);
 }
 
 void WorldBossView::inspire() {
-    if (boss().inspireLeftTime() <= 0) return prompts().toast(bossText(LINE::INSPIRES_USED));
+    if (boss().inspireLeftTime() <= 0) return prompts().toast(bossText(BOSS_LINE::INSPIRES_USED));
     WORLD_BOSS_INSPIRE_VIEW.open();
 }
 
