@@ -37,6 +37,11 @@ void onProto30401(const p30::sc_30401& answer) {
     if (answer.ret() != 0) pf::log("ActivityCommand", "race trial refused with " + std::to_string(answer.ret()));
 }
 
+// The retrieval shows nothing: the view changes only with the next state message.
+void onProto40101(const p40::sc_40101& answer) {
+    pf::log("ActivityCommand", "experience retrieval answered", answer.result());
+}
+
 void onProto30000(const p30::sc_30000& push) {
     std::vector<int> ids;
     for (const auto& activity : push.activity_list()) ids.push_back(activity.id());
@@ -62,7 +67,7 @@ void ActivityCommand::initialize() {
     addProtocolHandler(&ActivityCommand::onProto30400);
     addProtocolHandler(&onProto30401);
     addProtocolHandler(&ActivityCommand::onProto40100);
-    addProtocolHandler<p40::sc_40101>([] {});
+    addProtocolHandler(&onProto40101);
 
     bind(fw::getDataProxy<Dungeons::DungeonsDataProxy>().getBurningCrusadeInfo().challengeTimes,
          &ActivityCommand::updateBurningCrusade, fw::CallNow::No);
