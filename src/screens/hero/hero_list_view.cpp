@@ -98,7 +98,9 @@ void ListView::initializeTouchEvent() {
                                                showRaceHero(_races[option - 1]);
                                        }),
                                        RadioTextGroup::ORIENTATION::HORIZONTAL, OPTION_GAP);
-    _options->setPosition(bg->width() / 2 - OPTION_GAP * (std::ssize(_races) - 1) / 2, bg->height() - 28);
+    // Centred on the layout's mark, across the paper strip.
+    const pf::Vec2 centre = bg->child("optionsAt")->position();
+    _options->setPosition(centre.x - OPTION_GAP * (std::ssize(_races) - 1) / 2, centre.y);
     const auto selected = std::find(_races.begin(), _races.end(), _race);
     _options->setSelectIndex(selected == _races.end() ? 1 : static_cast<int>(selected - _races.begin()) + 1);
 }

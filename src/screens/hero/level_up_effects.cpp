@@ -30,7 +30,8 @@ void LevelUpView::showItemEff() {
     const int used = static_cast<int>(_slots.size());
     for (int slot = 1; slot <= used; ++slot) {
         pf::Widget& cell = *_slotWidgets[slot - 1];
-        auto effect = Plugin::Effect::addTo(cell, "50040", {cell.width() / 2, cell.height() - 48}, 1);
+        // Over the middle of the cell's slot picture.
+        auto effect = Plugin::Effect::addTo(cell, "50040", cell.child("gridbg")->position(), 1);
         _effects.push_back(effect);
         if (slot < used) {
             effect->play(1);
