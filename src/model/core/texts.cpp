@@ -37,9 +37,7 @@ std::string fileText(std::string_view file, int code, const TextArgs& values) {
 }
 
 void toastResult(std::string_view file, int code) {
-    constexpr int OTHER_ERROR = 99;
-    const std::string text = fileText(file, code);
-    prompts().toast(text.empty() ? fileText(file, OTHER_ERROR) : text);
+    if (const std::string text = fileText(file, code); !text.empty()) prompts().toast(text);
 }
 
 }  // namespace gm::Util

@@ -23,7 +23,8 @@ int numberWithStringID(std::string_view stringId);
 /// An entry of a per-feature text file with its slots filled in order; empty when the file has no such code.
 std::string fileText(std::string_view file, int code, const TextArgs& values = {});
 
-/// Toasts the entry for a result code of the server; for an unknown code, the file's entry 99 if it has one.
+/// Toasts the entry for a result code of the server. A code that the file lacks shows nothing: a file's entry 99 is
+/// the text of the code 99 alone.
 void toastResult(std::string_view file, int code);
 
 }  // namespace gm::Util

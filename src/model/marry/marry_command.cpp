@@ -3,6 +3,7 @@
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
 #include "model/core/text_format.h"
+#include "model/core/texts.h"
 #include "model/marry/marry_data_proxy.h"
 #include "platform/base/log.h"
 #include "protocol/p38.pb.h"
@@ -28,10 +29,9 @@ void logMessage(const google::protobuf::Message& message) {
     pf::log("marry", message.ShortDebugString());
 }
 
-/// Shows a refusal's text; true on success. A code that the file has no line for shows nothing: the file's line 99,
-/// "其它错误", is the text of the code 99 alone.
+/// Shows a refusal's text; true on success.
 bool succeeded(int result) {
-    if (result != 0) prompts().toast(MarryDataProxy::langTxt(result));
+    if (result != 0) Util::toastResult(MarryDataProxy::TEXTS, result);
     return result == 0;
 }
 

@@ -28,7 +28,7 @@ void MarryDataProxy::initialize() {
 }
 
 std::string MarryDataProxy::langTxt(int line) {
-    return Util::fileText("txtmarry", line);
+    return Util::fileText(TEXTS, line);
 }
 
 bool MarryDataProxy::isMeRequestDivorce() const {

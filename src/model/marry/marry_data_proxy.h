@@ -1,6 +1,8 @@
 // The player's marriage as the server last told it, and the queue of proposals.
 #pragma once
 
+#include <string_view>
+
 #include "framework/data_proxy.h"
 #include "model/friend/friend_vo.h"
 #include "model/marry/marry_command.h"
@@ -14,6 +16,7 @@ public:
     void initialize() override;
 
     MarryCommand& net() const { return fw::globalCommand<MarryCommand>(); }
+    static constexpr std::string_view TEXTS = "txtmarry";
     /// A line of the marriage texts; empty when there is none.
     static std::string langTxt(int line);
 

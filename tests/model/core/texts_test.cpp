@@ -122,7 +122,7 @@ TEST_F(Texts, FeatureFilesGiveTextsByCode) {
 
     Util::toastResult("txtteam", 1);
     Util::toastResult("txtteam", 17);
-    EXPECT_THAT(shown.toasts, ElementsAre("队伍已经满", "未知错误"));
+    EXPECT_THAT(shown.toasts, ElementsAre("队伍已经满"));
 }
 
 TEST_F(Texts, ListedWordsAreMasked) {
