@@ -81,8 +81,8 @@ double expBarPercent(int exp, int expMax) {
 }
 
 MyUnionInfo::MyUnionInfo(pf::Widget& panelLayer, UnionMainView& window) : UnionPanel(panelLayer), _window(&window) {
-    constexpr double ABOVE_THE_TAB = 372;
-    adopt(pf::loadLayout("ui/new_unioninfo.json"), {0, ABOVE_THE_TAB});
+    // Above the tab's own panel, where the window's layout marks it.
+    adopt(pf::loadLayout("ui/new_unioninfo.json"), panelLayer.child("infoAt")->position());
     _badge = Util::addCentred<UnionIcon>(*root()->child("ImageTop/badge"));
     const auto area = root()->child<pf::Widget>("ImageDesc");
     _declaration = area->add<RichTextField>();
