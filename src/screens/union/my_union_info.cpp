@@ -150,8 +150,7 @@ void MyUnionInfo::showExpTip(pf::Vec2 point) const {
 void MyUnionInfo::showDeclaration(const std::string& desc) {
     _declaration->setPlayerText(fw::cut(desc, DECLARATION_CHARACTERS), DECLARATION_WIDTH, DECLARATION_SIZE,
                                 LCColor::BROWN, DECLARATION_LINES, 0);
-    const auto area = root()->child("ImageDesc");
-    _declaration->setPosition(8, area->height() - 8);
+    _declaration->setPosition(root()->child("ImageDesc/declarationAt")->position());
 }
 
 void MyUnionInfo::showManager() {
@@ -161,7 +160,7 @@ void MyUnionInfo::showManager() {
     // managed them are no longer his to answer once he is an ordinary member.
     const bool answersApplicants = Config::hasPrivilege(myJob(), Config::PVT_MEMBER_CTL);
     UiFactory::handleNoticeWidget(button, answersApplicants && !guild()->applyList->empty(),
-                                  pf::Vec2{button->width() - 6, button->height() - 4});
+                                  button->child("noticeAt")->position());
 }
 
 void MyUnionInfo::onTouchManager() {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double NAME_WIDTH = 200;
 constexpr double NAME_SIZE = 20;
-constexpr double ICON_SIZE = 90;
 
 }  // namespace
 
@@ -20,7 +19,7 @@ PlayerRow::PlayerRow(pf::Widget& item) : _item(&item), _box(item.child<pf::Widge
     const auto holder = _box->child("head");
     _head = holder->add<Util::UIUserIcon>();
     _head->setName("userIcon");
-    _head->setScale(holder->height() / ICON_SIZE);
+    _head->setScale(holder->height() / Util::UIUserIcon::getContentSize().height);
     _head->setPosition(holder->width() / 2, holder->height() / 2);
     _box->setTouchEnabled(true);
     // The menu opens where the touch ended, once the tap is over.

@@ -22,7 +22,6 @@ namespace {
 constexpr double REACH = 100;
 constexpr double RAISE = 250;
 constexpr double EDGE = 140;
-constexpr double PANEL_GAP = 8;
 constexpr pf::Vec2 OUT_OF_SIGHT{99999, 99999};
 
 bool isFree(std::uint32_t status) {
@@ -74,7 +73,7 @@ void UnionBattleChallengeBox::showAt(double mapX, double mapY) {
 }
 
 // The rank list, open or folded to its handle, and the bonus tip below it hold the left of the screen; the box opens
-// to their right rather than over them.
+// to their right rather than over them, as far from them as its mark "clearLeft" lies left of its edge.
 void UnionBattleChallengeBox::keepClearOfTheLeftPanels() {
     const auto* map = _box.parent();
     if (!map) return;
@@ -83,7 +82,7 @@ void UnionBattleChallengeBox::keepClearOfTheLeftPanels() {
         if (!panel || !panel->isVisible()) continue;
         const pf::Rect panelBox = panel->boundingBox();
         if (!_box.boundingBox().intersects(panelBox)) continue;
-        _box.setPosition(panelBox.right() + PANEL_GAP + _box.width() / 2, _box.position().y);
+        _box.setPosition(panelBox.right() - _box.child("clearLeft")->x() + _box.width() / 2, _box.position().y);
     }
 }
 

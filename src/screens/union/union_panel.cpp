@@ -61,7 +61,7 @@ constexpr pf::Size CHOOSER{401, 281};
 }  // namespace
 
 pf::Vec2 chooserCorner(const pf::Node& button, ChooserRise rise) {
-    const pf::Vec2 right = button.toWorld({button.width() + 8, 0});
+    const pf::Vec2 right = button.toWorld(button.child("chooserAt")->position());
     const double below = rise == ChooserRise::FromFoot ? 0 : CHOOSER.height / 2;
     return {std::clamp(right.x, 0.0, pf::DESIGN_SIZE.width - CHOOSER.width),
             std::clamp(right.y - below, 0.0, pf::DESIGN_SIZE.height - CHOOSER.height)};

@@ -60,7 +60,7 @@ namespace gm::Union {
 /// whatever lies below the button.
 enum class ChooserRise { AcrossFoot, FromFoot };
 
-/// Where the badge chooser opens beside a button, kept on the screen.
+/// Where the badge chooser opens beside a button, at the button's mark "chooserAt", kept on the screen.
 pf::Vec2 chooserCorner(const pf::Node& button, ChooserRise rise = ChooserRise::AcrossFoot);
 
 }  // namespace gm::Union

@@ -89,12 +89,12 @@ void UnionRender::showRanked(const UnionPtr& guild, int rank, std::optional<int>
     crown->setName(KING_TAG);
     crown->setScale(0.9);
     crown->setAnchor(pf::anchor::Center);
-    crown->setPosition(space->width() / 2, space->height() / 2 + 12);
+    crown->setPosition(space->child("crownAt")->position());
     const auto caption =
         space->add<pf::Label>("王者公会", pf::TextStyle{.fontSize = 20, .color = Util::colorWithId(FONT_COLOR::BROWN)});
     caption->setName(std::string(KING_TAG) + "Text");
     caption->setAnchor(pf::anchor::Top);
-    caption->setPosition(space->width() / 2, space->height() / 2 - 16);
+    caption->setPosition(space->child("crownTextAt")->position());
 }
 
 void UnionRender::showDeclaration() const {
