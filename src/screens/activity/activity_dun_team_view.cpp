@@ -6,16 +6,13 @@
 #include "model/core/world_status.h"
 #include "model/mall/mall_routes.h"
 #include "platform/widgets/label.h"
+#include "screens/activity/entry_panel_rows.h"
 #include "tables/t_operation_activity_table.h"
 #include "ui/dialogs/message_box.h"
-#include "ui/icons/item_icon.h"
 #include "ui/node_helpers.h"
 
 namespace gm::Activity {
 namespace {
-
-constexpr double CELL_PITCH = 81;
-constexpr double FIRST_CELL_X = 40;
 
 constexpr char RULE_STR[] =
     "1.选择等级段后，可以创建或加入一支地下城队伍。<br>"
@@ -37,15 +34,7 @@ void ActivityDunTeamView::initialize() {
     widgetFromJsonFile("ui/new_team_act.json");
     if (const auto* row = tables::find(&tables::OperationActivity::id, ACTIVITY_ID::TEAM_DUN)) {
         child<pf::Label>("panel/descTime")->setText(row->desc);
-        const auto cells = child("panel/bg3");
-        const auto& awards = row->award.value_or(std::vector<int>{});
-        for (size_t i = 0; i < awards.size(); ++i) {
-            auto icon = cells->add<Util::UIItemIcon>(true);
-            icon->setItemId(awards[i]);
-            icon->setHasTip(true);
-            icon->setScale(0.8);  // the cells stand 81 apart
-            icon->setPosition({CELL_PITCH * static_cast<double>(i) + FIRST_CELL_X, cells->height() / 2});
-        }
+        addAwardCells(*child<pf::Widget>("panel/bg3"), row->award.value_or(std::vector<int>{}));
     }
     onTap("panel/enter", &ActivityDunTeamView::enter);
     onTap("panel/btnrule", [] { Common::TipBox::show({.text = RULE_STR, .buttons = {BUTTON::OK}, .title = ""}); });

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double CELL_PITCH = 81;
 constexpr double FIRST_CELL_X = 40;
-constexpr double CELL_SCALE = 0.8;  // so that the cells stand 81 apart
 
 }  // namespace
 
@@ -18,14 +17,18 @@ void showActivityRow(pf::Widget& layout, int activityId) {
     if (!row) return;
     layout.child<pf::Label>("panel/desc")->setText(row->name);
     layout.child<pf::Label>("panel/opentime")->setText(row->desc);
-    const auto cells = layout.child("panel/bg3");
-    const auto& awards = row->award.value_or(std::vector<int>{});
-    for (size_t k = 0; k < awards.size(); ++k) {
-        auto icon = cells->add<Util::UIItemIcon>(true);
-        icon->setItemId(awards[k]);
+    addAwardCells(*layout.child<pf::Widget>("panel/bg3"), row->award.value_or(std::vector<int>{}));
+}
+
+void addAwardCells(pf::Widget& cells, const std::vector<int>& itemIds) {
+    // Smaller than an item cell, so that the cells stand 81 apart.
+    const double scale = cells.child("cellSize")->width() / Util::UIItemIcon::getContentSize().width;
+    for (size_t k = 0; k < itemIds.size(); ++k) {
+        auto icon = cells.add<Util::UIItemIcon>(true);
+        icon->setItemId(itemIds[k]);
         icon->setHasTip(true);
-        icon->setScale(CELL_SCALE);
-        icon->setPosition({CELL_PITCH * static_cast<double>(k) + FIRST_CELL_X, cells->height() / 2});
+        icon->setScale(scale);
+        icon->setPosition({CELL_PITCH * static_cast<double>(k) + FIRST_CELL_X, cells.height() / 2});
     }
 }
 

@@ -24,7 +24,6 @@ namespace {
 
 constexpr double BOX_LIFT = 250;
 constexpr double EDGE_MARGIN = 140;
-constexpr double ROW_PITCH = 56;
 constexpr int MOST_ROWS = 3;
 constexpr pf::Vec2 OFF_SCREEN{-9999, -9999};
 
@@ -122,7 +121,8 @@ void MineChallengeBox::addRow(const std::shared_ptr<Role::RoleUser>& user) {
     const auto row = _item->cloneAs<pf::Widget>();
     row->setName("user" + std::to_string(++_rowCount));
     row->setVisible(true);
-    row->setPosition({_item->x(), _item->y() - ROW_PITCH * (_rowCount - 1)});
+    const double pitch = list->height() / MOST_ROWS;  // the list holds its most rows in equal steps
+    row->setPosition({_item->x(), _item->y() - pitch * (_rowCount - 1)});
     row->child("icon")->setVisible(has(*user, ROLE_STATUS::KING));
     const int otherCamp = ownCamp() == MineWarfareVo::RED ? MineWarfareVo::BLUE : MineWarfareVo::RED;
     const auto camp = row->child<pf::Label>("campName");

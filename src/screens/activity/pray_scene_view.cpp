@@ -25,7 +25,6 @@ struct PrayEffect {
 };
 constexpr PrayEffect PRAY_EFFECTS[] = {{"50052_b", 1}, {"50052_a", 200}};
 constexpr pf::Vec2 EFFECT_OFFSET{6, 95};
-constexpr double REWARD_SCALE = 0.6;
 
 PrayActVo& prayer() {
     return fw::getDataProxy<ActivityDataProxy>().prayActVo;
@@ -120,17 +119,19 @@ void PraySceneView::playPrayEffects() {
     }
 }
 
-// Only items of the item table become pictures, each by its icon: the push names them.
+// Only items of the item table become pictures, each by its icon: the push names them. They take the scale of the
+// layout's mark "rewardPicture".
 void PraySceneView::showRewards() {
     const auto& rewards = prayer().rewardInfoList();
     if (rewards.empty() || !prayer().rewardRoleID) return;
     const auto role = rewardedRole(*prayer().rewardRoleID);
     if (!role) return;
+    const auto mark = child("rewardPicture");
     std::vector<pf::NodePtr> pictures;
     for (const auto& reward : rewards) {
         const std::string icon = Pack::CheckItem::checkTexture(reward.item_id);
         if (icon.empty()) continue;
-        pictures.push_back(UiFactory::createImage(icon, {.scaleX = REWARD_SCALE, .scaleY = REWARD_SCALE}));
+        pictures.push_back(UiFactory::createImage(icon, {.scaleX = mark->scaleX(), .scaleY = mark->scaleY()}));
     }
     role->showPopPicList(pictures);
 }
