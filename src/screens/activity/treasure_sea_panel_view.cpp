@@ -1,13 +1,13 @@
 #include "screens/activity/treasure_sea_panel_view.h"
 
 #include "model/activity/activity_command.h"
-#include "model/core/new_lang.h"
 #include "model/core/prompts.h"
 #include "model/star/star_routes.h"
 #include "model/team/team_data_proxy.h"
 #include "model/team/team_records.h"
 #include "platform/widgets/label.h"
 #include "screens/activity/treasure_sea_modes.h"
+#include "screens/team/team_texts.h"
 #include "tables/t_activity_treasure_table.h"
 #include "tables/t_treasure_template_table.h"
 #include "ui/dialogs/message_box.h"
@@ -30,10 +30,6 @@ constexpr Backgrounds BG_LIST[] = {{"heroroad_level1.png", "heroroad_level11.png
 
 ActivityDataProxy& activities() {
     return fw::getDataProxy<ActivityDataProxy>();
-}
-
-std::string teamText(int line) {
-    return Common::NewLang::getInstance().getText("txtteam", line).value_or("");
 }
 
 }  // namespace
@@ -137,9 +133,9 @@ void TreasureSeaPanelView::showDetails(int index) {
 void TreasureSeaPanelView::challenge() {
     if (_selectedId == 0) return;
     if (const auto team = fw::getDataProxy<Team::TeamDataProxy2>().vo()) {
-        if (!team->iAmLeader()) return prompts().toast(teamText(1012));
-        if (team->crossSiteCount() > 0) return prompts().toast(teamText(1049));
-        if (team->mirrorCount() > 0) return prompts().toast(teamText(1035));
+        if (!team->iAmLeader()) return prompts().toast(Team::teamText(Team::ONLY_LEADER));
+        if (team->crossSiteCount() > 0) return prompts().toast(Team::teamText(Team::SOMEONE_CROSS_SERVER));
+        if (team->mirrorCount() > 0) return prompts().toast(Team::teamText(Team::SOMEONE_MIRRORED));
     }
     fw::globalCommand<ActivityCommand>().send30006(_mode, _selectedId);
 }
