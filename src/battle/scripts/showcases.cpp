@@ -176,6 +176,7 @@ Node hero820200() {
 }
 
 Node hero820300() {
+    // The blow lands where a target would stand, in front of the hero.
     return spawn(pose(), at(0.6, effectAt("f,0,0", "10032_a")), at(0.7, inFront("f", "10032_b", {.x = 200})));
 }
 
@@ -304,6 +305,7 @@ struct Showcase {
 };
 
 constexpr Showcase SHOWCASES[] = {
+    // 603014 is the hero 赤翼's own figure, which performs the red dragon's breath.
     {"600600", hero600600}, {"602010", hero602010}, {"602011", hero602010}, {"603014", hero900100},
     {"603022", hero603022}, {"603023", hero603023}, {"603024", hero603024}, {"603025", hero603024},
     {"603026", hero603024}, {"604001", hero604001}, {"604002", hero604001}, {"604003", hero604001},

@@ -58,6 +58,7 @@ Node skill6030240(const FightHandle*) {
                  blows("t", {{1.0, 0.2}, {1.2, 0.2}, {1.4, 0.3}, {1.7, 0.3}}));
 }
 
+/// The impact carries the one hit that applies the result; the target does not flinch.
 Node skill6030241(const FightHandle*) {
     return spawn(perform("attack2"), inFront("f", "10096_a"), at(1.1, inFront("f", "10096_b", {.y = -20})),
                  at(1.3, inFront("t", "10096_c"), hurt("t")));
