@@ -8,6 +8,7 @@
 #include "model/core/texts.h"
 #include "model/core/unlocks.h"
 #include "model/dungeons/dungeons_data_proxy.h"
+#include "model/team/team_lines.h"
 #include "platform/base/log.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p40.pb.h"
@@ -22,13 +23,13 @@ std::string refusalText(const p30::sc_30006& answer) {
         case LEVEL_TOO_LOW: {
             const std::vector<std::string> names(answer.nick_names().begin(), answer.nick_names().end());
             if (names.empty()) return "等级不足";
-            return Util::fileText("txtteam", 1025, {fw::join(names, "、"), answer.req_level()});
+            return Team::teamText(Team::LEVEL_SHORT, {fw::join(names, "、"), answer.req_level()});
         }
         case NO_TRIES: return "剩余次数不足，无法前往战斗！";
         case CLOSED: return "活动尚未开启！";
-        case NOT_LEADER: return Util::fileText("txtteam", 1012);
-        case HAS_MIRROR: return Util::fileText("txtteam", 1035);
-        case CROSS_SERVER: return Util::fileText("txtteam", 1049);
+        case NOT_LEADER: return Team::teamText(Team::ONLY_LEADER);
+        case HAS_MIRROR: return Team::teamText(Team::SOMEONE_MIRRORED);
+        case CROSS_SERVER: return Team::teamText(Team::SOMEONE_CROSS_SERVER);
         default: return {};
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/game/state.h"
+#include "model/activity/activity_lines.h"
 #include "model/activity/activity_routes.h"
 #include "model/activity/announcements.h"
 #include "model/core/character_vo.h"
@@ -67,7 +68,7 @@ void offerActivity(std::string text, int systemId) {
 }
 
 void showMineWarfareOpenTip() {
-    offerActivity(Util::fileText("minewarfare", 28), SYSTEM_ID::MINEWARFARE);
+    offerActivity(Util::fileText("minewarfare", MINE_LINE::CALL_TO_BATTLE), SYSTEM_ID::MINEWARFARE);
 }
 
 }  // namespace
@@ -191,7 +192,7 @@ void ActivityDataProxy::showWorldBossOpenBroadCast() const {
     if (!worldBossVO.isFirstLogin)
         showWorldBossMsg(OPEN_BROADCAST, OPEN_LINE);
     else if (worldStatus().sceneStatus() == SceneStatus::MAP)
-        offerActivity(Util::fileText("worldboss", 30), SYSTEM_ID::WORLDBOSS);
+        offerActivity(Util::fileText("worldboss", BOSS_LINE::CALL_TO_BATTLE), SYSTEM_ID::WORLDBOSS);
 }
 
 void ActivityDataProxy::showWorldBossPreBroadCast() {

@@ -4,6 +4,7 @@
 
 #include "framework/util/math.h"
 #include "model/activity/activity_data_proxy.h"
+#include "model/activity/activity_lines.h"
 #include "model/activity/activity_routes.h"
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
@@ -155,10 +156,10 @@ void WorldBossCommand::addMineAnswers() {
     relay(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_HIDDEN_UPDATE);
     relay(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_INSPIRE_UPDATE);
     addProtocolHandler([](const p22::sc_22105& hide) {
-        if (hide.result() != SUCCESS) toastLine("minewarfare", 21);
+        if (hide.result() != SUCCESS) toastLine("minewarfare", MINE_LINE::STEALTHS_USED_UP);
     });
     addProtocolHandler([](const p22::sc_22106& inspire) {
-        if (inspire.result() != SUCCESS) toastLine("minewarfare", 20);
+        if (inspire.result() != SUCCESS) toastLine("minewarfare", MINE_LINE::INSPIRES_USED_UP);
     });
     relay(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_RANK_RESULT);
     addProtocolHandler(&handle22108);
@@ -189,7 +190,7 @@ void WorldBossCommand::handle22000(const p22::sc_22000& answer) {
 }
 
 void WorldBossCommand::handle22006(const p22::sc_22006& answer) {
-    if (answer.ret() == NO_INSPIRES_LEFT) toastLine("worldboss", 4);
+    if (answer.ret() == NO_INSPIRES_LEFT) toastLine("worldboss", BOSS_LINE::INSPIRES_USED);
     if (answer.ret() != SUCCESS) return;
     _proxy.worldBossVO.updateInspire(answer.encourage());
     int& buff = _proxy.worldBossVO.buff;
@@ -216,7 +217,7 @@ void WorldBossCommand::handle22101(const p22::sc_22101& answer) {
         // As for the boss: a second welcome keeps the HUD, its silver and its prepare lock.
         if (!MINE_WARFARE_BATTLE_VIEW.isOpen()) MINE_WARFARE_BATTLE_VIEW.open();
     } else if (answer.result() == IN_A_TEAM) {
-        toastLine("minewarfare", 29);
+        toastLine("minewarfare", MINE_LINE::NOT_IN_A_TEAM);
     }
     sendStateEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_ENTER_MAP_RESULT, answer);
 }

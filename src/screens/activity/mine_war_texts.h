@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/activity/activity_lines.h"
 #include "model/core/text_format.h"
 
 namespace tables {
@@ -14,29 +15,6 @@ struct Color;
 }
 
 namespace gm::Activity {
-
-/// Lines of the mine war's text file.
-namespace MINE_LINE {
-constexpr int RULES = 1;
-constexpr int INSPIRE = 2;
-constexpr int STEALTH = 3;
-constexpr int GOT_A_USE = 4;
-constexpr int FOE_LEFT = 5;
-constexpr int STEALTH_TIP = 8;
-constexpr int INSPIRE_TIP = 9;
-constexpr int SILVER_COLLECTED = 10;
-constexpr int LEAVE_ASK = 12;
-constexpr int ROBBED_BY = 13;
-constexpr int FOE_REVIVING = 14;
-constexpr int RANK_AWARDS = 15;
-constexpr int GO_COLLECT = 16;
-constexpr int PREPARING = 17;
-constexpr int TROLLS = 18;
-constexpr int ORCS = 19;
-constexpr int ROBBED_FROM = 25;
-constexpr int COLLECTED = 26;
-constexpr int TIME_LEFT = 27;
-}  // namespace MINE_LINE
 
 std::string mineText(int line);
 /// A text whose `%s` slots are filled in order.
