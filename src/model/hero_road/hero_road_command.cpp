@@ -7,6 +7,7 @@
 #include "model/core/team_links.h"
 #include "model/core/texts.h"
 #include "model/core/world_status.h"
+#include "model/hero_road/abyss_texts.h"
 #include "model/hero_road/hero_road_data_proxy.h"
 #include "model/hero_road/hero_road_events.h"
 #include "model/hero_road/hero_road_routes.h"
@@ -17,16 +18,14 @@ namespace {
 
 using HeroRoadConst::STATE_EVENT;
 
-constexpr int MIN_MEMBERS = 3;
-
 enum Result { SUCCESS = 0, NO_TEAM = 5, LEVEL_TOO_LOW = 14, TOO_FEW_MEMBERS = 15, HAS_MIRROR = 19, POWER_TOO_LOW = 25 };
 
 std::string refusalText(int result) {
     switch (result) {
-        case NO_TEAM: return Util::fileText("txtheroroad", 3);
-        case TOO_FEW_MEMBERS: return Util::fileText("txtheroroad", 5);
-        case POWER_TOO_LOW: return Util::fileText("txtheroroad", 6);
-        case HAS_MIRROR: return Util::fileText("txtheroroad", 8);
+        case NO_TEAM: return HeroRoad::textOf(HeroRoad::AbyssText::NO_TEAM);
+        case TOO_FEW_MEMBERS: return HeroRoad::textOf(HeroRoad::AbyssText::TOO_FEW_MEMBERS);
+        case POWER_TOO_LOW: return HeroRoad::textOf(HeroRoad::AbyssText::TOO_WEAK);
+        case HAS_MIRROR: return HeroRoad::textOf(HeroRoad::AbyssText::HAS_MIRROR);
         default: return Util::fileText("txtteam", result);
     }
 }
@@ -41,7 +40,7 @@ std::string namesIn(const Message& answer) {
 
 /// If too few are present, says so to the player and the overlay.
 bool checkMembersPresent() {
-    if (teamLinks().presentCount() >= MIN_MEMBERS) return true;
+    if (teamLinks().presentCount() >= HeroRoad::SMALLEST_TEAM) return true;
     prompts().toast(refusalText(TOO_FEW_MEMBERS));
     sendStateEvent(STATE_EVENT.CHALLENGE_FAIL);
     return false;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "framework/view.h"
+#include "model/hero_road/abyss_texts.h"
 #include "model/hero_road/hero_road_command.h"
 #include "model/hero_road/hero_road_data_proxy.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "platform/input/touch_target.h"
-#include "screens/hero_road/abyss_texts.h"
 #include "screens/hero_road/chapter_list.h"
 
 namespace gm::HeroRoad {

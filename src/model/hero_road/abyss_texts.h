@@ -1,4 +1,4 @@
-// The texts that both screens of the dark abyss take from its text file.
+// The lines of the dark abyss's text file, by name, and the smallest team that may enter.
 #pragma once
 
 #include "model/core/texts.h"
