@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/text/glyph_atlas.h"
+#include "platform/text/text_picture.h"
 
 namespace pf {
 
@@ -57,16 +58,28 @@ void Text::setFontSize(double fontSize) {
     setStyle(changed);
 }
 
+void Text::setTextColor(Color color) {
+    if (color != _style.color) _picture.reset();
+    _style.color = color;
+}
+
 void Text::setOutline(Color color, double width) {
     _style.outlineColor = color;
     _style.outlineWidth = width;
     _glyphs.reset();
+    _picture.reset();
+}
+
+void Text::setDrawnWhole(bool whole) {
+    _drawnWhole = whole;
+    _picture.reset();
 }
 
 void Text::setAlignment(HAlign horizontal, VAlign vertical) {
     _style.hAlign = horizontal;
     _style.vAlign = vertical;
     _glyphs.reset();
+    _picture.reset();
 }
 
 void Text::setArea(Size area) {
@@ -77,6 +90,7 @@ void Text::setArea(Size area) {
 
 void Text::layOut() {
     _glyphs.reset();
+    _picture.reset();
     _lines.clear();
     _textSize = {};
     if (!_text.empty()) {
@@ -119,21 +133,34 @@ double Text::densityAt(double pixelsPerPoint, double scale) const {
 
 void Text::placeGlyphsAhead(const Transform& toScreen, double pixelsPerPoint) {
     if (_lines.empty() || _style.fontSize <= 0) return;
-    const double density = densityAt(pixelsPerPoint, renderScale(toScreen));
-    if (!_glyphs || _glyphs->density != density) _glyphs = placeGlyphs(density);
+    prepare(densityAt(pixelsPerPoint, renderScale(toScreen)));
+}
+
+void Text::prepare(double density) {
+    if (!_drawnWhole) {
+        if (!_glyphs || _glyphs->density != density) _glyphs = placeGlyphs(density);
+        return;
+    }
+    if (_picture && _picture->density == density) return;
+    // The glyphs are read from their pages at once, and not kept: a purge of the glyph atlas leaves the picture be.
+    const auto painted = paintTextPicture(*placeGlyphs(density), _style, _text);
+    _picture = std::make_shared<const TextPicture>(painted.value_or(TextPicture{.density = density}));
 }
 
 void Text::draw(Renderer& renderer, const DrawState& state) {
     if (_lines.empty() || state.color.a == 0 || _style.fontSize <= 0) return;
     const double pixels = renderer.pixelsPerPoint();
     const double scale = renderScale(state.transform);
-    const double density = densityAt(pixels, scale);
-    if (!_glyphs || _glyphs->density != density) _glyphs = placeGlyphs(density);
+    prepare(densityAt(pixels, scale));
 
     DrawState ink = state;
     if (scale == 1) {  // Glyph pixels then fall on window pixels.
         ink.transform.tx = snap(ink.transform.tx, pixels);
         ink.transform.ty = snap(ink.transform.ty, pixels);
+    }
+    if (_drawnWhole) {
+        if (_picture->picture.texture) renderer.drawFrame(_picture->picture, _picture->rect, ink);
+        return;
     }
     ink.color = state.color * _style.outlineColor;
     for (const auto& glyph : _glyphs->outlines) renderer.drawFrame(glyph.picture, glyph.rect, ink);

@@ -8,6 +8,7 @@
 namespace pf {
 
 struct GlyphRun;
+struct TextPicture;
 
 /// Anchored at its centre. Its size follows its text, except along a side that its area fixes.
 class Text : public Node {
@@ -23,7 +24,7 @@ public:
     double fontSize() const { return _style.fontSize; }
     void setFontSize(double fontSize);
     Color textColor() const { return _style.color; }
-    void setTextColor(Color color) { _style.color = color; }
+    void setTextColor(Color color);
     /// A width of 0 takes the outline off.
     void setOutline(Color color, double width);
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
@@ -38,6 +39,12 @@ public:
     Size textSize() const { return _textSize; }
     const std::vector<TextLine>& lines() const { return _lines; }
 
+    /// Draws its glyphs as one picture painted once, outlines under fills: one quad a frame instead of one a glyph
+    /// and outline, and the glyph atlas's purges pass it by. For the many short texts that stand on the screen at
+    /// once; a text that changes often is painted anew each time, and a faded one fades as one picture, its outline
+    /// still hidden under its fill.
+    void setDrawnWhole(bool whole);
+
     /// Lays out and paints its glyphs as its next draw at that transform to the screen would, if that draw would.
     void placeGlyphsAhead(const Transform& toScreen, double pixelsPerPoint);
 
@@ -48,6 +55,8 @@ protected:
 private:
     void layOut();
     std::shared_ptr<const GlyphRun> placeGlyphs(double density) const;
+    /// Places its glyphs, or paints its picture, for that density if it has not.
+    void prepare(double density);
     /// The glyphs' pixels a point, drawn at that scale.
     double densityAt(double pixelsPerPoint, double scale) const;
 
@@ -57,6 +66,8 @@ private:
     Size _textSize;
     std::vector<TextLine> _lines;
     std::shared_ptr<const GlyphRun> _glyphs;
+    bool _drawnWhole = false;
+    std::shared_ptr<const TextPicture> _picture;  ///< While drawn whole, for the last density drawn.
 };
 
 }  // namespace pf

@@ -32,6 +32,9 @@ Texture::Texture(std::string name, std::string encoded)
 
 Texture::Texture(int width, int height) : _size(width, height), _page(static_cast<size_t>(width) * height) {}
 
+Texture::Texture(std::string name, Pixels made)
+    : _name(std::move(name)), _made(std::move(made.rgba)), _size(made.width, made.height) {}
+
 std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& path, PicturesAhead* ahead) {
     auto bytes = readFile(path);
     if (!bytes) throw Error("missing file: " + name);
@@ -228,6 +231,7 @@ void Texture::writeDecodedTo(AtlasPage& page, Gpu& gpu) {
 }
 
 std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
+    if (!_made.empty()) return _made;
     Pixels pixels;
     takeDecoding();  // Pixels bordered for a page are of no use to a texture of its own: they are decoded again.
     if (_decodedAhead) {

@@ -30,6 +30,8 @@ public:
     static std::shared_ptr<Texture> fromFile(std::string name, const std::string& path, PicturesAhead* ahead = nullptr);
     /// A clear page to `paint` on.
     Texture(int width, int height);
+    /// From pixels made in memory, colours multiplied by their alpha, which it keeps to write them again.
+    Texture(std::string name, Pixels made);
     ~Texture();
 
     /// In pixels.
@@ -131,6 +133,7 @@ private:
     std::optional<Pixels> _decodedAhead;                   ///< For the first upload.
     std::optional<RowCoverage> _rowsAhead;                 ///< Of those pixels, where a worker read them.
     std::future<std::optional<DecodedPicture>> _decoding;  ///< On a worker, for the next upload.
+    std::vector<std::uint8_t> _made;                       ///< Pixels that no file holds.
     std::vector<std::uint8_t> _unwritten;                  ///< Decoded rows written ahead, from `_writtenToRow` on.
     int _writtenToRow = 0;
     Size _size;

@@ -45,6 +45,10 @@ void Label::setOutline(Color color, double width) {
     _text->setOutline(color, width);
 }
 
+void Label::setDrawnWhole(bool whole) {
+    _text->setDrawnWhole(whole);
+}
+
 void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     _text->setAlignment(horizontal, vertical);
     arrange();

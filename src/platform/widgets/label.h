@@ -27,6 +27,8 @@ public:
     /// A width of 0 takes the outline off.
     void setOutline(Color color, double width);
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
+    /// See `Text::setDrawnWhole`.
+    void setDrawnWhole(bool whole);
 
     /// The text wraps at the area's width and is aligned within the area; a side of 0 follows the text.
     Size area() const { return _area; }

@@ -25,6 +25,8 @@ public:
     void setVisible(bool visible) { _label->setVisible(visible); }
     pf::Vec2 anchorPoint() const { return _label->anchor(); }
     void setAnchorPoint(pf::Vec2 anchor) { _label->setAnchor(anchor); }
+    /// For names of which many stand on the screen at once: see `pf::Text::setDrawnWhole`.
+    void setDrawnWhole(bool whole) { _label->setDrawnWhole(whole); }
 
     void finalize() { _label->removeFromParent(); }
 

@@ -193,6 +193,8 @@ void RolePlayer::onMineStatusApplied() {
 // Other players
 
 RoleUser::RoleUser(std::shared_ptr<CharacterVO> record) : MapPlayer(*record, 1, 1, 0), _record(std::move(record)) {
+    // A town may show hundreds of other players, whose names then cost a quad each rather than one a glyph.
+    plugNick->setDrawnWhole(true);
     bool isFoe = false;
     if (isOnMap(SceneManager::MINE_WARFARE_MAPID)) {
         // The two sides of the mine war are told apart by their model.
