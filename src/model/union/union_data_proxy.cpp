@@ -9,6 +9,7 @@
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "model/union/union_battle_command.h"
+#include "model/union/union_battle_lines.h"
 #include "model/union/union_beast_command.h"
 #include "model/union/union_command.h"
 #include "model/union/union_config.h"
@@ -175,7 +176,7 @@ void UnionDataProxy::showBuyScoreTip() {
     if (!hasUnion()) return;
     const MemberPtr me = myUnion()->myMember();
     const int score = Config::jobType2Score(me ? me->job() : Config::JOB_MEMBER);
-    prompts().ask(Util::fileText("txtunionbattle", 21, {score}), makeHandle([this] { _battleNet->send30108(); }));
+    prompts().ask(battleLine(BATTLE_LINE::BUY_SCORE_ASK, {score}), makeHandle([this] { _battleNet->send30108(); }));
 }
 
 bool UnionDataProxy::canShowUnionTeamActOpenNotice() const {

@@ -6,6 +6,7 @@
 #include "model/core/util.h"
 #include "model/team/team_data_proxy.h"
 #include "model/union/union_battle_command.h"
+#include "model/union/union_battle_lines.h"
 #include "model/union/union_config.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
@@ -19,24 +20,12 @@ namespace {
 constexpr int RUNNING = 1;
 constexpr int IN_A_TEAM = 13;
 
-/// The lines of the battle's text file, in the order the box shows them.
-namespace LINE {
-constexpr int GUILD_CONDITION = 1;
-constexpr int PLAYER_CONDITION = 2;
-constexpr int OPEN_TIME = 4;
-constexpr int RULES = 24;
-constexpr int REWARDS = 3;
-constexpr int KING_REWARDS = 25;
-}  // namespace LINE
-
-std::string line(int code, const TextArgs& values = {}) {
-    return Util::fileText("txtunionbattle", code, values);
-}
-
 std::string body() {
     const std::string openTime = activityOpenTimeText(unionProxy().unionBattleVo.actOpenTime);
-    return line(LINE::GUILD_CONDITION) + line(LINE::PLAYER_CONDITION) + line(LINE::OPEN_TIME, {openTime}) +
-           line(LINE::RULES) + line(LINE::REWARDS) + line(LINE::KING_REWARDS);
+    // In the order the box shows them.
+    return battleLine(BATTLE_LINE::GUILD_CONDITION) + battleLine(BATTLE_LINE::PLAYER_CONDITION) +
+           battleLine(BATTLE_LINE::OPEN_TIME, {openTime}) + battleLine(BATTLE_LINE::RULES) +
+           battleLine(BATTLE_LINE::REWARDS) + battleLine(BATTLE_LINE::KING_REWARDS);
 }
 
 void enter() {

@@ -10,6 +10,7 @@
 #include "model/core/time_text.h"
 #include "model/core/util.h"
 #include "model/union/union_battle_command.h"
+#include "model/union/union_battle_lines.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_events.h"
 #include "model/union/union_routes.h"
@@ -28,9 +29,6 @@
 namespace gm::Union {
 namespace {
 
-constexpr char TEXT_FILE[] = "txtunionbattle";
-constexpr int RULES_LINE = 18;
-constexpr int LEAVE_LINE = 19;
 constexpr char RULES_TITLE[] = "玩法说明";
 constexpr double RULES_SIZE = 20;
 constexpr double SAFE_ZONE_SECONDS = 0.5;
@@ -53,7 +51,7 @@ std::optional<Common::NewLang::Range> safeZone() {
     const char* key = !battle().kingUnionInfo()  ? "safeZoneNoKing"
                       : proxy.judgeMeKingUnion() ? "safeKing"
                                                  : "safeLeague";
-    return Common::NewLang::getInstance().getRange(TEXT_FILE, key);
+    return Common::NewLang::getInstance().getRange(BATTLE_TEXT_FILE, key);
 }
 
 std::string percentUp(std::int64_t value) {
@@ -100,7 +98,7 @@ void UnionBattleMainView::addRules() {
     const auto link =
         UiFactory::createUnderLineText(RULES_TITLE, {.wordSize = RULES_SIZE, .wordColor = LCColor::GREEN}, [] {
             Common::TipBox::show(
-                {.text = Util::fileText(TEXT_FILE, RULES_LINE), .buttons = {BUTTON::CLOSE}, .title = RULES_TITLE});
+                {.text = battleLine(BATTLE_LINE::HOW_TO_PLAY), .buttons = {BUTTON::CLOSE}, .title = RULES_TITLE});
         });
     link->setName("ruleLink");
     link->setPosition(0, holder->height());
@@ -187,10 +185,9 @@ void UnionBattleMainView::onRoleMove() {
 }
 
 void UnionBattleMainView::askToLeave() {
-    prompts().confirm(
-        {.text = Util::fileText(TEXT_FILE, LEAVE_LINE), .onClose = makeHandle([this](const Answer& answer) {
-                                                            if (answer.button == 1) closeView();
-                                                        })});
+    prompts().confirm({.text = battleLine(BATTLE_LINE::LEAVE_ASK), .onClose = makeHandle([this](const Answer& answer) {
+                                                                       if (answer.button == 1) closeView();
+                                                                   })});
 }
 
 }  // namespace gm::Union
