@@ -9,10 +9,10 @@
 #include "model/core/global_events.h"
 #include "model/core/head_plugin.h"
 #include "model/core/prompts.h"
-#include "model/core/texts.h"
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "model/friend/friend_data_proxy.h"
+#include "model/friend/friend_lines.h"
 #include "model/team/team_command.h"
 #include "model/team/team_data_proxy.h"
 #include "model/union/union_command.h"
@@ -39,10 +39,6 @@ FriendDataProxy& friends() {
     return fw::getDataProxy<FriendDataProxy>();
 }
 
-std::string friendText(int code) {
-    return Util::fileText("txtfriend", code);
-}
-
 bool listFull() {
     return friends().getFriendNumber() >= friends().getLimitFriendByLevelAndVipLevel();
 }
@@ -50,7 +46,7 @@ bool listFull() {
 }  // namespace
 
 void FriendDetail::open(const PlayerCard& card) {
-    if (Util::getCharacterVO().isMe(card.user_id)) return prompts().toast(friendText(108));
+    if (Util::getCharacterVO().isMe(card.user_id)) return prompts().toast(friendText(FRIEND_LINE::OWN_CARD));
     Util::addView(std::make_shared<FriendDetail>(card));
 }
 
@@ -171,13 +167,13 @@ void FriendDetail::onFriendButton() {
         return;
     }
     if (isFriend()) {
-        if (_card.couple_id == Util::getCharacterVO().id) return prompts().alert(friendText(101));
-        return prompts().ask(friendText(102), makeHandle([this] {
+        if (_card.couple_id == Util::getCharacterVO().id) return prompts().alert(friendText(FRIEND_LINE::COUPLE));
+        return prompts().ask(friendText(FRIEND_LINE::DELETE_QUESTION), makeHandle([this] {
                                  fw::sendGlobalEvent(GLOBAL_EVENT.SEND_DELETE_FRIEND, _card.user_id);
                                  closeWithPopOut();
                              }));
     }
-    if (listFull()) return prompts().toast(friendText(103));
+    if (listFull()) return prompts().toast(friendText(FRIEND_LINE::LIST_FULL));
     if (friends().searchOneFriendInvite(_card.user_id)) {
         fw::sendGlobalEvent(GLOBAL_EVENT.RESPOND_ADD_FRIEND, {{_card.user_id}, true});
     } else {
@@ -192,7 +188,7 @@ void FriendDetail::onBlockButton() {
         setTitle("button_black_list", "屏蔽聊天");
         return fw::sendStateEvent(GLOBAL_EVENT.UPDATE_FRIEND_LIST, FriendList::BLACK_LIST);
     }
-    prompts().ask(friendText(106), makeHandle([this] {
+    prompts().ask(friendText(FRIEND_LINE::BLOCK_QUESTION), makeHandle([this] {
                       friends().addToBlackList(
                           {_card.user_id, _card.player_nick, _card.user_level, _card.estimate, _card.couple_id});
                       setTitle("button_black_list", "取消屏蔽");
@@ -201,7 +197,7 @@ void FriendDetail::onBlockButton() {
 }
 
 void FriendDetail::onChatButton() {
-    if (isBlocked()) return prompts().toast(friendText(100));
+    if (isBlocked()) return prompts().toast(friendText(FRIEND_LINE::BLOCKED));
     const Chitchat::ChaterInfo partner{_card.user_id, _card.player_nick};
     if (auto* window = CHITCHAT_VIEW.find<Chitchat::ChitchatView>()) {
         fw::getDataProxy<Chitchat::ChitchatDataProxy>().addToFriendList(partner.roleId, partner.nickName, 0);
@@ -217,7 +213,7 @@ void FriendDetail::onChatButton() {
 void FriendDetail::onCatchButton() {
     const int lowest = Util::getSystemOpenLevel(CAPTURE_SYSTEM);
     if (_card.user_level < lowest) {
-        return prompts().toast(Util::fileText("txtfriend", 105, {lowest}));
+        return prompts().toast(friendText(FRIEND_LINE::TOO_LOW_TO_CATCH, {lowest}));
     }
     closeView();
     fw::getDataProxy<AppleGarden::DataProxy>().appleGardenNet().send_24003(_card.user_id);
@@ -236,7 +232,7 @@ void FriendDetail::onTeamButton() {
 }
 
 void FriendDetail::onReportButton() {
-    prompts().ask(friendText(107), makeHandle([this] {
+    prompts().ask(friendText(FRIEND_LINE::REPORT_QUESTION), makeHandle([this] {
                       fw::getDataProxy<Chitchat::ChitchatDataProxy>().net().sendProto18007(_card.user_id);
                   }));
 }

@@ -10,6 +10,7 @@
 #include "model/core/prompts.h"
 #include "model/core/world_status.h"
 #include "model/friend/friend_data_proxy.h"
+#include "model/friend/friend_lines.h"
 #include "model/team/team_command.h"
 #include "model/team/team_config.h"
 #include "model/team/team_data_proxy.h"
@@ -27,7 +28,6 @@ using namespace Team2::Config;
 constexpr pf::Vec2 MENU_OFFSET{20, -20};
 constexpr int INVITE_TIME_INTERVAL = 30;  ///< seconds between two invitations in one channel
 constexpr int HIRE_MIRROR_COUNT = 2;
-constexpr int BLOCKED_TEXT = 100;
 
 enum class Action { CHECK, ADD, CHAT, PROMOTE, KICK };
 
@@ -74,7 +74,7 @@ void askThen(const std::string& text, std::function<void()> onOk) {
 
 void chatWith(const TeamMemberUserVo2& member) {
     const auto& friends = fw::getDataProxy<Friend::FriendDataProxy>();
-    if (friends.isInBlackList(member.id)) return prompts().toast(Util::fileText("txtfriend", BLOCKED_TEXT));
+    if (friends.isInBlackList(member.id)) return prompts().toast(Friend::friendText(Friend::FRIEND_LINE::BLOCKED));
     CHITCHAT_VIEW.close();
     CHITCHAT_VIEW.open({.tabIndex = ChitchatConst::CHANNEL_CHAT,
                         .chaterInfo = Chitchat::ChaterInfo{.roleId = member.id, .nickName = member.nickname}});
