@@ -167,15 +167,17 @@ void EvolutionView::display() {
     }
 }
 
-// In the place of the level's value, from its left edge, as the values are; five stars still fit.
+// In the place of the level's value, from its left edge, as the values are; five stars still fit. The stars stand as
+// far apart as the layout's mark "star" is wide, at its scale.
 void EvolutionView::setStars(const char* panel, int count) {
-    constexpr double PITCH = 26, SCALE = 0.85;
+    const auto mark = child("frame/star");
+    const double pitch = mark->width(), scale = mark->scaleX();
     const auto holder = child(std::string("frame/") + panel);
     holder->removeAllChildren();
-    auto stars = holder->add<Util::UIStar>(count, PITCH);
+    auto stars = holder->add<Util::UIStar>(count, pitch);
     stars->setOpen(count);
-    stars->setScale(SCALE);
-    stars->centreOn({count * PITCH * SCALE / 2, holder->height() / 2});
+    stars->setScale(scale);
+    stars->centreOn({count * pitch * scale / 2, holder->height() / 2});
 }
 
 void EvolutionView::setCompare(const char* name, const std::string& before, const std::string& after, bool rises) {

@@ -22,8 +22,6 @@ constexpr int PARTNER_OWNER_QUALITY = 2;
 constexpr double COMBINE_TEXT_WIDTH = 320;
 constexpr double COMBINE_ITEM_WIDTH = 350;
 constexpr double COMBINE_FONT_SIZE = 18;
-constexpr double HEAD_PITCH = 80;
-constexpr double HEAD_SCALE = 0.85;
 
 Hero::HeroDataProxy& heroes() {
     return fw::getDataProxy<Hero::HeroDataProxy>();
@@ -68,8 +66,12 @@ void HeroInfoPanel::addPalDesAndHead(const tables::CombineSkill& combination, in
         list->layOutItems();
     }
 
+    // The heads stand in a row across the middle of the holder, as far apart as its mark "head" is wide and at its
+    // scale.
     const auto holder = child("bg/main/bg/palBg");
-    const double first = holder->size().width / 2 - HEAD_PITCH * (std::ssize(combination.partner_list) - 1) / 2.0;
+    const auto mark = holder->child("head");
+    const double pitch = mark->width();
+    const double first = holder->size().width / 2 - pitch * (std::ssize(combination.partner_list) - 1) / 2.0;
     for (const auto& entry : combination.partner_list) {
         const bool standsForShown = entry.partner_id == _templateId;
         const int templateId = standsForShown ? ownerTemplateId : entry.partner_id;
@@ -78,8 +80,8 @@ void HeroInfoPanel::addPalDesAndHead(const tables::CombineSkill& combination, in
         head->setName("head_" + std::to_string(templateId));
         head->setQuality(quality);
         if (const auto* row = heroes().getHeroInfoByTemplateId(templateId)) head->setStar(row->star);
-        head->setScale(HEAD_SCALE);
-        head->setPosition({first + HEAD_PITCH * std::ssize(_palHeads), holder->size().height / 2});
+        head->setScale(mark->scaleX());
+        head->setPosition({first + pitch * std::ssize(_palHeads), holder->size().height / 2});
         head->setOnTap(makeHandle([this, templateId, quality] { onHeadTouch(templateId, quality > 0 ? quality : 1); }));
         _palHeads.push_back(head);
     }

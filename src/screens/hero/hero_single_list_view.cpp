@@ -24,8 +24,8 @@ constexpr char CARD_LAYOUT[] = "ui/new_hero_item.json";
 constexpr char CARD[] = "backPic";
 constexpr char SELECT_NAME[] = "selectImg";
 constexpr char SELECT_PICTURE[] = "theme_highlight.png";
-constexpr double HEAD_BELOW_NAME = 76;
 constexpr char HEAD_NAME[] = "head";
+constexpr char HEAD_MARK[] = "headAt";  ///< where this list puts the head, under the name
 constexpr char TYPE_NAME[] = "typeImg";
 constexpr char CLICK_SOUND[] = "effect_button_click";
 
@@ -76,8 +76,7 @@ void HeroSingleItemList::setDataToItem(pf::Widget& item, int index) {
     head->setQuality(hero->quality);
     head->setStar(hero->star);
     head->setOnFight(hero->position != 0);
-    const pf::Rect nameBox = name->boundingBox();
-    head->setPosition({nameBox.x + nameBox.width / 2, nameBox.y + nameBox.height / 2 - HEAD_BELOW_NAME});
+    head->setPosition(card->child(HEAD_MARK)->position());
 
     name->setText(row ? row->name : heroData().getHeroNameByTemplateId(hero->templateId));
     name->setTextColor(UIStyle::qualityColor(hero->quality));

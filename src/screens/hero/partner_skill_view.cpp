@@ -35,7 +35,6 @@ using tables::SkillTemplate;
 constexpr int GROUP_DISMISSAL = 6017;
 constexpr double TEXT_WIDTH = 450;
 constexpr double EFFECT_SHIFT = 200;
-constexpr double ICON_SCALE = 0.7;
 constexpr double DESCRIPTION_LEADING = 2;  ///< five icons and the description share the upper half
 
 HeroDataProxy& heroes() {
@@ -138,9 +137,10 @@ void PartnerSkillView::finalize() {
 void PartnerSkillView::initComponents() {
     loadLayout("ui/new_hero_partner_skill_view.json");
     for (int cell = 1; cell <= ICONS; ++cell) {
-        auto& icon = _icons[cell - 1] =
-            Util::addCentred<Util::UISkillIcon>(*child("frame/skill" + std::to_string(cell)), true);
-        icon->setScale(ICON_SCALE);
+        // Each cell's icon takes the scale of the cell's mark "icon".
+        const auto holder = child("frame/skill" + std::to_string(cell));
+        auto& icon = _icons[cell - 1] = Util::addCentred<Util::UISkillIcon>(*holder, true);
+        icon->setScale(holder->child("icon")->scaleX());
         icon->setEmpty();
     }
     _icons[0]->setSelect(true);
