@@ -149,7 +149,7 @@ FrameStats Engine::draw() {
         _parts->stage.draw(_parts->renderer);
     });
     const FrameStats stats = _parts->renderer.endFrame();
-    _parts->pictures.afterFrame(_parts->renderer.framesBegun());
+    _parts->pictures.afterFrame(_parts->renderer.framesBegun(), stats.pageSwitches);
     return stats;
 }
 

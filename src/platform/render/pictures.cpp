@@ -245,7 +245,7 @@ void Pictures::keepTheLatestNotShownIn(std::int64_t frame) {
     _kept.erase(std::ranges::find_if_not(_kept, withinBounds), _kept.end());
 }
 
-void Pictures::afterFrame(std::int64_t frame) {
+void Pictures::afterFrame(std::int64_t frame, int pageSwitches) {
     _lastFrame = frame;
     if (_ahead) rememberFilesShownIn(frame);
     // What the frame after the purge did not draw lets go of the page that it left, which can then go. What the
@@ -254,7 +254,7 @@ void Pictures::afterFrame(std::int64_t frame) {
         for (Texture* texture : texturesInMemory()) texture->forgetPlaceLeft();
         returnFreePages();
     }
-    if (std::exchange(_releaseAfterFrame, false)) releasePixelsNotShownIn(frame);
+    if (std::exchange(_releaseAfterFrame, false)) releasePixelsNotShownIn(frame, pageSwitches);
 }
 
 void Pictures::rememberFilesShownIn(std::int64_t frame) {
@@ -294,7 +294,7 @@ std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Textur
     return shown;
 }
 
-void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
+void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     _freedByPurge = true;
     keepTheLatestNotShownIn(frame);
     const std::set<Texture*> textures = texturesInMemory();
@@ -303,8 +303,10 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame) {
     for (const auto& [page, share] : kept) total += share;
     // Pictures that came and went leave holes that later ones do not fit: when what is shown would fit in fewer
     // pages, the shown pictures of the others move to the fullest if they all fit in its room, and else every
-    // picture is placed afresh when next drawn.
-    const bool afresh = std::ceil(total / FULL_PAGE) < static_cast<double>(kept.size());
+    // picture is placed afresh when next drawn. So too when the frame drew from pages by turns: pictures that came
+    // back after a purge that a screen's frame judged had found room wherever some was left.
+    const bool afresh = std::ceil(total / FULL_PAGE) < static_cast<double>(kept.size()) ||
+                        (pageSwitches > MOST_PAGE_SWITCHES && kept.size() > 1);
     const auto fullest = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
     std::vector<Texture*> leaving, staying;
     for (Texture* texture : textures) {

@@ -25,6 +25,9 @@ public:
     /// A minute of frames.
     static constexpr std::int64_t KEPT_FRAMES = 60 * 30;
     static constexpr double MOST_KEPT_BYTES = 8 << 20;
+    /// The town switches pages 3 to 7 times a frame between its figures and its HUD; a crowd whose figures lie on
+    /// two pages, 26 to 32 times.
+    static constexpr int MOST_PAGE_SWITCHES = 12;
 
     explicit Pictures(const FileSystem& files);
     ~Pictures();
@@ -64,12 +67,17 @@ public:
     /// do not all fit there, every picture is placed afresh. Shown pictures that move are copied to their new place
     /// on the GPU when next drawn; the pages that they leave go once the frame after is drawn.
     ///
+    /// Where that frame drew from two pages by turns more than `MOST_PAGE_SWITCHES` times, as figures of one pass
+    /// whose pictures lie on two pages do, every shown picture is placed afresh too: in the order of the next frame's
+    /// draws, pictures drawn together then share a page.
+    ///
     /// Pictures too large for a page, which keep a texture of their own, are the dearest to bring back: those drawn
     /// within the last `KEPT_FRAMES`, the latest first and up to `MOST_KEPT_BYTES` in all, are kept through it, held
     /// and on the GPU, for a screen opened again soon or another that shows them too.
     void purgeUnused();
-    /// Called by the engine once a frame is drawn, with the renderer's count of that frame.
-    void afterFrame(std::int64_t frame);
+    /// Called by the engine once a frame is drawn, with the renderer's count of that frame and its calls that
+    /// switched from one shared page to another.
+    void afterFrame(std::int64_t frame, int pageSwitches = 0);
 
 private:
     FramePtr addTexture(const std::string& name, const std::shared_ptr<Texture>& texture);
@@ -95,7 +103,7 @@ private:
     std::set<Texture*> texturesInMemory();
     /// The share of each page that the pictures shown in that frame take.
     static std::map<const AtlasPage*, double> sharesShownIn(const std::set<Texture*>& textures, std::int64_t frame);
-    void releasePixelsNotShownIn(std::int64_t frame);
+    void releasePixelsNotShownIn(std::int64_t frame, int pageSwitches);
     /// Moves all of the shown pictures into the room of that page, or none: false when they do not all fit.
     bool moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::vector<Texture*>& textures);
     /// To that place, or to one that its next draw finds.

@@ -119,6 +119,7 @@ struct Renderer::Batcher {
     const std::function<Vec2(Vec2)>* warp = nullptr;
     double tileSize = 0;
     FrameStats stats;
+    const AtlasPage* lastPage = nullptr;  ///< The shared page that the last call sampled.
     std::int64_t frames = 0;
     bool cleared = false;  ///< Whether this frame has cleared what it must find clear.
 
@@ -143,6 +144,7 @@ struct Renderer::Batcher {
 
     /// In pieces, when only some of its quads need the longer shader.
     void draw(const Run& run) {
+        notePage(run.texture);
         const auto pieces = piecesOf(run.vertices, run.mode.withEffects);
         for (const Piece& piece : pieces) {
             ++stats.drawCalls;
@@ -151,6 +153,13 @@ struct Renderer::Batcher {
             mode.withEffects = piece.withEffects;
             gpu->draw(std::span(run.vertices).subspan(piece.first * 4, piece.count * 4), run.texture, pipeline, mode);
         }
+    }
+
+    void notePage(const Texture* texture) {
+        const AtlasPage* page = texture ? texture->page() : nullptr;
+        if (!page) return;
+        if (lastPage && page != lastPage) ++stats.pageSwitches;
+        lastPage = page;
     }
 
     /// Calls that wait draw only what the opaque pictures of later ones leave to be seen. Only where colour is
@@ -432,6 +441,7 @@ bool Renderer::isDriverReadying() const {
 void Renderer::beginFrame() {
     ++_batcher->frames;
     _batcher->stats = {};
+    _batcher->lastPage = nullptr;
     _batcher->pipeline = {};
     _batcher->warp = nullptr;
     _batcher->cleared = false;

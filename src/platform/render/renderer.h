@@ -14,6 +14,8 @@ class Gpu;
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
+    /// Calls that sample a shared page of the atlas after a call that sampled another one.
+    int pageSwitches = 0;
 };
 
 /// Rectangles are in the space of `state.transform`. One call samples one texture, and pictures up to 1024 pixels a

@@ -782,6 +782,38 @@ TEST_F(PixelsTest, APurgePlacesEveryPictureAfreshWhenTheFullestPageHasNoRoomForT
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
+// After a purge that a screen's first frame judged, the town's pictures came back wherever room was left, and half of
+// the figures of one pass lay on another page: every figure drawn over one of the other page broke the batch, 41 to
+// 57 calls where 14 had done. A purge after a frame that drew from pages by turns places every shown picture afresh,
+// in the order of the next draw, so that those drawn one after another share a page.
+TEST_F(PixelsTest, APurgeAfterAFrameThatDrewFromTwoPagesByTurnsGroupsThePicturesInTheOrderOfTheDraw) {
+    constexpr int PICTURES = 32;  // of which a page holds 16
+    const auto nameOf = [](int i) { return std::to_string(i) + ".png"; };
+    const auto colourOf = [](int i) { return Color(8 * i, 255 - 8 * i, 0); };
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int half : {0, 1}) {
+        for (int i = half * PICTURES / 2; i < (half + 1) * PICTURES / 2; ++i) {
+            writePicture(nameOf(i), 500, 500, {colourOf(i)});
+            sprites.push_back(put<Sprite>(*scene, {0, 0}, nameOf(i)));
+            sprites.back()->setSize({10, 10});
+        }
+        engine.draw();
+    }
+    const auto pageOf = [&](int i) { return engine.pictures().get(nameOf(i))->texture->page(); };
+    ASSERT_NE(pageOf(0), pageOf(PICTURES / 2));
+    for (int i = 0; i < PICTURES; ++i) sprites[i]->setZOrder(i < PICTURES / 2 ? 2 * i : 2 * (i - PICTURES / 2) + 1);
+    EXPECT_EQ(engine.draw().drawCalls, PICTURES) << "each over one of the other page";
+
+    engine.pictures().purgeUnused();
+    expectPixels({{{5, 5}, colourOf(PICTURES - 1)}});
+    for (int i = 0; i < PICTURES; ++i) engine.files().remove(nameOf(i));  // copied on the GPU, not read again
+    expectPixels({{{5, 5}, colourOf(PICTURES - 1)}});
+    EXPECT_EQ(engine.draw().drawCalls, 2) << "the first half of the draw on one page, the second on another";
+    for (int i : {1, PICTURES / 2 + 7}) EXPECT_EQ(pageOf(i), pageOf(0)) << i;
+    for (int i : {8, PICTURES / 2 + 8, PICTURES - 1}) EXPECT_EQ(pageOf(i), pageOf(PICTURES / 2 + 15)) << i;
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
 // A picture that is to move but is not drawn in the frame after lets go of the place that it left, so that its old
 // page can go: it is read again from its file when it shows.
 TEST_F(PicturesOnTwoPages, APictureThatIsToMoveButIsNotDrawnIsReadAgainWhenItShows) {
