@@ -380,6 +380,7 @@ Node everybodyGoesHome() {
 
 Node greyReportsToThePrincess() {
     const Character grey = GREY.numbered(2);
+    // Grey is made facing right, not with no facing: his walk, which starts at once, turns him right either way.
     return seq(spawn(mask({0, 0, 0, 200}, 3, {.fadeOut = 0.5}),
                      caption("迷雾散去。几天之后，王城郊外……", 3, {.from = "1175,350", .to = "1175,350"})),
                npc(PRINCESS, "1200,200", LEFT), npc(grey, "700,200"), moveTo(grey, "1000,200", 1), plot(2931005),
