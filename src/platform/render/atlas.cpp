@@ -209,12 +209,21 @@ double Atlas::areaOf(Size size) {
     return (size.width + 2 * BORDER) * (size.height + 2 * BORDER);
 }
 
-std::optional<Atlas::Place> Atlas::place(Size size) {
+std::optional<Atlas::Place> Atlas::place(Size size, const AtlasPage* besides) {
     const double area = areaOf(size);
     if (area == 0) return std::nullopt;
     const double expected = std::max(_expected, area);
     _expected = std::max(0.0, _expected - area);
     forgetPagesLeft();
+    // A name placed in an older page than its neighbours' broke the batch of a crowd's figures twice.
+    for (const auto& weak : _pages) {
+        const auto page = weak.lock();
+        if (page.get() != besides) continue;
+        if (auto place = placeIn(page, size)) {
+            _opened.reset();
+            return place;
+        }
+    }
     for (const auto& weak : _pages) {
         if (auto place = placeIn(weak.lock(), size)) {
             _opened.reset();

@@ -126,8 +126,9 @@ public:
     /// What a picture of that size takes in a page, its border included; 0 for one too large for a page.
     static double areaOf(Size size);
 
-    /// Null for a picture that is too large.
-    std::optional<Place> place(Size size);
+    /// Null for a picture that is too large. In `besides`, if it lives, is not left and has room: the page of the
+    /// pictures drawn just before it, whose call it can then join.
+    std::optional<Place> place(Size size, const AtlasPage* besides = nullptr);
     /// Pictures of about that much area in all are to be placed before the next call: a page opened for them is made
     /// with all its rows at once where they need more than `AtlasPage::FIRST_ROWS`, rather than made and then grown
     /// in the same frame. What is placed meanwhile counts off it.

@@ -186,9 +186,10 @@ struct Renderer::Batcher {
         pipeline = next;
     }
 
-    /// Pictures of one shared page go in one draw call.
+    /// Pictures of one shared page go in one draw call. A picture first drawn goes to the page of the call before it
+    /// where that has room, so that it joins that call.
     void sample(Texture* next) {
-        next->findPlace(atlas);
+        next->findPlace(atlas, open > 0 && runs[open - 1].texture ? runs[open - 1].texture->page() : nullptr);
         next->noteDrawn(frames);
         if (gpu && next->needsUpload()) upload(*next);
     }

@@ -91,9 +91,9 @@ std::string Texture::encodedPixels() {
     return std::move(*bytes);
 }
 
-void Texture::findPlace(Atlas& atlas) {
+void Texture::findPlace(Atlas& atlas, const AtlasPage* besides) {
     if (std::exchange(_placeFound, true)) return;
-    _shared = atlas.place(_size);
+    _shared = atlas.place(_size, besides);
 }
 
 void Texture::noteDrawn(std::int64_t frame) {

@@ -51,7 +51,7 @@ public:
     bool isCoverage() const { return !_page.empty() && !_shared; }
 
     /// Asks for room in a shared page when it is first drawn, once; pictures too large keep a texture of their own.
-    void findPlace(Atlas& atlas);
+    void findPlace(Atlas& atlas, const AtlasPage* besides = nullptr);
     /// Its place in a shared page, if it has one.
     const std::optional<Atlas::Place>& place() const { return _shared; }
     /// The shared page that holds its pixels now, or null.

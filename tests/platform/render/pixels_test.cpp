@@ -782,6 +782,25 @@ TEST_F(PixelsTest, APurgePlacesEveryPictureAfreshWhenTheFullestPageHasNoRoomForT
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
+// The names of a crowd's newcomers went to the oldest page with room, while the figures under them lay on a newer
+// one: each such name broke the figures' call twice. A picture first drawn goes to the page of the call before it.
+TEST_F(PixelsTest, APictureFirstDrawnGoesToThePageOfTheCallBeforeItWhereThatHasRoom) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) {
+        writePicture(name, 1000, 1000, {Red});
+        put<Sprite>(*scene, {0, 0}, name)->setSize({10, 10});
+    }
+    const auto pageOf = [&](const char* name) { return engine.pictures().get(name)->texture->page(); };
+    EXPECT_EQ(engine.draw().drawCalls, 2) << "four fill a page";
+    ASSERT_NE(pageOf("a.png"), pageOf("e.png"));
+
+    writePicture("small.png", 40, 40, {Green});  // the first page still has room for it
+    put<Sprite>(*scene, {0, 0}, "small.png")->setSize({10, 10});
+    expectPixels({{{5, 5}, Green}});
+    EXPECT_EQ(pageOf("small.png"), pageOf("e.png"));
+    EXPECT_EQ(engine.draw().drawCalls, 2);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
 // After a purge that a screen's first frame judged, the town's pictures came back wherever room was left, and half of
 // the figures of one pass lay on another page: every figure drawn over one of the other page broke the batch, 41 to
 // 57 calls where 14 had done. A purge after a frame that drew from pages by turns places every shown picture afresh,
