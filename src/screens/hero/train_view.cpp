@@ -38,6 +38,8 @@ namespace {
 /// The protagonist's limits come from this career's rows, whatever his own career.
 constexpr int LIMIT_CAREER = 4;
 constexpr int ESSENCE_A_CRYSTAL = 2;
+/// The line of the hero text file that tells the training's rules.
+constexpr int RULES_LINE = 1;
 
 HeroDataProxy& heroes() {
     return fw::getDataProxy<HeroDataProxy>();
@@ -257,7 +259,7 @@ void TrainView::touchOnSave() {
 }
 
 void TrainView::showRule() {
-    Common::TipBox::show({.text = Util::fileText("txthero", 1), .buttons = {BUTTON::OK}});
+    Common::TipBox::show({.text = Util::fileText("txthero", RULES_LINE), .buttons = {BUTTON::OK}});
 }
 
 }  // namespace gm::Hero
