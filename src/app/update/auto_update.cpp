@@ -92,6 +92,7 @@ void AutoUpdate::onDownloadedServerVersion() {
     fetch(MANAGER_ARCHIVE, "更新资源管理器出错", [this] { onDownloadedResManager(); });
 }
 
+// The fetched archive brings the manager's data, never code of its own, so the same manager starts again on it.
 void AutoUpdate::onDownloadedResManager() {
     _resManager.init(CLIENT_MANIFEST, _serverManifest);
     checkUpdateUIVersion();
