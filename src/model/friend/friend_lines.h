@@ -19,8 +19,6 @@ constexpr int REPORT_QUESTION = 107;
 constexpr int OWN_CARD = 108;
 }  // namespace FRIEND_LINE
 
-inline std::string friendText(int line, const TextArgs& values = {}) {
-    return Util::fileText("txtfriend", line, values);
-}
+inline constexpr Util::TextFile<> friendText{"txtfriend"};
 
 }  // namespace gm::Friend

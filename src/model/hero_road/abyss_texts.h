@@ -20,8 +20,6 @@ enum class AbyssText {
     UNFREEZE = 11,
 };
 
-inline std::string textOf(AbyssText code) {
-    return Util::fileText("txtheroroad", static_cast<int>(code));
-}
+inline constexpr Util::TextFile<AbyssText> textOf{"txtheroroad"};
 
 }  // namespace gm::HeroRoad

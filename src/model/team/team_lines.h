@@ -54,8 +54,6 @@ enum TeamText {
     TOO_FEW_PRESENT = 15,
 };
 
-inline std::string teamText(TeamText id, const TextArgs& values = {}) {
-    return Util::fileText("txtteam", id, values);
-}
+inline constexpr Util::TextFile<TeamText> teamText{"txtteam"};
 
 }  // namespace gm::Team

@@ -19,10 +19,6 @@ constexpr int RULES = 24;
 constexpr int KING_REWARDS = 25;
 }  // namespace BATTLE_LINE
 
-inline constexpr char BATTLE_TEXT_FILE[] = "txtunionbattle";
-
-inline std::string battleLine(int line, const TextArgs& values = {}) {
-    return Util::fileText(BATTLE_TEXT_FILE, line, values);
-}
+inline constexpr Util::TextFile<> battleLine{"txtunionbattle"};
 
 }  // namespace gm::Union

@@ -35,9 +35,7 @@ constexpr char BAR_EFFECT[] = "50041";
 
 enum AppleText { RULES_TITLE = 1, RULES, APPLE_TIP, NO_APPLE };
 
-std::string appleText(int line) {
-    return Util::fileText("txtapple", line);
-}
+constexpr Util::TextFile<> appleText{"txtapple"};
 
 /// The share of the level's experience, which a server that sends no need for it cannot turn into a bar that never
 /// ends: it is full then, and never beyond full.

@@ -22,9 +22,7 @@ using namespace Dungeons;
 enum TextCode { REWARDS_USED_UP = 1, CHALLENGES_USED_UP = 2, NEEDS_THREE_STARS = 3, ADVICE = 4 };
 constexpr double DROP_PITCH = 90;
 
-std::string text(TextCode code) {
-    return Util::fileText("huntershall", code);
-}
+constexpr Util::TextFile<TextCode> text{"huntershall"};
 
 int shownCount(const tables::BoundItemCount& drop) {
     const auto exp = fw::getDataProxy<Character::CharacterDataProxy>().getStageFightExp();

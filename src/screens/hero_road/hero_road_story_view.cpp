@@ -24,6 +24,7 @@ namespace gm {
 namespace {
 
 using HeroRoad::AbyssText;
+using HeroRoad::textOf;
 namespace MOVE_TYPE = HeroRoadConst::MOVE_TYPE;
 
 constexpr double ICON_PITCH = 60;

@@ -51,7 +51,7 @@ std::optional<Common::NewLang::Range> safeZone() {
     const char* key = !battle().kingUnionInfo()  ? "safeZoneNoKing"
                       : proxy.judgeMeKingUnion() ? "safeKing"
                                                  : "safeLeague";
-    return Common::NewLang::getInstance().getRange(BATTLE_TEXT_FILE, key);
+    return Common::NewLang::getInstance().getRange(battleLine.name, key);
 }
 
 std::string percentUp(std::int64_t value) {

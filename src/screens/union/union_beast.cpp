@@ -65,9 +65,7 @@ UnionBeastVo& beast() {
     return unionProxy().unionBeastVo;
 }
 
-std::string line(int number, const TextArgs& values = {}) {
-    return Util::fileText(TEXTS, number, values);
-}
+constexpr Util::TextFile<> line{TEXTS};
 
 void ask(const std::string& text, std::function<void()> onOk) {
     prompts().confirm({.text = text, .onClose = [onOk](const Answer& answer) {
