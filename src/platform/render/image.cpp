@@ -35,24 +35,6 @@ Size measureJpeg(std::string_view bytes) {
     }
 }
 
-/// What SDL_PremultiplyAlpha makes, with the division rounded down, in a loop that the compiler can widen.
-void premultiply(const std::uint8_t* source, std::uint8_t* target, int width) {
-    for (int i = 0; i < width * 4; i += 4) {
-        const unsigned alpha = source[i + 3];
-        for (int channel = 0; channel < 3; ++channel) target[i + channel] = source[i + channel] * alpha / 255;
-        target[i + 3] = static_cast<std::uint8_t>(alpha);
-    }
-}
-
-void addAlpha(const std::uint8_t* source, std::uint8_t* target, int width) {
-    for (int i = 0; i < width; ++i, source += 3, target += 4) {
-        target[0] = source[0];
-        target[1] = source[1];
-        target[2] = source[2];
-        target[3] = 255;
-    }
-}
-
 /// Whether the bytes are a PNG's; throws when they are neither a PNG's nor a JPEG's.
 bool isPng(std::string_view bytes) {
     const bool isPng = bytes.starts_with("\x89PNG\r\n\x1A\n"sv);
@@ -71,16 +53,7 @@ Size measureImage(std::string_view bytes) {
 }
 
 Pixels decodeImage(std::string_view bytes) {
-    const StoredRows stored = isPng(bytes) ? readPng(bytes, LONGEST_SIDE) : readJpeg(bytes, LONGEST_SIDE);
-    const bool isOpaque = stored.channels == 3;
-    Pixels pixels{stored.width, stored.height};
-    pixels.rgba.resize(static_cast<size_t>(pixels.width) * pixels.height * 4);
-    for (int row = 0; row < pixels.height; ++row) {
-        const std::uint8_t* source = &stored.bytes[static_cast<size_t>(row) * stored.width * stored.channels];
-        std::uint8_t* target = &pixels.rgba[static_cast<size_t>(row) * pixels.width * 4];
-        isOpaque ? addAlpha(source, target, pixels.width) : premultiply(source, target, pixels.width);
-    }
-    return pixels;
+    return isPng(bytes) ? readPng(bytes, LONGEST_SIDE) : readJpeg(bytes, LONGEST_SIDE);
 }
 
 void savePng(const Pixels& pixels, const std::string& file) {

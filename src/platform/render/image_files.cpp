@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 // After <cstdio>, which it needs.
 #include <jpeglib.h>
@@ -48,14 +49,39 @@ void flushNothing(png_structp) {}
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-/// Every kind of PNG as 8-bit RGB, or RGBA where it has an alpha channel or transparent colours.
-void askForEightBitRgb(png_structp png, png_infop info) {
+/// What SDL_PremultiplyAlpha makes, with the division rounded down, in a loop that the compiler can widen.
+void premultiply(std::uint8_t* rgba, int width) {
+    for (int i = 0; i < width * 4; i += 4) {
+        const unsigned alpha = rgba[i + 3];
+        for (int channel = 0; channel < 3; ++channel) rgba[i + channel] = rgba[i + channel] * alpha / 255;
+    }
+}
+
+/// Every kind of PNG as 8-bit RGBA, opaque where it has neither an alpha channel nor transparent colours. Answers the
+/// number of passes over the rows.
+int askForEightBitRgba(png_structp png, png_infop info) {
     png_set_strip_16(png);
     png_set_packing(png);
     png_set_expand(png);
     png_set_gray_to_rgb(png);
-    png_set_interlace_handling(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
+    return passes;
+}
+
+bool hasTransparency(png_structp png, png_infop info) {
+    return (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+}
+
+/// Reads the rows in place, multiplying each row's colours by its alpha while it is still in the cache. An interlaced
+/// picture's rows are complete only after the last pass.
+void readRows(png_structp png, int passes, bool multiplies, std::span<std::uint8_t*> starts, int width) {
+    if (passes > 1) png_read_image(png, starts.data());
+    for (std::uint8_t* row : starts) {
+        if (passes == 1) png_read_row(png, row, nullptr);
+        if (multiplies) premultiply(row, width);
+    }
 }
 
 /// Where each row starts. libpng takes the rows that it writes as writable ones, and does not change them.
@@ -65,7 +91,7 @@ void pointAtRows(const std::uint8_t* bytes, size_t rowLength, int height, std::v
 }
 
 /// False, with the fault kept in the stream, when libpng finds one.
-bool readPngInto(PngStream& stream, int longestSide, StoredRows& rows, std::vector<std::uint8_t*>& starts) {
+bool readPngInto(PngStream& stream, int longestSide, Pixels& rows, std::vector<std::uint8_t*>& starts) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, keepPngFault, ignorePngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -79,14 +105,17 @@ bool readPngInto(PngStream& stream, int longestSide, StoredRows& rows, std::vect
     }
     png_set_user_limits(png, longestSide, longestSide);
     png_set_read_fn(png, &stream, readPngBytes);
+    // Each chunk's checksum covers every byte of the compressed stream already, so the stream's own is not summed
+    // again: for a picture stored uncompressed, that second sum took as long as the rest of the decoding.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
-    askForEightBitRgb(png, info);
+    const bool multiplies = hasTransparency(png, info);
+    const int passes = askForEightBitRgba(png, info);
     rows.width = static_cast<int>(png_get_image_width(png, info));
     rows.height = static_cast<int>(png_get_image_height(png, info));
-    rows.channels = png_get_channels(png, info);
-    rows.bytes.resize(static_cast<size_t>(rows.width) * rows.height * rows.channels);
-    pointAtRows(rows.bytes.data(), static_cast<size_t>(rows.width) * rows.channels, rows.height, starts);
-    png_read_image(png, starts.data());
+    rows.rgba.resize(static_cast<size_t>(rows.width) * rows.height * 4);
+    pointAtRows(rows.rgba.data(), static_cast<size_t>(rows.width) * 4, rows.height, starts);
+    readRows(png, passes, multiplies, starts, rows.width);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
@@ -105,16 +134,17 @@ struct JpegFault {
 
 void ignoreJpegMessage(j_common_ptr) {}
 
-/// Adobe's CMYK, stored inverted, as RGB.
-void cmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, int width) {
-    for (int i = 0; i < width; ++i, cmyk += 4, rgb += 3) {
-        for (int channel = 0; channel < 3; ++channel) rgb[channel] = cmyk[channel] * cmyk[3] / 255;
+/// Adobe's CMYK, stored inverted, as opaque RGBA, in place.
+void cmykToRgba(std::uint8_t* pixels, int width) {
+    for (int i = 0; i < width * 4; i += 4) {
+        const unsigned black = pixels[i + 3];
+        for (int channel = 0; channel < 3; ++channel) pixels[i + channel] = pixels[i + channel] * black / 255;
+        pixels[i + 3] = 255;
     }
 }
 
 /// False, with the fault kept, when libjpeg finds one.
-bool readJpegInto(std::string_view bytes, int longestSide, StoredRows& rows, std::vector<std::uint8_t>& cmykRow,
-                  JpegFault& fault) {
+bool readJpegInto(std::string_view bytes, int longestSide, Pixels& rows, JpegFault& fault) {
     jpeg_decompress_struct decoder;
     decoder.err = jpeg_std_error(&fault.manager);
     fault.manager.error_exit = keepJpegFault;
@@ -127,23 +157,22 @@ bool readJpegInto(std::string_view bytes, int longestSide, StoredRows& rows, std
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&decoder, TRUE);
     const bool isCmyk = decoder.num_components == 4;
-    decoder.out_color_space = isCmyk ? JCS_CMYK : JCS_RGB;
+    // Both of four bytes a pixel, as the pixels are kept: the rows need no second pass to widen them.
+    decoder.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
     decoder.quantize_colors = FALSE;
     jpeg_calc_output_dimensions(&decoder);
-    rows = {static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height), 3};
+    rows = {static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height)};
     if (rows.width > longestSide || rows.height > longestSide) {
         std::snprintf(fault.message, sizeof fault.message, "the picture is too large");
         jpeg_destroy_decompress(&decoder);
         return false;
     }
-    rows.bytes.resize(static_cast<size_t>(rows.width) * rows.height * 3);
-    cmykRow.resize(isCmyk ? static_cast<size_t>(rows.width) * 4 : 0);
+    rows.rgba.resize(static_cast<size_t>(rows.width) * rows.height * 4);
     jpeg_start_decompress(&decoder);
     while (decoder.output_scanline < decoder.output_height) {
-        std::uint8_t* rgb = &rows.bytes[static_cast<size_t>(decoder.output_scanline) * rows.width * 3];
-        JSAMPROW target = isCmyk ? cmykRow.data() : rgb;
+        JSAMPROW target = &rows.rgba[static_cast<size_t>(decoder.output_scanline) * rows.width * 4];
         jpeg_read_scanlines(&decoder, &target, 1);
-        if (isCmyk) cmykToRgb(cmykRow.data(), rgb, rows.width);
+        if (isCmyk) cmykToRgba(target, rows.width);
     }
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
@@ -152,19 +181,18 @@ bool readJpegInto(std::string_view bytes, int longestSide, StoredRows& rows, std
 
 }  // namespace
 
-StoredRows readPng(std::string_view bytes, int longestSide) {
+Pixels readPng(std::string_view bytes, int longestSide) {
     PngStream stream{bytes};
-    StoredRows rows;
+    Pixels rows;
     std::vector<std::uint8_t*> starts;
     if (!readPngInto(stream, longestSide, rows, starts)) throw Error(std::string("broken PNG: ") + stream.fault);
     return rows;
 }
 
-StoredRows readJpeg(std::string_view bytes, int longestSide) {
+Pixels readJpeg(std::string_view bytes, int longestSide) {
     JpegFault fault;
-    StoredRows rows;
-    std::vector<std::uint8_t> cmykRow;
-    if (!readJpegInto(bytes, longestSide, rows, cmykRow, fault)) {
+    Pixels rows;
+    if (!readJpegInto(bytes, longestSide, rows, fault)) {
         throw Error(std::string("broken JPEG: ") + fault.message);
     }
     return rows;

@@ -28,6 +28,7 @@ struct PngLayout {
     Bytes transparency;
     std::optional<png_color_16> transparentColour;
     bool interlaced = false;
+    int compressionLevel = 6;  ///< 0 stores the rows as they are.
 };
 
 void appendTo(png_structp png, png_bytep bytes, size_t length) {
@@ -44,6 +45,7 @@ std::string encodePng(const PngLayout& layout, const std::vector<Bytes>& rows, i
         return file;
     }
     png_set_write_fn(png, &file, appendTo, nullptr);
+    png_set_compression_level(png, layout.compressionLevel);
     png_set_IHDR(png, info, width, static_cast<int>(rows.size()), layout.bitDepth, layout.colourType,
                  layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -163,9 +165,13 @@ TEST(Image, JpegsComeOpaqueAndCmykOnesAsRgb) {
 
 TEST(Image, BrokenOrTooLargePicturesThrow) {
     const std::string png = encodePng({}, {{1, 2, 3, 4}}, 1);
+    // Of rows stored as they are, only the chunk's checksum finds a damaged byte.
+    std::string damaged = encodePng({.compressionLevel = 0}, {{1, 2, 3, 4}}, 1);
+    damaged[damaged.find("IDAT") + 13] ^= 1;  // its second byte of pixels
     const std::string tooWide = encodePng({}, {Bytes(9000 * 4)}, 9000);
     const std::string jpeg = encodeJpeg(JCS_RGB, {1, 2, 3}, 8, 8);
-    const std::string cases[] = {png.substr(0, 40), tooWide, "\xFF\xD8 no JPEG", jpeg.substr(0, 2), "GIF89a", ""};
+    const std::string cases[] = {png.substr(0, 40), damaged,  tooWide, "\xFF\xD8 no JPEG",
+                                 jpeg.substr(0, 2), "GIF89a", ""};
     for (const auto& bytes : cases) EXPECT_THROW(decodeImage(bytes), Error) << bytes.size() << " bytes";
 }
 
