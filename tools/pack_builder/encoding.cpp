@@ -2,12 +2,56 @@
 
 #include <png.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 // jpeglib.h needs the declarations of <cstdio>.
 #include <jpeglib.h>
 
 namespace art {
+namespace {
+
+/// A picture of at least this many bytes of pixels that deflate shrinks by less than `STORED_BELOW_RATIO` is stored
+/// uncompressed, as the icon sheets are, whose detail leaves deflate little to find: inflating them took four fifths
+/// of their decoding, in the first frame of every screen that shows an icon. Only the few that are so large: the pack
+/// grows by 8.6 MB.
+constexpr std::size_t STORED_FROM_BYTES = 2 << 20;
+constexpr std::size_t STORED_BELOW_RATIO = 5;
+
+void appendTo(png_structp png, png_bytep bytes, std::size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(bytes), length);
+}
+
+/// False when libpng fails, which jumps back here, past no destructor.
+bool writeStored(png_structp png, png_infop info, std::string& bytes, png_bytepp rows, int width, int height) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &bytes, appendTo, nullptr);
+    png_set_compression_level(png, 0);
+    png_set_compression_buffer_size(png, 1 << 20);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    return true;
+}
+
+/// The same pixels and chunks as the compressed file, in deflate's stored blocks: reading it copies every byte once,
+/// and sums only each chunk's checksum.
+std::string storedPng(const std::vector<unsigned char>& rgba, int width, int height) {
+    std::string bytes;
+    std::vector<png_bytep> rows(height);
+    for (int y = 0; y < height; ++y) rows[y] = const_cast<png_bytep>(&rgba[static_cast<std::size_t>(y) * width * 4]);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && writeStored(png, info, bytes, rows.data(), width, height);
+    png_destroy_write_struct(&png, &info);
+    if (!written) throw RecipeError("cannot store the picture as PNG");
+    return bytes;
+}
+
+}  // namespace
 
 std::string encodePng(const Canvas& picture) {
     const std::size_t count = static_cast<std::size_t>(picture.width()) * picture.height();
@@ -33,6 +77,9 @@ std::string encodePng(const Canvas& picture) {
         throw RecipeError(image.message);
     }
     bytes.resize(size);
+    if (rgba.size() >= STORED_FROM_BYTES && bytes.size() * STORED_BELOW_RATIO > rgba.size()) {
+        return storedPng(rgba, picture.width(), picture.height());
+    }
     return bytes;
 }
 
