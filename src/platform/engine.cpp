@@ -142,8 +142,10 @@ FrameStats Engine::draw() {
     }
     _parts->renderer.beginFrame();
     guarded("drawing", [this] {
-        // What the frame shows for the first time decodes on workers side by side while the tree is drawn.
+        // What the frame shows for the first time decodes, and its new glyphs render, on workers while the tree is
+        // drawn.
         if (const auto& scene = _parts->stage.running()) {
+            renderShownGlyphsAhead(*scene, _parts->renderer.pixelsPerPoint());
             _parts->renderer.expectNewPictures(decodeShownPicturesAhead(*scene).atlasArea);
         }
         _parts->stage.draw(_parts->renderer);

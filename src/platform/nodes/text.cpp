@@ -136,6 +136,20 @@ void Text::placeGlyphsAhead(const Transform& toScreen, double pixelsPerPoint) {
     prepare(densityAt(pixelsPerPoint, renderScale(toScreen)));
 }
 
+void Text::orderGlyphsAhead(const Transform& toScreen, double pixelsPerPoint, std::vector<GlyphOrder>& orders) const {
+    if (_lines.empty() || _style.fontSize <= 0) return;
+    const double density = densityAt(pixelsPerPoint, renderScale(toScreen));
+    if (_drawnWhole ? _picture && _picture->density == density : _glyphs && _glyphs->density == density) return;
+    for (const TextLine& line : _lines) {
+        for (const char32_t character : line.characters) {
+            if (_style.outlineWidth > 0) {
+                orders.push_back({character, _style.fontSize * density, _style.outlineWidth * density});
+            }
+            orders.push_back({character, _style.fontSize * density, 0});
+        }
+    }
+}
+
 void Text::prepare(double density) {
     if (!_drawnWhole) {
         if (!_glyphs || _glyphs->density != density) _glyphs = placeGlyphs(density);

@@ -3,6 +3,7 @@
 
 #include "platform/nodes/node.h"
 #include "platform/text/font.h"
+#include "platform/text/glyphs_ahead.h"
 #include "platform/text/text_style.h"
 
 namespace pf {
@@ -47,6 +48,8 @@ public:
 
     /// Lays out and paints its glyphs as its next draw at that transform to the screen would, if that draw would.
     void placeGlyphsAhead(const Transform& toScreen, double pixelsPerPoint);
+    /// Adds the glyphs that its next draw at that transform to the screen would place, if it would, in its order.
+    void orderGlyphsAhead(const Transform& toScreen, double pixelsPerPoint, std::vector<GlyphOrder>& orders) const;
 
 protected:
     NodePtr cloneSelf() const override { return std::make_shared<Text>(*this); }

@@ -9,6 +9,7 @@
 #include "platform/render/texture.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
+#include "platform/text/glyph_atlas.h"
 #include "platform/window/window.h"
 
 namespace pf {
@@ -100,7 +101,25 @@ void placeGlyphsInShown(Node& node, const Transform& above, double pixelsPerPoin
     }
 }
 
+void orderGlyphsInShown(const Node& node, const Transform& above, double pixelsPerPoint,
+                        std::vector<GlyphOrder>& orders) {
+    if (!node.isVisible()) return;
+    const Transform toScreen = above * node.transform();
+    if (const auto* text = dynamic_cast<const Text*>(&node)) text->orderGlyphsAhead(toScreen, pixelsPerPoint, orders);
+    for (const auto* nodes : {&node.parts(), &node.children()}) {
+        for (const NodePtr& each : *nodes) orderGlyphsInShown(*each, toScreen, pixelsPerPoint, orders);
+    }
+}
+
 }  // namespace
+
+void renderShownGlyphsAhead(const Node& tree, double pixelsPerPoint) {
+    GlyphAtlas& atlas = Engine::current().service<GlyphAtlas>();
+    if (!atlas.rendersAhead()) return;
+    std::vector<GlyphOrder> orders;
+    orderGlyphsInShown(tree, Transform(), pixelsPerPoint, orders);
+    atlas.renderAhead(orders);
+}
 
 void placeShownGlyphsAhead(Node& tree, double pixelsPerPoint) {
     placeGlyphsInShown(tree, Transform(), pixelsPerPoint);

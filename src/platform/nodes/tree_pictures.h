@@ -28,4 +28,8 @@ PicturesStarted decodeShownPicturesAhead(const Node& tree);
 /// wait for the driver first.
 void placeShownGlyphsAhead(Node& tree, double pixelsPerPoint);
 
+/// Starts rendering on a worker the new glyphs of the tree's shown texts that drawing it now would render, when they
+/// are many, as a screen's first frame has: the draw takes them as it comes to them.
+void renderShownGlyphsAhead(const Node& tree, double pixelsPerPoint);
+
 }  // namespace pf

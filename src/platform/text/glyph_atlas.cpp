@@ -14,6 +14,10 @@ constexpr int PAGE_SIDE = 1024;
 constexpr int MOST_PAGES = 4;
 /// Empty pixels around each glyph, which let its edge fade out when it is scaled.
 constexpr int MARGIN = 1;
+/// Fewer new glyphs than that, such as a changed number's, are rendered in the draw: a worker would not pay.
+constexpr std::size_t FEWEST_AHEAD = 8;
+/// The worker's face opens after the launch's first second, which has enough to do.
+constexpr std::int64_t FRAMES_BEFORE_RENDERING_AHEAD = 30;
 
 /// The smallest rectangle of pixels that holds every pixel of some coverage, counted from the top left; empty when
 /// there is none.
@@ -35,12 +39,41 @@ Rect inkOf(const GlyphBitmap& bitmap) {
 
 }  // namespace
 
+GlyphAtlas::~GlyphAtlas() = default;
+
+GlyphAtlas::Key GlyphAtlas::keyOf(char32_t character, double pixelSize, double outline) {
+    return {character, std::lround(pixelSize * 8), std::lround(outline * 8)};
+}
+
 const Glyph& GlyphAtlas::glyph(char32_t character, double pixelSize, double outline) {
-    const Key key(character, std::lround(pixelSize * 8), std::lround(outline * 8));
+    const Key key = keyOf(character, pixelSize, outline);
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second.glyph;
-    const auto held = heldBitmap(key);
-    Stored stored = store(held ? *held : _font.render(character, pixelSize, outline));
+    auto bitmap = heldBitmap(key);
+    if (!bitmap) bitmap = aheadBitmap(key);
+    Stored stored = store(bitmap ? *bitmap : _font.render(character, pixelSize, outline));
     return (_glyphs[key] = std::move(stored)).glyph;
+}
+
+void GlyphAtlas::renderAhead(const std::vector<GlyphOrder>& wanted) {
+    if (!_ahead) return;
+    _ahead->finish();
+    _aheadOrders.clear();
+    std::map<Key, std::size_t> where;
+    std::vector<GlyphOrder> orders;
+    for (const GlyphOrder& order : wanted) {
+        const Key key = keyOf(order.character, order.pixelSize, order.outline);
+        if (order.character <= ' ' || _glyphs.contains(key) || (_held && _held->glyphs.contains(key))) continue;
+        if (where.try_emplace(key, orders.size()).second) orders.push_back(order);
+    }
+    if (orders.size() >= FEWEST_AHEAD && _ahead->start(std::move(orders))) _aheadOrders = std::move(where);
+}
+
+std::optional<GlyphBitmap> GlyphAtlas::aheadBitmap(const Key& key) {
+    const auto found = _aheadOrders.find(key);
+    if (found == _aheadOrders.end()) return std::nullopt;
+    const std::size_t index = found->second;
+    _aheadOrders.erase(found);
+    return _ahead->take(index);
 }
 
 GlyphAtlas::Stored GlyphAtlas::store(const GlyphBitmap& bitmap) {
@@ -125,6 +158,12 @@ void GlyphAtlas::holdThePageInUse() {
 
 void GlyphAtlas::update(double /*dt*/) {
     if (_held && _engine.frameCount() > _held->step) _held.reset();
+    if (_ahead) {
+        _ahead->finish();
+        _aheadOrders.clear();
+    } else if (_engine.window() && _engine.frameCount() >= FRAMES_BEFORE_RENDERING_AHEAD) {
+        _ahead = std::make_unique<GlyphsAhead>();
+    }
 }
 
 void GlyphAtlas::makeRoom(int width, int height) {

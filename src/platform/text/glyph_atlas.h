@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/render/sprite_frame.h"
+#include "platform/text/glyphs_ahead.h"
 
 namespace pf {
 
@@ -39,9 +40,17 @@ public:
     static constexpr double LARGEST_PIXEL_SIZE = 200;
 
     explicit GlyphAtlas(Engine& engine) : _engine(engine), _font(engine.font()), _pictures(engine.pictures()) {}
+    ~GlyphAtlas() override;
 
     /// The reference holds until the next call.
     const Glyph& glyph(char32_t character, double pixelSize, double outline);
+
+    /// Whether `renderAhead` renders anything: once the window has shown its first second of frames.
+    bool rendersAhead() const { return _ahead != nullptr; }
+    /// Starts rendering on a worker those of the glyphs that the pages lack, when they are many, for the draw of this
+    /// frame: `glyph` then takes what the worker rendered, in the order in which it is asked for, as if it rendered
+    /// it. What the frame does not ask for is let go of in the next step.
+    void renderAhead(const std::vector<GlyphOrder>& wanted);
 
     /// An empty run for a text's glyphs at that density, which `startAfresh` may empty again.
     std::shared_ptr<GlyphRun> newRun(double density);
@@ -77,10 +86,13 @@ private:
         std::int64_t step = 0;  ///< The engine's step in which the atlas started afresh.
     };
 
+    static Key keyOf(char32_t character, double pixelSize, double outline);
     Stored store(const GlyphBitmap& bitmap);
     void holdThePageInUse();
     /// The bitmap of a glyph that the page held when the atlas started afresh, if it held that one.
     std::optional<GlyphBitmap> heldBitmap(const Key& key) const;
+    /// The bitmap of a glyph that the worker was asked to render this frame, if it has begun it.
+    std::optional<GlyphBitmap> aheadBitmap(const Key& key);
     void makeRoom(int width, int height);
 
     Engine& _engine;
@@ -88,6 +100,8 @@ private:
     Pictures& _pictures;
     std::map<Key, Stored> _glyphs;
     std::optional<Held> _held;
+    std::unique_ptr<GlyphsAhead> _ahead;
+    std::map<Key, std::size_t> _aheadOrders;  ///< Where each glyph asked of the worker stands in its orders.
     std::vector<std::weak_ptr<GlyphRun>> _runs;
     size_t _runsAfterLastSweep = 0;
     std::shared_ptr<Texture> _page;
