@@ -1,7 +1,9 @@
 #include "platform/render/image.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/base/error.h"
 #include "platform/render/image_files.h"
@@ -12,6 +14,8 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int LONGEST_SIDE = 8192;
+/// What a file is read by: few calls, in memory that is already the heap's.
+constexpr size_t READ_BUFFER = 64 << 10;
 
 std::uint32_t bigEndian(std::string_view bytes, size_t offset, size_t length) {
     if (offset + length > bytes.size()) throw Error("the picture is cut short");
@@ -54,6 +58,16 @@ Size measureImage(std::string_view bytes) {
 
 Pixels decodeImage(std::string_view bytes) {
     return isPng(bytes) ? readPng(bytes, LONGEST_SIDE) : readJpeg(bytes, LONGEST_SIDE);
+}
+
+Pixels decodeImageFile(const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) throw Error("cannot read " + path);
+    std::setvbuf(file.get(), nullptr, _IOFBF, READ_BUFFER);
+    char start[8] = {};
+    const size_t length = std::fread(start, 1, sizeof start, file.get());
+    std::rewind(file.get());
+    return isPng({start, length}) ? readPng(file.get(), LONGEST_SIDE) : readJpeg(file.get(), LONGEST_SIDE);
 }
 
 void savePng(const Pixels& pixels, const std::string& file) {

@@ -21,6 +21,10 @@ struct Pixels {
 Size measureImage(std::string_view bytes);
 /// Colours come multiplied by their alpha. Throws when the bytes are broken.
 Pixels decodeImage(std::string_view bytes);
+/// As `decodeImage`, from the file at that path, read a little at a time as it is decoded: no copy of the whole file
+/// is made, which for a picture stored uncompressed took a third as long as decoding it. Throws when the file cannot
+/// be read, or as `decodeImage`.
+Pixels decodeImageFile(const std::string& path);
 /// Throws when the file cannot be written.
 void savePng(const Pixels& pixels, const std::string& file);
 

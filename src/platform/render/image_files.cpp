@@ -21,15 +21,21 @@ namespace {
 /// The libraries' messages are cut to this length.
 constexpr size_t MESSAGE_LENGTH = 200;
 
+/// Bytes in memory, or a file read as the picture is decoded when `file` is set.
 struct PngStream {
     std::string_view bytes;
     size_t at = 0;
     std::string* written = nullptr;
+    std::FILE* file = nullptr;
     char fault[MESSAGE_LENGTH] = "";
 };
 
 void readPngBytes(png_structp png, png_bytep target, size_t length) {
     auto& stream = *static_cast<PngStream*>(png_get_io_ptr(png));
+    if (stream.file) {
+        if (std::fread(target, 1, length, stream.file) != length) png_error(png, "the picture is cut short");
+        return;
+    }
     if (length > stream.bytes.size() - stream.at) png_error(png, "the picture is cut short");
     std::memcpy(target, stream.bytes.data() + stream.at, length);
     stream.at += length;
@@ -143,8 +149,8 @@ void cmykToRgba(std::uint8_t* pixels, int width) {
     }
 }
 
-/// False, with the fault kept, when libjpeg finds one.
-bool readJpegInto(std::string_view bytes, int longestSide, Pixels& rows, JpegFault& fault) {
+/// False, with the fault kept, when libjpeg finds one. Reads `file` as it decodes when it is set, else `bytes`.
+bool readJpegInto(std::string_view bytes, std::FILE* file, int longestSide, Pixels& rows, JpegFault& fault) {
     jpeg_decompress_struct decoder;
     decoder.err = jpeg_std_error(&fault.manager);
     fault.manager.error_exit = keepJpegFault;
@@ -154,7 +160,11 @@ bool readJpegInto(std::string_view bytes, int longestSide, Pixels& rows, JpegFau
         return false;
     }
     jpeg_create_decompress(&decoder);
-    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (file) {
+        jpeg_stdio_src(&decoder, file);
+    } else {
+        jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
     jpeg_read_header(&decoder, TRUE);
     const bool isCmyk = decoder.num_components == 4;
     // Both of four bytes a pixel, as the pixels are kept: the rows need no second pass to widen them.
@@ -179,23 +189,38 @@ bool readJpegInto(std::string_view bytes, int longestSide, Pixels& rows, JpegFau
     return true;
 }
 
-}  // namespace
-
-Pixels readPng(std::string_view bytes, int longestSide) {
-    PngStream stream{bytes};
+Pixels readPngFrom(PngStream stream, int longestSide) {
     Pixels rows;
     std::vector<std::uint8_t*> starts;
     if (!readPngInto(stream, longestSide, rows, starts)) throw Error(std::string("broken PNG: ") + stream.fault);
     return rows;
 }
 
-Pixels readJpeg(std::string_view bytes, int longestSide) {
+Pixels readJpegFrom(std::string_view bytes, std::FILE* file, int longestSide) {
     JpegFault fault;
     Pixels rows;
-    if (!readJpegInto(bytes, longestSide, rows, fault)) {
+    if (!readJpegInto(bytes, file, longestSide, rows, fault)) {
         throw Error(std::string("broken JPEG: ") + fault.message);
     }
     return rows;
+}
+
+}  // namespace
+
+Pixels readPng(std::string_view bytes, int longestSide) {
+    return readPngFrom(PngStream{bytes}, longestSide);
+}
+
+Pixels readPng(std::FILE* file, int longestSide) {
+    return readPngFrom(PngStream{.file = file}, longestSide);
+}
+
+Pixels readJpeg(std::string_view bytes, int longestSide) {
+    return readJpegFrom(bytes, nullptr, longestSide);
+}
+
+Pixels readJpeg(std::FILE* file, int longestSide) {
+    return readJpegFrom({}, file, longestSide);
 }
 
 std::string writePng(int width, int height, std::span<const std::uint8_t> rgba) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,8 +15,11 @@ namespace pf {
 /// their alpha as it is read, into the pixels that are answered: a picture is decoded in one pass over its memory.
 /// Throws when the bytes are broken or either side is longer than `longestSide`.
 Pixels readPng(std::string_view bytes, int longestSide);
+/// As above, from a file open for reading at the picture's start, read as the rows are decoded.
+Pixels readPng(std::FILE* file, int longestSide);
 /// Opaque RGBA; CMYK files are turned to RGB. Throws as `readPng`.
 Pixels readJpeg(std::string_view bytes, int longestSide);
+Pixels readJpeg(std::FILE* file, int longestSide);
 /// An 8-bit RGBA PNG of RGBA rows, top row first.
 std::string writePng(int width, int height, std::span<const std::uint8_t> rgba);
 

@@ -78,10 +78,15 @@ DecodedFor placeFor(Size size) {
 
 std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, DecodedFor place) {
     return std::async(std::launch::async, [path, place]() -> std::optional<DecodedPicture> {
-        auto decoded = decodeFile(path);
+        std::optional<Pixels> decoded;
+        try {
+            if (isPlainFileOfAPictureSize(path)) decoded = decodeImageFile(path);
+        } catch (const std::exception&) {
+            // Decoded again when drawn, which reports the fault.
+        }
         SDL_TLSCleanup();
         if (!decoded) return std::nullopt;
-        return prepared(std::move(decoded->pixels), place);
+        return prepared(std::move(*decoded), place);
     });
 }
 

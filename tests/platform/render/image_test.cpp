@@ -175,6 +175,21 @@ TEST(Image, BrokenOrTooLargePicturesThrow) {
     for (const auto& bytes : cases) EXPECT_THROW(decodeImage(bytes), Error) << bytes.size() << " bytes";
 }
 
+TEST(Image, AFileDecodesAsItsBytesDoAndABrokenOneThrows) {
+    const TemporaryFolder folder;
+    std::vector<Bytes> rows(40, Bytes(40 * 4, 0));
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].assign(rows[i].size(), static_cast<std::uint8_t>(i * 5));
+    const std::string files[] = {encodePng({}, rows, 40), encodePng({.compressionLevel = 0}, rows, 40),
+                                 encodeJpeg(JCS_RGB, {200, 100, 50}, 40, 24)};
+    for (const auto& bytes : files) {
+        writeFileAtomically(folder.path() + "picture", bytes);
+        EXPECT_EQ(decodeImageFile(folder.path() + "picture").rgba, decodeImage(bytes).rgba) << bytes.size();
+        writeFileAtomically(folder.path() + "picture", bytes.substr(0, bytes.size() / 2));
+        EXPECT_THROW(decodeImageFile(folder.path() + "picture"), Error) << bytes.size() << " cut in half";
+    }
+    EXPECT_THROW(decodeImageFile(folder.path() + "missing"), Error);
+}
+
 TEST(Image, ASavedPngReadsBackAsTheSamePixels) {
     const TemporaryFolder folder;
     const Pixels pixels{2, 2, {1, 2, 3, 255, 40, 50, 60, 255, 7, 8, 9, 255, 0, 0, 0, 255}};
