@@ -26,6 +26,14 @@ bool isPlainFillAlone(const Vertex& vertex) {
     return effects.plain && !effects.grey && !effects.additive && !effects.coverage;
 }
 
+/// Which shader a quad needs at the least: none of the effects, a plain fill alone, or the longer one.
+enum class Kind { Plain, Fill, Effects };
+
+Kind kindOf(const Vertex& vertex) {
+    if (isPlainFillAlone(vertex)) return Kind::Fill;
+    return asksForEffects(vertex) ? Kind::Effects : Kind::Plain;
+}
+
 bool isOpaqueWhite(const Vertex& vertex) {
     const Color& color = vertex.color;
     return color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
@@ -50,30 +58,32 @@ Shading shadingOf(std::span<const Vertex> vertices, bool withEffects) {
 std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects) {
     const std::size_t quads = vertices.size() / 4;
     if (!withEffects) return {{0, quads, false}};
-    std::vector<Piece> pieces;
-    // Rows of alike quads, whose areas count only while they ask for no effect.
-    std::vector<double> areas;
+    // Rows of quads of one kind, whose areas count only where a shorter shader could draw them.
+    struct Row {
+        Piece piece;
+        Kind kind;
+        double area = 0;
+    };
+    std::vector<Row> rows;
     for (std::size_t quad = 0; quad < quads; ++quad) {
-        const bool effects = asksForEffects(vertices[quad * 4]);
-        if (pieces.empty() || pieces.back().withEffects != effects) {
-            pieces.push_back({quad, 0, effects});
-            areas.push_back(0);
-        }
-        ++pieces.back().count;
-        if (!effects) areas.back() += areaOf(vertices.subspan(quad * 4, 4));
+        const Kind kind = kindOf(vertices[quad * 4]);
+        if (rows.empty() || rows.back().kind != kind) rows.push_back({{quad, 0, kind != Kind::Plain}, kind});
+        ++rows.back().piece.count;
+        if (kind != Kind::Effects) rows.back().area += areaOf(vertices.subspan(quad * 4, 4));
     }
-    // A small row without effects stays in the longer shader's piece with its neighbours.
-    std::vector<Piece> joined;
-    for (std::size_t each = 0; each < pieces.size(); ++each) {
-        Piece piece = pieces[each];
-        piece.withEffects = piece.withEffects || areas[each] < PLAIN_PIECE_AREA;
-        if (!joined.empty() && joined.back().withEffects == piece.withEffects) {
-            joined.back().count += piece.count;
+    // A small row that a shorter shader could draw stays in the longer shader's piece with its neighbours.
+    std::vector<Row> joined;
+    for (Row row : rows) {
+        if (row.area < PLAIN_PIECE_AREA) row = {{row.piece.first, row.piece.count, true}, Kind::Effects};
+        if (!joined.empty() && joined.back().kind == row.kind) {
+            joined.back().piece.count += row.piece.count;
         } else {
-            joined.push_back(piece);
+            joined.push_back(row);
         }
     }
-    return joined;
+    std::vector<Piece> pieces;
+    for (const Row& row : joined) pieces.push_back(row.piece);
+    return pieces;
 }
 
 }  // namespace pf

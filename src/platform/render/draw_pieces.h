@@ -16,7 +16,8 @@ struct Piece {
     bool withEffects = false;
 };
 
-/// A row of quads that ask for no effect and cover at least this many square points is worth a call of its own.
+/// A row of quads that ask for no effect, or of plain fills alone, that cover at least this many square points is worth
+/// a call of its own.
 inline constexpr double PLAIN_PIECE_AREA = 128 * 128;
 
 /// What a piece's fragment shader does with each quad's picture and colour: the longer shader with every effect, or
@@ -34,8 +35,10 @@ Shading shadingOf(std::span<const Vertex> vertices, bool withEffects);
 
 /// Cuts a call whose quads ask for effects into pieces in the quads' order, so that the same pixels are drawn in the
 /// same order: each row of quads that ask for none and cover `PLAIN_PIECE_AREA` or more is drawn by the shorter shader,
-/// the rest by the longer. A software driver pays for every instruction of every fragment, and one plain fill among a
-/// crowd's thousand quads had them all take the longer shader. A call without effects stays one piece.
+/// each such row of plain fills alone by the fill, which samples nothing, and the rest by the longer. A software driver
+/// pays for every instruction of every fragment: one plain fill among a crowd's thousand quads had them all take the
+/// longer shader, and a modal screen's dimming over the whole window sampled a picture of the call for every pixel. A
+/// call without effects stays one piece.
 std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects);
 
 }  // namespace pf

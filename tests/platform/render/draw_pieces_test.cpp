@@ -1,0 +1,64 @@
+// Which shader draws which quads of a call.
+#include "platform/render/draw_pieces.h"
+
+#include <gmock/gmock.h>
+
+namespace pf {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+enum class Look { Picture, Plain, Grey };
+
+/// A quad of `side` points a side, showing a picture or a plain fill, in the colour given.
+void addQuad(std::vector<Vertex>& vertices, double side, Look look, Color color = {}) {
+    const Vertex::Effects effects{.plain = std::uint8_t(look == Look::Plain),
+                                  .grey = std::uint8_t(look == Look::Grey),
+                                  .additive = 0,
+                                  .coverage = 0};
+    const auto s = float(side);
+    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {s, 0.f}, {s, s}, {0.f, s}}) {
+        vertices.push_back({x, y, 0, 0, color, effects});
+    }
+}
+
+/// The pieces of a call of these quads, with their shading, as first quad, count and shading.
+std::vector<std::tuple<std::size_t, std::size_t, Shading>> shadedPieces(
+    const std::vector<std::pair<double, Look>>& quads) {
+    std::vector<Vertex> vertices;
+    bool withEffects = false;
+    for (const auto& [side, look] : quads) {
+        addQuad(vertices, side, look, look == Look::Plain ? Color{0, 0, 0, 160} : Color{});
+        withEffects = withEffects || look != Look::Picture;
+    }
+    std::vector<std::tuple<std::size_t, std::size_t, Shading>> pieces;
+    for (const Piece& piece : piecesOf(vertices, withEffects)) {
+        const auto quadsOfPiece = std::span(vertices).subspan(piece.first * 4, piece.count * 4);
+        pieces.emplace_back(piece.first, piece.count, shadingOf(quadsOfPiece, piece.withEffects));
+    }
+    return pieces;
+}
+
+TEST(DrawPiecesTest, LargeRowsThatAShorterShaderDrawsTakePiecesOfTheirOwn) {
+    using enum Look;
+    using Shading::Effects, Shading::Untinted;
+    constexpr Shading Fill = Shading::Fill;
+    EXPECT_THAT(shadedPieces({{200, Picture}, {10, Plain}}),
+                ElementsAre(FieldsAre(0, 1, Untinted), FieldsAre(1, 1, Fill)))
+        << "a call of a picture and a small fill: each piece alone";
+    EXPECT_THAT(shadedPieces({{10, Picture}, {10, Grey}, {10, Picture}}), ElementsAre(FieldsAre(0, 3, Effects)))
+        << "small rows stay with the longer shader";
+    EXPECT_THAT(shadedPieces({{10, Picture}, {1136, Plain}, {10, Grey}}),
+                ElementsAre(FieldsAre(0, 1, Effects), FieldsAre(1, 1, Fill), FieldsAre(2, 1, Effects)))
+        << "a dimming over the window samples nothing";
+    EXPECT_THAT(shadedPieces({{10, Grey}, {100, Plain}, {100, Plain}, {10, Grey}}),
+                ElementsAre(FieldsAre(0, 1, Effects), FieldsAre(1, 2, Fill), FieldsAre(3, 1, Effects)))
+        << "fills of a row count together";
+    EXPECT_THAT(shadedPieces({{10, Grey}, {100, Plain}, {10, Grey}}), ElementsAre(FieldsAre(0, 3, Effects)));
+    EXPECT_THAT(shadedPieces({{200, Picture}, {200, Picture}}), ElementsAre(FieldsAre(0, 2, Untinted)))
+        << "a call without effects stays whole";
+}
+
+}  // namespace
+}  // namespace pf
