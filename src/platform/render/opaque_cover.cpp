@@ -40,6 +40,13 @@ bool OpaqueCover::covers(const Rect& area, double pixel) const {
     }
 }
 
+bool OpaqueCover::hides(const Rect& area, double pixel) const {
+    return std::ranges::any_of(_strips, [&](const Rect& strip) {
+        return strip.x <= area.x - pixel && strip.right() >= area.right() + pixel && strip.y <= area.y - pixel &&
+               strip.top() >= area.top() + pixel;
+    });
+}
+
 Rect OpaqueCover::cut(Rect drawn, const std::vector<Rect>& strips, double pixel) {
     for (const Rect& strip : strips) {
         const double bottom = strip.y + pixel;

@@ -21,6 +21,10 @@ public:
     /// Whether every pixel of `area` is given an opaque colour, the strips being cut as `uncovered` cuts them except
     /// where they reach an edge of the area, beyond which there are no pixels to miss.
     bool covers(const Rect& area, double pixel) const;
+    /// Whether a single strip holds `area` with a pixel to spare on every side, so that nothing drawn within it is
+    /// seen.
+    bool hides(const Rect& area, double pixel) const;
+    bool isEmpty() const { return _strips.empty(); }
 
 private:
     /// Cuts `drawn` by each of `strips` in turn, as `uncovered` says.

@@ -50,6 +50,61 @@ RowCoverage coverageOfRows(std::span<const std::uint8_t> rgba, int width, int he
     return rows;
 }
 
+OpaqueBlocks::OpaqueBlocks(std::span<const std::uint8_t> rgba, int width, int height, int stride)
+    : _columns((width + SIDE - 1) / SIDE), _rows((height + SIDE - 1) / SIDE), _width(width), _height(height) {
+    _opaque.assign((static_cast<std::size_t>(_columns) * _rows + 63) / 64, 0);
+    // A block is opaque when each of its rows is: a row's texels ANDed block by block, two texels a word, whose
+    // alphas are their high bytes.
+    static_assert(SIDE == 4, "two words a block row");
+    constexpr std::uint64_t ALPHAS = 0xff000000'ff000000;
+    const int wholeColumns = width / SIDE;
+    std::vector<std::uint64_t> blockRow(static_cast<std::size_t>(_columns));
+    for (int row = 0; row < _rows; ++row) {
+        std::ranges::fill(blockRow, ~std::uint64_t{0});
+        for (int y = row * SIDE; y < std::min(height, (row + 1) * SIDE); ++y) {
+            const std::uint8_t* pixel = &rgba[static_cast<std::size_t>(y) * stride * 4];
+            for (int column = 0; column < wholeColumns; ++column, pixel += SIDE * 4) {
+                std::uint64_t words[2];
+                std::memcpy(words, pixel, sizeof words);
+                blockRow[column] &= words[0] & words[1];
+            }
+            for (int x = wholeColumns * SIDE; x < width; ++x, pixel += 4) {
+                blockRow[wholeColumns] &= pixel[3] == 255 ? ~std::uint64_t{0} : 0;
+            }
+        }
+        for (int column = 0; column < _columns; ++column) {
+            if ((blockRow[column] & ALPHAS) != ALPHAS) continue;
+            const std::size_t bit = static_cast<std::size_t>(row) * _columns + column;
+            _opaque[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
+    }
+}
+
+bool OpaqueBlocks::isOpaque(int column, int row) const {
+    const std::size_t bit = static_cast<std::size_t>(row) * _columns + column;
+    return (_opaque[bit / 64] >> (bit % 64)) & 1;
+}
+
+bool OpaqueBlocks::showsOpaque(const Rect& uv) const {
+    if (_opaque.empty()) return false;
+    const double left = std::min(uv.x, uv.right()) * _width;
+    const double right = std::max(uv.x, uv.right()) * _width;
+    const double top = std::min(uv.y, uv.top()) * _height;
+    const double bottom = std::max(uv.y, uv.top()) * _height;
+    // The texels read: a linear sample at a texel's edge reads the one beyond it, clamped to the picture's edge.
+    const int fromX = std::max(0, static_cast<int>(std::floor(left)) - 1);
+    const int toX = std::min(_width, static_cast<int>(std::ceil(right)) + 1);
+    const int fromY = std::max(0, static_cast<int>(std::floor(top)) - 1);
+    const int toY = std::min(_height, static_cast<int>(std::ceil(bottom)) + 1);
+    if (fromX >= toX || fromY >= toY) return false;
+    for (int row = fromY / SIDE; row <= (toY - 1) / SIDE; ++row) {
+        for (int column = fromX / SIDE; column <= (toX - 1) / SIDE; ++column) {
+            if (!isOpaque(column, row)) return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::vector<Band>> bandsOf(const RowCoverage& rows, const Rect& uv, const Vec2 (&corners)[4],
                                          double pixelsPerPoint) {
     const auto& [p, q, r, s] = corners;

@@ -25,6 +25,31 @@ struct RowCoverage {
 /// Reads the alpha of RGBA pixels, top row first.
 RowCoverage coverageOfRows(std::span<const std::uint8_t> rgba, int width, int height);
 
+/// Which square blocks of a picture's texels are opaque all through: a quad that shows only those hides what lies
+/// under it, which then need not be drawn.
+class OpaqueBlocks {
+public:
+    /// Texels a side.
+    static constexpr int SIDE = 4;
+
+    OpaqueBlocks() = default;
+    /// Reads the alpha of RGBA pixels, top row first, each row `stride` pixels after the one before.
+    OpaqueBlocks(std::span<const std::uint8_t> rgba, int width, int height, int stride);
+
+    /// Whether every texel that a sample within `uv` may read is opaque, linear samples reading a texel beyond it on
+    /// each side; `uv` is in fractions of the picture, counted from its top left, and may run either way.
+    bool showsOpaque(const Rect& uv) const;
+
+private:
+    int _columns = 0;
+    int _rows = 0;
+    int _width = 0;
+    int _height = 0;
+    std::vector<std::uint64_t> _opaque;  ///< A bit a block, row after row.
+
+    bool isOpaque(int column, int row) const;
+};
+
 /// A part of an upright quad, from one height of the screen to another, in design points.
 struct Band {
     double from;

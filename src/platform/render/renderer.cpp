@@ -36,6 +36,10 @@ Corners cornersOf(const Rect& rect, const Transform& transform) {
              transform.apply(Vec2(rect.right(), rect.top())), transform.apply(Vec2(rect.x, rect.top()))}};
 }
 
+/// Square points that an opaque quad must cover for what it hides to be looked for under it: a frame's few strips of
+/// cover are best spent on panels.
+constexpr double LEAST_HIDING_AREA = 64 * 64;
+
 /// How far a corner may lie from a whole pixel, or a texel's edge, for a quad that shows its texels one to a pixel.
 constexpr double ON_THE_GRID = 1e-3;
 
@@ -72,6 +76,12 @@ struct Run {
     std::vector<Vertex> vertices;
     Rect bounds;
     std::vector<Rect> boxes;  ///< Of each quad, while there are few: beyond, `bounds` stands for them.
+    /// Its large upright quads that are opaque all over, by their place among its quads, and their boxes.
+    struct Hiding {
+        size_t quad;
+        Rect box;
+    };
+    std::vector<Hiding> hiding;
     DrawMode mode = NO_QUAD_YET;
 
     static constexpr size_t BOXES_KEPT = 64;
@@ -121,7 +131,8 @@ struct Renderer::Batcher {
     FrameStats stats;
     const AtlasPage* lastPage = nullptr;  ///< The shared page that the last call sampled.
     std::int64_t frames = 0;
-    bool cleared = false;  ///< Whether this frame has cleared what it must find clear.
+    bool cleared = false;           ///< Whether this frame has cleared what it must find clear.
+    std::vector<bool> hiddenQuads;  ///< Of the run being cut, kept for its room.
 
     void flush() {
         for (size_t each = 0; each < open && gpu; ++each) {
@@ -133,9 +144,10 @@ struct Renderer::Batcher {
             Run& run = runs[each];
             const bool hidden = run.mode.within && run.mode.within->isEmpty();
             stats.quads += static_cast<int>(run.vertices.size() / 4);
-            if (!hidden) draw(run);
+            if (!hidden && !run.vertices.empty()) draw(run);
             run.vertices.clear();
             run.boxes.clear();
+            run.hiding.clear();
             run.texture = nullptr;
             run.mode = NO_QUAD_YET;
         }
@@ -168,15 +180,50 @@ struct Renderer::Batcher {
     bool cutWhatLaterCallsCover() {
         if (!gpu || pipeline.stencil != Pipeline::Stencil::Test || pipeline.alphaThreshold >= 0) return false;
         OpaqueCover cover;
+        const double pixel = 1 / pixelsPerPoint();
         for (size_t each = open; each-- > 0;) {
             Run& run = runs[each];
-            const Rect drawn =
-                run.bounds.intersection(run.mode.within.value_or(pipeline.clip)).intersection(pipeline.clip);
-            const Rect seen = cover.uncovered(drawn, 1 / pixelsPerPoint());
+            const Rect area = run.mode.within.value_or(pipeline.clip).intersection(pipeline.clip);
+            const Rect drawn = run.bounds.intersection(area);
+            const Rect seen = cover.uncovered(drawn, pixel);
             if (seen != drawn) run.mode.within = seen;
-            if (run.mode.opaque && run.fillsItsBox()) cover.add(drawn);
+            const bool fillsItsBox = run.mode.opaque && run.fillsItsBox();
+            coverWithQuadsOf(run, cover, area);
+            if (fillsItsBox) cover.add(drawn);
         }
-        return cover.covers({{}, DESIGN_SIZE}, 1 / pixelsPerPoint());
+        return cover.covers({{}, DESIGN_SIZE}, pixel);
+    }
+
+    /// Goes through a run's quads from its last: leaves out those that the opaque quads drawn after them hide whole,
+    /// and adds its own opaque ones to the cover. A panel's paper over a screen whose figures move under it then leaves
+    /// the frame as the one before, which the frame cache copies.
+    void coverWithQuadsOf(Run& run, OpaqueCover& cover, const Rect& area) {
+        std::vector<Vertex>& vertices = run.vertices;
+        const double pixel = 1 / pixelsPerPoint();
+        hiddenQuads.assign(vertices.size() / 4, false);
+        bool anyHidden = false;
+        auto hiding = run.hiding.rbegin();
+        for (size_t quad = vertices.size() / 4; quad-- > 0;) {
+            if (!cover.isEmpty()) {
+                const Vertex* corner = &vertices[quad * 4];
+                const Rect box = boxOf({{{corner[0].x, corner[0].y},
+                                         {corner[1].x, corner[1].y},
+                                         {corner[2].x, corner[2].y},
+                                         {corner[3].x, corner[3].y}}})
+                                     .intersection(area);
+                hiddenQuads[quad] = !box.isEmpty() && cover.hides(box, pixel);
+                anyHidden = anyHidden || hiddenQuads[quad];
+            }
+            if (hiding != run.hiding.rend() && hiding->quad == quad) cover.add((hiding++)->box.intersection(area));
+        }
+        if (!anyHidden) return;
+        size_t kept = 0;
+        for (size_t quad = 0; quad < hiddenQuads.size(); ++quad) {
+            if (hiddenQuads[quad]) continue;
+            if (kept != quad * 4) std::copy_n(vertices.begin() + quad * 4, 4, vertices.begin() + kept);
+            kept += 4;
+        }
+        vertices.resize(kept);
     }
 
     double pixelsPerPoint() const { return gpu ? gpu->viewport().height / DESIGN_SIZE.height : 1; }
@@ -273,8 +320,22 @@ struct Renderer::Batcher {
         const Rect box = boxOf(corners);
         Run* run = runFor(texture, nearest, box);
         if (!run) run = &newRun();
+        if (hidesWhatLiesUnder(texture, uv, corners, state)) run->hiding.push_back({run->vertices.size() / 4, box});
         append(*run, texture, inTexture, corners, state,
                {.nearest = nearest, .opaque = !texture || texture->isOpaque()}, box);
+    }
+
+    /// Whether a quad paints every pixel of its box with an opaque colour, and is large enough to hide much: its
+    /// texels opaque, as are its colour and every sample, linear or nearest, that it reads of them.
+    static bool hidesWhatLiesUnder(const Texture* texture, const Rect& uv, const Corners& corners,
+                                   const DrawState& state) {
+        const auto& [p, q, r, s] = corners.points;
+        const bool upright = p.y == q.y && s.y == r.y && p.x == s.x && q.x == r.x;
+        if (!upright || std::abs((q.x - p.x) * (s.y - p.y)) < LEAST_HIDING_AREA) return false;
+        if (state.color.a != 255 || state.blend == BlendMode::Additive) return false;
+        if (!texture) return true;
+        if (texture->isAlone()) return texture->isOpaque() && !texture->isCoverage();
+        return texture->opaqueBlocks().showsOpaque(uv);
     }
 
     /// Whether a quad of a picture that has its place shows its texels one to a pixel, where colour is blended: masks

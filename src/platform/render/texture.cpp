@@ -222,12 +222,20 @@ std::optional<BorderedPixels> Texture::takeDecoding() {
 void Texture::writeDecodedTo(AtlasPage& page, Gpu& gpu) {
     // A worker reads the file as it is then, as a decode here would: of another size, it is decoded here, which
     // reports the change.
+    const int width = static_cast<int>(_size.width);
+    const int height = static_cast<int>(_size.height);
     if (const auto bordered = takeDecoding(); bordered && Size(bordered->width, bordered->height) == _size) {
         gpu.noteDecoded();
+        const std::size_t bytes = static_cast<std::size_t>(width + 2) * (height + 2) * 4;
+        const std::span inside =
+            std::span(bordered->rgba.get(), bytes).subspan(static_cast<std::size_t>(width + 3) * 4);
+        _opaqueBlocks = OpaqueBlocks(inside, width, height, width + 2);
         page.write(gpu, _shared->at, *bordered);
         return;
     }
-    page.write(gpu, _shared->at, static_cast<int>(_size.width), static_cast<int>(_size.height), decodedPixels(gpu));
+    auto rgba = decodedPixels(gpu);
+    _opaqueBlocks = OpaqueBlocks(rgba, width, height, width);
+    page.write(gpu, _shared->at, width, height, rgba);
 }
 
 std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {

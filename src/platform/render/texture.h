@@ -108,6 +108,8 @@ public:
     bool isOpaque() const { return _rows && _rows->isOpaque(); }
     /// Of a texture of its own in colour, once uploaded.
     const RowCoverage* rows() const { return _rows ? &*_rows : nullptr; }
+    /// Of a picture in a shared page, once written there; none else.
+    const OpaqueBlocks& opaqueBlocks() const { return _opaqueBlocks; }
 
 private:
     /// Copies what it showed at the place it left into its new place, or else answers false.
@@ -148,6 +150,7 @@ private:
     bool _placeFound = false;
     bool _uploadedOnce = false;
     std::optional<RowCoverage> _rows;
+    OpaqueBlocks _opaqueBlocks;
     std::int64_t _lastDrawn = 0;
 };
 

@@ -109,5 +109,41 @@ TEST(PictureBandsTest, BandsCoverAWholeAreaWhenTheyLeaveNoneOfItInAnyOrder) {
     EXPECT_TRUE(covers({{-5, -5, 1146, 330}, {0, 319, 1136, 330}})) << "beyond the edges";
 }
 
+// A picture 12 by 8 texels, opaque but for one clear texel at column 9 of row 2: its blocks of four to the left of the
+// clear one are opaque, and a quad shows only opaque texels where its samples, one texel beyond it for a linear one,
+// stay out of that block.
+TEST(PictureBandsTest, AQuadShowsOpaqueTexelsWhereEveryBlockThatItsSamplesReadIsOpaque) {
+    std::vector<std::uint8_t> rgba(12 * 8 * 4, 255);
+    rgba[(2 * 12 + 9) * 4 + 3] = 0;
+    const OpaqueBlocks blocks(rgba, 12, 8, 12);
+    const auto texels = [](double x, double y, double width, double height) {
+        return Rect(x / 12, y / 8, width / 12, height / 8);
+    };
+    EXPECT_TRUE(blocks.showsOpaque(texels(0, 0, 6, 8)));
+    EXPECT_TRUE(blocks.showsOpaque(texels(0, 8, 6, -8))) << "upside down";
+    EXPECT_FALSE(blocks.showsOpaque(texels(0, 0, 7.5, 8))) << "a sample beyond reads the block of the clear texel";
+    EXPECT_TRUE(blocks.showsOpaque(texels(8, 5, 4, 3))) << "below its block, and a row beyond";
+    EXPECT_FALSE(blocks.showsOpaque(texels(8, 4.5, 4, -1))) << "a row above reaches it";
+    EXPECT_FALSE(OpaqueBlocks().showsOpaque(texels(0, 0, 1, 1))) << "nothing known";
+
+    // Rows given with a stride, as a border of one texel around a picture in a page holds them.
+    std::vector<std::uint8_t> bordered(14 * 10 * 4, 255);
+    bordered[(1 * 14 + 1) * 4 + 3] = 254;
+    const OpaqueBlocks inside(std::span(bordered).subspan((14 + 1) * 4), 12, 8, 14);
+    EXPECT_FALSE(inside.showsOpaque(texels(0, 0, 2, 2)));
+    EXPECT_TRUE(inside.showsOpaque(texels(6, 0, 6, 8)));
+}
+
+// A quad is hidden only within a single strip of the cover, a pixel inside its every edge.
+TEST(PictureBandsTest, AStripHidesWhatLiesAPixelInsideIt) {
+    OpaqueCover cover;
+    EXPECT_TRUE(cover.isEmpty());
+    cover.add({100, 100, 400, 300});
+    EXPECT_TRUE(cover.hides({101, 101, 398, 298}, 1));
+    EXPECT_FALSE(cover.hides({100.5, 101, 398, 298}, 1)) << "too near an edge";
+    EXPECT_FALSE(cover.hides({101, 101, 398, 299}, 1));
+    EXPECT_FALSE(cover.hides({450, 150, 100, 100}, 1)) << "partly outside";
+}
+
 }  // namespace
 }  // namespace pf
