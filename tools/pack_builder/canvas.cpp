@@ -278,6 +278,29 @@ Canvas Canvas::enlarged(int factor) const {
     return result;
 }
 
+Canvas Canvas::halved() const {
+    const int w = width(), h = height();
+    Canvas result({std::ceil(w / 2.0), std::ceil(h / 2.0)});
+    const std::uint32_t* source = pixels();
+    std::uint32_t* target = result.pixels();
+    const auto at = [&](int x, int y) { return x >= w || y >= h ? 0 : source[y * w + x]; };
+    for (int y = 0; y < result.height(); ++y) {
+        for (int x = 0; x < result.width(); ++x) {
+            const std::uint32_t four[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                          at(2 * x + 1, 2 * y + 1)};
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 2;
+                for (const std::uint32_t pixel : four) sum += pixel >> shift & 255;
+                mean |= (sum / 4) << shift;
+            }
+            *target++ = mean;
+        }
+    }
+    cairo_surface_mark_dirty(result.surface());
+    return result;
+}
+
 Canvas Canvas::trimmed() const {
     const int w = width(), h = height();
     int left = w, top = h, right = -1, bottom = -1;

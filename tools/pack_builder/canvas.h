@@ -99,6 +99,8 @@ public:
     Canvas outlined(Color color, double width) const;
     /// Larger by a whole factor, with edges kept crisp.
     Canvas enlarged(int factor) const;
+    /// Half as wide and high, rounded up, each pixel the mean of the four it covers (clear beyond the edge).
+    Canvas halved() const;
     Canvas trimmed() const;
     Canvas mirrored() const;
 

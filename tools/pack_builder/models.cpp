@@ -124,12 +124,14 @@ Files makeModel(const std::string& folder, const std::string& line) {
     const Layer layer = parseLine(line).front();
     const std::string id = std::filesystem::path(folder).filename();
     const std::string picture = fmt::format("{}/{}.png", folder, id);
+    const std::string smallPicture = fmt::format("{}/{}_small.png", folder, id);
     Rig rig = modelRig(layer, heightOf(layer) > LARGE_MODEL_HEIGHT ? 3 : 2);
-    Files files{{picture, encodePng(rig.packPictures())}};
+    Files files{{picture, encodePng(rig.packPictures())}, {smallPicture, encodePng(rig.packSmallPictures())}};
     const auto addPart = [&](const std::string& key, const std::vector<Movement>& movements) {
         const std::string name = id + "_" + key;
         const Size size{heightOf(layer) * (layer.painter == "figure" ? 0.7 : 1), heightOf(layer)};
-        files[fmt::format("{0}/{1}/{1}.ExportJson", folder, name)] = rig.describe(name, picture, size, movements);
+        files[fmt::format("{0}/{1}/{1}.ExportJson", folder, name)] =
+            rig.describe(name, picture, size, movements, smallPicture);
     };
     const auto movements = modelMovements(layer);
     addPart("a", movements);

@@ -37,9 +37,10 @@ Json describeMovement(const Rig& rig, const Movement& movement) {
             {"tracks", tracks}};
 }
 
-/// The part of a picture that holds anything, with a clear texel around it so that filtering reads what it did;
-/// in pixels from the top left. Empty when it would be the whole picture, or when nothing is there.
-std::optional<Box> inkOf(const Canvas& picture) {
+/// The part of a picture that holds anything, with `margin` clear texels around it so that filtering reads what it
+/// did (half a texel is all that a linear sample reaches); in pixels from the top left. Empty when it would be the
+/// whole picture, or when nothing is there.
+std::optional<Box> inkOf(const Canvas& picture, double margin = 1) {
     const int w = picture.width(), h = picture.height();
     int left = w, top = h, right = -1, bottom = -1;
     const std::uint32_t* data = picture.pixels();
@@ -53,10 +54,21 @@ std::optional<Box> inkOf(const Canvas& picture) {
         }
     }
     if (right < 0) return std::nullopt;
-    left = std::max(0, left - 1), top = std::max(0, top - 1);
-    right = std::min(w - 1, right + 1), bottom = std::min(h - 1, bottom + 1);
-    if (left == 0 && top == 0 && right == w - 1 && bottom == h - 1) return std::nullopt;
-    return Box{static_cast<double>(left), static_cast<double>(top), right - left + 1.0, bottom - top + 1.0};
+    const double x0 = std::max(0.0, left - margin), y0 = std::max(0.0, top - margin);
+    const double x1 = std::min(1.0 * w, right + 1 + margin), y1 = std::min(1.0 * h, bottom + 1 + margin);
+    if (x0 == 0 && y0 == 0 && x1 == w && y1 == h) return std::nullopt;
+    return Box{x0, y0, x1 - x0, y1 - y0};
+}
+
+Json boxOf(const Box& box) {
+    return {brief(box.x), brief(box.y), brief(box.w), brief(box.h)};
+}
+
+/// A bone's picture in the sheet of half-size copies.
+Json smallEntry(const std::string& picturePath, const Box& place, const std::optional<Box>& ink) {
+    Json entry{{"picture", picturePath}, {"rect", boxOf(place)}};
+    if (ink) entry["ink"] = boxOf(*ink);
+    return entry;
 }
 
 void drawCutout(Canvas& canvas, const Cutout& cutout) {
@@ -105,8 +117,23 @@ Canvas Rig::packPictures() {
     return atlas.picture;
 }
 
+Canvas Rig::packSmallPictures() {
+    std::vector<const void*> surfaces;
+    std::vector<Canvas> pictures;
+    for (const auto& bone : _bones) {
+        if (!bone.cutout || _smallCopies.contains(bone.cutout->picture.surface())) continue;
+        const Canvas small = bone.cutout->picture.halved();
+        _smallCopies[bone.cutout->picture.surface()] = {{}, inkOf(small)};
+        surfaces.push_back(bone.cutout->picture.surface());
+        pictures.push_back(small);
+    }
+    const Atlas atlas = packAtlas(pictures);
+    for (std::size_t i = 0; i < pictures.size(); ++i) _smallCopies[surfaces[i]].place = atlas.places[i];
+    return atlas.picture;
+}
+
 std::string Rig::describe(const std::string& name, const std::string& picturePath, Size size,
-                          const std::vector<Movement>& movements) const {
+                          const std::vector<Movement>& movements, const std::string& smallPicturePath) const {
     Json file{{"name", name}, {"size", pairOf(size.w, size.h)}, {"bones", Json::array()}, {"movements", Json::array()}};
     for (const auto& bone : _bones) {
         Json entry{{"name", bone.name}};
@@ -121,8 +148,11 @@ std::string Rig::describe(const std::string& name, const std::string& picturePat
             entry["rect"] = {brief(place.x), brief(place.y), brief(place.w), brief(place.h)};
             entry["pivot"] = pairOf(bone.cutout->pivot.x, bone.cutout->pivot.y);
             entry["scale"] = pairOf(bone.cutout->scale, bone.cutout->scale);
-            if (const auto ink = inkOf(bone.cutout->picture))
-                entry["ink"] = {brief(ink->x), brief(ink->y), brief(ink->w), brief(ink->h)};
+            if (const auto ink = inkOf(bone.cutout->picture)) entry["ink"] = boxOf(*ink);
+            if (!smallPicturePath.empty()) {
+                const SmallCopy& copy = _smallCopies.at(bone.cutout->picture.surface());
+                entry["small"] = smallEntry(smallPicturePath, copy.place, copy.ink);
+            }
         }
         file["bones"].push_back(entry);
     }

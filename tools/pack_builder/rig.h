@@ -57,16 +57,25 @@ public:
 
     /// All pictures in one; call it before `describe`.
     Canvas packPictures();
-    /// A skeleton file. Tracks of bones that the rig lacks are left out.
+    /// All pictures at half their width and height, in one; for figures drawn at half their size or less.
+    Canvas packSmallPictures();
+    /// A skeleton file. Tracks of bones that the rig lacks are left out. With `smallPicturePath`, each bone also
+    /// names its picture's place in the sheet that `packSmallPictures` made.
     std::string describe(const std::string& name, const std::string& picturePath, Size size,
-                         const std::vector<Movement>& movements) const;
+                         const std::vector<Movement>& movements, const std::string& smallPicturePath = {}) const;
 
     /// Draws the rest pose around the canvas's origin, which must have y up.
     void draw(Canvas& canvas) const;
 
 private:
+    struct SmallCopy {
+        Box place;
+        std::optional<Box> ink;
+    };
+
     std::vector<Bone> _bones;
     std::map<const void*, Box> _places;
+    std::map<const void*, SmallCopy> _smallCopies;
 };
 
 }  // namespace art

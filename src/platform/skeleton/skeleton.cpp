@@ -16,6 +16,14 @@ namespace {
 /// Steps of a thirtieth of a second do not add up exactly.
 constexpr double FRAME_TOLERANCE = 1e-6;
 constexpr double HIGHEST_SPEED = 1000;
+/// A bone whose texels would each cover at most this many pixels along a side is drawn from its small picture, whose
+/// texels then cover at most one.
+constexpr double SMALL_BELOW = 0.5 + 1e-3;
+
+/// The pixels that a point covers along the longer of its sides.
+double largestScale(const Transform& transform, double pixelsPerPoint) {
+    return pixelsPerPoint * std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
+}
 
 }  // namespace
 
@@ -153,7 +161,14 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
         boneState.color.a = toChannel(state.color.a * poses[index].alpha);
         if (boneState.color.a == 0) continue;
         boneState.transform = state.transform * poses[index].transform;
-        renderer.drawFrame(*_data->bones[index].inkPicture, _data->bones[index].inkBox, boneState);
+        const Bone& bone = _data->bones[index];
+        const bool small = bone.smallInkPicture && largestScale(boneState.transform, renderer.pixelsPerPoint()) <=
+                                                       SMALL_BELOW * bone.texelsPerPoint;
+        if (small) {
+            renderer.drawFrame(*bone.smallInkPicture, bone.smallInkBox, boneState);
+        } else {
+            renderer.drawFrame(*bone.inkPicture, bone.inkBox, boneState);
+        }
     }
 }
 

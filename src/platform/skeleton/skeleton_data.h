@@ -30,6 +30,12 @@ struct Bone {
     /// What is drawn of the picture: the part of it that holds anything, in the same place; the whole without one.
     FramePtr inkPicture;
     Rect inkBox;
+    /// A copy at half the width and height, and what is drawn of it, for a bone drawn at half its picture's size or
+    /// less: it reads a quarter of the texels. Null without one.
+    FramePtr smallInkPicture;
+    Rect smallInkBox;
+    /// The picture's texels to a point along its width.
+    double texelsPerPoint = 1;
 };
 
 /// One value over the frames of a movement.

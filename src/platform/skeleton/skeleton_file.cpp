@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "platform/base/error.h"
 #include "platform/render/pictures.h"
@@ -53,14 +54,32 @@ FramePtr cutOut(const SpriteFrame& whole, const Json& rect) {
     return std::make_shared<SpriteFrame>(whole.part(partOf(whole, rect)));
 }
 
-/// The part of the bone's picture that `ink` names, drawn where it lies in the whole.
-void keepInk(Bone& bone, const Json& ink) {
-    const Rect part = partOf(*bone.picture, ink);
-    const Vec2 perPoint(bone.pictureBox.width / bone.picture->size.width,
-                        bone.pictureBox.height / bone.picture->size.height);
-    bone.inkPicture = std::make_shared<SpriteFrame>(bone.picture->part(part));
-    bone.inkBox = {{bone.pictureBox.x + part.x * perPoint.x, bone.pictureBox.y + part.y * perPoint.y},
-                   Size(part.width * perPoint.x, part.height * perPoint.y)};
+/// A texel of a bone's small picture covers this many of its picture's along each side.
+constexpr double SMALL_FACTOR = 2;
+
+/// The part of `picture` that `ink` names, drawn where it lies in it, as `picture` is drawn in `box`.
+std::pair<FramePtr, Rect> inkOf(const FramePtr& picture, const Rect& box, const Json& ink) {
+    const Rect part = partOf(*picture, ink);
+    const Vec2 perPoint(box.width / picture->size.width, box.height / picture->size.height);
+    return {std::make_shared<SpriteFrame>(picture->part(part)),
+            {{box.x + part.x * perPoint.x, box.y + part.y * perPoint.y},
+             Size(part.width * perPoint.x, part.height * perPoint.y)}};
+}
+
+/// The bone's small picture, which lies in its box from the same top left corner, each texel covering
+/// `SMALL_FACTOR` of the picture's along each side (a picture of an odd side reaches half a texel further).
+void keepSmall(Bone& bone, const FramePtr& sheet, const Json& entry) {
+    const FramePtr small = entry.contains("rect") ? cutOut(*sheet, entry["rect"]) : sheet;
+    const Vec2 perTexel(SMALL_FACTOR * bone.pictureBox.width / bone.picture->size.width,
+                        SMALL_FACTOR * bone.pictureBox.height / bone.picture->size.height);
+    const Size size(small->size.width * perTexel.x, small->size.height * perTexel.y);
+    const Rect box{{bone.pictureBox.x, bone.pictureBox.y + bone.pictureBox.height - size.height}, size};
+    if (entry.contains("ink")) {
+        std::tie(bone.smallInkPicture, bone.smallInkBox) = inkOf(small, box, entry["ink"]);
+    } else {
+        bone.smallInkPicture = small;
+        bone.smallInkBox = box;
+    }
 }
 
 class Reader {
@@ -91,16 +110,26 @@ private:
     }
 
     void readPicture(Bone& bone, const Json& entry) {
-        const auto [known, isNew] = _asked.try_emplace(entry["picture"].get<std::string>());
-        if (isNew) known->second = _pictures.get(known->first);
-        if (!known->second) return;
-        bone.picture = entry.contains("rect") ? cutOut(*known->second, entry["rect"]) : known->second;
+        const FramePtr whole = picture(entry);
+        if (!whole) return;
+        bone.picture = entry.contains("rect") ? cutOut(*whole, entry["rect"]) : whole;
         const Vec2 scale = pairAt(entry, "scale", {1, 1}), pivot = pairAt(entry, "pivot", {0.5, 0.5});
         const Size size(bone.picture->size.width * scale.x, bone.picture->size.height * scale.y);
         bone.pictureBox = {{-pivot.x * size.width, -pivot.y * size.height}, size};
+        if (size.width != 0) bone.texelsPerPoint = std::abs(bone.picture->size.width / size.width);
         bone.inkPicture = bone.picture;
         bone.inkBox = bone.pictureBox;
-        if (entry.contains("ink")) keepInk(bone, entry["ink"]);
+        if (entry.contains("ink"))
+            std::tie(bone.inkPicture, bone.inkBox) = inkOf(bone.picture, bone.pictureBox, entry["ink"]);
+        if (!entry.contains("small")) return;
+        if (const FramePtr sheet = picture(entry["small"])) keepSmall(bone, sheet, entry["small"]);
+    }
+
+    /// The picture that the entry names, asked for once.
+    FramePtr picture(const Json& entry) {
+        const auto [known, isNew] = _asked.try_emplace(entry.at("picture").get<std::string>());
+        if (isNew) known->second = _pictures.get(known->first);
+        return known->second;
     }
 
     void readMovement(const Json& entry) {

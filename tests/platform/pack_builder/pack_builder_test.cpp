@@ -8,6 +8,7 @@
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "support/engine_rig.h"
 
 namespace pf {
@@ -133,6 +134,7 @@ TEST_F(PackBuilderTest, ModelsStandOnTheirOriginAndOnlyTheirActionsEnd) {
         const auto model = scene->add<Skeleton>(fmt::format("character/{0}/{0}_a/{0}_a.ExportJson", id));
         EXPECT_NEAR(model->poseBox().y, 0, 4);
         EXPECT_NEAR(model->poseBox().height, 100, 8);
+        for (const std::size_t bone : model->data()->drawOrder) EXPECT_TRUE(model->data()->bones[bone].smallInkPicture);
         for (const std::string name : {"stand", "move", "attack1", "attack2", "attack3_6", "suffer", "die"}) {
             model->play(name);
             run(2);

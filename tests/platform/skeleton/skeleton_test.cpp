@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
 #include "platform/skeleton/skeletons.h"
@@ -213,6 +215,70 @@ TEST(SkeletonPixelsTest, OnlyItsPicturesInkIsDrawnAndEachTexelLandsWhereItDid) {
     }
     EXPECT_GT(coloured, 200);
     EXPECT_LE(apart, 1);
+    EXPECT_THAT(rig.errors.take(), IsEmpty());
+}
+
+/// An opaque picture of 40 by 30 whose colours change along both sides, and the same at half its width and height,
+/// each texel the mean of the four that it covers.
+void writeShades(test::EngineRig& rig) {
+    const auto shade = [](int x, int y) { return std::array<int, 4>{20 + 5 * x, 240 - 7 * y, (x * y) % 200, 255}; };
+    Pixels whole{40, 30}, half{20, 15};
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            for (const int channel : shade(x, y)) whole.rgba.push_back(static_cast<std::uint8_t>(channel));
+        }
+    }
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = shade(2 * x, 2 * y)[channel] + shade(2 * x + 1, 2 * y)[channel] +
+                                shade(2 * x, 2 * y + 1)[channel] + shade(2 * x + 1, 2 * y + 1)[channel];
+                half.rgba.push_back(static_cast<std::uint8_t>((sum + 2) / 4));
+            }
+        }
+    }
+    savePng(whole, rig.folder.path() + "shades.png");
+    savePng(half, rig.folder.path() + "shades_small.png");
+}
+
+std::string shadesWith(const std::string& small) {
+    return R"({"name": "shades", "bones": [{"name": "root"},
+        {"name": "shades", "parent": "root", "picture": "shades.png", "pivot": [0, 0])" +
+           small + R"(}], "movements": []})";
+}
+
+TEST(SkeletonPixelsTest, ABoneDrawnAtHalfItsSizeOrLessIsDrawnFromItsSmallPictureInThePlaceOfTheWhole) {
+    Window window({.offscreen = true});
+    SkeletonRig rig(&window);
+    writeShades(rig);
+    rig.writePicture("blue.png", 20, 15, {colors::Blue});
+    rig.engine.files().write("whole.json", shadesWith(""));
+    rig.engine.files().write("small.json", shadesWith(R"(, "small": {"picture": "shades_small.png"})"));
+    rig.engine.files().write("blue.json", shadesWith(R"(, "small": {"picture": "blue.png", "rect": [0, 0, 20, 15]})"));
+    const auto shownBy = [&](const std::string& file, double scale) {
+        rig.scene->removeAllChildren();
+        const auto shades = rig.show(file);
+        shades->setPosition(200, 150);
+        shades->setScale(scale);
+        rig.engine.draw();
+        std::vector<Color> shown;
+        for (int y = 140; y < 180; ++y) {
+            for (int x = 190; x < 240; ++x) shown.push_back(window.pixelAt({x + 0.5, y + 0.5}));
+        }
+        return shown;
+    };
+    // At half the size a linear sample of the whole reads the mean of the four texels under a pixel.
+    const auto whole = shownBy("whole.json", 0.5), small = shownBy("small.json", 0.5);
+    int apart = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+            apart = std::max(apart, std::abs(whole[i].*channel - small[i].*channel));
+        }
+    }
+    EXPECT_LE(apart, 1);
+
+    EXPECT_GT(std::ranges::count(shownBy("blue.json", 0.5), colors::Blue), 150);
+    EXPECT_EQ(std::ranges::count(shownBy("blue.json", 0.6), colors::Blue), 0);
     EXPECT_THAT(rig.errors.take(), IsEmpty());
 }
 
