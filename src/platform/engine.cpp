@@ -145,8 +145,9 @@ FrameStats Engine::draw() {
         // What the frame shows for the first time decodes, and its new glyphs render, on workers while the tree is
         // drawn.
         if (const auto& scene = _parts->stage.running()) {
-            renderShownGlyphsAhead(*scene, _parts->renderer.pixelsPerPoint());
-            _parts->renderer.expectNewPictures(decodeShownPicturesAhead(*scene).atlasArea);
+            const double pixelsPerPoint = _parts->renderer.pixelsPerPoint();
+            renderShownGlyphsAhead(*scene, pixelsPerPoint);
+            _parts->renderer.expectNewPictures(decodeShownPicturesAhead(*scene, pixelsPerPoint).atlasArea);
         }
         _parts->stage.draw(_parts->renderer);
     });

@@ -33,6 +33,7 @@ bool decodeAheadIn(const Node& node, Gpu& gpu) {
 
 /// What a walk over the shown tree started, and the pictures whose room in the atlas it counted, each once.
 struct ShownWalk {
+    double pixelsPerPoint = 1;
     PicturesStarted started;
     std::unordered_set<const Texture*> placed;
 };
@@ -66,15 +67,26 @@ void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, ShownWal
     start(*sprite.frame()->texture, walk);
 }
 
-/// A model's or an effect's bones draw from its sheet.
+const Texture* textureOf(const FramePtr& picture) {
+    return picture ? picture->texture.get() : nullptr;
+}
+
+/// A model's or an effect's bones draw from its sheet, or where they show small, from its small copy.
 void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, ShownWalk& walk) {
     if (!skeleton.data()) return;
-    std::optional<bool> onScreen;  // The pose's box is worked out only for a picture that is not yet decoded.
-    for (const Bone& bone : skeleton.data()->bones) {
-        if (!bone.inkPicture || !isNew(bone.inkPicture->texture.get(), walk)) continue;
+    const SkeletonData& data = *skeleton.data();
+    // The pose and its box are worked out only for a picture that is not yet decoded.
+    std::optional<bool> onScreen;
+    std::vector<BonePose> poses;
+    for (const std::size_t index : data.drawOrder) {
+        const Bone& bone = data.bones[index];
+        if (!isNew(textureOf(bone.inkPicture), walk) && !isNew(textureOf(bone.smallInkPicture), walk)) continue;
         if (!onScreen) onScreen = isOnScreen(toScreen, skeleton.poseBox());
         if (!*onScreen) return;
-        start(*bone.inkPicture->texture, walk);
+        if (poses.empty()) poses = skeleton.pose();
+        const bool small = bone.drawsSmall(toScreen * poses[index].transform, walk.pixelsPerPoint);
+        const FramePtr& drawn = small ? bone.smallInkPicture : bone.inkPicture;
+        if (isNew(textureOf(drawn), walk)) start(*drawn->texture, walk);
     }
 }
 
@@ -125,8 +137,8 @@ void placeShownGlyphsAhead(Node& tree, double pixelsPerPoint) {
     placeGlyphsInShown(tree, Transform(), pixelsPerPoint);
 }
 
-PicturesStarted decodeShownPicturesAhead(const Node& tree) {
-    ShownWalk walk;
+PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint) {
+    ShownWalk walk{.pixelsPerPoint = pixelsPerPoint};
     decodeAheadInShown(tree, Transform(), walk);
     return walk.started;
 }

@@ -16,14 +16,6 @@ namespace {
 /// Steps of a thirtieth of a second do not add up exactly.
 constexpr double FRAME_TOLERANCE = 1e-6;
 constexpr double HIGHEST_SPEED = 1000;
-/// A bone whose texels would each cover at most this many pixels along a side is drawn from its small picture, whose
-/// texels then cover at most one.
-constexpr double SMALL_BELOW = 0.5 + 1e-3;
-
-/// The pixels that a point covers along the longer of its sides.
-double largestScale(const Transform& transform, double pixelsPerPoint) {
-    return pixelsPerPoint * std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
-}
 
 }  // namespace
 
@@ -62,9 +54,13 @@ bool Skeleton::hasMovement(std::string_view movement) const {
     return _data && _data->findMovement(movement);
 }
 
+std::vector<BonePose> Skeleton::pose() const {
+    return _data ? _data->pose(_movement, _frame) : std::vector<BonePose>();
+}
+
 Rect Skeleton::poseBox() const {
     if (!_data || _data->drawOrder.empty()) return {};
-    const auto poses = _data->pose(_movement, _frame);
+    const auto poses = pose();
     Vec2 low(HUGE_VAL, HUGE_VAL), high = -low;
     for (const std::size_t bone : _data->drawOrder) {
         const Rect box = poses[bone].transform.apply(_data->bones[bone].pictureBox);
@@ -155,16 +151,14 @@ void Skeleton::announce(MovementEvent event) {
 
 void Skeleton::draw(Renderer& renderer, const DrawState& state) {
     if (!_data) return;
-    const auto poses = _data->pose(_movement, _frame);
+    const auto poses = pose();
     DrawState boneState = state;
     for (const std::size_t index : _data->drawOrder) {
         boneState.color.a = toChannel(state.color.a * poses[index].alpha);
         if (boneState.color.a == 0) continue;
         boneState.transform = state.transform * poses[index].transform;
         const Bone& bone = _data->bones[index];
-        const bool small = bone.smallInkPicture && largestScale(boneState.transform, renderer.pixelsPerPoint()) <=
-                                                       SMALL_BELOW * bone.texelsPerPoint;
-        if (small) {
+        if (bone.drawsSmall(boneState.transform, renderer.pixelsPerPoint())) {
             renderer.drawFrame(*bone.smallInkPicture, bone.smallInkBox, boneState);
         } else {
             renderer.drawFrame(*bone.inkPicture, bone.inkBox, boneState);

@@ -5,6 +5,7 @@
 
 namespace pf {
 
+struct BonePose;
 struct Movement;
 struct SkeletonData;
 
@@ -36,6 +37,8 @@ public:
     std::string file() const;
     std::string skeletonName() const;
     bool hasMovement(std::string_view movement) const;
+    /// The present pose of each bone; empty when not loaded.
+    std::vector<BonePose> pose() const;
     /// The box around the pictures of the present pose, in the node's own space.
     Rect poseBox() const;
     /// What it draws from; null when not loaded.

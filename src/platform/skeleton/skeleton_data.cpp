@@ -4,6 +4,22 @@
 #include <cmath>
 
 namespace pf {
+namespace {
+
+/// A bone whose texels would each cover at most this many pixels along a side is drawn from its small picture, whose
+/// texels then cover at most one.
+constexpr double SMALL_BELOW = 0.5 + 1e-3;
+
+/// The pixels that a point covers along the longer of its sides.
+double largestScale(const Transform& transform, double pixelsPerPoint) {
+    return pixelsPerPoint * std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
+}
+
+}  // namespace
+
+bool Bone::drawsSmall(const Transform& toScreen, double pixelsPerPoint) const {
+    return smallInkPicture && largestScale(toScreen, pixelsPerPoint) <= SMALL_BELOW * texelsPerPoint;
+}
 
 double Curve::valueAt(double frame, double withoutKeys) const {
     if (keys.empty()) return withoutKeys;

@@ -36,6 +36,10 @@ struct Bone {
     Rect smallInkBox;
     /// The picture's texels to a point along its width.
     double texelsPerPoint = 1;
+
+    /// Whether it draws its small picture where `toScreen` takes its space to the screen's points, at
+    /// `pixelsPerPoint`: where it has one and its picture would show at half its size or less.
+    bool drawsSmall(const Transform& toScreen, double pixelsPerPoint) const;
 };
 
 /// One value over the frames of a movement.

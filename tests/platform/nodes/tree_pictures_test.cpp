@@ -200,6 +200,27 @@ TEST_F(TreePicturesTest, AShownModelsSheetStartsOnAWorkerOnceAndOneOffTheScreenW
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
+TEST_F(TreePicturesTest, AModelShownSmallStartsOnlyItsSmallSheet) {
+    writePicture("whole.png", 20, 20, {Red});
+    writePicture("small.png", 10, 10, {Blue});
+    engine.files().write("spot.json", R"({"name": "spot", "size": [20, 20],
+      "bones": [{"name": "root", "picture": "whole.png", "small": {"picture": "small.png"}}],
+      "movements": [{"name": "stand", "frames": 30, "loop": true}]})");
+    panel->setVisible(true);
+    const auto spot = panel->add<Skeleton>("spot.json");
+    spot->setPosition({100, 100});
+    spot->setScale(0.4);
+    const Bone& bone = spot->data()->bones[0];
+
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 1);
+    EXPECT_FALSE(bone.smallInkPicture->texture->decodesWhenDrawn());
+    EXPECT_TRUE(bone.inkPicture->texture->decodesWhenDrawn());
+    spot->setScale(1);
+    EXPECT_EQ(decodeShownPicturesAhead(*scene).count, 1);
+    EXPECT_FALSE(bone.inkPicture->texture->decodesWhenDrawn());
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
 TEST_F(TreePicturesTest, AShownTextsGlyphsArePaintedAheadAsItsDrawWouldAndTheDrawPaintsNoneAgain) {
     scene->add<Text>("岚", 20)->setVisible(false);
     const auto shown = scene->add<Text>("星", 20);
