@@ -11,6 +11,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double FRAMES_PER_SECOND = 60;
+/// A small copy is only ever drawn by linear samples, which reach half a texel beyond the ink: a whole clear texel
+/// would add pixels that draw nothing.
+constexpr double SMALL_MARGIN = 0.5;
 
 Json brief(double value) {
     const double rounded = std::round(value * 1000) / 1000;
@@ -123,7 +126,7 @@ Canvas Rig::packSmallPictures() {
     for (const auto& bone : _bones) {
         if (!bone.cutout || _smallCopies.contains(bone.cutout->picture.surface())) continue;
         const Canvas small = bone.cutout->picture.halved();
-        _smallCopies[bone.cutout->picture.surface()] = {{}, inkOf(small)};
+        _smallCopies[bone.cutout->picture.surface()] = {{}, inkOf(small, SMALL_MARGIN)};
         surfaces.push_back(bone.cutout->picture.surface());
         pictures.push_back(small);
     }
