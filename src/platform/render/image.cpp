@@ -61,13 +61,23 @@ Pixels decodeImage(std::string_view bytes) {
 }
 
 Pixels decodeImageFile(const std::string& path) {
+    Pixels pixels;
+    decodeImageFile(path, intoPixels(pixels));
+    return pixels;
+}
+
+void decodeImageFile(const std::string& path, const PlaceRows& place) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) throw Error("cannot read " + path);
     std::setvbuf(file.get(), nullptr, _IOFBF, READ_BUFFER);
     char start[8] = {};
     const size_t length = std::fread(start, 1, sizeof start, file.get());
     std::rewind(file.get());
-    return isPng({start, length}) ? readPng(file.get(), LONGEST_SIDE) : readJpeg(file.get(), LONGEST_SIDE);
+    if (isPng({start, length})) {
+        readPng(file.get(), LONGEST_SIDE, place);
+    } else {
+        readJpeg(file.get(), LONGEST_SIDE, place);
+    }
 }
 
 void savePng(const Pixels& pixels, const std::string& file) {

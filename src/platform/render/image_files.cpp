@@ -97,7 +97,7 @@ void pointAtRows(const std::uint8_t* bytes, size_t rowLength, int height, std::v
 }
 
 /// False, with the fault kept in the stream, when libpng finds one.
-bool readPngInto(PngStream& stream, int longestSide, Pixels& rows, std::vector<std::uint8_t*>& starts) {
+bool readPngInto(PngStream& stream, int longestSide, const PlaceRows& place, std::vector<std::uint8_t*>& starts) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, keepPngFault, ignorePngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -117,11 +117,11 @@ bool readPngInto(PngStream& stream, int longestSide, Pixels& rows, std::vector<s
     png_read_info(png, info);
     const bool multiplies = hasTransparency(png, info);
     const int passes = askForEightBitRgba(png, info);
-    rows.width = static_cast<int>(png_get_image_width(png, info));
-    rows.height = static_cast<int>(png_get_image_height(png, info));
-    rows.rgba.resize(static_cast<size_t>(rows.width) * rows.height * 4);
-    pointAtRows(rows.rgba.data(), static_cast<size_t>(rows.width) * 4, rows.height, starts);
-    readRows(png, passes, multiplies, starts, rows.width);
+    const int width = static_cast<int>(png_get_image_width(png, info));
+    const int height = static_cast<int>(png_get_image_height(png, info));
+    const RowPlace rows = place(width, height);
+    pointAtRows(rows.top, rows.stride, height, starts);
+    readRows(png, passes, multiplies, starts, width);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
@@ -150,7 +150,7 @@ void cmykToRgba(std::uint8_t* pixels, int width) {
 }
 
 /// False, with the fault kept, when libjpeg finds one. Reads `file` as it decodes when it is set, else `bytes`.
-bool readJpegInto(std::string_view bytes, std::FILE* file, int longestSide, Pixels& rows, JpegFault& fault) {
+bool readJpegInto(std::string_view bytes, std::FILE* file, int longestSide, const PlaceRows& place, JpegFault& fault) {
     jpeg_decompress_struct decoder;
     decoder.err = jpeg_std_error(&fault.manager);
     fault.manager.error_exit = keepJpegFault;
@@ -171,56 +171,65 @@ bool readJpegInto(std::string_view bytes, std::FILE* file, int longestSide, Pixe
     decoder.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
     decoder.quantize_colors = FALSE;
     jpeg_calc_output_dimensions(&decoder);
-    rows = {static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height)};
-    if (rows.width > longestSide || rows.height > longestSide) {
+    const int width = static_cast<int>(decoder.output_width);
+    const int height = static_cast<int>(decoder.output_height);
+    if (width > longestSide || height > longestSide) {
         std::snprintf(fault.message, sizeof fault.message, "the picture is too large");
         jpeg_destroy_decompress(&decoder);
         return false;
     }
-    rows.rgba.resize(static_cast<size_t>(rows.width) * rows.height * 4);
+    const RowPlace rows = place(width, height);
     jpeg_start_decompress(&decoder);
     while (decoder.output_scanline < decoder.output_height) {
-        JSAMPROW target = &rows.rgba[static_cast<size_t>(decoder.output_scanline) * rows.width * 4];
+        JSAMPROW target = rows.top + decoder.output_scanline * rows.stride;
         jpeg_read_scanlines(&decoder, &target, 1);
-        if (isCmyk) cmykToRgba(target, rows.width);
+        if (isCmyk) cmykToRgba(target, width);
     }
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
     return true;
 }
 
-Pixels readPngFrom(PngStream stream, int longestSide) {
-    Pixels rows;
+void readPngFrom(PngStream stream, int longestSide, const PlaceRows& place) {
     std::vector<std::uint8_t*> starts;
-    if (!readPngInto(stream, longestSide, rows, starts)) throw Error(std::string("broken PNG: ") + stream.fault);
-    return rows;
+    if (!readPngInto(stream, longestSide, place, starts)) throw Error(std::string("broken PNG: ") + stream.fault);
 }
 
-Pixels readJpegFrom(std::string_view bytes, std::FILE* file, int longestSide) {
+void readJpegFrom(std::string_view bytes, std::FILE* file, int longestSide, const PlaceRows& place) {
     JpegFault fault;
-    Pixels rows;
-    if (!readJpegInto(bytes, file, longestSide, rows, fault)) {
+    if (!readJpegInto(bytes, file, longestSide, place, fault)) {
         throw Error(std::string("broken JPEG: ") + fault.message);
     }
-    return rows;
 }
 
 }  // namespace
 
-Pixels readPng(std::string_view bytes, int longestSide) {
-    return readPngFrom(PngStream{bytes}, longestSide);
+PlaceRows intoPixels(Pixels& pixels) {
+    return [&pixels](int width, int height) {
+        pixels = {width, height};
+        pixels.rgba.resize(static_cast<size_t>(width) * height * 4);
+        return RowPlace{pixels.rgba.data(), static_cast<size_t>(width) * 4};
+    };
 }
 
-Pixels readPng(std::FILE* file, int longestSide) {
-    return readPngFrom(PngStream{.file = file}, longestSide);
+Pixels readPng(std::string_view bytes, int longestSide) {
+    Pixels pixels;
+    readPngFrom(PngStream{bytes}, longestSide, intoPixels(pixels));
+    return pixels;
+}
+
+void readPng(std::FILE* file, int longestSide, const PlaceRows& place) {
+    readPngFrom(PngStream{.file = file}, longestSide, place);
 }
 
 Pixels readJpeg(std::string_view bytes, int longestSide) {
-    return readJpegFrom(bytes, nullptr, longestSide);
+    Pixels pixels;
+    readJpegFrom(bytes, nullptr, longestSide, intoPixels(pixels));
+    return pixels;
 }
 
-Pixels readJpeg(std::FILE* file, int longestSide) {
-    return readJpegFrom({}, file, longestSide);
+void readJpeg(std::FILE* file, int longestSide, const PlaceRows& place) {
+    readJpegFrom({}, file, longestSide, place);
 }
 
 std::string writePng(int width, int height, std::span<const std::uint8_t> rgba) {

@@ -3,6 +3,7 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <utility>
@@ -63,6 +64,33 @@ DecodedPicture prepared(Pixels pixels, DecodedFor place) {
     return picture;
 }
 
+/// Repeats the edges of the rows inside the border around them, as `BorderedPixels` holds them.
+void repeatEdges(BorderedPixels& picture) {
+    const size_t row = (static_cast<size_t>(picture.width) + 2) * 4;
+    std::uint8_t* const rows = picture.rgba.get();
+    for (int y = 1; y <= picture.height; ++y) {
+        std::uint8_t* start = rows + y * row;
+        std::memcpy(start, start + 4, 4);
+        std::memcpy(start + row - 4, start + row - 8, 4);
+    }
+    std::memcpy(rows, rows + row, row);
+    std::memcpy(rows + (picture.height + 1) * row, rows + picture.height * row, row);
+}
+
+/// A picture for a page, decoded straight into its bordered rows: no copy of it is made.
+DecodedPicture decodedBordered(const std::string& path) {
+    DecodedPicture picture;
+    BorderedPixels& bordered = picture.bordered.emplace();
+    decodeImageFile(path, [&](int width, int height) {
+        const size_t row = (static_cast<size_t>(width) + 2) * 4;
+        bordered = {width, height, std::make_unique_for_overwrite<std::uint8_t[]>(row * (height + 2))};
+        picture.pixels = {width, height};
+        return RowPlace{bordered.rgba.get() + row + 4, row};
+    });
+    repeatEdges(bordered);
+    return picture;
+}
+
 std::string writeList(const std::vector<std::string>& names) {
     std::string text;
     for (const auto& name : names) text += name + "\n";
@@ -78,15 +106,16 @@ DecodedFor placeFor(Size size) {
 
 std::future<std::optional<DecodedPicture>> decodeOnWorker(const std::string& path, DecodedFor place) {
     return std::async(std::launch::async, [path, place]() -> std::optional<DecodedPicture> {
-        std::optional<Pixels> decoded;
+        std::optional<DecodedPicture> decoded;
         try {
-            if (isPlainFileOfAPictureSize(path)) decoded = decodeImageFile(path);
+            if (isPlainFileOfAPictureSize(path)) {
+                decoded = place == DecodedFor::APage ? decodedBordered(path) : prepared(decodeImageFile(path), place);
+            }
         } catch (const std::exception&) {
             // Decoded again when drawn, which reports the fault.
         }
         SDL_TLSCleanup();
-        if (!decoded) return std::nullopt;
-        return prepared(std::move(*decoded), place);
+        return decoded;
     });
 }
 

@@ -129,9 +129,11 @@ TEST_F(PicturesAheadTest, APictureDecodedAheadDrawsTheSameAndABrokenOneIsReporte
 }
 
 TEST_F(PicturesAheadTest, AWorkerReadsTheCoverageOfTheRowsWhereAskedAndAnswersNullForABrokenFile) {
-    // Two clear rows over four opaque ones.
+    // Two clear rows over four opaque ones, of a colour a pixel, so that each edge that a border repeats differs.
     Pixels skyline{8, 6, std::vector<std::uint8_t>(8 * 6 * 4, 0)};
-    std::fill(skyline.rgba.begin() + 8 * 2 * 4, skyline.rgba.end(), 255);
+    for (size_t i = 8 * 2 * 4; i < skyline.rgba.size(); ++i) {
+        skyline.rgba[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(i * 37);
+    }
     savePng(skyline, path("skyline.png"));
     auto picture = decodeOnWorker(path("skyline.png"), DecodedFor::ItsOwnTexture).get();
     ASSERT_TRUE(picture && picture->rows);
