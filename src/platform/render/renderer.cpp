@@ -40,6 +40,16 @@ Corners cornersOf(const Rect& rect, const Transform& transform) {
 /// cover are best spent on panels.
 constexpr double LEAST_HIDING_AREA = 64 * 64;
 
+/// Whether a rectangle stays upright under the transform, unturned or turned by quarter turns, as a list laid out
+/// across and turned to run down does: then the box of the rectangle turned is the rectangle, and a clip to it needs no
+/// mask, which costs a software driver two passes over its pixels and leaves nothing inside it for the frame cache to
+/// keep. Within a rounding error, as a quarter turn's cosine is.
+bool turnsUprightToUpright(const Transform& transform) {
+    constexpr double ROUNDING = 1e-9;
+    const auto nought = [](double value) { return std::abs(value) < ROUNDING; };
+    return (nought(transform.b) && nought(transform.c)) || (nought(transform.a) && nought(transform.d));
+}
+
 /// How far a corner may lie from a whole pixel, or a texel's edge, for a quad that shows its texels one to a pixel.
 constexpr double ON_THE_GRID = 1e-3;
 
@@ -450,7 +460,7 @@ void Renderer::drawClipped(const Rect& rect, const Transform& transform, const D
     inner.clip = outer.clip.intersection(transform.apply(rect));
     if (inner.clip.isEmpty()) return;
     _batcher->use(inner);
-    if (transform.isUpright()) {
+    if (turnsUprightToUpright(transform)) {
         content();
     } else {
         drawMasked([&] { fillRect(rect, {.transform = transform}); }, -1, false, content);

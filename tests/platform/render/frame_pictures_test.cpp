@@ -56,5 +56,31 @@ TEST_F(FramePicturesTest, FramesThatAPictureStandsForShowEveryPixelOfTheWindowAs
     for (int frame = 2; frame <= 4; ++frame) EXPECT_TRUE(drawnWindow() == moved) << "frame " << frame;
 }
 
+// A list turned a quarter to run down clips to a rectangle that stays upright: without a mask, what it shows is kept in
+// the picture as a scene is, and shows the same pixels as the same clip unturned.
+TEST_F(FramePicturesTest, AClipTurnedByAQuarterIsKeptAsAnUprightOne) {
+    scene->add<ColorLayer>(Color(0, 0, 200));
+    writePicture("rgb.png", 30, 30, {Red, Green, Blue, Yellow, White});
+    const auto drawnClipped = [&](double rotation) {
+        const auto clip = scene->add<Node>();
+        clip->setSize({600, 600});
+        clip->setAnchor({0.5, 0.5});
+        clip->setPosition({568, 320});
+        clip->setRotation(rotation);
+        clip->setClipsChildren(true);
+        const auto stripes = clip->add<Sprite>("rgb.png");
+        stripes->setPosition({300, 300});
+        stripes->setScale(30);
+        stripes->setRotation(-rotation);
+        std::vector<std::uint8_t> drawn;
+        for (int frame = 1; frame <= 3; ++frame) drawn = drawnWindow();
+        clip->removeFromParent();
+        return drawn;
+    };
+    const auto turned = drawnClipped(90);
+    EXPECT_EQ(window.gpu().framePicturesKept(), 1u) << "a mask would leave too little to keep";
+    EXPECT_TRUE(drawnClipped(0) == turned);
+}
+
 }  // namespace
 }  // namespace pf
