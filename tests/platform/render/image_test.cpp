@@ -136,6 +136,25 @@ TEST(Image, EveryKindOfPngComesAsRgbaWithColoursMultipliedByAlphaRoundedDown) {
     }
 }
 
+TEST(Image, EveryColourByEveryAlphaIsMultipliedAndRoundedDownExactly) {
+    std::vector<Bytes> rows;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        Bytes row;
+        for (int value = 0; value < 256; ++value) {
+            row.insert(row.end(), {std::uint8_t(value), std::uint8_t(255 - value), std::uint8_t(value ^ alpha),
+                                   std::uint8_t(alpha)});
+        }
+        rows.push_back(row);
+    }
+    const Pixels pixels = decodeImage(encodePng({}, rows, 256));
+    ASSERT_EQ(pixels.rgba.size(), 256U * 256 * 4);
+    for (size_t i = 0; i < pixels.rgba.size(); ++i) {
+        const size_t row = i / (256 * 4);
+        const unsigned expected = i % 4 == 3 ? rows[row][i % 1024] : rows[row][i % 1024] * unsigned(row) / 255;
+        ASSERT_EQ(pixels.rgba[i], expected) << "byte " << i % 1024 << " of row " << row;
+    }
+}
+
 TEST(Image, AnInterlacedPngDecodesAsTheSamePictureStoredInOnePass) {
     std::vector<Bytes> rows;
     for (std::uint8_t y = 0; y < 9; ++y) {
