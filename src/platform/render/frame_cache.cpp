@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -37,6 +38,105 @@ bool overlap(const DrawCall& call, std::span<const Rect> boxes) {
     return std::any_of(quads.begin(), quads.end(), [&](const Rect& quad) { return overlapsAny(quad, boxes); });
 }
 
+Rect clipOf(const DrawCall& call) {
+    return call.mode.within ? call.pipeline.clip.intersection(*call.mode.within) : call.pipeline.clip;
+}
+
+/// The box of the quad that begins at that vertex, within the clip.
+Rect quadBox(const DrawCall& call, std::size_t first, const Rect& clip) {
+    const Vertex* quad = &call.vertices[first];
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [bottom, top] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return Rect{left, bottom, right - left, top - bottom}.intersection(clip);
+}
+
+Rect grown(const Rect& box, double by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+double areaOf(std::span<const Rect> boxes) {
+    double area = 0;
+    for (const Rect& box : boxes) area += box.width * box.height;
+    return area;
+}
+
+/// Whether two calls draw with the same pixels and states, whatever their quads.
+bool sameKind(const DrawCall& a, const DrawCall& b) {
+    return a.version == b.version && samePipeline(a.pipeline, b.pipeline) && sameMode(a.mode, b.mode);
+}
+
+/// Pairs the quads of two calls that are alike, in their order, and tells of each quad of either that has no pair,
+/// until told to stop: runs alike are followed, and where they part, the nearest quads ahead that are alike again. The
+/// search gives up after a few comparisons a quad, and what it has not reached has no pair.
+class QuadPairs {
+public:
+    /// Told whether the quad is of the first call, and its first vertex; answers whether to go on.
+    using Unpaired = std::function<bool(bool first, std::size_t vertex)>;
+
+    QuadPairs(const DrawCall& first, const DrawCall& second, std::size_t ahead)
+        : _first(first), _second(second), _ahead(ahead) {}
+
+    /// Whether it went through both calls.
+    bool pair(const Unpaired& unpaired) const {
+        const std::size_t firstQuads = _first.vertices.size() / 4, secondQuads = _second.vertices.size() / 4;
+        std::size_t budget = 16 * (firstQuads + secondQuads);
+        std::size_t a = 0, b = 0;
+        const auto skip = [&](std::size_t toA, std::size_t toB) {
+            for (; a < toA; ++a) {
+                if (!unpaired(true, 4 * a)) return false;
+            }
+            for (; b < toB; ++b) {
+                if (!unpaired(false, 4 * b)) return false;
+            }
+            return true;
+        };
+        while (a < firstQuads && b < secondQuads) {
+            if (alike(a, b)) {
+                ++a, ++b;
+                continue;
+            }
+            std::optional<std::pair<std::size_t, std::size_t>> next;
+            for (std::size_t distance = 1; distance <= 2 * _ahead && !next && budget; ++distance) {
+                for (std::size_t step = distance > _ahead ? distance - _ahead : 0;
+                     step <= std::min(distance, _ahead) && budget; ++step, --budget) {
+                    const std::size_t nextA = a + step, nextB = b + distance - step;
+                    if (nextA < firstQuads && nextB < secondQuads && alike(nextA, nextB)) {
+                        next = {nextA, nextB};
+                        break;
+                    }
+                }
+            }
+            if (!next) break;
+            if (!skip(next->first, next->second)) return false;
+        }
+        return skip(firstQuads, secondQuads);
+    }
+
+private:
+    bool alike(std::size_t a, std::size_t b) const {
+        return std::memcmp(&_first.vertices[4 * a], &_second.vertices[4 * b], 4 * sizeof(Vertex)) == 0;
+    }
+
+    const DrawCall& _first;
+    const DrawCall& _second;
+    std::size_t _ahead;
+};
+
+/// The call's quads that lie partly in the box, clipped to it.
+std::optional<DrawCall> partWithin(const DrawCall& call, const Rect& box) {
+    const Rect clip = clipOf(call);
+    DrawCall part{.texture = call.texture, .version = call.version, .pipeline = call.pipeline, .mode = call.mode};
+    for (std::size_t first = 0; first + 3 < call.vertices.size(); first += 4) {
+        const Rect quad = quadBox(call, first, clip);
+        if (quad.isEmpty() || !overlap(quad, box)) continue;
+        part.vertices.insert(part.vertices.end(), call.vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                             call.vertices.begin() + static_cast<std::ptrdiff_t>(first + 4));
+    }
+    if (part.vertices.empty()) return std::nullopt;
+    part.pipeline.clip = part.pipeline.clip.intersection(box);
+    return part;
+}
+
 /// Adds the box, united with every box that it overlaps, so that no two overlap.
 void addBox(std::vector<Rect>& boxes, Rect box) {
     for (auto other = boxes.begin(); other != boxes.end();) {
@@ -65,7 +165,7 @@ bool DrawCall::keepable() const {
 }
 
 Rect DrawCall::box() const {
-    const Rect clip = mode.within ? pipeline.clip.intersection(*mode.within) : pipeline.clip;
+    const Rect clip = clipOf(*this);
     if (vertices.empty()) return {};
     float left = vertices.front().x, right = left, bottom = vertices.front().y, top = bottom;
     for (const Vertex& corner : vertices) {
@@ -76,14 +176,10 @@ Rect DrawCall::box() const {
 }
 
 std::vector<Rect> DrawCall::quadBoxes() const {
-    const Rect clip = mode.within ? pipeline.clip.intersection(*mode.within) : pipeline.clip;
+    const Rect clip = clipOf(*this);
     std::vector<Rect> boxes;
     for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
-        const auto [left, right] =
-            std::minmax({vertices[quad].x, vertices[quad + 1].x, vertices[quad + 2].x, vertices[quad + 3].x});
-        const auto [bottom, top] =
-            std::minmax({vertices[quad].y, vertices[quad + 1].y, vertices[quad + 2].y, vertices[quad + 3].y});
-        const Rect box = Rect{left, bottom, right - left, top - bottom}.intersection(clip);
+        const Rect box = quadBox(*this, quad, clip);
         if (!box.isEmpty()) boxes.push_back(box);
     }
     return boxes;
@@ -116,6 +212,11 @@ void FrameCache::draw(DrawCall call) {
             _entryMatched = true;
         }
     }
+    if (_shown) {
+        Shown shown = std::move(*_shown);
+        _shown.reset();
+        return drawAfter(std::move(shown), std::move(call));
+    }
     if (!_matching) return _window.draw(call);
     if (!call.keepable() || _held.size() >= MOST_CALLS) {
         // Masks are drawn in their order, and a frame that is long in coming to the picture's calls gives it up.
@@ -129,39 +230,148 @@ void FrameCache::draw(DrawCall call) {
 
 void FrameCache::complete() {
     Entry& entry = *std::exchange(_matching, nullptr);
-    const std::optional<Boxes> buriedBoxes = buried();
+    std::optional<Boxes> buriedBoxes = buried();
     if (!buriedBoxes) {
         drawHeld();
         return dropEntry(entry);
     }
-    const Boxes& redrawn = *buriedBoxes;
     // Taken out first: keeping a picture changes a texture, which draws what is held.
-    const std::vector<Held> held = std::exchange(_held, {});
+    std::vector<Held> held = std::exchange(_held, {});
     entry.shown = _frame;
     if (entry.picture) {
+        // What is drawn over it waits for the next call, for which the picture above may stand in part.
         _window.show(entry.picture.get());
-    } else {
-        for (const DrawCall& call : entry.calls) _window.draw(call);
-        std::shared_ptr<void> into;
-        if (!_spares.empty()) {
-            into = std::move(_spares.back());
-            _spares.pop_back();
-        }
-        entry.picture = _window.keep(std::move(into));
+        _shown = Shown{&entry, std::move(held), std::move(*buriedBoxes)};
+        return;
     }
+    for (const DrawCall& call : entry.calls) _window.draw(call);
+    entry.picture = _window.keep(takeSpare());
+    drawOver(held, *buriedBoxes);
+}
+
+void FrameCache::drawOver(const std::vector<Held>& held, const Boxes& redrawn) {
     for (const Rect& box : redrawn) {
         // Within each box everything held is drawn again, as the frame would have drawn it.
         _window.clear(box);
         for (const Held& each : held) {
-            if (!overlap(each.call, std::span(&box, 1))) continue;
-            DrawCall within = each.call;
-            within.pipeline.clip = within.pipeline.clip.intersection(box);
-            _window.draw(within);
+            if (const std::optional<DrawCall> part = partWithin(each.call, box)) _window.draw(*part);
         }
     }
     for (const Held& each : held) {
         if (!each.kept && !overlap(each.call, redrawn)) _window.draw(each.call);
     }
+}
+
+void FrameCache::finishShowing(const Shown& shown) {
+    drawOver(shown.held, shown.redrawn);
+}
+
+void FrameCache::drawAfter(Shown shown, DrawCall call) {
+    Entry& entry = *shown.entry;
+    if (!call.keepable()) {
+        entry.after.reset();
+        finishShowing(shown);
+        return _window.draw(call);
+    }
+    if (entry.above && drawAbove(shown, call)) {
+        entry.after = std::move(call);
+        return;
+    }
+    if (entry.after && sameKind(call, *entry.after)) keepAbove(entry, shown.held, call);
+    finishShowing(shown);
+    _window.draw(call);
+    entry.after = std::move(call);
+}
+
+bool FrameCache::drawAbove(const Shown& shown, const DrawCall& call) {
+    const Entry& entry = *shown.entry;
+    if (!sameKind(call, *entry.still)) return false;
+    const std::optional<Moved> moved = movedBetween(shown.held, call, *entry.still);
+    if (!moved) return false;
+    const auto under = [&](const Rect& box) {
+        return std::any_of(shown.held.begin(), shown.held.end(),
+                           [&](const Held& each) { return !each.kept && overlap(each.call, std::span(&box, 1)); });
+    };
+    // Every copy before any draw: a copy waits for the driver to finish what was drawn before it.
+    _window.show(entry.above.get());
+    for (const Rect& box : moved->boxes) {
+        if (!under(box)) _window.showPart(entry.picture.get(), box);
+    }
+    for (const Rect& box : moved->boxes) {
+        if (under(box)) {
+            // A call that the entry's picture does not stand for lies in it: all is drawn again, from a clear box.
+            _window.clear(box);
+            for (const Held& each : shown.held) {
+                if (const std::optional<DrawCall> part = partWithin(each.call, box)) _window.draw(*part);
+            }
+        }
+        if (const std::optional<DrawCall> part = partWithin(call, box)) _window.draw(*part);
+    }
+    return true;
+}
+
+void FrameCache::keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call) {
+    const std::optional<Moved> moved = movedBetween(held, call, *entry.after);
+    if (!moved) return;
+    DrawCall still{.texture = call.texture, .version = call.version, .pipeline = call.pipeline, .mode = call.mode};
+    for (std::size_t quad = 0; quad < moved->paired.size(); ++quad) {
+        if (!moved->paired[quad]) continue;
+        const auto first = call.vertices.begin() + static_cast<std::ptrdiff_t>(4 * quad);
+        still.vertices.insert(still.vertices.end(), first, first + 4);
+    }
+    // Worth a copy of the window only when it stands for more than is drawn again around what moves.
+    if (still.area() < areaOf(moved->boxes)) return;
+    std::shared_ptr<void> into = std::exchange(entry.above, nullptr);
+    for (Entry& other : _entries) {
+        if (into) break;
+        into = std::exchange(other.above, nullptr);
+        other.still.reset();
+    }
+    if (!into) into = takeSpare();
+    _window.draw(still);
+    entry.above = _window.keep(std::move(into));
+    entry.still = std::move(still);
+    _window.show(entry.picture.get());
+}
+
+std::optional<FrameCache::Moved> FrameCache::movedBetween(const std::vector<Held>& held, const DrawCall& call,
+                                                          const DrawCall& other) const {
+    const double pixel = DESIGN_SIZE.height / std::max(_viewport.height, 1.0);
+    Moved moved;
+    // A crowd's boxes grow into a few large ones: the search ends as soon as they are too many or too large.
+    const auto add = [&](const Rect& quad) {
+        if (quad.isEmpty()) return true;
+        addBox(moved.boxes, grown(quad, 2 * pixel));
+        return moved.boxes.size() <= MOST_MOVING_BOXES &&
+               areaOf(moved.boxes) <= MOST_REDRAWN * DESIGN_SIZE.width * DESIGN_SIZE.height;
+    };
+    for (const Held& each : held) {
+        if (each.kept) continue;
+        for (const Rect& quad : each.call.quadBoxes()) {
+            if (!add(quad)) return std::nullopt;
+        }
+    }
+    moved.paired.assign(call.vertices.size() / 4, true);
+    const bool through = QuadPairs(call, other, QUADS_AHEAD).pair([&](bool first, std::size_t vertex) {
+        if (first) moved.paired[vertex / 4] = false;
+        const DrawCall& drawn = first ? call : other;
+        return add(quadBox(drawn, vertex, clipOf(drawn)));
+    });
+    if (!through) return std::nullopt;
+    return moved;
+}
+
+void FrameCache::trimSpares() {
+    std::size_t held = 0;
+    for (const Entry& entry : _entries) held += (entry.picture != nullptr) + (entry.above != nullptr);
+    while (!_spares.empty() && held + _spares.size() > PICTURES) _spares.pop_back();
+}
+
+std::shared_ptr<void> FrameCache::takeSpare() {
+    if (_spares.empty()) return nullptr;
+    std::shared_ptr<void> spare = std::move(_spares.back());
+    _spares.pop_back();
+    return spare;
 }
 
 std::optional<FrameCache::Boxes> FrameCache::buried() const {
@@ -225,14 +435,26 @@ void FrameCache::dropEntry(Entry& entry) {
 
 void FrameCache::spare(Entry& entry) {
     if (entry.picture) _spares.push_back(std::move(entry.picture));
+    if (entry.above) _spares.push_back(std::move(entry.above));
 }
 
 void FrameCache::release() {
+    if (_shown) {
+        const Shown shown = std::move(*_shown);
+        _shown.reset();
+        finishShowing(shown);
+    }
     _matching = nullptr;
     drawHeld();
 }
 
 void FrameCache::end() {
+    if (_shown) {
+        const Shown shown = std::move(*_shown);
+        _shown.reset();
+        shown.entry->after.reset();
+        finishShowing(shown);
+    }
     // A frame that ended before all of an entry's calls came no longer begins as the entry does.
     if (Entry* entry = std::exchange(_matching, nullptr)) {
         drawHeld();
@@ -240,6 +462,7 @@ void FrameCache::end() {
     }
     if (!_entryMatched) keepWhatBeganAsBefore();
     std::erase_if(_entries, [&](const Entry& entry) { return entry.shown + Gpu::KEPT_FRAMES < _frame; });
+    trimSpares();
     _previous = std::move(_current);
     _current.clear();
     _recorded = 0;
@@ -281,6 +504,10 @@ void FrameCache::forget() {
     _entries.clear();
     _spares.clear();
     _previous.clear();
+}
+
+bool FrameCache::keepsAPictureAbove() const {
+    return std::any_of(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.above != nullptr; });
 }
 
 std::size_t FrameCache::picturesKept() const {

@@ -35,8 +35,9 @@ struct DrawCall {
 /// for each of the viewport's, where a map's layers fill each pixel one and a half times, blended in part, and a
 /// software driver pays for every pixel. A frame that begins otherwise leaves the pictures as they are, so that the
 /// scene a panel covered for a while is copied again as soon as the panel closes. A picture that goes leaves its
-/// texture to the next one, so that no more than `PICTURES` textures of the window's size are ever held; one not shown
-/// for as long as a texture that went is kept goes with its texture and its calls.
+/// texture to the next one, so that no more than `PICTURES` textures of the window's size are held, and one more while
+/// a second picture of the call after one of them is kept, as told below; one not shown for as long as a texture that
+/// went is kept goes with its texture and its calls.
 ///
 /// Calls that differ between those frames, such as clouds drifting between two layers, may lie among the ones kept:
 /// they are drawn over the picture in their order, and where later calls of the picture lie over them, everything held
@@ -45,6 +46,12 @@ struct DrawCall {
 /// under the HUD leaves the map to the picture. The calls of a frame that begins as a picture's do are held back, not
 /// drawn, until all of the picture's have come; if those boxes would be too many or too large, or anything changes a
 /// texture or reads the window first, those held are drawn as they were asked for, in their order.
+///
+/// The call that comes right after a picture's, such as the one that holds a town's figures and its HUD, is kept in
+/// part in a second picture while few of its quads move: its quads alike in two frames in a row are drawn over the
+/// first picture and kept, and later frames copy that one and, within boxes around the quads that moved, copy the first
+/// picture and draw the call's quads that lie in each box. Where more of it moves, as a crowd walks, the call is drawn
+/// whole over the first picture, as before. Only one such picture is kept at a time.
 class FrameCache {
 public:
     /// What draws into the window for the cache.
@@ -56,6 +63,8 @@ public:
         virtual std::shared_ptr<void> keep(std::shared_ptr<void> into) = 0;
         /// Covers the viewport with a picture that `keep` gave.
         virtual void show(void* picture) = 0;
+        /// Copies that design area of a picture that `keep` gave to the same area of the viewport.
+        virtual void showPart(void* picture, const Rect& area) = 0;
         /// Clears that design area of the viewport as a frame that is not covered begins.
         virtual void clear(const Rect& area) = 0;
     };
@@ -72,6 +81,11 @@ public:
     /// each box draws again every call held that lies in it.
     static constexpr double MOST_REDRAWN = 0.25;
     static constexpr std::size_t MOST_BOXES = 4;
+    /// Boxes around the quads that move in the call after a picture's, at most, for its second picture to stand for
+    /// the rest: each costs a copy and a call. They may cover `MOST_REDRAWN` of the viewport.
+    static constexpr std::size_t MOST_MOVING_BOXES = 12;
+    /// How many quads ahead in either call a quad alike is looked for, where two calls part.
+    static constexpr std::size_t QUADS_AHEAD = 64;
 
     explicit FrameCache(Window& window) : _window(window) {}
 
@@ -89,12 +103,20 @@ public:
     void forget();
 
     std::size_t picturesKept() const;
+    /// Whether a second picture stands for the still part of the call after a picture's.
+    bool keepsAPictureAbove() const;
 
 private:
     struct Entry {
         std::vector<DrawCall> calls;
         std::shared_ptr<void> picture;  ///< Of the viewport after `calls`, once taken.
         std::int64_t shown = 0;         ///< The frame that last matched it.
+        /// The call that came right after `calls` when they were last shown.
+        std::optional<DrawCall> after;
+        /// The quads of such a call that were alike in two frames in a row, and a picture of the viewport after
+        /// `calls` and them.
+        std::optional<DrawCall> still;
+        std::shared_ptr<void> above;
     };
     struct Held {
         DrawCall call;
@@ -103,6 +125,13 @@ private:
 
     /// Areas of the viewport that overlap no other.
     using Boxes = std::vector<Rect>;
+    /// An entry whose calls have all come and whose picture is shown, with what is drawn over it held until the call
+    /// after them comes, for which its picture above may stand in part.
+    struct Shown {
+        Entry* entry;
+        std::vector<Held> held;
+        Boxes redrawn;  ///< Where the calls held are drawn again over the entry's picture.
+    };
 
     void complete();
     /// Where the calls held that are not the entry's, and those that overlap them, must be drawn again over the
@@ -113,6 +142,28 @@ private:
     static std::optional<Boxes> buriedIn(std::span<const Held> held, double pixel);
     /// How many of the calls held, from the first, a picture may stand for: up to the first that would bury too much.
     static std::size_t keepableRun(std::span<const Held> held, double pixel);
+    /// Draws over the entry's picture the calls held that it does not stand for, and all within the boxes.
+    void drawOver(const std::vector<Held>& held, const Boxes& redrawn);
+    /// Draws over the entry's picture, which is shown, what it does not stand for.
+    void finishShowing(const Shown& shown);
+    /// Draws the call that comes right after an entry's.
+    void drawAfter(Shown shown, DrawCall call);
+    /// Shows the picture above the entry's, with what differs from it drawn again within boxes, if that is cheap.
+    bool drawAbove(const Shown& shown, const DrawCall& call);
+    /// Keeps a picture of the entry's calls and of the quads of the call after them that are alike in the last two
+    /// frames, if few of them moved.
+    void keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call);
+    /// What differs between a call and another of its kind.
+    struct Moved {
+        Boxes boxes;               ///< Two pixels around every quad that has no pair, and the calls not kept.
+        std::vector<bool> paired;  ///< Whether each quad of the call has one alike in the other.
+    };
+    /// Boxes around the quads of the calls held that the entry does not stand for and around those that differ
+    /// between the call and the other; none when they would be too many or too large.
+    std::optional<Moved> movedBetween(const std::vector<Held>& held, const DrawCall& call, const DrawCall& other) const;
+    std::shared_ptr<void> takeSpare();
+    /// Lets spare textures go while more than `PICTURES` are held: a picture above takes the place of one.
+    void trimSpares();
     void drawHeld();
     void dropEntry(Entry& entry);
     /// Keeps the picture's texture for the next one.
@@ -129,6 +180,7 @@ private:
     Entry* _matching = nullptr;  ///< Whose first `_matched` calls have come in this frame, held back with the others.
     std::size_t _matched = 0;
     std::vector<Held> _held;
+    std::optional<Shown> _shown;
     bool _begun = false;         ///< Whether this frame has drawn anything.
     bool _entryMatched = false;  ///< Whether an entry's first call was this frame's.
     bool _recording = true;      ///< Whether `_current` still holds every call of this frame.

@@ -271,9 +271,13 @@ void GpuTexture::keepWindow(const Rect& pixels) {
 }
 
 void GpuTexture::showInWindow(const Rect& pixels) const {
+    showInWindow(pixels, pixels);
+}
+
+void GpuTexture::showInWindow(const Rect& pixels, const Rect& part) const {
     const auto context = _context.lock();
     const auto* objects = static_cast<const Gpu::Objects*>(context.get());
-    if (objects && objects->windowCopies.available()) objects->windowCopies.show(_id, pixels);
+    if (objects && objects->windowCopies.available()) objects->windowCopies.show(_id, pixels, part);
 }
 
 /// Draws for the frame cache, and keeps and shows its pictures.
@@ -298,6 +302,16 @@ public:
     void show(void* picture) override {
         auto& texture = *static_cast<GpuTexture*>(picture);
         _gpu.copiesWindow() ? texture.showInWindow(_gpu._viewport) : _gpu.drawNow(wholeViewport(texture));
+    }
+
+    void showPart(void* picture, const Rect& area) override {
+        auto& texture = *static_cast<GpuTexture*>(picture);
+        const Rect within = area.intersection({{}, DESIGN_SIZE});
+        if (within.isEmpty()) return;
+        if (_gpu.copiesWindow()) return texture.showInWindow(_gpu._viewport, _gpu.pixelsOf(within));
+        DrawCall part = wholeViewport(texture);
+        part.pipeline.clip = within;
+        _gpu.drawNow(part);
     }
 
     void clear(const Rect& area) override { _gpu.drawNow(blackOver(area)); }
@@ -439,12 +453,18 @@ void Gpu::releaseScratch() {
     if (std::exchange(_decoded, false)) returnFreePages();
 }
 
-void Gpu::apply(const Pipeline& pipeline) {
+Rect Gpu::pixelsOf(const Rect& area) const {
     const auto pixelX = [&](double x) { return std::lround(_viewport.x + x * _viewport.width / DESIGN_SIZE.width); };
     const auto pixelY = [&](double y) { return std::lround(_viewport.y + y * _viewport.height / DESIGN_SIZE.height); };
-    const Rect& clip = pipeline.clip;
-    glScissor(pixelX(clip.x), pixelY(clip.y), pixelX(clip.right()) - pixelX(clip.x),
-              pixelY(clip.top()) - pixelY(clip.y));
+    const auto left = pixelX(area.x), bottom = pixelY(area.y);
+    return {static_cast<double>(left), static_cast<double>(bottom), static_cast<double>(pixelX(area.right()) - left),
+            static_cast<double>(pixelY(area.top()) - bottom)};
+}
+
+void Gpu::apply(const Pipeline& pipeline) {
+    const Rect scissor = pixelsOf(pipeline.clip);
+    glScissor(static_cast<GLint>(scissor.x), static_cast<GLint>(scissor.y), static_cast<GLsizei>(scissor.width),
+              static_cast<GLsizei>(scissor.height));
 
     noteStencil(pipeline);
     const bool paints = pipeline.stencil == Pipeline::Stencil::Test;
@@ -514,6 +534,10 @@ void Gpu::endFrame() {
 
 std::size_t Gpu::framePicturesKept() const {
     return _frames->picturesKept();
+}
+
+bool Gpu::keepsAFramePictureAbove() const {
+    return _frames->keepsAPictureAbove();
 }
 
 Pixels Gpu::read(const Rect& area) {

@@ -88,6 +88,8 @@ public:
     void keepWindow(const Rect& pixels);
     /// Copies what `keepWindow` kept to that rectangle of the window, whatever the clip, stencil and blending.
     void showInWindow(const Rect& pixels) const;
+    /// Copies the part of it that `keepWindow` kept from that rectangle of the window, `part` of `pixels`, back there.
+    void showInWindow(const Rect& pixels, const Rect& part) const;
     /// Of its pixels: a number that no other pixels of any texture ever had, new whenever they change.
     std::uint64_t version() const { return _version; }
 
@@ -170,6 +172,8 @@ public:
     void endFrame();
     /// Pictures kept of frames' first draws, which stand for them while frames begin with them.
     std::size_t framePicturesKept() const;
+    /// Whether a second picture stands for the still part of the call after those.
+    bool keepsAFramePictureAbove() const;
     /// Whether the driver copies pictures of the window into it and back (OpenGL ES 3 and textures in the window's
     /// order), which the frame cache's pictures then take: drawn, a picture over the whole window cost a software
     /// driver 5 to 7 ms, and copied a tenth of a millisecond.
@@ -190,6 +194,8 @@ private:
     void drawAhead();
     /// Draws in those states with the untinted program, on quads that cover no pixel.
     void drawUntintedAhead();
+    /// The pixels of the window that a design area of the viewport covers, as a clip's scissor has them.
+    Rect pixelsOf(const Rect& area) const;
     void apply(const Pipeline& pipeline);
     /// Keeps `_stencilChanged` up to date with a draw in that pipeline.
     void noteStencil(const Pipeline& pipeline);

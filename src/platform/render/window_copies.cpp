@@ -81,13 +81,17 @@ void WindowCopies::keep(unsigned texture, const Rect& pixels) const {
     });
 }
 
-void WindowCopies::show(unsigned texture, const Rect& pixels) const {
+void WindowCopies::show(unsigned texture, const Rect& pixels, const Rect& part) const {
     const auto blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(_blit);
-    const auto [left, bottom, right, top] = edgesOf(pixels);
+    const GLint left = edgesOf(pixels).left, top = edgesOf(pixels).top;
+    // Clamped to the rectangle kept, and counted in the texture, whose first row is the rectangle's top one.
+    const auto [partLeft, partBottom, partRight, partTop] = edgesOf(part.intersection(pixels));
+    if (partLeft >= partRight || partBottom >= partTop) return;
     withFramebufferOf(texture, GL_READ_FRAMEBUFFER, [&] {
         // As draws do, whatever the last one wrote: they leave the alpha of the window's pixels as it is.
         glColorMask(true, true, true, false);
-        blit(0, 0, right - left, top - bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        blit(partLeft - left, top - partTop, partRight - left, top - partBottom, partLeft, partTop, partRight,
+             partBottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     });
 }
 

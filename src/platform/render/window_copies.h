@@ -19,8 +19,9 @@ public:
     /// Copies a rectangle of the window, counted from its bottom left corner, into that texture in the window's
     /// order, with its rows turned.
     void keep(unsigned texture, const Rect& pixels) const;
-    /// Copies what `keep` kept back to that rectangle of the window, whatever the clip, leaving the window's alpha.
-    void show(unsigned texture, const Rect& pixels) const;
+    /// Copies what `keep` kept of that rectangle of the window back to `part` of it, whatever the clip, leaving the
+    /// window's alpha.
+    void show(unsigned texture, const Rect& pixels, const Rect& part) const;
 
 private:
     void* _blit = nullptr;

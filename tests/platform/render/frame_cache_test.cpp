@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 /// Writes down what reaches the window: a call by its version ("within" when it is clipped), "keep" for a picture kept
 /// in a new texture, "keep in N" for one kept in the Nth texture, "show N" for the picture in the Nth, and "clear" for
-/// an area cleared.
+/// an area cleared, "part of N" for an area of the picture in the Nth.
 struct Recorder : FrameCache::Window {
     std::vector<std::string> seen;
     std::vector<std::shared_ptr<int>> pictures;
@@ -32,6 +32,9 @@ struct Recorder : FrameCache::Window {
         return pictures.back();
     }
     void show(void* picture) override { seen.push_back("show " + std::to_string(*static_cast<int*>(picture))); }
+    void showPart(void* picture, const Rect&) override {
+        seen.push_back("part of " + std::to_string(*static_cast<int*>(picture)));
+    }
     void clear(const Rect&) override { seen.push_back("clear"); }
 };
 
@@ -158,6 +161,61 @@ TEST_F(FrameCacheTest, CloudsFarApartAndACrowdUnderTheHudLeaveTheMapToThePicture
     EXPECT_THAT(frame({sky, clouds(13, 30), hills, crowd(23), hud}),
                 ElementsAre("show 0", "clear", "1 within", "13 within", "2 within", "clear", "1 within", "13 within",
                             "2 within", "23", "50"));
+}
+
+/// One call of quads over `boxes`, in their order.
+DrawCall quads(std::uint64_t version, const std::vector<Rect>& boxes) {
+    DrawCall made{.version = version};
+    for (const Rect& box : boxes) {
+        const DrawCall one = placed(version, box);
+        made.vertices.insert(made.vertices.end(), one.vertices.begin(), one.vertices.end());
+    }
+    return made;
+}
+
+TEST_F(FrameCacheTest, AFewQuadsThatMoveInTheCallAfterThePicturesLeaveItsStillOnesToAPictureAbove) {
+    // The map, and the HUD's call over it: a bar, a figure that sways and a button that lies over it.
+    const double width = DESIGN_SIZE.width;
+    const DrawCall sky = call(1), hills = call(2);
+    const auto hud = [&](double across) {
+        return quads(50, {{{0, 0}, {width, 100}}, {{across, 200}, {40, 80}}, {{across, 260}, {100, 40}}});
+    };
+    frame({sky, hills, hud(100)});
+    frame({sky, hills, hud(101)});
+    EXPECT_THAT(frame({sky, hills, hud(102)}), ElementsAre("1", "2", "keep", "50"));
+    EXPECT_THAT(frame({sky, hills, hud(103)}), ElementsAre("show 0", "50"));
+    // The quads alike in the last two frames are drawn over the map's picture and kept in a second one.
+    EXPECT_THAT(frame({sky, hills, hud(104)}), ElementsAre("show 0", "50", "keep", "show 0", "50"));
+    EXPECT_TRUE(cache.keepsAPictureAbove());
+    // It is copied over the map's, and within the box around the figure and the button, which moved too, the map's
+    // picture is copied and the quads there drawn.
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 0", "show 1", "part of 0", "50 within"));
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 0", "show 1", "part of 0", "50 within"));
+    // A crowd walks: its quads lie in too many boxes, and the call is drawn whole over the map's picture.
+    std::vector<Rect> crowd{{{0, 0}, {width, 100}}};
+    for (int each = 0; each < 20; ++each) crowd.push_back({{50.0 * each, 400}, {20, 20}});
+    EXPECT_THAT(frame({sky, hills, quads(50, crowd)}), ElementsAre("show 0", "50"));
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 0", "show 1", "part of 0", "50 within"));
+    // Another picture's texture, or a call of another kind after the map, leaves it be.
+    EXPECT_THAT(frame({sky, hills, quads(51, {{{0, 0}, {width, 100}}})}), ElementsAre("show 0", "51"));
+    EXPECT_TRUE(cache.keepsAPictureAbove());
+}
+
+TEST_F(FrameCacheTest, ACloudUnderThePictureAboveIsDrawnAgainWithEverythingWithinItsBox) {
+    const double width = DESIGN_SIZE.width, height = DESIGN_SIZE.height;
+    const DrawCall sky = call(1), hills = placed(2, {{width / 2, 0}, {width / 2, height}});
+    const auto cloud = [&](std::uint64_t version, double across) {
+        return placed(version, {{across, height / 2}, {100, 50}});
+    };
+    const auto hud = [&](double across) { return quads(50, {{{0, 0}, {width, 100}}, {{across, 200}, {40, 80}}}); };
+    frame({sky, cloud(10, 0), hills, hud(0)});
+    frame({sky, cloud(11, 10), hills, hud(1)});
+    frame({sky, cloud(12, 20), hills, hud(2)});
+    frame({sky, cloud(13, 30), hills, hud(3)});
+    // The picture above holds the HUD's bar, and not the cloud.
+    EXPECT_THAT(frame({sky, cloud(14, 40), hills, hud(4)}), ElementsAre("show 0", "50", "keep", "show 0", "14", "50"));
+    EXPECT_THAT(frame({sky, cloud(15, 50), hills, hud(5)}),
+                ElementsAre("show 0", "show 1", "part of 0", "clear", "1 within", "15 within", "50 within"));
 }
 
 TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) {

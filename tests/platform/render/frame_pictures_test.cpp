@@ -82,5 +82,42 @@ TEST_F(FramePicturesTest, AClipTurnedByAQuarterIsKeptAsAnUprightOne) {
     EXPECT_TRUE(drawnClipped(0) == turned);
 }
 
+// A square sways in the call over the map among quads that stay, one of them over it: a picture of the map and the
+// quads that stay stands for them, and around the square the map's picture is copied and the call's quads drawn.
+TEST_F(FramePicturesTest, AQuadThatMovesAmongStillOnesOfItsCallShowsTheSamePixelsAsTheFramesThatDrewIt) {
+    scene->add<ColorLayer>(Color(0, 0, 200));
+    writePicture("half.png", 10, 10, {Red.withAlpha(128)});
+    const auto board = scene->add<Sprite>("half.png");
+    board->setPosition({500, 300});
+    board->setScale(60);
+    // In a box of its own, which clips it: a call of its own, after the map's.
+    const auto hud = scene->add<Node>();
+    hud->setSize(DESIGN_SIZE);
+    hud->setClipsChildren(true);
+    writePicture("rgb.png", 30, 30, {Red, Green, Blue, Yellow, White});
+    const auto stripes = hud->add<Sprite>("rgb.png");
+    stripes->setPosition({900, 500});
+    stripes->setScale(5);
+    const auto square = hud->add<Sprite>("rgb.png");
+    square->setScale(2);
+    square->setRotation(90);
+    const auto over = hud->add<Sprite>("half.png");
+    over->setPosition({330, 210});
+    over->setScale(4);
+
+    std::vector<std::uint8_t> drawn[2];
+    const auto sway = [&](int frame) { square->setPosition({300.0 + 37 * (frame % 2), 200.0 + 11 * (frame % 2)}); };
+    for (int frame = 0; frame < 2; ++frame) {
+        sway(frame);
+        drawn[frame] = drawnWindow();
+    }
+    EXPECT_FALSE(drawn[0] == drawn[1]);
+    for (int frame = 2; frame < 10; ++frame) {
+        sway(frame);
+        EXPECT_TRUE(drawnWindow() == drawn[frame % 2]) << "frame " << frame;
+    }
+    EXPECT_TRUE(window.gpu().keepsAFramePictureAbove());
+}
+
 }  // namespace
 }  // namespace pf
