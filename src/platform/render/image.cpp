@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/base/error.h"
+#include "platform/io/file_system.h"
 #include "platform/render/image_files.h"
 
 namespace pf {
@@ -54,6 +55,26 @@ Size measureImage(std::string_view bytes) {
         throw Error("the picture is empty or too large");
     }
     return size;
+}
+
+Size measureImageFile(const std::string& path) {
+    // The header, and enough of the end to hold the last chunk.
+    constexpr std::streamoff HEAD = 32;
+    constexpr std::streamoff TAIL = 16;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) throw Error("cannot read " + path);
+    const std::streamoff length = file.tellg();
+    std::string ends(HEAD + TAIL, '\0');
+    file.seekg(0);
+    const bool read = length > HEAD + TAIL && file.read(ends.data(), HEAD) && file.seekg(length - TAIL) &&
+                      file.read(ends.data() + HEAD, TAIL);
+    // Anything else, a JPEG among them, is read whole, as `measureImage` would see it.
+    if (!read || !isPng(ends) || std::string_view(ends).substr(HEAD).find("IEND") == std::string_view::npos) {
+        const auto bytes = readFile(path);
+        if (!bytes) throw Error("cannot read " + path);
+        return measureImage(*bytes);
+    }
+    return measureImage(ends);
 }
 
 Pixels decodeImage(std::string_view bytes) {

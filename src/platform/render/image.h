@@ -30,6 +30,9 @@ using PlaceRows = std::function<RowPlace(int width, int height)>;
 
 /// The size in pixels, without decoding. Throws when the bytes are no PNG or JPEG, are cut short or are too large.
 Size measureImage(std::string_view bytes);
+/// As `measureImage`, of the file at that path: of a PNG that ends as it should, only its first and last bytes are
+/// read. Throws as `measureImage`, and when the file cannot be read.
+Size measureImageFile(const std::string& path);
 /// Colours come multiplied by their alpha. Throws when the bytes are broken.
 Pixels decodeImage(std::string_view bytes);
 /// As `decodeImage`, from the file at that path, read a little at a time as it is decoded: no copy of the whole file

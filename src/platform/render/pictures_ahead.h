@@ -50,6 +50,8 @@ public:
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;
 
+    /// Whether the file of that name is being decoded ahead, or was and is still to be taken.
+    bool has(const std::string& name) const { return _decoding.contains(name); }
     /// The picture of the file of that name if it was decoded ahead from these same bytes, waiting for it if need
     /// be, made ready for its place as `decodeOnWorker` makes it; once only. Null for a file that was not decoded
     /// ahead, has changed or did not decode.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <utility>
 
 #include "platform/base/error.h"
@@ -30,16 +31,25 @@ SpriteFrame SpriteFrame::part(const Rect& rect) const {
 Texture::Texture(std::string name, std::string encoded)
     : _name(std::move(name)), _encoded(std::move(encoded)), _size(measureImage(_encoded)) {}
 
+Texture::Texture(std::string name, Size size) : _name(std::move(name)), _size(size) {}
+
 Texture::Texture(int width, int height) : _size(width, height), _page(static_cast<size_t>(width) * height) {}
 
 Texture::Texture(std::string name, Pixels made)
     : _name(std::move(name)), _made(std::move(made.rgba)), _size(made.width, made.height) {}
 
 std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& path, PicturesAhead* ahead) {
+    if (!ahead || !ahead->has(name)) {
+        // Only measured: a sheet stored uncompressed is megabytes, which its first draw reads again anyway.
+        if (!std::filesystem::is_regular_file(path)) throw Error("missing file: " + name);
+        auto texture = std::shared_ptr<Texture>(new Texture(std::move(name), measureImageFile(path)));
+        texture->_path = path;
+        return texture;
+    }
     auto bytes = readFile(path);
     if (!bytes) throw Error("missing file: " + name);
     auto texture = std::make_shared<Texture>(std::move(name), std::move(*bytes));
-    if (auto picture = ahead ? ahead->take(texture->_name, texture->_encoded) : std::nullopt) {
+    if (auto picture = ahead->take(texture->_name, texture->_encoded)) {
         // Taken as a worker's decoding that is done, bordered or with its rows read as its place needs.
         std::promise<std::optional<DecodedPicture>> done;
         done.set_value(std::move(picture));

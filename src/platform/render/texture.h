@@ -112,6 +112,8 @@ public:
     const OpaqueBlocks& opaqueBlocks() const { return _opaqueBlocks; }
 
 private:
+    /// Of a file measured, not read.
+    Texture(std::string name, Size size);
     /// Copies what it showed at the place it left into its new place, or else answers false.
     bool copyFromPlaceLeft(Gpu& gpu);
     /// Writes a coverage page's new rows to its shared page, as far down as pictures on it can be sampled.

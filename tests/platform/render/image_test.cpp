@@ -209,6 +209,19 @@ TEST(Image, AFileDecodesAsItsBytesDoAndABrokenOneThrows) {
     EXPECT_THROW(decodeImageFile(folder.path() + "missing"), Error);
 }
 
+TEST(Image, AFileIsMeasuredAsItsBytesAreAndACutOneThrows) {
+    const TemporaryFolder folder;
+    const std::string png = encodePng({}, std::vector<Bytes>(30, Bytes(50 * 4, 9)), 50);
+    const std::string files[] = {png, png + "more after its end", encodeJpeg(JCS_RGB, {1, 2, 3}, 40, 24)};
+    for (const auto& bytes : files) {
+        writeFileAtomically(folder.path() + "picture", bytes);
+        EXPECT_EQ(measureImageFile(folder.path() + "picture"), measureImage(bytes)) << bytes.size();
+    }
+    writeFileAtomically(folder.path() + "picture", png.substr(0, png.size() - 20));
+    EXPECT_THROW(measureImageFile(folder.path() + "picture"), Error);
+    EXPECT_THROW(measureImageFile(folder.path() + "missing"), Error);
+}
+
 TEST(Image, ASavedPngReadsBackAsTheSamePixels) {
     const TemporaryFolder folder;
     const Pixels pixels{2, 2, {1, 2, 3, 255, 40, 50, 60, 255, 7, 8, 9, 255, 0, 0, 0, 255}};
