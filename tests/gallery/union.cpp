@@ -10,11 +10,17 @@
 #include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
+#include "ui/dialogs/message_box.h"
 
 namespace {
 
 gm::Union::UnionDataProxy& guild() {
     return fw::getDataProxy<gm::Union::UnionDataProxy>();
+}
+
+/// An introduction is a box, no view: it shows once a box is open.
+bool aBoxShows() {
+    return gm::Common::MessageBox::getLayer() != nullptr;
 }
 
 /// A list of guilds as the server sends it.
@@ -222,22 +228,27 @@ GALLERY(UNION_TRIAL_VIEW, "no_record") {
 }
 
 GALLERY(UNION_ACTIVITY_INTRODUCE) {
+    shows = aBoxShows;
     UNION_MAIN_VIEW.open();
     awaitText("星岚（10/50）");
+    step(1);  // a player taps in a window already drawn
     tap("UnionBoss");
     awaitText("活动介绍");
     closes = false;  // a box, not a view
 }
 
 GALLERY(UNION_BATTLE_INTRODUCE) {
+    shows = aBoxShows;
     UNION_MAIN_VIEW.open();
     awaitText("星岚（10/50）");
+    step(1);  // a player taps in a window already drawn
     tap("UnionBattle");
     awaitText("活动介绍");
     closes = false;  // a box, not a view
 }
 
 GALLERY(UNION_BATTLE_INTRODUCE, "closed") {
+    shows = aBoxShows;
     push<p30::sc_30101>("flag: 0 start_time: 1749700800 end_time: 1749744000");
     UNION_BATTLE_INTRODUCE.open();
     awaitText("活动介绍");

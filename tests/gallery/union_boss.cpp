@@ -8,6 +8,7 @@
 #include "model/union/union_routes.h"
 #include "protocol/p30.pb.h"
 #include "scene/scene_manager.h"
+#include "ui/dialogs/message_box.h"
 
 namespace gm {
 namespace {
@@ -68,6 +69,7 @@ GALLERY(UNION_BOSS_BATTLE_VIEW, "second_stage") {
 }
 
 GALLERY(UNION_ACTIVITY_INTRODUCE, "closed") {
+    shows = [] { return Common::MessageBox::getLayer() != nullptr; };  // a box, no view
     push<p30::sc_30303>("act_state: 0");
     UNION_ACTIVITY_INTRODUCE.open();
     awaitText("活动介绍");
