@@ -20,7 +20,9 @@ struct Engine::Parts {
     };
 
     Parts(FileSystem fileSystem, Window* shownIn)
-        : files(std::move(fileSystem)), window(shownIn), pictures(files), renderer(window ? &window->gpu() : nullptr) {}
+        : files(std::move(fileSystem)), window(shownIn), pictures(files), renderer(window ? &window->gpu() : nullptr) {
+        renderer.whenTheAtlasIsFull([this] { return pictures.giveUpKeptRoom(); });
+    }
 
     FileSystem files;
     Window* window;

@@ -215,21 +215,12 @@ std::optional<Atlas::Place> Atlas::place(Size size, const AtlasPage* besides) {
     const double expected = std::max(_expected, area);
     _expected = std::max(0.0, _expected - area);
     forgetPagesLeft();
-    // A name placed in an older page than its neighbours' broke the batch of a crowd's figures twice.
-    for (const auto& weak : _pages) {
-        const auto page = weak.lock();
-        if (page.get() != besides) continue;
-        if (auto place = placeIn(page, size)) {
+    do {
+        if (auto place = placeInPages(size, besides)) {
             _opened.reset();
             return place;
         }
-    }
-    for (const auto& weak : _pages) {
-        if (auto place = placeIn(weak.lock(), size)) {
-            _opened.reset();
-            return place;
-        }
-    }
+    } while (_giveUpRoom && _giveUpRoom());
     // Made with half its rows and grown in the same frame, a page has the driver give its rows twice. Pictures placed
     // on the skyline leave room unfilled: in the gallery, all 337 pages opened for more than 70 % of half a page grew
     // in the frame that opened them, none was opened for between 65 and 75 %, and 25 of the 288 opened for less grew.
@@ -237,6 +228,19 @@ std::optional<Atlas::Place> Atlas::place(Size size, const AtlasPage* besides) {
     const auto page = std::make_shared<AtlasPage>(needsAll ? AtlasPage::SIDE : AtlasPage::FIRST_ROWS);
     _pages.push_back(page);
     return placeIn(page, size);
+}
+
+std::optional<Atlas::Place> Atlas::placeInPages(Size size, const AtlasPage* besides) const {
+    // A name placed in an older page than its neighbours' broke the batch of a crowd's figures twice.
+    for (const auto& weak : _pages) {
+        const auto page = weak.lock();
+        if (page.get() != besides) continue;
+        if (auto place = placeIn(page, size)) return place;
+    }
+    for (const auto& weak : _pages) {
+        if (auto place = placeIn(weak.lock(), size)) return place;
+    }
+    return std::nullopt;
 }
 
 std::optional<Atlas::Place> Atlas::placeIn(const std::shared_ptr<AtlasPage>& page, Size size) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -136,16 +137,22 @@ public:
     /// Room in that page only, if it has some.
     static std::optional<Place> placeIn(const std::shared_ptr<AtlasPage>& page, Size size);
 
+    /// Asked before a page is opened for want of room: answers whether it gave some up in a page, for another look.
+    void whenFull(std::function<bool()> giveUpRoom) { _giveUpRoom = std::move(giveUpRoom); }
+
     /// Opens a page and its texture now, if none lives, and keeps it for the next picture: the driver's memory for it
     /// can then be had while the caller would only wait. Answers the page that the next picture goes to first.
     const AtlasPage* openFirstPage(Gpu& gpu);
 
 private:
+    /// In the page `besides`, else the oldest with room.
+    std::optional<Place> placeInPages(Size size, const AtlasPage* besides) const;
     /// Pages that have gone or been left.
     void forgetPagesLeft();
 
     std::vector<std::weak_ptr<AtlasPage>> _pages;
     std::shared_ptr<AtlasPage> _opened;  ///< Until a picture takes it.
+    std::function<bool()> _giveUpRoom;
     double _expected = 0;
 };
 

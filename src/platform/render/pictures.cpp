@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -76,6 +77,10 @@ FramePtr Pictures::find(std::string_view name) {
         if (FramePtr frame = cached(name)) return frame;
     }
     if (!_files.exists(name)) return nullptr;
+    // A kept picture that the cache forgot while only the parts cut out of it held it, as a skeleton's bones do.
+    if (const auto kept = std::ranges::find(_kept, name, &Texture::name); kept != _kept.end()) {
+        return addTexture(std::string(name), *kept);
+    }
     std::shared_ptr<Texture> texture;
     const bool loaded = guarded(name, [&] { texture = readTexture(std::string(name)); });
     if (!loaded) return nullptr;
@@ -214,23 +219,27 @@ bool Pictures::pin(std::string_view name) {
 }
 
 void Pictures::purgeUnused() {
-    _kept = recentlyShownAlone();
-    std::erase_if(_frames, [&](const auto& entry) {
-        return entry.second.use_count() == 1 && std::ranges::find(_kept, entry.second->texture) == _kept.end();
-    });
+    _kept = recentlyShown();
+    const auto isKept = [&](const std::shared_ptr<Texture>& texture) {
+        return std::ranges::find(_kept, texture) != _kept.end();
+    };
+    std::erase_if(_frames,
+                  [&](const auto& entry) { return entry.second.use_count() == 1 && !isKept(entry.second->texture); });
     std::erase_if(_sheets, [](const auto& entry) { return entry.second.texture.expired(); });
-    for (auto& [file, sheet] : _sheets) sheet.complete = false;
+    // A kept sheet keeps all its frames, so a screen shown again finds it whole without reading it.
+    for (auto& [file, sheet] : _sheets) sheet.complete = sheet.complete && isKept(sheet.texture.lock());
     _releaseAfterFrame = true;
 }
 
-std::vector<std::shared_ptr<Texture>> Pictures::recentlyShownAlone() const {
+std::vector<std::shared_ptr<Texture>> Pictures::recentlyShown() const {
     std::vector<std::shared_ptr<Texture>> recent;
-    for (const auto& [name, picture] : _frames) {
-        const std::shared_ptr<Texture>& texture = picture->texture;
-        if (!texture || !texture->isAlone() || texture->filePath().empty() || texture->needsUpload()) continue;
-        if (_lastFrame - texture->lastDrawnItself() > KEPT_FRAMES) continue;
+    const auto add = [&](const std::shared_ptr<Texture>& texture) {
+        if (!texture || !(texture->isAlone() || texture->page()) || texture->filePath().empty()) return;
+        if (texture->needsUpload() || _lastFrame - texture->lastDrawnItself() > KEPT_FRAMES) return;
         if (std::ranges::find(recent, texture) == recent.end()) recent.push_back(texture);
-    }
+    };
+    for (const auto& [name, picture] : _frames) add(picture->texture);
+    for (const auto& loose : _looseFiles) add(loose.lock());
     return recent;
 }
 
@@ -238,11 +247,36 @@ void Pictures::keepTheLatestNotShownIn(std::int64_t frame) {
     std::erase_if(_kept, [&](const auto& texture) { return texture->lastDrawnItself() == frame; });
     std::ranges::stable_sort(_kept, std::greater{}, &Texture::lastDrawnItself);
     double bytes = 0;
-    const auto withinBounds = [&](const std::shared_ptr<Texture>& texture) {
+    std::erase_if(_kept, [&](const std::shared_ptr<Texture>& texture) {
+        if (!texture->isAlone()) return false;
         bytes += texture->size().width * texture->size().height * 4;
-        return bytes <= MOST_KEPT_BYTES;
+        return bytes > MOST_KEPT_BYTES;
+    });
+}
+
+void Pictures::releaseKeptOfPagesThatGo(const std::set<const AtlasPage*>& shownPages) {
+    std::erase_if(_kept, [&](const std::shared_ptr<Texture>& texture) {
+        const AtlasPage* page = texture->page();
+        if (!page || (shownPages.contains(page) && !page->isRetired())) return false;
+        texture->releasePixels();
+        return true;
+    });
+}
+
+bool Pictures::giveUpKeptRoom(const AtlasPage* in) {
+    // Until the frame after a purge is judged, what it keeps includes what is shown; those that a frame has drawn
+    // since are shown again.
+    if (_releaseAfterFrame) return false;
+    const auto givesRoom = [&](const std::shared_ptr<Texture>& texture) {
+        return texture->page() && (!in || texture->page() == in) && texture->lastDrawnItself() < _judgedFrame;
     };
-    _kept.erase(std::ranges::find_if_not(_kept, withinBounds), _kept.end());
+    const auto oldest = std::ranges::min_element(_kept, {}, [&](const std::shared_ptr<Texture>& texture) {
+        return givesRoom(texture) ? texture->lastDrawnItself() : std::numeric_limits<std::int64_t>::max();
+    });
+    if (oldest == _kept.end() || !givesRoom(*oldest)) return false;
+    (*oldest)->releasePixels();
+    _kept.erase(oldest);
+    return true;
 }
 
 void Pictures::afterFrame(std::int64_t frame, int pageSwitches) {
@@ -296,6 +330,7 @@ std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Textur
 
 void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     _freedByPurge = true;
+    _judgedFrame = frame;
     keepTheLatestNotShownIn(frame);
     const std::set<Texture*> textures = texturesInMemory();
     const std::map<const AtlasPage*, double> kept = sharesShownIn(textures, frame);
@@ -309,6 +344,8 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
                         (pageSwitches > MOST_PAGE_SWITCHES && kept.size() > 1);
     const auto fullest = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
     std::vector<Texture*> leaving, staying;
+    std::set<const AtlasPage*> shownPages;
+    std::shared_ptr<AtlasPage> fullestPage;
     for (Texture* texture : textures) {
         // A page that would keep few pictures would stay for them alone: they move to a fuller one when next drawn.
         const AtlasPage* page = texture->page();
@@ -317,17 +354,25 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
             if (std::ranges::none_of(_kept, [&](const auto& each) { return each.get() == texture; })) {
                 texture->releasePixels();
             }
-        } else if (scattered || (page && afresh && page != fullest->first)) {
+            continue;
+        }
+        if (page) shownPages.insert(page);
+        if (page == fullest->first) fullestPage = texture->place()->page;
+        if (scattered || (page && afresh && page != fullest->first)) {
             leaving.push_back(texture);
         } else if (page && afresh) {
             staying.push_back(texture);
         }
     }
-    if (afresh) {
-        if (!staying.empty() && moveAllInto(staying.front()->place()->page, leaving)) return;
+    // Scattered pictures that the fullest page has no room for stay where they are: placed where a draw finds room,
+    // they went to a new page at every purge, and took the pictures shown next with them.
+    const bool intoTheFullest = fullestPage && !leaving.empty() && moveAllInto(fullestPage, leaving);
+    if (afresh && !intoTheFullest) {
         leaving.insert(leaving.end(), staying.begin(), staying.end());
+        for (Texture* texture : leaving) move(*texture, std::nullopt);
     }
-    for (Texture* texture : leaving) move(*texture, std::nullopt);
+    // Pictures kept in a page that their shown neighbours leave would keep it alive for nothing that is shown.
+    releaseKeptOfPagesThatGo(shownPages);
 }
 
 bool Pictures::moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::vector<Texture*>& textures) {
@@ -337,8 +382,10 @@ bool Pictures::moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::ve
         return std::pair(texture->size().height, texture->size().width);
     });
     std::vector<Atlas::Place> places;
+    // Fewer pages come before pictures kept for a screen shown again.
     for (const Texture* texture : tallestFirst) {
         auto place = Atlas::placeIn(page, texture->size());
+        while (!place && giveUpKeptRoom(page.get())) place = Atlas::placeIn(page, texture->size());
         if (!place) {
             for (size_t each = 0; each < places.size(); ++each) places[each].release(tallestFirst[each]->size());
             return false;

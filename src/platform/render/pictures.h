@@ -62,22 +62,28 @@ public:
     /// Drops every picture that is neither pinned nor held, and with the last of its pictures a texture. Then, once
     /// the next frame is drawn, a texture that it did not show gives up its pixels until it is drawn again, held or
     /// not: pinned sheets and hidden nodes keep their pictures, and a page of the atlas goes once nothing in it is
-    /// shown. The room that they leave in a shown page takes the pictures of pages that would keep few, and when
-    /// what is shown would fit in fewer pages, the pictures of the others move into the fullest page, or where they
-    /// do not all fit there, every picture is placed afresh. Shown pictures that move are copied to their new place
-    /// on the GPU when next drawn; the pages that they leave go once the frame after is drawn.
+    /// shown. The pictures of a page that would keep few move into the fullest page where they all fit in its room,
+    /// and stay where they are otherwise; when what is shown would fit in fewer pages, the pictures of the others
+    /// move into the fullest page, or where they do not all fit there, every picture is placed afresh. Shown pictures
+    /// that move are copied to their new place on the GPU when next drawn; the pages that they leave go once the frame
+    /// after is drawn.
     ///
     /// Where that frame drew from two pages by turns more than `MOST_PAGE_SWITCHES` times, as figures of one pass
     /// whose pictures lie on two pages do, every shown picture is placed afresh too: in the order of the next frame's
     /// draws, pictures drawn together then share a page.
     ///
-    /// Pictures too large for a page, which keep a texture of their own, are the dearest to bring back: those drawn
-    /// within the last `KEPT_FRAMES`, the latest first and up to `MOST_KEPT_BYTES` in all, are kept through it, held
-    /// and on the GPU, for a screen opened again soon or another that shows them too.
+    /// Pictures drawn within the last `KEPT_FRAMES` are kept through it for a screen opened again soon, or another
+    /// that shows them too, held and on the GPU: those too large for a page, which keep a texture of their own, the
+    /// latest first and up to `MOST_KEPT_BYTES` in all; those of a page that stays for what is shown, in their place,
+    /// until another picture needs the room.
     void purgeUnused();
     /// Called by the engine once a frame is drawn, with the renderer's count of that frame and its calls that
     /// switched from one shared page to another.
     void afterFrame(std::int64_t frame, int pageSwitches = 0);
+    /// Gives up the room of the oldest picture that the last purge kept in a page, or in that page, and that no frame
+    /// has drawn since, for a picture that finds no room: opening a page costs more than decoding it
+    /// again. False when none is left.
+    bool giveUpKeptRoom(const AtlasPage* in = nullptr);
 
 private:
     FramePtr addTexture(const std::string& name, const std::shared_ptr<Texture>& texture);
@@ -109,10 +115,13 @@ private:
     /// To that place, or to one that its next draw finds.
     void move(Texture& texture, std::optional<Atlas::Place> to);
     void rememberFilesShownIn(std::int64_t frame);
-    /// The textures of their own, on the GPU, drawn within the last `KEPT_FRAMES`.
-    std::vector<std::shared_ptr<Texture>> recentlyShownAlone() const;
-    /// Of those, keeps the latest that the frame after the purge did not show, within `MOST_KEPT_BYTES`.
+    /// The pictures of files, on the GPU, drawn within the last `KEPT_FRAMES`.
+    std::vector<std::shared_ptr<Texture>> recentlyShown() const;
+    /// Of those, keeps what the frame after the purge did not show: of the textures of their own, the latest within
+    /// `MOST_KEPT_BYTES`.
     void keepTheLatestNotShownIn(std::int64_t frame);
+    /// Lets go of kept pictures whose page shows nothing, or is left.
+    void releaseKeptOfPagesThatGo(const std::set<const AtlasPage*>& shownPages);
 
     const FileSystem& _files;
     ByName<FramePtr> _frames;
@@ -129,6 +138,8 @@ private:
     /// those that are.
     std::vector<std::shared_ptr<Texture>> _kept;
     std::int64_t _lastFrame = 0;
+    /// The frame that the last purge judged: kept pictures drawn since are shown again.
+    std::int64_t _judgedFrame = 0;
 };
 
 }  // namespace pf

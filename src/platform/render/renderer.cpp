@@ -528,6 +528,10 @@ void Renderer::releaseSpareRoom() {
     if (_batcher->open == 0) _batcher->runs = {};
 }
 
+void Renderer::whenTheAtlasIsFull(std::function<bool()> giveUpRoom) {
+    _batcher->atlas.whenFull(std::move(giveUpRoom));
+}
+
 void Renderer::expectNewPictures(double atlasArea) {
     _batcher->atlas.expect(atlasArea);
 }

@@ -599,8 +599,8 @@ TEST_F(PixelsTest, RippleMovesThePictureAndLeavesItAsItWas) {
 }
 
 // A purge gives up the pixels of files that the next drawn frame does not show, held or not, so that a page goes once
-// nothing in it is shown; they are read again when next drawn. In a page that is shown, they leave room for the
-// pictures of other pages; pixels that no file holds stay, and so do the latest pictures of their own.
+// nothing in it is shown; they are read again when next drawn. Those drawn within the last minute stay, in a page
+// that is shown or as pictures of their own, for a screen shown again soon; so do pixels that no file holds.
 TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheNextFrameDoesNotShow) {
     writePicture("shown.png", 10, 10, {Red});
     writePicture("beside.png", 10, 10, {Blue});
@@ -614,18 +614,75 @@ TEST_F(PixelsTest, APurgeGivesUpThePixelsOfFilesThatTheNextFrameDoesNotShow) {
     expectPixels(all);
 
     for (const auto& sprite : hidden) sprite->setVisible(false);
-    engine.pictures().purgeUnused();
     const auto needsUpload = [&](const char* name) { return engine.pictures().get(name)->texture->needsUpload(); };
+    engine.pictures().purgeUnused();
+    engine.draw();
+    EXPECT_FALSE(needsUpload("beside.png")) << "shown within the last minute, in a page that is shown";
+    EXPECT_FALSE(needsUpload("wide.png")) << "a picture of its own shown within the last minute";
+
+    for (int frame = 0; frame <= Pictures::KEPT_FRAMES; ++frame) engine.draw();
+    engine.pictures().purgeUnused();
     EXPECT_FALSE(needsUpload("beside.png")) << "only once the next frame is drawn";
     engine.draw();
     EXPECT_FALSE(needsUpload("shown.png"));
     EXPECT_TRUE(needsUpload("beside.png")) << "though its page is shown";
-    EXPECT_FALSE(needsUpload("wide.png")) << "a picture of its own shown within the last minute is kept";
+    EXPECT_TRUE(needsUpload("wide.png"));
     EXPECT_FALSE(needsUpload("made")) << "no file holds its pixels";
 
     engine.files().remove("shown.png");
     for (const auto& sprite : hidden) sprite->setVisible(true);
     expectPixels(all);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// A screen opened again soon after it closed decoded all its pictures again, which the purge after the close had
+// given up: those of a page that stays are kept, held by nothing, until a picture finds no room for them in any page,
+// when the oldest give up theirs; the next purge after the minute lets them go.
+TEST_F(PixelsTest, APurgeKeepsThePicturesOfAClosedScreenInTheirPageUntilTheirRoomIsNeeded) {
+    std::vector<std::shared_ptr<Sprite>> town;
+    for (const char* name : {"a.png", "b.png"}) {
+        writePicture(name, 1000, 1000, {Red});
+        town.push_back(put<Sprite>(*scene, Vec2(10.0 * town.size(), 0), name));
+        town.back()->setSize({10, 10});
+    }
+    const auto pageOf = [&](const char* name) { return engine.pictures().get(name)->texture->page(); };
+    const auto kept = [&](const char* name) {
+        const FramePtr picture = engine.pictures().cached(name);
+        return picture && !picture->texture->needsUpload();
+    };
+    for (const char* name : {"older.png", "newer.png"}) {  // with the town, they fill its page
+        writePicture(name, 1000, 1000, {Blue});
+        const auto screen = put<Sprite>(*scene, {100, 0}, name);
+        screen->setSize({10, 10});
+        expectPixels({{{105, 5}, Blue}});
+        screen->removeFromParent();
+        run(0.1);
+        EXPECT_EQ(pageOf(name), pageOf("a.png"));
+    }
+    engine.pictures().purgeUnused();
+    engine.draw();
+    EXPECT_TRUE(kept("older.png"));
+    EXPECT_TRUE(kept("newer.png"));
+
+    engine.files().remove("newer.png");  // drawn from its page, not read again
+    auto again = put<Sprite>(*scene, {100, 0}, "newer.png");
+    again->setSize({10, 10});
+    expectPixels({{{5, 5}, Red}, {{105, 5}, Blue}});
+    again->setVisible(false);
+    writePicture("new.png", 1000, 1000, {Green});
+    put<Sprite>(*scene, {200, 0}, "new.png")->setSize({10, 10});
+    expectPixels({{{5, 5}, Red}, {{205, 5}, Green}});
+    EXPECT_EQ(pageOf("new.png"), pageOf("a.png")) << "in the room of the older";
+    EXPECT_FALSE(kept("older.png"));
+    EXPECT_TRUE(kept("newer.png")) << "shown since the purge";
+
+    again->removeFromParent();
+    again.reset();
+    run(0.1);
+    for (int frame = 0; frame <= Pictures::KEPT_FRAMES; ++frame) engine.draw();
+    engine.pictures().purgeUnused();
+    engine.draw();
+    EXPECT_EQ(engine.pictures().cached("newer.png"), nullptr);
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
@@ -694,6 +751,32 @@ TEST_F(PixelsTest, APurgeKeepsPicturesOfTheirOwnShownWithinAMinuteTheLatestFirst
     for (int frame = 0; frame < Pictures::KEPT_FRAMES; ++frame) engine.draw();
     letGo();
     EXPECT_EQ(engine.pictures().cached("wide.png"), nullptr);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// A scattered page's pictures that the fullest page has no room for stay where they are: placed wherever a draw
+// found room, the town's went to a new page at every close, and the pictures that the next screen showed with them.
+TEST_F(PixelsTest, APurgeLeavesTheScatteredPicturesThatTheFullestPageHasNoRoomForInTheirPlace) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+        writePicture(name, 1000, 1000, {Red});
+        put<Sprite>(*scene, {0, 0}, name)->setSize({10, 10});
+    }
+    writePicture("small.png", 100, 100, {Green});
+    writePicture("gone.png", 1000, 1000, {Blue});
+    put<Sprite>(*scene, {100, 0}, "small.png")->setSize({10, 10});
+    const auto gone = put<Sprite>(*scene, {200, 0}, "gone.png");
+    gone->setSize({10, 10});
+    expectPixels({{{105, 5}, Green}, {{205, 5}, Blue}});
+    const AtlasPage* page = engine.pictures().get("small.png")->texture->page();
+    ASSERT_NE(page, engine.pictures().get("a.png")->texture->page()) << "the first page is full";
+
+    gone->removeFromParent();
+    run(0.1);
+    for (int frame = 0; frame <= Pictures::KEPT_FRAMES; ++frame) engine.draw();
+    engine.pictures().purgeUnused();
+    expectPixels({{{105, 5}, Green}});
+    EXPECT_EQ(engine.pictures().get("small.png")->texture->page(), page);
+    EXPECT_FALSE(engine.pictures().get("small.png")->texture->needsUpload());
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
@@ -949,11 +1032,11 @@ TEST_F(PixelsTest, APurgeGivesUpThePixelsOfAPictureThatOnlyItsCutOutPartsHold) {
     const auto part = std::make_shared<SpriteFrame>(engine.pictures().get("model.png")->part({10, 0, 10, 10}));
     const auto sprite = put<Sprite>(*scene, {0, 0}, part);
     expectPixels({{{5, 5}, Green}});
-    engine.pictures().purgeUnused();
-    ASSERT_EQ(engine.pictures().cached("model.png"), nullptr);
 
     sprite->setVisible(false);
+    for (int frame = 0; frame <= Pictures::KEPT_FRAMES; ++frame) engine.draw();  // past what a purge keeps
     engine.pictures().purgeUnused();
+    ASSERT_EQ(engine.pictures().cached("model.png"), nullptr);
     engine.draw();
     EXPECT_TRUE(part->texture->needsUpload());
     sprite->setVisible(true);
