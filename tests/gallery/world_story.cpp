@@ -6,6 +6,7 @@ namespace gm {
 
 GALLERY(WORLD_STORY_VIEW) {
     worldStatus().enterWorld(20901);
+    awaitView(WORLD_STORY_VIEW.name);  // after the map's loading, which its first frame does not count
     settleSeconds = 2.5;
 }
 
