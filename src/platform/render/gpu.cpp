@@ -353,7 +353,7 @@ Gpu::~Gpu() {
 void Gpu::drawAheadAfterTheFirstFrame() {
     if (_untintedDrawn) return;
     _readying->wait();
-    _readying = std::make_unique<GpuReadying>(_handover, [this] { drawUntintedAhead(); });
+    _readying = std::make_unique<GpuReadying>(_handover, [this] { drawOtherProgramsAhead(); });
 }
 
 void Gpu::waitUntilReady() {
@@ -398,9 +398,13 @@ void Gpu::drawAhead() {
     drawInBothStates(_objects->program(false, Shading::Tinted), 1);
 }
 
-/// Its quads cover no pixel: the driver builds its code for them all the same, and nothing is rasterized.
-void Gpu::drawUntintedAhead() {
-    drawInBothStates(_objects->program(false, Shading::Untinted), 0);
+/// Its quads cover no pixel: the driver builds its code for them all the same, and nothing is rasterized. The town
+/// never draws with the programs of effects and of plain fills, which most screens do: built here, after the first
+/// frame, they leave a screen's first frame the driver's compiling of them.
+void Gpu::drawOtherProgramsAhead() {
+    for (const Shading shading : {Shading::Untinted, Shading::Effects, Shading::Fill}) {
+        drawInBothStates(_objects->program(false, shading), 0);
+    }
     _untintedDrawn = true;
 }
 

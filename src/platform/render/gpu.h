@@ -192,8 +192,9 @@ private:
 
     void compilePrograms();
     void drawAhead();
-    /// Draws in those states with the untinted program, on quads that cover no pixel.
-    void drawUntintedAhead();
+    /// Draws in those states with the untinted program and those of effects and plain fills, on quads that cover no
+    /// pixel.
+    void drawOtherProgramsAhead();
     /// The pixels of the window that a design area of the viewport covers, as a clip's scissor has them.
     Rect pixelsOf(const Rect& area) const;
     void apply(const Pipeline& pipeline);
