@@ -284,7 +284,7 @@ void FrameCache::drawAfter(Shown shown, DrawCall call) {
 }
 
 bool FrameCache::drawAbove(const Shown& shown, const DrawCall& call) {
-    const Entry& entry = *shown.entry;
+    Entry& entry = *shown.entry;
     if (!sameKind(call, *entry.still)) return false;
     const std::optional<Moved> moved = movedBetween(shown.held, call, *entry.still);
     if (!moved) return false;
@@ -292,22 +292,76 @@ bool FrameCache::drawAbove(const Shown& shown, const DrawCall& call) {
         return std::any_of(shown.held.begin(), shown.held.end(),
                            [&](const Held& each) { return !each.kept && overlap(each.call, std::span(&box, 1)); });
     };
+    Boxes covered;
+    for (const Rect& box : moved->boxes) {
+        if (under(box)) covered.push_back(box);
+    }
+    // Before the copies, since keeping a new floor draws.
+    const bool floored = floorUnder(entry, shown.held, covered);
     // Every copy before any draw: a copy waits for the driver to finish what was drawn before it.
     _window.show(entry.above.get());
     for (const Rect& box : moved->boxes) {
-        if (!under(box)) _window.showPart(entry.picture.get(), box);
+        if (!under(box)) {
+            _window.showPart(entry.picture.get(), box);
+        } else if (floored) {
+            _window.showArea(entry.floor.get(), entry.floorArea, box);
+        }
     }
     for (const Rect& box : moved->boxes) {
         if (under(box)) {
-            // A call that the entry's picture does not stand for lies in it: all is drawn again, from a clear box.
-            _window.clear(box);
-            for (const Held& each : shown.held) {
-                if (const std::optional<DrawCall> part = partWithin(each.call, box)) _window.draw(*part);
+            // A call that the entry's picture does not stand for lies in it: all is drawn again over what lies under
+            // that call, from its floor or from a clear box.
+            if (!floored) _window.clear(box);
+            for (std::size_t each = floored ? entry.floorCalls : 0; each < shown.held.size(); ++each) {
+                if (const std::optional<DrawCall> part = partWithin(shown.held[each].call, box)) _window.draw(*part);
             }
         }
         if (const std::optional<DrawCall> part = partWithin(call, box)) _window.draw(*part);
     }
     return true;
+}
+
+bool FrameCache::floorUnder(Entry& entry, const std::vector<Held>& held, const Boxes& boxes) {
+    const auto firstNotKept = std::find_if(held.begin(), held.end(), [](const Held& each) { return !each.kept; });
+    const auto calls = static_cast<std::size_t>(firstNotKept - held.begin());
+    if (boxes.empty() || calls == 0) return false;
+    if (entry.lastUnder != _frame - 1) entry.underSince = _frame;
+    entry.lastUnder = _frame;
+    const Rect design{{}, DESIGN_SIZE};
+    Rect reach = boxes.front();
+    for (const Rect& box : boxes) reach = reach.united(box);
+    reach = reach.intersection(design);
+    const Rect& floor = entry.floorArea;
+    if (entry.floor && entry.floorCalls == calls && floor.x <= reach.x && floor.y <= reach.y &&
+        floor.right() >= reach.right() && floor.top() >= reach.top()) {
+        return true;
+    }
+    // A call that glides across would otherwise keep a floor every frame, each dearer than drawing its boxes again; and
+    // a window that cannot keep one is asked again only as rarely.
+    if (entry.floorTaken && *entry.floorTaken + FLOOR_LEAST_FRAMES > _frame) return false;
+    // Nor for what lies under the map's calls for a few frames only, such as a panel's closing: the copy waits for the
+    // driver.
+    if (_frame - entry.underSince < FLOOR_LEAST_FRAMES) return false;
+    // Moved within the window rather than cut at its edges, so that the next one takes the same texture.
+    const auto along = [](double from, double length, double reach, double room) {
+        const double size = std::min(length + 2 * reach, room);
+        return std::pair{std::clamp(from - reach, 0.0, room - size), size};
+    };
+    const auto [x, width] = along(reach.x, reach.width, FLOOR_REACH_ACROSS, design.width);
+    const auto [y, height] = along(reach.y, reach.height, FLOOR_REACH_UP, design.height);
+    const Rect area{x, y, width, height};
+    std::shared_ptr<void> into = std::exchange(entry.floor, nullptr);
+    if (into && !(entry.floorArea.size() == area.size())) into.reset();
+    // As a box drawn again from a clear one draws it.
+    _window.clear(area);
+    for (std::size_t each = 0; each < calls; ++each) {
+        if (const std::optional<DrawCall> part = partWithin(held[each].call, area)) _window.draw(*part);
+    }
+    entry.floor = _window.keepArea(std::move(into), area);
+    entry.floorArea = area;
+    entry.floorCalls = calls;
+    entry.floorTaken = _frame;
+    return entry.floor != nullptr;
 }
 
 void FrameCache::keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call) {
@@ -504,6 +558,10 @@ void FrameCache::forget() {
     _entries.clear();
     _spares.clear();
     _previous.clear();
+}
+
+bool FrameCache::keepsAFloor() const {
+    return std::any_of(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.floor != nullptr; });
 }
 
 bool FrameCache::keepsAPictureAbove() const {

@@ -51,7 +51,10 @@ struct DrawCall {
 /// part in a second picture while few of its quads move: its quads alike in two frames in a row are drawn over the
 /// first picture and kept, and later frames copy that one and, within boxes around the quads that moved, copy the first
 /// picture and draw the call's quads that lie in each box. Where more of it moves, as a crowd walks, the call is drawn
-/// whole over the first picture, as before. Only one such picture is kept at a time.
+/// whole over the first picture, as before. Only one such picture is kept at a time. Within those boxes, one that a
+/// differing call of the first picture's lies in, such as a cloud behind the hills, copies a picture of the calls under
+/// that call, kept in a band around its boxes and taken again once the call leaves it, and draws again only the call
+/// and what comes after it.
 class FrameCache {
 public:
     /// What draws into the window for the cache.
@@ -67,6 +70,11 @@ public:
         virtual void showPart(void* picture, const Rect& area) = 0;
         /// Clears that design area of the viewport as a frame that is not covered begins.
         virtual void clear(const Rect& area) = 0;
+        /// A picture of that design area of the viewport as the draws so far left it, in `into` where that is one that
+        /// it gave before for an area of the same size; null where it cannot copy the window.
+        virtual std::shared_ptr<void> keepArea(std::shared_ptr<void> into, const Rect& area) = 0;
+        /// Copies `part` of a picture that `keepArea` gave of `area` to the same place of the viewport.
+        virtual void showArea(void* picture, const Rect& area, const Rect& part) = 0;
     };
 
     /// How many pictures are kept, the least recently shown going first: a scene, and a panel over it.
@@ -86,6 +94,13 @@ public:
     static constexpr std::size_t MOST_MOVING_BOXES = 12;
     /// How many quads ahead in either call a quad alike is looked for, where two calls part.
     static constexpr std::size_t QUADS_AHEAD = 64;
+    /// How far beyond the boxes of a call that a picture does not stand for, such as a gliding cloud, a picture of the
+    /// calls under it reaches, across and up and down: a band that the call glides in for a while.
+    static constexpr double FLOOR_REACH_ACROSS = DESIGN_SIZE.width / 8;
+    static constexpr double FLOOR_REACH_UP = 8;
+    /// Frames that a floor is kept at least before another is taken in its place, and that a call lies under later ones
+    /// in a row before a floor is taken for it.
+    static constexpr std::int64_t FLOOR_LEAST_FRAMES = 30;
 
     explicit FrameCache(Window& window) : _window(window) {}
 
@@ -105,6 +120,8 @@ public:
     std::size_t picturesKept() const;
     /// Whether a second picture stands for the still part of the call after a picture's.
     bool keepsAPictureAbove() const;
+    /// Whether a picture of the calls under one that a picture does not stand for is kept.
+    bool keepsAFloor() const;
 
 private:
     struct Entry {
@@ -117,6 +134,14 @@ private:
         /// `calls` and them.
         std::optional<DrawCall> still;
         std::shared_ptr<void> above;
+        /// A picture, within `floorArea`, of the first `floorCalls` calls, those under the first call held that the
+        /// entry does not stand for: boxes around that call copy it instead of drawing those again.
+        std::shared_ptr<void> floor;
+        Rect floorArea;
+        std::size_t floorCalls = 0;
+        std::optional<std::int64_t> floorTaken;  ///< The frame in which a floor was last kept or asked for.
+        /// The frames since when, and last in which, a call that the picture does not stand for lay in a box.
+        std::int64_t underSince = 0, lastUnder = -2;
     };
     struct Held {
         DrawCall call;
@@ -161,6 +186,9 @@ private:
     /// Boxes around the quads of the calls held that the entry does not stand for and around those that differ
     /// between the call and the other; none when they would be too many or too large.
     std::optional<Moved> movedBetween(const std::vector<Held>& held, const DrawCall& call, const DrawCall& other) const;
+    /// Whether the entry's floor stands for what lies under the calls held within each of those boxes, keeping a new
+    /// one where it does not and may.
+    bool floorUnder(Entry& entry, const std::vector<Held>& held, const Boxes& boxes);
     std::shared_ptr<void> takeSpare();
     /// Lets spare textures go while more than `PICTURES` are held: a picture above takes the place of one.
     void trimSpares();

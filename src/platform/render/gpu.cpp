@@ -316,6 +316,24 @@ public:
 
     void clear(const Rect& area) override { _gpu.drawNow(blackOver(area)); }
 
+    std::shared_ptr<void> keepArea(std::shared_ptr<void> into, const Rect& area) override {
+        if (!_gpu.copiesWindow()) return nullptr;
+        const Rect pixels = _gpu.pixelsOf(area);
+        std::shared_ptr<GpuTexture> picture = std::static_pointer_cast<GpuTexture>(std::move(into));
+        const auto width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+        if (!picture || picture->width() != width || picture->height() != height) {
+            picture = _gpu.makeTexture(PixelFormat::WindowOrder, width, height, nullptr);
+        }
+        picture->keepWindow(pixels);
+        return picture;
+    }
+
+    void showArea(void* picture, const Rect& area, const Rect& part) override {
+        const Rect within = part.intersection({{}, DESIGN_SIZE});
+        if (!within.isEmpty())
+            static_cast<GpuTexture*>(picture)->showInWindow(_gpu.pixelsOf(area), _gpu.pixelsOf(within));
+    }
+
 private:
     Gpu& _gpu;
 };
@@ -542,6 +560,10 @@ std::size_t Gpu::framePicturesKept() const {
 
 bool Gpu::keepsAFramePictureAbove() const {
     return _frames->keepsAPictureAbove();
+}
+
+bool Gpu::keepsAFrameFloor() const {
+    return _frames->keepsAFloor();
 }
 
 Pixels Gpu::read(const Rect& area) {

@@ -92,6 +92,8 @@ public:
     void showInWindow(const Rect& pixels, const Rect& part) const;
     /// Of its pixels: a number that no other pixels of any texture ever had, new whenever they change.
     std::uint64_t version() const { return _version; }
+    int width() const { return _width; }
+    int height() const { return _height; }
 
 private:
     std::weak_ptr<void> _context;
@@ -174,6 +176,8 @@ public:
     std::size_t framePicturesKept() const;
     /// Whether a second picture stands for the still part of the call after those.
     bool keepsAFramePictureAbove() const;
+    /// Whether a picture of what lies under a call that those pictures do not stand for is kept.
+    bool keepsAFrameFloor() const;
     /// Whether the driver copies pictures of the window into it and back (OpenGL ES 3 and textures in the window's
     /// order), which the frame cache's pictures then take: drawn, a picture over the whole window cost a software
     /// driver 5 to 7 ms, and copied a tenth of a millisecond.

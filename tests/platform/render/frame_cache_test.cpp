@@ -13,7 +13,8 @@ using testing::ElementsAre;
 
 /// Writes down what reaches the window: a call by its version ("within" when it is clipped), "keep" for a picture kept
 /// in a new texture, "keep in N" for one kept in the Nth texture, "show N" for the picture in the Nth, and "clear" for
-/// an area cleared, "part of N" for an area of the picture in the Nth.
+/// an area cleared, "part of N" for an area of the picture in the Nth; "keep area" and "area of N" for a picture of an
+/// area of the window, kept and copied back in part.
 struct Recorder : FrameCache::Window {
     std::vector<std::string> seen;
     std::vector<std::shared_ptr<int>> pictures;
@@ -36,6 +37,16 @@ struct Recorder : FrameCache::Window {
         seen.push_back("part of " + std::to_string(*static_cast<int*>(picture)));
     }
     void clear(const Rect&) override { seen.push_back("clear"); }
+    std::shared_ptr<void> keepArea(std::shared_ptr<void> into, const Rect&) override {
+        if (cache) cache->release();
+        seen.push_back(into ? "keep area in " + std::to_string(*static_cast<int*>(into.get())) : "keep area");
+        if (into) return into;
+        pictures.push_back(std::make_shared<int>(static_cast<int>(pictures.size())));
+        return pictures.back();
+    }
+    void showArea(void* picture, const Rect&, const Rect&) override {
+        seen.push_back("area of " + std::to_string(*static_cast<int*>(picture)));
+    }
 };
 
 /// A call whose quads cover the design area `cover` times over, told apart by its version.
@@ -201,7 +212,7 @@ TEST_F(FrameCacheTest, AFewQuadsThatMoveInTheCallAfterThePicturesLeaveItsStillOn
     EXPECT_TRUE(cache.keepsAPictureAbove());
 }
 
-TEST_F(FrameCacheTest, ACloudUnderThePictureAboveIsDrawnAgainWithEverythingWithinItsBox) {
+TEST_F(FrameCacheTest, ACloudUnderThePictureAboveIsDrawnAgainOverAPictureOfWhatLiesUnderIt) {
     const double width = DESIGN_SIZE.width, height = DESIGN_SIZE.height;
     const DrawCall sky = call(1), hills = placed(2, {{width / 2, 0}, {width / 2, height}});
     const auto cloud = [&](std::uint64_t version, double across) {
@@ -214,8 +225,30 @@ TEST_F(FrameCacheTest, ACloudUnderThePictureAboveIsDrawnAgainWithEverythingWithi
     frame({sky, cloud(13, 30), hills, hud(3)});
     // The picture above holds the HUD's bar, and not the cloud.
     EXPECT_THAT(frame({sky, cloud(14, 40), hills, hud(4)}), ElementsAre("show 0", "50", "keep", "show 0", "14", "50"));
+    // For a second the cloud's box is drawn again from a clear one; then within a band around it the sky, which lies
+    // under it, is drawn from a clear band and kept, and within the box that band is copied, and the cloud and the
+    // HUD drawn over it.
     EXPECT_THAT(frame({sky, cloud(15, 50), hills, hud(5)}),
                 ElementsAre("show 0", "show 1", "part of 0", "clear", "1 within", "15 within", "50 within"));
+    for (std::int64_t each = 1; each < FrameCache::FLOOR_LEAST_FRAMES; ++each) {
+        frame({sky, cloud(15, 50), hills, hud(5 + static_cast<double>(each % 2))});
+    }
+    EXPECT_THAT(frame({sky, cloud(15, 50), hills, hud(5)}),
+                ElementsAre("show 0", "clear", "1 within", "keep area", "show 1", "area of 2", "part of 0", "15 within",
+                            "50 within"));
+    EXPECT_TRUE(cache.keepsAFloor());
+    EXPECT_THAT(frame({sky, cloud(16, 60), hills, hud(6)}),
+                ElementsAre("show 0", "show 1", "area of 2", "part of 0", "16 within", "50 within"));
+    // Out of the band: drawn again from a clear box, until the band has been kept for a second; then a band of the same
+    // size is kept around it, in the same texture.
+    const double beyond = 60 + 2 * FrameCache::FLOOR_REACH_ACROSS;
+    EXPECT_THAT(frame({sky, cloud(17, beyond), hills, hud(7)}),
+                ElementsAre("show 0", "show 1", "part of 0", "clear", "1 within", "17 within", "50 within"));
+    for (std::int64_t each = 0; each < FrameCache::FLOOR_LEAST_FRAMES; ++each) {
+        frame({sky, cloud(18, beyond), hills, hud(8 + static_cast<double>(each % 2))});
+    }
+    EXPECT_THAT(frame({sky, cloud(19, beyond), hills, hud(7)}),
+                ElementsAre("show 0", "show 1", "area of 2", "part of 0", "19 within", "50 within"));
 }
 
 TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) {

@@ -119,5 +119,47 @@ TEST_F(FramePicturesTest, AQuadThatMovesAmongStillOnesOfItsCallShowsTheSamePixel
     EXPECT_TRUE(window.gpu().keepsAFramePictureAbove());
 }
 
+// A cloud sways between the sky and the hills, which lie over it, and a square in the call over the map: around the
+// cloud a picture of the sky under it is copied, and the cloud, the hills and the call's quads drawn over it.
+TEST_F(FramePicturesTest, ACloudUnderLaterCallsShowsTheSamePixelsOverAPictureOfWhatLiesUnderIt) {
+    scene->add<ColorLayer>(Color(0, 0, 200));
+    writePicture("rgb.png", 30, 30, {Red, Green, Blue, Yellow, White});
+    const auto cloud = scene->add<Sprite>("rgb.png");
+    cloud->setScale(3);
+    cloud->setRotation(90);
+    // Each in a box of its own, which clips it: calls of their own.
+    const auto hillsBox = scene->add<Node>();
+    hillsBox->setSize({DESIGN_SIZE.width, DESIGN_SIZE.height - 1});
+    hillsBox->setClipsChildren(true);
+    writePicture("half.png", 10, 10, {Red.withAlpha(128)});
+    const auto hills = hillsBox->add<Sprite>("half.png");
+    hills->setPosition({500, 300});
+    hills->setScale(60);
+    const auto hud = scene->add<Node>();
+    hud->setSize(DESIGN_SIZE);
+    hud->setClipsChildren(true);
+    const auto stripes = hud->add<Sprite>("rgb.png");
+    stripes->setPosition({900, 500});
+    stripes->setScale(5);
+    const auto square = hud->add<Sprite>("rgb.png");
+    square->setScale(2);
+
+    std::vector<std::uint8_t> drawn[2];
+    const auto sway = [&](int frame) {
+        cloud->setPosition({230.5 + 7 * (frame % 2), 400.25 + 3 * (frame % 2)});
+        square->setPosition({700.0 + 37 * (frame % 2), 200.0 + 11 * (frame % 2)});
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        sway(frame);
+        drawn[frame] = drawnWindow();
+    }
+    for (int frame = 2; frame < 45; ++frame) {
+        sway(frame);
+        EXPECT_TRUE(drawnWindow() == drawn[frame % 2]) << "frame " << frame;
+    }
+    EXPECT_TRUE(window.gpu().keepsAFramePictureAbove());
+    EXPECT_TRUE(window.gpu().keepsAFrameFloor());
+}
+
 }  // namespace
 }  // namespace pf
