@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -122,6 +123,11 @@ private:
     void keepTheLatestNotShownIn(std::int64_t frame);
     /// Lets go of kept pictures whose page shows nothing, or is left.
     void releaseKeptOfPagesThatGo(const std::set<const AtlasPage*>& shownPages);
+    /// Whether the shown pictures would fit in fewer pages than they take, placed afresh.
+    bool fitInFewerPages(double shown, size_t pages) const;
+    /// Once the frame after a purge that placed the shown pictures afresh to fit them in fewer pages has drawn them
+    /// in their new places: whether it did.
+    void judgePlacingAfresh(std::int64_t frame);
 
     const FileSystem& _files;
     ByName<FramePtr> _frames;
@@ -140,6 +146,16 @@ private:
     std::int64_t _lastFrame = 0;
     /// The frame that the last purge judged: kept pictures drawn since are shown again.
     std::int64_t _judgedFrame = 0;
+    /// The pages that the shown pictures took when the last purge placed them afresh to fit them in fewer, and the
+    /// share of a page that they took then.
+    struct PlacedAfresh {
+        size_t pages = 0;
+        double shown = 0;
+    };
+    std::optional<PlacedAfresh> _placedAfresh;
+    /// The share that shown pictures took when placing them afresh, in the order of the draws, left them in as many
+    /// pages: placed afresh again for as much, they would all move for nothing.
+    std::optional<double> _afreshInVainAt;
 };
 
 }  // namespace pf

@@ -865,6 +865,37 @@ TEST_F(PixelsTest, APurgePlacesEveryPictureAfreshWhenTheFullestPageHasNoRoomForT
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
+// Four pictures of 1024 by 600 pixels take less than three quarters of a page, but a page takes three of them in any
+// order, so that placing them afresh leaves them in two pages again. Placed afresh and copied at every purge, the town
+// paid 15 to 20 ms of CPU and of real time in the second frame after every closed panel: that is tried once.
+TEST_F(PixelsTest, APurgeDoesNotPlaceThePicturesAfreshAgainWhereThatLeftThemInAsManyPages) {
+    for (int i = 0; i < 4; ++i) {
+        writePicture(std::to_string(i) + ".png", 1024, 600, {Color(60 * i, 255 - 60 * i, 0)});
+        put<Sprite>(*scene, {20.0 * i, 0}, std::to_string(i) + ".png")->setSize({10, 10});
+    }
+    const auto textureOf = [&](int i) { return engine.pictures().get(std::to_string(i) + ".png")->texture; };
+    const auto expectShown = [&] {
+        std::vector<std::pair<Vec2, Color>> expected;
+        for (int i = 0; i < 4; ++i) expected.push_back({{20 * i + 5, 5}, Color(60 * i, 255 - 60 * i, 0)});
+        expectPixels(expected);
+    };
+    expectShown();
+    ASSERT_NE(textureOf(0)->page(), textureOf(3)->page()) << "a page holds three";
+
+    engine.pictures().purgeUnused();
+    expectShown();
+    EXPECT_TRUE(textureOf(0)->needsUpload()) << "placed afresh";
+    expectShown();
+    ASSERT_NE(textureOf(0)->page(), textureOf(3)->page()) << "in two pages again";
+
+    for (int purge = 0; purge < 2; ++purge) {
+        engine.pictures().purgeUnused();
+        expectShown();
+        for (int i = 0; i < 4; ++i) EXPECT_FALSE(textureOf(i)->needsUpload()) << i << " stays where it is";
+    }
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
 // The names of a crowd's newcomers went to the oldest page with room, while the figures under them lay on a newer
 // one: each such name broke the figures' call twice. A picture first drawn goes to the page of the call before it.
 TEST_F(PixelsTest, APictureFirstDrawnGoesToThePageOfTheCallBeforeItWhereThatHasRoom) {
