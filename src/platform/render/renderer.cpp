@@ -140,6 +140,9 @@ struct Renderer::Batcher {
     double tileSize = 0;
     FrameStats stats;
     const AtlasPage* lastPage = nullptr;  ///< The shared page that the last call sampled.
+    std::weak_ptr<AtlasPage> mainPage;    ///< The shared page of this frame's call of the most quads so far.
+    size_t mostQuads = 0;
+    std::weak_ptr<AtlasPage> mainPageBefore;  ///< That of the frame before.
     std::int64_t frames = 0;
     bool cleared = false;           ///< Whether this frame has cleared what it must find clear.
     std::vector<bool> hiddenQuads;  ///< Of the run being cut, kept for its room.
@@ -167,6 +170,7 @@ struct Renderer::Batcher {
     /// In pieces, when only some of its quads need the longer shader.
     void draw(const Run& run) {
         notePage(run.texture);
+        noteQuadsOf(run.texture, run.vertices.size() / 4);
         const auto pieces = piecesOf(run.vertices, run.mode.withEffects);
         for (const Piece& piece : pieces) {
             ++stats.drawCalls;
@@ -174,6 +178,27 @@ struct Renderer::Batcher {
             DrawMode mode = run.mode;
             mode.withEffects = piece.withEffects;
             gpu->draw(std::span(run.vertices).subspan(piece.first * 4, piece.count * 4), run.texture, pipeline, mode);
+        }
+    }
+
+    /// The page for a picture first drawn: that of the last call waiting that samples a shared page, or of the call
+    /// drawn last, or else that of the frame before's largest call. Pictures that follow the map's layers, which keep
+    /// textures of their own, went to the oldest page with room: in a long game a page kept for a closed screen,
+    /// where a walker's name then split the crowd's call in three.
+    const AtlasPage* pageBesides() const {
+        for (size_t each = open; each-- > 0;) {
+            if (const AtlasPage* page = runs[each].texture ? runs[each].texture->page() : nullptr) return page;
+        }
+        if (lastPage) return lastPage;
+        return mainPageBefore.lock().get();
+    }
+
+    /// Keeps the page of the frame's largest call so far that samples a shared page.
+    void noteQuadsOf(const Texture* texture, size_t quads) {
+        if (!texture || !texture->page()) return;
+        if (quads > mostQuads) {
+            mostQuads = quads;
+            mainPage = texture->place()->page;
         }
     }
 
@@ -243,10 +268,10 @@ struct Renderer::Batcher {
         pipeline = next;
     }
 
-    /// Pictures of one shared page go in one draw call. A picture first drawn goes to the page of the call before it
-    /// where that has room, so that it joins that call.
+    /// Pictures of one shared page go in one draw call. A picture first drawn goes to the page of the calls before it
+    /// where that has room (`pageBesides`), so that it joins them.
     void sample(Texture* next) {
-        next->findPlace(atlas, open > 0 && runs[open - 1].texture ? runs[open - 1].texture->page() : nullptr);
+        next->findPlace(atlas, pageBesides());
         next->noteDrawn(frames);
         if (gpu && next->needsUpload()) upload(*next);
     }
@@ -514,6 +539,8 @@ void Renderer::beginFrame() {
     ++_batcher->frames;
     _batcher->stats = {};
     _batcher->lastPage = nullptr;
+    _batcher->mainPageBefore = std::exchange(_batcher->mainPage, {});
+    _batcher->mostQuads = 0;
     _batcher->pipeline = {};
     _batcher->warp = nullptr;
     _batcher->cleared = false;

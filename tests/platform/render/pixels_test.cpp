@@ -915,6 +915,35 @@ TEST_F(PixelsTest, APictureFirstDrawnGoesToThePageOfTheCallBeforeItWhereThatHasR
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
+// In a long game, the first picture drawn after the map's layers, which keep textures of their own, found no call
+// before it on a page and went to the oldest page with room, one kept for a closed screen: a walker's name there split
+// the crowd's call in three. With no call before it on a page, a picture goes to the page that the frame before drew
+// the most quads from.
+TEST_F(PixelsTest, APictureFirstDrawnAfterATextureOfItsOwnGoesToThePageThatTheFrameBeforeDrewMostFrom) {
+    std::vector<std::shared_ptr<Sprite>> older;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) {
+        writePicture(name, 1000, 1000, {Red});
+        older.push_back(put<Sprite>(*scene, {0, 0}, name));
+        older.back()->setSize({10, 10});
+    }
+    engine.draw();
+    const auto pageOf = [&](const char* name) { return engine.pictures().get(name)->texture->page(); };
+    ASSERT_NE(pageOf("a.png"), pageOf("e.png"));
+    for (int i = 0; i < 4; ++i) older[i]->setVisible(false);  // their page lives on, with room for a small picture
+    writePicture("map.png", 1100, 700, {Blue});               // too large for a page
+    put<Sprite>(*scene, {0, 0}, "map.png")->setZOrder(-2);
+    EXPECT_EQ(engine.draw().drawCalls, 2);
+
+    writePicture("name.png", 40, 40, {Green});
+    const auto name = put<Sprite>(*scene, {100, 100}, "name.png");
+    name->setSize({10, 10});
+    name->setZOrder(-1);
+    expectPixels({{{105, 105}, Green}});
+    EXPECT_EQ(pageOf("name.png"), pageOf("e.png"));
+    EXPECT_EQ(engine.draw().drawCalls, 2) << "the map, then the name and the picture over it";
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
 // After a purge that a screen's first frame judged, the town's pictures came back wherever room was left, and half of
 // the figures of one pass lay on another page: every figure drawn over one of the other page broke the batch, 41 to
 // 57 calls where 14 had done. A purge after a frame that drew from pages by turns places every shown picture afresh,
