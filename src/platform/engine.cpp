@@ -162,6 +162,10 @@ void Engine::prepareFirstFrame() {
     _parts->renderer.openFirstAtlasPage();
 }
 
+void Engine::openAtlasPageAhead() {
+    _parts->renderer.openAtlasPageAhead();
+}
+
 void Engine::releaseSpareDrawingRoom() {
     _parts->renderer.releaseSpareRoom();
 }

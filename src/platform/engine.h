@@ -81,6 +81,9 @@ public:
     /// Does now what the first frame would do first, for a caller that would otherwise only wait: opens the atlas's
     /// first page, whose memory the driver takes a while to give.
     void prepareFirstFrame();
+    /// For a frame to come that brings many new pictures, such as a battle's first: opens a page of the atlas for
+    /// them now, in a frame that has time to spare.
+    void openAtlasPageAhead();
     /// Between frames: see `Renderer::releaseSpareRoom`.
     void releaseSpareDrawingRoom();
     /// Steps made, and the seconds that they add up to.

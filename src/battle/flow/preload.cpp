@@ -5,6 +5,7 @@
 #include "battle/rules/battle_plays.h"
 #include "battle/rules/battlefield.h"
 #include "framework/util/math.h"
+#include "platform/engine.h"
 #include "protocol/p13.pb.h"
 #include "ui/models/effect.h"
 
@@ -101,6 +102,9 @@ void Preload::loadModels() {
 }
 
 void Preload::loadEffects() {
+    // The battle's first frame places the pictures of every unit, effect and panel: the page of the atlas that they
+    // take is opened a frame or more before it, behind the loading screen, which has time to spare.
+    pf::Engine::current().openAtlasPageAhead();
     const double increase = fw::round(shareOf(ALMOST_DONE - _field.vo().preloadPercent(), _pathList.effect.size()));
     const auto load = [this, increase](std::size_t i) {
         _loaded.push_back(Plugin::Effect::create(_pathList.effect[i]));

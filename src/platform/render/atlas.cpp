@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/render/gpu.h"
 
@@ -217,7 +218,11 @@ std::optional<Atlas::Place> Atlas::place(Size size, const AtlasPage* besides) {
     forgetPagesLeft();
     do {
         if (auto place = placeInPages(size, besides)) {
-            _opened.reset();
+            if (place->page == _opened) {
+                _opened.reset();
+            } else {
+                _openedPassedBy = _opened != nullptr;
+            }
             return place;
         }
     } while (_giveUpRoom && _giveUpRoom());
@@ -257,6 +262,18 @@ const AtlasPage* Atlas::openFirstPage(Gpu& gpu) {
     _opened->texture(gpu);
     _pages.push_back(_opened);
     return _opened.get();
+}
+
+void Atlas::openPageAhead(Gpu& gpu) {
+    forgetPagesLeft();
+    _opened = std::make_shared<AtlasPage>(AtlasPage::SIDE);
+    _opened->texture(gpu);
+    _pages.push_back(_opened);
+}
+
+void Atlas::endFrame() {
+    if (std::exchange(_openedPassedBy, false)) _opened.reset();
+    _expected = 0;
 }
 
 void Atlas::forgetPagesLeft() {

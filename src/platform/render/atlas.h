@@ -143,6 +143,12 @@ public:
     /// Opens a page and its texture now, if none lives, and keeps it for the next picture: the driver's memory for it
     /// can then be had while the caller would only wait. Answers the page that the next picture goes to first.
     const AtlasPage* openFirstPage(Gpu& gpu);
+    /// Opens a whole page and its texture now, kept for the pictures that find no room in the pages that live: for a
+    /// caller that knows that a later frame brings many new pictures, such as a battle's first, so that the driver
+    /// gives its memory in an earlier frame. It goes at the end of a frame that placed pictures but none in it.
+    void openPageAhead(Gpu& gpu);
+    /// At the end of every frame drawn.
+    void endFrame();
 
 private:
     /// In the page `besides`, else the oldest with room.
@@ -151,7 +157,8 @@ private:
     void forgetPagesLeft();
 
     std::vector<std::weak_ptr<AtlasPage>> _pages;
-    std::shared_ptr<AtlasPage> _opened;  ///< Until a picture takes it.
+    std::shared_ptr<AtlasPage> _opened;  ///< Until a picture takes it, or a frame's pictures pass it by.
+    bool _openedPassedBy = false;
     std::function<bool()> _giveUpRoom;
     double _expected = 0;
 };

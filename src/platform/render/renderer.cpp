@@ -531,6 +531,11 @@ void Renderer::openFirstAtlasPage() {
     _batcher->gpu->whenReady([&batcher = *_batcher] { batcher.atlas.openFirstPage(*batcher.gpu); });
 }
 
+void Renderer::openAtlasPageAhead() {
+    if (!_batcher->gpu) return;
+    _batcher->gpu->whenReady([&batcher = *_batcher] { batcher.atlas.openPageAhead(*batcher.gpu); });
+}
+
 bool Renderer::isDriverReadying() const {
     return _batcher->gpu && _batcher->gpu->isReadying();
 }
@@ -565,7 +570,7 @@ void Renderer::expectNewPictures(double atlasArea) {
 
 FrameStats Renderer::endFrame() {
     _batcher->flush();
-    _batcher->atlas.expect(0);
+    _batcher->atlas.endFrame();
     if (_batcher->gpu) {
         _batcher->gpu->endFrame();
         _batcher->gpu->releaseScratch();

@@ -52,6 +52,8 @@ public:
     FrameStats endFrame();
     /// See `Atlas::openFirstPage`.
     void openFirstAtlasPage();
+    /// See `Atlas::openPageAhead`.
+    void openAtlasPageAhead();
     /// See `Atlas::whenFull`.
     void whenTheAtlasIsFull(std::function<bool()> giveUpRoom);
     /// See `Atlas::expect`; for this frame only.

@@ -52,6 +52,32 @@ TEST(Atlas, APageOpenedAheadTakesTheNextPictureAndGoesWithIt) {
     EXPECT_TRUE(page.expired()) << "once its picture has gone, nothing holds it";
 }
 
+// A battle's first frame places more pictures than the pages that live have room for.
+TEST(Atlas, APageOpenedAheadIsWholeAndTakesWhatTheOthersHaveNoRoomFor) {
+    Window window({.offscreen = true});
+    Atlas atlas;
+    std::vector<Atlas::Place> quarters;
+    for (int i = 0; i < 3; ++i) quarters.push_back(*atlas.place({QUARTER, QUARTER}));
+    atlas.openPageAhead(window.gpu());
+    quarters.push_back(*atlas.place({QUARTER, QUARTER}));
+    EXPECT_EQ(quarters.back().page, quarters[0].page) << "the older page's room comes first";
+    const auto fifth = atlas.place({QUARTER, QUARTER});
+    EXPECT_NE(fifth->page, quarters[0].page);
+    EXPECT_EQ(fifth->page->rows(), AtlasPage::SIDE);
+}
+
+TEST(Atlas, APageOpenedAheadGoesWithAFrameWhosePicturesPassItBy) {
+    Window window({.offscreen = true});
+    Atlas atlas;
+    std::vector<Atlas::Place> quarters{*atlas.place({QUARTER, QUARTER})};
+    atlas.openPageAhead(window.gpu());
+    for (int i = 0; i < 3; ++i) quarters.push_back(*atlas.place({QUARTER, QUARTER}));
+    atlas.endFrame();
+    const auto fifth = atlas.place({QUARTER, QUARTER});
+    EXPECT_NE(fifth->page, quarters[0].page);
+    EXPECT_EQ(fifth->page->rows(), AtlasPage::FIRST_ROWS) << "a page of its own size, not the one opened ahead";
+}
+
 // A page made with half its rows and grown in the same frame has the driver give its rows twice.
 TEST(Atlas, APageOpenedForMorePicturesThanHalfAPageHoldsHasAllItsRowsAtOnce) {
     constexpr double HALF_A_PAGE = AtlasPage::FIRST_ROWS * AtlasPage::SIDE;
