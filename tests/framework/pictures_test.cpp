@@ -15,13 +15,13 @@ struct PicturesTest : RuntimeTest {
 };
 
 TEST_F(PicturesTest, TheSharedSheetsLoadOneByOneAndSurviveAPurge) {
-    constexpr auto GOLD_ICON = "1.png";
+    constexpr auto HEAD = "head_800000.png";
     fw::SpriteFrameCache::getInstance().init();
     step(1);
-    EXPECT_EQ(pictures.cached(GOLD_ICON), nullptr);
+    EXPECT_EQ(pictures.cached(HEAD), nullptr);
     step(2);
     fw::purgeAllUnusedDatas();
-    EXPECT_NE(pictures.cached(GOLD_ICON), nullptr);
+    EXPECT_NE(pictures.cached(HEAD), nullptr);
 }
 
 // A battle's effects stayed in memory after it: their skeletons, which no node played any more, held their pictures.

@@ -13,15 +13,21 @@ protected:
     bool hasFrame(const std::string& sheet, const std::string& frame) const {
         return _index.find("\n" + frame + "\t" + sheet + "\n") != std::string::npos;
     }
+    /// In a sheet of that folder, such as the sheets of one icon each.
+    bool hasFrameIn(const std::string& folder, const std::string& frame) const {
+        const auto at = _index.find("\n" + frame + "\t");
+        return at != std::string::npos && _index.compare(at + frame.size() + 2, folder.size(), folder) == 0;
+    }
 
 private:
     std::string _index = "\n" + files.require("sheet_index.txt");
 };
 
 TEST_F(ContentPicturesTest, EveryItemHasAnIcon) {
-    const std::string sheet = "icon/item/item.plist";
+    const std::string folder = "icon/item/";
     for (const auto* item : data.all<ItemTemplate>()) {
-        EXPECT_TRUE(hasFrame(sheet, item->icon + ".jpg") || hasFrame(sheet, item->icon + ".png")) << item->template_id;
+        EXPECT_TRUE(hasFrameIn(folder, item->icon + ".jpg") || hasFrameIn(folder, item->icon + ".png"))
+            << item->template_id;
     }
 }
 
