@@ -139,7 +139,7 @@ void HuntersHallView::updateChapterInfo(int chapterUID) {
     _chapter = _proxy.getChapterWithUID(chapterUID);
     if (!_chapter) throw fw::Error(fmt::format("HuntersHallView: there is no chapter {}", chapterUID));
     child<pf::Label>("frame/nameLabel")->setText(_chapter->name);
-    child<pf::Image>("frame/bg")->setPicture(fmt::format("huntershall/hunter_bg_{}.png", _chapter->bgId));
+    child<pf::Image>("frame/bg")->setPicture(fmt::format("huntershall/hunter_bg_{}.jpg", _chapter->bgId));
     child<pf::Image>("frame/bg/map")->setPicture(fmt::format("huntershall/hunter_path_{}.png", _chapter->bgId));
     _starsAward->updateAwardInfo(*_chapter);
 
