@@ -6,7 +6,9 @@
 #include "battle/rules/battlefield.h"
 #include "framework/util/math.h"
 #include "platform/engine.h"
+#include "platform/nodes/tree_pictures.h"
 #include "protocol/p13.pb.h"
+#include "scene/scene_manager.h"
 #include "ui/models/effect.h"
 
 namespace gm::FightPlugin {
@@ -18,6 +20,8 @@ namespace {
 constexpr double INTERVAL = 0.01;
 constexpr std::size_t AFTERIMAGES = 12;
 constexpr double ALMOST_DONE = 99;
+/// The frames that the loading screen stays up at most for the battle's map to be decoded and written ahead.
+constexpr int MOST_FRAMES_FOR_THE_MAP = 30;
 
 double shareOf(double total, std::size_t count) {
     return count == 0 ? 0 : total / static_cast<double>(count);
@@ -110,10 +114,21 @@ void Preload::loadEffects() {
         _loaded.push_back(Plugin::Effect::create(_pathList.effect[i]));
         addPercent(increase);
     };
-    runStep(_pathList.effect.size(), load, &Preload::finish);
+    runStep(_pathList.effect.size(), load, &Preload::bringUpTheMap);
+}
+
+// The map's pictures are too large for the atlas: decoded on a worker and written to their textures a band a frame,
+// behind the loading screen, they leave the battle's first frame only to draw them.
+void Preload::bringUpTheMap() {
+    const auto tick = [this](const fw::Tick& firing) {
+        const auto& map = SceneManager::getInstance().battleBgrManager.layer();
+        if (!map || pf::decodePicturesAhead(*map) || firing.left == 0) finish();
+    };
+    _waitForTheMap = every(INTERVAL, tick, MOST_FRAMES_FOR_THE_MAP);
 }
 
 void Preload::finish() {
+    _waitForTheMap.invalidate();
     _field.vo().setPreloadPercent(100);
     _endCb();
 }

@@ -30,12 +30,14 @@ private:
     void collectResources();
     void loadModels();
     void loadEffects();
+    void bringUpTheMap();
     void finish();
 
     Battlefield& _field;
     std::function<void()> _endCb;
     ActionNode::Resources _pathList;
     std::vector<std::shared_ptr<Plugin::Armature>> _loaded;
+    fw::Timer _waitForTheMap;
 };
 
 }  // namespace gm::FightPlugin
