@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 #include "framework/error.h"
 #include "platform/io/file_system.h"
@@ -34,9 +36,42 @@ Error missingTable(std::string_view name) {
 
 }  // namespace
 
-ConfigDataManager::ConfigDataManager(const pf::FileSystem& files) : _files(files), _tables(allSchemas().size()) {}
+/// The tables being read ahead, by their index in `allSchemas()`.
+struct ConfigDataManager::Ahead {
+    std::map<std::size_t, std::future<std::unique_ptr<Table>>> reading;
+};
 
+ConfigDataManager::ConfigDataManager(const pf::FileSystem& files)
+    : _files(files), _tables(allSchemas().size()), _ahead(std::make_unique<Ahead>()) {}
+
+// The futures of the tables still being read wait for their workers as they go.
 ConfigDataManager::~ConfigDataManager() = default;
+
+void ConfigDataManager::readAhead(std::span<const Schema* const> schemas) {
+    for (const Schema* schema : schemas) {
+        if (_tables[schema->index] || _ahead->reading.contains(schema->index) || !schema->registered) continue;
+        // The path is found here, as the search paths are this thread's; the worker only reads and parses.
+        const auto path = _files.find(fmt::format("tables/{}.tsv", schema->name));
+        if (!path) continue;
+        _ahead->reading.emplace(schema->index, std::async(std::launch::async, [schema, path = *path] {
+                                    return std::make_unique<Table>(*schema, pf::readWhole(path),
+                                                                   [path] { return pf::readWhole(path); });
+                                }));
+    }
+}
+
+std::unique_ptr<Table> ConfigDataManager::takeReadAhead(const Schema& schema) {
+    const auto reading = _ahead->reading.find(schema.index);
+    if (reading == _ahead->reading.end()) return nullptr;
+    std::future<std::unique_ptr<Table>> table = std::move(reading->second);
+    _ahead->reading.erase(reading);
+    try {
+        return table.get();
+    } catch (const std::exception&) {
+        // Read again where it is used, which reports the fault and sets a damaged copy aside.
+        return nullptr;
+    }
+}
 
 std::vector<AnyRow> ConfigDataManager::getConfig(std::string_view tableName, const std::vector<NamedKey>& keys,
                                                  int count) {
@@ -62,6 +97,7 @@ std::vector<AnyRow> ConfigDataManager::getConfig(std::string_view tableName, con
 
 Table& ConfigDataManager::table(const Schema& schema) {
     std::unique_ptr<Table>& slot = _tables[schema.index];
+    if (!slot) slot = takeReadAhead(schema);
     if (!slot) {
         const std::string file = fmt::format("tables/{}.tsv", schema.name);
         if (!schema.registered || !_files.exists(file)) throw missingTable(schema.name);

@@ -58,6 +58,10 @@ public:
 
     static ConfigDataManager& getInstance();
 
+    /// Reads those tables on a worker of their own, for their first use to take instead of reading them then: a
+    /// screen that opens later need not read a large table in its first frame. One read already, or missing, is left.
+    void readAhead(std::span<const tables::Schema* const> schemas);
+
     /// The first `count` rows, and at least one, whose cells equal the keys. A key that names no column is ignored.
     std::vector<tables::AnyRow> getConfig(std::string_view tableName, const std::vector<tables::NamedKey>& keys = {},
                                           int count = 1);
@@ -98,8 +102,14 @@ private:
     const void* requireRow(const tables::Schema& schema, Criteria criteria);
     std::vector<const void*> everyRow(const tables::Schema& schema, Criteria criteria);
 
+    /// The table read ahead for that one, if there is one; null when it was not, or failed to be.
+    std::unique_ptr<tables::Table> takeReadAhead(const tables::Schema& schema);
+
+    struct Ahead;
+
     const pf::FileSystem& _files;
     std::vector<std::unique_ptr<tables::Table>> _tables;
+    std::unique_ptr<Ahead> _ahead;
 };
 
 }  // namespace fw

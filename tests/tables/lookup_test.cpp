@@ -174,6 +174,26 @@ TEST_F(LookupTest, AMissingColumnIsReported) {
                 failsWith(AllOf(HasSubstr("无法解析配置表"), HasSubstr("t_partner_lv_table, column quality"))));
 }
 
+TEST_F(LookupTest, ATableReadAheadServesItsFirstUse) {
+    write<PartnerLv>("2|1|30\n1|2|20\n");
+    const Schema* ahead[] = {&PartnerLv::SCHEMA, &ArenaScore::SCHEMA};
+    data.readAhead(ahead);
+    data.readAhead(ahead);
+
+    EXPECT_THAT(caps(data.all<PartnerLv>()), ElementsAre(30, 20));
+    EXPECT_EQ(data.getConfig("t_partner_lv_table", {{"quality", 2}})[0]["max_level"].integer(), 20);
+    EXPECT_THROW(data.all<ArenaScore>(), fw::Error);
+}
+
+TEST_F(LookupTest, ABadTableReadAheadIsReportedAtItsFirstUse) {
+    write<DiscountConfig>("1|2x|3|[]|[]|\"\"\n");
+    const Schema* ahead[] = {&DiscountConfig::SCHEMA};
+    data.readAhead(ahead);
+
+    EXPECT_THAT([&] { data.all<DiscountConfig>(); },
+                failsWith(HasSubstr("t_discount_config_table, row 1, column min_lv:")));
+}
+
 using RuntimeLookupTest = test::RuntimeTest;
 
 TEST_F(RuntimeLookupTest, TheShortFormsShareTheRowsOfThePack) {

@@ -1,6 +1,7 @@
 #include "app/town/main_view.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/town/hud/auto_voices.h"
 #include "app/town/hud/broadcasts.h"
@@ -16,7 +17,11 @@
 #include "model/core/town_links.h"
 #include "model/core/world_status.h"
 #include "screens/team/my_team_plugin.h"
+#include "tables/config_data_manager.h"
+#include "tables/t_drop_template_table.h"
+#include "tables/t_item_props_table.h"
 #include "tables/t_map_template_table.h"
+#include "tables/t_partner_growth_table.h"
 #include "ui/chat/chat_bar.h"
 
 namespace gm::Main {
@@ -35,6 +40,18 @@ bool keepsButtonBar(STATE_TYPE activity) {
 
 void extendButtonBar() {
     MainButtonBar::getInstance().isExtend = true;
+}
+
+/// Once the town has shown for that long, so as to leave its first frames alone.
+constexpr double TABLES_AHEAD_SECONDS = 1;
+
+/// The tables that cost the screens opened from the town most to read in their first frames, a millisecond or more
+/// each: the heroes' growth (the hero screens), the items' properties (item tips and fighting power) and the drops
+/// (award lists).
+void readTablesAhead() {
+    const std::array<const tables::Schema*, 3> largest = {&tables::PartnerGrowth::SCHEMA, &tables::ItemProps::SCHEMA,
+                                                          &tables::DropTemplate::SCHEMA};
+    fw::ConfigDataManager::getInstance().readAhead(largest);
 }
 
 }  // namespace
@@ -63,6 +80,7 @@ void MainView::initialize() {
     child("town/chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
     _teamStrip = std::make_unique<Team::MyTeamPlugin>(*child("town/team_place"));
     onTap("town/towns", [] { fw::addView<TownChooserView>(); });
+    after(TABLES_AHEAD_SECONDS, [] { readTablesAhead(); });
 
     addEventHandler(ChitchatConst::STATE_EVENT.HIDE_MAIN_VIEW, [this](bool hide) {
         _hideRequests = std::max(0, _hideRequests + (hide ? 1 : -1));
