@@ -23,9 +23,9 @@ namespace {
 constexpr double SCATTERED_PAGE = 0.25;
 /// How much of a page the pictures placed afresh may be counted on to fill.
 constexpr double FULL_PAGE = 0.75;
-/// How much less of a page the shown pictures must take before they are placed afresh again for fewer pages, once
-/// that left them in as many: about what a figure's sheets or a screen's few pictures take.
-constexpr double LESS_TO_PLACE_AFRESH_AGAIN = 0.05;
+/// How much more or less of a page the shown pictures must take before they are placed afresh again for fewer pages
+/// in as many, once that left them in as many: about what a figure's sheets or a screen's few pictures take.
+constexpr double CHANGE_TO_PLACE_AFRESH_AGAIN = 0.05;
 
 constexpr char SHEET_INDEX[] = "sheet_index.txt";
 
@@ -296,7 +296,10 @@ void Pictures::afterFrame(std::int64_t frame, int pageSwitches) {
 }
 
 bool Pictures::fitInFewerPages(double shown, size_t pages) const {
-    if (_afreshInVainAt && shown > *_afreshInVainAt - LESS_TO_PLACE_AFRESH_AGAIN) return false;
+    if (const auto& vain = _placedAfreshInVain;
+        vain && pages >= vain->pages && std::abs(shown - vain->shown) < CHANGE_TO_PLACE_AFRESH_AGAIN) {
+        return false;
+    }
     return std::ceil(shown / FULL_PAGE) < static_cast<double>(pages);
 }
 
@@ -305,7 +308,7 @@ void Pictures::judgePlacingAfresh(std::int64_t frame) {
     for (const Texture* texture : texturesInMemory()) {
         if (texture->page() && texture->lastDrawnItself() == frame) pages.insert(texture->page());
     }
-    _afreshInVainAt = pages.size() < _placedAfresh->pages ? std::nullopt : std::optional(_placedAfresh->shown);
+    _placedAfreshInVain = pages.size() < _placedAfresh->pages ? std::nullopt : _placedAfresh;
     _placedAfresh.reset();
 }
 
@@ -360,7 +363,7 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     // back after a purge that a screen's frame judged had found room wherever some was left. Placed in the order of
     // the draws, the pictures of a page nearly three quarters full can take two pages again: placed afresh at every
     // purge all the same, they were all copied in the frame after each closed panel, 15 to 20 ms of CPU and of real
-    // time, so that is not tried again for as much.
+    // time, so that is not tried again in as many pages for as much.
     const bool fewerPages = fitInFewerPages(total, kept.size());
     const bool byTurns = pageSwitches > MOST_PAGE_SWITCHES && kept.size() > 1;
     const bool afresh = fewerPages || byTurns;
@@ -392,7 +395,7 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     if (afresh && !intoTheFullest) {
         leaving.insert(leaving.end(), staying.begin(), staying.end());
         for (Texture* texture : leaving) move(*texture, std::nullopt);
-        if (fewerPages && !byTurns) _placedAfresh = PlacedAfresh{shownPages.size(), total};
+        if (fewerPages && !byTurns) _placedAfresh = PlacedAfresh{kept.size(), total};
     }
     // Pictures kept in a page that their shown neighbours leave would keep it alive for nothing that is shown.
     releaseKeptOfPagesThatGo(shownPages);

@@ -126,7 +126,7 @@ private:
     /// Whether the shown pictures would fit in fewer pages than they take, placed afresh.
     bool fitInFewerPages(double shown, size_t pages) const;
     /// Once the frame after a purge that placed the shown pictures afresh to fit them in fewer pages has drawn them
-    /// in their new places: whether it did.
+    /// in their new places: whether they are in fewer pages than were held before.
     void judgePlacingAfresh(std::int64_t frame);
 
     const FileSystem& _files;
@@ -146,16 +146,16 @@ private:
     std::int64_t _lastFrame = 0;
     /// The frame that the last purge judged: kept pictures drawn since are shown again.
     std::int64_t _judgedFrame = 0;
-    /// The pages that the shown pictures took when the last purge placed them afresh to fit them in fewer, and the
-    /// share of a page that they took then.
+    /// When the last purge placed the shown pictures afresh to fit them in fewer pages: the pages that held any
+    /// picture then, and the share of a page that the shown ones took.
     struct PlacedAfresh {
         size_t pages = 0;
         double shown = 0;
     };
     std::optional<PlacedAfresh> _placedAfresh;
-    /// The share that shown pictures took when placing them afresh, in the order of the draws, left them in as many
-    /// pages: placed afresh again for as much, they would all move for nothing.
-    std::optional<double> _afreshInVainAt;
+    /// The last that left the shown pictures in as many pages, placed in the order of the draws: placed afresh again
+    /// in as many pages and for about as much, they would all move for nothing.
+    std::optional<PlacedAfresh> _placedAfreshInVain;
 };
 
 }  // namespace pf
