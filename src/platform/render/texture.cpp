@@ -137,7 +137,8 @@ bool Texture::releasePixels() {
         _uploaded.reset();
         _placeFound = false;
     }
-    if (_path.empty() && _page.empty()) return false;
+    // Pixels made in memory are kept, and written again when next drawn: a hidden name held a left page of 16 MiB.
+    if (_path.empty() && _page.empty() && _made.empty()) return false;
     // A place that a move found, which no draw has written since, goes as well: it kept its page alive.
     if (!_uploadedOnce && !_shared) return false;
     // A painted page keeps its coverage: all of it that was painted goes up again.

@@ -1003,6 +1003,31 @@ TEST_F(PicturesOnTwoPages, APictureMovedButNotDrawnSinceGivesBackItsNewPlaceAtTh
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
+// A picture made in memory, as another player's name is, that no frame shows at a purge gives up its place as a file's
+// does: placing the shown pictures afresh left the names of players out of sight in a left page of 16 MiB, which
+// they kept alive. It keeps its pixels and shows them again when next drawn.
+TEST_F(PixelsTest, APictureMadeInMemoryGivesUpItsPlaceWhenHiddenAtAPurgeAndShowsItsPixelsAgain) {
+    Pixels made{.width = 40, .height = 40};
+    for (int i = 0; i < 40 * 40; ++i) made.rgba.insert(made.rgba.end(), {200, 40, 90, 255});
+    const auto texture = std::make_shared<Texture>("made", std::move(made));
+    engine.pictures().trackPainted(texture);
+    const auto sprite = put<Sprite>(
+        *scene, {0, 0},
+        std::make_shared<SpriteFrame>(SpriteFrame{texture, {0, 1, 1, -1}, {40, 40}, std::nullopt, std::nullopt}));
+    sprite->setSize({10, 10});
+    expectPixels({{{5, 5}, Color(200, 40, 90)}});
+    ASSERT_NE(texture->page(), nullptr);
+
+    sprite->setVisible(false);
+    engine.pictures().purgeUnused();
+    engine.draw();
+    EXPECT_EQ(texture->page(), nullptr);
+    sprite->setVisible(true);
+    expectPixels({{{5, 5}, Color(200, 40, 90)}});
+    EXPECT_NE(texture->page(), nullptr);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
 // Painted pages, such as glyphs, give up their place as a file's pixels do, and bring back all that was painted.
 TEST_F(PixelsTest, APaintedPageGivesUpItsPlaceAndShowsAllItsRowsWhenNextDrawn) {
     const auto page = std::make_shared<Texture>(20, 20);
