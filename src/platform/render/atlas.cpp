@@ -63,6 +63,19 @@ void AtlasPage::release(Vec2 at, int width, int height) {
     lowerSkyline();
 }
 
+bool AtlasPage::wouldReserveAll(std::span<const Size> sizes, std::span<const Rect> freed) const {
+    AtlasPage trial(_rows);
+    trial._skyline = _skyline;
+    trial._released = _released;
+    trial._placed = _placed;
+    for (const Rect& area : freed) {
+        trial.release(area.origin(), static_cast<int>(area.width), static_cast<int>(area.height));
+    }
+    return std::ranges::all_of(sizes, [&](Size size) {
+        return trial.reserve(static_cast<int>(size.width), static_cast<int>(size.height)).has_value();
+    });
+}
+
 double AtlasPage::filled() const {
     std::int64_t taken = 0;
     for (const Area& area : _placed) taken += static_cast<std::int64_t>(area.width) * area.height;
@@ -246,6 +259,16 @@ std::optional<Atlas::Place> Atlas::placeInPages(Size size, const AtlasPage* besi
         if (auto place = placeIn(weak.lock(), size)) return place;
     }
     return std::nullopt;
+}
+
+bool Atlas::wouldPlaceAll(const AtlasPage& page, std::span<const Size> sizes, std::span<const Rect> freed) {
+    const auto bordered = [](Size size) { return Size(size.width + 2 * BORDER, size.height + 2 * BORDER); };
+    std::vector<Size> areas;
+    for (const Size size : sizes) areas.push_back(bordered(size));
+    std::vector<Rect> freedAreas;
+    for (const Rect& picture : freed)
+        freedAreas.emplace_back(picture.origin() - Vec2(BORDER, BORDER), bordered(picture.size()));
+    return page.wouldReserveAll(areas, freedAreas);
 }
 
 std::optional<Atlas::Place> Atlas::placeIn(const std::shared_ptr<AtlasPage>& page, Size size) {

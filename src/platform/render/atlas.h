@@ -48,6 +48,9 @@ public:
     std::optional<Vec2> reserve(int width, int height);
     /// Gives back the area of a picture that has gone, border included, for a later one.
     void release(Vec2 at, int width, int height);
+    /// Whether areas of those sizes, borders included, would all find room one after another, were the areas `freed`
+    /// given back first. Changes nothing.
+    bool wouldReserveAll(std::span<const Size> sizes, std::span<const Rect> freed) const;
 
     /// The page's texture, made on first use.
     GpuTexture& texture(Gpu& gpu);
@@ -136,6 +139,9 @@ public:
     void expect(double area) { _expected = area; }
     /// Room in that page only, if it has some.
     static std::optional<Place> placeIn(const std::shared_ptr<AtlasPage>& page, Size size);
+    /// Whether pictures of those sizes would all find room in that page, placed in that order, were the pictures
+    /// whose places and sizes `freed` gives gone first. Changes nothing.
+    static bool wouldPlaceAll(const AtlasPage& page, std::span<const Size> sizes, std::span<const Rect> freed);
 
     /// Asked before a page is opened for want of room: answers whether it gave some up in a page, for another look.
     void whenFull(std::function<bool()> giveUpRoom) { _giveUpRoom = std::move(giveUpRoom); }

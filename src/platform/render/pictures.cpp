@@ -11,6 +11,7 @@
 #include "platform/base/free_memory.h"
 #include "platform/io/file_system.h"
 #include "platform/io/first_sound.h"
+#include "platform/render/gpu.h"
 #include "platform/render/image.h"
 #include "platform/render/pictures_ahead.h"
 #include "platform/render/sheet_file.h"
@@ -258,21 +259,48 @@ void Pictures::keepTheLatestNotShownIn(std::int64_t frame) {
 }
 
 void Pictures::releaseKeptOfPagesThatGo(const std::set<const AtlasPage*>& shownPages) {
+    _keptInHiddenPages.clear();
     std::erase_if(_kept, [&](const std::shared_ptr<Texture>& texture) {
         const AtlasPage* page = texture->page();
         if (!page || (shownPages.contains(page) && !page->isRetired())) return false;
+        if (!page->isRetired()) {
+            _keptInHiddenPages.push_back(texture);
+            return false;
+        }
         texture->releasePixels();
         return true;
     });
 }
 
-bool Pictures::giveUpKeptRoom(const AtlasPage* in) {
+void Pictures::releaseKeptOfPagesStillHidden() {
+    // A page drawn from again since the purge is one that shows something: what it keeps stays as in any such page.
+    std::erase_if(_keptInHiddenPages, [&](const std::shared_ptr<Texture>& texture) {
+        const AtlasPage* page = texture->page();
+        if (!page || page->lastDrawn() > _judgedFrame) return true;
+        if (_lastFrame - page->lastDrawn() < Gpu::KEPT_FRAMES) return false;
+        texture->releasePixels();
+        std::erase(_kept, texture);
+        return true;
+    });
+}
+
+bool Pictures::givesUpRoom(const Texture& texture, const AtlasPage* in) const {
     // Until the frame after a purge is judged, what it keeps includes what is shown; those that a frame has drawn
     // since are shown again.
-    if (_releaseAfterFrame) return false;
-    const auto givesRoom = [&](const std::shared_ptr<Texture>& texture) {
-        return texture->page() && (!in || texture->page() == in) && texture->lastDrawnItself() < _judgedFrame;
-    };
+    return !_releaseAfterFrame && texture.page() && (!in || texture.page() == in) &&
+           texture.lastDrawnItself() < _judgedFrame;
+}
+
+std::vector<Rect> Pictures::keptRoomIn(const AtlasPage* page) const {
+    std::vector<Rect> room;
+    for (const auto& texture : _kept) {
+        if (givesUpRoom(*texture, page)) room.emplace_back(texture->place()->at, texture->size());
+    }
+    return room;
+}
+
+bool Pictures::giveUpKeptRoom(const AtlasPage* in) {
+    const auto givesRoom = [&](const std::shared_ptr<Texture>& texture) { return givesUpRoom(*texture, in); };
     const auto oldest = std::ranges::min_element(_kept, {}, [&](const std::shared_ptr<Texture>& texture) {
         return givesRoom(texture) ? texture->lastDrawnItself() : std::numeric_limits<std::int64_t>::max();
     });
@@ -293,6 +321,7 @@ void Pictures::afterFrame(std::int64_t frame, int pageSwitches) {
     }
     if (_placedAfresh && frame > _judgedFrame) judgePlacingAfresh(frame);
     if (std::exchange(_releaseAfterFrame, false)) releasePixelsNotShownIn(frame, pageSwitches);
+    if (!_keptInHiddenPages.empty()) releaseKeptOfPagesStillHidden();
 }
 
 bool Pictures::fitInFewerPages(double shown, size_t pages) const {
@@ -338,13 +367,19 @@ std::set<Texture*> Pictures::texturesInMemory() {
     return textures;
 }
 
-std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Texture*>& textures, std::int64_t frame) {
+std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Texture*>& textures,
+                                                           std::int64_t frame) const {
+    // A page that holds only pictures kept for later goes with them, and one that is left takes no picture more, so
+    // neither counts.
+    const auto stays = [&](const Texture* texture) { return texture->lastDrawnItself() >= frame || !isKept(*texture); };
     std::map<const AtlasPage*, double> shown;
     for (const Texture* texture : textures) {
-        if (const AtlasPage* page = texture->page()) shown.try_emplace(page, page->filled());
+        const AtlasPage* page = texture->page();
+        if (page && !page->isRetired() && stays(texture)) shown.try_emplace(page, page->filled());
     }
     for (const Texture* texture : textures) {
-        if (texture->page() && texture->lastDrawnItself() < frame) shown[texture->page()] -= shareOfPage(*texture);
+        const auto page = shown.find(texture->page());
+        if (page != shown.end() && texture->lastDrawnItself() < frame) page->second -= shareOfPage(*texture);
     }
     return shown;
 }
@@ -354,6 +389,9 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     _judgedFrame = frame;
     keepTheLatestNotShownIn(frame);
     const std::set<Texture*> textures = texturesInMemory();
+    for (Texture* texture : textures) {
+        if (texture->lastDrawnItself() < frame && !isKept(*texture)) texture->releasePixels();
+    }
     const std::map<const AtlasPage*, double> kept = sharesShownIn(textures, frame);
     double total = 0;
     for (const auto& [page, share] : kept) total += share;
@@ -367,23 +405,20 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     const bool fewerPages = fitInFewerPages(total, kept.size());
     const bool byTurns = pageSwitches > MOST_PAGE_SWITCHES && kept.size() > 1;
     const bool afresh = fewerPages || byTurns;
-    const auto fullest = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
+    const auto fullestShare = std::ranges::max_element(kept, {}, [](const auto& page) { return page.second; });
+    const AtlasPage* fullest = fullestShare == kept.end() ? nullptr : fullestShare->first;
     std::vector<Texture*> leaving, staying;
     std::set<const AtlasPage*> shownPages;
     std::shared_ptr<AtlasPage> fullestPage;
     for (Texture* texture : textures) {
         // A page that would keep few pictures would stay for them alone: they move to a fuller one when next drawn.
+        if (texture->lastDrawnItself() < frame) continue;
         const AtlasPage* page = texture->page();
-        const bool scattered = page && page != fullest->first && kept.at(page) < SCATTERED_PAGE;
-        if (texture->lastDrawnItself() < frame) {
-            if (std::ranges::none_of(_kept, [&](const auto& each) { return each.get() == texture; })) {
-                texture->releasePixels();
-            }
-            continue;
-        }
+        const auto share = kept.find(page);
+        const bool scattered = page && page != fullest && (share == kept.end() || share->second < SCATTERED_PAGE);
         if (page) shownPages.insert(page);
-        if (page == fullest->first) fullestPage = texture->place()->page;
-        if (scattered || (page && afresh && page != fullest->first)) {
+        if (page == fullest) fullestPage = texture->place()->page;
+        if (scattered || (page && afresh && page != fullest)) {
             leaving.push_back(texture);
         } else if (page && afresh) {
             staying.push_back(texture);
@@ -401,14 +436,24 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     releaseKeptOfPagesThatGo(shownPages);
 }
 
+bool Pictures::isKept(const Texture& texture) const {
+    return std::ranges::any_of(_kept, [&](const auto& each) { return each.get() == &texture; });
+}
+
 bool Pictures::moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::vector<Texture*>& textures) {
     // The tallest first, as the skyline packs best.
     std::vector<Texture*> tallestFirst = textures;
     std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Texture* texture) {
         return std::pair(texture->size().height, texture->size().width);
     });
+    // Fewer pages come before pictures kept for a screen shown again, but only where giving up their room lets every
+    // picture in: given up for nothing, they were decoded again when the screen was.
+    std::vector<Size> sizes;
+    for (const Texture* texture : tallestFirst) sizes.push_back(texture->size());
+    if (!Atlas::wouldPlaceAll(*page, sizes, {}) && !Atlas::wouldPlaceAll(*page, sizes, keptRoomIn(page.get()))) {
+        return false;
+    }
     std::vector<Atlas::Place> places;
-    // Fewer pages come before pictures kept for a screen shown again.
     for (const Texture* texture : tallestFirst) {
         auto place = Atlas::placeIn(page, texture->size());
         while (!place && giveUpKeptRoom(page.get())) place = Atlas::placeIn(page, texture->size());

@@ -108,8 +108,14 @@ private:
     void addSheet(const std::string& file, const SheetFile& source, const std::shared_ptr<Texture>& texture);
     /// Every texture that is cached, and every one of a file or painted page that something still holds.
     std::set<Texture*> texturesInMemory();
-    /// The share of each page that the pictures shown in that frame take.
-    static std::map<const AtlasPage*, double> sharesShownIn(const std::set<Texture*>& textures, std::int64_t frame);
+    /// The share of each page that stays that the pictures shown in that frame take: a page stays for a picture that
+    /// it shows or that it cannot give up, not for one that it keeps.
+    std::map<const AtlasPage*, double> sharesShownIn(const std::set<Texture*>& textures, std::int64_t frame) const;
+    bool isKept(const Texture& texture) const;
+    /// Whether a kept picture may give up its room, in that page or in any.
+    bool givesUpRoom(const Texture& texture, const AtlasPage* in) const;
+    /// The places and sizes of the kept pictures that may give up their room in that page.
+    std::vector<Rect> keptRoomIn(const AtlasPage* page) const;
     void releasePixelsNotShownIn(std::int64_t frame, int pageSwitches);
     /// Moves all of the shown pictures into the room of that page, or none: false when they do not all fit.
     bool moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::vector<Texture*>& textures);
@@ -121,8 +127,11 @@ private:
     /// Of those, keeps what the frame after the purge did not show: of the textures of their own, the latest within
     /// `MOST_KEPT_BYTES`.
     void keepTheLatestNotShownIn(std::int64_t frame);
-    /// Lets go of kept pictures whose page shows nothing, or is left.
+    /// Lets go of kept pictures whose page is left. Those of a page that shows nothing wait as long as the driver
+    /// would keep its texture for another page anyway, for a screen opened again at once.
     void releaseKeptOfPagesThatGo(const std::set<const AtlasPage*>& shownPages);
+    /// Lets go of those kept in a page that has shown nothing since the purge for `Gpu::KEPT_FRAMES`.
+    void releaseKeptOfPagesStillHidden();
     /// Whether the shown pictures would fit in fewer pages than they take, placed afresh.
     bool fitInFewerPages(double shown, size_t pages) const;
     /// Once the frame after a purge that placed the shown pictures afresh to fit them in fewer pages has drawn them
@@ -143,6 +152,8 @@ private:
     /// Kept through the last purge, held and on the GPU: from the purge, those that may be; from the frame after it,
     /// those that are.
     std::vector<std::shared_ptr<Texture>> _kept;
+    /// Of those, the ones in a page that the frame after the purge showed nothing of.
+    std::vector<std::shared_ptr<Texture>> _keptInHiddenPages;
     std::int64_t _lastFrame = 0;
     /// The frame that the last purge judged: kept pictures drawn since are shown again.
     std::int64_t _judgedFrame = 0;

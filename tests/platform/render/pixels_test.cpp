@@ -47,6 +47,16 @@ protected:
         return window.gpu().read({viewport.origin() + area.origin() * scale, area.size() * scale}).rgba;
     }
 
+    /// Red pictures 1000 pixels wide in the first page: a.png and b.png across its top, 1000 high, and c.png and
+    /// d.png under them, `lowerHeight` high, which leave a strip below them of the page's whole width.
+    void showTownOfOnePage(int lowerHeight) {
+        for (const auto& [name, height] : std::vector<std::pair<const char*, int>>{
+                 {"a.png", 1000}, {"b.png", 1000}, {"c.png", lowerHeight}, {"d.png", lowerHeight}}) {
+            writePicture(name, 1000, height, {Red});
+            put<Sprite>(*scene, Vec2(0, 0), name)->setSize({10, 10});
+        }
+    }
+
     void expectPixels(const std::vector<std::pair<Vec2, Color>>& expected) {
         engine.draw();
         for (const auto& [point, want] : expected) {
@@ -710,6 +720,62 @@ TEST_F(PixelsTest, APurgeMovesThePicturesOfAScatteredPageToTheFullestOne) {
     engine.files().remove("small.png");  // it is copied on the GPU, not read again
     expectPixels({{{5, 5}, Red}, {{105, 5}, Green}});
     EXPECT_EQ(pageOf("small.png"), pageOf("a.png"));
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// A closed screen's pictures that found no room in the town's page lay in a page of their own, which then showed
+// nothing: the purge gave them up with it, and the screen opened again at once decoded them all again. The page stays
+// for them as long as the driver would keep its texture for another page anyway.
+TEST_F(PixelsTest, APurgeKeepsAPageThatShowsNothingForAWhileForTheScreenThatFilledIt) {
+    showTownOfOnePage(560);  // three quarters of a page: what is shown fits in one
+    writePicture("screen.png", 500, 500, {Blue});
+    const auto kept = [&] { return !engine.pictures().cached("screen.png")->texture->needsUpload(); };
+    const auto showScreen = [&] {
+        const auto screen = put<Sprite>(*scene, {100, 0}, "screen.png");
+        screen->setSize({10, 10});
+        expectPixels({{{5, 5}, Red}, {{105, 5}, Blue}});
+        screen->removeFromParent();
+        run(0.1);
+        engine.pictures().purgeUnused();
+        engine.draw();
+    };
+    expectPixels({{{5, 5}, Red}});
+    const AtlasPage* townPage = engine.pictures().get("a.png")->texture->page();
+    showScreen();
+    ASSERT_NE(engine.pictures().get("screen.png")->texture->page(), townPage);
+    EXPECT_TRUE(kept());
+    EXPECT_EQ(engine.pictures().get("a.png")->texture->page(), townPage) << "not placed afresh for a page that goes";
+
+    engine.files().remove("screen.png");  // shown again from its page, not read again
+    showScreen();
+    EXPECT_EQ(engine.pictures().get("a.png")->texture->page(), townPage);
+    for (int frame = 0; frame < Gpu::KEPT_FRAMES / 2; ++frame) engine.draw();
+    EXPECT_TRUE(kept());
+    for (int frame = 0; frame < Gpu::KEPT_FRAMES / 2; ++frame) engine.draw();
+    EXPECT_FALSE(kept()) << "once the driver would give its page back";
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// A scattered page's picture that the fullest page had no room for made the pictures kept there give up their room,
+// and then stayed where it was: the kept ones were given up for nothing, and decoded again by the screen shown again.
+TEST_F(PixelsTest, KeptPicturesGiveUpTheirRoomToAPurgesMoveOnlyWhereThatLetsItIn) {
+    showTownOfOnePage(600);
+    writePicture("kept.png", 1000, 400, {Blue});
+    writePicture("large.png", 1020, 1020, {Green});
+    const auto screen = put<Sprite>(*scene, {100, 0}, "kept.png");
+    screen->setSize({10, 10});
+    put<Sprite>(*scene, {200, 0}, "large.png")->setSize({10, 10});
+    expectPixels({{{105, 5}, Blue}, {{205, 5}, Green}});
+    const auto pageOf = [&](const char* name) { return engine.pictures().get(name)->texture->page(); };
+    ASSERT_EQ(pageOf("kept.png"), pageOf("a.png"));
+    ASSERT_NE(pageOf("large.png"), pageOf("a.png")) << "the first page has no room for it";
+
+    screen->removeFromParent();
+    run(0.1);
+    engine.pictures().purgeUnused();
+    expectPixels({{{205, 5}, Green}});
+    EXPECT_FALSE(engine.pictures().cached("kept.png")->texture->needsUpload());
+    EXPECT_NE(pageOf("large.png"), pageOf("a.png"));
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
