@@ -60,9 +60,14 @@ double areaOf(std::span<const Rect> boxes) {
     return area;
 }
 
+/// Whether two calls draw in the same states, whatever their pixels and quads.
+bool sameStates(const DrawCall& a, const DrawCall& b) {
+    return samePipeline(a.pipeline, b.pipeline) && sameMode(a.mode, b.mode);
+}
+
 /// Whether two calls draw with the same pixels and states, whatever their quads.
 bool sameKind(const DrawCall& a, const DrawCall& b) {
-    return a.version == b.version && samePipeline(a.pipeline, b.pipeline) && sameMode(a.mode, b.mode);
+    return a.version == b.version && sameStates(a, b);
 }
 
 /// Pairs the quads of two calls that are alike, in their order, and tells of each quad of either that has no pair,
@@ -239,8 +244,8 @@ void FrameCache::complete() {
     std::vector<Held> held = std::exchange(_held, {});
     entry.shown = _frame;
     if (entry.picture) {
-        // What is drawn over it waits for the next call, for which the picture above may stand in part.
-        _window.show(entry.picture.get());
+        // Shown, and what is drawn over it, wait for the next call: the picture above, which covers the viewport,
+        // may stand for it and for that call in part.
         _shown = Shown{&entry, std::move(held), std::move(*buriedBoxes)};
         return;
     }
@@ -263,6 +268,7 @@ void FrameCache::drawOver(const std::vector<Held>& held, const Boxes& redrawn) {
 }
 
 void FrameCache::finishShowing(const Shown& shown) {
+    _window.show(shown.entry->picture.get());
     drawOver(shown.held, shown.redrawn);
 }
 
@@ -277,7 +283,15 @@ void FrameCache::drawAfter(Shown shown, DrawCall call) {
         entry.after = std::move(call);
         return;
     }
-    if (entry.after && sameKind(call, *entry.after)) keepAbove(entry, shown.held, call);
+    // The quads alike in the last two frames are likely to stay so, whatever the texture's pixels did between them:
+    // the picture above is drawn with the pixels that it has now, as when a page took a new glyph for a label.
+    const bool changed = entry.after && !sameKind(call, *entry.after);
+    if (entry.after && sameStates(call, *entry.after) &&
+        (!changed || entry.aboveTaken + ABOVE_LEAST_FRAMES <= _frame) && keepAbove(entry, shown.held, call) &&
+        drawAbove(shown, call)) {
+        entry.after = std::move(call);
+        return;
+    }
     finishShowing(shown);
     _window.draw(call);
     entry.after = std::move(call);
@@ -325,7 +339,9 @@ bool FrameCache::floorUnder(Entry& entry, const std::vector<Held>& held, const B
     const auto firstNotKept = std::find_if(held.begin(), held.end(), [](const Held& each) { return !each.kept; });
     const auto calls = static_cast<std::size_t>(firstNotKept - held.begin());
     if (boxes.empty() || calls == 0) return false;
-    if (entry.lastUnder != _frame - 1) entry.underSince = _frame;
+    // A frame or two that draws the call after the picture's whole, as one does when the HUD's page takes a new glyph,
+    // leaves the run as it is.
+    if (entry.lastUnder + FLOOR_MOST_GAP < _frame) entry.underSince = _frame;
     entry.lastUnder = _frame;
     const Rect design{{}, DESIGN_SIZE};
     Rect reach = boxes.front();
@@ -364,9 +380,9 @@ bool FrameCache::floorUnder(Entry& entry, const std::vector<Held>& held, const B
     return entry.floor != nullptr;
 }
 
-void FrameCache::keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call) {
+bool FrameCache::keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call) {
     const std::optional<Moved> moved = movedBetween(held, call, *entry.after);
-    if (!moved) return;
+    if (!moved) return false;
     DrawCall still{.texture = call.texture, .version = call.version, .pipeline = call.pipeline, .mode = call.mode};
     for (std::size_t quad = 0; quad < moved->paired.size(); ++quad) {
         if (!moved->paired[quad]) continue;
@@ -374,7 +390,7 @@ void FrameCache::keepAbove(Entry& entry, const std::vector<Held>& held, const Dr
         still.vertices.insert(still.vertices.end(), first, first + 4);
     }
     // Worth a copy of the window only when it stands for more than is drawn again around what moves.
-    if (still.area() < areaOf(moved->boxes)) return;
+    if (still.area() < areaOf(moved->boxes)) return false;
     std::shared_ptr<void> into = std::exchange(entry.above, nullptr);
     for (Entry& other : _entries) {
         if (into) break;
@@ -382,10 +398,12 @@ void FrameCache::keepAbove(Entry& entry, const std::vector<Held>& held, const Dr
         other.still.reset();
     }
     if (!into) into = takeSpare();
+    _window.show(entry.picture.get());
     _window.draw(still);
     entry.above = _window.keep(std::move(into));
     entry.still = std::move(still);
-    _window.show(entry.picture.get());
+    entry.aboveTaken = _frame;
+    return true;
 }
 
 std::optional<FrameCache::Moved> FrameCache::movedBetween(const std::vector<Held>& held, const DrawCall& call,

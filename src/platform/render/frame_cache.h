@@ -92,6 +92,9 @@ public:
     /// Boxes around the quads that move in the call after a picture's, at most, for its second picture to stand for
     /// the rest: each costs a copy and a call. They may cover `MOST_REDRAWN` of the viewport.
     static constexpr std::size_t MOST_MOVING_BOXES = 12;
+    /// Frames at least between two pictures above kept for a call whose texture's pixels changed since the frame
+    /// before, such as a page that took a new glyph: one whose pixels change in every frame is drawn whole instead.
+    static constexpr std::int64_t ABOVE_LEAST_FRAMES = 15;
     /// How many quads ahead in either call a quad alike is looked for, where two calls part.
     static constexpr std::size_t QUADS_AHEAD = 64;
     /// How far beyond the boxes of a call that a picture does not stand for, such as a gliding cloud, a picture of the
@@ -101,6 +104,9 @@ public:
     /// Frames that a floor is kept at least before another is taken in its place, and that a call lies under later ones
     /// in a row before a floor is taken for it.
     static constexpr std::int64_t FLOOR_LEAST_FRAMES = 30;
+    /// Frames in a row in which such a call lies in no box, at most, for the run of frames in which it lies so to go
+    /// on.
+    static constexpr std::int64_t FLOOR_MOST_GAP = 3;
 
     explicit FrameCache(Window& window) : _window(window) {}
 
@@ -134,6 +140,7 @@ private:
         /// `calls` and them.
         std::optional<DrawCall> still;
         std::shared_ptr<void> above;
+        std::int64_t aboveTaken = -ABOVE_LEAST_FRAMES;  ///< The frame in which `above` was last kept.
         /// A picture, within `floorArea`, of the first `floorCalls` calls, those under the first call held that the
         /// entry does not stand for: boxes around that call copy it instead of drawing those again.
         std::shared_ptr<void> floor;
@@ -141,7 +148,7 @@ private:
         std::size_t floorCalls = 0;
         std::optional<std::int64_t> floorTaken;  ///< The frame in which a floor was last kept or asked for.
         /// The frames since when, and last in which, a call that the picture does not stand for lay in a box.
-        std::int64_t underSince = 0, lastUnder = -2;
+        std::int64_t underSince = 0, lastUnder = -2 * FLOOR_LEAST_FRAMES;
     };
     struct Held {
         DrawCall call;
@@ -150,8 +157,8 @@ private:
 
     /// Areas of the viewport that overlap no other.
     using Boxes = std::vector<Rect>;
-    /// An entry whose calls have all come and whose picture is shown, with what is drawn over it held until the call
-    /// after them comes, for which its picture above may stand in part.
+    /// An entry whose calls have all come, with what is drawn over it held until the call after them comes: its
+    /// picture above, which covers the viewport, may then stand for both in part, and else its picture is shown.
     struct Shown {
         Entry* entry;
         std::vector<Held> held;
@@ -169,15 +176,15 @@ private:
     static std::size_t keepableRun(std::span<const Held> held, double pixel);
     /// Draws over the entry's picture the calls held that it does not stand for, and all within the boxes.
     void drawOver(const std::vector<Held>& held, const Boxes& redrawn);
-    /// Draws over the entry's picture, which is shown, what it does not stand for.
+    /// Shows the entry's picture and draws over it what it does not stand for.
     void finishShowing(const Shown& shown);
     /// Draws the call that comes right after an entry's.
     void drawAfter(Shown shown, DrawCall call);
     /// Shows the picture above the entry's, with what differs from it drawn again within boxes, if that is cheap.
     bool drawAbove(const Shown& shown, const DrawCall& call);
     /// Keeps a picture of the entry's calls and of the quads of the call after them that are alike in the last two
-    /// frames, if few of them moved.
-    void keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call);
+    /// frames, if few of them moved, and answers whether it did: the window then holds that picture.
+    bool keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call);
     /// What differs between a call and another of its kind.
     struct Moved {
         Boxes boxes;               ///< Two pixels around every quad that has no pair, and the calls not kept.

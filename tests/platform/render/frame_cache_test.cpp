@@ -195,21 +195,40 @@ TEST_F(FrameCacheTest, AFewQuadsThatMoveInTheCallAfterThePicturesLeaveItsStillOn
     frame({sky, hills, hud(101)});
     EXPECT_THAT(frame({sky, hills, hud(102)}), ElementsAre("1", "2", "keep", "50"));
     EXPECT_THAT(frame({sky, hills, hud(103)}), ElementsAre("show 0", "50"));
-    // The quads alike in the last two frames are drawn over the map's picture and kept in a second one.
-    EXPECT_THAT(frame({sky, hills, hud(104)}), ElementsAre("show 0", "50", "keep", "show 0", "50"));
+    // The quads alike in the last two frames are drawn over the map's picture and kept in a second one, and within the
+    // box around the figure and the button, which moved, the map's picture is copied and the quads there drawn.
+    EXPECT_THAT(frame({sky, hills, hud(104)}), ElementsAre("show 0", "50", "keep", "show 1", "part of 0", "50 within"));
     EXPECT_TRUE(cache.keepsAPictureAbove());
-    // It is copied over the map's, and within the box around the figure and the button, which moved too, the map's
-    // picture is copied and the quads there drawn.
-    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 0", "show 1", "part of 0", "50 within"));
-    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 0", "show 1", "part of 0", "50 within"));
+    // Later frames copy it instead of the map's.
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 1", "part of 0", "50 within"));
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 1", "part of 0", "50 within"));
     // A crowd walks: its quads lie in too many boxes, and the call is drawn whole over the map's picture.
     std::vector<Rect> crowd{{{0, 0}, {width, 100}}};
     for (int each = 0; each < 20; ++each) crowd.push_back({{50.0 * each, 400}, {20, 20}});
     EXPECT_THAT(frame({sky, hills, quads(50, crowd)}), ElementsAre("show 0", "50"));
-    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 0", "show 1", "part of 0", "50 within"));
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 1", "part of 0", "50 within"));
     // Another picture's texture, or a call of another kind after the map, leaves it be.
     EXPECT_THAT(frame({sky, hills, quads(51, {{{0, 0}, {width, 100}}})}), ElementsAre("show 0", "51"));
     EXPECT_TRUE(cache.keepsAPictureAbove());
+}
+
+TEST_F(FrameCacheTest, ACallWhosePixelsChangedKeepsItsPictureAboveAgainAtOnceButNotInEveryFrame) {
+    // The HUD's page takes a glyph for a label, and a new version of its pixels; the bar's quads are as they were.
+    const double width = DESIGN_SIZE.width;
+    const DrawCall sky = call(1), hills = call(2);
+    const auto hud = [&](std::uint64_t version, double across) {
+        return quads(version, {{{0, 0}, {width, 100}}, {{across, 200}, {40, 80}}});
+    };
+    for (int each = 0; each < 5; ++each) frame({sky, hills, hud(50, 100 + each)});
+    ASSERT_TRUE(cache.keepsAPictureAbove());
+    for (std::int64_t each = 0; each < FrameCache::ABOVE_LEAST_FRAMES; ++each) frame({sky, hills, hud(50, 105)});
+    EXPECT_THAT(frame({sky, hills, hud(60, 106)}),
+                ElementsAre("show 0", "60", "keep in 1", "show 1", "part of 0", "60 within"));
+    EXPECT_THAT(frame({sky, hills, hud(60, 107)}), ElementsAre("show 1", "part of 0", "60 within"));
+    // Pixels that change again soon after are drawn whole, and kept again once they stay for a frame.
+    EXPECT_THAT(frame({sky, hills, hud(61, 108)}), ElementsAre("show 0", "61"));
+    EXPECT_THAT(frame({sky, hills, hud(61, 109)}),
+                ElementsAre("show 0", "61", "keep in 1", "show 1", "part of 0", "61 within"));
 }
 
 TEST_F(FrameCacheTest, ACloudUnderThePictureAboveIsDrawnAgainOverAPictureOfWhatLiesUnderIt) {
@@ -223,32 +242,35 @@ TEST_F(FrameCacheTest, ACloudUnderThePictureAboveIsDrawnAgainOverAPictureOfWhatL
     frame({sky, cloud(11, 10), hills, hud(1)});
     frame({sky, cloud(12, 20), hills, hud(2)});
     frame({sky, cloud(13, 30), hills, hud(3)});
-    // The picture above holds the HUD's bar, and not the cloud.
-    EXPECT_THAT(frame({sky, cloud(14, 40), hills, hud(4)}), ElementsAre("show 0", "50", "keep", "show 0", "14", "50"));
-    // For a second the cloud's box is drawn again from a clear one; then within a band around it the sky, which lies
+    // The picture above holds the HUD's bar, and not the cloud. For a second the cloud's box is drawn again from a
+    // clear one; then within a band around it the sky, which lies
     // under it, is drawn from a clear band and kept, and within the box that band is copied, and the cloud and the
     // HUD drawn over it.
+    EXPECT_THAT(frame({sky, cloud(14, 40), hills, hud(4)}), ElementsAre("show 0", "50", "keep", "show 1", "part of 0",
+                                                                        "clear", "1 within", "14 within", "50 within"));
     EXPECT_THAT(frame({sky, cloud(15, 50), hills, hud(5)}),
-                ElementsAre("show 0", "show 1", "part of 0", "clear", "1 within", "15 within", "50 within"));
-    for (std::int64_t each = 1; each < FrameCache::FLOOR_LEAST_FRAMES; ++each) {
-        frame({sky, cloud(15, 50), hills, hud(5 + static_cast<double>(each % 2))});
+                ElementsAre("show 1", "part of 0", "clear", "1 within", "15 within", "50 within"));
+    // A frame that draws the HUD's call whole, as one whose page took a new glyph does, leaves the second as it is.
+    for (std::int64_t each = 2; each < FrameCache::FLOOR_LEAST_FRAMES; ++each) {
+        const double across = 5 + static_cast<double>(each % 2);
+        frame({sky, cloud(15, 50), hills, each == 10 ? quads(51, {{{0, 0}, {width, 100}}}) : hud(across)});
     }
-    EXPECT_THAT(frame({sky, cloud(15, 50), hills, hud(5)}),
-                ElementsAre("show 0", "clear", "1 within", "keep area", "show 1", "area of 2", "part of 0", "15 within",
-                            "50 within"));
+    EXPECT_THAT(
+        frame({sky, cloud(15, 50), hills, hud(5)}),
+        ElementsAre("clear", "1 within", "keep area", "show 1", "area of 2", "part of 0", "15 within", "50 within"));
     EXPECT_TRUE(cache.keepsAFloor());
     EXPECT_THAT(frame({sky, cloud(16, 60), hills, hud(6)}),
-                ElementsAre("show 0", "show 1", "area of 2", "part of 0", "16 within", "50 within"));
+                ElementsAre("show 1", "area of 2", "part of 0", "16 within", "50 within"));
     // Out of the band: drawn again from a clear box, until the band has been kept for a second; then a band of the same
     // size is kept around it, in the same texture.
     const double beyond = 60 + 2 * FrameCache::FLOOR_REACH_ACROSS;
     EXPECT_THAT(frame({sky, cloud(17, beyond), hills, hud(7)}),
-                ElementsAre("show 0", "show 1", "part of 0", "clear", "1 within", "17 within", "50 within"));
+                ElementsAre("show 1", "part of 0", "clear", "1 within", "17 within", "50 within"));
     for (std::int64_t each = 0; each < FrameCache::FLOOR_LEAST_FRAMES; ++each) {
         frame({sky, cloud(18, beyond), hills, hud(8 + static_cast<double>(each % 2))});
     }
     EXPECT_THAT(frame({sky, cloud(19, beyond), hills, hud(7)}),
-                ElementsAre("show 0", "show 1", "area of 2", "part of 0", "19 within", "50 within"));
+                ElementsAre("show 1", "area of 2", "part of 0", "19 within", "50 within"));
 }
 
 TEST_F(FrameCacheTest, APanelOverTheSceneLeavesItsPictureForWhenThePanelCloses) {
