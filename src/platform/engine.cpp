@@ -21,7 +21,7 @@ struct Engine::Parts {
 
     Parts(FileSystem fileSystem, Window* shownIn)
         : files(std::move(fileSystem)), window(shownIn), pictures(files), renderer(window ? &window->gpu() : nullptr) {
-        renderer.whenTheAtlasIsFull([this] { return pictures.giveUpKeptRoom(); });
+        renderer.whenTheAtlasIsFull([this](const AtlasPage* in) { return pictures.giveUpKeptRoom(in); });
     }
 
     FileSystem files;

@@ -229,16 +229,19 @@ std::optional<Atlas::Place> Atlas::place(Size size, const AtlasPage* besides) {
     const double expected = std::max(_expected, area);
     _expected = std::max(0.0, _expected - area);
     forgetPagesLeft();
-    do {
-        if (auto place = placeInPages(size, besides)) {
-            if (place->page == _opened) {
-                _opened.reset();
-            } else {
-                _openedPassedBy = _opened != nullptr;
-            }
-            return place;
+    auto place = placeBesides(size, besides);
+    while (!place) {
+        place = placeInPages(size, besides);
+        if (place || !_giveUpRoom || !_giveUpRoom(nullptr)) break;
+    }
+    if (place) {
+        if (place->page == _opened) {
+            _opened.reset();
+        } else {
+            _openedPassedBy = _opened != nullptr;
         }
-    } while (_giveUpRoom && _giveUpRoom());
+        return place;
+    }
     // Made with half its rows and grown in the same frame, a page has the driver give its rows twice. Pictures placed
     // on the skyline leave room unfilled: in the gallery, all 337 pages opened for more than 70 % of half a page grew
     // in the frame that opened them, none was opened for between 65 and 75 %, and 25 of the 288 opened for less grew.
@@ -246,6 +249,19 @@ std::optional<Atlas::Place> Atlas::place(Size size, const AtlasPage* besides) {
     const auto page = std::make_shared<AtlasPage>(needsAll ? AtlasPage::SIDE : AtlasPage::FIRST_ROWS);
     _pages.push_back(page);
     return placeIn(page, size);
+}
+
+// In a long game the town's HUD sheets came back after a battle to another page than the figures' before them, which
+// had no room left: the HUD then drew from its sheets' page and its glyphs' by turns, in six to ten calls more.
+std::optional<Atlas::Place> Atlas::placeBesides(Size size, const AtlasPage* besides) {
+    if (!besides) return std::nullopt;
+    const auto found = std::ranges::find_if(_pages, [&](const auto& weak) { return weak.lock().get() == besides; });
+    if (found == _pages.end()) return std::nullopt;
+    const auto page = found->lock();
+    do {
+        if (auto place = placeIn(page, size)) return place;
+    } while (_giveUpRoom && _giveUpRoom(besides));
+    return std::nullopt;
 }
 
 std::optional<Atlas::Place> Atlas::placeInPages(Size size, const AtlasPage* besides) const {

@@ -143,8 +143,10 @@ public:
     /// whose places and sizes `freed` gives gone first. Changes nothing.
     static bool wouldPlaceAll(const AtlasPage& page, std::span<const Size> sizes, std::span<const Rect> freed);
 
-    /// Asked before a page is opened for want of room: answers whether it gave some up in a page, for another look.
-    void whenFull(std::function<bool()> giveUpRoom) { _giveUpRoom = std::move(giveUpRoom); }
+    /// Asked for room in the page `besides` when that has none, and, with null, before a page is opened for want of
+    /// room: answers whether it gave some up there, for another look. The pictures drawn together then stay in one
+    /// page, and one draw call.
+    void whenFull(std::function<bool(const AtlasPage*)> giveUpRoom) { _giveUpRoom = std::move(giveUpRoom); }
 
     /// Opens a page and its texture now, if none lives, and keeps it for the next picture: the driver's memory for it
     /// can then be had while the caller would only wait. Answers the page that the next picture goes to first.
@@ -159,13 +161,15 @@ public:
 private:
     /// In the page `besides`, else the oldest with room.
     std::optional<Place> placeInPages(Size size, const AtlasPage* besides) const;
+    /// In the page `besides` if it lives and is not left, room given up there if need be.
+    std::optional<Place> placeBesides(Size size, const AtlasPage* besides);
     /// Pages that have gone or been left.
     void forgetPagesLeft();
 
     std::vector<std::weak_ptr<AtlasPage>> _pages;
     std::shared_ptr<AtlasPage> _opened;  ///< Until a picture takes it, or a frame's pictures pass it by.
     bool _openedPassedBy = false;
-    std::function<bool()> _giveUpRoom;
+    std::function<bool(const AtlasPage*)> _giveUpRoom;
     double _expected = 0;
 };
 

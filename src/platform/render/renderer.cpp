@@ -560,7 +560,7 @@ void Renderer::releaseSpareRoom() {
     if (_batcher->open == 0) _batcher->runs = {};
 }
 
-void Renderer::whenTheAtlasIsFull(std::function<bool()> giveUpRoom) {
+void Renderer::whenTheAtlasIsFull(std::function<bool(const AtlasPage*)> giveUpRoom) {
     _batcher->atlas.whenFull(std::move(giveUpRoom));
 }
 

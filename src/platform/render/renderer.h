@@ -9,6 +9,7 @@
 
 namespace pf {
 
+class AtlasPage;
 class Gpu;
 
 struct FrameStats {
@@ -55,7 +56,7 @@ public:
     /// See `Atlas::openPageAhead`.
     void openAtlasPageAhead();
     /// See `Atlas::whenFull`.
-    void whenTheAtlasIsFull(std::function<bool()> giveUpRoom);
+    void whenTheAtlasIsFull(std::function<bool(const AtlasPage*)> giveUpRoom);
     /// See `Atlas::expect`; for this frame only.
     void expectNewPictures(double atlasArea);
     /// Frames begun so far: the count that `Texture::lastDrawn` gives.

@@ -40,6 +40,32 @@ TEST(Atlas, APageLeftTakesNoNewPictureAndGoesWithItsLast) {
     EXPECT_TRUE(left.expired());
 }
 
+// A picture goes to the page of those drawn before it where room is given up there, before an older page with room
+// and before a new one: else what is drawn together lies on two pages, in calls by turns.
+TEST(Atlas, APageFullBesidesAPictureIsAskedForRoomBeforeAnotherPage) {
+    Atlas atlas;
+    std::vector<std::optional<Atlas::Place>> older, newer;
+    for (int i = 0; i < 4; ++i) older.push_back(atlas.place({QUARTER, QUARTER}));
+    for (int i = 0; i < 4; ++i) newer.push_back(atlas.place({QUARTER, QUARTER}));
+    ASSERT_NE(newer[0]->page, older[0]->page);
+    ASSERT_EQ(newer[3]->page, newer[0]->page);
+    older[3]->release({QUARTER, QUARTER});  // the older page has room
+    std::vector<const AtlasPage*> asked;
+    atlas.whenFull([&](const AtlasPage* in) {
+        asked.push_back(in);
+        if (in != newer[0]->page.get() || !newer[1]) return false;
+        newer[1]->release({QUARTER, QUARTER});
+        newer[1].reset();
+        return true;
+    });
+
+    const auto next = atlas.place({QUARTER, QUARTER}, newer[0]->page.get());
+    EXPECT_EQ(next->page, newer[0]->page);
+    EXPECT_EQ(asked, std::vector<const AtlasPage*>{newer[0]->page.get()});
+    EXPECT_EQ(atlas.place({QUARTER, QUARTER}, newer[0]->page.get())->page, older[0]->page)
+        << "with no more room to give up there, the oldest page with room";
+}
+
 TEST(Atlas, APageOpenedAheadTakesTheNextPictureAndGoesWithIt) {
     Window window({.offscreen = true});
     Atlas atlas;
