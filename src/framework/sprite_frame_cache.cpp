@@ -26,8 +26,6 @@ constexpr std::array SHEETS = {
     "ui/3grid.plist",
     "ui/hero.plist",
     "ui/turnreward.plist",
-    "icon/head/head.plist",
-    "icon/skill/user_skill_icon.plist",
     "icon/skill/other_skill_icon.plist",
 };
 

@@ -15,13 +15,13 @@ struct PicturesTest : RuntimeTest {
 };
 
 TEST_F(PicturesTest, TheSharedSheetsLoadOneByOneAndSurviveAPurge) {
-    constexpr auto HEAD = "head_800000.png";
+    constexpr auto RAYS = "reward_rays.png";
     fw::SpriteFrameCache::getInstance().init();
     step(1);
-    EXPECT_EQ(pictures.cached(HEAD), nullptr);
+    EXPECT_EQ(pictures.cached(RAYS), nullptr);
     step(2);
     fw::purgeAllUnusedDatas();
-    EXPECT_NE(pictures.cached(HEAD), nullptr);
+    EXPECT_NE(pictures.cached(RAYS), nullptr);
 }
 
 // A battle's effects stayed in memory after it: their skeletons, which no node played any more, held their pictures.

@@ -10,9 +10,6 @@ namespace {
 
 class ContentPicturesTest : public ContentTest {
 protected:
-    bool hasFrame(const std::string& sheet, const std::string& frame) const {
-        return _index.find("\n" + frame + "\t" + sheet + "\n") != std::string::npos;
-    }
     /// In a sheet of that folder, such as the sheets of one icon each.
     bool hasFrameIn(const std::string& folder, const std::string& frame) const {
         const auto at = _index.find("\n" + frame + "\t");
@@ -33,7 +30,7 @@ TEST_F(ContentPicturesTest, EveryItemHasAnIcon) {
 
 TEST_F(ContentPicturesTest, EveryHeroHasAHead) {
     for (const auto* hero : data.all<PartnerTemplate>()) {
-        EXPECT_TRUE(hasFrame("icon/head/head.plist", hero->portrait + ".png")) << hero->id;
+        EXPECT_TRUE(hasFrameIn("icon/head/", hero->portrait + ".png")) << hero->id;
     }
 }
 

@@ -35,8 +35,7 @@
 namespace gm::Union {
 namespace {
 
-constexpr std::array SHEETS{"ui/applegarden.plist", "ui/guide.plist", "ui/battle.plist", "ui/text.plist",
-                            "icon/head/head.plist"};
+constexpr std::array SHEETS{"ui/applegarden.plist", "ui/guide.plist", "ui/battle.plist", "ui/text.plist"};
 constexpr int KILL_TARGET = 150;
 constexpr int RUNNING = 1;
 constexpr double FOLD_SHIFT = 216;
