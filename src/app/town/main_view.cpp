@@ -19,7 +19,6 @@
 #include "screens/team/my_team_plugin.h"
 #include "tables/config_data_manager.h"
 #include "tables/t_drop_template_table.h"
-#include "tables/t_item_props_table.h"
 #include "tables/t_map_template_table.h"
 #include "tables/t_partner_growth_table.h"
 #include "ui/chat/chat_bar.h"
@@ -45,13 +44,13 @@ void extendButtonBar() {
 /// Once the town has shown for that long, so as to leave its first frames alone.
 constexpr double TABLES_AHEAD_SECONDS = 1;
 
-/// The tables that cost the screens opened from the town most to read in their first frames, a millisecond or more
-/// each: the heroes' growth (the hero screens), the items' properties (item tips and fighting power) and the drops
-/// (award lists).
+/// The tables that cost the screens opened from the town most to read in their first frames for the memory that they
+/// hold, about 0.7 MiB together: the heroes' growth (1.9 ms in each hero screen) and the drops (award lists). The
+/// items' properties would save 0.8 ms in item tips for 0.5 MiB more.
 void readTablesAhead() {
-    const std::array<const tables::Schema*, 3> largest = {&tables::PartnerGrowth::SCHEMA, &tables::ItemProps::SCHEMA,
+    const std::array<const tables::Schema*, 2> dearest = {&tables::PartnerGrowth::SCHEMA,
                                                           &tables::DropTemplate::SCHEMA};
-    fw::ConfigDataManager::getInstance().readAhead(largest);
+    fw::ConfigDataManager::getInstance().readAhead(dearest);
 }
 
 }  // namespace
