@@ -3,6 +3,7 @@
 #include "platform/render/renderer.h"
 #include "scene/role/battle_roles.h"
 #include "support/scene/scene_test.h"
+#include "ui/models/ground_shadow.h"
 
 namespace gm {
 namespace {
@@ -21,15 +22,25 @@ private:
     std::string _word;
 };
 
+/// A small grey square, which the longer shader draws.
+class GreyFigure : public pf::Node {
+public:
+    void draw(pf::Renderer& renderer, const pf::DrawState& state) override {
+        pf::DrawState grey = state;
+        grey.grey = true;
+        renderer.fillRect({0, 0, 10, 10}, grey);
+    }
+};
+
 struct RoleLayerTest : test::SceneTest {
     void mark(pf::Node& parent, const std::string& word, int depth) {
         parent.addChild(pf::make<Mark>(seen, word), depth);
     }
-    void draw(pf::Node& layer) {
+    pf::FrameStats draw(pf::Node& layer) {
         pf::Renderer renderer(nullptr);
         renderer.beginFrame();
         layer.visit(renderer, {});
-        renderer.endFrame();
+        return renderer.endFrame();
     }
 
     std::vector<std::string> seen;
@@ -79,6 +90,23 @@ TEST_F(RoleLayerTest, ABattleUnitsNameStandsOverTheFigureInFrontOfIt) {
 
     draw(*scene().battleRoleManager.layer());
     EXPECT_THAT(seen, ElementsAre("back figure", "front figure", "back name"));
+}
+
+TEST_F(RoleLayerTest, TheShadowsOfRolesInARowLieOnTheGroundUnderAllTheirFiguresInOnePiece) {
+    const auto layer = pf::make<Role::RoleLayer>();
+    std::vector<std::shared_ptr<Plugin::GroundShadow>> shadows;
+    for (int each = 0; each < 3; ++each) {
+        const auto role = layer->add<Role::RoleNode>();
+        const auto model = role->add<pf::Node>();  // as an armature's layer holds its shadow and figure
+        shadows.push_back(model->add<Plugin::GroundShadow>());
+        model->add<GreyFigure>();
+    }
+    layer->children()[2]->children()[0]->setVisible(false);
+
+    const pf::FrameStats frame = draw(*layer);
+    EXPECT_EQ(frame.drawCalls, 2) << "the two shown shadows in one piece, then the figures in another";
+    EXPECT_EQ(frame.quads, 4);
+    for (const auto& shadow : shadows) EXPECT_TRUE(shadow->isVisible());
 }
 
 }  // namespace

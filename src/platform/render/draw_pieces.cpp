@@ -23,13 +23,18 @@ double areaOf(std::span<const Vertex> quad) {
 
 bool isPlainFillAlone(const Vertex& vertex) {
     const Vertex::Effects& effects = vertex.effects;
-    return effects.plain && !effects.grey && !effects.additive && !effects.coverage;
+    return effects.plain == 1 && !effects.grey && !effects.additive && !effects.coverage;
 }
 
-/// Which shader a quad needs at the least: none of the effects, a plain fill alone, or the longer one.
-enum class Kind { Plain, Fill, Effects };
+bool isSoftOval(const Vertex& vertex) {
+    return vertex.effects.plain == Vertex::SOFT_OVAL;
+}
+
+/// Which shader a quad needs at the least: none of the effects, a plain fill alone, a soft oval, or the longer one.
+enum class Kind { Plain, Fill, Oval, Effects };
 
 Kind kindOf(const Vertex& vertex) {
+    if (isSoftOval(vertex)) return Kind::Oval;
     if (isPlainFillAlone(vertex)) return Kind::Fill;
     return asksForEffects(vertex) ? Kind::Effects : Kind::Plain;
 }
@@ -51,6 +56,7 @@ bool everyQuad(std::span<const Vertex> vertices, Test test) {
 }  // namespace
 
 Shading shadingOf(std::span<const Vertex> vertices, bool withEffects) {
+    if (withEffects && everyQuad(vertices, isSoftOval)) return Shading::SoftOval;
     if (withEffects) return everyQuad(vertices, isPlainFillAlone) ? Shading::Fill : Shading::Effects;
     return everyQuad(vertices, isOpaqueWhite) ? Shading::Untinted : Shading::Tinted;
 }
@@ -74,7 +80,8 @@ std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects) 
     // A small row that a shorter shader could draw stays in the longer shader's piece with its neighbours.
     std::vector<Row> joined;
     for (Row row : rows) {
-        if (row.area < PLAIN_PIECE_AREA) row = {{row.piece.first, row.piece.count, true}, Kind::Effects};
+        if (row.kind != Kind::Oval && row.area < PLAIN_PIECE_AREA)
+            row = {{row.piece.first, row.piece.count, true}, Kind::Effects};
         if (!joined.empty() && joined.back().kind == row.kind) {
             joined.back().piece.count += row.piece.count;
         } else {

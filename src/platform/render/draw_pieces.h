@@ -28,6 +28,7 @@ enum class Shading {
     Tinted,    ///< The picture times the colour.
     Untinted,  ///< The picture as it is: every quad is opaque white.
     Fill,      ///< The colour alone: every quad is a plain fill and asks for nothing else.
+    SoftOval,  ///< The colour faded from the quad's middle to nothing at the oval within it, sampling nothing.
 };
 
 /// For the quads of one piece, which ask for effects exactly when `withEffects` says.
@@ -37,8 +38,9 @@ Shading shadingOf(std::span<const Vertex> vertices, bool withEffects);
 /// same order: each row of quads that ask for none and cover `PLAIN_PIECE_AREA` or more is drawn by the shorter shader,
 /// each such row of plain fills alone by the fill, which samples nothing, and the rest by the longer. A software driver
 /// pays for every instruction of every fragment: one plain fill among a crowd's thousand quads had them all take the
-/// longer shader, and a modal screen's dimming over the whole window sampled a picture of the call for every pixel. A
-/// call without effects stays one piece.
+/// longer shader, and a modal screen's dimming over the whole window sampled a picture of the call for every pixel.
+/// Each row of soft ovals is a piece of its own, however small, since only their shader draws them. A call without
+/// effects stays one piece.
 std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects);
 
 }  // namespace pf

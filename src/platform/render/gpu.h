@@ -22,11 +22,14 @@ inline constexpr size_t QUADS_PER_DRAW = 16384;
 struct Vertex {
     /// What differs between the quads of one draw call besides their colour.
     struct Effects {
-        std::uint8_t plain;  ///< 1 for plain white, which ignores the texture.
+        std::uint8_t plain;  ///< 1 for plain white, which ignores the texture; `SOFT_OVAL` for `Shading::SoftOval`.
         std::uint8_t grey;
         std::uint8_t additive;
         std::uint8_t coverage;  ///< 1 when the texture holds only alpha, which stands for white.
     };
+
+    /// A plain quad whose `u` and `v` go from -1 to 1 across it, drawn as a soft oval within it.
+    static constexpr std::uint8_t SOFT_OVAL = 2;
 
     float x, y;
     float u, v;

@@ -68,8 +68,18 @@ constexpr FragmentShader UNTINTED{.inputs = "uniform sampler2D picture; varying 
 // Plain fills, which the longer shader gives their colour times white, ungreyed: the same without sampling.
 constexpr FragmentShader FILL{.inputs = "varying vec4 tint;", .pixel = "vec4 pixel = tint;"};
 
+// A shadow on the ground: the colour faded along the distance from the quad's middle, whose corners have `uv` from -1
+// to 1, in three straight steps to nothing at the oval within it. It follows the falloff of the painted shadow that it
+// replaced, whose linear sample of four texels a crowd paid for in every pixel of every walker's shadow.
+constexpr FragmentShader SOFT_OVAL{.inputs = "varying vec2 uv; varying vec4 tint;", .pixel = R"(
+        float away = length(uv);
+        float fade = 0.585 - 0.48 * min(away, 0.34) - 0.84 * clamp(away - 0.34, 0.0, 0.36)
+            - 0.42 * clamp(away - 0.7, 0.0, 0.3);
+        vec4 pixel = tint * max(fade, 0.0);)"};
+
 const FragmentShader& fragmentShader(Shading shading) {
     switch (shading) {
+        case Shading::SoftOval: return SOFT_OVAL;
         case Shading::Effects: return WITH_EFFECTS;
         case Shading::Tinted: return TINTED;
         case Shading::Untinted: return UNTINTED;

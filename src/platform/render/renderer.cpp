@@ -142,6 +142,7 @@ struct Renderer::Batcher {
     const AtlasPage* lastPage = nullptr;  ///< The shared page that the last call sampled.
     std::weak_ptr<AtlasPage> mainPage;    ///< The shared page of this frame's call of the most quads so far.
     size_t mostQuads = 0;
+    bool softOval = false;                    ///< Whether the plain quads added now are soft ovals.
     std::weak_ptr<AtlasPage> mainPageBefore;  ///< That of the frame before.
     std::int64_t frames = 0;
     bool cleared = false;           ///< Whether this frame has cleared what it must find clear.
@@ -355,9 +356,10 @@ struct Renderer::Batcher {
         const Rect box = boxOf(corners);
         Run* run = runFor(texture, nearest, box);
         if (!run) run = &newRun();
-        if (hidesWhatLiesUnder(texture, uv, corners, state)) run->hiding.push_back({run->vertices.size() / 4, box});
+        if (!softOval && hidesWhatLiesUnder(texture, uv, corners, state))
+            run->hiding.push_back({run->vertices.size() / 4, box});
         append(*run, texture, inTexture, corners, state,
-               {.nearest = nearest, .opaque = !texture || texture->isOpaque()}, box);
+               {.nearest = nearest, .opaque = texture ? texture->isOpaque() : !softOval}, box);
     }
 
     /// Whether a quad paints every pixel of its box with an opaque colour, and is large enough to hide much: its
@@ -404,7 +406,8 @@ struct Renderer::Batcher {
                 Texels texels, const Rect& box) {
         if (texture && !run.texture) run.mode.nearest = texels.nearest;
         if (texture) run.texture = texture;
-        const Vertex::Effects effects{!texture, state.grey, state.blend == BlendMode::Additive,
+        const std::uint8_t plain = texture ? 0 : softOval ? Vertex::SOFT_OVAL : 1;
+        const Vertex::Effects effects{plain, state.grey, state.blend == BlendMode::Additive,
                                       texture && texture->isCoverage()};
         const auto vertex = [&](Vec2 at, double u, double v) {
             return Vertex{float(at.x), float(at.y), float(u), float(v), state.color, effects};
@@ -471,6 +474,12 @@ void Renderer::drawTexture(Texture& texture, const Rect& uv, const Rect& rect, c
 
 void Renderer::fillRect(const Rect& rect, const DrawState& state) {
     _batcher->add(nullptr, {}, cornersOf(rect, state.transform), state);
+}
+
+void Renderer::fillSoftOval(const Rect& rect, const DrawState& state) {
+    _batcher->softOval = true;
+    _batcher->add(nullptr, Rect(-1, -1, 2, 2), cornersOf(rect, state.transform), state);
+    _batcher->softOval = false;
 }
 
 void Renderer::fillQuad(const Vec2 (&corners)[4], const DrawState& state) {

@@ -33,6 +33,8 @@ public:
     /// `uv` as in `SpriteFrame`.
     void drawTexture(Texture& texture, const Rect& uv, const Rect& rect, const DrawState& state);
     void fillRect(const Rect& rect, const DrawState& state);
+    /// The colour at the middle of the rectangle, fading to nothing at the oval within it (`Shading::SoftOval`).
+    void fillSoftOval(const Rect& rect, const DrawState& state);
     /// The corners go round the quad.
     void fillQuad(const Vec2 (&corners)[4], const DrawState& state);
 

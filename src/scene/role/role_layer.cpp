@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "ui/models/ground_shadow.h"
+
 namespace gm::Role {
 namespace {
 
@@ -39,7 +41,42 @@ void visitAll(std::span<const pf::NodePtr> nodes, pf::Renderer& renderer, const 
     for (const auto& node : nodes) node->visit(renderer, state);
 }
 
+/// Draws the shadows of a tree on the ground as its visit would find them, and hides them until it ends, so that the
+/// figures drawn over them do not draw them again.
+class Ground {
+public:
+    Ground(std::span<const pf::NodePtr> roles, pf::Renderer& renderer, const pf::DrawState& state) {
+        for (const auto& role : roles) drawShadowsUnder(*role, renderer, state);
+        for (pf::Node* shadow : _shadows) shadow->setVisible(false);
+    }
+    ~Ground() {
+        for (pf::Node* shadow : _shadows) shadow->setVisible(true);
+    }
+    Ground(const Ground&) = delete;
+    Ground& operator=(const Ground&) = delete;
+
+private:
+    /// `parent` as the visit of the node's parent hands it to its children.
+    void drawShadowsUnder(pf::Node& node, pf::Renderer& renderer, const pf::DrawState& parent) {
+        if (!node.isVisible()) return;
+        const pf::Color own = node.color().withAlpha(node.opacity());
+        const pf::DrawState state{parent.transform * node.transform(), parent.color * own, parent.blend, parent.grey};
+        if (const auto* shadow = dynamic_cast<const Plugin::GroundShadow*>(&node)) {
+            shadow->drawOnGround(renderer, state);
+            _shadows.push_back(&node);
+            return;
+        }
+        pf::DrawState children = state;
+        children.color = node.cascadesColor() ? state.color : parent.color;
+        children.color.a = node.cascadesOpacity() ? state.color.a : parent.color.a;
+        for (const auto& child : node.children()) drawShadowsUnder(*child, renderer, children);
+    }
+
+    std::vector<pf::Node*> _shadows;
+};
+
 void drawRoles(std::span<const pf::NodePtr> roles, pf::Renderer& renderer, const pf::DrawState& state) {
+    const Ground ground(roles, renderer, state);
     {
         const HiddenParts overFigures(roles, true);
         visitAll(roles, renderer, state);

@@ -9,7 +9,8 @@ namespace gm::Role {
 /// over the figures of the roles in front of it.
 class RoleNode : public pf::Node {};
 
-/// Draws each run of roles that follow each other in the layer's order in two passes, first their figures and then
+/// Draws each run of roles that follow each other in the layer's order in three passes: their shadows on the ground
+/// under every figure of the run, in one piece of a call that samples no picture, then their figures and then
 /// what they show over the figures, so that a unit's name under its feet is not hidden by the figure of a unit that
 /// stands in front of it. Whatever else lies between them (an effect, a picture that covers the field) keeps its place.
 class RoleLayer : public pf::Node {

@@ -8,6 +8,7 @@
 #include "platform/nodes/sprite.h"
 #include "platform/skeleton/skeleton.h"
 #include "tables/t_model_height_table.h"
+#include "ui/models/ground_shadow.h"
 #include "ui/models/model_parts.h"
 #include "ui/pools/armature_pool.h"
 
@@ -65,7 +66,7 @@ void Armature::loadPartOf(std::string_view action) {
     if (file != _curLoadPath) {
         const pf::Color tint = _armature ? _armature->color() : pf::colors::White;
         unload();
-        if (!_shadow) _shadow = _layer.add<pf::Sprite>("ui_battle/battle_shadow.png");
+        if (!_shadow) _shadow = _layer.add<GroundShadow>();
         load(file);
         if (_armature) _armature->setColor(tint);
     }

@@ -9,14 +9,13 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-enum class Look { Picture, Plain, Grey };
+enum class Look { Picture, Plain, Grey, Oval };
 
 /// A quad of `side` points a side, showing a picture or a plain fill, in the colour given.
 void addQuad(std::vector<Vertex>& vertices, double side, Look look, Color color = {}) {
-    const Vertex::Effects effects{.plain = std::uint8_t(look == Look::Plain),
-                                  .grey = std::uint8_t(look == Look::Grey),
-                                  .additive = 0,
-                                  .coverage = 0};
+    const std::uint8_t plain = look == Look::Oval ? Vertex::SOFT_OVAL : std::uint8_t(look == Look::Plain);
+    const Vertex::Effects effects{
+        .plain = plain, .grey = std::uint8_t(look == Look::Grey), .additive = 0, .coverage = 0};
     const auto s = float(side);
     for (const auto& [x, y] : {std::pair{0.f, 0.f}, {s, 0.f}, {s, s}, {0.f, s}}) {
         vertices.push_back({x, y, 0, 0, color, effects});
@@ -29,7 +28,7 @@ std::vector<std::tuple<std::size_t, std::size_t, Shading>> shadedPieces(
     std::vector<Vertex> vertices;
     bool withEffects = false;
     for (const auto& [side, look] : quads) {
-        addQuad(vertices, side, look, look == Look::Plain ? Color{0, 0, 0, 160} : Color{});
+        addQuad(vertices, side, look, look == Look::Plain || look == Look::Oval ? Color{0, 0, 0, 160} : Color{});
         withEffects = withEffects || look != Look::Picture;
     }
     std::vector<std::tuple<std::size_t, std::size_t, Shading>> pieces;
@@ -58,6 +57,22 @@ TEST(DrawPiecesTest, LargeRowsThatAShorterShaderDrawsTakePiecesOfTheirOwn) {
     EXPECT_THAT(shadedPieces({{10, Grey}, {100, Plain}, {10, Grey}}), ElementsAre(FieldsAre(0, 3, Effects)));
     EXPECT_THAT(shadedPieces({{200, Picture}, {200, Picture}}), ElementsAre(FieldsAre(0, 2, Untinted)))
         << "a call without effects stays whole";
+}
+
+TEST(DrawPiecesTest, SoftOvalsTakePiecesOfTheirOwnWhateverTheirSize) {
+    using enum Look;
+    using Shading::Effects, Shading::Untinted, Shading::SoftOval;
+    EXPECT_THAT(shadedPieces({{10, Oval}, {10, Oval}, {10, Grey}, {10, Picture}}),
+                ElementsAre(FieldsAre(0, 2, SoftOval), FieldsAre(2, 2, Effects)))
+        << "shadows under the figures: one piece, however small";
+    EXPECT_THAT(shadedPieces({{10, Oval}, {200, Picture}}),
+                ElementsAre(FieldsAre(0, 1, SoftOval), FieldsAre(1, 1, Untinted)))
+        << "the longer shader never draws an oval";
+    EXPECT_THAT(shadedPieces({{10, Grey}, {10, Oval}, {10, Grey}}),
+                ElementsAre(FieldsAre(0, 1, Effects), FieldsAre(1, 1, SoftOval), FieldsAre(2, 1, Effects)));
+    EXPECT_THAT(shadedPieces({{10, Oval}, {10, Plain}}),
+                ElementsAre(FieldsAre(0, 1, SoftOval), FieldsAre(1, 1, Shading::Fill)))
+        << "a small fill is no oval, and samples nothing";
 }
 
 }  // namespace
