@@ -92,21 +92,28 @@ TEST_F(RoleLayerTest, ABattleUnitsNameStandsOverTheFigureInFrontOfIt) {
     EXPECT_THAT(seen, ElementsAre("back figure", "front figure", "back name"));
 }
 
-TEST_F(RoleLayerTest, TheShadowsOfRolesInARowLieOnTheGroundUnderAllTheirFiguresInOnePiece) {
-    const auto layer = pf::make<Role::RoleLayer>();
-    std::vector<std::shared_ptr<Plugin::GroundShadow>> shadows;
-    for (int each = 0; each < 3; ++each) {
-        const auto role = layer->add<Role::RoleNode>();
-        const auto model = role->add<pf::Node>();  // as an armature's layer holds its shadow and figure
-        shadows.push_back(model->add<Plugin::GroundShadow>());
-        model->add<GreyFigure>();
-    }
+TEST_F(RoleLayerTest, TheShadowsOfACrowdLieOnTheGroundUnderAllItsFiguresInOnePiece) {
+    const auto crowdOf = [](std::size_t roles) {
+        const auto layer = pf::make<Role::RoleLayer>();
+        for (std::size_t each = 0; each < roles; ++each) {
+            const auto role = layer->add<Role::RoleNode>();
+            const auto model = role->add<pf::Node>();  // as an armature's layer holds its shadow and figure
+            model->add<Plugin::GroundShadow>();
+            model->add<GreyFigure>();
+        }
+        return layer;
+    };
+    const std::size_t crowd = Role::RoleLayer::LEAST_ROLES_ON_GROUND;
+    const auto layer = crowdOf(crowd);
     layer->children()[2]->children()[0]->setVisible(false);
-
     const pf::FrameStats frame = draw(*layer);
-    EXPECT_EQ(frame.drawCalls, 2) << "the two shown shadows in one piece, then the figures in another";
-    EXPECT_EQ(frame.quads, 4);
-    for (const auto& shadow : shadows) EXPECT_TRUE(shadow->isVisible());
+    EXPECT_EQ(frame.drawCalls, 2) << "the shown shadows in one piece, then the figures in another";
+    EXPECT_EQ(frame.quads, int(crowd - 1) * 2);
+    for (const auto& role : layer->children()) {
+        EXPECT_TRUE(role->children()[0]->children()[0]->isVisible()) << "each shadow shown again";
+    }
+
+    EXPECT_EQ(draw(*crowdOf(crowd - 1)).drawCalls, 1) << "fewer draw theirs in place with their figures";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scene/role/role_layer.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -76,7 +77,8 @@ private:
 };
 
 void drawRoles(std::span<const pf::NodePtr> roles, pf::Renderer& renderer, const pf::DrawState& state) {
-    const Ground ground(roles, renderer, state);
+    std::optional<Ground> ground;
+    if (roles.size() >= RoleLayer::LEAST_ROLES_ON_GROUND) ground.emplace(roles, renderer, state);
     {
         const HiddenParts overFigures(roles, true);
         visitAll(roles, renderer, state);
