@@ -59,7 +59,7 @@ DecodedPicture prepared(Pixels pixels, DecodedFor place) {
         picture.rows = coverageOfRows(decoded.rgba, decoded.width, decoded.height);
     } else {
         picture.bordered = BorderedPixels::of(decoded.rgba, decoded.width, decoded.height);
-        decoded.rgba = {};
+        std::vector<std::uint8_t>().swap(decoded.rgba);  // Assigning `{}` would keep its memory.
     }
     return picture;
 }

@@ -113,6 +113,12 @@ void Texture::noteDrawn(std::int64_t frame) {
 
 namespace {
 std::atomic<bool> decodesAheadAtOnce = false;
+
+/// Frees the pixels' memory: assigning `{}` would only empty them and keep it, a whole picture's worth, for as long as
+/// the texture lives.
+void giveBack(std::vector<std::uint8_t>& pixels) {
+    std::vector<std::uint8_t>().swap(pixels);
+}
 }  // namespace
 
 void Texture::decodeAheadAtOnce(bool atOnce) {
@@ -132,7 +138,7 @@ bool Texture::decodeAhead() {
 bool Texture::releasePixels() {
     _decoding = {};             // What a worker decoded for a draw that has not come.
     if (!_unwritten.empty()) {  // and what was being written ahead of it
-        _unwritten = {};
+        giveBack(_unwritten);
         _writtenToRow = 0;
         _uploaded.reset();
         _placeFound = false;
@@ -207,7 +213,7 @@ void Texture::writeBand(int rowCount) {
     _uploaded->replaceRows(_writtenToRow, rows, &_unwritten[static_cast<size_t>(_writtenToRow) * width * 4]);
     _writtenToRow += rows;
     if (_writtenToRow < height) return;
-    _unwritten = {};
+    giveBack(_unwritten);
     _writtenToRow = 0;
     _uploadedOnce = true;
 }
