@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "model/core/character_vo.h"
@@ -132,6 +133,23 @@ TEST_F(Scene, TheCameraGlidesAllTheWayWhileTheLayersStandOnWholePoints) {
     EXPECT_DOUBLE_EQ(town().getPositionX(), -1600);
     const double far = town().getBgr(1)->ui()->x();
     EXPECT_EQ(far, std::round(far));
+}
+
+// A cloud one texel to a pixel is drawn as its picture is, and only its ink, on whole points.
+TEST_F(Scene, TheTownsCloudsGlideOnWholePointsAtTheirPace) {
+    enterMap();
+    step(1.8);
+    const auto& sky = town().getBgr(2)->ui()->children();
+    const auto cloud = std::find_if(sky.begin(), sky.end(), [](const pf::NodePtr& each) { return each->y() == 190; });
+    ASSERT_NE(cloud, sky.end());
+    const double from = (*cloud)->x();
+    for (int frame = 0; frame < 30; ++frame) {
+        step(pf::FRAME_SECONDS);
+        EXPECT_EQ((*cloud)->x(), std::round((*cloud)->x()));
+        EXPECT_EQ((*cloud)->y(), 190);
+    }
+    // From -500 to 2410 in 80 seconds.
+    EXPECT_NEAR((*cloud)->x() - from, 2910.0 / 80, 1);
 }
 
 TEST_F(Scene, AMapAsWideAsTheScreenHasARate) {

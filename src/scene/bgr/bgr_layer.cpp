@@ -1,7 +1,10 @@
 #include "scene/bgr/bgr_layer.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
+#include "platform/actions/actions.h"
 #include "platform/engine.h"
 #include "platform/nodes/sprite.h"
 #include "platform/render/pictures.h"
@@ -20,6 +23,18 @@ constexpr double PICTURE_DELAY = 0.2;
 constexpr double COMPLETION_DELAY = 1.6;
 constexpr int ITEM_GLIDES = 0;
 constexpr int ITEM_BOBS = 1;
+
+/// Glides along x and back to the start, standing on whole points as the layers do: a picture one texel to a pixel
+/// is then drawn as it is, only its ink, and the window's boxes around it hold no more than that.
+pf::Action glideOnWholePoints(pf::Node& node, double seconds, pf::Vec2 start, double endX) {
+    // The node holds its actions, so the action may hold the node by reference.
+    return pf::sequence({pf::animate(seconds,
+                                     [&node, start, endX](double progress) {
+                                         node.setPosition(std::round(pf::mix(start.x, endX, progress)),
+                                                          std::round(start.y));
+                                     }),
+                         pf::place(start)});
+}
 
 }  // namespace
 
@@ -104,8 +119,7 @@ void BgrLayer::addItem(const tables::MapLayerItem& item) {
     if (item.cfg_item_type == ITEM_BOBS) {
         sprite->runAction(bob(item.cfg_move_time, -item.cfg_end_posX));
     } else {
-        const auto glide = pf::moveTo(item.cfg_move_time, {item.cfg_end_posX, start.y});
-        sprite->runAction(pf::repeatForever(pf::sequence(glide, pf::place(start))));
+        sprite->runAction(pf::repeatForever(glideOnWholePoints(*sprite, item.cfg_move_time, start, item.cfg_end_posX)));
     }
 }
 
