@@ -70,6 +70,12 @@ bool sameKind(const DrawCall& a, const DrawCall& b) {
     return a.version == b.version && sameStates(a, b);
 }
 
+/// Whether two runs of calls are alike, one for one, by that likeness.
+bool allAlike(std::span<const DrawCall> a, std::span<const DrawCall> b,
+              bool (*alike)(const DrawCall&, const DrawCall&)) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), alike);
+}
+
 /// Pairs the quads of two calls that are alike, in their order, and tells of each quad of either that has no pair,
 /// until told to stop: runs alike are followed, and where they part, the nearest quads ahead that are alike again. The
 /// search gives up after a few comparisons a quad, and what it has not reached has no pair.
@@ -218,9 +224,10 @@ void FrameCache::draw(DrawCall call) {
         }
     }
     if (_shown) {
-        Shown shown = std::move(*_shown);
-        _shown.reset();
-        return drawAfter(std::move(shown), std::move(call));
+        // The calls after the entry's are held until they have all come: a picture above may stand for them together.
+        if (call.keepable() && _shown->after.size() < MOST_CALLS_ABOVE) return _shown->after.push_back(std::move(call));
+        finishShown();
+        return _window.draw(call);
     }
     if (!_matching) return _window.draw(call);
     if (!call.keepable() || _held.size() >= MOST_CALLS) {
@@ -272,35 +279,40 @@ void FrameCache::finishShowing(const Shown& shown) {
     drawOver(shown.held, shown.redrawn);
 }
 
-void FrameCache::drawAfter(Shown shown, DrawCall call) {
+void FrameCache::finishShown() {
+    Shown shown = std::move(*_shown);
+    _shown.reset();
+    drawAfter(std::move(shown));
+}
+
+void FrameCache::drawAfter(Shown shown) {
     Entry& entry = *shown.entry;
-    if (!call.keepable()) {
-        entry.after.reset();
-        finishShowing(shown);
-        return _window.draw(call);
+    if (shown.after.empty()) {
+        entry.after.clear();
+        return finishShowing(shown);
     }
-    if (entry.above && drawAbove(shown, call)) {
-        entry.after = std::move(call);
+    if (entry.above && drawAbove(shown)) {
+        entry.after = std::move(shown.after);
         return;
     }
-    // The quads alike in the last two frames are likely to stay so, whatever the texture's pixels did between them:
-    // the picture above is drawn with the pixels that it has now, as when a page took a new glyph for a label.
-    const bool changed = entry.after && !sameKind(call, *entry.after);
-    if (entry.after && sameStates(call, *entry.after) &&
-        (!changed || entry.aboveTaken + ABOVE_LEAST_FRAMES <= _frame) && keepAbove(entry, shown.held, call) &&
-        drawAbove(shown, call)) {
-        entry.after = std::move(call);
+    // The quads alike in the last two frames are likely to stay so, whatever the textures' pixels did between them:
+    // the picture above is drawn with the pixels that they have now, as when a page took a new glyph for a label.
+    const bool changed = !allAlike(shown.after, entry.after, sameKind);
+    if (allAlike(shown.after, entry.after, sameStates) &&
+        (!changed || entry.aboveTaken + ABOVE_LEAST_FRAMES <= _frame) && keepAbove(entry, shown) && drawAbove(shown)) {
+        entry.after = std::move(shown.after);
         return;
     }
     finishShowing(shown);
-    _window.draw(call);
-    entry.after = std::move(call);
+    for (const DrawCall& call : shown.after) _window.draw(call);
+    entry.after = std::move(shown.after);
 }
 
-bool FrameCache::drawAbove(const Shown& shown, const DrawCall& call) {
+bool FrameCache::drawAbove(const Shown& shown) {
     Entry& entry = *shown.entry;
-    if (!sameKind(call, *entry.still)) return false;
-    const std::optional<Moved> moved = movedBetween(shown.held, call, *entry.still);
+    const std::vector<DrawCall>& calls = shown.after;
+    if (!allAlike(calls, entry.still, sameKind)) return false;
+    const std::optional<Moved> moved = movedBetween(shown.held, calls, entry.still);
     if (!moved) return false;
     const auto under = [&](const Rect& box) {
         return std::any_of(shown.held.begin(), shown.held.end(),
@@ -330,7 +342,9 @@ bool FrameCache::drawAbove(const Shown& shown, const DrawCall& call) {
                 if (const std::optional<DrawCall> part = partWithin(shown.held[each].call, box)) _window.draw(*part);
             }
         }
-        if (const std::optional<DrawCall> part = partWithin(call, box)) _window.draw(*part);
+        for (const DrawCall& call : calls) {
+            if (const std::optional<DrawCall> part = partWithin(call, box)) _window.draw(*part);
+        }
     }
     return true;
 }
@@ -380,34 +394,44 @@ bool FrameCache::floorUnder(Entry& entry, const std::vector<Held>& held, const B
     return entry.floor != nullptr;
 }
 
-bool FrameCache::keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call) {
-    const std::optional<Moved> moved = movedBetween(held, call, *entry.after);
+bool FrameCache::keepAbove(Entry& entry, const Shown& shown) {
+    const std::optional<Moved> moved = movedBetween(shown.held, shown.after, entry.after);
     if (!moved) return false;
-    DrawCall still{.texture = call.texture, .version = call.version, .pipeline = call.pipeline, .mode = call.mode};
-    for (std::size_t quad = 0; quad < moved->paired.size(); ++quad) {
-        if (!moved->paired[quad]) continue;
-        const auto first = call.vertices.begin() + static_cast<std::ptrdiff_t>(4 * quad);
-        still.vertices.insert(still.vertices.end(), first, first + 4);
+    std::vector<DrawCall> still;
+    double area = 0;
+    for (std::size_t each = 0; each < shown.after.size(); ++each) {
+        const DrawCall& call = shown.after[each];
+        DrawCall alike{.texture = call.texture, .version = call.version, .pipeline = call.pipeline, .mode = call.mode};
+        for (std::size_t quad = 0; quad < moved->paired[each].size(); ++quad) {
+            if (!moved->paired[each][quad]) continue;
+            const auto first = call.vertices.begin() + static_cast<std::ptrdiff_t>(4 * quad);
+            alike.vertices.insert(alike.vertices.end(), first, first + 4);
+        }
+        area += alike.area();
+        still.push_back(std::move(alike));
     }
     // Worth a copy of the window only when it stands for more than is drawn again around what moves.
-    if (still.area() < areaOf(moved->boxes)) return false;
+    if (area < areaOf(moved->boxes)) return false;
     std::shared_ptr<void> into = std::exchange(entry.above, nullptr);
     for (Entry& other : _entries) {
         if (into) break;
         into = std::exchange(other.above, nullptr);
-        other.still.reset();
+        other.still.clear();
     }
     if (!into) into = takeSpare();
     _window.show(entry.picture.get());
-    _window.draw(still);
+    for (const DrawCall& call : still) {
+        if (!call.vertices.empty()) _window.draw(call);
+    }
     entry.above = _window.keep(std::move(into));
     entry.still = std::move(still);
     entry.aboveTaken = _frame;
     return true;
 }
 
-std::optional<FrameCache::Moved> FrameCache::movedBetween(const std::vector<Held>& held, const DrawCall& call,
-                                                          const DrawCall& other) const {
+std::optional<FrameCache::Moved> FrameCache::movedBetween(const std::vector<Held>& held,
+                                                          std::span<const DrawCall> calls,
+                                                          std::span<const DrawCall> others) const {
     const double pixel = DESIGN_SIZE.height / std::max(_viewport.height, 1.0);
     Moved moved;
     // A crowd's boxes grow into a few large ones: the search ends as soon as they are too many or too large.
@@ -423,13 +447,17 @@ std::optional<FrameCache::Moved> FrameCache::movedBetween(const std::vector<Held
             if (!add(quad)) return std::nullopt;
         }
     }
-    moved.paired.assign(call.vertices.size() / 4, true);
-    const bool through = QuadPairs(call, other, QUADS_AHEAD).pair([&](bool first, std::size_t vertex) {
-        if (first) moved.paired[vertex / 4] = false;
-        const DrawCall& drawn = first ? call : other;
-        return add(quadBox(drawn, vertex, clipOf(drawn)));
-    });
-    if (!through) return std::nullopt;
+    for (std::size_t each = 0; each < calls.size(); ++each) {
+        const DrawCall& call = calls[each];
+        const DrawCall& other = others[each];
+        std::vector<bool>& paired = moved.paired.emplace_back(call.vertices.size() / 4, true);
+        const bool through = QuadPairs(call, other, QUADS_AHEAD).pair([&](bool first, std::size_t vertex) {
+            if (first) paired[vertex / 4] = false;
+            const DrawCall& drawn = first ? call : other;
+            return add(quadBox(drawn, vertex, clipOf(drawn)));
+        });
+        if (!through) return std::nullopt;
+    }
     return moved;
 }
 
@@ -511,22 +539,20 @@ void FrameCache::spare(Entry& entry) {
 }
 
 void FrameCache::release() {
-    if (_shown) {
+    if (_shown && _shown->after.empty()) {
+        // Nothing came after the entry's calls yet: those that come later this frame are drawn as they come.
         const Shown shown = std::move(*_shown);
         _shown.reset();
         finishShowing(shown);
+    } else if (_shown) {
+        finishShown();
     }
     _matching = nullptr;
     drawHeld();
 }
 
 void FrameCache::end() {
-    if (_shown) {
-        const Shown shown = std::move(*_shown);
-        _shown.reset();
-        shown.entry->after.reset();
-        finishShowing(shown);
-    }
+    if (_shown) finishShown();
     // A frame that ended before all of an entry's calls came no longer begins as the entry does.
     if (Entry* entry = std::exchange(_matching, nullptr)) {
         drawHeld();

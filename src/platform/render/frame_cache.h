@@ -47,14 +47,14 @@ struct DrawCall {
 /// drawn, until all of the picture's have come; if those boxes would be too many or too large, or anything changes a
 /// texture or reads the window first, those held are drawn as they were asked for, in their order.
 ///
-/// The call that comes right after a picture's, such as the one that holds a town's figures and its HUD, is kept in
-/// part in a second picture while few of its quads move: its quads alike in two frames in a row are drawn over the
-/// first picture and kept, and later frames copy that one and, within boxes around the quads that moved, copy the first
-/// picture and draw the call's quads that lie in each box. Where more of it moves, as a crowd walks, the call is drawn
-/// whole over the first picture, as before. Only one such picture is kept at a time. Within those boxes, one that a
-/// differing call of the first picture's lies in, such as a cloud behind the hills, copies a picture of the calls under
-/// that call, kept in a band around its boxes and taken again once the call leaves it, and draws again only the call
-/// and what comes after it.
+/// The calls that come right after a picture's, such as those that hold a town's figures and its HUD, are kept in part
+/// in a second picture while few of their quads move: their quads alike in two frames in a row are drawn over the first
+/// picture and kept, and later frames copy that one and, within boxes around the quads that moved, copy the first
+/// picture and draw the calls' quads that lie in each box. Where more of them moves, as a crowd walks, the calls are
+/// drawn whole over the first picture, as before. Only one such picture is kept at a time. Within those boxes, one that
+/// a differing call of the first picture's lies in, such as a cloud behind the hills, copies a picture of the calls
+/// under that call, kept in a band around its boxes and taken again once the call leaves it, and draws again only the
+/// call and what comes after it.
 class FrameCache {
 public:
     /// What draws into the window for the cache.
@@ -92,6 +92,9 @@ public:
     /// Boxes around the quads that move in the call after a picture's, at most, for its second picture to stand for
     /// the rest: each costs a copy and a call. They may cover `MOST_REDRAWN` of the viewport.
     static constexpr std::size_t MOST_MOVING_BOXES = 12;
+    /// Calls after a picture's, at most, that its picture above stands for in part: a quad with an effect among the
+    /// HUD's, such as a bar, parts its call in three.
+    static constexpr std::size_t MOST_CALLS_ABOVE = 8;
     /// Frames at least between two pictures above kept for a call whose texture's pixels changed since the frame
     /// before, such as a page that took a new glyph: one whose pixels change in every frame is drawn whole instead.
     static constexpr std::int64_t ABOVE_LEAST_FRAMES = 15;
@@ -134,11 +137,11 @@ private:
         std::vector<DrawCall> calls;
         std::shared_ptr<void> picture;  ///< Of the viewport after `calls`, once taken.
         std::int64_t shown = 0;         ///< The frame that last matched it.
-        /// The call that came right after `calls` when they were last shown.
-        std::optional<DrawCall> after;
-        /// The quads of such a call that were alike in two frames in a row, and a picture of the viewport after
-        /// `calls` and them.
-        std::optional<DrawCall> still;
+        /// The calls that came right after `calls` when they were last shown.
+        std::vector<DrawCall> after;
+        /// The quads of each such call that were alike in two frames in a row, and a picture of the viewport after
+        /// `calls` and them; none while no such picture is kept.
+        std::vector<DrawCall> still;
         std::shared_ptr<void> above;
         std::int64_t aboveTaken = -ABOVE_LEAST_FRAMES;  ///< The frame in which `above` was last kept.
         /// A picture, within `floorArea`, of the first `floorCalls` calls, those under the first call held that the
@@ -157,12 +160,13 @@ private:
 
     /// Areas of the viewport that overlap no other.
     using Boxes = std::vector<Rect>;
-    /// An entry whose calls have all come, with what is drawn over it held until the call after them comes: its
-    /// picture above, which covers the viewport, may then stand for both in part, and else its picture is shown.
+    /// An entry whose calls have all come, with what is drawn over it held until the calls after them have come: its
+    /// picture above, which covers the viewport, may then stand for them all in part, and else its picture is shown.
     struct Shown {
         Entry* entry;
         std::vector<Held> held;
-        Boxes redrawn;  ///< Where the calls held are drawn again over the entry's picture.
+        Boxes redrawn;                ///< Where the calls held are drawn again over the entry's picture.
+        std::vector<DrawCall> after;  ///< The calls after the entry's so far, held.
     };
 
     void complete();
@@ -178,21 +182,24 @@ private:
     void drawOver(const std::vector<Held>& held, const Boxes& redrawn);
     /// Shows the entry's picture and draws over it what it does not stand for.
     void finishShowing(const Shown& shown);
-    /// Draws the call that comes right after an entry's.
-    void drawAfter(Shown shown, DrawCall call);
+    /// Draws the shown entry and the calls that came right after its own, once they have all come.
+    void drawAfter(Shown shown);
+    /// Takes the shown entry out and draws it and what came after it.
+    void finishShown();
     /// Shows the picture above the entry's, with what differs from it drawn again within boxes, if that is cheap.
-    bool drawAbove(const Shown& shown, const DrawCall& call);
-    /// Keeps a picture of the entry's calls and of the quads of the call after them that are alike in the last two
+    bool drawAbove(const Shown& shown);
+    /// Keeps a picture of the entry's calls and of the quads of the calls after them that are alike in the last two
     /// frames, if few of them moved, and answers whether it did: the window then holds that picture.
-    bool keepAbove(Entry& entry, const std::vector<Held>& held, const DrawCall& call);
-    /// What differs between a call and another of its kind.
+    bool keepAbove(Entry& entry, const Shown& shown);
+    /// What differs between calls and others of their kinds, one for one.
     struct Moved {
-        Boxes boxes;               ///< Two pixels around every quad that has no pair, and the calls not kept.
-        std::vector<bool> paired;  ///< Whether each quad of the call has one alike in the other.
+        Boxes boxes;  ///< Two pixels around every quad that has no pair, and the calls not kept.
+        std::vector<std::vector<bool>> paired;  ///< Whether each quad of each call has one alike in its other.
     };
     /// Boxes around the quads of the calls held that the entry does not stand for and around those that differ
-    /// between the call and the other; none when they would be too many or too large.
-    std::optional<Moved> movedBetween(const std::vector<Held>& held, const DrawCall& call, const DrawCall& other) const;
+    /// between each call and its other; none when they would be too many or too large.
+    std::optional<Moved> movedBetween(const std::vector<Held>& held, std::span<const DrawCall> calls,
+                                      std::span<const DrawCall> others) const;
     /// Whether the entry's floor stands for what lies under the calls held within each of those boxes, keeping a new
     /// one where it does not and may.
     bool floorUnder(Entry& entry, const std::vector<Held>& held, const Boxes& boxes);

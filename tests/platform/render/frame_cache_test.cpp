@@ -212,6 +212,36 @@ TEST_F(FrameCacheTest, AFewQuadsThatMoveInTheCallAfterThePicturesLeaveItsStillOn
     EXPECT_TRUE(cache.keepsAPictureAbove());
 }
 
+TEST_F(FrameCacheTest, TheCallsAfterThePicturesStandInThePictureAboveTogether) {
+    // A quad with an effect among the HUD's, a bar, parts its call in three: the HUD, the bar and a panel after it.
+    const double width = DESIGN_SIZE.width;
+    const DrawCall sky = call(1), hills = call(2), panel = placed(52, {{500, 0}, {500, 100}});
+    // Its buttons are too many for the HUD to lie among the map's calls as a cloud does.
+    const auto hud = [&](double across) {
+        std::vector<Rect> boxes{{{0, 0}, {width, 100}}, {{across, 200}, {40, 80}}, {{across, 260}, {100, 40}}};
+        for (int each = 0; each < 5; ++each) boxes.push_back({{20 + 150.0 * each, 500}, {40, 40}});
+        return quads(50, boxes);
+    };
+    const auto bar = [&](double length) { return placed(51, {{200, 1}, {length, 2}}); };
+    frame({sky, hills, hud(100), bar(100), panel});
+    frame({sky, hills, hud(101), bar(100), panel});
+    EXPECT_THAT(frame({sky, hills, hud(102), bar(100), panel}), ElementsAre("1", "2", "keep", "50", "51", "52"));
+    EXPECT_THAT(frame({sky, hills, hud(103), bar(100), panel}), ElementsAre("show 0", "50", "51", "52"));
+    EXPECT_THAT(frame({sky, hills, hud(104), bar(100), panel}),
+                ElementsAre("show 0", "50", "51", "52", "keep", "show 1", "part of 0", "50 within"));
+    // The bar and the panel lie in the picture above: only the box around what moved is drawn again.
+    EXPECT_THAT(frame({sky, hills, hud(105), bar(100), panel}), ElementsAre("show 1", "part of 0", "50 within"));
+    // The bar grows: a box of its own, in which each call is drawn again in its order.
+    EXPECT_THAT(frame({sky, hills, hud(105), bar(110), panel}),
+                ElementsAre("show 1", "part of 0", "part of 0", "50 within", "50 within", "51 within"));
+    // A call less after the map is drawn whole, and a mask among them ends those that the picture above may stand for.
+    EXPECT_THAT(frame({sky, hills, hud(105), bar(100)}), ElementsAre("show 0", "50", "51"));
+    DrawCall masking = placed(60, {{0, 500}, {10, 10}});
+    masking.pipeline.stencil = Pipeline::Stencil::Raise;
+    EXPECT_THAT(frame({sky, hills, hud(106), bar(100), panel, masking}),
+                ElementsAre("show 1", "part of 0", "50 within", "60"));
+}
+
 TEST_F(FrameCacheTest, ACallWhosePixelsChangedKeepsItsPictureAboveAgainAtOnceButNotInEveryFrame) {
     // The HUD's page takes a glyph for a label, and a new version of its pixels; the bar's quads are as they were.
     const double width = DESIGN_SIZE.width;
