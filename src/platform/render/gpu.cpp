@@ -417,10 +417,11 @@ void Gpu::drawAhead() {
 }
 
 /// Its quads cover no pixel: the driver builds its code for them all the same, and nothing is rasterized. The town
-/// never draws with the programs of effects and of plain fills, which most screens do: built here, after the first
-/// frame, they leave a screen's first frame the driver's compiling of them.
+/// never draws with the programs of effects and of plain fills, which most screens do, and draws with that of soft
+/// ovals only once a crowd has come: built here, after the first frame, they leave a screen's first frame, and the
+/// first frame of a crowd, the driver's compiling of them.
 void Gpu::drawOtherProgramsAhead() {
-    for (const Shading shading : {Shading::Untinted, Shading::Effects, Shading::Fill}) {
+    for (const Shading shading : {Shading::Untinted, Shading::Effects, Shading::Fill, Shading::SoftOval}) {
         drawInBothStates(_objects->program(false, shading), 0);
     }
     _untintedDrawn = true;
