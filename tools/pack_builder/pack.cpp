@@ -76,7 +76,9 @@ void checkFrame(std::map<std::string, std::string>& sheetOfFrame, const RecipeBo
     faults.push_back(fmt::format("{}: drawn differently in {} and {}", frame, first->second, sheet));
 }
 
-void addRecipes(Jobs& jobs, const RecipeBook& book, std::uint64_t toolVersion, std::vector<std::string>& faults) {
+/// Answers the sheet that holds each frame.
+std::map<std::string, std::string> addRecipes(Jobs& jobs, const RecipeBook& book, std::uint64_t toolVersion,
+                                              std::vector<std::string>& faults) {
     std::map<std::string, std::string> sheetOfFrame;
     for (const auto& entry : book.recipes) {
         const auto& [path, recipe] = entry;
@@ -94,8 +96,56 @@ void addRecipes(Jobs& jobs, const RecipeBook& book, std::uint64_t toolVersion, s
                                             return files;
                                         }});
     }
+    return sheetOfFrame;
+}
+
+/// The text between `before` and the next `<`, if `before` comes exactly once.
+std::optional<std::string> onlyValueAfter(const std::string& text, const std::string& before) {
+    const size_t at = text.find(before);
+    if (at == text.npos || text.find(before, at + 1) != text.npos) return std::nullopt;
+    const size_t start = at + before.size();
+    return text.substr(start, text.find('<', start) - start);
+}
+
+/// The width and height in a PNG's header.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::string& png) {
+    using namespace std::string_view_literals;
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+    if (png.size() < 24 || !png.starts_with(SIGNATURE)) return std::nullopt;
+    const auto at = [&](size_t i) {
+        std::uint32_t value = 0;
+        for (size_t byte = i; byte < i + 4; ++byte) value = value << 8 | static_cast<unsigned char>(png[byte]);
+        return value;
+    };
+    return std::pair(at(16), at(20));
+}
+
+/// For a sheet of one frame that gives nothing but the frame's place, that place and the size of its picture, as the
+/// index gives them: the game then reads neither the sheet nor its picture to load it. Empty for any other sheet.
+std::string describedSheet(const fs::path& out, const std::string& sheet, const Recipe& recipe) {
+    const fs::path file = out / "res" / sheet;
+    const fs::path picture = fs::path(file).replace_extension(".png");
+    if (recipe.frames.size() != 1 || !fs::exists(file) || !fs::exists(picture)) return "";
+    const std::string xml = readBytes(file);
+    const auto place = onlyValueAfter(xml, "<key>frame</key><string>");
+    const auto texture = onlyValueAfter(xml, "<key>textureFileName</key><string>");
+    const auto size = pngSize(readBytes(picture));
+    if (!place || texture != picture.filename().string() || !size ||
+        xml.find("<key>", xml.find(*place)) != xml.find("<key>metadata</key>") ||
+        xml.find("<key>scale</key>") != xml.npos) {
+        return "";
+    }
+    std::string numbers = *place;
+    std::erase_if(numbers, [](char c) { return c == '{' || c == '}'; });
+    return fmt::format("\t{}\t{},{}", numbers, size->first, size->second);
+}
+
+void addSheetIndex(Jobs& jobs, const RecipeBook& book, const std::map<std::string, std::string>& sheetOfFrame,
+                   const fs::path& out) {
     std::string index;
-    for (const auto& [frame, sheet] : sheetOfFrame) index += frame + '\t' + sheet + '\n';
+    for (const auto& [frame, sheet] : sheetOfFrame) {
+        index += frame + '\t' + sheet + describedSheet(out, sheet, book.recipes.at(sheet)) + '\n';
+    }
     addCopy(jobs, "res/sheet_index.txt", "art", index);
 }
 
@@ -161,15 +211,21 @@ PackReport buildPack(const fs::path& content, const fs::path& out, std::uint64_t
     Jobs jobs;
     addCopies(jobs, content);
     std::vector<std::string> faults = book.faults;
-    addRecipes(jobs, book, toolVersion, faults);
+    const auto sheetOfFrame = addRecipes(jobs, book, toolVersion, faults);
 
     const Ledger ledger = readLedger(out);
     std::vector<Job*> due;
-    for (auto& [name, job] : jobs) {
+    const auto addDue = [&](Job& job, const std::string& name) {
         if (ledger.contains(name)) job.record = ledger.at(name);
         if (!isCurrent(job, out)) due.push_back(&job);
-    }
+    };
+    for (auto& [name, job] : jobs) addDue(job, name);
     runAll(due, out);
+    // The index describes the sheets as they were made.
+    addSheetIndex(jobs, book, sheetOfFrame, out);
+    const size_t made = due.size();
+    addDue(jobs.at("res/sheet_index.txt"), "res/sheet_index.txt");
+    runAll({due.begin() + static_cast<std::ptrdiff_t>(made), due.end()}, out);
     removeStale(ledger, jobs, out);
     writeLedger(out, jobs);
 

@@ -30,22 +30,6 @@ constexpr double CHANGE_TO_PLACE_AFRESH_AGAIN = 0.05;
 
 constexpr char SHEET_INDEX[] = "sheet_index.txt";
 
-/// The text of an index of sheets, whose every line names a frame and the sheet that holds it, with a tab between;
-/// throws when a line is not of that form, as in an index cut short. A pack without sheets has an empty one.
-std::string checkedSheetIndex(std::string text) {
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = std::string_view(text).substr(start, end - start);
-        const size_t tab = line.find('\t');
-        if (tab == 0 || tab == line.npos || line.find('\t', tab + 1) != line.npos || !line.ends_with(".plist")) {
-            throw Error("line " + std::string(line) + " names no frame and sheet");
-        }
-        start = end + 1;
-    }
-    return text;
-}
-
 double shareOfPage(const Texture& texture) {
     return texture.size().width * texture.size().height / (static_cast<double>(AtlasPage::SIDE) * AtlasPage::SIDE);
 }
@@ -77,7 +61,7 @@ FramePtr Pictures::get(std::string_view name) {
 
 FramePtr Pictures::find(std::string_view name) {
     if (FramePtr frame = cached(name)) return frame;
-    if (const auto sheet = indexedSheetOf(name); sheet && loadSheet(*sheet)) {
+    if (const auto* entry = indexedSheetOf(name); entry && loadIndexedSheet(*entry, name)) {
         if (FramePtr frame = cached(name)) return frame;
     }
     if (!_files.exists(name)) return nullptr;
@@ -116,24 +100,44 @@ FramePtr Pictures::addTexture(const std::string& name, const std::shared_ptr<Tex
     return _frames[name] = std::make_shared<SpriteFrame>(SpriteFrame{texture, {0, 1, 1, -1}, texture->size()});
 }
 
-std::string Pictures::readSheetIndex() {
-    if (!_files.exists(SHEET_INDEX)) return "";
-    std::string index;
+SheetIndex Pictures::readSheetIndex() {
+    if (!_files.exists(SHEET_INDEX)) return {};
+    SheetIndex index;
     const bool whole = guarded(SHEET_INDEX, [&] {
-        index = loadFirstSound(_files, SHEET_INDEX,
-                               [](const std::string& path) { return checkedSheetIndex(readWhole(path)); });
+        index = loadFirstSound(_files, SHEET_INDEX, [&](const std::string& path) {
+            SheetIndex parsed = SheetIndex::parse(readWhole(path));
+            _indexFolder = path.substr(0, path.size() - std::string_view(SHEET_INDEX).size());
+            return parsed;
+        });
     });
     // An index refused with no other copy still serves the lines it holds.
-    return whole ? index : _files.read(SHEET_INDEX).value_or("");
+    return whole ? std::move(index) : SheetIndex::parse(_files.read(SHEET_INDEX).value_or(""), true);
 }
 
-std::optional<std::string> Pictures::indexedSheetOf(std::string_view frameName) {
-    if (!_index) _index = "\n" + readSheetIndex() + "\n";
-    const std::string key = "\n" + std::string(frameName) + "\t";
-    const size_t line = _index->find(key);
-    if (line == std::string::npos) return std::nullopt;
-    const size_t start = line + key.size();
-    return _index->substr(start, _index->find('\n', start) - start);
+const SheetIndex::Entry* Pictures::indexedSheetOf(std::string_view frameName) {
+    if (!_index) _index = readSheetIndex();
+    return _index->find(frameName);
+}
+
+bool Pictures::loadIndexedSheet(const SheetIndex::Entry& entry, std::string_view frameName) {
+    // A sheet loaded before may still hold its picture, which its frames then take again.
+    if (!entry.frame || _sheets.contains(entry.sheet)) return loadSheet(entry.sheet);
+    // The index describes the files of its own folder: a sheet or a picture found elsewhere, as in the writable
+    // folder, is read.
+    const std::string pictureFile = SheetIndex::pictureOf(entry.sheet);
+    const auto besideTheIndex = [&](const std::string& name) {
+        const auto path = _files.find(name);
+        return !_indexFolder.empty() && path == _indexFolder + name;
+    };
+    if (!besideTheIndex(entry.sheet) || !besideTheIndex(pictureFile) || (_ahead && _ahead->has(pictureFile))) {
+        return loadSheet(entry.sheet);
+    }
+    const std::string picturePath = _indexFolder + pictureFile;
+    return guarded(entry.sheet, [&] {
+        const auto texture = Texture::fromFile(pictureFile, picturePath, nullptr, entry.pictureSize);
+        const std::string textureFileName = pictureFile.substr(pictureFile.rfind('/') + 1);
+        addSheet(entry.sheet, SheetFile{textureFileName, 1, {{std::string(frameName), *entry.frame}}}, texture);
+    });
 }
 
 bool Pictures::loadSheet(std::string_view file) {

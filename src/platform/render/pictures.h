@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/atlas.h"
+#include "platform/render/sheet_index.h"
 #include "platform/render/sprite_frame.h"
 
 namespace pf {
@@ -102,8 +103,10 @@ private:
     /// The texture of that file, from the first search path whose copy loads.
     std::shared_ptr<Texture> readTexture(const std::string& name);
     /// The index of sheets, from the first search path whose copy is whole.
-    std::string readSheetIndex();
-    std::optional<std::string> indexedSheetOf(std::string_view frameName);
+    SheetIndex readSheetIndex();
+    const SheetIndex::Entry* indexedSheetOf(std::string_view frameName);
+    /// Loads the sheet that the index names for the frame: a sheet of one frame of the pack as the index describes it.
+    bool loadIndexedSheet(const SheetIndex::Entry& entry, std::string_view frameName);
     void readSheet(const std::string& file);
     void addSheet(const std::string& file, const SheetFile& source, const std::shared_ptr<Texture>& texture);
     /// Every texture that is cached, and every one of a file or painted page that something still holds.
@@ -144,7 +147,9 @@ private:
     ByName<Sheet> _sheets;
     std::vector<std::weak_ptr<Texture>> _looseFiles;
     std::vector<std::weak_ptr<Texture>> _painted;
-    std::optional<std::string> _index;
+    std::optional<SheetIndex> _index;
+    /// Where the index was read, ending in a slash; empty when it was refused.
+    std::string _indexFolder;
     bool _releaseAfterFrame = false;
     /// Set by a purge's release until the frame after is drawn: pictures that move wait for it to copy them.
     bool _freedByPurge = false;

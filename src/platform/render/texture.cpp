@@ -38,11 +38,12 @@ Texture::Texture(int width, int height) : _size(width, height), _page(static_cas
 Texture::Texture(std::string name, Pixels made)
     : _name(std::move(name)), _made(std::move(made.rgba)), _size(made.width, made.height) {}
 
-std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& path, PicturesAhead* ahead) {
+std::shared_ptr<Texture> Texture::fromFile(std::string name, const std::string& path, PicturesAhead* ahead,
+                                           std::optional<Size> size) {
     if (!ahead || !ahead->has(name)) {
         // Only measured: a sheet stored uncompressed is megabytes, which its first draw reads again anyway.
         if (!std::filesystem::is_regular_file(path)) throw Error("missing file: " + name);
-        auto texture = std::shared_ptr<Texture>(new Texture(std::move(name), measureImageFile(path)));
+        auto texture = std::shared_ptr<Texture>(new Texture(std::move(name), size ? *size : measureImageFile(path)));
         texture->_path = path;
         return texture;
     }

@@ -26,8 +26,10 @@ public:
     Texture(std::string name, std::string encoded);
     /// From the PNG or JPEG file at a full path, which is read again when the texture is first drawn: a sheet that
     /// waits to be drawn holds no bytes. Throws when the file is missing or plainly broken. Pixels that `ahead`
-    /// decoded from the same bytes are kept for the first upload instead.
-    static std::shared_ptr<Texture> fromFile(std::string name, const std::string& path, PicturesAhead* ahead = nullptr);
+    /// decoded from the same bytes are kept for the first upload instead. A `size` that the caller knows, as the pack's
+    /// sheet index gives it, spares measuring the file.
+    static std::shared_ptr<Texture> fromFile(std::string name, const std::string& path, PicturesAhead* ahead = nullptr,
+                                             std::optional<Size> size = std::nullopt);
     /// A clear page to `paint` on.
     Texture(int width, int height);
     /// From pixels made in memory, colours multiplied by their alpha, which it keeps to write them again.

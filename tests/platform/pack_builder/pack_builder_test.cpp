@@ -7,6 +7,7 @@
 
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
 #include "support/engine_rig.h"
@@ -87,6 +88,31 @@ TEST_F(PackBuilderTest, ASheetNamesTheInkOfFramesWithClearBorders) {
     EXPECT_EQ(Rect({}, word->size).intersection(*word->ink), *word->ink);
     EXPECT_LT(word->ink->width * word->ink->height, 60 * 40 * 0.8);
     EXPECT_GT(word->ink->width * word->ink->height, 0);
+}
+
+// The index describes a sheet of one frame, which then loads without its property list; a copy in the writable
+// folder is read all the same.
+TEST_F(PackBuilderTest, TheIndexDescribesASheetOfOneFrame) {
+    writeContent("art/a.json", R"({"one.plist": {"lone.png": "rect 12x10"}, "two.plist": {"a.png": "disc 8",
+        "b.png": "rect 6"}, "inked.plist": {"word.png": "word 7 60x40"}})");
+    ASSERT_TRUE(build()) << output();
+    const std::string index = engine.files().require("sheet_index.txt");
+    EXPECT_THAT(index, HasSubstr("lone.png\tone.plist\t1,1,12,10\t14,12\n"));
+    EXPECT_THAT(index, HasSubstr("a.png\ttwo.plist\n"));
+    EXPECT_THAT(index, HasSubstr("word.png\tinked.plist\n"));
+
+    writeFileAtomically(folder.path() + "pack/res/one.plist", "no longer read");
+    EXPECT_EQ(sizeOf("lone.png"), Size(12, 10));
+    EXPECT_EQ(engine.pictures().get("lone.png")->texture->size(), Size(14, 12));
+    EXPECT_EQ(sizeOf("b.png"), Size(6, 6));
+
+    const std::string plist = readFile(folder.path() + "pack/res/inked.plist").value();
+    std::string ownCopy = plist;
+    ownCopy.replace(ownCopy.find("word.png"), 8, "lone.png");
+    engine.files().write("one.plist", ownCopy.replace(ownCopy.find("inked.png"), 9, "one.png"));
+    engine.files().write("one.png", readFile(folder.path() + "pack/res/inked.png").value());
+    Pictures pictures(engine.files());
+    EXPECT_EQ(pictures.get("lone.png")->size, Size(60, 40));
 }
 
 TEST_F(PackBuilderTest, OnlyWhatChangedIsMadeAndOnlyItsOwnStaleFilesGo) {
