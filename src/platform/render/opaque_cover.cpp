@@ -1,6 +1,7 @@
 #include "platform/render/opaque_cover.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pf {
 
@@ -45,6 +46,33 @@ bool OpaqueCover::hides(const Rect& area, double pixel) const {
         return strip.x <= area.x - pixel && strip.right() >= area.right() + pixel && strip.y <= area.y - pixel &&
                strip.top() >= area.top() + pixel;
     });
+}
+
+std::optional<std::vector<Rect>> OpaqueCover::seenAround(const Rect& drawn, const Rect& area, double pixel,
+                                                         double leastArea) const {
+    // Whole pixels inside the strip, so that a scissor's rounding of an edge that two parts share falls alike.
+    const auto up = [&](double value) { return std::ceil(value / pixel) * pixel; };
+    const auto down = [&](double value) { return std::floor(value / pixel) * pixel; };
+    Rect hidden;
+    for (const Rect& strip : _strips) {
+        const Rect covered = strip.intersection(drawn);
+        const double left = up(std::max(covered.x, strip.x + pixel));
+        const double bottom = up(std::max(covered.y, strip.y + pixel));
+        const double right = down(std::min(covered.right(), strip.right() - pixel));
+        const double top = down(std::min(covered.top(), strip.top() - pixel));
+        if (right <= left || top <= bottom || (right - left) * (top - bottom) <= hidden.width * hidden.height) continue;
+        hidden = {left, bottom, right - left, top - bottom};
+    }
+    if (hidden.isEmpty() || hidden.width * hidden.height < leastArea) return std::nullopt;
+    std::vector<Rect> parts;
+    const auto keep = [&](const Rect& part) {
+        if (part.width > 0 && part.height > 0) parts.push_back(part);
+    };
+    keep({area.x, area.y, area.width, hidden.y - area.y});
+    keep({area.x, hidden.top(), area.width, area.top() - hidden.top()});
+    keep({area.x, hidden.y, hidden.x - area.x, hidden.height});
+    keep({hidden.right(), hidden.y, area.right() - hidden.right(), hidden.height});
+    return parts;
 }
 
 Rect OpaqueCover::cut(Rect drawn, const std::vector<Rect>& strips, double pixel) {

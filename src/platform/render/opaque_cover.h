@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/geometry/geometry.h"
@@ -24,6 +25,13 @@ public:
     /// Whether a single strip holds `area` with a pixel to spare on every side, so that nothing drawn within it is
     /// seen.
     bool hides(const Rect& area, double pixel) const;
+    /// What of `area` stays to be seen around the strip that covers most of `drawn`, which lies in it, a pixel inside
+    /// the strip's edges and on whole pixels: up to four rectangles, below, above, left and right of it, whose edges
+    /// are those of `area` or whole pixels, so that drawn each within its own scissor they fill once each pixel of
+    /// `area` that the strip leaves, and round the edges of `area` as its own scissor does. None where the strip covers
+    /// less than `leastArea` of `drawn`.
+    std::optional<std::vector<Rect>> seenAround(const Rect& drawn, const Rect& area, double pixel,
+                                                double leastArea) const;
     bool isEmpty() const { return _strips.empty(); }
 
 private:

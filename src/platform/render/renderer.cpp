@@ -40,6 +40,13 @@ Corners cornersOf(const Rect& rect, const Transform& transform) {
 /// cover are best spent on panels.
 constexpr double LEAST_HIDING_AREA = 64 * 64;
 
+/// A call of this many quads or fewer, such as a screen's backdrop, of which a later opaque panel hides at least a
+/// quarter of the screen, is drawn in the parts around the panel, a call each: where its quads are drawn whole, a
+/// software driver fills every hidden pixel too. Each part draws the same quads within a scissor of its own, so the
+/// pixels it draws are the same.
+constexpr size_t MOST_QUADS_DRAWN_IN_PARTS = 4;
+constexpr double LEAST_AREA_LEFT_UNDRAWN = DESIGN_SIZE.width * DESIGN_SIZE.height / 4;
+
 /// Whether a rectangle stays upright under the transform, unturned or turned by quarter turns, as a list laid out
 /// across and turned to run down does: then the box of the rectangle turned is the rectangle, and a clip to it needs no
 /// mask, which costs a software driver two passes over its pixels and leaves nothing inside it for the frame cache to
@@ -93,6 +100,8 @@ struct Run {
     };
     std::vector<Hiding> hiding;
     DrawMode mode = NO_QUAD_YET;
+    /// Where a later panel hides the middle of its quads, the areas around it, each drawn in a call of its own.
+    std::vector<Rect> parts;
 
     static constexpr size_t BOXES_KEPT = 64;
 
@@ -162,6 +171,7 @@ struct Renderer::Batcher {
             run.vertices.clear();
             run.boxes.clear();
             run.hiding.clear();
+            run.parts.clear();
             run.texture = nullptr;
             run.mode = NO_QUAD_YET;
         }
@@ -174,11 +184,18 @@ struct Renderer::Batcher {
         noteQuadsOf(run.texture, run.vertices.size() / 4);
         const auto pieces = piecesOf(run.vertices, run.mode.withEffects);
         for (const Piece& piece : pieces) {
-            ++stats.drawCalls;
-            if (!gpu) continue;
             DrawMode mode = run.mode;
             mode.withEffects = piece.withEffects;
-            gpu->draw(std::span(run.vertices).subspan(piece.first * 4, piece.count * 4), run.texture, pipeline, mode);
+            const auto vertices = std::span(run.vertices).subspan(piece.first * 4, piece.count * 4);
+            if (run.parts.empty()) {
+                ++stats.drawCalls;
+                if (gpu) gpu->draw(vertices, run.texture, pipeline, mode);
+            }
+            for (const Rect& part : run.parts) {
+                ++stats.drawCalls;
+                mode.within = part;
+                if (gpu) gpu->draw(vertices, run.texture, pipeline, mode);
+            }
         }
     }
 
@@ -223,11 +240,22 @@ struct Renderer::Batcher {
             const Rect drawn = run.bounds.intersection(area);
             const Rect seen = cover.uncovered(drawn, pixel);
             if (seen != drawn) run.mode.within = seen;
+            if (run.vertices.size() <= 4 * MOST_QUADS_DRAWN_IN_PARTS) drawInParts(run, cover, seen, area);
             const bool fillsItsBox = run.mode.opaque && run.fillsItsBox();
             coverWithQuadsOf(run, cover, area);
             if (fillsItsBox) cover.add(drawn);
         }
         return cover.covers({{}, DESIGN_SIZE}, pixel);
+    }
+
+    /// Where the cover hides enough of what a run draws, the parts of its area around that, and none where it hides
+    /// all.
+    void drawInParts(Run& run, const OpaqueCover& cover, const Rect& seen, const Rect& area) const {
+        const Rect region = run.mode.within.value_or(area);
+        auto parts = cover.seenAround(seen, region, 1 / pixelsPerPoint(), LEAST_AREA_LEFT_UNDRAWN);
+        if (!parts) return;
+        if (parts->empty()) run.mode.within = Rect();
+        run.parts = std::move(*parts);
     }
 
     /// Goes through a run's quads from its last: leaves out those that the opaque quads drawn after them hide whole,
