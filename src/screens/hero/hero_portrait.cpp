@@ -9,7 +9,6 @@
 namespace gm {
 namespace {
 
-constexpr char DRAW_BACKGROUND[] = "res/ui/drawbg_601003.jpg";
 /// The stars hang from the race icon's bottom left corner, which moves with the size of the race's picture, so no
 /// layout mark can hold their place.
 constexpr double STARS_BELOW_RACE = 20;
@@ -28,7 +27,6 @@ void fillPortrait(const fw::View& view, std::string_view prefix, int templateId,
     stars->setPosition(race->position() +
                        pf::Vec2(-race->size().width / 2, -race->size().height / 2 - STARS_BELOW_RACE));
     view.child<pf::Image>(at + "bg/nameImg")->setPicture(Context::getHeroNameTextureById(templateId));
-    view.child<pf::Image>(at + "drawBg")->setPicture(DRAW_BACKGROUND);
     view.child<pf::Image>(at + "drawImg")->setPicture(Context::getDrawTextureById(templateId));
 }
 
