@@ -291,7 +291,12 @@ void FrameCache::drawAfter(Shown shown) {
         entry.after.clear();
         return finishShowing(shown);
     }
-    if (entry.above && drawAbove(shown)) {
+    // A picture above that stands for fewer calls than come, since one of them moved too much when it was kept, is kept
+    // again for more of them once they have lain still for a while.
+    const bool grows = entry.above && entry.still.size() < shown.after.size() &&
+                       entry.aboveTaken + ABOVE_LEAST_FRAMES <= _frame && allAlike(shown.after, entry.after, sameKind);
+    if ((grows && keepAbove(entry, shown, entry.still.size() + 1) && drawAbove(shown)) ||
+        (entry.above && drawAbove(shown))) {
         entry.after = std::move(shown.after);
         return;
     }
@@ -310,10 +315,11 @@ void FrameCache::drawAfter(Shown shown) {
 
 bool FrameCache::drawAbove(const Shown& shown) {
     Entry& entry = *shown.entry;
-    const std::vector<DrawCall>& calls = shown.after;
+    const std::span<const DrawCall> calls =
+        std::span(shown.after).first(std::min(shown.after.size(), entry.still.size()));
     if (!allAlike(calls, entry.still, sameKind)) return false;
     const std::optional<Moved> moved = movedBetween(shown.held, calls, entry.still);
-    if (!moved) return false;
+    if (!moved || moved->paired.size() < calls.size()) return false;
     const auto under = [&](const Rect& box) {
         return std::any_of(shown.held.begin(), shown.held.end(),
                            [&](const Held& each) { return !each.kept && overlap(each.call, std::span(&box, 1)); });
@@ -346,6 +352,7 @@ bool FrameCache::drawAbove(const Shown& shown) {
             if (const std::optional<DrawCall> part = partWithin(call, box)) _window.draw(*part);
         }
     }
+    for (const DrawCall& call : std::span(shown.after).subspan(calls.size())) _window.draw(call);
     return true;
 }
 
@@ -394,12 +401,12 @@ bool FrameCache::floorUnder(Entry& entry, const std::vector<Held>& held, const B
     return entry.floor != nullptr;
 }
 
-bool FrameCache::keepAbove(Entry& entry, const Shown& shown) {
+bool FrameCache::keepAbove(Entry& entry, const Shown& shown, std::size_t least) {
     const std::optional<Moved> moved = movedBetween(shown.held, shown.after, entry.after);
-    if (!moved) return false;
+    if (!moved || moved->paired.size() < least) return false;
     std::vector<DrawCall> still;
     double area = 0;
-    for (std::size_t each = 0; each < shown.after.size(); ++each) {
+    for (std::size_t each = 0; each < moved->paired.size(); ++each) {
         const DrawCall& call = shown.after[each];
         DrawCall alike{.texture = call.texture, .version = call.version, .pipeline = call.pipeline, .mode = call.mode};
         for (std::size_t quad = 0; quad < moved->paired[each].size(); ++quad) {
@@ -447,17 +454,24 @@ std::optional<FrameCache::Moved> FrameCache::movedBetween(const std::vector<Held
             if (!add(quad)) return std::nullopt;
         }
     }
+    // The calls from the first up to one that moves too much, such as a panel's list that scrolls over the HUD.
     for (std::size_t each = 0; each < calls.size(); ++each) {
         const DrawCall& call = calls[each];
         const DrawCall& other = others[each];
-        std::vector<bool>& paired = moved.paired.emplace_back(call.vertices.size() / 4, true);
+        const Boxes before = moved.boxes;
+        std::vector<bool> paired(call.vertices.size() / 4, true);
         const bool through = QuadPairs(call, other, QUADS_AHEAD).pair([&](bool first, std::size_t vertex) {
             if (first) paired[vertex / 4] = false;
             const DrawCall& drawn = first ? call : other;
             return add(quadBox(drawn, vertex, clipOf(drawn)));
         });
-        if (!through) return std::nullopt;
+        if (!through) {
+            moved.boxes = before;
+            break;
+        }
+        moved.paired.push_back(std::move(paired));
     }
+    if (moved.paired.empty()) return std::nullopt;
     return moved;
 }
 

@@ -189,15 +189,18 @@ private:
     /// Shows the picture above the entry's, with what differs from it drawn again within boxes, if that is cheap.
     bool drawAbove(const Shown& shown);
     /// Keeps a picture of the entry's calls and of the quads of the calls after them that are alike in the last two
-    /// frames, if few of them moved, and answers whether it did: the window then holds that picture.
-    bool keepAbove(Entry& entry, const Shown& shown);
+    /// frames, from the first call up to one of which too many moved, if that is at least `least` calls, and answers
+    /// whether it did: the window then holds that picture.
+    bool keepAbove(Entry& entry, const Shown& shown, std::size_t least = 1);
     /// What differs between calls and others of their kinds, one for one.
     struct Moved {
         Boxes boxes;  ///< Two pixels around every quad that has no pair, and the calls not kept.
-        std::vector<std::vector<bool>> paired;  ///< Whether each quad of each call has one alike in its other.
+        /// Whether each quad of each call, up to the first that moved too much, has one alike in its other.
+        std::vector<std::vector<bool>> paired;
     };
     /// Boxes around the quads of the calls held that the entry does not stand for and around those that differ
-    /// between each call and its other; none when they would be too many or too large.
+    /// between each call and its other, from the first call up to one whose boxes would be too many or too large; none
+    /// when that is the first, or those of the calls held are.
     std::optional<Moved> movedBetween(const std::vector<Held>& held, std::span<const DrawCall> calls,
                                       std::span<const DrawCall> others) const;
     /// Whether the entry's floor stands for what lies under the calls held within each of those boxes, keeping a new

@@ -242,6 +242,32 @@ TEST_F(FrameCacheTest, TheCallsAfterThePicturesStandInThePictureAboveTogether) {
                 ElementsAre("show 1", "part of 0", "50 within", "60"));
 }
 
+TEST_F(FrameCacheTest, APanelThatScrollsOverTheHudLeavesTheHudToThePictureAboveAndJoinsItOnceStill) {
+    const double width = DESIGN_SIZE.width;
+    const DrawCall sky = call(1), hills = call(2);
+    const auto hud = [&](double across) {
+        std::vector<Rect> boxes{{{0, 0}, {width, 100}}, {{across, 200}, {40, 80}}};
+        for (int each = 0; each < 5; ++each) boxes.push_back({{20 + 150.0 * each, 500}, {40, 40}});
+        return quads(50, boxes);
+    };
+    // A list's rows, too many to draw again one by one when they scroll.
+    const auto list = [&](double scrolled) {
+        std::vector<Rect> rows;
+        for (int each = 0; each < 20; ++each) rows.push_back({{50.0 * each, 400 + scrolled}, {20, 20}});
+        return quads(70, rows);
+    };
+    frame({sky, hills, hud(100), list(0)});
+    frame({sky, hills, hud(101), list(1)});
+    frame({sky, hills, hud(102), list(2)});
+    frame({sky, hills, hud(103), list(3)});
+    EXPECT_THAT(frame({sky, hills, hud(104), list(4)}),
+                ElementsAre("show 0", "50", "keep", "show 1", "part of 0", "50 within", "70"));
+    EXPECT_THAT(frame({sky, hills, hud(105), list(5)}), ElementsAre("show 1", "part of 0", "50 within", "70"));
+    // The list stops: once the picture above has stood for a while, it is kept again with the list.
+    for (std::int64_t each = 0; each < FrameCache::ABOVE_LEAST_FRAMES; ++each) frame({sky, hills, hud(105), list(5)});
+    EXPECT_THAT(frame({sky, hills, hud(106), list(5)}), ElementsAre("show 1", "part of 0", "50 within"));
+}
+
 TEST_F(FrameCacheTest, ACallWhosePixelsChangedKeepsItsPictureAboveAgainAtOnceButNotInEveryFrame) {
     // The HUD's page takes a glyph for a label, and a new version of its pixels; the bar's quads are as they were.
     const double width = DESIGN_SIZE.width;
