@@ -16,6 +16,11 @@
 #include "model/core/character_data_proxy.h"
 #include "model/core/town_links.h"
 #include "model/core/world_status.h"
+#include "platform/engine.h"
+#include "platform/render/gpu.h"
+#include "platform/render/pictures.h"
+#include "platform/render/pictures_ahead.h"
+#include "platform/window/window.h"
 #include "screens/team/my_team_plugin.h"
 #include "tables/config_data_manager.h"
 #include "tables/t_drop_template_table.h"
@@ -41,8 +46,8 @@ void extendButtonBar() {
     MainButtonBar::getInstance().isExtend = true;
 }
 
-/// Once the town has shown for that long, so as to leave its first frames alone.
-constexpr double TABLES_AHEAD_SECONDS = 1;
+/// Once the town has shown for that long, so as to leave its first frames alone: tables and pictures ahead.
+constexpr double READS_AHEAD_AFTER_SECONDS = 1;
 
 /// The tables that cost the screens opened from the town most to read in their first frames for the memory that they
 /// hold, about 0.7 MiB together: the heroes' growth (1.9 ms in each hero screen) and the drops (award lists). The
@@ -51,6 +56,21 @@ void readTablesAhead() {
     const std::array<const tables::Schema*, 2> dearest = {&tables::PartnerGrowth::SCHEMA,
                                                           &tables::DropTemplate::SCHEMA};
     fw::ConfigDataManager::getInstance().readAhead(dearest);
+}
+
+/// The pictures that most screens opened from the town draw in their first frame, for the memory that they hold in
+/// town, about 4 MB together: the theme's backdrop behind every full page (a texture of its own, 1136 by 640, in about
+/// half of them) and the sheet of common buttons and tabs (521 by 522, in a page of the atlas, in about three fifths),
+/// by a sheet's file or a picture's.
+constexpr std::array<std::string_view, 2> PICTURES_AHEAD = {"theme/backdrop.jpg", "ui/common2.plist"};
+
+/// The picture of that file, or a frame of that sheet; null, reported, when it is missing.
+pf::FramePtr pictureOf(std::string_view name) {
+    pf::Pictures& pictures = pf::Engine::current().pictures();
+    if (!name.ends_with(".plist")) return pictures.get(name);
+    if (!pictures.loadSheet(name)) return nullptr;
+    const auto frames = pictures.frameNames(name);
+    return frames.empty() ? nullptr : pictures.get(frames.front());
 }
 
 }  // namespace
@@ -66,6 +86,21 @@ Part& MainView::addPart(const pf::WidgetPtr& root) {
     return static_cast<Part&>(*_parts.back());
 }
 
+void MainView::makePicturesAhead() {
+    // Without a window nothing is drawn.
+    if (!pf::Engine::current().window()) return;
+    std::vector<pf::FramePtr> pictures;
+    for (const std::string_view name : PICTURES_AHEAD) {
+        if (auto picture = pictureOf(name)) pictures.push_back(std::move(picture));
+    }
+    _picturesAhead = std::make_unique<pf::PicturesMadeAhead>(std::move(pictures));
+    every(0, [this](const fw::Tick& tick) {
+        pf::Window* window = pf::Engine::current().window();
+        if (!window || window->gpu().isReadying()) return;
+        if (_picturesAhead->makeNext(window->gpu())) tick.stop();
+    });
+}
+
 void MainView::initialize() {
     loadLayout("ui/main_view.json");
     addPart<PlayerPlate>(child("town/player"));
@@ -79,7 +114,10 @@ void MainView::initialize() {
     child("town/chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
     _teamStrip = std::make_unique<Team::MyTeamPlugin>(*child("town/team_place"));
     onTap("town/towns", [] { fw::addView<TownChooserView>(); });
-    after(TABLES_AHEAD_SECONDS, [] { readTablesAhead(); });
+    after(READS_AHEAD_AFTER_SECONDS, [this] {
+        readTablesAhead();
+        makePicturesAhead();
+    });
 
     addEventHandler(ChitchatConst::STATE_EVENT.HIDE_MAIN_VIEW, [this](bool hide) {
         _hideRequests = std::max(0, _hideRequests + (hide ? 1 : -1));

@@ -4,6 +4,10 @@
 #include "framework/view.h"
 #include "platform/widgets/widget.h"
 
+namespace pf {
+class PicturesMadeAhead;
+}
+
 namespace gm::Team {
 class MyTeamPlugin;
 }
@@ -37,10 +41,14 @@ private:
     Part& addPart(const pf::WidgetPtr& root);
     void showTownName();
     void updateShown();
+    /// Makes ready the pictures that most screens opened from the town show first, over the frames that follow.
+    void makePicturesAhead();
 
     std::vector<std::unique_ptr<HudPart>> _parts;
     FeatureButtons* _buttons = nullptr;
     std::unique_ptr<Team::MyTeamPlugin> _teamStrip;
+    /// Held while the town lasts.
+    std::unique_ptr<pf::PicturesMadeAhead> _picturesAhead;
     /// Counted, since a chat window that replaces another asks to hide before the old one asks to show.
     int _hideRequests = 0;
 };

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/io/file_system.h"
+#include "platform/render/texture.h"
 
 namespace pf {
 namespace {
@@ -155,6 +156,24 @@ void PicturesAhead::rememberFirstFrame(std::vector<std::string> names) {
     auto listed = _listed;
     std::ranges::sort(listed);
     if (names != listed) writeFileAtomically(_listFile, writeList(names));
+}
+
+PicturesMadeAhead::PicturesMadeAhead(std::vector<FramePtr> pictures) : _pictures(std::move(pictures)) {
+    std::erase_if(_pictures, [](const FramePtr& picture) { return !picture || !picture->texture; });
+    for (const FramePtr& picture : _pictures) picture->texture->keepUntilDrawn();
+}
+
+PicturesMadeAhead::~PicturesMadeAhead() = default;
+
+bool PicturesMadeAhead::makeNext(Gpu& gpu) {
+    bool decoded = true;
+    for (const FramePtr& picture : _pictures) decoded = picture->texture->decodeAhead() && decoded;
+    // One band a frame in all, of the first picture decoded that is not yet written.
+    for (const FramePtr& picture : _pictures) {
+        Texture& texture = *picture->texture;
+        if (texture.decodeAhead() && !texture.writeAhead(gpu, PIXELS_A_FRAME)) return false;
+    }
+    return decoded;
 }
 
 }  // namespace pf

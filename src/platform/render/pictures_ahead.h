@@ -1,10 +1,11 @@
 // Pictures decoded on worker threads before anything asks for them: at start-up, the files that the first frame of
 // the last launch showed, while the window and its context are being made; later, one file that a screen about to show
-// will draw.
+// will draw; and, while a town stands idle, the pictures that most screens show.
 #pragma once
 
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,11 @@
 #include "platform/render/atlas.h"
 #include "platform/render/image.h"
 #include "platform/render/picture_bands.h"
+#include "platform/render/sprite_frame.h"
 
 namespace pf {
+
+class Gpu;
 
 /// Where a picture decoded on a worker goes, which says what else the worker makes of it.
 enum class DecodedFor {
@@ -72,6 +76,30 @@ private:
     std::vector<std::string> _listed;
     std::map<std::string, std::future<std::optional<Decoded>>> _decoding;
     bool _remembered = false;
+};
+
+/// Pictures that most screens show in their first frame, made ready in frames that have time to spare, such as those of
+/// a town at rest: each is decoded on a worker, and one too large for the atlas is then written to its texture of its
+/// own a band a frame, so that the first frame that draws it finds it made. A picture for a page of the atlas waits
+/// decoded and bordered: its first draw places it, where it would have gone. Each is held, and keeps what was made
+/// of it through purges, until it is first drawn; after that it is kept or let go as any picture is.
+class PicturesMadeAhead {
+public:
+    /// Of a picture too large for the atlas, written a frame at a time: 0.5 MiB, a fraction of a millisecond.
+    static constexpr int PIXELS_A_FRAME = 1 << 17;
+
+    /// Of pictures that have a file; nulls are passed by.
+    explicit PicturesMadeAhead(std::vector<FramePtr> pictures);
+    ~PicturesMadeAhead();
+    PicturesMadeAhead(const PicturesMadeAhead&) = delete;
+    PicturesMadeAhead& operator=(const PicturesMadeAhead&) = delete;
+
+    /// Starts the decoding of each picture that no worker has started on, and writes the next band of one that is
+    /// decoded: answers whether every one is made. Call it once a frame until it is.
+    bool makeNext(Gpu& gpu);
+
+private:
+    std::vector<FramePtr> _pictures;
 };
 
 }  // namespace pf

@@ -109,6 +109,7 @@ void Texture::findPlace(Atlas& atlas, const AtlasPage* besides) {
 
 void Texture::noteDrawn(std::int64_t frame) {
     _lastDrawn = frame;
+    _keptUntilDrawn = false;
     if (_shared) _shared->page->noteDrawn(frame);
 }
 
@@ -137,6 +138,7 @@ bool Texture::decodeAhead() {
 }
 
 bool Texture::releasePixels() {
+    if (_keptUntilDrawn) return false;
     _decoding = {};             // What a worker decoded for a draw that has not come.
     if (!_unwritten.empty()) {  // and what was being written ahead of it
         giveBack(_unwritten);

@@ -79,6 +79,9 @@ public:
     /// a band of about that many pixels a call, once its worker has decoded it. Answers whether that draw can go
     /// without writing or decoding: call it again until it can. Other pictures are placed when first drawn.
     bool writeAhead(Gpu& gpu, int pixels);
+    /// Made ahead of the screens that show it, it keeps its pixels, decoded or on the GPU, through every purge until it
+    /// is first drawn: a purge comes before it is wanted, as the one after the log-in comes in the town's first frame.
+    void keepUntilDrawn() { _keptUntilDrawn = true; }
     /// With `atOnce`, `decodeAhead` waits for its worker, so that what waits on it shows in the same frame whatever
     /// the machine's load: for pictures that must come out the same from run to run.
     static void decodeAheadAtOnce(bool atOnce);
@@ -153,6 +156,7 @@ private:
     std::optional<Atlas::Place> _left;  ///< Where a move copies from.
     bool _placeFound = false;
     bool _uploadedOnce = false;
+    bool _keptUntilDrawn = false;
     std::optional<RowCoverage> _rows;
     OpaqueBlocks _opaqueBlocks;
     std::int64_t _lastDrawn = 0;

@@ -1,11 +1,17 @@
-// The pictures that a launch decodes on other threads: the files that the last launch's first frame showed.
+// The pictures that a launch decodes on other threads: the files that the last launch's first frame showed; and those
+// that a town makes ready for the screens opened from it.
 #include "platform/render/pictures_ahead.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "platform/nodes/sprite.h"
 #include "platform/render/pictures.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/window/window.h"
 #include "support/engine_rig.h"
 
@@ -40,6 +46,14 @@ protected:
         engine.pictures().decodeAheadWith(std::make_shared<PicturesAhead>(path(LIST), engine.files()));
         scene->add<Sprite>("shown.png")->setPosition({5, 5});
         scene->add<Sprite>("hidden.png")->setVisible(false);
+        engine.draw();
+    }
+
+    /// Removes the files, then draws the pictures at their places: what was made ahead reads none of them.
+    void drawWithTheFilesGone(std::initializer_list<const char*> files,
+                              std::initializer_list<std::pair<const char*, Vec2>> shown) {
+        for (const char* file : files) std::filesystem::remove(path(file));
+        for (const auto& [name, at] : shown) scene->add<Sprite>(name)->setPosition(at);
         engine.draw();
     }
 
@@ -148,6 +162,51 @@ TEST_F(PicturesAheadTest, AWorkerReadsTheCoverageOfTheRowsWhereAskedAndAnswersNu
     EXPECT_TRUE(sameBordered(*forAPage->bordered, skyline));
     engine.files().write("broken.png", "not a picture");
     EXPECT_FALSE(decodeOnWorker(path("broken.png"), DecodedFor::ItsOwnTexture).get());
+}
+
+/// Calls `makeNext` once a frame, as a town does, until every picture is made: the frames that it took, or 0 if it did
+/// not end within a few seconds.
+int framesToMake(PicturesMadeAhead& ahead, Gpu& gpu) {
+    for (int frame = 1; frame <= 1000; ++frame) {
+        if (ahead.makeNext(gpu)) return frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return 0;
+}
+
+TEST_F(PicturesAheadTest, PicturesMadeAheadComeToTheGpuABandAFrameAndTheirFirstDrawReadsNoFile) {
+    writePicture("wide.png", 1100, 600, {Red, Green});  // 119 rows a band: six bands
+    writeSheet("sheet", 8, {Blue, Yellow});
+    ASSERT_TRUE(engine.pictures().loadSheet("sheet.plist"));
+    const FramePtr wide = engine.pictures().get("wide.png");
+    const FramePtr framed = engine.pictures().get("1.png");
+    PicturesMadeAhead ahead({wide, framed});
+
+    EXPECT_GE(framesToMake(ahead, window.gpu()), 6);
+    EXPECT_FALSE(wide->texture->needsUpload()) << "written to its texture of its own";
+    EXPECT_TRUE(framed->texture->needsUpload()) << "decoded, and placed in a page by its first draw";
+    EXPECT_TRUE(ahead.makeNext(window.gpu()));
+
+    drawWithTheFilesGone({"wide.png", "sheet.png"}, {{"wide.png", {550, 300}}, {"1.png", {5, 5}}});
+    EXPECT_EQ(window.pixelAt({100, 100}), Red);
+    EXPECT_EQ(window.pixelAt({1000, 500}), Green);
+    EXPECT_EQ(window.pixelAt({5, 5}), Yellow);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+TEST_F(PicturesAheadTest, PicturesMadeAheadKeepWhatWasMadeThroughAPurgeUntilTheyAreFirstDrawn) {
+    writePicture("wide.png", 1100, 600, {Red, Green});
+    PicturesMadeAhead ahead({engine.pictures().get("wide.png"), engine.pictures().get("shown.png")});
+    ASSERT_GT(framesToMake(ahead, window.gpu()), 0);
+
+    // As after the log-in: the town's first frame, which shows neither, ends a purge.
+    engine.pictures().purgeUnused();
+    scene->add<Sprite>("hidden.png")->setPosition({5, 5});
+    engine.draw();
+    drawWithTheFilesGone({"wide.png", "shown.png"}, {{"wide.png", {550, 300}}, {"shown.png", {1120, 620}}});
+    EXPECT_EQ(window.pixelAt({100, 100}), Red);
+    EXPECT_EQ(window.pixelAt({1120, 620}), Red);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
 }  // namespace
