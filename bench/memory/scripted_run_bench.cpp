@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <fstream>
 #include <string>
 
 #include "model/pack/pack_routes.h"
@@ -22,10 +23,34 @@ constexpr int FRAMES_WITH_THE_BAG = 60;
 constexpr double LONGEST_BATTLE_SECONDS = 300;
 constexpr int FRAMES_ON_EACH_FEATURE = 20;
 
-/// Allocated and not yet freed, the GL driver's share included: a software driver keeps textures in memory.
-double heapMib() {
+constexpr double MIB = 1024 * 1024;
+
+/// What the C library's heap holds at an instant.
+struct Heap {
+    /// Allocated and not yet freed, the GL driver's share included: a software driver keeps textures in memory.
+    double inUse = 0;
+    /// Of those, the blocks mapped apart (`pf::LARGE_BLOCK` or more): nearly all of them textures.
+    double mappedApart = 0;
+    /// Freed and kept for later blocks, resident or not.
+    double free = 0;
+};
+
+Heap heapNow() {
     const auto info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+    return {.inUse = static_cast<double>(info.uordblks + info.hblkhd) / MIB,
+            .mappedApart = static_cast<double>(info.hblkhd) / MIB,
+            .free = static_cast<double>(info.fordblks) / MIB};
+}
+
+/// The resident pages that map files (the code of the program and of its libraries, the driver's compiler among
+/// them), as the system counts them.
+double residentFileMib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        double kib = 0;
+        if (word == "RssFile:" && status >> kib) return kib / 1024;
+    }
+    return 0;
 }
 
 /// The bare window, after presenting as many frames as the town has.
@@ -71,13 +96,15 @@ Figures playOneRound(pilot::Pilot& client) {
 void memoryAfterAScriptedRun(benchmark::State& state) {
     const double bare = bareWindowMib();
     Figures first, second;
-    double heap = 0;
+    Heap heap;
+    double residentFiles = 0;
     for (auto _ : state) {
         const test::ServerProcess server;
         pilot::Pilot client({.server = server.address(), .draws = true});
         client.signIn("demo");
         first = playOneRound(client);
-        heap = heapMib();
+        heap = heapNow();
+        residentFiles = residentFileMib();
         second = playOneRound(client);
     }
     state.counters["bare_window_mib"] = bare;
@@ -85,7 +112,10 @@ void memoryAfterAScriptedRun(benchmark::State& state) {
     state.counters["in_town_more_than_bare_window_mb"] = (first.inTown - bare) * 1.048576;
     state.counters["after_run_mib"] = first.afterRun;
     state.counters["more_than_bare_window_mib"] = first.afterRun - bare;
-    state.counters["heap_after_run_mib"] = heap;
+    state.counters["heap_after_run_mib"] = heap.inUse;
+    state.counters["heap_mapped_apart_after_run_mib"] = heap.mappedApart;
+    state.counters["heap_free_after_run_mib"] = heap.free;
+    state.counters["resident_files_after_run_mib"] = residentFiles;
     state.counters["second_round_growth_mib"] = second.afterRun - first.afterRun;
 }
 
