@@ -408,12 +408,13 @@ void Gpu::compilePrograms() {
 /// A black picture over the whole window, which every frame clears first, with the tinted program: unblended and
 /// sampled nearest, as pictures of their own that show their texels one to a pixel are drawn, then blended and
 /// sampled linearly, as most others. A second state of a program costs the driver a fraction of its first. The
-/// stencil is cleared too, so that the first frame need not. Nothing is flushed here: letting go of the context
-/// finishes the driver's work, after the work handed over meanwhile, which the rasterizer filling the window would
-/// otherwise slow.
+/// stencil is cleared too, so that the first frame need not. The draws are flushed, so that the rasterizer fills the
+/// window while the work handed over meanwhile (the atlas's first page) is done; letting go of the context then
+/// waits only for what is left of it.
 void Gpu::drawAhead() {
     glClear(GL_STENCIL_BUFFER_BIT);
     drawInBothStates(_objects->program(false, Shading::Tinted), 1);
+    glFlush();
 }
 
 /// Its quads cover no pixel: the driver builds its code for them all the same, and nothing is rasterized. The town
