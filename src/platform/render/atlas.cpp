@@ -177,6 +177,10 @@ void AtlasPage::reach(Gpu& gpu, int bottom) {
     _texture = std::move(grown);
 }
 
+void AtlasPage::growWhole(Gpu& gpu) {
+    if (_texture && _rows < SIDE) reach(gpu, SIDE);
+}
+
 BorderedPixels BorderedPixels::of(std::span<const std::uint8_t> rgba, int width, int height) {
     return {width, height, framed(rgba, width, height, false, true, true)};
 }
@@ -226,6 +230,7 @@ double Atlas::areaOf(Size size) {
 std::optional<Atlas::Place> Atlas::place(Size size, const AtlasPage* besides) {
     const double area = areaOf(size);
     if (area == 0) return std::nullopt;
+    _placedInFrame = true;
     const double expected = std::max(_expected, area);
     _expected = std::max(0.0, _expected - area);
     forgetPagesLeft();
@@ -313,6 +318,18 @@ void Atlas::openPageAhead(Gpu& gpu) {
 void Atlas::endFrame() {
     if (std::exchange(_openedPassedBy, false)) _opened.reset();
     _expected = 0;
+    _stillFrames = std::exchange(_placedInFrame, false) ? 0 : _stillFrames + 1;
+}
+
+// Grown in an idle frame, the page costs that frame what it would cost a screen's first. The oldest is the town's,
+// whose pictures take less than its first rows; a page that the frame did not draw from, such as one that keeps a
+// closed screen's pictures for a while, or a screen's own, would hold its rows for nothing.
+void Atlas::afterFrameDrawn(Gpu& gpu, std::int64_t frame) {
+    if (_stillFrames != STILL_FRAMES) return;
+    forgetPagesLeft();
+    const auto drawn =
+        std::ranges::find_if(_pages, [&](const auto& weak) { return weak.lock()->lastDrawn() == frame; });
+    if (drawn != _pages.end()) drawn->lock()->growWhole(gpu);
 }
 
 void Atlas::forgetPagesLeft() {

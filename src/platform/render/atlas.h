@@ -64,6 +64,9 @@ public:
     void writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
                            std::span<const std::uint8_t> coverage);
 
+    /// Gives its texture, once made, all the rows of the page now, keeping what it holds.
+    void growWhole(Gpu& gpu);
+
     /// Copies on the GPU a picture of another page, whose top left pixel lies at `from`, to `at` in this one, its
     /// border with it: as far down as the other page's texture reaches.
     void copyPicture(Gpu& gpu, AtlasPage& source, Vec2 from, Vec2 at, Size size);
@@ -157,6 +160,14 @@ public:
     void openPageAhead(Gpu& gpu);
     /// At the end of every frame drawn.
     void endFrame();
+    /// Once a frame is drawn, with the renderer's count of it. After `STILL_FRAMES` in a row that placed no picture,
+    /// the oldest page that it drew from gets all its rows: a screen's first frame would otherwise grow the page that
+    /// its pictures go to, and have the driver give, clear and copy a whole page's memory while the player waits.
+    void afterFrameDrawn(Gpu& gpu, std::int64_t frame);
+
+    /// A third of a second: a scene places its pictures in the first frames that show it, as the town does in those
+    /// after a screen closes.
+    static constexpr int STILL_FRAMES = 10;
 
 private:
     /// In the page `besides`, else the oldest with room.
@@ -171,6 +182,8 @@ private:
     bool _openedPassedBy = false;
     std::function<bool(const AtlasPage*)> _giveUpRoom;
     double _expected = 0;
+    bool _placedInFrame = false;
+    int _stillFrames = 0;  ///< In a row that placed no picture, up to the last drawn.
 };
 
 }  // namespace pf

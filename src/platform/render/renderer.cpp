@@ -610,6 +610,7 @@ FrameStats Renderer::endFrame() {
     _batcher->atlas.endFrame();
     if (_batcher->gpu) {
         _batcher->gpu->endFrame();
+        _batcher->atlas.afterFrameDrawn(*_batcher->gpu, _batcher->frames);
         _batcher->gpu->releaseScratch();
     }
     return _batcher->stats;

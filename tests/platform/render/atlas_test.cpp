@@ -3,6 +3,7 @@
 
 #include "platform/render/atlas.h"
 
+#include "platform/render/gpu.h"
 #include "platform/window/window.h"
 
 namespace pf {
@@ -122,6 +123,42 @@ TEST(Atlas, APageOpenedForMorePicturesThanHalfAPageHoldsHasAllItsRowsAtOnce) {
     EXPECT_EQ(quarters[0].page->rows(), AtlasPage::SIDE);
     EXPECT_EQ(atlas.place({QUARTER, QUARTER})->page->rows(), AtlasPage::FIRST_ROWS)
         << "what was placed counts off what was expected";
+}
+
+// A screen's first frame would otherwise grow the page that its pictures go to; a page that shows nothing, or a
+// newer one, keeps its rows.
+TEST(Atlas, TheOldestPageDrawnFromGetsAllItsRowsOnceFramesPlaceNothingForAWhile) {
+    Window window({.offscreen = true});
+    Gpu& gpu = window.gpu();
+    Atlas atlas;
+    std::vector<Atlas::Place> quarters;
+    for (int i = 0; i < 5; ++i) quarters.push_back(*atlas.place({QUARTER, QUARTER}));
+    AtlasPage& shown = *quarters[0].page;
+    AtlasPage& hidden = *quarters[4].page;
+    ASSERT_NE(&shown, &hidden);
+    shown.texture(gpu);
+    hidden.texture(gpu);
+    std::int64_t frame = 0;
+    const auto drawFrames = [&](int count, AtlasPage* alsoDrawn = nullptr) {
+        for (int i = 0; i < count; ++i) {
+            shown.noteDrawn(++frame);
+            if (alsoDrawn) alsoDrawn->noteDrawn(frame);
+            atlas.endFrame();
+            atlas.afterFrameDrawn(gpu, frame);
+        }
+    };
+
+    drawFrames(Atlas::STILL_FRAMES);
+    EXPECT_EQ(shown.rows(), AtlasPage::FIRST_ROWS) << "the frame that placed the pictures is no still one";
+    quarters.push_back(*atlas.place({10, 10}));
+    drawFrames(Atlas::STILL_FRAMES);
+    EXPECT_EQ(shown.rows(), AtlasPage::FIRST_ROWS) << "a frame that places a picture begins the count again";
+    drawFrames(1, &hidden);
+    EXPECT_EQ(shown.rows(), AtlasPage::SIDE);
+    EXPECT_EQ(hidden.rows(), AtlasPage::FIRST_ROWS) << "drawn from, but newer";
+    quarters.push_back(*atlas.place({10, 10}));
+    drawFrames(Atlas::STILL_FRAMES + 1);
+    EXPECT_EQ(hidden.rows(), AtlasPage::FIRST_ROWS);
 }
 
 TEST(AtlasPage, AReleasedAreaServesTheSmallestThatFitsAndKeepsWhatIsLeft) {

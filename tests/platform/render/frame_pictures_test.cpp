@@ -153,7 +153,7 @@ TEST_F(FramePicturesTest, ACloudUnderLaterCallsShowsTheSamePixelsOverAPictureOfW
         sway(frame);
         drawn[frame] = drawnWindow();
     }
-    for (int frame = 2; frame < 45; ++frame) {
+    for (int frame = 2; frame < 60; ++frame) {
         sway(frame);
         EXPECT_TRUE(drawnWindow() == drawn[frame % 2]) << "frame " << frame;
     }
