@@ -54,6 +54,12 @@ Rect grown(const Rect& box, double by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
 
+double areaOf(std::span<const DrawCall> calls) {
+    double area = 0;
+    for (const DrawCall& call : calls) area += call.area();
+    return area;
+}
+
 double areaOf(std::span<const Rect> boxes) {
     double area = 0;
     for (const Rect& box : boxes) area += box.width * box.height;
@@ -320,6 +326,8 @@ bool FrameCache::drawAbove(const Shown& shown) {
     if (!allAlike(calls, entry.still, sameKind)) return false;
     const std::optional<Moved> moved = movedBetween(shown.held, calls, entry.still);
     if (!moved || moved->paired.size() < calls.size()) return false;
+    // Nor while the calls drawn whole over it outweigh it, as a crowd's figures do over their shadows.
+    if (areaOf(entry.still) < areaOf(moved->boxes) + areaOf(std::span(shown.after).subspan(calls.size()))) return false;
     const auto under = [&](const Rect& box) {
         return std::any_of(shown.held.begin(), shown.held.end(),
                            [&](const Held& each) { return !each.kept && overlap(each.call, std::span(&box, 1)); });
@@ -417,8 +425,8 @@ bool FrameCache::keepAbove(Entry& entry, const Shown& shown, std::size_t least) 
         area += alike.area();
         still.push_back(std::move(alike));
     }
-    // Worth a copy of the window only when it stands for more than is drawn again around what moves.
-    if (area < areaOf(moved->boxes)) return false;
+    // Worth a copy of the window only when it stands for more than is drawn again around what moves, and whole over it.
+    if (area < areaOf(moved->boxes) + areaOf(std::span(shown.after).subspan(still.size()))) return false;
     std::shared_ptr<void> into = std::exchange(entry.above, nullptr);
     for (Entry& other : _entries) {
         if (into) break;
@@ -606,9 +614,7 @@ void FrameCache::keepWhatBeganAsBefore() {
 }
 
 bool FrameCache::worthKeeping(const std::vector<DrawCall>& calls) const {
-    double area = 0;
-    for (const DrawCall& call : calls) area += call.area();
-    return area >= LEAST_COVER * DESIGN_SIZE.width * DESIGN_SIZE.height;
+    return areaOf(calls) >= LEAST_COVER * DESIGN_SIZE.width * DESIGN_SIZE.height;
 }
 
 void FrameCache::forget() {

@@ -268,6 +268,22 @@ TEST_F(FrameCacheTest, APanelThatScrollsOverTheHudLeavesTheHudToThePictureAboveA
     EXPECT_THAT(frame({sky, hills, hud(106), list(5)}), ElementsAre("show 1", "part of 0", "50 within"));
 }
 
+TEST_F(FrameCacheTest, ShadowsThatACrowdOutweighsAreNotKeptAboveTheMap) {
+    const DrawCall sky = call(1), hills = call(2);
+    // Two shadows stand and one moves; every figure of the crowd over them moves.
+    const auto shadows = [&](double across) {
+        return quads(40, {{{0, 0}, {20, 10}}, {{300, 0}, {20, 10}}, {{across, 50}, {20, 10}}});
+    };
+    const auto crowd = [&](double across) {
+        std::vector<Rect> figures;
+        for (int each = 0; each < 20; ++each) figures.push_back({{across + 55.0 * each, 300}, {40, 120}});
+        return quads(70, figures);
+    };
+    for (int each = 0; each < 4; ++each) frame({sky, hills, shadows(100 + each), crowd(each)});
+    EXPECT_THAT(frame({sky, hills, shadows(104), crowd(4)}), ElementsAre("show 0", "40", "70"));
+    EXPECT_FALSE(cache.keepsAPictureAbove());
+}
+
 TEST_F(FrameCacheTest, ACallWhosePixelsChangedKeepsItsPictureAboveAgainAtOnceButNotInEveryFrame) {
     // The HUD's page takes a glyph for a label, and a new version of its pixels; the bar's quads are as they were.
     const double width = DESIGN_SIZE.width;
