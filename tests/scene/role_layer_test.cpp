@@ -32,6 +32,19 @@ public:
     }
 };
 
+/// Notes, each time that it is drawn, whether the renderer draws a crowd's figures then.
+class CrowdWitness : public pf::Node {
+public:
+    explicit CrowdWitness(std::vector<bool>& seen) : _seen(seen) {}
+
+    void draw(pf::Renderer& renderer, const pf::DrawState& /*state*/) override {
+        _seen.push_back(renderer.isDrawingACrowd());
+    }
+
+private:
+    std::vector<bool>& _seen;
+};
+
 struct RoleLayerTest : test::SceneTest {
     void mark(pf::Node& parent, const std::string& word, int depth) {
         parent.addChild(pf::make<Mark>(seen, word), depth);
@@ -103,7 +116,7 @@ TEST_F(RoleLayerTest, TheShadowsOfACrowdLieOnTheGroundUnderAllItsFiguresInOnePie
         }
         return layer;
     };
-    const std::size_t crowd = Role::RoleLayer::LEAST_ROLES_ON_GROUND;
+    const std::size_t crowd = Role::RoleLayer::LEAST_ROLES_OF_A_CROWD;
     const auto layer = crowdOf(crowd);
     layer->children()[2]->children()[0]->setVisible(false);
     const pf::FrameStats frame = draw(*layer);
@@ -114,6 +127,32 @@ TEST_F(RoleLayerTest, TheShadowsOfACrowdLieOnTheGroundUnderAllItsFiguresInOnePie
     }
 
     EXPECT_EQ(draw(*crowdOf(crowd - 1)).drawCalls, 1) << "fewer draw theirs in place with their figures";
+}
+
+TEST_F(RoleLayerTest, OnlyTheFiguresOfACrowdAreDrawnAsACrowd) {
+    struct Seen {
+        std::vector<bool> figures, names, after;
+    };
+    const auto drawRun = [&](std::size_t roles) {
+        Seen seen;
+        const auto layer = pf::make<Role::RoleLayer>();
+        for (std::size_t each = 0; each < roles; ++each) {
+            const auto role = layer->add<Role::RoleNode>();
+            role->addChild(pf::make<CrowdWitness>(seen.figures), Role::RoleBase::MODEL_DEPTH);
+            role->addChild(pf::make<CrowdWitness>(seen.names), Role::RoleBase::NAME_DEPTH);
+        }
+        layer->add<CrowdWitness>(seen.after);
+        draw(*layer);
+        return seen;
+    };
+    const std::size_t crowd = Role::RoleLayer::LEAST_ROLES_OF_A_CROWD;
+    const Seen inACrowd = drawRun(crowd);
+    EXPECT_EQ(inACrowd.figures, std::vector<bool>(crowd, true));
+    EXPECT_EQ(inACrowd.names, std::vector<bool>(crowd, false)) << "names are no figures";
+    EXPECT_THAT(inACrowd.after, ElementsAre(false)) << "what follows the run is no crowd";
+
+    const Seen fewer = drawRun(crowd - 1);
+    EXPECT_EQ(fewer.figures, std::vector<bool>(crowd - 1, false));
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ struct Renderer::Batcher {
     std::weak_ptr<AtlasPage> mainPage;    ///< The shared page of this frame's call of the most quads so far.
     size_t mostQuads = 0;
     bool softOval = false;                    ///< Whether the plain quads added now are soft ovals.
+    bool nearestOnPage = false;               ///< Whether pictures of shared pages added now are sampled nearest.
     std::weak_ptr<AtlasPage> mainPageBefore;  ///< That of the frame before.
     std::int64_t frames = 0;
     bool cleared = false;           ///< Whether this frame has cleared what it must find clear.
@@ -369,9 +370,12 @@ struct Renderer::Batcher {
                          ink->width * inTexture.width, ink->height * inTexture.height};
             if (inTexture.width == 0 || inTexture.height == 0) return;
         }
-        // Only a texture of its own: the quads of a shared page sample it in both ways, and would part into more calls.
-        const bool nearest = texture && texture->isAlone() && gpu &&
-                             showsTexelsOneToAPixel(corners, inTexture, texture->size(), gpu->viewport());
+        // Only a texture of its own, unless asked: the quads of a shared page sample it in both ways, and would part
+        // into more calls.
+        const bool nearest =
+            texture && gpu &&
+            ((nearestOnPage && texture->page()) ||
+             (texture->isAlone() && showsTexelsOneToAPixel(corners, inTexture, texture->size(), gpu->viewport())));
         if (const auto bands = bandsFor(texture, inTexture, corners)) {
             for (const Band& band : *bands) {
                 Run& run = newRun();
@@ -494,6 +498,14 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawS
                    frame.ink->height / size.height);
     }
     _batcher->add(frame.texture.get(), frame.uv, cornersOf(rect, state.transform), state, ink);
+}
+
+void Renderer::setDrawingACrowd(bool crowd) {
+    _batcher->nearestOnPage = crowd;
+}
+
+bool Renderer::isDrawingACrowd() const {
+    return _batcher->nearestOnPage;
 }
 
 void Renderer::drawTexture(Texture& texture, const Rect& uv, const Rect& rect, const DrawState& state) {

@@ -46,6 +46,14 @@ public:
     /// Cuts `content` into tiles of about that many points and moves their corners, which are screen points.
     void drawWarped(const std::function<Vec2(Vec2)>& warp, double tileSize, const Drawing& content);
 
+    /// Whether what is drawn now is the figures of a crowd, whose pictures are then sampled nearest in shared pages
+    /// too: a town shows their bones at about the size of their small pictures, so that a nearest sample reads about
+    /// a texel a pixel where a linear one reads four, which were most of what a crowd cost a software driver. Their
+    /// calls are their own, so that sampling them otherwise parts no other call. Set by the layer that draws them,
+    /// around them.
+    void setDrawingACrowd(bool crowd);
+    bool isDrawingACrowd() const;
+
     /// Window pixels to a design point.
     double pixelsPerPoint() const;
 

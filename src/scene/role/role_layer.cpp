@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/renderer.h"
 #include "ui/models/ground_shadow.h"
 
 namespace gm::Role {
@@ -77,11 +78,14 @@ private:
 };
 
 void drawRoles(std::span<const pf::NodePtr> roles, pf::Renderer& renderer, const pf::DrawState& state) {
+    const bool crowd = roles.size() >= RoleLayer::LEAST_ROLES_OF_A_CROWD;
     std::optional<Ground> ground;
-    if (roles.size() >= RoleLayer::LEAST_ROLES_ON_GROUND) ground.emplace(roles, renderer, state);
+    if (crowd) ground.emplace(roles, renderer, state);
     {
         const HiddenParts overFigures(roles, true);
+        renderer.setDrawingACrowd(crowd);
         visitAll(roles, renderer, state);
+        renderer.setDrawingACrowd(false);
     }
     const HiddenParts figures(roles, false);
     visitAll(roles, renderer, state);

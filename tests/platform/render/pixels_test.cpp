@@ -413,6 +413,30 @@ TEST_F(PixelsTest, APictureOfItsOwnShowsItsTexelsOnWholePixelsAndBlendsThemOffTh
     expectPixels({{{10, 5}, Red}, {{11, 5}, Blue}, {{11, 25}, mixed}, {{20, 45}, {191, 0, 64}}, {{1099, 65}, Red}});
 }
 
+/// Draws what it holds as a crowd's figures.
+class Crowd : public Node {
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state, const DrawState& childState) override {
+        renderer.setDrawingACrowd(true);
+        Node::drawTree(renderer, state, childState);
+        renderer.setDrawingACrowd(false);
+    }
+};
+
+TEST_F(PixelsTest, ACrowdSamplesThePicturesOfAPageNearestAndWhatFollowsItLinearly) {
+    writePicture("halves.png", 2, 2, {Red, Blue});
+    const auto crowd = put<Crowd>(*scene, {0, 0});
+    put<Sprite>(*crowd, {0, 0}, "halves.png")->setScale(50);
+    put<Sprite>(*scene, {0, 200}, "halves.png")->setScale(50);
+    engine.draw();
+    // Two fifths of the way from the red texel's middle to the blue one's.
+    EXPECT_EQ(window.pixelAt({45, 50}), Red);
+    EXPECT_EQ(window.pixelAt({55, 50}), Blue);
+    const Color mixed = window.pixelAt({45, 250});
+    EXPECT_GT(mixed.r, 100);
+    EXPECT_GT(mixed.b, 60);
+}
+
 // Opaque pictures of their own cover what lies under them; one with clear pixels, or drawn translucent, lets it show.
 TEST_F(PixelsTest, OpaquePicturesOfTheirOwnCoverWhatLiesUnderAndTheOthersLetItShow) {
     scene->add<ColorLayer>(Red);
