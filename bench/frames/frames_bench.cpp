@@ -3,10 +3,12 @@
 // The practice server runs as a process of its own, so that its work is not counted; the players of a crowd are its
 // walkers, who arrive and walk as the messages of other players do, each with a look of its own.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -227,6 +229,8 @@ void FramesOfTheTown(benchmark::State& state, int crowd) {
     game.signInToACrowd(crowd);
     measureFrames(state, game.client);
     state.counters["players"] = Game::playersAround();
+    // A picture of the crowd as it was measured, to look at.
+    if (const char* shot = std::getenv("FRAMES_TOWN_SHOT")) game.client.shot(fmt::format("{}_{}.png", shot, crowd));
 }
 
 void FramesOfTheTownAfterTheBagCloses(benchmark::State& state) {
