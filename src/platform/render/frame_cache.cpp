@@ -154,6 +154,16 @@ std::optional<DrawCall> partWithin(const DrawCall& call, const Rect& box) {
     return part;
 }
 
+/// Adds the parts of the box that lie outside the hole, up to four, which overlap neither it nor each other.
+void addOutside(std::vector<Rect>& parts, const Rect& box, const Rect& hole) {
+    if (!overlap(box, hole)) return parts.push_back(box);
+    const double bottom = std::max(box.y, hole.y), top = std::min(box.top(), hole.top());
+    if (hole.y > box.y) parts.push_back({box.x, box.y, box.width, hole.y - box.y});
+    if (hole.top() < box.top()) parts.push_back({box.x, hole.top(), box.width, box.top() - hole.top()});
+    if (hole.x > box.x) parts.push_back({box.x, bottom, hole.x - box.x, top - bottom});
+    if (hole.right() < box.right()) parts.push_back({hole.right(), bottom, box.right() - hole.right(), top - bottom});
+}
+
 /// Adds the box, united with every box that it overlaps, so that no two overlap.
 void addBox(std::vector<Rect>& boxes, Rect box) {
     for (auto other = boxes.begin(); other != boxes.end();) {
@@ -210,6 +220,7 @@ double DrawCall::area() const {
 
 void FrameCache::begin(const Rect& viewport) {
     if (viewport.size() != _viewport.size()) forget();
+    if (!(viewport == _viewport)) _written.boxes.reset();
     _viewport = viewport;
 }
 
@@ -233,9 +244,9 @@ void FrameCache::draw(DrawCall call) {
         // The calls after the entry's are held until they have all come: a picture above may stand for them together.
         if (call.keepable() && _shown->after.size() < MOST_CALLS_ABOVE) return _shown->after.push_back(std::move(call));
         finishShown();
-        return _window.draw(call);
+        return drawInWindow(call);
     }
-    if (!_matching) return _window.draw(call);
+    if (!_matching) return drawInWindow(call);
     if (!call.keepable() || _held.size() >= MOST_CALLS) {
         // Masks are drawn in their order, and a frame that is long in coming to the picture's calls gives it up.
         _held.push_back({std::move(call), false});
@@ -262,7 +273,7 @@ void FrameCache::complete() {
         _shown = Shown{&entry, std::move(held), std::move(*buriedBoxes)};
         return;
     }
-    for (const DrawCall& call : entry.calls) _window.draw(call);
+    for (const DrawCall& call : entry.calls) drawInWindow(call);
     entry.picture = _window.keep(takeSpare());
     drawOver(held, *buriedBoxes);
 }
@@ -270,18 +281,19 @@ void FrameCache::complete() {
 void FrameCache::drawOver(const std::vector<Held>& held, const Boxes& redrawn) {
     for (const Rect& box : redrawn) {
         // Within each box everything held is drawn again, as the frame would have drawn it.
-        _window.clear(box);
+        clearInWindow(box);
         for (const Held& each : held) {
-            if (const std::optional<DrawCall> part = partWithin(each.call, box)) _window.draw(*part);
+            if (const std::optional<DrawCall> part = partWithin(each.call, box)) drawInWindow(*part);
         }
     }
     for (const Held& each : held) {
-        if (!each.kept && !overlap(each.call, redrawn)) _window.draw(each.call);
+        if (!each.kept && !overlap(each.call, redrawn)) drawInWindow(each.call);
     }
 }
 
 void FrameCache::finishShowing(const Shown& shown) {
     _window.show(shown.entry->picture.get());
+    _written.boxes.reset();
     drawOver(shown.held, shown.redrawn);
 }
 
@@ -315,7 +327,7 @@ void FrameCache::drawAfter(Shown shown) {
         return;
     }
     finishShowing(shown);
-    for (const DrawCall& call : shown.after) _window.draw(call);
+    for (const DrawCall& call : shown.after) drawInWindow(call);
     entry.after = std::move(shown.after);
 }
 
@@ -339,7 +351,7 @@ bool FrameCache::drawAbove(const Shown& shown) {
     // Before the copies, since keeping a new floor draws.
     const bool floored = floorUnder(entry, shown.held, covered);
     // Every copy before any draw: a copy waits for the driver to finish what was drawn before it.
-    _window.show(entry.above.get());
+    showAbove(entry, moved->boxes);
     for (const Rect& box : moved->boxes) {
         if (!under(box)) {
             _window.showPart(entry.picture.get(), box);
@@ -351,17 +363,62 @@ bool FrameCache::drawAbove(const Shown& shown) {
         if (under(box)) {
             // A call that the entry's picture does not stand for lies in it: all is drawn again over what lies under
             // that call, from its floor or from a clear box.
-            if (!floored) _window.clear(box);
+            if (!floored) clearInWindow(box);
             for (std::size_t each = floored ? entry.floorCalls : 0; each < shown.held.size(); ++each) {
-                if (const std::optional<DrawCall> part = partWithin(shown.held[each].call, box)) _window.draw(*part);
+                if (const std::optional<DrawCall> part = partWithin(shown.held[each].call, box)) drawInWindow(*part);
             }
         }
         for (const DrawCall& call : calls) {
-            if (const std::optional<DrawCall> part = partWithin(call, box)) _window.draw(*part);
+            if (const std::optional<DrawCall> part = partWithin(call, box)) drawInWindow(*part);
         }
     }
-    for (const DrawCall& call : std::span(shown.after).subspan(calls.size())) _window.draw(call);
+    for (const DrawCall& call : std::span(shown.after).subspan(calls.size())) drawInWindow(call);
     return true;
+}
+
+void FrameCache::showAbove(const Entry& entry, const Boxes& boxes) {
+    if (!_window.keepsPixels() || _written.above != entry.aboveNumber || !_written.boxes) {
+        _window.show(entry.above.get());
+    } else {
+        for (const Rect& written : *_written.boxes) {
+            std::vector<Rect> parts{written};
+            for (const Rect& hole : boxes) {
+                std::vector<Rect> outside;
+                for (const Rect& part : parts) addOutside(outside, part, hole);
+                parts = std::move(outside);
+            }
+            for (const Rect& part : parts) _window.showPart(entry.above.get(), part);
+        }
+    }
+    // Each of them is written whole.
+    _written = {entry.aboveNumber, boxes};
+}
+
+bool FrameCache::notesWrites() const {
+    return _written.boxes && _window.keepsPixels();
+}
+
+void FrameCache::noteWritten(const Rect& area) {
+    if (!notesWrites()) return;
+    Boxes& boxes = *_written.boxes;
+    addBox(boxes, grown(area, 2 * DESIGN_SIZE.height / std::max(_viewport.height, 1.0)));
+    if (boxes.size() > MOST_WRITTEN_BOXES || areaOf(boxes) > MOST_REDRAWN * DESIGN_SIZE.width * DESIGN_SIZE.height) {
+        _written.boxes.reset();
+    }
+}
+
+void FrameCache::drawInWindow(const DrawCall& call) {
+    if (notesWrites()) noteWritten(call.box());
+    _window.draw(call);
+}
+
+void FrameCache::clearInWindow(const Rect& area) {
+    noteWritten(area);
+    _window.clear(area);
+}
+
+void FrameCache::viewportWritten() {
+    _written.boxes.reset();
 }
 
 bool FrameCache::floorUnder(Entry& entry, const std::vector<Held>& held, const Boxes& boxes) {
@@ -398,9 +455,9 @@ bool FrameCache::floorUnder(Entry& entry, const std::vector<Held>& held, const B
     std::shared_ptr<void> into = std::exchange(entry.floor, nullptr);
     if (into && !(entry.floorArea.size() == area.size())) into.reset();
     // As a box drawn again from a clear one draws it.
-    _window.clear(area);
+    clearInWindow(area);
     for (std::size_t each = 0; each < calls; ++each) {
-        if (const std::optional<DrawCall> part = partWithin(held[each].call, area)) _window.draw(*part);
+        if (const std::optional<DrawCall> part = partWithin(held[each].call, area)) drawInWindow(*part);
     }
     entry.floor = _window.keepArea(std::move(into), area);
     entry.floorArea = area;
@@ -436,11 +493,14 @@ bool FrameCache::keepAbove(Entry& entry, const Shown& shown, std::size_t least) 
     if (!into) into = takeSpare();
     _window.show(entry.picture.get());
     for (const DrawCall& call : still) {
-        if (!call.vertices.empty()) _window.draw(call);
+        if (!call.vertices.empty()) drawInWindow(call);
     }
     entry.above = _window.keep(std::move(into));
     entry.still = std::move(still);
     entry.aboveTaken = _frame;
+    // The window holds that picture now.
+    entry.aboveNumber = ++_abovesKept;
+    _written = {entry.aboveNumber, Boxes{}};
     return true;
 }
 
@@ -546,7 +606,7 @@ std::size_t FrameCache::keepableRun(std::span<const Held> held, double pixel) {
 }
 
 void FrameCache::drawHeld() {
-    for (const Held& held : _held) _window.draw(held.call);
+    for (const Held& held : _held) drawInWindow(held.call);
     _held.clear();
 }
 
@@ -619,6 +679,7 @@ bool FrameCache::worthKeeping(const std::vector<DrawCall>& calls) const {
 
 void FrameCache::forget() {
     release();
+    _written = {};
     _entries.clear();
     _spares.clear();
     _previous.clear();

@@ -54,7 +54,8 @@ struct DrawCall {
 /// drawn whole over the first picture, as before. Only one such picture is kept at a time. Within those boxes, one that
 /// a differing call of the first picture's lies in, such as a cloud behind the hills, copies a picture of the calls
 /// under that call, kept in a band around its boxes and taken again once the call leaves it, and draws again only the
-/// call and what comes after it.
+/// call and what comes after it. Where the window keeps its pixels between frames, a frame that shows the picture above
+/// that the one before showed copies it only where the viewport was written since.
 class FrameCache {
 public:
     /// What draws into the window for the cache.
@@ -75,6 +76,9 @@ public:
         virtual std::shared_ptr<void> keepArea(std::shared_ptr<void> into, const Rect& area) = 0;
         /// Copies `part` of a picture that `keepArea` gave of `area` to the same place of the viewport.
         virtual void showArea(void* picture, const Rect& area, const Rect& part) = 0;
+        /// Whether the viewport holds, as a frame begins, what the frame before left in it: so where presenting shows
+        /// nothing, as offscreen, and not where a swap hands the next frame another buffer.
+        virtual bool keepsPixels() const { return false; }
     };
 
     /// How many pictures are kept, the least recently shown going first: a scene, and a panel over it.
@@ -92,6 +96,9 @@ public:
     /// Boxes around the quads that move in the call after a picture's, at most, for its second picture to stand for
     /// the rest: each costs a copy and a call. They may cover `MOST_REDRAWN` of the viewport.
     static constexpr std::size_t MOST_MOVING_BOXES = 12;
+    /// Boxes that a frame wrote over its picture above, at most, for the next frame that shows that picture in a
+    /// window that keeps its pixels to copy it only there; they may cover `MOST_REDRAWN` of the viewport.
+    static constexpr std::size_t MOST_WRITTEN_BOXES = 24;
     /// Calls after a picture's, at most, that its picture above stands for in part: a quad with an effect among the
     /// HUD's, such as a bar, parts its call in three.
     static constexpr std::size_t MOST_CALLS_ABOVE = 8;
@@ -121,6 +128,8 @@ public:
     /// Draws now what is held back, before a texture changes or the window is read: nothing of this frame is matched
     /// after that, and the pictures stay as they are.
     void release();
+    /// Something other than the cache wrote to the whole viewport in this frame, such as a clear.
+    void viewportWritten();
     /// The frame is drawn: what is still held back is drawn now.
     void end();
     /// Gives up every picture.
@@ -144,6 +153,7 @@ private:
         std::vector<DrawCall> still;
         std::shared_ptr<void> above;
         std::int64_t aboveTaken = -ABOVE_LEAST_FRAMES;  ///< The frame in which `above` was last kept.
+        std::uint64_t aboveNumber = 0;                  ///< Of all pictures above kept, that one's.
         /// A picture, within `floorArea`, of the first `floorCalls` calls, those under the first call held that the
         /// entry does not stand for: boxes around that call copy it instead of drawing those again.
         std::shared_ptr<void> floor;
@@ -160,6 +170,11 @@ private:
 
     /// Areas of the viewport that overlap no other.
     using Boxes = std::vector<Rect>;
+    /// Where the viewport differs from a picture above: none while it may differ anywhere.
+    struct Written {
+        std::uint64_t above = 0;  ///< The picture's number; 0 for none.
+        std::optional<Boxes> boxes = Boxes{};
+    };
     /// An entry whose calls have all come, with what is drawn over it held until the calls after them have come: its
     /// picture above, which covers the viewport, may then stand for them all in part, and else its picture is shown.
     struct Shown {
@@ -188,6 +203,15 @@ private:
     void finishShown();
     /// Shows the picture above the entry's, with what differs from it drawn again within boxes, if that is cheap.
     bool drawAbove(const Shown& shown);
+    /// Copies the entry's picture above into the viewport, but for the boxes, which the frame writes whole: where the
+    /// viewport keeps its pixels and the frame before left that picture in it, only where that frame or this one wrote
+    /// over it since.
+    void showAbove(const Entry& entry, const Boxes& boxes);
+    /// Notes where the window is written, for the next frame's `showAbove`, while that may copy it in part.
+    bool notesWrites() const;
+    void noteWritten(const Rect& area);
+    void drawInWindow(const DrawCall& call);
+    void clearInWindow(const Rect& area);
     /// Keeps a picture of the entry's calls and of the quads of the calls after them that are alike in the last two
     /// frames, from the first call up to one of which too many moved, if that is at least `least` calls, and answers
     /// whether it did: the window then holds that picture.
@@ -232,6 +256,9 @@ private:
     std::size_t _recorded = 0;   ///< The vertices of the calls in `_current`.
     std::vector<DrawCall> _current;
     std::vector<DrawCall> _previous;  ///< The first calls of the frame before.
+    std::uint64_t _abovesKept = 0;
+    Written
+        _written;  ///< Since the window last showed a picture above whole or in part, in this frame or the one before.
 };
 
 }  // namespace pf

@@ -328,6 +328,8 @@ public:
         return picture;
     }
 
+    bool keepsPixels() const override { return _gpu._windowKeepsPixels; }
+
     void showArea(void* picture, const Rect& area, const Rect& part) override {
         const Rect within = part.intersection({{}, DESIGN_SIZE});
         if (!within.isEmpty())
@@ -465,6 +467,7 @@ void Gpu::clear(bool covered) {
     _colourCleared = _colourCleared || colour;
     const GLbitfield buffers = (colour ? GL_COLOR_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0);
     if (buffers) glClear(buffers);
+    if (colour) _frames->viewportWritten();
     glEnable(GL_SCISSOR_TEST);
 }
 

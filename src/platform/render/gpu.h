@@ -185,6 +185,9 @@ public:
     /// order), which the frame cache's pictures then take: drawn, a picture over the whole window cost a software
     /// driver 5 to 7 ms, and copied a tenth of a millisecond.
     bool copiesWindow() const { return _copiesWindow; }
+    /// Tells that the window holds what a frame left in it when the next begins, as one whose swap shows nothing does:
+    /// a frame then copies its kept picture only where the one before wrote over it.
+    void setWindowKeepsPixels(bool keeps) { _windowKeepsPixels = keeps; }
     /// Opaque pixels of a rectangle of the window.
     Pixels read(const Rect& pixels);
 
@@ -212,6 +215,7 @@ private:
     std::shared_ptr<Objects> _objects;
     Rect _viewport{{}, DESIGN_SIZE};
     bool _fillsWindow = false;
+    bool _windowKeepsPixels = false;
     bool _colourCleared = false;  ///< Since the buffers were made.
     bool _decoded = false;
     /// Whether the stencil may hold anything, as new buffers do. The draws made ahead clear it first.

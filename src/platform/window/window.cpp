@@ -159,6 +159,8 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
     _native->gpu = std::make_unique<Gpu>(ContextHandover{
         .take = [native = _native.get()] { return SDL_GL_MakeCurrent(native->window, native->context) == 0; },
         .release = [] { SDL_GL_MakeCurrent(nullptr, nullptr); }});
+    // Offscreen the window is one buffer of the driver's, which a swap leaves as it is.
+    _native->gpu->setWindowKeepsPixels(_native->offscreen);
     _native->letterbox(false);
 }
 

@@ -19,6 +19,8 @@ struct Recorder : FrameCache::Window {
     std::vector<std::string> seen;
     std::vector<std::shared_ptr<int>> pictures;
     FrameCache* cache = nullptr;
+    bool keeps = false;       ///< Whether the window keeps its pixels between frames.
+    std::vector<Rect> parts;  ///< The areas of every "part of".
 
     void draw(const DrawCall& call) override {
         const bool whole = call.pipeline.clip == Rect{{}, DESIGN_SIZE};
@@ -33,8 +35,9 @@ struct Recorder : FrameCache::Window {
         return pictures.back();
     }
     void show(void* picture) override { seen.push_back("show " + std::to_string(*static_cast<int*>(picture))); }
-    void showPart(void* picture, const Rect&) override {
+    void showPart(void* picture, const Rect& area) override {
         seen.push_back("part of " + std::to_string(*static_cast<int*>(picture)));
+        parts.push_back(area);
     }
     void clear(const Rect&) override { seen.push_back("clear"); }
     std::shared_ptr<void> keepArea(std::shared_ptr<void> into, const Rect&) override {
@@ -47,6 +50,7 @@ struct Recorder : FrameCache::Window {
     void showArea(void* picture, const Rect&, const Rect&) override {
         seen.push_back("area of " + std::to_string(*static_cast<int*>(picture)));
     }
+    bool keepsPixels() const override { return keeps; }
 };
 
 /// A call whose quads cover the design area `cover` times over, told apart by its version.
@@ -210,6 +214,33 @@ TEST_F(FrameCacheTest, AFewQuadsThatMoveInTheCallAfterThePicturesLeaveItsStillOn
     // Another picture's texture, or a call of another kind after the map, leaves it be.
     EXPECT_THAT(frame({sky, hills, quads(51, {{{0, 0}, {width, 100}}})}), ElementsAre("show 0", "51"));
     EXPECT_TRUE(cache.keepsAPictureAbove());
+}
+
+TEST_F(FrameCacheTest, AWindowThatKeepsItsPixelsTakesThePictureAboveOnlyWhereTheFramesBeforeWroteOverIt) {
+    window.keeps = true;
+    const double width = DESIGN_SIZE.width;
+    const DrawCall sky = call(1), hills = call(2);
+    const auto hud = [&](double across) {
+        return quads(50, {{{0, 0}, {width, 100}}, {{across, 200}, {40, 80}}, {{across, 260}, {100, 40}}});
+    };
+    for (double across = 100; across < 104; ++across) frame({sky, hills, hud(across)});
+    // Once kept, the picture above is what the window holds: only the box around what moves is written.
+    EXPECT_THAT(frame({sky, hills, hud(104)}), ElementsAre("show 0", "50", "keep", "part of 0", "50 within"));
+    // The figure moves a point: of the picture above, only the strip that its box left is copied back, a pixel wide.
+    window.parts.clear();
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("part of 1", "part of 0", "50 within"));
+    EXPECT_EQ(window.parts.front(), Rect(102, 198, 1, 104));
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("part of 0", "50 within"));
+    // A frame drawn whole over the map's picture, or a viewport written otherwise, leaves the next to copy it whole.
+    std::vector<Rect> crowd{{{0, 0}, {width, 100}}};
+    for (int each = 0; each < 20; ++each) crowd.push_back({{50.0 * each, 400}, {20, 20}});
+    EXPECT_THAT(frame({sky, hills, quads(50, crowd)}), ElementsAre("show 0", "50"));
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 1", "part of 0", "50 within"));
+    cache.viewportWritten();
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 1", "part of 0", "50 within"));
+    // So does a window that does not keep them.
+    window.keeps = false;
+    EXPECT_THAT(frame({sky, hills, hud(105)}), ElementsAre("show 1", "part of 0", "50 within"));
 }
 
 TEST_F(FrameCacheTest, TheCallsAfterThePicturesStandInThePictureAboveTogether) {

@@ -13,26 +13,38 @@ namespace {
 
 using namespace colors;
 
-/// Wider and higher than the design size in another ratio: the viewport lies between bars, off the window's corner.
-constexpr int WIDTH = 1236, HEIGHT = 700;
+/// Wider and higher than the design size in another ratio: the viewport lies between bars, off the window's corner,
+/// and every frame clears the window first.
+constexpr Size LETTERBOXED{1236, 700};
 
-struct Letterboxed {
-    Window window{{.width = WIDTH, .height = HEIGHT, .offscreen = true}};
+struct Sized {
+    explicit Sized(Size size)
+        : width(static_cast<int>(size.width)),
+          height(static_cast<int>(size.height)),
+          window({.width = width, .height = height, .offscreen = true}) {}
+
+    int width, height;
+    Window window;
 };
 
-class FramePicturesTest : public testing::Test, public Letterboxed, public test::EngineRig {
+/// In a letterboxed window, and in one of the design size, which the viewport fills, so that a frame begins with what
+/// the one before left in it.
+class FramePicturesTest : public testing::TestWithParam<Size>, public Sized, public test::EngineRig {
 protected:
-    FramePicturesTest() : EngineRig(&window) {}
+    FramePicturesTest() : Sized(GetParam()), EngineRig(&window) {}
 
+    /// Presented, as the window's loop does: a frame may begin from what the one before left.
     std::vector<std::uint8_t> drawnWindow() {
         engine.draw();
-        return window.gpu().read({0, 0, WIDTH, HEIGHT}).rgba;
+        std::vector<std::uint8_t> pixels = window.gpu().read({0, 0, width, height}).rgba;
+        window.present();
+        return pixels;
     }
 };
 
-TEST_F(FramePicturesTest, FramesThatAPictureStandsForShowEveryPixelOfTheWindowAsTheFramesThatDrewThem) {
+TEST_P(FramePicturesTest, FramesThatAPictureStandsForShowEveryPixelOfTheWindowAsTheFramesThatDrewThem) {
     ASSERT_TRUE(window.gpu().copiesWindow());
-    ASSERT_NE(window.gpu().viewport().y, 0);
+    if (GetParam() == LETTERBOXED) ASSERT_NE(window.gpu().viewport().y, 0);
     scene->add<ColorLayer>(Color(0, 0, 200));
     writePicture("half.png", 10, 10, {Red.withAlpha(128)});
     const auto board = scene->add<Sprite>("half.png");
@@ -58,7 +70,7 @@ TEST_F(FramePicturesTest, FramesThatAPictureStandsForShowEveryPixelOfTheWindowAs
 
 // A list turned a quarter to run down clips to a rectangle that stays upright: without a mask, what it shows is kept in
 // the picture as a scene is, and shows the same pixels as the same clip unturned.
-TEST_F(FramePicturesTest, AClipTurnedByAQuarterIsKeptAsAnUprightOne) {
+TEST_P(FramePicturesTest, AClipTurnedByAQuarterIsKeptAsAnUprightOne) {
     scene->add<ColorLayer>(Color(0, 0, 200));
     writePicture("rgb.png", 30, 30, {Red, Green, Blue, Yellow, White});
     const auto drawnClipped = [&](double rotation) {
@@ -84,7 +96,7 @@ TEST_F(FramePicturesTest, AClipTurnedByAQuarterIsKeptAsAnUprightOne) {
 
 // A square sways in the call over the map among quads that stay, one of them over it: a picture of the map and the
 // quads that stay stands for them, and around the square the map's picture is copied and the call's quads drawn.
-TEST_F(FramePicturesTest, AQuadThatMovesAmongStillOnesOfItsCallShowsTheSamePixelsAsTheFramesThatDrewIt) {
+TEST_P(FramePicturesTest, AQuadThatMovesAmongStillOnesOfItsCallShowsTheSamePixelsAsTheFramesThatDrewIt) {
     scene->add<ColorLayer>(Color(0, 0, 200));
     writePicture("half.png", 10, 10, {Red.withAlpha(128)});
     const auto board = scene->add<Sprite>("half.png");
@@ -121,7 +133,7 @@ TEST_F(FramePicturesTest, AQuadThatMovesAmongStillOnesOfItsCallShowsTheSamePixel
 
 // A cloud sways between the sky and the hills, which lie over it, and a square in the call over the map: around the
 // cloud a picture of the sky under it is copied, and the cloud, the hills and the call's quads drawn over it.
-TEST_F(FramePicturesTest, ACloudUnderLaterCallsShowsTheSamePixelsOverAPictureOfWhatLiesUnderIt) {
+TEST_P(FramePicturesTest, ACloudUnderLaterCallsShowsTheSamePixelsOverAPictureOfWhatLiesUnderIt) {
     scene->add<ColorLayer>(Color(0, 0, 200));
     writePicture("rgb.png", 30, 30, {Red, Green, Blue, Yellow, White});
     const auto cloud = scene->add<Sprite>("rgb.png");
@@ -160,6 +172,8 @@ TEST_F(FramePicturesTest, ACloudUnderLaterCallsShowsTheSamePixelsOverAPictureOfW
     EXPECT_TRUE(window.gpu().keepsAFramePictureAbove());
     EXPECT_TRUE(window.gpu().keepsAFrameFloor());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FramePicturesTest, testing::Values(LETTERBOXED, DESIGN_SIZE));
 
 }  // namespace
 }  // namespace pf
