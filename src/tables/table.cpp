@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::string_view UNREADABLE = "ConfigDataManager【错误】无法解析配置表，格式可能出错：";
 
+/// A table whose typed rows would take this much or more, and more than its text, makes each row when it is first
+/// asked for. Below it, the rows cost about what their text does.
+constexpr std::size_t ROWS_MADE_WHEN_ASKED_FROM_BYTES = 32 * 1024;
+
 /// Takes what stands before the first separator, and the separator, off `rest`.
 std::string_view takeField(std::string_view& rest, char separator) {
     const std::string_view field = rest.substr(0, rest.find(separator));
@@ -47,21 +51,53 @@ std::uint64_t hashOf(const Key& key, std::size_t column) {
 Table::Table(const Schema& schema, std::string text, std::function<std::string()> readAgain)
     : _schema(schema),
       _readAgain(std::move(readAgain)),
+      _text(std::move(text)),
       _rows(nullptr, schema.destroyRows),
       _columnAtOffset(schema.rowSize) {
     for (std::size_t column = 0; column < schema.columns.size(); ++column) {
         _columnAtOffset[schema.columns[column].offset] = static_cast<std::uint8_t>(column);
     }
-    std::string_view rest = text;
+    std::string_view rest = _text;
     checkHeader(takeLine(rest));
-    const std::vector<std::string_view> lines = rowLines(text);
-    _size = lines.size();
-    _rows.reset(schema.makeRows(size()));
-    for (std::size_t row = 0; row < size(); ++row) parseRow(row, lines[row]);
-    if (!_readAgain) {
-        _text = std::move(text);
-        _lines = rowLines(_text);
+    _lines = rowLines(_text);
+    _size = _lines.size();
+    const std::size_t columns = schema.columns.size();
+    const std::size_t typedBytes = size() * schema.rowSize;
+    if (typedBytes < ROWS_MADE_WHEN_ASKED_FROM_BYTES || typedBytes <= _text.size()) {
+        _rows.reset(schema.makeRows(size()));
+        for (std::size_t row = 0; row < size(); ++row) parseRow(row, _lines[row], rowBytes(row), columns);
+        _madeCount = size();
+    } else {
+        // Every row is read once all the same, so that a fault shows here as it does in a small table.
+        _madeRows.reserve(size());
+        for (std::size_t row = 0; row < size(); ++row) {
+            parseRow(row, _lines[row], static_cast<char*>(makeRow().get()), columns);
+            _madeRows.emplace_back(nullptr, schema.destroyRows);
+        }
     }
+    noteRowMade();
+}
+
+Table::OwnRow Table::makeRow() const {
+    return {_schema.makeRows(1), _schema.destroyRows};
+}
+
+void Table::noteRowMade() const {
+    if (_madeCount < size() || !_readAgain) return;
+    std::string().swap(_text);
+    std::vector<std::string_view>().swap(_lines);
+}
+
+char* Table::madeRow(std::size_t index) const {
+    OwnRow& made = _madeRows[index];
+    if (!made) {
+        OwnRow row = makeRow();
+        parseRow(index, lines()[index], static_cast<char*>(row.get()), _schema.columns.size());
+        made = std::move(row);
+        ++_madeCount;
+        noteRowMade();
+    }
+    return static_cast<char*>(made.get());
 }
 
 std::vector<std::string_view> Table::rowLines(std::string_view text) {
@@ -91,10 +127,9 @@ void Table::checkHeader(std::string_view line) const {
     if (!line.empty()) throw fault(takeField(line, '\t'), "the table has no such column");
 }
 
-void Table::parseRow(std::size_t index, std::string_view line) {
+void Table::parseRow(std::size_t index, std::string_view line, char* row, std::size_t columns) const {
     CellReader reader(line);
-    char* row = rowBytes(index);
-    for (const Column& column : _schema.columns) {
+    for (const Column& column : _schema.columns.first(columns)) {
         try {
             column.codec->read(reader, row + column.offset);
             if (reader.atEnd()) continue;
@@ -141,12 +176,24 @@ const Table::Index& Table::indexOf(ColumnSet columns) {
     index.columns = columns;
     index.buckets.assign(std::bit_ceil(2 * size()), NO_ROW);
     index.next.resize(size());
+    // A row not made yet gives its keys from a row of the moment, read up to the last column asked for.
+    const std::size_t columnsRead = std::bit_width(columns);
     // Backwards, so that each chain is in stored order.
     for (std::size_t row = size(); row-- > 0;) {
+        OwnRow momentary(nullptr, _schema.destroyRows);
+        const char* cells = nullptr;
+        if (_rows || _madeRows[row]) {
+            cells = rowBytes(row);
+        } else {
+            momentary = makeRow();
+            cells = static_cast<const char*>(momentary.get());
+            parseRow(row, lines()[row], static_cast<char*>(momentary.get()), columnsRead);
+        }
         std::uint64_t hash = 0;
         for (ColumnSet rest = columns; rest != 0; rest &= rest - 1) {
             const std::size_t column = std::countr_zero(rest);
-            hash += hashOf(keyAt(row, column), column);
+            const Column& described = _schema.columns[column];
+            hash += hashOf(described.codec->key(cells + described.offset), column);
         }
         std::uint32_t& bucket = index.buckets[hash & (index.buckets.size() - 1)];
         index.next[row] = bucket;

@@ -14,15 +14,17 @@ namespace tables {
 
 class Table {
 public:
-    /// Parses a data file. Throws at the first fault, naming table, row and column. Given `readAgain`, it lets go of
-    /// the text once every row is parsed: only a cell asked for by position needs it, and `readAgain` brings it back
-    /// then, for good.
+    /// Parses a data file, every row of it. Throws at the first fault, naming table, row and column. A large table
+    /// keeps its text and makes each typed row again when it is first asked for, since a feature often reads a few
+    /// rows of it; a small one keeps its rows. Given `readAgain`, it lets go of the text once every row is made: only a
+    /// cell asked for by position needs it then, and `readAgain` brings it back, for good.
     Table(const Schema& schema, std::string text, std::function<std::string()> readAgain = {});
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
     const Schema& schema() const { return _schema; }
     std::size_t size() const { return _size; }
+    /// Made at the first call; the same row for as long as the table lasts.
     const void* row(std::size_t index) const { return rowBytes(index); }
     /// A copy of a cell, whatever its column's type; both indices count from 0.
     Cell cell(std::size_t row, std::size_t column) const;
@@ -55,12 +57,23 @@ private:
         std::uint32_t first;
     };
 
+    /// A typed row of its own, made and destroyed by the schema.
+    using OwnRow = std::unique_ptr<void, void (*)(void*)>;
+
     /// Its lines after the first, which names the columns.
     static std::vector<std::string_view> rowLines(std::string_view text);
     const std::vector<std::string_view>& lines() const;
     void checkHeader(std::string_view line) const;
-    void parseRow(std::size_t index, std::string_view line);
-    char* rowBytes(std::size_t index) const { return static_cast<char*>(_rows.get()) + index * _schema.rowSize; }
+    OwnRow makeRow() const;
+    /// Reads the first `columns` cells of a line into a row.
+    void parseRow(std::size_t index, std::string_view line, char* row, std::size_t columns) const;
+    char* rowBytes(std::size_t index) const {
+        return _rows ? static_cast<char*>(_rows.get()) + index * _schema.rowSize : madeRow(index);
+    }
+    /// A large table's row, made from its line if it is not yet.
+    char* madeRow(std::size_t index) const;
+    /// Lets go of the text once every row is made, when it can be read again.
+    void noteRowMade() const;
     Key keyAt(std::size_t row, std::size_t column) const;
     Query prepare(std::span<const Criterion> criteria);
     const Index& indexOf(ColumnSet columns);
@@ -69,9 +82,13 @@ private:
     const Schema& _schema;
     std::function<std::string()> _readAgain;
     std::size_t _size = 0;
-    mutable std::string _text;                     ///< Empty until a cell is asked for by position.
+    mutable std::string _text;                     ///< Let go of once every row is made, if it can be read again.
     mutable std::vector<std::string_view> _lines;  ///< In `_text`.
-    std::unique_ptr<void, void (*)(void*)> _rows;
+    /// The rows of a small table, made at once; null for a large one.
+    OwnRow _rows;
+    /// The rows of a large table that are made so far; null for those that are not.
+    mutable std::vector<OwnRow> _madeRows;
+    mutable std::size_t _madeCount = 0;
     std::vector<std::uint8_t> _columnAtOffset;
     std::vector<std::unique_ptr<Index>> _indices;
 };

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "framework/error.h"
@@ -166,6 +167,32 @@ TEST_F(LookupTest, ABadRowIsReportedWithTableRowAndColumn) {
                     failsWith(HasSubstr("t_discount_config_table, row 2, column " + column + ":")))
             << row;
     }
+}
+
+TEST_F(LookupTest, ALargeTableAnswersAsASmallOne) {
+    // Rows far wider than their lines, and enough of them that each is made only when it is asked for.
+    std::string rows;
+    for (int id = 1; id <= 1000; ++id) rows += fmt::format("{}|{}|3|[]|[[_,0.5]]|\"d{}\"\n", id, id % 7, id);
+    write<DiscountConfig>(rows);
+    const std::string_view name = "t_discount_config_table";
+
+    const DiscountConfig& row = data.get(&DiscountConfig::id, 500);
+    EXPECT_EQ(row.desc, "d500");
+    EXPECT_EQ(row.discount.at(0).value, 0.5);
+    const auto thirds = data.where(&DiscountConfig::min_lv, 3);
+    ASSERT_EQ(thirds.size(), 143u);
+    EXPECT_EQ(std::tie(thirds.front()->id, thirds.back()->id), std::tuple(3, 997));
+    EXPECT_EQ(data.getConfig(name, {{"desc", "d7"}}).at(0)["id"].integer(), 7);
+    EXPECT_EQ(data.getConfig(name, {{"id", 999}}).at(0).at(6).text(), "d999");
+    EXPECT_EQ(data.all<DiscountConfig>().size(), 1000u);
+    EXPECT_EQ(data.getConfig(name, {{"id", 998}}).at(0).at(6).text(), "d998");
+    EXPECT_EQ(&data.get(&DiscountConfig::id, 500), &row);
+
+    // A fault in a row that nothing asks for is still found when the table is read.
+    write<DiscountConfig>(rows + "1001|2x|3|[]|[]|\"\"\n");
+    fw::ConfigDataManager again(files);
+    EXPECT_THAT([&] { again.find(&DiscountConfig::id, 1); },
+                failsWith(HasSubstr("t_discount_config_table, row 1001, column min_lv:")));
 }
 
 TEST_F(LookupTest, AMissingColumnIsReported) {
