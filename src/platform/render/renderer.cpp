@@ -100,6 +100,7 @@ struct Run {
     };
     std::vector<Hiding> hiding;
     DrawMode mode = NO_QUAD_YET;
+    bool apart = false;  ///< Whether it holds quads drawn apart (`Renderer::drawApart`), and only those.
     /// Where a later panel hides the middle of its quads, the areas around it, each drawn in a call of its own.
     std::vector<Rect> parts;
 
@@ -153,6 +154,7 @@ struct Renderer::Batcher {
     size_t mostQuads = 0;
     bool softOval = false;                    ///< Whether the plain quads added now are soft ovals.
     bool nearestOnPage = false;               ///< Whether pictures of shared pages added now are sampled nearest.
+    bool apart = false;                       ///< Whether the quads added now are drawn apart.
     std::weak_ptr<AtlasPage> mainPageBefore;  ///< That of the frame before.
     std::int64_t frames = 0;
     bool cleared = false;           ///< Whether this frame has cleared what it must find clear.
@@ -324,11 +326,14 @@ struct Renderer::Batcher {
     /// drawn since, which draws the same pixels in fewer calls. Null when it needs a call of its own.
     Run* runFor(const Texture* texture, bool nearest, const Rect& box) {
         if (open == 0) return nullptr;
-        if (!texture) return runs[open - 1].isFull() || runs[open - 1].mode.within ? nullptr : &runs[open - 1];
+        if (!texture) {
+            const Run& last = runs[open - 1];
+            return last.isFull() || last.mode.within || last.apart != apart ? nullptr : &runs[open - 1];
+        }
         const void* key = texture->textureKey();
         for (size_t each = open; each-- > 0 && open - each <= LOOK_BACK;) {
             Run& run = runs[each];
-            if (run.mode.within) {
+            if (run.mode.within || run.apart != apart) {
                 if (run.overlaps(box)) return nullptr;
                 continue;
             }
@@ -341,7 +346,9 @@ struct Renderer::Batcher {
 
     Run& newRun() {
         if (open == runs.size()) runs.emplace_back();
-        return runs[open++];
+        Run& run = runs[open++];
+        run.apart = apart;
+        return run;
     }
 
     /// `ink`, if known, is the share of the picture that is not clear.
@@ -561,6 +568,12 @@ void Renderer::drawMasked(const Drawing& mask, double alphaThreshold, bool inver
     _batcher->useStencil(outer, Reset, level);
     _batcher->coverScreen();
     _batcher->use(outer);
+}
+
+void Renderer::drawApart(const Drawing& content) {
+    const bool outer = std::exchange(_batcher->apart, true);
+    content();
+    _batcher->apart = outer;
 }
 
 void Renderer::drawWarped(const std::function<Vec2(Vec2)>& warp, double tileSize, const Drawing& content) {

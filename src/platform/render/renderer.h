@@ -43,6 +43,10 @@ public:
     void drawClipped(const Rect& rect, const Transform& transform, const Drawing& content);
     /// Shows `content` only where `mask` draws with an alpha above the threshold, or only elsewhere.
     void drawMasked(const Drawing& mask, double alphaThreshold, bool inverted, const Drawing& content);
+    /// Draws `content` in calls that nothing drawn before or after it joins, though those may still join each other
+    /// past it: a model that moves in every frame on a still panel then leaves the panel's calls as they were in the
+    /// frame before, which the frame cache keeps, where its quads among the panel's made the whole call differ.
+    void drawApart(const Drawing& content);
     /// Cuts `content` into tiles of about that many points and moves their corners, which are screen points.
     void drawWarped(const std::function<Vec2(Vec2)>& warp, double tileSize, const Drawing& content);
 

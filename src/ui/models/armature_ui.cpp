@@ -4,6 +4,7 @@
 #include "model/core/character_vo.h"
 #include "model/core/model_paths.h"
 #include "model/core/util.h"
+#include "platform/render/renderer.h"
 #include "tables/t_partner_template_table.h"
 
 namespace gm::Common {
@@ -37,6 +38,10 @@ void ArmatureUI::initialize() {
     _plugArmature->setPosition(_options.position);
     _plugArmature->scaleTo(_options.scale);
     addChild(_plugArmature->ui());
+}
+
+void ArmatureUI::drawTree(pf::Renderer& renderer, const pf::DrawState& state, const pf::DrawState& childState) {
+    renderer.drawApart([&] { pf::Node::drawTree(renderer, state, childState); });
 }
 
 void ArmatureUI::loadFromArmatureName(std::string modelId, double delay) {

@@ -46,6 +46,8 @@ public:
 
 protected:
     void initialize() override;
+    /// Apart from the panel's calls: it moves in every frame, and the panel around it stays still.
+    void drawTree(pf::Renderer& renderer, const pf::DrawState& state, const pf::DrawState& childState) override;
 
 private:
     void startCycle();

@@ -245,6 +245,36 @@ TEST_F(PixelsTest, APictureJoinsAnEarlierCallOfItsPageOnlyPastWhatItDoesNotOverl
     EXPECT_EQ(engine.draw().drawCalls, 1);
 }
 
+/// Draws its subtree apart from what is drawn around it, as a model that moves on a still panel is.
+class DrawnApart : public Node {
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state, const DrawState& childState) override {
+        renderer.drawApart([&] { Node::drawTree(renderer, state, childState); });
+    }
+};
+
+// What is drawn apart joins no call of what is drawn around it, but what comes after may still join a call before it,
+// past what it does not overlap; the pixels are those of the same pictures drawn in their order.
+TEST_F(PixelsTest, WhatIsDrawnApartHasCallsOfItsOwn) {
+    writePicture("red.png", 10, 10, {Red});
+    writePicture("green.png", 10, 10, {Green});
+    put<Sprite>(*scene, {0, 0}, "red.png");
+    const auto apart = put<DrawnApart>(*scene, {100, 0});
+    const auto green = put<Sprite>(*apart, {0, 0}, "green.png");
+    put<Sprite>(*apart, {50, 0}, "green.png");
+    const auto after = put<Sprite>(*scene, {300, 0}, "red.png");
+    expectPixels({{{5, 5}, Red}, {{105, 5}, Green}, {{155, 5}, Green}, {{305, 5}, Red}});
+    EXPECT_EQ(engine.draw().drawCalls, 2) << "the reds in one call, past the greens, which share one";
+
+    after->setPosition({105, 0});
+    expectPixels({{{5, 5}, Red}, {{103, 3}, Green}, {{107, 7}, Red}, {{155, 5}, Green}});
+    EXPECT_EQ(engine.draw().drawCalls, 3) << "the red over the greens comes after them";
+
+    green->removeFromParent();
+    apart->add<Sprite>("red.png");
+    EXPECT_EQ(engine.draw().drawCalls, 3) << "a red drawn apart joins neither red";
+}
+
 TEST_F(PixelsTest, FramesAfterTheRoomOfTheirCallsIsReleasedDrawTheSame) {
     writePicture("red.png", 10, 10, {Red});
     writePicture("wide.png", 1100, 10, {Blue});
