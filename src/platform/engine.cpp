@@ -149,7 +149,8 @@ FrameStats Engine::draw() {
         if (const auto& scene = _parts->stage.running()) {
             const double pixelsPerPoint = _parts->renderer.pixelsPerPoint();
             renderShownGlyphsAhead(*scene, pixelsPerPoint);
-            _parts->renderer.expectNewPictures(decodeShownPicturesAhead(*scene, pixelsPerPoint).atlasArea);
+            const std::int64_t frame = _parts->renderer.framesBegun();
+            _parts->renderer.expectNewPictures(decodeShownPicturesAhead(*scene, pixelsPerPoint, frame).atlasArea);
         }
         _parts->stage.draw(_parts->renderer);
     });

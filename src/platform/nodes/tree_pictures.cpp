@@ -34,6 +34,7 @@ bool decodeAheadIn(const Node& node, Gpu& gpu) {
 /// What a walk over the shown tree started, and the pictures whose room in the atlas it counted, each once.
 struct ShownWalk {
     double pixelsPerPoint = 1;
+    std::int64_t frame = 0;
     PicturesStarted started;
     std::unordered_set<const Texture*> placed;
 };
@@ -62,7 +63,9 @@ bool isOnScreen(const Transform& toScreen, const Rect& box) {
 
 /// What lies off the screen, such as the far parts of a map, is not drawn: its pixels would wait in memory.
 void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, ShownWalk& walk) {
-    if (!sprite.frame() || !isNew(sprite.frame()->texture.get(), walk)) return;
+    if (!sprite.frame() || !sprite.frame()->texture) return;
+    sprite.frame()->texture->noteShownAhead(walk.frame);
+    if (!isNew(sprite.frame()->texture.get(), walk)) return;
     if (!isOnScreen(toScreen, Rect({}, sprite.size()))) return;
     start(*sprite.frame()->texture, walk);
 }
@@ -80,6 +83,9 @@ void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, Sh
     std::vector<BonePose> poses;
     for (const std::size_t index : data.drawOrder) {
         const Bone& bone = data.bones[index];
+        for (const FramePtr* picture : {&bone.inkPicture, &bone.smallInkPicture}) {
+            if (*picture && (*picture)->texture) (*picture)->texture->noteShownAhead(walk.frame);
+        }
         if (!isNew(textureOf(bone.inkPicture), walk) && !isNew(textureOf(bone.smallInkPicture), walk)) continue;
         if (!onScreen) onScreen = isOnScreen(toScreen, skeleton.poseBox());
         if (!*onScreen) return;
@@ -137,8 +143,8 @@ void placeShownGlyphsAhead(Node& tree, double pixelsPerPoint) {
     placeGlyphsInShown(tree, Transform(), pixelsPerPoint);
 }
 
-PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint) {
-    ShownWalk walk{.pixelsPerPoint = pixelsPerPoint};
+PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint, std::int64_t frame) {
+    ShownWalk walk{.pixelsPerPoint = pixelsPerPoint, .frame = frame};
     decodeAheadInShown(tree, Transform(), walk);
     return walk.started;
 }

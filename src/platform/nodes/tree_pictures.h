@@ -2,6 +2,8 @@
 // it shows does not stop to decode them.
 #pragma once
 
+#include <cstdint>
+
 namespace pf {
 
 class Node;
@@ -22,8 +24,9 @@ struct PicturesStarted {
 /// Starts decoding, each on a worker thread, the pictures of the tree's shown sprites and models that drawing it now
 /// would decode, and answers what it started. The draw then waits for them, so that a frame that brings several new
 /// pictures, such as the first of a screen, decodes them side by side instead of one after another. A bone that shows
-/// small at `pixelsPerPoint` starts its small picture, which is what it draws.
-PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint = 1);
+/// small at `pixelsPerPoint` starts its small picture, which is what it draws. Every shown picture is noted as shown in
+/// `frame`, the one about to be drawn (`Texture::shownAhead`).
+PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint = 1, std::int64_t frame = 0);
 
 /// Lays out and paints the glyphs of the tree's shown texts as drawing it now would: for a frame that would otherwise
 /// wait for the driver first.

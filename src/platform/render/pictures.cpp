@@ -290,9 +290,10 @@ void Pictures::releaseKeptOfPagesStillHidden() {
 
 bool Pictures::givesUpRoom(const Texture& texture, const AtlasPage* in) const {
     // Until the frame after a purge is judged, what it keeps includes what is shown; those that a frame has drawn
-    // since are shown again.
+    // since are shown again, and so are those that the frame being drawn shows further on: given up, a battle's HUD
+    // decoded its sheet again on the main thread.
     return !_releaseAfterFrame && texture.page() && (!in || texture.page() == in) &&
-           texture.lastDrawnItself() < _judgedFrame;
+           texture.lastDrawnItself() < _judgedFrame && texture.shownAhead() <= _lastFrame;
 }
 
 std::vector<Rect> Pictures::keptRoomIn(const AtlasPage* page) const {

@@ -100,6 +100,10 @@ public:
     std::int64_t lastDrawn() const { return _shared ? _shared->page->lastDrawn() : _lastDrawn; }
     /// As `lastDrawn`, but only this picture.
     std::int64_t lastDrawnItself() const { return _lastDrawn; }
+    /// The frame that a walk over the shown tree last found it in before its draw: one that the frame's own new
+    /// pictures may not take the room of, though it is not drawn yet.
+    std::int64_t shownAhead() const { return _shownAhead; }
+    void noteShownAhead(std::int64_t frame) { _shownAhead = frame; }
     /// The full path of its file; empty for pixels that came otherwise.
     const std::string& name() const { return _name; }
     const std::string& filePath() const { return _path; }
@@ -160,6 +164,7 @@ private:
     std::optional<RowCoverage> _rows;
     OpaqueBlocks _opaqueBlocks;
     std::int64_t _lastDrawn = 0;
+    std::int64_t _shownAhead = 0;
 };
 
 }  // namespace pf

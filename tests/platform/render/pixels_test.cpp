@@ -57,6 +57,18 @@ protected:
         }
     }
 
+    /// Shows each blue picture of 1000 by 1000 pixels in turn, as a screen that then closes.
+    void showClosedScreens(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            writePicture(name, 1000, 1000, {Blue});
+            const auto screen = put<Sprite>(*scene, {100, 0}, name);
+            screen->setSize({10, 10});
+            expectPixels({{{105, 5}, Blue}});
+            screen->removeFromParent();
+            run(0.1);
+        }
+    }
+
     void expectPixels(const std::vector<std::pair<Vec2, Color>>& expected) {
         engine.draw();
         for (const auto& [point, want] : expected) {
@@ -714,15 +726,9 @@ TEST_F(PixelsTest, APurgeKeepsThePicturesOfAClosedScreenInTheirPageUntilTheirRoo
         const FramePtr picture = engine.pictures().cached(name);
         return picture && !picture->texture->needsUpload();
     };
-    for (const char* name : {"older.png", "newer.png"}) {  // with the town, they fill its page
-        writePicture(name, 1000, 1000, {Blue});
-        const auto screen = put<Sprite>(*scene, {100, 0}, name);
-        screen->setSize({10, 10});
-        expectPixels({{{105, 5}, Blue}});
-        screen->removeFromParent();
-        run(0.1);
-        EXPECT_EQ(pageOf(name), pageOf("a.png"));
-    }
+    showClosedScreens({"older.png", "newer.png"});  // with the town, they fill its page
+    EXPECT_EQ(pageOf("older.png"), pageOf("a.png"));
+    EXPECT_EQ(pageOf("newer.png"), pageOf("a.png"));
     engine.pictures().purgeUnused();
     engine.draw();
     EXPECT_TRUE(kept("older.png"));
@@ -747,6 +753,28 @@ TEST_F(PixelsTest, APurgeKeepsThePicturesOfAClosedScreenInTheirPageUntilTheirRoo
     engine.pictures().purgeUnused();
     engine.draw();
     EXPECT_EQ(engine.pictures().cached("newer.png"), nullptr);
+    EXPECT_THAT(errors.take(), testing::ElementsAre());
+}
+
+// A kept picture that a frame shows after one that finds no room keeps its room all the same: the new one takes that
+// of a picture that the frame does not show, where the oldest's gave way and was decoded again on the main thread.
+TEST_F(PixelsTest, AKeptPictureShownLaterInTheFrameKeepsItsRoom) {
+    for (const char* name : {"a.png", "b.png"}) {
+        writePicture(name, 1000, 1000, {Red});
+        put<Sprite>(*scene, {name[0] == 'a' ? 0.0 : 10.0, 0}, name)->setSize({10, 10});
+    }
+    const auto pageOf = [&](const char* name) { return engine.pictures().get(name)->texture->page(); };
+    showClosedScreens({"older.png", "newer.png"});  // with the town, they fill its page
+    engine.pictures().purgeUnused();
+    engine.draw();
+
+    writePicture("new.png", 1000, 1000, {Green});
+    put<Sprite>(*scene, {200, 0}, "new.png")->setSize({10, 10});
+    engine.files().remove("older.png");  // drawn from its page, not read again
+    put<Sprite>(*scene, {300, 0}, "older.png")->setSize({10, 10});
+    expectPixels({{{5, 5}, Red}, {{205, 5}, Green}, {{305, 5}, Blue}});
+    EXPECT_EQ(pageOf("new.png"), pageOf("a.png")) << "in the room of the newer, which is not shown";
+    EXPECT_EQ(engine.pictures().cached("newer.png")->texture->page(), nullptr);
     EXPECT_THAT(errors.take(), testing::ElementsAre());
 }
 
