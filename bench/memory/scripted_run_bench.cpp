@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -93,6 +94,14 @@ Figures playOneRound(pilot::Pilot& client) {
     return figures;
 }
 
+/// With MEMORY_BENCH_MAPPINGS naming a file, the process's mappings after the first round go there, as the system
+/// lists them (`/proc/self/smaps`), to tell where the resident size lies.
+void saveMappingsOnRequest() {
+    const char* file = std::getenv("MEMORY_BENCH_MAPPINGS");
+    if (!file || !*file) return;
+    std::ofstream(file) << std::ifstream("/proc/self/smaps").rdbuf();
+}
+
 void memoryAfterAScriptedRun(benchmark::State& state) {
     const double bare = bareWindowMib();
     Figures first, second;
@@ -105,6 +114,7 @@ void memoryAfterAScriptedRun(benchmark::State& state) {
         first = playOneRound(client);
         heap = heapNow();
         residentFiles = residentFileMib();
+        saveMappingsOnRequest();
         second = playOneRound(client);
     }
     state.counters["bare_window_mib"] = bare;
