@@ -34,6 +34,16 @@ Error missingTable(std::string_view name) {
     return Error(fmt::format("ConfigDataManager【错误】配置表不存在或格式错误:{}.tsv", name));
 }
 
+/// Holds the file open for as long as the table lasts, and reads it again from there, whole for cells asked for by
+/// position and a line at a time for a large table's rows: they come from the file that was read even once an update
+/// has written another in its place.
+std::unique_ptr<Table> readTable(const Schema& schema, const std::string& path) {
+    auto file = std::make_shared<const pf::OpenFile>(path);
+    return std::make_unique<Table>(
+        schema, file->read(0, file->size()), [file] { return file->read(0, file->size()); },
+        [file](std::size_t offset, std::size_t size) { return file->read(offset, size); });
+}
+
 }  // namespace
 
 /// The tables being read ahead, by their index in `allSchemas()`.
@@ -53,10 +63,8 @@ void ConfigDataManager::readAhead(std::span<const Schema* const> schemas) {
         // The path is found here, as the search paths are this thread's; the worker only reads and parses.
         const auto path = _files.find(fmt::format("tables/{}.tsv", schema->name));
         if (!path) continue;
-        _ahead->reading.emplace(schema->index, std::async(std::launch::async, [schema, path = *path] {
-                                    return std::make_unique<Table>(*schema, pf::readWhole(path),
-                                                                   [path] { return pf::readWhole(path); });
-                                }));
+        _ahead->reading.emplace(
+            schema->index, std::async(std::launch::async, [schema, path = *path] { return readTable(*schema, path); }));
     }
 }
 
@@ -101,9 +109,7 @@ Table& ConfigDataManager::table(const Schema& schema) {
     if (!slot) {
         const std::string file = fmt::format("tables/{}.tsv", schema.name);
         if (!schema.registered || !_files.exists(file)) throw missingTable(schema.name);
-        slot = pf::loadFirstSound(_files, file, [&](const std::string& path) {
-            return std::make_unique<Table>(schema, pf::readWhole(path), [path] { return pf::readWhole(path); });
-        });
+        slot = pf::loadFirstSound(_files, file, [&](const std::string& path) { return readTable(schema, path); });
     }
     return *slot;
 }

@@ -48,11 +48,12 @@ std::uint64_t hashOf(const Key& key, std::size_t column) {
 
 }  // namespace
 
-Table::Table(const Schema& schema, std::string text, std::function<std::string()> readAgain)
+Table::Table(const Schema& schema, std::string text, std::function<std::string()> readAgain, ReadPart readPart)
     : _schema(schema),
       _readAgain(std::move(readAgain)),
       _text(std::move(text)),
       _rows(nullptr, schema.destroyRows),
+      _readPart(std::move(readPart)),
       _columnAtOffset(schema.rowSize) {
     for (std::size_t column = 0; column < schema.columns.size(); ++column) {
         _columnAtOffset[schema.columns[column].offset] = static_cast<std::uint8_t>(column);
@@ -74,8 +75,30 @@ Table::Table(const Schema& schema, std::string text, std::function<std::string()
             parseRow(row, _lines[row], static_cast<char*>(makeRow().get()), columns);
             _madeRows.emplace_back(nullptr, schema.destroyRows);
         }
+        keepOnlyWhereLinesAre();
     }
     noteRowMade();
+}
+
+void Table::keepOnlyWhereLinesAre() {
+    if (!_readPart || !_readAgain || _text.size() > UINT32_MAX) return;
+    _lineSpans.reserve(size());
+    for (const std::string_view line : _lines) {
+        _lineSpans.push_back(
+            {static_cast<std::uint32_t>(line.data() - _text.data()), static_cast<std::uint32_t>(line.size())});
+    }
+    std::string().swap(_text);
+    std::vector<std::string_view>().swap(_lines);
+}
+
+std::string Table::textReadAgain() const {
+    return _readPart(0, std::size_t{_lineSpans.back().offset} + _lineSpans.back().size);
+}
+
+std::string_view Table::lineOf(std::size_t index, std::string& buffer) const {
+    if (_lineSpans.empty() || !_text.empty()) return lines()[index];
+    buffer = _readPart(_lineSpans[index].offset, _lineSpans[index].size);
+    return buffer;
 }
 
 Table::OwnRow Table::makeRow() const {
@@ -83,7 +106,10 @@ Table::OwnRow Table::makeRow() const {
 }
 
 void Table::noteRowMade() const {
-    if (_madeCount < size() || !_readAgain) return;
+    if (_madeCount < size()) return;
+    _readPart = nullptr;
+    std::vector<LineSpan>().swap(_lineSpans);
+    if (!_readAgain) return;
     std::string().swap(_text);
     std::vector<std::string_view>().swap(_lines);
 }
@@ -92,7 +118,8 @@ char* Table::madeRow(std::size_t index) const {
     OwnRow& made = _madeRows[index];
     if (!made) {
         OwnRow row = makeRow();
-        parseRow(index, lines()[index], static_cast<char*>(row.get()), _schema.columns.size());
+        std::string buffer;
+        parseRow(index, lineOf(index, buffer), static_cast<char*>(row.get()), _schema.columns.size());
         made = std::move(row);
         ++_madeCount;
         noteRowMade();
@@ -176,8 +203,10 @@ const Table::Index& Table::indexOf(ColumnSet columns) {
     index.columns = columns;
     index.buckets.assign(std::bit_ceil(2 * size()), NO_ROW);
     index.next.resize(size());
-    // A row not made yet gives its keys from a row of the moment, read up to the last column asked for.
+    // A row not made yet gives its keys from a row of the moment, read up to the last column asked for, from the
+    // text; a table that let go of it reads it again for the moment.
     const std::size_t columnsRead = std::bit_width(columns);
+    const std::string again = _text.empty() && !_lineSpans.empty() ? textReadAgain() : std::string();
     // Backwards, so that each chain is in stored order.
     for (std::size_t row = size(); row-- > 0;) {
         OwnRow momentary(nullptr, _schema.destroyRows);
@@ -187,7 +216,10 @@ const Table::Index& Table::indexOf(ColumnSet columns) {
         } else {
             momentary = makeRow();
             cells = static_cast<const char*>(momentary.get());
-            parseRow(row, lines()[row], static_cast<char*>(momentary.get()), columnsRead);
+            const std::string_view line =
+                again.empty() ? lines()[row]
+                              : std::string_view(again).substr(_lineSpans[row].offset, _lineSpans[row].size);
+            parseRow(row, line, static_cast<char*>(momentary.get()), columnsRead);
         }
         std::uint64_t hash = 0;
         for (ColumnSet rest = columns; rest != 0; rest &= rest - 1) {

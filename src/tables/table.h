@@ -14,11 +14,15 @@ namespace tables {
 
 class Table {
 public:
+    /// A part of the data file, `size` bytes from `offset`, read again from the same file; throws when it cannot be.
+    using ReadPart = std::function<std::string(std::size_t offset, std::size_t size)>;
+
     /// Parses a data file, every row of it. Throws at the first fault, naming table, row and column. A large table
-    /// keeps its text and makes each typed row again when it is first asked for, since a feature often reads a few
-    /// rows of it; a small one keeps its rows. Given `readAgain`, it lets go of the text once every row is made: only a
-    /// cell asked for by position needs it then, and `readAgain` brings it back, for good.
-    Table(const Schema& schema, std::string text, std::function<std::string()> readAgain = {});
+    /// makes each typed row again when it is first asked for, since a feature often reads a few rows of it; a small
+    /// one keeps its rows. Given `readAgain`, it lets go of the text once every row is made: only a cell asked for by
+    /// position needs it then, and `readAgain` brings it back, for good. Given `readPart` too, a large table lets go
+    /// of its text at once, and reads a row's line again to make the row.
+    Table(const Schema& schema, std::string text, std::function<std::string()> readAgain = {}, ReadPart readPart = {});
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
@@ -72,6 +76,12 @@ private:
     }
     /// A large table's row, made from its line if it is not yet.
     char* madeRow(std::size_t index) const;
+    /// A row's line, from the text or read again into `buffer`.
+    std::string_view lineOf(std::size_t index, std::string& buffer) const;
+    /// The text of a table that let go of it, as far as its last line, for the moment.
+    std::string textReadAgain() const;
+    /// Lets go of the text of a large table that can read its lines again.
+    void keepOnlyWhereLinesAre();
     /// Lets go of the text once every row is made, when it can be read again.
     void noteRowMade() const;
     Key keyAt(std::size_t row, std::size_t column) const;
@@ -86,6 +96,13 @@ private:
     mutable std::vector<std::string_view> _lines;  ///< In `_text`.
     /// The rows of a small table, made at once; null for a large one.
     OwnRow _rows;
+    /// Where each line lies in the file, for a large table that reads them again.
+    struct LineSpan {
+        std::uint32_t offset;
+        std::uint32_t size;
+    };
+    mutable ReadPart _readPart;
+    mutable std::vector<LineSpan> _lineSpans;
     /// The rows of a large table that are made so far; null for those that are not.
     mutable std::vector<OwnRow> _madeRows;
     mutable std::size_t _madeCount = 0;

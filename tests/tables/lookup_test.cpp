@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "framework/error.h"
 #include "platform/io/file_system.h"
 #include "support/runtime_test.h"
@@ -193,6 +195,32 @@ TEST_F(LookupTest, ALargeTableAnswersAsASmallOne) {
     fw::ConfigDataManager again(files);
     EXPECT_THAT([&] { again.find(&DiscountConfig::id, 1); },
                 failsWith(HasSubstr("t_discount_config_table, row 1001, column min_lv:")));
+}
+
+TEST_F(LookupTest, ALargeTableReadsItsRowsFromTheFileItRead) {
+    std::string rows;
+    for (int id = 1; id <= 1000; ++id) rows += fmt::format("{}|{}|3|[]|[]|\"old{}\"\n", id, id % 7, id);
+    write<DiscountConfig>(rows);
+    EXPECT_EQ(data.get(&DiscountConfig::id, 1).desc, "old1");
+
+    // An update writes another file in its place; what is made later still comes from the one that was read.
+    write<DiscountConfig>("1|1|3|[]|[]|\"new\"\n");
+    EXPECT_EQ(data.get(&DiscountConfig::id, 2).desc, "old2");
+    EXPECT_EQ(data.where(&DiscountConfig::max_lv, 3).size(), 1000u);
+    EXPECT_EQ(data.get(&DiscountConfig::desc, "old999").id, 999);
+    EXPECT_EQ(data.getConfig("t_discount_config_table", {{"id", 3}}).at(0).at(6).text(), "old3");
+}
+
+TEST_F(LookupTest, ALargeTableWhoseFileShrankInPlaceReportsIt) {
+    std::string rows;
+    for (int id = 1; id <= 1000; ++id) rows += fmt::format("{}|{}|3|[]|[]|\"d{}\"\n", id, id % 7, id);
+    write<DiscountConfig>(rows);
+    EXPECT_EQ(data.get(&DiscountConfig::id, 1).desc, "d1");
+
+    // Written over in place, not replaced: what the table would read now is no longer what it read.
+    std::ofstream(folder.path() + "tables/t_discount_config_table.tsv", std::ios::trunc) << "id\n";
+    EXPECT_THAT([&] { data.get(&DiscountConfig::id, 999); }, failsWith(HasSubstr("shorter than when it was opened")));
+    EXPECT_THAT([&] { data.where(&DiscountConfig::max_lv, 3); }, failsWith(HasSubstr("shorter")));
 }
 
 TEST_F(LookupTest, AMissingColumnIsReported) {

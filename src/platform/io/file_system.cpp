@@ -1,9 +1,11 @@
 #include "platform/io/file_system.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +64,32 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     if (writeWhole(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     fs::remove(draft, ignored);
     return false;
+}
+
+OpenFile::OpenFile(const std::string& path) : _path(path), _descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat status {};
+    if (_descriptor < 0 || fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (_descriptor >= 0) ::close(_descriptor);
+        throw Error("cannot open " + path);
+    }
+    _size = static_cast<std::size_t>(status.st_size);
+}
+
+OpenFile::~OpenFile() {
+    ::close(_descriptor);
+}
+
+std::string OpenFile::read(std::size_t offset, std::size_t size) const {
+    std::string bytes(size, '\0');
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::pread(_descriptor, bytes.data() + done, size - done, static_cast<off_t>(offset + done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw Error("cannot read " + _path);
+        if (count == 0) throw Error(_path + " is shorter than when it was opened");
+        done += static_cast<std::size_t>(count);
+    }
+    return bytes;
 }
 
 std::string executableFolder() {

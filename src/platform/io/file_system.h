@@ -1,6 +1,7 @@
 // The game's files: read through search paths, written whole into one writable folder.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,27 @@ bool isFile(const std::string& path);
 std::optional<std::string> readFile(const std::string& path);
 /// Writes beside the path and renames, so that it holds the old bytes or the new, never a part. Makes the folders.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+/// A file held open, to read parts of it later: they come from the same file even once another has been written in
+/// its place, as updates write theirs.
+class OpenFile {
+public:
+    /// Throws when the file cannot be opened.
+    explicit OpenFile(const std::string& path);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    /// Its size when it was opened.
+    std::size_t size() const { return _size; }
+    /// The `size` bytes from `offset`; throws when they cannot be read, or the file no longer holds them all.
+    std::string read(std::size_t offset, std::size_t size) const;
+
+private:
+    std::string _path;
+    int _descriptor;
+    std::size_t _size = 0;
+};
 
 /// The folder of the running program, and the starter pack that the build puts next to that folder.
 std::string executableFolder();

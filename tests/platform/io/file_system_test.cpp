@@ -40,5 +40,20 @@ TEST_F(FileSystemTest, NoNameLeavesItsFolder) {
     EXPECT_EQ(readFile(secret), "kept");
 }
 
+TEST_F(FileSystemTest, AFileHeldOpenReadsWhatItOpened) {
+    const std::string path = root.path() + "table.tsv";
+    ASSERT_TRUE(writeFileAtomically(path, "0123456789"));
+    const OpenFile file(path);
+    ASSERT_TRUE(writeFileAtomically(path, "replaced"));
+
+    EXPECT_EQ(file.size(), 10u);
+    EXPECT_EQ(file.read(2, 3), "234");
+    EXPECT_EQ(file.read(0, 10), "0123456789");
+    EXPECT_THROW(file.read(8, 5), Error);
+    EXPECT_THROW(file.read(20, 1), Error);
+    EXPECT_THROW(OpenFile(root.path() + "missing.tsv"), Error);
+    EXPECT_THROW(OpenFile(root.path()), Error);
+}
+
 }  // namespace
 }  // namespace pf
