@@ -154,6 +154,23 @@ std::optional<DrawCall> partWithin(const DrawCall& call, const Rect& box) {
     return part;
 }
 
+/// Parts of calls drawn one after another within one box, each run of them of the same kind joined into one call: the
+/// same quads in the same order, so the same pixels, for one call of the driver's where the calls between them have
+/// nothing in the box, as the HUD's calls have around a bar that parts them.
+std::vector<DrawCall> joinedAlike(std::vector<DrawCall> parts) {
+    std::vector<DrawCall> joined;
+    for (DrawCall& part : parts) {
+        DrawCall* last = joined.empty() ? nullptr : &joined.back();
+        if (last && last->texture == part.texture && sameKind(*last, part) &&
+            last->vertices.size() + part.vertices.size() <= QUADS_PER_DRAW * 4) {
+            last->vertices.insert(last->vertices.end(), part.vertices.begin(), part.vertices.end());
+        } else {
+            joined.push_back(std::move(part));
+        }
+    }
+    return joined;
+}
+
 /// Adds the parts of the box that lie outside the hole, up to four, which overlap neither it nor each other.
 void addOutside(std::vector<Rect>& parts, const Rect& box, const Rect& hole) {
     if (!overlap(box, hole)) return parts.push_back(box);
@@ -360,17 +377,20 @@ bool FrameCache::drawAbove(const Shown& shown) {
         }
     }
     for (const Rect& box : moved->boxes) {
+        std::vector<DrawCall> parts;
+        const auto addPart = [&](const DrawCall& call) {
+            if (std::optional<DrawCall> part = partWithin(call, box)) parts.push_back(std::move(*part));
+        };
         if (under(box)) {
             // A call that the entry's picture does not stand for lies in it: all is drawn again over what lies under
             // that call, from its floor or from a clear box.
             if (!floored) clearInWindow(box);
             for (std::size_t each = floored ? entry.floorCalls : 0; each < shown.held.size(); ++each) {
-                if (const std::optional<DrawCall> part = partWithin(shown.held[each].call, box)) drawInWindow(*part);
+                addPart(shown.held[each].call);
             }
         }
-        for (const DrawCall& call : calls) {
-            if (const std::optional<DrawCall> part = partWithin(call, box)) drawInWindow(*part);
-        }
+        for (const DrawCall& call : calls) addPart(call);
+        for (const DrawCall& part : joinedAlike(std::move(parts))) drawInWindow(part);
     }
     for (const DrawCall& call : std::span(shown.after).subspan(calls.size())) drawInWindow(call);
     return true;

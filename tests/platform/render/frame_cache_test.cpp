@@ -273,6 +273,24 @@ TEST_F(FrameCacheTest, TheCallsAfterThePicturesStandInThePictureAboveTogether) {
                 ElementsAre("show 1", "part of 0", "50 within", "60"));
 }
 
+// A bar parts the HUD's call in two of one kind: within a box in which both move and the bar has nothing, their quads
+// are drawn in one call, and where the bar has one too, each in its order.
+TEST_F(FrameCacheTest, ABoxDrawsTheQuadsOfCallsOfOneKindInOneCallWhereNoCallBetweenThemLiesInIt) {
+    const double width = DESIGN_SIZE.width;
+    const DrawCall sky = call(1), hills = call(2);
+    const auto drawn = [&](double across, double length) {
+        std::vector<Rect> boxes{{{0, 0}, {width, 100}}, {{across, 200}, {40, 80}}};
+        for (int each = 0; each < 5; ++each) boxes.push_back({{20 + 150.0 * each, 500}, {40, 40}});
+        return frame({sky, hills, quads(50, boxes), placed(51, {{200, 1}, {length, 2}}),
+                      quads(50, {{{across + 20, 220}, {40, 40}}, {{600, 110}, {500, 100}}})});
+    };
+    for (double across = 100; across < 105; ++across) drawn(across, 100);
+    EXPECT_THAT(drawn(105, 100), ElementsAre("show 1", "part of 0", "50 within"));
+    // The bar's own box holds the HUD's wide quad too.
+    EXPECT_THAT(drawn(106, 110),
+                ElementsAre("show 1", "part of 0", "part of 0", "50 within", "51 within", "50 within"));
+}
+
 TEST_F(FrameCacheTest, APanelThatScrollsOverTheHudLeavesTheHudToThePictureAboveAndJoinsItOnceStill) {
     const double width = DESIGN_SIZE.width;
     const DrawCall sky = call(1), hills = call(2);
