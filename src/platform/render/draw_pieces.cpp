@@ -53,6 +53,37 @@ bool everyQuad(std::span<const Vertex> vertices, Test test) {
     return true;
 }
 
+/// The pieces of a call without effects: rows of opaque white quads that cover `UNTINTED_PIECE_AREA` or more, and
+/// what lies between them.
+std::vector<Piece> untintedPiecesOf(std::span<const Vertex> vertices) {
+    const std::size_t quads = vertices.size() / 4;
+    std::vector<Piece> pieces;
+    std::size_t rowFrom = 0;
+    double rowArea = 0;
+    const auto endRow = [&](std::size_t end) {
+        if (rowArea >= UNTINTED_PIECE_AREA) {
+            if (rowFrom > 0 && (pieces.empty() || pieces.back().first + pieces.back().count < rowFrom)) {
+                const std::size_t from = pieces.empty() ? 0 : pieces.back().first + pieces.back().count;
+                pieces.push_back({from, rowFrom - from, false});
+            }
+            pieces.push_back({rowFrom, end - rowFrom, false});
+        }
+        rowFrom = end + 1;
+        rowArea = 0;
+    };
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        if (isOpaqueWhite(vertices[quad * 4])) {
+            rowArea += areaOf(vertices.subspan(quad * 4, 4));
+        } else {
+            endRow(quad);
+        }
+    }
+    endRow(quads);
+    const std::size_t drawn = pieces.empty() ? 0 : pieces.back().first + pieces.back().count;
+    if (drawn < quads) pieces.push_back({drawn, quads - drawn, false});
+    return pieces;
+}
+
 }  // namespace
 
 Shading shadingOf(std::span<const Vertex> vertices, bool withEffects) {
@@ -61,9 +92,9 @@ Shading shadingOf(std::span<const Vertex> vertices, bool withEffects) {
     return everyQuad(vertices, isOpaqueWhite) ? Shading::Untinted : Shading::Tinted;
 }
 
-std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects) {
+std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects, bool untintedApart) {
     const std::size_t quads = vertices.size() / 4;
-    if (!withEffects) return {{0, quads, false}};
+    if (!withEffects) return untintedApart ? untintedPiecesOf(vertices) : std::vector<Piece>{{0, quads, false}};
     // Rows of quads of one kind, whose areas count only where a shorter shader could draw them.
     struct Row {
         Piece piece;
@@ -89,7 +120,16 @@ std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects) 
         }
     }
     std::vector<Piece> pieces;
-    for (const Row& row : joined) pieces.push_back(row.piece);
+    for (const Row& row : joined) {
+        if (!untintedApart || row.piece.withEffects) {
+            pieces.push_back(row.piece);
+            continue;
+        }
+        for (Piece piece : untintedPiecesOf(vertices.subspan(row.piece.first * 4, row.piece.count * 4))) {
+            piece.first += row.piece.first;
+            pieces.push_back(piece);
+        }
+    }
     return pieces;
 }
 

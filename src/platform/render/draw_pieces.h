@@ -31,6 +31,11 @@ enum class Shading {
     SoftOval,  ///< The colour faded from the quad's middle to nothing at the oval within it, sampling nothing.
 };
 
+/// A row of opaque white quads, among tinted ones of a crowd's call, that covers at least this many square points is
+/// worth a call of its own, which the untinted shader draws: about seven tenths of the window, which the rows between
+/// the tinted quads of 200 walkers' figures cover and those of 50 do not.
+inline constexpr double UNTINTED_PIECE_AREA = 512 * 1024;
+
 /// For the quads of one piece, which ask for effects exactly when `withEffects` says.
 Shading shadingOf(std::span<const Vertex> vertices, bool withEffects);
 
@@ -40,7 +45,9 @@ Shading shadingOf(std::span<const Vertex> vertices, bool withEffects);
 /// pays for every instruction of every fragment: one plain fill among a crowd's thousand quads had them all take the
 /// longer shader, and a modal screen's dimming over the whole window sampled a picture of the call for every pixel.
 /// Each row of soft ovals is a piece of its own, however small, since only their shader draws them. A call without
-/// effects stays one piece.
-std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects);
+/// effects stays one piece, unless `untintedApart`: then each row of opaque white quads that covers
+/// `UNTINTED_PIECE_AREA` or more is a piece of its own, since a crowd's call of two thousand quads took the tinted
+/// shader for the 10 of the player's ring and a figure's glowing aura.
+std::vector<Piece> piecesOf(std::span<const Vertex> vertices, bool withEffects, bool untintedApart = false);
 
 }  // namespace pf

@@ -185,7 +185,9 @@ struct Renderer::Batcher {
     void draw(const Run& run) {
         notePage(run.texture);
         noteQuadsOf(run.texture, run.vertices.size() / 4);
-        const auto pieces = piecesOf(run.vertices, run.mode.withEffects);
+        // Pictures of a shared page are sampled nearest only in a crowd's calls.
+        const bool crowd = run.mode.nearest && run.texture && run.texture->page();
+        const auto pieces = piecesOf(run.vertices, run.mode.withEffects, crowd);
         for (const Piece& piece : pieces) {
             DrawMode mode = run.mode;
             mode.withEffects = piece.withEffects;

@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-enum class Look { Picture, Plain, Grey, Oval };
+enum class Look { Picture, Faded, Plain, Grey, Oval };
 
 /// A quad of `side` points a side, showing a picture or a plain fill, in the colour given.
 void addQuad(std::vector<Vertex>& vertices, double side, Look look, Color color = {}) {
@@ -22,17 +22,22 @@ void addQuad(std::vector<Vertex>& vertices, double side, Look look, Color color 
     }
 }
 
-/// The pieces of a call of these quads, with their shading, as first quad, count and shading.
+/// The pieces of a call of these quads, with their shading, as first quad, count and shading. A picture is opaque
+/// white, a faded one tinted by half.
 std::vector<std::tuple<std::size_t, std::size_t, Shading>> shadedPieces(
-    const std::vector<std::pair<double, Look>>& quads) {
+    const std::vector<std::pair<double, Look>>& quads, bool untintedApart = false) {
     std::vector<Vertex> vertices;
     bool withEffects = false;
     for (const auto& [side, look] : quads) {
-        addQuad(vertices, side, look, look == Look::Plain || look == Look::Oval ? Color{0, 0, 0, 160} : Color{});
-        withEffects = withEffects || look != Look::Picture;
+        const bool fill = look == Look::Plain || look == Look::Oval;
+        addQuad(vertices, side, look == Look::Faded ? Look::Picture : look,
+                fill                  ? Color{0, 0, 0, 160}
+                : look == Look::Faded ? Color{128, 128, 128, 128}
+                                      : Color{});
+        withEffects = withEffects || (look != Look::Picture && look != Look::Faded);
     }
     std::vector<std::tuple<std::size_t, std::size_t, Shading>> pieces;
-    for (const Piece& piece : piecesOf(vertices, withEffects)) {
+    for (const Piece& piece : piecesOf(vertices, withEffects, untintedApart)) {
         const auto quadsOfPiece = std::span(vertices).subspan(piece.first * 4, piece.count * 4);
         pieces.emplace_back(piece.first, piece.count, shadingOf(quadsOfPiece, piece.withEffects));
     }
@@ -57,6 +62,23 @@ TEST(DrawPiecesTest, LargeRowsThatAShorterShaderDrawsTakePiecesOfTheirOwn) {
     EXPECT_THAT(shadedPieces({{10, Grey}, {100, Plain}, {10, Grey}}), ElementsAre(FieldsAre(0, 3, Effects)));
     EXPECT_THAT(shadedPieces({{200, Picture}, {200, Picture}}), ElementsAre(FieldsAre(0, 2, Untinted)))
         << "a call without effects stays whole";
+}
+
+TEST(DrawPiecesTest, ACrowdsLargeRowsOfOpaqueWhiteQuadsTakeTheUntintedShader) {
+    using enum Look;
+    using Shading::Effects, Shading::Tinted, Shading::Untinted;
+    // 800 by 800 points: a row of a crowd's figures, between the tinted quads of the player's ring.
+    EXPECT_THAT(shadedPieces({{800, Picture}, {10, Faded}, {10, Picture}, {10, Faded}, {800, Picture}}, true),
+                ElementsAre(FieldsAre(0, 1, Untinted), FieldsAre(1, 3, Tinted), FieldsAre(4, 1, Untinted)))
+        << "a small row stays with the tinted quads";
+    EXPECT_THAT(shadedPieces({{10, Faded}, {800, Picture}, {10, Faded}}, true),
+                ElementsAre(FieldsAre(0, 1, Tinted), FieldsAre(1, 1, Untinted), FieldsAre(2, 1, Tinted)));
+    EXPECT_THAT(shadedPieces({{800, Picture}, {10, Faded}, {800, Picture}}), ElementsAre(FieldsAre(0, 3, Tinted)))
+        << "other calls stay whole";
+    EXPECT_THAT(shadedPieces({{10, Grey}, {800, Picture}, {10, Faded}, {200, Picture}}, true),
+                ElementsAre(FieldsAre(0, 1, Effects), FieldsAre(1, 1, Untinted), FieldsAre(2, 2, Tinted)))
+        << "within the piece that asks for no effect";
+    EXPECT_THAT(shadedPieces({{800, Picture}, {800, Picture}}, true), ElementsAre(FieldsAre(0, 2, Untinted)));
 }
 
 TEST(DrawPiecesTest, SoftOvalsTakePiecesOfTheirOwnWhateverTheirSize) {
