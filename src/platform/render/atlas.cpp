@@ -103,15 +103,31 @@ void AtlasPage::lowerSkyline() {
         }
     }
     _skyline = std::move(skyline);
-    std::erase_if(_released, [this](const Area& area) { return area.y + area.height > lowestTopUnder(area); });
+    std::vector<Area> released;
+    for (const Area& area : _released) keepWhereClosedBelow(area, released);
+    _released = std::move(released);
 }
 
-int AtlasPage::lowestTopUnder(const Area& area) const {
-    int lowest = SIDE;
+void AtlasPage::keepWhereClosedBelow(const Area& area, std::vector<Area>& into) const {
+    // Over the columns where a picture still lies below it, the area stays room of its own; over the others nothing
+    // lies below it, and the skyline gives that room. Dropped whole once any column opened, the rest of a sheet's
+    // place was lost for as long as the pictures below it stayed, and a picture as tall found no room in it.
+    std::optional<int> from;
+    const auto keep = [&](int to) {
+        if (from && to > *from) into.push_back({*from, area.y, to - *from, area.height});
+        from.reset();
+    };
     for (const Span& span : _skyline) {
-        if (span.x < area.x + area.width && span.x + span.width > area.x) lowest = std::min(lowest, span.top);
+        const int left = std::max(span.x, area.x);
+        const int right = std::min(span.x + span.width, area.x + area.width);
+        if (left >= right) continue;
+        if (span.top < area.y + area.height) {
+            keep(left);
+        } else if (!from) {
+            from = left;
+        }
     }
-    return lowest;
+    keep(area.x + area.width);
 }
 
 std::optional<Vec2> AtlasPage::reuse(int width, int height) {

@@ -101,8 +101,9 @@ private:
     std::optional<Vec2> reuse(int width, int height);
     std::optional<Vec2> reserveOnSkyline(int width, int height);
     void lowerSkyline();
-    /// The lowest top of the skyline over the area's columns.
-    int lowestTopUnder(const Area& area) const;
+    /// Adds to `into` the parts of a released area over the columns where a picture lies below it: the skyline gives
+    /// the others.
+    void keepWhereClosedBelow(const Area& area, std::vector<Area>& into) const;
     /// Makes the texture hold the rows above `bottom`, keeping what it holds.
     void reach(Gpu& gpu, int bottom);
 

@@ -178,6 +178,20 @@ TEST(AtlasPage, AReleasedAreaServesTheSmallestThatFitsAndKeepsWhatIsLeft) {
     EXPECT_FALSE(page.reserve(1, 1));
 }
 
+// A sheet's place, partly over a picture that stays below it and partly over open rows, took no picture of its height
+// once it had gone: the town's cloud then had the kept pictures of a closed screen give up their room, one by one.
+TEST(AtlasPage, TheRoomOfAGonePictureStaysWherePicturesLieBelowIt) {
+    AtlasPage page;
+    ASSERT_EQ(page.reserve(1048, AtlasPage::SIDE), Vec2(0, 0));
+    const Vec2 sheet = *page.reserve(1000, 500);
+    ASSERT_EQ(page.reserve(600, AtlasPage::SIDE - 500), sheet + Vec2(0, 500)) << "below the sheet's first 600 columns";
+    page.release(sheet, 1000, 500);
+
+    EXPECT_EQ(page.reserve(600, 500), sheet) << "over the picture below";
+    EXPECT_EQ(page.reserve(400, AtlasPage::SIDE), sheet + Vec2(600, 0)) << "the open columns, down to the page's foot";
+    EXPECT_FALSE(page.reserve(1, 1));
+}
+
 // The town's page had filled up with the pieces of pictures that had come and gone, and every screen more opened a
 // page of its own.
 TEST(AtlasPage, PicturesThatComeAndGoLeaveTheRestOfThePageWhole) {
