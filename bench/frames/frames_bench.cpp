@@ -177,10 +177,13 @@ void measureAtRest(benchmark::State& state, Game& game) {
 FrameCost timeOpening(Game& game, const test::TourStop& stop) {
     FrameCost shown{-1, -1};
     auto meter = std::make_unique<test::CostMeter>();
+    auto slept = game.client.slept();
     game.client.setAfterEachFrame([&] {
         game.client.draw();
-        if (shown.cpuMs < 0 && game.client.isOpen(stop.view)) shown = {meter->cpuMs(), meter->wallMs()};
+        const double pausedMs = std::chrono::duration<double, std::milli>(game.client.slept() - slept).count();
+        if (shown.cpuMs < 0 && game.client.isOpen(stop.view)) shown = {meter->cpuMs(), meter->wallMs() - pausedMs};
         meter = std::make_unique<test::CostMeter>();
+        slept = game.client.slept();
     });
     test::openStop(game.client, stop);
     if (shown.cpuMs < 0) game.client.step();

@@ -73,6 +73,7 @@ struct Pilot::Parts {
     std::optional<gm::Client> client;
     bool serverHeld = false;
     std::function<void()> afterEachFrame;
+    std::chrono::steady_clock::duration slept{};
 };
 
 Pilot::Pilot(const Options& options) : _parts(std::make_unique<Parts>()) {
@@ -142,10 +143,18 @@ void Pilot::setAfterEachFrame(std::function<void()> call) {
 bool Pilot::stepUntil(const std::function<bool()>& condition, double seconds) {
     for (int frames = framesIn(seconds); frames > 0; --frames) {
         if (condition()) return true;
-        if (!_parts->server) std::this_thread::sleep_for(std::chrono::duration<double>(pf::FRAME_SECONDS));
+        if (!_parts->server) {
+            const auto start = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::duration<double>(pf::FRAME_SECONDS));
+            _parts->slept += std::chrono::steady_clock::now() - start;
+        }
         step();
     }
     return condition();
+}
+
+std::chrono::steady_clock::duration Pilot::slept() const {
+    return _parts->slept;
 }
 
 void Pilot::open(std::string_view nameAndOptions) {

@@ -1,6 +1,7 @@
 // The whole client on a stepped clock, with a practice server of its own unless told of another.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     /// Steps until the condition holds; false when that much game time passes first. While the answer has to come from
     /// another process, game time passes no faster than real time.
     bool stepUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// The real time that `stepUntil` has slept so far, between frames, for a benchmark that times frames alone.
+    std::chrono::steady_clock::duration slept() const;
     /// Runs after every frame that `step` runs, for a benchmark that watches frames; an empty one ends that.
     void setAfterEachFrame(std::function<void()> call);
 
