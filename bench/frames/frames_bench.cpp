@@ -173,41 +173,58 @@ void measureAtRest(benchmark::State& state, Game& game) {
 }
 
 /// The frame in which the stop's screen first shows, from the end of the frame before it: the tap or the route, the
-/// answers that bring it and the frame that lays it out, drawn and presented.
-FrameCost timeOpening(Game& game, const test::TourStop& stop) {
+/// answers that bring it and the frame that lays it out, drawn and presented. Beside it, the costliest of the frames
+/// between the tap and that one, while the screen waits hidden for its pictures. Their real time leaves out the pauses
+/// in which the pilot lets the server's process answer, as the window's loop waits for the next frame's turn.
+struct Opening {
     FrameCost shown{-1, -1};
+    FrameCost between;
+};
+
+Opening timeOpening(Game& game, const test::TourStop& stop) {
+    Opening opening;
     auto meter = std::make_unique<test::CostMeter>();
     auto slept = game.client.slept();
     game.client.setAfterEachFrame([&] {
         game.client.draw();
         const double pausedMs = std::chrono::duration<double, std::milli>(game.client.slept() - slept).count();
-        if (shown.cpuMs < 0 && game.client.isOpen(stop.view)) shown = {meter->cpuMs(), meter->wallMs() - pausedMs};
+        const FrameCost frame{meter->cpuMs(), meter->wallMs() - pausedMs};
+        if (opening.shown.cpuMs < 0 && game.client.isOpen(stop.view)) {
+            opening.shown = frame;
+        } else if (opening.shown.cpuMs < 0) {
+            opening.between = {std::max(opening.between.cpuMs, frame.cpuMs),
+                               std::max(opening.between.wallMs, frame.wallMs)};
+        }
         meter = std::make_unique<test::CostMeter>();
         slept = game.client.slept();
     });
     test::openStop(game.client, stop);
-    if (shown.cpuMs < 0) game.client.step();
+    if (opening.shown.cpuMs < 0) game.client.step();
     game.client.setAfterEachFrame({});
-    return shown;
+    return opening;
 }
 
 /// Opens each screen of the tour, closes it, draws one town frame and opens it again: the costliest first showing by
 /// CPU and by real time, and the slowest showing again.
 void measureOpenings(benchmark::State& state, Game& game) {
-    FrameCost first, again;
+    FrameCost first, again, between;
     std::string dearest, slowest;
     for (const test::TourStop& stop : test::featureTour()) {
         test::drawTourFrames(game.client, 1);
-        const FrameCost opening = timeOpening(game, stop);
+        const Opening firstOpening = timeOpening(game, stop);
+        const FrameCost& opening = firstOpening.shown;
+        between = {std::max(between.cpuMs, firstOpening.between.cpuMs),
+                   std::max(between.wallMs, firstOpening.between.wallMs)};
         test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
         test::closeStop(game.client, stop);
         test::drawTourFrames(game.client, 1);
-        const FrameCost reopening = timeOpening(game, stop);
+        const FrameCost reopening = timeOpening(game, stop).shown;
         test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
         test::closeStop(game.client, stop);
         test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
-        std::fprintf(stderr, "opening %s: %.1f ms CPU / %.1f ms real, again %.1f / %.1f\n", stop.view.c_str(),
-                     opening.cpuMs, opening.wallMs, reopening.cpuMs, reopening.wallMs);
+        std::fprintf(stderr, "opening %s: %.1f ms CPU / %.1f ms real (before it %.1f / %.1f), again %.1f / %.1f\n",
+                     stop.view.c_str(), opening.cpuMs, opening.wallMs, firstOpening.between.cpuMs,
+                     firstOpening.between.wallMs, reopening.cpuMs, reopening.wallMs);
         if (opening.cpuMs > first.cpuMs) dearest = stop.view;
         first = {std::max(first.cpuMs, opening.cpuMs), std::max(first.wallMs, opening.wallMs)};
         if (reopening.wallMs > again.wallMs) slowest = stop.view;
@@ -217,6 +234,8 @@ void measureOpenings(benchmark::State& state, Game& game) {
     state.counters["opening_wall_ms"] = first.wallMs;
     state.counters["reopening_cpu_ms"] = again.cpuMs;
     state.counters["reopening_wall_ms"] = again.wallMs;
+    state.counters["opening_wait_cpu_ms"] = between.cpuMs;
+    state.counters["opening_wait_wall_ms"] = between.wallMs;
     state.SetLabel("dearest opening " + dearest + ", slowest again " + slowest);
 }
 

@@ -16,6 +16,7 @@
 #include "framework/net/net_plugin.h"
 #include "framework/util/lists.h"
 #include "framework/view.h"
+#include "framework/views/view_preload_manager.h"
 #include "model/core/screen_registry.h"
 #include "platform/base/clock.h"
 #include "platform/engine.h"
@@ -35,6 +36,8 @@ using testing::IsEmpty;
 constexpr double CLOSING_SECONDS = 6;
 /// Frames that the benchmark of every screen draws of each.
 constexpr int MEASURED_FRAMES = 30;
+/// More than a view that the game opens waits hidden for its pictures.
+constexpr int MOST_FRAMES_HIDDEN = 8;
 
 /// What the state holds at one moment, so that what came since can be told.
 class Holdings {
@@ -264,6 +267,7 @@ void GalleryEntry::TestBody() {
 GalleryEntry::OpeningCost GalleryEntry::showTimed() {
     const bool drawsEachFrame = firstFrameCostsFile() != nullptr;
     _framesBeforeShown.clear();
+    _framesWaiting.clear();
     // A player comes to a screen from frames already drawn: the window's first frame, which readies the driver and
     // uploads the town, is one of those before, not the screen's.
     if (drawsEachFrame) drawFramesBefore();
@@ -273,17 +277,30 @@ GalleryEntry::OpeningCost GalleryEntry::showTimed() {
     setAfterEachFrame([&] {
         if (drawsEachFrame) draw();
         const OpeningCost frame = costs.next(clock().now() - startSeconds);
-        if (!shown && (shows ? shows() : fw::getViewByName(_subject.view) != nullptr)) {
+        if (!shown && isShown()) {
             shown = frame;
         } else if (!shown) {
             _framesBeforeShown.push_back(frame);
+            if (waitsForPictures()) _framesWaiting.push_back(frame);
         }
     });
     show();
+    // A screen that the entry has opened may wait a few frames hidden for its pictures.
     step();
+    for (int frame = 0; !shown && frame < MOST_FRAMES_HIDDEN && fw::getViewByName(_subject.view); ++frame) step();
     setAfterEachFrame({});
     _shownInAFrame = shown.has_value();
     return shown.value_or(costs.sinceStart(clock().now() - startSeconds));
+}
+
+bool GalleryEntry::isShown() const {
+    if (shows) return shows();
+    return fw::getViewByName(_subject.view) && !waitsForPictures();
+}
+
+bool GalleryEntry::waitsForPictures() const {
+    const auto view = fw::getViewByName(_subject.view);
+    return view && fw::ViewPreloadManager::getInstance().waitsForPictures(*view);
 }
 
 void GalleryEntry::drawFramesBefore() {
@@ -333,12 +350,18 @@ void GalleryEntry::recordFirstFrameCost(const OpeningCost& shown, const char* fi
                                   ? fmt::format(R"({{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}}})",
                                                 shown.cpuMs, shown.wallMs, shown.mainCpuMs)
                                   : "null";
+    // The frames in which its view was open and waited for its pictures, by the costliest of each figure.
+    OpeningCost waiting{0, 0, 0};
+    for (const OpeningCost& frame : _framesWaiting) {
+        waiting = {std::max(waiting.cpuMs, frame.cpuMs), std::max(waiting.wallMs, frame.wallMs), 0,
+                   std::max(waiting.mainCpuMs, frame.mainCpuMs)};
+    }
     std::ofstream(file, std::ios::app) << fmt::format(
         R"({{"view": "{}", "first": {}, "before": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}, )"
-        R"("frames": {}}}}})"
+        R"("frames": {}}}, "waiting": {{"cpu_ms": {:.2f}, "wall_ms": {:.2f}, "main_cpu_ms": {:.2f}, "frames": {}}}}})"
         "\n",
         _subject.pictureName(), first, medianOfLast(cpu), medianOfLast(wall), medianOfLast(mainCpu),
-        _framesBeforeShown.size());
+        _framesBeforeShown.size(), waiting.cpuMs, waiting.wallMs, waiting.mainCpuMs, _framesWaiting.size());
 }
 
 void GalleryEntry::deliver(const fw::Message& message) {

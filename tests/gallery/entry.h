@@ -70,6 +70,10 @@ private:
     void deliver(const fw::Message& message);
     /// Brings the screen up and runs one frame more, timed.
     OpeningCost showTimed();
+    /// Whether the entry's screen shows: by `shows`, or once its view is open and no longer waits for its pictures.
+    bool isShown() const;
+    /// Whether the entry's view is open and waits hidden for its pictures.
+    bool waitsForPictures() const;
     /// Draws the frames of a second before the entry brings its screen up, each timed as one before it.
     void drawFramesBefore();
     /// Closes what the first showing opened, shows the screen again, and adds both costs to the file.
@@ -79,6 +83,7 @@ private:
     void recordFirstFrameCost(const OpeningCost& shown, const char* file);
 
     std::vector<OpeningCost> _framesBeforeShown;  ///< of the last showing, each frame's own cost
+    std::vector<OpeningCost> _framesWaiting;      ///< of those, the frames in which its view waited
     bool _shownInAFrame = false;                  ///< whether the last showing found the frame in which it showed
 
     Subject _subject{""};

@@ -6,8 +6,17 @@
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 
 namespace test {
+
+GalleryWindow::GalleryWindow() {
+    pf::Texture::decodeAheadAtOnce(true);
+}
+
+GalleryWindow::~GalleryWindow() {
+    pf::Texture::decodeAheadAtOnce(false);
+}
 
 std::string saveToGallery(const std::string& name) {
     pf::Engine& engine = pf::Engine::current();

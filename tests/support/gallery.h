@@ -7,8 +7,15 @@
 
 namespace test {
 
-/// Derive from it before the fixture that takes `&window`, so that the window outlives the engine.
+/// Derive from it before the fixture that takes `&window`, so that the window outlives the engine. Its pictures come
+/// out the same from run to run: what waits for a worker's decoding, as a view that opens waits to show until its
+/// pictures are decoded, waits as long in each run.
 struct GalleryWindow {
+    GalleryWindow();
+    ~GalleryWindow();
+    GalleryWindow(const GalleryWindow&) = delete;
+    GalleryWindow& operator=(const GalleryWindow&) = delete;
+
     pf::Window window{{.offscreen = true}};
 };
 

@@ -14,6 +14,7 @@
 #include "framework/game/game_plugin.h"
 #include "framework/util/strings.h"
 #include "framework/view.h"
+#include "framework/views/view_preload_manager.h"
 #include "model/core/constants.h"
 #include "model/core/loading_route.h"
 #include "model/core/screen_registry.h"
@@ -174,7 +175,9 @@ void Pilot::open(std::string_view nameAndOptions) {
 std::vector<std::string> Pilot::views() const {
     std::vector<std::string> names;
     if (_parts->client->isUpdating()) return names;
-    for (const auto& view : fw::openViews()) names.push_back(view->name());
+    for (const auto& view : fw::openViews()) {
+        if (!fw::ViewPreloadManager::getInstance().waitsForPictures(*view)) names.push_back(view->name());
+    }
     return names;
 }
 

@@ -53,7 +53,7 @@ public:
 
     /// Opens a screen by view name, through the view controller. Words after the name are its options.
     void open(std::string_view nameAndOptions);
-    /// The open views, newest first.
+    /// The open views that show, newest first: not one that waits hidden for its pictures.
     std::vector<std::string> views() const;
     bool isOpen(std::string_view viewName) const;
 

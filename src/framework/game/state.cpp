@@ -127,7 +127,8 @@ void State::executeAddView(const std::shared_ptr<View>& view) {
     _lastViewId = _lastViewId % LAST_VIEW_ID + 1;
     view->_id = _lastViewId;
     _viewsOrder.insert(_viewsOrder.begin(), view);
-    updateViewsVisiable();
+    // One that waits for its pictures changes what shows once it shows.
+    if (!ViewPreloadManager::getInstance().waitsForPictures(*view)) updateViewsVisiable();
     view->_state = this;
     view->setEventDispatcher(this);
 }
@@ -151,6 +152,7 @@ bool State::removeView(View& view) {
     const auto held = view.shared_from_this();
     Runtime::current().releaseLater(held);
     removeFirst(_viewsOrder, held);
+    ViewPreloadManager::getInstance().stopWaiting(view);
     view.shutDown();
     guarded(view.name(), [&] { ViewHooks::getInstance().didClose(view); });
     updateViewsVisiable();
@@ -182,8 +184,10 @@ void State::removeEntry(const std::shared_ptr<View>& entry) {
 }
 
 void State::updateViewsVisiable() {
-    if (_viewsOrder.empty()) return;
-    const Views views = _viewsOrder;
+    // One that waits for its pictures stays hidden and hides nothing.
+    Views views = _viewsOrder;
+    std::erase_if(views, [](const auto& view) { return ViewPreloadManager::getInstance().waitsForPictures(*view); });
+    if (views.empty()) return;
     const bool systemOpenOnTop = views.front()->isSystemOpen();
     bool showTheRest = true;
     pf::log(VISIBILITY_TAG, VISIBILITY_SEPARATOR);

@@ -1,12 +1,38 @@
 #include "framework/views/view_preload_manager.h"
 
+#include <algorithm>
+
 #include "framework/game/state.h"
 #include "framework/game/state_preload_manager.h"
 #include "framework/util/lists.h"
 #include "framework/views/loading_view.h"
 #include "framework/views/view_hooks.h"
+#include "platform/engine.h"
+#include "platform/nodes/node.h"
+#include "platform/nodes/tree_pictures.h"
+#include "platform/widgets/widget.h"
 
 namespace fw {
+
+namespace {
+
+/// A view whose pictures were not ready as it opened shows no sooner than in the second frame after: the first lays it
+/// out and decodes its pictures while it draws what lay there before, and the one that shows it only draws.
+constexpr std::int64_t FEWEST_FRAMES_HIDDEN = 2;
+/// How long a view waits hidden for its pictures, a fifth of a second: then it shows anyway, and its first frame makes
+/// what is left, so that a tap still answers at once to the eye.
+constexpr std::int64_t MOST_FRAMES_HIDDEN = 6;
+
+/// A tree whose pictures cannot be looked at shows at once, and its draw reports what is wrong.
+bool picturesAreReady(const View& view) {
+    bool ready = true;
+    if (const pf::NodePtr& layer = view.getLayer()) {
+        guarded(view.name(), [&] { ready = pf::decodePicturesToShow(*layer); });
+    }
+    return ready;
+}
+
+}  // namespace
 
 void ViewPreloadManager::load(std::shared_ptr<View> view, EventList viewEventList) {
     Request request{std::move(view), std::move(viewEventList)};
@@ -72,15 +98,79 @@ void ViewPreloadManager::showView(const Request& request) {
     View& view = *request.view;
     // A view that was asked for twice while it had to wait has had its turn.
     if (state.isFinalized() || view.hasInitialize()) return;
+    // Until it is laid out and its pictures are looked at, it changes nothing of what shows.
+    _hidden.push_back({request.view});
     state.executeAddView(request.view);
-    state.initializeView(view);
+    try {
+        state.initializeView(view);
+    } catch (...) {
+        stopWaiting(view);
+        throw;
+    }
     if (!view.viewHasFinal()) {
         ViewHooks& hooks = ViewHooks::getInstance();
         hooks.didOpen(view);
         view.detectSystemOpen();
         if (hooks.closesOnBackdrop(view)) view.addCloseEvent();
     }
+    showWhenPicturesAreReady(view);
     for (const Event& event : request.events) sendStateEvent(event);
+}
+
+void ViewPreloadManager::showWhenPicturesAreReady(View& view) {
+    const auto hidden =
+        std::ranges::find_if(_hidden, [&](const Hidden& each) { return each.view.lock().get() == &view; });
+    if (hidden == _hidden.end()) return;
+    State* state = view.getState();
+    if (!state || view.name() == GUIDE_VIEW_NAME || picturesAreReady(view)) {
+        stopWaiting(view);
+        if (state) state->updateViewsVisiable();
+        return;
+    }
+    const pf::NodePtr& layer = view.getLayer();
+    layer->setVisible(false);
+    hidden->sinceFrame = pf::Engine::current().frameCount();
+    // A tap meant for it would otherwise fall to the screen that it is about to cover, and open something there, or
+    // the same view again.
+    if (pf::Node* parent = layer->parent()) {
+        hidden->shield = pf::make<pf::TouchLayer>();
+        parent->addChild(hidden->shield, layer->zOrder());
+    }
+    if (_lookingForPictures.isRunning()) return;
+    _lookingForPictures = Timer([this] { showViewsReady(); }, 0);
+    _lookingForPictures.fire();
+}
+
+void ViewPreloadManager::showViewsReady() {
+    const std::int64_t frame = pf::Engine::current().frameCount();
+    std::vector<std::shared_ptr<View>> ready;
+    for (const Hidden& hidden : _hidden) {
+        const auto view = hidden.view.lock();
+        if (!view || !hidden.sinceFrame || !view->getState()) continue;
+        const std::int64_t frames = frame - *hidden.sinceFrame;
+        // Asked each frame, so that what is written ahead goes on.
+        const bool decoded = frames >= MOST_FRAMES_HIDDEN || picturesAreReady(*view);
+        if (decoded && frames >= FEWEST_FRAMES_HIDDEN) ready.push_back(view);
+    }
+    for (const auto& view : ready) {
+        stopWaiting(*view);
+        if (State* state = view->getState()) guarded(view->name(), [&] { state->updateViewsVisiable(); });
+    }
+    if (_hidden.empty()) _lookingForPictures.invalidate();
+}
+
+void ViewPreloadManager::stopWaiting(const View& view) {
+    std::erase_if(_hidden, [&](Hidden& hidden) {
+        const auto held = hidden.view.lock();
+        if (held && held.get() != &view && !held->viewHasFinal()) return false;
+        if (hidden.shield) hidden.shield->removeFromParent();
+        return true;
+    });
+}
+
+bool ViewPreloadManager::waitsForPictures(const View& view) const {
+    return !view.viewHasFinal() &&
+           std::ranges::any_of(_hidden, [&](const Hidden& hidden) { return hidden.view.lock().get() == &view; });
 }
 
 void ViewPreloadManager::clear() {
@@ -90,6 +180,10 @@ void ViewPreloadManager::clear() {
     _batch.reset();
     _loadingView.reset();
     _settle.remove();
+    for (const Hidden& hidden : std::exchange(_hidden, {})) {
+        if (hidden.shield) hidden.shield->removeFromParent();
+    }
+    _lookingForPictures.remove();
 }
 
 }  // namespace fw

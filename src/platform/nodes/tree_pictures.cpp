@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/nodes/sprite.h"
 #include "platform/nodes/text.h"
+#include "platform/render/gpu.h"
 #include "platform/render/texture.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
@@ -37,17 +38,30 @@ struct ShownWalk {
     std::int64_t frame = 0;
     PicturesStarted started;
     std::unordered_set<const Texture*> placed;
+    /// Where a walk asks whether the tree is ready to show, between frames: pictures too large for the atlas are
+    /// written ahead there, and none is noted as shown.
+    Gpu* writesAhead = nullptr;
+    bool ready = true;
+    std::unordered_set<const Texture*> looked;  ///< by such a walk
 };
 
 /// Whether the frame's draw of the picture decodes it or gives it a place, and the walk has not counted it yet: only
 /// then does it look where the picture lies. After a purge, every sprite of a released picture asks.
 bool isNew(const Texture* texture, const ShownWalk& walk) {
-    return texture && (texture->decodesWhenDrawn() || (texture->isPlacedWhenDrawn() && !walk.placed.contains(texture)));
+    if (!texture) return false;
+    // One written ahead has its place before its first draw, which still uploads what is left of it.
+    if (walk.writesAhead) return texture->needsUpload() && !walk.looked.contains(texture);
+    return texture->decodesWhenDrawn() || (texture->isPlacedWhenDrawn() && !walk.placed.contains(texture));
 }
 
 /// A picture that another frame started decoding, or that was decoded ahead, takes its room in a page in this one
 /// all the same: the room that the frame's pictures take decides how a page opened for them is made.
 void start(Texture& texture, ShownWalk& walk) {
+    if (walk.writesAhead) {
+        walk.looked.insert(&texture);
+        walk.ready = texture.decodeAhead() && texture.writeAhead(*walk.writesAhead, PIXELS_A_FRAME) && walk.ready;
+        return;
+    }
     if (texture.decodesWhenDrawn()) {
         texture.decodeAhead();
         ++walk.started.count;
@@ -64,7 +78,7 @@ bool isOnScreen(const Transform& toScreen, const Rect& box) {
 /// What lies off the screen, such as the far parts of a map, is not drawn: its pixels would wait in memory.
 void decodeSpriteAhead(const Sprite& sprite, const Transform& toScreen, ShownWalk& walk) {
     if (!sprite.frame() || !sprite.frame()->texture) return;
-    sprite.frame()->texture->noteShownAhead(walk.frame);
+    if (!walk.writesAhead) sprite.frame()->texture->noteShownAhead(walk.frame);
     if (!isNew(sprite.frame()->texture.get(), walk)) return;
     if (!isOnScreen(toScreen, Rect({}, sprite.size()))) return;
     start(*sprite.frame()->texture, walk);
@@ -84,7 +98,7 @@ void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, Sh
     for (const std::size_t index : data.drawOrder) {
         const Bone& bone = data.bones[index];
         for (const FramePtr* picture : {&bone.inkPicture, &bone.smallInkPicture}) {
-            if (*picture && (*picture)->texture) (*picture)->texture->noteShownAhead(walk.frame);
+            if (*picture && (*picture)->texture && !walk.writesAhead) (*picture)->texture->noteShownAhead(walk.frame);
         }
         if (!isNew(textureOf(bone.inkPicture), walk) && !isNew(textureOf(bone.smallInkPicture), walk)) continue;
         if (!onScreen) onScreen = isOnScreen(toScreen, skeleton.poseBox());
@@ -97,8 +111,8 @@ void decodeSkeletonAhead(const Skeleton& skeleton, const Transform& toScreen, Sh
 }
 
 /// `above` is the transform of the node's parent to the screen, as drawing composes it.
-void decodeAheadInShown(const Node& node, const Transform& above, ShownWalk& walk) {
-    if (!node.isVisible()) return;
+void decodeAheadInShown(const Node& node, const Transform& above, ShownWalk& walk, bool shown = false) {
+    if (!shown && !node.isVisible()) return;
     const Transform toScreen = above * node.transform();
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         decodeSpriteAhead(*sprite, toScreen, walk);
@@ -147,6 +161,16 @@ PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint
     ShownWalk walk{.pixelsPerPoint = pixelsPerPoint, .frame = frame};
     decodeAheadInShown(tree, Transform(), walk);
     return walk.started;
+}
+
+bool decodePicturesToShow(const Node& tree) {
+    Window* window = Engine::current().window();
+    if (!window) return true;
+    Gpu& gpu = window->gpu();
+    // As the renderer draws it.
+    ShownWalk walk{.pixelsPerPoint = gpu.viewport().height / DESIGN_SIZE.height, .writesAhead = &gpu};
+    decodeAheadInShown(tree, tree.parent() ? tree.parent()->worldTransform() : Transform(), walk, true);
+    return walk.ready;
 }
 
 bool decodePicturesAhead(const Node& tree) {

@@ -28,6 +28,11 @@ struct PicturesStarted {
 /// `frame`, the one about to be drawn (`Texture::shownAhead`).
 PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint = 1, std::int64_t frame = 0);
 
+/// As `decodeShownPicturesAhead`, for a tree that is to show soon, hidden or not at its root, where its parents place
+/// it: a picture too large for the atlas is written to its texture a band a call, once decoded. Answers whether drawing
+/// it now would find every one of those pictures ready; without a window, true at once.
+bool decodePicturesToShow(const Node& tree);
+
 /// Lays out and paints the glyphs of the tree's shown texts as drawing it now would: for a frame that would otherwise
 /// wait for the driver first.
 void placeShownGlyphsAhead(Node& tree, double pixelsPerPoint);

@@ -89,6 +89,30 @@ TEST_F(TreePicturesTest, APictureTooLargeForTheAtlasIsWrittenAheadInBandsAndItsF
     EXPECT_THAT(errors.take(), ElementsAre());
 }
 
+TEST_F(TreePicturesTest, AHiddenTreeToShowStartsOnlyWhatItsFirstFrameShowsAndAnswersWhenThatIsReady) {
+    panel->add<Sprite>("red.png")->setPosition({5, 5});
+    writePicture("blue.png", 10, 10, {Blue});
+    const auto tab = panel->add<Sprite>("blue.png");  // a tab that is not open
+    tab->setPosition({70, 5});
+    tab->setVisible(false);
+    writePicture("far.png", 10, 10, {Yellow});
+    const auto far = panel->add<Sprite>("far.png");
+    far->setPosition({-100, 5});
+    bool ready = false;
+    for (int tries = 0; tries < 1000 && !(ready = decodePicturesToShow(*panel)); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(tab->frame()->texture->decodesWhenDrawn());
+    EXPECT_TRUE(far->frame()->texture->decodesWhenDrawn());
+
+    std::filesystem::remove(folder.path() + "red.png");
+    panel->setVisible(true);
+    engine.draw();
+    EXPECT_EQ(window.pixelAt({5, 5}), Red);
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
 TEST_F(TreePicturesTest, APictureThatDoesNotDecodeIsReadyAndReportedWhenDrawn) {
     const std::string png = engine.files().require("red.png");
     engine.files().write("broken.png", std::string(png).replace(png.find("IDAT") + 4, 8, "garbage!"));

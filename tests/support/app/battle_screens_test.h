@@ -3,6 +3,7 @@
 
 #include "battle/flow/fight_manager.h"
 #include "battle/rules/unit_kinds.h"
+#include "framework/views/view_preload_manager.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/label.h"
@@ -16,7 +17,10 @@ public:
     static gm::FightManager& manager() { return gm::FightManager::getInstance(); }
     static gm::FightVo::FightUnitPlayerVo& choices() { return manager().ownPlayerUnit()->vo(); }
     static bool shows(std::string_view what) { return pilot::findOnScreen(what) != nullptr; }
-    static bool isOpen(std::string_view viewName) { return gm::findView(viewName) != nullptr; }
+    static bool isOpen(std::string_view viewName) {
+        const fw::View* view = gm::findView(viewName);
+        return view && !fw::ViewPreloadManager::getInstance().waitsForPictures(*view);
+    }
     /// The text of the visible label at that path.
     static std::string textOf(std::string_view path);
 
