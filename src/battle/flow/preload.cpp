@@ -7,6 +7,9 @@
 #include "framework/util/math.h"
 #include "platform/engine.h"
 #include "platform/nodes/tree_pictures.h"
+#include "platform/render/pictures.h"
+#include "platform/render/pictures_ahead.h"
+#include "platform/window/window.h"
 #include "protocol/p13.pb.h"
 #include "scene/scene_manager.h"
 #include "ui/models/effect.h"
@@ -22,6 +25,8 @@ constexpr std::size_t AFTERIMAGES = 12;
 constexpr double ALMOST_DONE = 99;
 /// The frames that the loading screen stays up at most for the battle's map to be decoded and written ahead.
 constexpr int MOST_FRAMES_FOR_THE_MAP = 30;
+/// The sheet of the HUD, which a battle's first frame shows whatever the battle.
+constexpr std::string_view HUD_SHEET = "ui/battle.plist";
 
 double shareOf(double total, std::size_t count) {
     return count == 0 ? 0 : total / static_cast<double>(count);
@@ -29,6 +34,16 @@ double shareOf(double total, std::size_t count) {
 
 void append(std::vector<std::string>& list, const std::vector<std::string>& more) {
     list.insert(list.end(), more.begin(), more.end());
+}
+
+/// The HUD's sheet, decoded on a worker behind the loading screen so that the battle's first frame only places it;
+/// null where nothing is drawn.
+std::shared_ptr<pf::PicturesMadeAhead> makeTheHudAhead() {
+    pf::Engine& engine = pf::Engine::current();
+    if (!engine.window() || !engine.pictures().loadSheet(HUD_SHEET)) return nullptr;
+    const auto frames = engine.pictures().frameNames(HUD_SHEET);
+    if (frames.empty()) return nullptr;
+    return std::make_shared<pf::PicturesMadeAhead>(std::vector{engine.pictures().get(frames.front())});
 }
 
 std::shared_ptr<Armature> loadModel(const std::string& modelId, std::string_view action) {
@@ -118,11 +133,16 @@ void Preload::loadEffects() {
 }
 
 // The map's pictures are too large for the atlas: decoded on a worker and written to their textures a band a frame,
-// behind the loading screen, they leave the battle's first frame only to draw them.
+// behind the loading screen, they leave the battle's first frame only to draw them. The HUD's sheet is decoded
+// meanwhile.
 void Preload::bringUpTheMap() {
+    _hudAhead = makeTheHudAhead();
     const auto tick = [this](const fw::Tick& firing) {
         const auto& map = SceneManager::getInstance().battleBgrManager.layer();
-        if (!map || pf::decodePicturesAhead(*map) || firing.left == 0) finish();
+        const bool mapReady = !map || pf::decodePicturesAhead(*map);
+        pf::Window* window = pf::Engine::current().window();
+        const bool hudReady = !_hudAhead || !window || _hudAhead->makeNext(window->gpu());
+        if ((mapReady && hudReady) || firing.left == 0) finish();
     };
     _waitForTheMap = every(INTERVAL, tick, MOST_FRAMES_FOR_THE_MAP);
 }

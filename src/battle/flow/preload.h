@@ -2,10 +2,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "battle/rules/fwd.h"
 #include "battle/timeline/node_ptr.h"
 #include "framework/scope.h"
+
+namespace pf {
+class PicturesMadeAhead;
+}
 
 namespace gm::Plugin {
 class Armature;
@@ -38,6 +43,7 @@ private:
     ActionNode::Resources _pathList;
     std::vector<std::shared_ptr<Plugin::Armature>> _loaded;
     fw::Timer _waitForTheMap;
+    std::shared_ptr<pf::PicturesMadeAhead> _hudAhead;
 };
 
 }  // namespace gm::FightPlugin
