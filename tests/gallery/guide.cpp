@@ -25,11 +25,13 @@ GALLERY(WALK_GUIDE_VIEW) {
 
 GALLERY(WALK_GUIDE_VIEW, "walk") {
     WALK_GUIDE_VIEW.open(std::nullopt);
+    awaitView(WALK_GUIDE_VIEW.name);  // which may wait a few frames for its pictures
     pilot::tap("walk_guide_tap");
 }
 
 GALLERY(WALK_GUIDE_VIEW, "drag") {
     WALK_GUIDE_VIEW.open(std::nullopt);
+    awaitView(WALK_GUIDE_VIEW.name);  // which may wait a few frames for its pictures
     pilot::tap("walk_guide_tap");
     Util::sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
 }
