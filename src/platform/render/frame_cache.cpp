@@ -1,6 +1,7 @@
 #include "platform/render/frame_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -74,6 +75,31 @@ bool sameStates(const DrawCall& a, const DrawCall& b) {
 /// Whether two calls draw with the same pixels and states, whatever their quads.
 bool sameKind(const DrawCall& a, const DrawCall& b) {
     return a.version == b.version && sameStates(a, b);
+}
+
+/// The texels that each of a call's quads may sample, with the one beside each edge that a linear sample there reads.
+std::vector<Rect> texelsSampled(const DrawCall& call) {
+    const auto width = static_cast<float>(call.texture->width()), height = static_cast<float>(call.texture->height());
+    std::vector<Rect> boxes;
+    for (std::size_t first = 0; first + 4 <= call.vertices.size(); first += 4) {
+        const auto quad = std::span(call.vertices).subspan(first, 4);
+        const auto [left, right] = std::minmax({quad[0].u, quad[1].u, quad[2].u, quad[3].u});
+        const auto [bottom, top] = std::minmax({quad[0].v, quad[1].v, quad[2].v, quad[3].v});
+        const double x = std::floor(left * width) - 1, y = std::floor(bottom * height) - 1;
+        boxes.push_back({x, y, std::ceil(right * width) + 1 - x, std::ceil(top * height) + 1 - y});
+    }
+    return boxes;
+}
+
+/// Whether a call kept from an earlier frame draws what `now` does: the same call, whose texture may have changed
+/// since only where `now` samples none of it, as when a new picture goes to a free part of a page of the atlas.
+bool keptAs(const DrawCall& kept, const DrawCall& now) {
+    if (kept.version == now.version) return kept == now;
+    if (!now.texture || kept.texture != now.texture || kept.version > now.version) return false;
+    DrawCall same = kept;
+    same.version = now.version;
+    // Of `now` alone: the texture that `kept` names may have gone, and a new one taken its place.
+    return same == now && now.texture->unchangedWithin(kept.version, now.version, texelsSampled(now));
 }
 
 /// Whether two runs of calls are alike, one for one, by that likeness.
@@ -250,7 +276,7 @@ void FrameCache::draw(DrawCall call) {
     }
     if (!std::exchange(_begun, true)) {
         const auto entry = std::find_if(_entries.begin(), _entries.end(),
-                                        [&](const Entry& each) { return each.calls.front() == call; });
+                                        [&](const Entry& each) { return keptAs(each.calls.front(), call); });
         if (entry != _entries.end()) {
             _matching = &*entry;
             _matched = 0;
@@ -269,7 +295,10 @@ void FrameCache::draw(DrawCall call) {
         _held.push_back({std::move(call), false});
         return release();
     }
-    const bool kept = _matching->calls[_matched] == call;
+    DrawCall& was = _matching->calls[_matched];
+    const bool kept = keptAs(was, call);
+    // The picture holds what the call draws with the texture as it is now.
+    if (kept) was.version = call.version;
     _held.push_back({std::move(call), kept});
     if (kept && ++_matched == _matching->calls.size()) complete();
 }

@@ -15,7 +15,9 @@ namespace pf {
 struct DrawCall {
     std::vector<Vertex> vertices;
     GpuTexture* texture = nullptr;  ///< Sampled by every quad; null for plain fills.
-    std::uint64_t version = 0;      ///< Of the texture's pixels; a number that no other pixels ever had.
+    /// Of the texture's pixels; a number that no other pixels ever had. A picture kept of the call still stands for it
+    /// where the texture changed since only outside the texels that its quads sample.
+    std::uint64_t version = 0;
     Pipeline pipeline;
     DrawMode mode;
 

@@ -153,7 +153,8 @@ GpuTexture::GpuTexture(std::weak_ptr<void> context, PixelFormat format, int widt
       _width(width),
       _height(height),
       _bytes(static_cast<std::size_t>(width) * height * (format == PixelFormat::Coverage ? 1 : 4)),
-      _version(nextVersion()) {
+      _version(nextVersion()),
+      _changesFrom(_version) {
     if (!_id) glGenTextures(1, &_id);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -183,7 +184,8 @@ void GpuTexture::replaceRows(int firstRow, int rowCount, const std::uint8_t* pix
 }
 
 void GpuTexture::replaceRect(int x, int y, int width, int height, const std::uint8_t* pixels) {
-    changing();
+    changing(
+        Rect{static_cast<double>(x), static_cast<double>(y), static_cast<double>(width), static_cast<double>(height)});
     bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, _format, GL_UNSIGNED_BYTE, pixels);
 }
@@ -193,7 +195,8 @@ void GpuTexture::copyRowsFrom(const GpuTexture& source, int rowCount) {
 }
 
 void GpuTexture::copyRectFrom(const GpuTexture& source, int x, int y, int toX, int toY, int width, int height) {
-    changing();
+    changing(Rect{static_cast<double>(toX), static_cast<double>(toY), static_cast<double>(width),
+                  static_cast<double>(height)});
     // The driver copies from a framebuffer: the source is read through one of its own for that time.
     copyWithTheDriverDone([&] {
         GLint drawing = 0;
@@ -254,12 +257,36 @@ struct Gpu::Objects {
     }
 };
 
-void GpuTexture::changing() {
+void GpuTexture::changing(std::optional<Rect> texels) {
     if (const auto context = _context.lock()) {
         const auto& objects = *std::static_pointer_cast<Gpu::Objects>(context);
         if (objects.beforeChange) objects.beforeChange();
     }
     _version = nextVersion();
+    // A page of the atlas takes a few pictures at a time; a picture kept from before them is seldom older.
+    constexpr std::size_t CHANGES_KEPT = 32;
+    if (_changes.size() == CHANGES_KEPT) {
+        _changesFrom = _changes.front().first;
+        _changes.erase(_changes.begin());
+    }
+    _changes.emplace_back(_version,
+                          texels.value_or(Rect{0, 0, static_cast<double>(_width), static_cast<double>(_height)}));
+}
+
+bool GpuTexture::unchangedWithin(std::uint64_t from, std::uint64_t to, std::span<const Rect> texels) const {
+    if (from == to) return true;
+    auto change = _changes.begin();
+    if (from != _changesFrom) {
+        change = std::find_if(_changes.begin(), _changes.end(), [&](const auto& each) { return each.first == from; });
+        if (change == _changes.end()) return false;
+        ++change;
+    }
+    for (; change != _changes.end(); ++change) {
+        const Rect& written = change->second;
+        if (std::ranges::any_of(texels, [&](const Rect& each) { return written.intersects(each); })) return false;
+        if (change->first == to) return true;
+    }
+    return false;
 }
 
 void GpuTexture::keepWindow(const Rect& pixels) {

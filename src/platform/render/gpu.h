@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/geometry/color.h"
 #include "platform/render/gpu_readying.h"
@@ -95,6 +97,9 @@ public:
     void showInWindow(const Rect& pixels, const Rect& part) const;
     /// Of its pixels: a number that no other pixels of any texture ever had, new whenever they change.
     std::uint64_t version() const { return _version; }
+    /// Whether no texel within any of `texels`, counted as in `replaceRect`, changed between its versions `from` and
+    /// `to`, as far as the changes it remembers tell: a picture that sampled only there then holds what it would now.
+    bool unchangedWithin(std::uint64_t from, std::uint64_t to, std::span<const Rect> texels) const;
     int width() const { return _width; }
     int height() const { return _height; }
 
@@ -107,9 +112,13 @@ private:
     std::size_t _bytes;
     bool _nearest = false;
     std::uint64_t _version;
+    /// Its last changes, oldest first: each the version that it gave and the texels that it wrote.
+    std::vector<std::pair<std::uint64_t, Rect>> _changes;
+    /// The version that the oldest change remembered came after.
+    std::uint64_t _changesFrom;
 
-    /// Before its pixels change: what is drawn with the old ones must be drawn first.
-    void changing();
+    /// Before `texels` of its pixels change, or all of them: what is drawn with the old ones must be drawn first.
+    void changing(std::optional<Rect> texels = std::nullopt);
 };
 
 /// Needs a current context for its whole life.

@@ -1,6 +1,9 @@
 // Which draws a kept picture stands for, and that every other draw reaches the window in its order.
 #include "platform/render/frame_cache.h"
 
+#include "platform/render/gpu.h"
+#include "platform/window/window.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -442,6 +445,47 @@ TEST_F(FrameCacheTest, WhatIsHeldIsDrawnInItsOrderBeforeATextureChangesAndThePic
     cache.end();
     EXPECT_THAT(window.seen, ElementsAre("1", "2"));
     EXPECT_THAT(frame({sky, hills}), ElementsAre("show 0"));
+}
+
+TEST_F(FrameCacheTest, APictureStandsForACallWhoseTextureChangedOnlyWhereTheCallSamplesNone) {
+    // A page of pictures takes a new one beside those that the sky shows: its version is new, not the sky's texels.
+    Window gl({.width = 64, .height = 64, .offscreen = true});
+    const std::unique_ptr<GpuTexture> page = gl.gpu().makeTexture(PixelFormat::Rgba, 64, 64, nullptr);
+    const auto sky = [&] {
+        DrawCall made = call(page->version());
+        made.texture = page.get();
+        for (Vertex& vertex : made.vertices) vertex.u *= 0.5f;
+        return made;
+    };
+    const DrawCall houses = call(2, 0.5);
+    frame({sky(), houses});
+    frame({sky(), houses});
+    EXPECT_THAT(frame({sky(), houses}), ElementsAre(testing::_, "2", "keep"));
+
+    const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
+    page->replaceRect(40, 8, 8, 8, pixels.data());
+    EXPECT_THAT(frame({sky(), houses}), ElementsAre("show 0"));
+    page->replaceRect(24, 8, 8, 8, pixels.data());
+    EXPECT_THAT(frame({sky(), houses}), ElementsAre(std::to_string(page->version()), "2"));
+}
+
+TEST(GpuTextureChanges, TellWhetherTexelsChangedBetweenTwoVersionsAsFarAsTheyReachBack) {
+    Window gl({.width = 64, .height = 64, .offscreen = true});
+    const std::unique_ptr<GpuTexture> page = gl.gpu().makeTexture(PixelFormat::Rgba, 64, 64, nullptr);
+    const std::uint64_t made = page->version();
+    const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
+    page->replaceRect(0, 0, 8, 8, pixels.data());
+    const std::uint64_t first = page->version();
+    page->replaceRect(32, 32, 8, 8, pixels.data());
+    const std::uint64_t second = page->version();
+    EXPECT_TRUE(page->unchangedWithin(made, second, std::vector<Rect>{Rect{{16, 16}, {8, 8}}}));
+    EXPECT_FALSE(page->unchangedWithin(made, second, std::vector<Rect>{Rect{{4, 4}, {8, 8}}}));
+    EXPECT_TRUE(page->unchangedWithin(first, second, std::vector<Rect>{Rect{{4, 4}, {8, 8}}}));
+    EXPECT_FALSE(page->unchangedWithin(first, second, std::vector<Rect>{Rect{{36, 36}, {2, 2}}}));
+    // Changes it no longer remembers, or of another texture, tell nothing.
+    for (int more = 0; more < 40; ++more) page->replaceRect(56, 56, 8, 8, pixels.data());
+    EXPECT_FALSE(page->unchangedWithin(made, page->version(), std::vector<Rect>{Rect{{16, 16}, {8, 8}}}));
+    EXPECT_FALSE(page->unchangedWithin(made + 1000000, page->version(), std::vector<Rect>{Rect{{16, 16}, {8, 8}}}));
 }
 
 TEST_F(FrameCacheTest, MasksSmallDrawsAndAnotherViewportSizeAreNeverStoodFor) {
