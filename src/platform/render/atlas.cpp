@@ -11,33 +11,23 @@ namespace {
 
 constexpr int BORDER = 1;
 
-/// A picture's rows as RGBA, each with its first and last pixel repeated once on either side, and the first row
-/// repeated above them or the last below them where asked: made in one pass, since a glyph page is a whole mebipixel.
-/// `coverage` rows have one byte a pixel, written as white of that alpha.
-std::unique_ptr<std::uint8_t[]> framed(std::span<const std::uint8_t> rows, int width, int rowCount, bool coverage,
-                                       bool rowAbove, bool rowBelow) {
-    const size_t inRow = static_cast<size_t>(width) * (coverage ? 1 : 4);
-    const size_t outRow = (static_cast<size_t>(width) + 2) * 4;
-    auto out = std::make_unique_for_overwrite<std::uint8_t[]>(outRow * (rowCount + rowAbove + rowBelow));
+/// A picture's RGBA rows, each with its first and last pixel repeated once on either side, and the first row repeated
+/// above them and the last below them: made in one pass.
+std::unique_ptr<std::uint8_t[]> framed(std::span<const std::uint8_t> rgba, int width, int height) {
+    const size_t inRow = static_cast<size_t>(width) * 4;
+    const size_t outRow = inRow + 8;
+    auto out = std::make_unique_for_overwrite<std::uint8_t[]>(outRow * (height + 2));
     std::uint8_t* target = out.get();
     const auto put = [&](int row) {
-        const std::uint8_t* source = &rows[row * inRow];
         std::uint8_t* pixels = target + 4;
-        if (coverage) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t white = source[x] * 0x01010101u;
-                std::memcpy(pixels + 4 * x, &white, 4);
-            }
-        } else {
-            std::memcpy(pixels, source, inRow);
-        }
+        std::memcpy(pixels, &rgba[row * inRow], inRow);
         std::memcpy(target, pixels, 4);
-        std::memcpy(pixels + 4 * width, pixels + 4 * (width - 1), 4);
+        std::memcpy(pixels + inRow, pixels + inRow - 4, 4);
         target += outRow;
     };
-    if (rowAbove) put(0);
-    for (int row = 0; row < rowCount; ++row) put(row);
-    if (rowBelow) put(rowCount - 1);
+    put(0);
+    for (int row = 0; row < height; ++row) put(row);
+    put(height - 1);
     return out;
 }
 
@@ -198,7 +188,7 @@ void AtlasPage::growWhole(Gpu& gpu) {
 }
 
 BorderedPixels BorderedPixels::of(std::span<const std::uint8_t> rgba, int width, int height) {
-    return {width, height, framed(rgba, width, height, false, true, true)};
+    return {width, height, framed(rgba, width, height)};
 }
 
 void AtlasPage::write(Gpu& gpu, Vec2 at, int width, int height, std::span<const std::uint8_t> rgba) {
@@ -211,16 +201,29 @@ void AtlasPage::write(Gpu& gpu, Vec2 at, const BorderedPixels& picture) {
                              picture.height + 2, picture.rgba.get());
 }
 
-void AtlasPage::writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
-                                  std::span<const std::uint8_t> coverage) {
-    const bool above = firstRow == 0;
-    const bool below = firstRow + rowCount == height;
-    reach(gpu, static_cast<int>(at.y) + firstRow + rowCount + (below ? BORDER : 0));
-    const auto rows =
-        framed(coverage.subspan(static_cast<size_t>(firstRow) * width, static_cast<size_t>(width) * rowCount), width,
-               rowCount, true, above, below);
-    texture(gpu).replaceRect(static_cast<int>(at.x) - BORDER, static_cast<int>(at.y) + firstRow - (above ? BORDER : 0),
-                             width + 2, rowCount + above + below, rows.get());
+void AtlasPage::writeCoverage(Gpu& gpu, Vec2 at, int width, int height, const Rect& part,
+                              std::span<const std::uint8_t> coverage) {
+    const int x = static_cast<int>(part.x), y = static_cast<int>(part.y);
+    const int columns = static_cast<int>(part.width), rows = static_cast<int>(part.height);
+    const bool left = x == 0, right = x + columns == width, above = y == 0, below = y + rows == height;
+    reach(gpu, static_cast<int>(at.y) + y + rows + (below ? BORDER : 0));
+    const int outWidth = columns + left + right;
+    auto out = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<size_t>(outWidth) * (rows + above + below));
+    std::uint32_t* target = out.get();
+    const auto put = [&](int row) {
+        const std::uint8_t* source = &coverage[static_cast<size_t>(y + row) * width + x];
+        std::uint32_t* pixels = target + left;
+        for (int column = 0; column < columns; ++column) pixels[column] = source[column] * 0x01010101u;
+        if (left) target[0] = pixels[0];
+        if (right) pixels[columns] = pixels[columns - 1];
+        target += outWidth;
+    };
+    if (above) put(0);
+    for (int row = 0; row < rows; ++row) put(row);
+    if (below) put(rows - 1);
+    texture(gpu).replaceRect(static_cast<int>(at.x) + x - (left ? BORDER : 0),
+                             static_cast<int>(at.y) + y - (above ? BORDER : 0), outWidth, rows + above + below,
+                             reinterpret_cast<const std::uint8_t*>(out.get()));
 }
 
 void AtlasPage::copyPicture(Gpu& gpu, AtlasPage& source, Vec2 from, Vec2 at, Size size) {

@@ -60,9 +60,10 @@ public:
     void write(Gpu& gpu, Vec2 at, int width, int height, std::span<const std::uint8_t> rgba);
     /// The same, for a picture bordered already.
     void write(Gpu& gpu, Vec2 at, const BorderedPixels& picture);
-    /// Writes rows of a picture of coverage as white of that alpha, its border with them where they reach it.
-    void writeCoverageRows(Gpu& gpu, Vec2 at, int width, int height, int firstRow, int rowCount,
-                           std::span<const std::uint8_t> coverage);
+    /// Writes a rectangle of whole pixels of a picture of coverage, `width` by `height`, as white of that alpha, and
+    /// its border with it where it reaches the picture's edge.
+    void writeCoverage(Gpu& gpu, Vec2 at, int width, int height, const Rect& part,
+                       std::span<const std::uint8_t> coverage);
 
     /// Gives its texture, once made, all the rows of the page now, keeping what it holds.
     void growWhole(Gpu& gpu);

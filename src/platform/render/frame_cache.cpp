@@ -433,6 +433,17 @@ void FrameCache::release() {
     drawHeld();
 }
 
+void FrameCache::changing(const GpuTexture& texture, const Rect& texels) {
+    if (holdsSampling(texture, texels)) release();
+}
+
+bool FrameCache::holdsSampling(const GpuTexture& texture, const Rect& texels) const {
+    const auto samples = [&](const DrawCall& call) { return samplesWithin(call, texture, texels); };
+    const auto heldSamples = [&](const Held& held) { return samples(held.call); };
+    if (std::ranges::any_of(_held, heldSamples)) return true;
+    return _shown && (std::ranges::any_of(_shown->held, heldSamples) || std::ranges::any_of(_shown->after, samples));
+}
+
 void FrameCache::end() {
     if (_shown) finishShown();
     // A frame that ended before all of an entry's calls came no longer begins as the entry does.

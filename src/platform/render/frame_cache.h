@@ -130,6 +130,10 @@ public:
     /// Draws now what is held back, before a texture changes or the window is read: nothing of this frame is matched
     /// after that, and the pictures stay as they are.
     void release();
+    /// Those texels of the texture are about to change: if a call held back samples any of them, what is held is
+    /// drawn now, as by `release`. Else it stays held, since it draws the same pixels after the change, as when a
+    /// panel's first frame writes its pictures to a free part of a page that the scene under it draws from.
+    void changing(const GpuTexture& texture, const Rect& texels);
     /// Something other than the cache wrote to the whole viewport in this frame, such as a clear.
     void viewportWritten();
     /// The frame is drawn: what is still held back is drawn now.
@@ -236,6 +240,8 @@ private:
     /// Lets spare textures go while more than `PICTURES` are held: a picture above takes the place of one.
     void trimSpares();
     void drawHeld();
+    /// Whether a call held back, or held to be drawn over a picture or after it, samples any of those texels.
+    bool holdsSampling(const GpuTexture& texture, const Rect& texels) const;
     void dropEntry(Entry& entry);
     /// Keeps the picture's texture for the next one.
     void spare(Entry& entry);

@@ -87,6 +87,12 @@ bool sameKind(const DrawCall& a, const DrawCall& b) {
     return a.version == b.version && sameStates(a, b);
 }
 
+bool samplesWithin(const DrawCall& call, const GpuTexture& texture, const Rect& texels) {
+    if (call.texture != &texture) return false;
+    const std::vector<Rect> sampled = texelsSampled(call);
+    return std::ranges::any_of(sampled, [&](const Rect& each) { return texels.intersects(each); });
+}
+
 bool keptAs(const DrawCall& kept, const DrawCall& now) {
     if (kept.version == now.version) return kept == now;
     if (!now.texture || kept.texture != now.texture || kept.version > now.version) return false;

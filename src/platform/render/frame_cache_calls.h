@@ -41,6 +41,9 @@ bool sameStates(const DrawCall& a, const DrawCall& b);
 /// Whether two calls draw with the same pixels and states, whatever their quads.
 bool sameKind(const DrawCall& a, const DrawCall& b);
 
+/// Whether the call samples any texel of `texels` of that texture, or one beside it that a linear sample reads.
+bool samplesWithin(const DrawCall& call, const GpuTexture& texture, const Rect& texels);
+
 /// Whether a call kept from an earlier frame draws what `now` does: the same call, whose texture may have changed
 /// since only where `now` samples none of it, as when a new picture goes to a free part of a page of the atlas.
 bool keptAs(const DrawCall& kept, const DrawCall& now);

@@ -235,8 +235,8 @@ struct Gpu::Objects {
     std::map<std::pair<bool, Shading>, GLuint> programs;
     std::deque<Gone> gone;    ///< Textures that have gone and that the driver still holds, the oldest first.
     std::int64_t frames = 0;  ///< Begun so far.
-    /// Before any texture's pixels change.
-    std::function<void()> beforeChange;
+    /// Before any texture's pixels change: those texels, or all of them.
+    std::function<void(const GpuTexture&, std::optional<Rect>)> beforeChange;
     WindowCopies windowCopies;
 
     /// The newest gone texture of that format and size, which is no longer gone; 0 if there is none.
@@ -260,7 +260,7 @@ struct Gpu::Objects {
 void GpuTexture::changing(std::optional<Rect> texels) {
     if (const auto context = _context.lock()) {
         const auto& objects = *std::static_pointer_cast<Gpu::Objects>(context);
-        if (objects.beforeChange) objects.beforeChange();
+        if (objects.beforeChange) objects.beforeChange(*this, texels);
     }
     _version = nextVersion();
     // A page of the atlas takes a few pictures at a time; a picture kept from before them is seldom older.
@@ -370,6 +370,10 @@ private:
 GpuTexture::~GpuTexture() {
     if (const auto context = _context.lock()) {
         auto& objects = *std::static_pointer_cast<Gpu::Objects>(context);
+        // A call held back that samples it is drawn while it is there, as when a page's texture grows into another.
+        if (objects.beforeChange) {
+            objects.beforeChange(*this, Rect{0, 0, static_cast<double>(_width), static_cast<double>(_height)});
+        }
         objects.gone.push_back({_id, _format, _width, _height, _bytes, objects.frames});
     }
 }
@@ -384,7 +388,10 @@ Gpu::Gpu(ContextHandover handover)
     _copiesWindow = _objects->windowCopies.available();
     _frameWindow = std::make_unique<FrameWindow>(*this);
     _frames = std::make_unique<FrameCache>(*_frameWindow);
-    _objects->beforeChange = [this] { _frames->release(); };
+    _objects->beforeChange = [this](const GpuTexture& texture, std::optional<Rect> texels) {
+        if (texels) return _frames->changing(texture, *texels);
+        _frames->release();
+    };
     _readying = std::make_unique<GpuReadying>(_handover, [this] { drawAhead(); });
 }
 

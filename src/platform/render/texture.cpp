@@ -79,8 +79,11 @@ void Texture::paint(int x, int y, int width, std::span<const std::uint8_t> cover
         std::copy_n(source, width, &_page[row * static_cast<size_t>(_size.width) + x]);
         source += width;
     }
-    _changedFromRow = _changedToRow > 0 ? std::min(_changedFromRow, y) : y;
+    const bool changed = _changedToRow > 0;
+    _changedFromRow = changed ? std::min(_changedFromRow, y) : y;
     _changedToRow = std::max(_changedToRow, y + height);
+    _changedFromColumn = changed ? std::min(_changedFromColumn, x) : x;
+    _changedToColumn = changed ? std::max(_changedToColumn, x + width) : x + width;
     _paintedToRow = std::max(_paintedToRow, y + height);
 }
 
@@ -154,6 +157,8 @@ bool Texture::releasePixels() {
     if (_paintedToRow > 0) {
         _changedFromRow = 0;
         _changedToRow = _paintedToRow;
+        _changedFromColumn = 0;
+        _changedToColumn = static_cast<int>(_size.width);
     }
     if (_shared) _shared->release(_size);
     _shared.reset();
@@ -282,13 +287,23 @@ std::vector<std::uint8_t> Texture::decodedPixels(Gpu& gpu) {
 void Texture::uploadCoverageRows(AtlasPage& page, Gpu& gpu) {
     // The painted rows, and below them the empty margin of the lowest pictures and the row that a linear sample at
     // its outer edge reads: what lies further down is neither shown nor sampled until it is painted. Rows passed over
-    // since the last upload go too.
+    // since the last upload go too, whole.
     constexpr int ROWS_READ_BELOW = 2;
-    const int height = static_cast<int>(_size.height);
-    const int from = _changedToRow > 0 ? std::min(_changedFromRow, _coverageUploadedToRow) : _coverageUploadedToRow;
-    const int to = std::max(std::min(_changedToRow + ROWS_READ_BELOW, height), _coverageUploadedToRow);
-    if (to > from) {
-        page.writeCoverageRows(gpu, _shared->at, static_cast<int>(_size.width), height, from, to - from, _page);
+    const int width = static_cast<int>(_size.width), height = static_cast<int>(_size.height);
+    const int uploaded = _coverageUploadedToRow;
+    // Of rows already there, only the columns painted since: the calls that draw the glyphs beside them, which the
+    // frame cache may hold back, draw the same pixels after the write.
+    if (_changedToRow > 0 && _changedFromRow < uploaded) {
+        const Rect painted{static_cast<double>(_changedFromColumn), static_cast<double>(_changedFromRow),
+                           static_cast<double>(_changedToColumn - _changedFromColumn),
+                           static_cast<double>(std::min(_changedToRow, uploaded) - _changedFromRow)};
+        page.writeCoverage(gpu, _shared->at, width, height, painted, _page);
+    }
+    const int to = std::max(std::min(_changedToRow + ROWS_READ_BELOW, height), uploaded);
+    if (to > uploaded) {
+        const Rect below{0, static_cast<double>(uploaded), static_cast<double>(width),
+                         static_cast<double>(to - uploaded)};
+        page.writeCoverage(gpu, _shared->at, width, height, below, _page);
     }
     _coverageUploadedToRow = to;
 }

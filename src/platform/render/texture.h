@@ -125,7 +125,7 @@ private:
     Texture(std::string name, Size size);
     /// Copies what it showed at the place it left into its new place, or else answers false.
     bool copyFromPlaceLeft(Gpu& gpu);
-    /// Writes a coverage page's new rows to its shared page, as far down as pictures on it can be sampled.
+    /// Writes what a coverage page painted since to its shared page, as far down as pictures on it can be sampled.
     void uploadCoverageRows(AtlasPage& page, Gpu& gpu);
     /// Hands over the bytes, reading them again if they were not kept.
     std::string encodedPixels();
@@ -152,7 +152,9 @@ private:
     Size _size;
     std::vector<std::uint8_t> _page;  ///< Coverage, drawn as white.
     int _changedFromRow = 0;
-    int _changedToRow = 0;
+    int _changedToRow = 0;  ///< 0 where nothing changed since the last upload.
+    int _changedFromColumn = 0;
+    int _changedToColumn = 0;
     int _coverageUploadedToRow = 0;  ///< In a shared page, the rows above it are there.
     int _paintedToRow = 0;           ///< No row below it was painted.
     std::unique_ptr<GpuTexture> _uploaded;

@@ -469,6 +469,37 @@ TEST_F(FrameCacheTest, APictureStandsForACallWhoseTextureChangedOnlyWhereTheCall
     EXPECT_THAT(frame({sky(), houses}), ElementsAre(std::to_string(page->version()), "2"));
 }
 
+TEST_F(FrameCacheTest, WhatIsHeldStaysHeldWhileATextureChangesOnlyWhereNoCallHeldSamplesIt) {
+    // A panel's first frame writes its glyphs to the page that the scene under it draws from, beside the scene's own.
+    Window gl({.width = 64, .height = 64, .offscreen = true});
+    const std::unique_ptr<GpuTexture> page = gl.gpu().makeTexture(PixelFormat::Rgba, 64, 64, nullptr);
+    DrawCall sky = call(page->version());
+    sky.texture = page.get();
+    for (Vertex& vertex : sky.vertices) vertex.u *= 0.5f;
+    const DrawCall houses = call(2, 0.5);
+    frame({sky, houses});
+    frame({sky, houses});
+    frame({sky, houses});
+
+    window.seen.clear();
+    cache.begin({{}, {1136, 640}});
+    cache.draw(sky);
+    cache.changing(*page, {40, 8, 8, 8});
+    EXPECT_TRUE(window.seen.empty());
+    cache.draw(houses);
+    cache.end();
+    EXPECT_THAT(window.seen, ElementsAre("show 0"));
+
+    window.seen.clear();
+    cache.begin({{}, {1136, 640}});
+    cache.draw(sky);
+    cache.changing(*page, {32, 8, 8, 8});  // the texels beside its edge, which a linear sample reads
+    EXPECT_THAT(window.seen, ElementsAre(std::to_string(sky.version)));
+    cache.draw(houses);
+    cache.end();
+    EXPECT_THAT(window.seen, ElementsAre(std::to_string(sky.version), "2"));
+}
+
 TEST(GpuTextureChanges, TellWhetherTexelsChangedBetweenTwoVersionsAsFarAsTheyReachBack) {
     Window gl({.width = 64, .height = 64, .offscreen = true});
     const std::unique_ptr<GpuTexture> page = gl.gpu().makeTexture(PixelFormat::Rgba, 64, 64, nullptr);

@@ -1192,6 +1192,28 @@ TEST_F(PixelsTest, APaintedPageGivesUpItsPlaceAndShowsAllItsRowsWhenNextDrawn) {
     expectPixels(expected);
 }
 
+// A glyph painted beside others, in rows of a painted page that are on its shared page already, goes up alone: the
+// calls that draw the others, which the frame cache may hold back meanwhile, sample nothing that changed.
+TEST_F(PixelsTest, AGlyphPaintedBesideOthersWritesOnlyItsOwnColumnsOfTheSharedPage) {
+    const auto page = std::make_shared<Texture>(40, 20);
+    page->paint(0, 0, 10, std::vector<std::uint8_t>(10 * 10, 255));
+    const auto sprite = put<Sprite>(
+        *scene, {0, 0}, std::make_shared<SpriteFrame>(SpriteFrame{page, page->uvOf({0, 0, 40, 20}), {40, 20}}));
+    sprite->setColor(Red);
+    expectPixels({{{5, 15}, Red}, {{25, 15}, Black}});
+    GpuTexture& shared = page->place()->page->texture(window.gpu());
+    const std::uint64_t before = shared.version();
+
+    page->paint(20, 0, 10, std::vector<std::uint8_t>(10 * 10, 255));
+    expectPixels({{{5, 15}, Red}, {{25, 15}, Red}, {{35, 15}, Black}, {{25, 5}, Black}});
+    const Vec2 at = page->place()->at;
+    const auto unchanged = [&](const Rect& texels) {
+        return shared.unchangedWithin(before, shared.version(), std::vector<Rect>{texels});
+    };
+    EXPECT_TRUE(unchanged({at.x - 1, at.y - 1, 12, 12})) << "the first glyph and the texels beside it";
+    EXPECT_FALSE(unchanged({at.x + 20, at.y, 10, 10}));
+}
+
 // The glyphs of screens that had closed kept their pages, and with them room in the atlas that the town's pictures
 // then lacked. When the atlas starts afresh the older pages go and the page in use starts clear, and texts that are
 // shown, or only hidden, place their glyphs again when next drawn: the page then holds only theirs.
