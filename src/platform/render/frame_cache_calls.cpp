@@ -94,12 +94,20 @@ bool samplesWithin(const DrawCall& call, const GpuTexture& texture, const Rect& 
 }
 
 bool keptAs(const DrawCall& kept, const DrawCall& now) {
-    if (kept.version == now.version) return kept == now;
+    // The longer shader gives the same bytes as the shorter one, which the renderer takes where a piece of a call
+    // asks for no effect: a call of the same quads whose piece now joins quads that do, as a panel's first quads
+    // join the scene's call under it, draws what it drew.
+    DrawMode mode = now.mode;
+    mode.withEffects = kept.mode.withEffects;
+    const auto drawsAsKept = [&](std::uint64_t version) {
+        return version == now.version && samePipeline(kept.pipeline, now.pipeline) && sameMode(kept.mode, mode) &&
+               kept.vertices.size() == now.vertices.size() &&
+               std::memcmp(kept.vertices.data(), now.vertices.data(), now.vertices.size() * sizeof(Vertex)) == 0;
+    };
+    if (kept.version == now.version) return drawsAsKept(kept.version);
     if (!now.texture || kept.texture != now.texture || kept.version > now.version) return false;
-    DrawCall same = kept;
-    same.version = now.version;
     // Of `now` alone: the texture that `kept` names may have gone, and a new one taken its place.
-    return same == now && now.texture->unchangedWithin(kept.version, now.version, texelsSampled(now));
+    return drawsAsKept(now.version) && now.texture->unchangedWithin(kept.version, now.version, texelsSampled(now));
 }
 
 bool allAlike(std::span<const DrawCall> a, std::span<const DrawCall> b,

@@ -500,6 +500,17 @@ TEST_F(FrameCacheTest, WhatIsHeldStaysHeldWhileATextureChangesOnlyWhereNoCallHel
     EXPECT_THAT(window.seen, ElementsAre(std::to_string(sky.version), "2"));
 }
 
+TEST_F(FrameCacheTest, APictureStandsForTheSameQuadsDrawnWithTheShaderOfEffects) {
+    // A panel's first quads join the call of the scene's close button, whose piece then takes the longer shader.
+    const DrawCall sky = call(1), button = call(2, 0.5);
+    frame({sky, button});
+    frame({sky, button});
+    frame({sky, button});
+    DrawCall joined = button;
+    joined.mode.withEffects = !button.mode.withEffects;
+    EXPECT_THAT(frame({sky, joined, call(3)}), ElementsAre("show 0", "3"));
+}
+
 TEST(GpuTextureChanges, TellWhetherTexelsChangedBetweenTwoVersionsAsFarAsTheyReachBack) {
     Window gl({.width = 64, .height = 64, .offscreen = true});
     const std::unique_ptr<GpuTexture> page = gl.gpu().makeTexture(PixelFormat::Rgba, 64, 64, nullptr);
