@@ -155,7 +155,11 @@ FrameStats Engine::draw() {
         _parts->stage.draw(_parts->renderer);
     });
     const FrameStats stats = _parts->renderer.endFrame();
-    _parts->pictures.afterFrame(_parts->renderer.framesBegun(), stats.pageSwitches);
+    // The page that shown pictures placed afresh go to is made now, in a frame already drawn, rather than in the next,
+    // which copies them there: a battle's purge as it begins had both fall in a frame of the skill bar's wait.
+    if (_parts->pictures.afterFrame(_parts->renderer.framesBegun(), stats.pageSwitches)) {
+        _parts->renderer.openAtlasPageAhead();
+    }
     return stats;
 }
 

@@ -315,7 +315,7 @@ bool Pictures::giveUpKeptRoom(const AtlasPage* in) {
     return true;
 }
 
-void Pictures::afterFrame(std::int64_t frame, int pageSwitches) {
+bool Pictures::afterFrame(std::int64_t frame, int pageSwitches) {
     _lastFrame = frame;
     if (_ahead) rememberFilesShownIn(frame);
     // What the frame after the purge did not draw lets go of the page that it left, which can then go. What the
@@ -325,8 +325,9 @@ void Pictures::afterFrame(std::int64_t frame, int pageSwitches) {
         returnFreePages();
     }
     if (_placedAfresh && frame > _judgedFrame) judgePlacingAfresh(frame);
-    if (std::exchange(_releaseAfterFrame, false)) releasePixelsNotShownIn(frame, pageSwitches);
+    const bool placedAfresh = std::exchange(_releaseAfterFrame, false) && releasePixelsNotShownIn(frame, pageSwitches);
     if (!_keptInHiddenPages.empty()) releaseKeptOfPagesStillHidden();
+    return placedAfresh;
 }
 
 bool Pictures::fitInFewerPages(double shown, size_t pages) const {
@@ -389,7 +390,7 @@ std::map<const AtlasPage*, double> Pictures::sharesShownIn(const std::set<Textur
     return shown;
 }
 
-void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
+bool Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     _freedByPurge = true;
     _judgedFrame = frame;
     keepTheLatestNotShownIn(frame);
@@ -432,13 +433,15 @@ void Pictures::releasePixelsNotShownIn(std::int64_t frame, int pageSwitches) {
     // Scattered pictures that the fullest page has no room for stay where they are: placed where a draw finds room,
     // they went to a new page at every purge, and took the pictures shown next with them.
     const bool intoTheFullest = fullestPage && !leaving.empty() && moveAllInto(fullestPage, leaving);
-    if (afresh && !intoTheFullest) {
+    const bool placedAfresh = afresh && !intoTheFullest;
+    if (placedAfresh) {
         leaving.insert(leaving.end(), staying.begin(), staying.end());
         for (Texture* texture : leaving) move(*texture, std::nullopt);
         if (fewerPages && !byTurns) _placedAfresh = PlacedAfresh{kept.size(), total};
     }
     // Pictures kept in a page that their shown neighbours leave would keep it alive for nothing that is shown.
     releaseKeptOfPagesThatGo(shownPages);
+    return placedAfresh && !leaving.empty();
 }
 
 bool Pictures::isKept(const Texture& texture) const {

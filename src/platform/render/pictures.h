@@ -80,8 +80,9 @@ public:
     /// until another picture needs the room.
     void purgeUnused();
     /// Called by the engine once a frame is drawn, with the renderer's count of that frame and its calls that
-    /// switched from one shared page to another.
-    void afterFrame(std::int64_t frame, int pageSwitches = 0);
+    /// switched from one shared page to another. Answers whether a purge placed shown pictures afresh, which the
+    /// pages that hold them now have no room for: their next draw opens a page for them.
+    bool afterFrame(std::int64_t frame, int pageSwitches = 0);
     /// Gives up the room of the oldest picture that the last purge kept in a page, or in that page, and that no frame
     /// has drawn since, for a picture that finds no room: opening a page costs more than decoding it
     /// again. False when none is left.
@@ -119,7 +120,8 @@ private:
     bool givesUpRoom(const Texture& texture, const AtlasPage* in) const;
     /// The places and sizes of the kept pictures that may give up their room in that page.
     std::vector<Rect> keptRoomIn(const AtlasPage* page) const;
-    void releasePixelsNotShownIn(std::int64_t frame, int pageSwitches);
+    /// Answers whether it placed shown pictures afresh.
+    bool releasePixelsNotShownIn(std::int64_t frame, int pageSwitches);
     /// Moves all of the shown pictures into the room of that page, or none: false when they do not all fit.
     bool moveAllInto(const std::shared_ptr<AtlasPage>& page, const std::vector<Texture*>& textures);
     /// To that place, or to one that its next draw finds.

@@ -999,12 +999,18 @@ TEST_F(PixelsTest, APurgePlacesEveryPictureAfreshWhenTheFullestPageHasNoRoomForT
         expectPixels(expected);
     };
     const auto pageOf = [&](int i) { return engine.pictures().get(std::to_string(i) + ".png")->texture->page(); };
+    const auto lastFrame = [&] { return engine.pictures().get("0.png")->texture->lastDrawnItself(); };
     shown({0, 1, 2, 3, 4});
     ASSERT_NE(pageOf(0), pageOf(4)) << "four quarters fill a page";
+    engine.pictures().purgeUnused();
+    EXPECT_FALSE(engine.pictures().afterFrame(lastFrame())) << "all shown stay where they are";
 
     for (int i : {1, 2}) sprites[i]->removeFromParent();  // the room left is too narrow and too low for the last
     run(0.1);
+    engine.draw();
     engine.pictures().purgeUnused();
+    // The engine opens their page at once, in the frame that the purge followed.
+    EXPECT_TRUE(engine.pictures().afterFrame(lastFrame()));
     shown({0, 3, 4});
     for (int i : {0, 3, 4}) engine.files().remove(std::to_string(i) + ".png");
     shown({0, 3, 4});
