@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -159,6 +160,14 @@ struct Renderer::Batcher {
     std::int64_t frames = 0;
     bool cleared = false;           ///< Whether this frame has cleared what it must find clear.
     std::vector<bool> hiddenQuads;  ///< Of the run being cut, kept for its room.
+    /// Of that run, the quads that are drawn in parts around what later opaque quads hide, from its last; and its
+    /// quads once cut, kept for their room.
+    struct CutQuad {
+        size_t quad;
+        std::vector<Rect> parts;
+    };
+    std::vector<CutQuad> cutQuads;
+    std::vector<Vertex> cutVertices;
 
     void flush() {
         for (size_t each = 0; each < open && gpu; ++each) {
@@ -265,26 +274,35 @@ struct Renderer::Batcher {
 
     /// Goes through a run's quads from its last: leaves out those that the opaque quads drawn after them hide whole,
     /// and adds its own opaque ones to the cover. A panel's paper over a screen whose figures move under it then leaves
-    /// the frame as the one before, which the frame cache copies.
+    /// the frame as the one before, which the frame cache copies. A plain rectangle of one colour that they hide in
+    /// part, such as a modal screen's dimming, is drawn as the rectangles around what they hide.
     void coverWithQuadsOf(Run& run, OpaqueCover& cover, const Rect& area) {
         std::vector<Vertex>& vertices = run.vertices;
         const double pixel = 1 / pixelsPerPoint();
         hiddenQuads.assign(vertices.size() / 4, false);
+        cutQuads.clear();
         bool anyHidden = false;
         auto hiding = run.hiding.rbegin();
         for (size_t quad = vertices.size() / 4; quad-- > 0;) {
             if (!cover.isEmpty()) {
                 const Vertex* corner = &vertices[quad * 4];
-                const Rect box = boxOf({{{corner[0].x, corner[0].y},
-                                         {corner[1].x, corner[1].y},
-                                         {corner[2].x, corner[2].y},
-                                         {corner[3].x, corner[3].y}}})
-                                     .intersection(area);
+                const Rect whole = boxOf({{{corner[0].x, corner[0].y},
+                                           {corner[1].x, corner[1].y},
+                                           {corner[2].x, corner[2].y},
+                                           {corner[3].x, corner[3].y}}});
+                const Rect box = whole.intersection(area);
                 hiddenQuads[quad] = !box.isEmpty() && cover.hides(box, pixel);
                 anyHidden = anyHidden || hiddenQuads[quad];
+                // A run drawn in parts around a panel already leaves out what it hides.
+                if (!hiddenQuads[quad] && run.parts.empty() && isPlainRectangle(corner)) {
+                    if (auto parts = cover.seenAround(box, whole, pixel, LEAST_HIDING_AREA)) {
+                        cutQuads.push_back({quad, std::move(*parts)});
+                    }
+                }
             }
             if (hiding != run.hiding.rend() && hiding->quad == quad) cover.add((hiding++)->box.intersection(area));
         }
+        if (!cutQuads.empty()) return drawAround(vertices);
         if (!anyHidden) return;
         size_t kept = 0;
         for (size_t quad = 0; quad < hiddenQuads.size(); ++quad) {
@@ -293,6 +311,41 @@ struct Renderer::Batcher {
             kept += 4;
         }
         vertices.resize(kept);
+    }
+
+    /// Whether the quad is an upright rectangle filled with one colour: cut along whole pixels into rectangles, it
+    /// fills each pixel that it filled once and with the same colour, as its texture coordinates are not read.
+    static bool isPlainRectangle(const Vertex* corner) {
+        const auto& [p, q, r, s] = std::tie(corner[0], corner[1], corner[2], corner[3]);
+        const auto sameColour = [&](const Vertex& other) {
+            return std::memcmp(&p.color, &other.color, sizeof(Color)) == 0;
+        };
+        return p.effects.plain == 1 && p.y == q.y && s.y == r.y && p.x == s.x && q.x == r.x && sameColour(q) &&
+               sameColour(r) && sameColour(s);
+    }
+
+    /// Leaves out the quads hidden whole, and draws each one cut as the rectangles around what is hidden of it.
+    void drawAround(std::vector<Vertex>& vertices) {
+        cutVertices.clear();
+        auto cut = cutQuads.rbegin();  // noted from the last quad
+        for (size_t quad = 0; quad < hiddenQuads.size(); ++quad) {
+            const Vertex* corner = &vertices[quad * 4];
+            if (hiddenQuads[quad]) continue;
+            if (cut == cutQuads.rend() || cut->quad != quad) {
+                cutVertices.insert(cutVertices.end(), corner, corner + 4);
+                continue;
+            }
+            for (const Rect& part : (cut++)->parts) {
+                for (const Vec2 point : {part.origin(), Vec2(part.right(), part.y), Vec2(part.right(), part.top()),
+                                         Vec2(part.x, part.top())}) {
+                    Vertex vertex = corner[0];
+                    vertex.x = static_cast<float>(point.x);
+                    vertex.y = static_cast<float>(point.y);
+                    cutVertices.push_back(vertex);
+                }
+            }
+        }
+        std::swap(vertices, cutVertices);
     }
 
     double pixelsPerPoint() const { return gpu ? gpu->viewport().height / DESIGN_SIZE.height : 1; }

@@ -50,7 +50,7 @@ TEST_F(HiddenQuadsTest, AQuadUnderAnOpaquePanelIsLeftOutAndOneThatShowsIsNot) {
     coverWith("paper.png");
     mover->setPosition({568, 320});
     const auto [hiddenQuads, hidden] = drawn();
-    EXPECT_EQ(hiddenQuads, 2) << "the background and the panel";
+    EXPECT_EQ(hiddenQuads, 5) << "the background's four parts around the panel, and the panel";
     mover->setVisible(false);
     EXPECT_EQ(drawn().second, hidden);
 
@@ -58,7 +58,7 @@ TEST_F(HiddenQuadsTest, AQuadUnderAnOpaquePanelIsLeftOutAndOneThatShowsIsNot) {
     mover->setVisible(true);
     mover->setPosition({568, 320 + 200 - 20 + 1});
     const auto [showingQuads, showing] = drawn();
-    EXPECT_EQ(showingQuads, 3);
+    EXPECT_EQ(showingQuads, 6);
     EXPECT_NE(showing, hidden);
 }
 
@@ -66,6 +66,31 @@ TEST_F(HiddenQuadsTest, APanelWithClearTexelsHidesNothing) {
     coverWith("holed.png");
     mover->setPosition({568, 320});
     EXPECT_EQ(drawn().first, 3);
+}
+
+// A modal screen's dimming, a plain rectangle of one colour over the whole screen, is drawn only around the opaque
+// panel over it, in four rectangles, and blends the same pixels there as where it is drawn whole.
+TEST_F(HiddenQuadsTest, ADimmingUnderAPanelIsDrawnOnlyAroundIt) {
+    mover->setPosition({100, 100});
+    scene->add<ColorLayer>(Color(0, 0, 0, 128));
+    coverWith("paper.png");
+    const auto panel = scene->children().back();
+    panel->setVisible(false);
+    const auto [wholeQuads, whole] = drawn();
+    EXPECT_EQ(wholeQuads, 3) << "the background, the mover and the dimming";
+    panel->setVisible(true);
+    const auto [coveredQuads, covered] = drawn();
+    EXPECT_EQ(coveredQuads, 4 + 4 + 1 + 1) << "the background's and the dimming's four parts, the mover and the panel";
+
+    int differing = 0;
+    for (int y = 0; y < 640; ++y) {
+        for (int x = 0; x < 1136; ++x) {
+            const bool inPanel = x >= 368 && x < 768 && y >= 120 && y < 520;
+            const size_t at = (static_cast<size_t>(y) * 1136 + x) * 4;
+            if (!inPanel && std::memcmp(&covered[at], &whole[at], 4) != 0) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "around the panel";
 }
 
 // A backdrop too large for a page, as a screen's is, under an opaque panel that hides more than a quarter of the screen
