@@ -49,12 +49,13 @@ bool OpaqueCover::hides(const Rect& area, double pixel) const {
 }
 
 std::optional<std::vector<Rect>> OpaqueCover::seenAround(const Rect& drawn, const Rect& area, double pixel,
-                                                         double leastArea) const {
+                                                         double leastArea, double leastStrip) const {
     // Whole pixels inside the strip, so that a scissor's rounding of an edge that two parts share falls alike.
     const auto up = [&](double value) { return std::ceil(value / pixel) * pixel; };
     const auto down = [&](double value) { return std::floor(value / pixel) * pixel; };
     Rect hidden;
     for (const Rect& strip : _strips) {
+        if (strip.width * strip.height < leastStrip) continue;
         const Rect covered = strip.intersection(drawn);
         const double left = up(std::max(covered.x, strip.x + pixel));
         const double bottom = up(std::max(covered.y, strip.y + pixel));

@@ -29,9 +29,9 @@ public:
     /// the strip's edges and on whole pixels: up to four rectangles, below, above, left and right of it, whose edges
     /// are those of `area` or whole pixels, so that drawn each within its own scissor they fill once each pixel of
     /// `area` that the strip leaves, and round the edges of `area` as its own scissor does. None where the strip covers
-    /// less than `leastArea` of `drawn`.
-    std::optional<std::vector<Rect>> seenAround(const Rect& drawn, const Rect& area, double pixel,
-                                                double leastArea) const;
+    /// less than `leastArea` of `drawn`. Only strips of at least `leastStrip` count.
+    std::optional<std::vector<Rect>> seenAround(const Rect& drawn, const Rect& area, double pixel, double leastArea,
+                                                double leastStrip = 0) const;
     bool isEmpty() const { return _strips.empty(); }
 
 private:

@@ -41,12 +41,13 @@ Corners cornersOf(const Rect& rect, const Transform& transform) {
 /// cover are best spent on panels.
 constexpr double LEAST_HIDING_AREA = 64 * 64;
 
-/// A call of this many quads or fewer, such as a screen's backdrop, of which a later opaque panel hides at least a
-/// quarter of the screen, is drawn in the parts around the panel, a call each: where its quads are drawn whole, a
-/// software driver fills every hidden pixel too. Each part draws the same quads within a scissor of its own, so the
-/// pixels it draws are the same.
+/// A call of this many quads or fewer, such as a screen's backdrop or a tile of a map, of which a later opaque panel
+/// of at least a quarter of the screen hides a sixteenth of the screen or more, is drawn in the parts around the
+/// panel, a call each: where its quads are drawn whole, a software driver fills every hidden pixel too. Each part draws
+/// the same quads within a scissor of its own, so the pixels it draws are the same.
 constexpr size_t MOST_QUADS_DRAWN_IN_PARTS = 4;
-constexpr double LEAST_AREA_LEFT_UNDRAWN = DESIGN_SIZE.width * DESIGN_SIZE.height / 4;
+constexpr double LEAST_PANEL_DRAWN_AROUND = DESIGN_SIZE.width * DESIGN_SIZE.height / 4;
+constexpr double LEAST_AREA_LEFT_UNDRAWN = DESIGN_SIZE.width * DESIGN_SIZE.height / 16;
 
 /// Whether a rectangle stays upright under the transform, unturned or turned by quarter turns, as a list laid out
 /// across and turned to run down does: then the box of the rectangle turned is the rectangle, and a clip to it needs no
@@ -266,7 +267,8 @@ struct Renderer::Batcher {
     /// all.
     void drawInParts(Run& run, const OpaqueCover& cover, const Rect& seen, const Rect& area) const {
         const Rect region = run.mode.within.value_or(area);
-        auto parts = cover.seenAround(seen, region, 1 / pixelsPerPoint(), LEAST_AREA_LEFT_UNDRAWN);
+        auto parts =
+            cover.seenAround(seen, region, 1 / pixelsPerPoint(), LEAST_AREA_LEFT_UNDRAWN, LEAST_PANEL_DRAWN_AROUND);
         if (!parts) return;
         if (parts->empty()) run.mode.within = Rect();
         run.parts = std::move(*parts);

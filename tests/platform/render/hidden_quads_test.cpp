@@ -93,40 +93,54 @@ TEST_F(HiddenQuadsTest, ADimmingUnderAPanelIsDrawnOnlyAroundIt) {
     EXPECT_EQ(differing, 0) << "around the panel";
 }
 
-// A backdrop too large for a page, as a screen's is, under an opaque panel that hides more than a quarter of the screen
-// is drawn in the parts around the panel, each a call of its own, and the window shows the same pixels as where the
-// backdrop is drawn whole: a panel that hides less leaves it whole.
-TEST_F(HiddenQuadsTest, ABackdropUnderALargePanelIsDrawnOnlyAroundIt) {
-    writePicture("backdrop.png", 1136, 640, {Red, Green, Blue, Yellow});
-    mover->setVisible(false);
-    const auto backdrop = scene->add<Sprite>("backdrop.png");
-    backdrop->setPosition({568, 320});
+// A backdrop too large for a page, as a screen's is, or a tile of a map, under an opaque panel of more than a quarter
+// of the screen that hides a sixteenth of the screen of it or more, is drawn in the parts around the panel, each a
+// call of its own, and the window shows the same pixels as where it is drawn whole: a smaller panel leaves it whole.
+TEST_F(HiddenQuadsTest, ABackdropOrATileUnderALargePanelIsDrawnOnlyAroundIt) {
+    struct Case {
+        const char* what;
+        Size size;
+        Vec2 centre;
+        int calls;
+    };
+    const Case cases[] = {{"a backdrop", {1136, 640}, {568, 320}, 4 + 4 + 1},
+                          {"a tile along the foot, a picture of its own", {1100, 200}, {568, 100}, 4 + 4 + 1}};
     writePicture("panel.png", 10, 10, {White, Yellow});
-    const auto panel = scene->add<Sprite>("panel.png");
-    panel->setPosition({560.25, 300.25});  // Its edges off whole pixels and off their middles.
-    panel->setScale(70.3, 45.1);
+    mover->setVisible(false);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        writePicture(each.what + std::string(".png"), static_cast<int>(each.size.width),
+                     static_cast<int>(each.size.height), {Red, Green, Blue, Yellow});
+        const auto backdrop = scene->add<Sprite>(each.what + std::string(".png"));
+        backdrop->setPosition(each.centre);
+        const auto panel = scene->add<Sprite>("panel.png");
+        panel->setPosition({560.25, 300.25});  // Its edges off whole pixels and off their middles.
+        panel->setScale(70.3, 45.1);
 
-    panel->setVisible(false);
-    const std::vector<std::uint8_t> whole = drawn().second;
-    panel->setVisible(true);
-    const std::vector<std::uint8_t> covered = drawn().second;
-    EXPECT_EQ(engine.draw().drawCalls, 4 + 4 + 1) << "the colour layer's and the backdrop's four parts, and the panel";
+        panel->setVisible(false);
+        const std::vector<std::uint8_t> whole = drawn().second;
+        panel->setVisible(true);
+        const std::vector<std::uint8_t> covered = drawn().second;
+        EXPECT_EQ(engine.draw().drawCalls, each.calls) << "the colour layer's four parts, its parts and the panel";
 
-    const Rect panelBox{560.25 - 351.5, 300.25 - 225.5, 703, 451};
-    const auto index = [](int x, int y) { return (static_cast<size_t>(y) * 1136 + x) * 4; };
-    int differing = 0;
-    for (int y = 0; y < 640; ++y) {
-        const double up = 640 - (y + 0.5);  // The rows come from the top.
-        for (int x = 0; x < 1136; ++x) {
-            const bool inPanel =
-                x + 0.5 > panelBox.x && x + 0.5 < panelBox.right() && up > panelBox.y && up < panelBox.top();
-            if (!inPanel && std::memcmp(&covered[index(x, y)], &whole[index(x, y)], 4) != 0) ++differing;
+        const Rect panelBox{560.25 - 351.5, 300.25 - 225.5, 703, 451};
+        const auto index = [](int x, int y) { return (static_cast<size_t>(y) * 1136 + x) * 4; };
+        int differing = 0;
+        for (int y = 0; y < 640; ++y) {
+            const double up = 640 - (y + 0.5);  // The rows come from the top.
+            for (int x = 0; x < 1136; ++x) {
+                const bool inPanel =
+                    x + 0.5 > panelBox.x && x + 0.5 < panelBox.right() && up > panelBox.y && up < panelBox.top();
+                if (!inPanel && std::memcmp(&covered[index(x, y)], &whole[index(x, y)], 4) != 0) ++differing;
+            }
         }
-    }
-    EXPECT_EQ(differing, 0) << "around the panel";
+        EXPECT_EQ(differing, 0) << "around the panel";
 
-    panel->setScale(40, 20);
-    EXPECT_EQ(engine.draw().drawCalls, 3) << "a smaller panel";
+        panel->setScale(40, 20);
+        EXPECT_EQ(engine.draw().drawCalls, 3) << "a smaller panel";
+        backdrop->removeFromParent();
+        panel->removeFromParent();
+    }
 }
 
 }  // namespace
