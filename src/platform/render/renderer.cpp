@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <tuple>
 #include <utility>
 
 #include "platform/render/draw_pieces.h"
+#include "platform/render/draw_runs.h"
 #include "platform/render/gpu.h"
-#include "platform/render/opaque_cover.h"
 #include "platform/render/picture_bands.h"
 #include "platform/render/texture.h"
 
@@ -36,18 +34,6 @@ Corners cornersOf(const Rect& rect, const Transform& transform) {
     return {{transform.apply(rect.origin()), transform.apply(Vec2(rect.right(), rect.y)),
              transform.apply(Vec2(rect.right(), rect.top())), transform.apply(Vec2(rect.x, rect.top()))}};
 }
-
-/// Square points that an opaque quad must cover for what it hides to be looked for under it: a frame's few strips of
-/// cover are best spent on panels.
-constexpr double LEAST_HIDING_AREA = 64 * 64;
-
-/// A call of this many quads or fewer, such as a screen's backdrop or a tile of a map, of which a later opaque panel
-/// of at least a quarter of the screen hides a sixteenth of the screen or more, is drawn in the parts around the
-/// panel, a call each: where its quads are drawn whole, a software driver fills every hidden pixel too. Each part draws
-/// the same quads within a scissor of its own, so the pixels it draws are the same.
-constexpr size_t MOST_QUADS_DRAWN_IN_PARTS = 4;
-constexpr double LEAST_PANEL_DRAWN_AROUND = DESIGN_SIZE.width * DESIGN_SIZE.height / 4;
-constexpr double LEAST_AREA_LEFT_UNDRAWN = DESIGN_SIZE.width * DESIGN_SIZE.height / 16;
 
 /// Whether a rectangle stays upright under the transform, unturned or turned by quarter turns, as a list laid out
 /// across and turned to run down does: then the box of the rectangle turned is the rectangle, and a clip to it needs no
@@ -85,50 +71,6 @@ Size texelsOf(const Texture& texture) {
     return page ? Size(AtlasPage::SIDE, page->rows()) : texture.size();
 }
 
-/// A call's mode before its first quad, which each quad can only take from: effects are asked for by any quad, the
-/// rest must hold for all.
-constexpr DrawMode NO_QUAD_YET{.withEffects = false, .nearest = false, .opaque = true};
-
-/// Quads that wait to be drawn in one call.
-struct Run {
-    Texture* texture = nullptr;  ///< What its quads sample; null while they are all plain, which join any call.
-    std::vector<Vertex> vertices;
-    Rect bounds;
-    std::vector<Rect> boxes;  ///< Of each quad, while there are few: beyond, `bounds` stands for them.
-    /// Its large upright quads that are opaque all over, by their place among its quads, and their boxes.
-    struct Hiding {
-        size_t quad;
-        Rect box;
-    };
-    std::vector<Hiding> hiding;
-    DrawMode mode = NO_QUAD_YET;
-    bool apart = false;  ///< Whether it holds quads drawn apart (`Renderer::drawApart`), and only those.
-    /// Where a later panel hides the middle of its quads, the areas around it, each drawn in a call of its own.
-    std::vector<Rect> parts;
-
-    static constexpr size_t BOXES_KEPT = 64;
-
-    bool isFull() const { return vertices.size() == QUADS_PER_DRAW * 4; }
-
-    /// Whether it fills the whole of its box: one upright quad.
-    bool fillsItsBox() const {
-        if (vertices.size() != 4) return false;
-        const auto& [p, q, r, s] = std::tie(vertices[0], vertices[1], vertices[2], vertices[3]);
-        return p.y == q.y && s.y == r.y && p.x == s.x && q.x == r.x;
-    }
-
-    bool overlaps(const Rect& box) const {
-        if (!bounds.intersects(box)) return false;
-        if (boxes.size() * 4 < vertices.size()) return true;
-        return std::ranges::any_of(boxes, [&](const Rect& each) { return each.intersects(box); });
-    }
-
-    void add(const Rect& box) {
-        bounds = vertices.empty() ? box : bounds.united(box);
-        if (boxes.size() < BOXES_KEPT && boxes.size() * 4 == vertices.size()) boxes.push_back(box);
-    }
-};
-
 Rect boxOf(const Corners& corners) {
     const auto& [p, q, r, s] = corners.points;
     const double left = std::min(std::min(p.x, q.x), std::min(r.x, s.x));
@@ -145,7 +87,7 @@ struct Renderer::Batcher {
 
     Gpu* gpu = nullptr;
     Pipeline pipeline;
-    std::vector<Run> runs;  ///< Only grows; the first `open` wait to be drawn, in this order.
+    std::vector<DrawRun> runs;  ///< Only grows; the first `open` wait to be drawn, in this order.
     size_t open = 0;
     Atlas atlas;
     const std::function<Vec2(Vec2)>* warp = nullptr;
@@ -159,16 +101,8 @@ struct Renderer::Batcher {
     bool apart = false;                       ///< Whether the quads added now are drawn apart.
     std::weak_ptr<AtlasPage> mainPageBefore;  ///< That of the frame before.
     std::int64_t frames = 0;
-    bool cleared = false;           ///< Whether this frame has cleared what it must find clear.
-    std::vector<bool> hiddenQuads;  ///< Of the run being cut, kept for its room.
-    /// Of that run, the quads that are drawn in parts around what later opaque quads hide, from its last; and its
-    /// quads once cut, kept for their room.
-    struct CutQuad {
-        size_t quad;
-        std::vector<Rect> parts;
-    };
-    std::vector<CutQuad> cutQuads;
-    std::vector<Vertex> cutVertices;
+    bool cleared = false;  ///< Whether this frame has cleared what it must find clear.
+    DrawRunCover cover;    ///< Of the runs that wait, by what later ones hide.
 
     void flush() {
         for (size_t each = 0; each < open && gpu; ++each) {
@@ -177,7 +111,7 @@ struct Renderer::Batcher {
         const bool covered = cutWhatLaterCallsCover();
         if (gpu && !std::exchange(cleared, true)) gpu->clear(covered);
         for (size_t each = 0; each < open; ++each) {
-            Run& run = runs[each];
+            DrawRun& run = runs[each];
             const bool hidden = run.mode.within && run.mode.within->isEmpty();
             stats.quads += static_cast<int>(run.vertices.size() / 4);
             if (!hidden && !run.vertices.empty()) draw(run);
@@ -192,7 +126,7 @@ struct Renderer::Batcher {
     }
 
     /// In pieces, when only some of its quads need the longer shader.
-    void draw(const Run& run) {
+    void draw(const DrawRun& run) {
         notePage(run.texture);
         noteQuadsOf(run.texture, run.vertices.size() / 4);
         // Pictures of a shared page are sampled nearest only in a crowd's calls.
@@ -247,107 +181,7 @@ struct Renderer::Batcher {
     /// cover the whole screen, so that what lay there before them is never seen.
     bool cutWhatLaterCallsCover() {
         if (!gpu || pipeline.stencil != Pipeline::Stencil::Test || pipeline.alphaThreshold >= 0) return false;
-        OpaqueCover cover;
-        const double pixel = 1 / pixelsPerPoint();
-        for (size_t each = open; each-- > 0;) {
-            Run& run = runs[each];
-            const Rect area = run.mode.within.value_or(pipeline.clip).intersection(pipeline.clip);
-            const Rect drawn = run.bounds.intersection(area);
-            const Rect seen = cover.uncovered(drawn, pixel);
-            if (seen != drawn) run.mode.within = seen;
-            if (run.vertices.size() <= 4 * MOST_QUADS_DRAWN_IN_PARTS) drawInParts(run, cover, seen, area);
-            const bool fillsItsBox = run.mode.opaque && run.fillsItsBox();
-            coverWithQuadsOf(run, cover, area);
-            if (fillsItsBox) cover.add(drawn);
-        }
-        return cover.covers({{}, DESIGN_SIZE}, pixel);
-    }
-
-    /// Where the cover hides enough of what a run draws, the parts of its area around that, and none where it hides
-    /// all.
-    void drawInParts(Run& run, const OpaqueCover& cover, const Rect& seen, const Rect& area) const {
-        const Rect region = run.mode.within.value_or(area);
-        auto parts =
-            cover.seenAround(seen, region, 1 / pixelsPerPoint(), LEAST_AREA_LEFT_UNDRAWN, LEAST_PANEL_DRAWN_AROUND);
-        if (!parts) return;
-        if (parts->empty()) run.mode.within = Rect();
-        run.parts = std::move(*parts);
-    }
-
-    /// Goes through a run's quads from its last: leaves out those that the opaque quads drawn after them hide whole,
-    /// and adds its own opaque ones to the cover. A panel's paper over a screen whose figures move under it then leaves
-    /// the frame as the one before, which the frame cache copies. A plain rectangle of one colour that they hide in
-    /// part, such as a modal screen's dimming, is drawn as the rectangles around what they hide.
-    void coverWithQuadsOf(Run& run, OpaqueCover& cover, const Rect& area) {
-        std::vector<Vertex>& vertices = run.vertices;
-        const double pixel = 1 / pixelsPerPoint();
-        hiddenQuads.assign(vertices.size() / 4, false);
-        cutQuads.clear();
-        bool anyHidden = false;
-        auto hiding = run.hiding.rbegin();
-        for (size_t quad = vertices.size() / 4; quad-- > 0;) {
-            if (!cover.isEmpty()) {
-                const Vertex* corner = &vertices[quad * 4];
-                const Rect whole = boxOf({{{corner[0].x, corner[0].y},
-                                           {corner[1].x, corner[1].y},
-                                           {corner[2].x, corner[2].y},
-                                           {corner[3].x, corner[3].y}}});
-                const Rect box = whole.intersection(area);
-                hiddenQuads[quad] = !box.isEmpty() && cover.hides(box, pixel);
-                anyHidden = anyHidden || hiddenQuads[quad];
-                // A run drawn in parts around a panel already leaves out what it hides.
-                if (!hiddenQuads[quad] && run.parts.empty() && isPlainRectangle(corner)) {
-                    if (auto parts = cover.seenAround(box, whole, pixel, LEAST_HIDING_AREA)) {
-                        cutQuads.push_back({quad, std::move(*parts)});
-                    }
-                }
-            }
-            if (hiding != run.hiding.rend() && hiding->quad == quad) cover.add((hiding++)->box.intersection(area));
-        }
-        if (!cutQuads.empty()) return drawAround(vertices);
-        if (!anyHidden) return;
-        size_t kept = 0;
-        for (size_t quad = 0; quad < hiddenQuads.size(); ++quad) {
-            if (hiddenQuads[quad]) continue;
-            if (kept != quad * 4) std::copy_n(vertices.begin() + quad * 4, 4, vertices.begin() + kept);
-            kept += 4;
-        }
-        vertices.resize(kept);
-    }
-
-    /// Whether the quad is an upright rectangle filled with one colour: cut along whole pixels into rectangles, it
-    /// fills each pixel that it filled once and with the same colour, as its texture coordinates are not read.
-    static bool isPlainRectangle(const Vertex* corner) {
-        const auto& [p, q, r, s] = std::tie(corner[0], corner[1], corner[2], corner[3]);
-        const auto sameColour = [&](const Vertex& other) {
-            return std::memcmp(&p.color, &other.color, sizeof(Color)) == 0;
-        };
-        return p.effects.plain == 1 && p.y == q.y && s.y == r.y && p.x == s.x && q.x == r.x && sameColour(q) &&
-               sameColour(r) && sameColour(s);
-    }
-
-    /// Leaves out the quads hidden whole, and draws each one cut as the rectangles around what is hidden of it.
-    void drawAround(std::vector<Vertex>& vertices) {
-        cutVertices.clear();
-        auto cut = cutQuads.rbegin();  // noted from the last quad
-        for (size_t quad = 0; quad < hiddenQuads.size(); ++quad) {
-            const Vertex* corner = &vertices[quad * 4];
-            if (hiddenQuads[quad]) continue;
-            if (cut == cutQuads.rend() || cut->quad != quad) {
-                cutVertices.insert(cutVertices.end(), corner, corner + 4);
-                continue;
-            }
-            for (const Rect& part : (cut++)->parts) {
-                for (const Vec2 point : {part.origin(), Vec2(part.right(), part.y), Vec2(part.right(), part.top()),
-                                         Vec2(part.x, part.top())}) {
-                    Vertex vertex = corner[0];
-                    vertex.x = static_cast<float>(point.x);
-                    vertex.y = static_cast<float>(point.y);
-                    cutVertices.push_back(vertex);
-                }
-            }
-        }
-        std::swap(vertices, cutVertices);
+        return cover.cut(std::span(runs).first(open), pipeline.clip, 1 / pixelsPerPoint());
     }
 
     double pixelsPerPoint() const { return gpu ? gpu->viewport().height / DESIGN_SIZE.height : 1; }
@@ -381,15 +215,15 @@ struct Renderer::Batcher {
 
     /// The call that a quad joins: the last one, or an earlier one of its texture and sampling if it overlaps no quad
     /// drawn since, which draws the same pixels in fewer calls. Null when it needs a call of its own.
-    Run* runFor(const Texture* texture, bool nearest, const Rect& box) {
+    DrawRun* runFor(const Texture* texture, bool nearest, const Rect& box) {
         if (open == 0) return nullptr;
         if (!texture) {
-            const Run& last = runs[open - 1];
+            const DrawRun& last = runs[open - 1];
             return last.isFull() || last.mode.within || last.apart != apart ? nullptr : &runs[open - 1];
         }
         const void* key = texture->textureKey();
         for (size_t each = open; each-- > 0 && open - each <= LOOK_BACK;) {
-            Run& run = runs[each];
+            DrawRun& run = runs[each];
             if (run.mode.within || run.apart != apart) {
                 if (run.overlaps(box)) return nullptr;
                 continue;
@@ -401,9 +235,9 @@ struct Renderer::Batcher {
         return nullptr;
     }
 
-    Run& newRun() {
+    DrawRun& newRun() {
         if (open == runs.size()) runs.emplace_back();
-        Run& run = runs[open++];
+        DrawRun& run = runs[open++];
         run.apart = apart;
         return run;
     }
@@ -442,7 +276,7 @@ struct Renderer::Batcher {
              (texture->isAlone() && showsTexelsOneToAPixel(corners, inTexture, texture->size(), gpu->viewport())));
         if (const auto bands = bandsFor(texture, inTexture, corners)) {
             for (const Band& band : *bands) {
-                Run& run = newRun();
+                DrawRun& run = newRun();
                 run.mode.within = Rect(pipeline.clip.x, band.from, pipeline.clip.width, band.to - band.from);
                 const Rect box = boxOf(corners).intersection(*run.mode.within);
                 append(run, texture, inTexture, corners, state, {.nearest = nearest, .opaque = band.opaque}, box);
@@ -450,7 +284,7 @@ struct Renderer::Batcher {
             return;
         }
         const Rect box = boxOf(corners);
-        Run* run = runFor(texture, nearest, box);
+        DrawRun* run = runFor(texture, nearest, box);
         if (!run) run = &newRun();
         if (!softOval && hidesWhatLiesUnder(texture, uv, corners, state))
             run->hiding.push_back({run->vertices.size() / 4, box});
@@ -498,7 +332,7 @@ struct Renderer::Batcher {
         bool opaque;
     };
 
-    void append(Run& run, Texture* texture, const Rect& inTexture, const Corners& corners, const DrawState& state,
+    void append(DrawRun& run, Texture* texture, const Rect& inTexture, const Corners& corners, const DrawState& state,
                 Texels texels, const Rect& box) {
         if (texture && !run.texture) run.mode.nearest = texels.nearest;
         if (texture) run.texture = texture;
