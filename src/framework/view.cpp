@@ -34,7 +34,13 @@ View::View(std::string name, Extent extent) : _name(std::move(name)), _isFullScr
 View::~View() = default;
 
 void View::closeView() {
-    if (_state) _state->removeView(*this);
+    if (_state) {
+        _state->removeView(*this);
+    } else if (!_hasInitialize) {
+        // Asked for and still waiting for its turn or its files, as a shop's page is: it never opens. A shop closed
+        // meanwhile had left its page open over the town.
+        _finalized = true;
+    }
 }
 
 void View::shutDown() {

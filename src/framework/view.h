@@ -60,7 +60,8 @@ public:
     virtual void initialize() {}
     virtual void willReload() {}
 
-    /// Closes at once. The object lives to the end of the frame, so a view may close itself in its own handler.
+    /// Closes at once, or if it has not opened yet, keeps it from opening. The object lives to the end of the frame,
+    /// so a view may close itself in its own handler.
     void closeView();
 
     bool hasInitialize() const { return _hasInitialize; }

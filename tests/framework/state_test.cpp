@@ -121,6 +121,21 @@ TEST_F(StateTest, AnOwnerTakesBackOnlyItsOwnFightCallbacks) {
     EXPECT_THAT(trace, ElementsAre("other's", "anyone's"));
 }
 
+TEST_F(StateTest, AViewClosedWhileItWaitsForItsFilesOrItsTurnNeverOpens) {
+    std::vector<std::shared_ptr<ProbeView>> views;
+    for (const char* name : {"Loading", "Queued"}) {
+        views.push_back(std::make_shared<ProbeView>(name));
+        views.back()->preload = {.files = {"a.txt"}};
+        fw::addView(views.back());
+    }
+    EXPECT_THAT(viewNames(), ElementsAre("DefaultLoadingView"));
+    for (const auto& view : views) view->closeView();
+    step(0.13);
+    step(0.13);
+    EXPECT_THAT(viewNames(), IsEmpty());
+    EXPECT_EQ(views[0]->timesFinalized + views[1]->timesFinalized, 0);
+}
+
 TEST_F(StateTest, PreloadingViewsOpenOneAtATimeWhilePlainOnesPassThem) {
     for (const char* name : {"First", "Second"}) {
         const auto view = std::make_shared<ProbeView>(name);

@@ -57,6 +57,7 @@ void ViewPreloadManager::executeWaitForLoad() {
 void ViewPreloadManager::execute() {
     while (!_current && !_queue.empty()) {
         const Request request = *shift(_queue);
+        if (request.view->viewHasFinal()) continue;
         const Preload<LoadingView>& preload = request.preload;
         if (preload.files.empty() && !preload.listFollows) {
             guarded(request.view->name(), [&] { showView(request); });
@@ -96,8 +97,8 @@ void ViewPreloadManager::finishPreload() {
 void ViewPreloadManager::showView(const Request& request) {
     State& state = currentState();
     View& view = *request.view;
-    // A view that was asked for twice while it had to wait has had its turn.
-    if (state.isFinalized() || view.hasInitialize()) return;
+    // A view that was asked for twice while it had to wait has had its turn, and one closed meanwhile has none.
+    if (state.isFinalized() || view.hasInitialize() || view.viewHasFinal()) return;
     // Until it is laid out and its pictures are looked at, it changes nothing of what shows.
     _hidden.push_back({request.view});
     state.executeAddView(request.view);
