@@ -36,6 +36,7 @@ struct Engine::Parts {
     std::vector<std::function<void()>> posted;
     std::vector<std::shared_ptr<void>> released;
     std::int64_t frameCount = 0;
+    std::int64_t framesDrawn = 0;  ///< The count of the step last drawn.
     double time = 0;
     bool inBackground = false;
 
@@ -155,6 +156,7 @@ FrameStats Engine::draw() {
         _parts->stage.draw(_parts->renderer);
     });
     const FrameStats stats = _parts->renderer.endFrame();
+    _parts->framesDrawn = _parts->frameCount;
     // The page that shown pictures placed afresh go to is made now, in a frame already drawn, rather than in the next,
     // which copies them there: a battle's purge as it begins had both fall in a frame of the skill bar's wait.
     if (_parts->pictures.afterFrame(_parts->renderer.framesBegun(), stats.pageSwitches)) {
@@ -177,6 +179,10 @@ void Engine::releaseSpareDrawingRoom() {
 
 std::int64_t Engine::frameCount() const {
     return _parts->frameCount;
+}
+
+std::int64_t Engine::frameAtWork() const {
+    return _parts->frameCount + (_parts->framesDrawn == _parts->frameCount ? 1 : 0);
 }
 
 double Engine::time() const {

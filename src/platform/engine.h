@@ -88,6 +88,9 @@ public:
     void releaseSpareDrawingRoom();
     /// Steps made, and the seconds that they add up to.
     std::int64_t frameCount() const;
+    /// The frame whose time what runs now takes: the one stepped or drawn, and once it is drawn, the next, whose step
+    /// follows the input polled meanwhile.
+    std::int64_t frameAtWork() const;
     double time() const;
 
     /// Passes input to the services.

@@ -12,6 +12,7 @@
 #include "pilot/driver/hand.h"
 #include "platform/nodes/sprite.h"
 #include "platform/render/image.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/widget.h"
 #include "platform/window/window.h"
 #include "support/runtime_test.h"
@@ -98,6 +99,8 @@ TEST_F(ViewShowingTest, AViewWaitsHiddenForItsPicturesHidingNothingAndThenShowsO
     EXPECT_TRUE(waits(*over));
     EXPECT_FALSE(over->getLayer()->isVisible());
     EXPECT_TRUE(below->getLayer()->isVisible()) << "it covers the screen, but hides nothing before it shows";
+    const auto& picture = dynamic_cast<const pf::Sprite&>(*over->getLayer()->children().front());
+    EXPECT_TRUE(picture.frame()->texture->decodesWhenDrawn()) << "what lays it out only looks at its pictures";
 
     const int frames = framesUntilShown(*over);
     EXPECT_GE(frames, 1);

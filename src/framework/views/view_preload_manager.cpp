@@ -10,24 +10,29 @@
 #include "platform/engine.h"
 #include "platform/nodes/node.h"
 #include "platform/nodes/tree_pictures.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/widget.h"
 
 namespace fw {
 
 namespace {
 
-/// A view whose pictures were not ready as it opened shows no sooner than in the second frame after: the first lays it
-/// out and decodes its pictures while it draws what lay there before, and the one that shows it only draws.
+/// A view whose pictures were not ready as it opened shows no sooner than in the second frame after the one that laid
+/// it out: the first starts decoding its pictures while it draws what lay there before, and the one that shows it only
+/// draws.
 constexpr std::int64_t FEWEST_FRAMES_HIDDEN = 2;
 /// How long a view waits hidden for its pictures, a fifth of a second: then it shows anyway, and its first frame makes
 /// what is left, so that a tap still answers at once to the eye.
 constexpr std::int64_t MOST_FRAMES_HIDDEN = 6;
 
-/// A tree whose pictures cannot be looked at shows at once, and its draw reports what is wrong.
-bool picturesAreReady(const View& view) {
+/// Whether drawing the view now would find its pictures ready; with `start`, it starts decoding those that are not,
+/// and writes a band of a large one. A tree whose pictures cannot be looked at shows at once, and its draw reports
+/// what is wrong.
+bool picturesAreReady(const View& view, bool start) {
     bool ready = true;
     if (const pf::NodePtr& layer = view.getLayer()) {
-        guarded(view.name(), [&] { ready = pf::decodePicturesToShow(*layer); });
+        guarded(view.name(),
+                [&] { ready = start ? pf::decodePicturesToShow(*layer) : pf::arePicturesReadyToShow(*layer); });
     }
     return ready;
 }
@@ -123,14 +128,16 @@ void ViewPreloadManager::showWhenPicturesAreReady(View& view) {
         std::ranges::find_if(_hidden, [&](const Hidden& each) { return each.view.lock().get() == &view; });
     if (hidden == _hidden.end()) return;
     State* state = view.getState();
-    if (!state || view.name() == GUIDE_VIEW_NAME || picturesAreReady(view)) {
+    // The frame that lays the view out only looks: its pictures start decoding in the next, so that the tap's frame
+    // does not pay for both. Where pictures decode at once, as in tests, they do so now, and the view shows.
+    if (!state || view.name() == GUIDE_VIEW_NAME || picturesAreReady(view, pf::Texture::decodesAheadAtOnce())) {
         stopWaiting(view);
         if (state) state->updateViewsVisiable();
         return;
     }
     const pf::NodePtr& layer = view.getLayer();
     layer->setVisible(false);
-    hidden->sinceFrame = pf::Engine::current().frameCount();
+    hidden->sinceFrame = pf::Engine::current().frameAtWork();
     // A tap meant for it would otherwise fall to the screen that it is about to cover, and open something there, or
     // the same view again.
     if (pf::Node* parent = layer->parent()) {
@@ -143,14 +150,14 @@ void ViewPreloadManager::showWhenPicturesAreReady(View& view) {
 }
 
 void ViewPreloadManager::showViewsReady() {
-    const std::int64_t frame = pf::Engine::current().frameCount();
+    const std::int64_t frame = pf::Engine::current().frameAtWork();
     std::vector<std::shared_ptr<View>> ready;
     for (const Hidden& hidden : _hidden) {
         const auto view = hidden.view.lock();
         if (!view || !hidden.sinceFrame || !view->getState()) continue;
         const std::int64_t frames = frame - *hidden.sinceFrame;
-        // Asked each frame, so that what is written ahead goes on.
-        const bool decoded = frames >= MOST_FRAMES_HIDDEN || picturesAreReady(*view);
+        // Asked each frame after the one that laid it out, so that what is written ahead goes on.
+        const bool decoded = frames >= MOST_FRAMES_HIDDEN || (frames > 0 && picturesAreReady(*view, true));
         if (decoded && frames >= FEWEST_FRAMES_HIDDEN) ready.push_back(view);
     }
     for (const auto& view : ready) {

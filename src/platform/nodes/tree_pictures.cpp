@@ -41,6 +41,8 @@ struct ShownWalk {
     /// Where a walk asks whether the tree is ready to show, between frames: pictures too large for the atlas are
     /// written ahead there, and none is noted as shown.
     Gpu* writesAhead = nullptr;
+    /// With `writesAhead`: the walk only asks, and starts and writes nothing.
+    bool looksOnly = false;
     bool ready = true;
     std::unordered_set<const Texture*> looked;  ///< by such a walk
 };
@@ -59,6 +61,10 @@ bool isNew(const Texture* texture, const ShownWalk& walk) {
 void start(Texture& texture, ShownWalk& walk) {
     if (walk.writesAhead) {
         walk.looked.insert(&texture);
+        if (walk.looksOnly) {
+            walk.ready = walk.ready && texture.isReadyAhead();
+            return;
+        }
         walk.ready = texture.decodeAhead() && texture.writeAhead(*walk.writesAhead, PIXELS_A_FRAME) && walk.ready;
         return;
     }
@@ -163,14 +169,27 @@ PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint
     return walk.started;
 }
 
-bool decodePicturesToShow(const Node& tree) {
+namespace {
+
+bool walkPicturesToShow(const Node& tree, bool looksOnly) {
     Window* window = Engine::current().window();
     if (!window) return true;
     Gpu& gpu = window->gpu();
     // As the renderer draws it.
-    ShownWalk walk{.pixelsPerPoint = gpu.viewport().height / DESIGN_SIZE.height, .writesAhead = &gpu};
+    ShownWalk walk{
+        .pixelsPerPoint = gpu.viewport().height / DESIGN_SIZE.height, .writesAhead = &gpu, .looksOnly = looksOnly};
     decodeAheadInShown(tree, tree.parent() ? tree.parent()->worldTransform() : Transform(), walk, true);
     return walk.ready;
+}
+
+}  // namespace
+
+bool decodePicturesToShow(const Node& tree) {
+    return walkPicturesToShow(tree, false);
+}
+
+bool arePicturesReadyToShow(const Node& tree) {
+    return walkPicturesToShow(tree, true);
 }
 
 bool decodePicturesAhead(const Node& tree) {

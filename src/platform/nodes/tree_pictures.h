@@ -33,6 +33,9 @@ PicturesStarted decodeShownPicturesAhead(const Node& tree, double pixelsPerPoint
 /// it now would find every one of those pictures ready; without a window, true at once.
 bool decodePicturesToShow(const Node& tree);
 
+/// What `decodePicturesToShow` would answer, without starting or writing anything.
+bool arePicturesReadyToShow(const Node& tree);
+
 /// Lays out and paints the glyphs of the tree's shown texts as drawing it now would: for a frame that would otherwise
 /// wait for the driver first.
 void placeShownGlyphsAhead(Node& tree, double pixelsPerPoint);

@@ -117,7 +117,7 @@ void Texture::noteDrawn(std::int64_t frame) {
 }
 
 namespace {
-std::atomic<bool> decodesAheadAtOnce = false;
+std::atomic<bool> decodesAtOnce = false;
 
 /// Frees the pixels' memory: assigning `{}` would only empty them and keep it, a whole picture's worth, for as long as
 /// the texture lives.
@@ -127,7 +127,11 @@ void giveBack(std::vector<std::uint8_t>& pixels) {
 }  // namespace
 
 void Texture::decodeAheadAtOnce(bool atOnce) {
-    decodesAheadAtOnce = atOnce;
+    decodesAtOnce = atOnce;
+}
+
+bool Texture::decodesAheadAtOnce() {
+    return decodesAtOnce;
 }
 
 bool Texture::decodeAhead() {
@@ -136,7 +140,7 @@ bool Texture::decodeAhead() {
         _decoding = decodeOnWorker(_path, isTooLargeForTheAtlas() ? DecodedFor::ItsOwnTexture : DecodedFor::APage);
     }
     if (!_decoding.valid()) return true;
-    if (decodesAheadAtOnce) _decoding.wait();
+    if (decodesAtOnce) _decoding.wait();
     return _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -198,8 +202,18 @@ bool Texture::isTooLargeForTheAtlas() const {
     return placeFor(_size) == DecodedFor::ItsOwnTexture;
 }
 
+bool Texture::isReadyAhead() const {
+    if (decodesWhenDrawn()) return false;
+    if (_decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    return isWrittenAhead();
+}
+
+bool Texture::isWrittenAhead() const {
+    return _uploadedOnce || !isTooLargeForTheAtlas() || !_page.empty() || (_path.empty() && !_uploaded);
+}
+
 bool Texture::writeAhead(Gpu& gpu, int pixels) {
-    if (_uploadedOnce || !isTooLargeForTheAtlas() || !_page.empty() || (_path.empty() && !_uploaded)) return true;
+    if (isWrittenAhead()) return true;
     const int width = static_cast<int>(_size.width);
     const int height = static_cast<int>(_size.height);
     if (!_uploaded) {
@@ -210,7 +224,7 @@ bool Texture::writeAhead(Gpu& gpu, int pixels) {
         _placeFound = true;  // As a picture of this size is given no place.
         _uploaded = gpu.makeTexture(PixelFormat::Rgba, width, height, nullptr);
     }
-    writeBand(decodesAheadAtOnce ? height : std::max(1, pixels / width));
+    writeBand(decodesAtOnce ? height : std::max(1, pixels / width));
     return _uploadedOnce;
 }
 

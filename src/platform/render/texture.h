@@ -79,12 +79,15 @@ public:
     /// a band of about that many pixels a call, once its worker has decoded it. Answers whether that draw can go
     /// without writing or decoding: call it again until it can. Other pictures are placed when first drawn.
     bool writeAhead(Gpu& gpu, int pixels);
+    /// What `decodeAhead` and then `writeAhead` would answer, without starting or writing anything.
+    bool isReadyAhead() const;
     /// Made ahead of the screens that show it, it keeps its pixels, decoded or on the GPU, through every purge until it
     /// is first drawn: a purge comes before it is wanted, as the one after the log-in comes in the town's first frame.
     void keepUntilDrawn() { _keptUntilDrawn = true; }
     /// With `atOnce`, `decodeAhead` waits for its worker, so that what waits on it shows in the same frame whatever
     /// the machine's load: for pictures that must come out the same from run to run.
     static void decodeAheadAtOnce(bool atOnce);
+    static bool decodesAheadAtOnce();
     /// Gives up the pixels that reached the GPU, and the place in a shared page, when they can be read again from
     /// their file or a painted page holds them: the next draw uploads them anew. False, and nothing changes, for
     /// pixels that cannot.
@@ -137,6 +140,8 @@ private:
     /// Decoded, or a clear picture of the same size if the bytes are broken.
     std::vector<std::uint8_t> decodedPixels(Gpu& gpu);
     bool isTooLargeForTheAtlas() const;
+    /// Whether `writeAhead` has nothing left to write.
+    bool isWrittenAhead() const;
     /// Writes the next rows of those that wait to be written ahead.
     void writeBand(int rowCount);
 

@@ -90,7 +90,8 @@ TEST_F(TreePicturesTest, APictureTooLargeForTheAtlasIsWrittenAheadInBandsAndItsF
 }
 
 TEST_F(TreePicturesTest, AHiddenTreeToShowStartsOnlyWhatItsFirstFrameShowsAndAnswersWhenThatIsReady) {
-    panel->add<Sprite>("red.png")->setPosition({5, 5});
+    const auto red = panel->add<Sprite>("red.png");
+    red->setPosition({5, 5});
     writePicture("blue.png", 10, 10, {Blue});
     const auto tab = panel->add<Sprite>("blue.png");  // a tab that is not open
     tab->setPosition({70, 5});
@@ -98,11 +99,14 @@ TEST_F(TreePicturesTest, AHiddenTreeToShowStartsOnlyWhatItsFirstFrameShowsAndAns
     writePicture("far.png", 10, 10, {Yellow});
     const auto far = panel->add<Sprite>("far.png");
     far->setPosition({-100, 5});
+    EXPECT_FALSE(arePicturesReadyToShow(*panel));
+    EXPECT_TRUE(red->frame()->texture->decodesWhenDrawn()) << "asking starts nothing";
     bool ready = false;
     for (int tries = 0; tries < 1000 && !(ready = decodePicturesToShow(*panel)); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_TRUE(ready);
+    EXPECT_TRUE(arePicturesReadyToShow(*panel));
     EXPECT_TRUE(tab->frame()->texture->decodesWhenDrawn());
     EXPECT_TRUE(far->frame()->texture->decodesWhenDrawn());
 
