@@ -10,8 +10,10 @@
 #include "framework/view.h"
 #include "framework/views/view_preload_manager.h"
 #include "pilot/driver/hand.h"
+#include "platform/engine.h"
 #include "platform/nodes/sprite.h"
 #include "platform/render/image.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/widget.h"
 #include "platform/window/window.h"
@@ -76,6 +78,13 @@ protected:
         writeFile(name, bytes.str());
     }
 
+    /// Whether its picture waits for its first draw to decode, no worker having started on it.
+    static bool startsNothing(const fw::View& view) {
+        return dynamic_cast<const pf::Sprite&>(*view.getLayer()->children().front())
+            .frame()
+            ->texture->decodesWhenDrawn();
+    }
+
     static bool waits(const fw::View& view) { return fw::ViewPreloadManager::getInstance().waitsForPictures(view); }
 
     /// Frames, each after a pause in which the workers decode, until the view stops waiting; a few more at most.
@@ -99,14 +108,30 @@ TEST_F(ViewShowingTest, AViewWaitsHiddenForItsPicturesHidingNothingAndThenShowsO
     EXPECT_TRUE(waits(*over));
     EXPECT_FALSE(over->getLayer()->isVisible());
     EXPECT_TRUE(below->getLayer()->isVisible()) << "it covers the screen, but hides nothing before it shows";
-    const auto& picture = dynamic_cast<const pf::Sprite&>(*over->getLayer()->children().front());
-    EXPECT_TRUE(picture.frame()->texture->decodesWhenDrawn()) << "what lays it out only looks at its pictures";
 
     const int frames = framesUntilShown(*over);
     EXPECT_GE(frames, 1);
     EXPECT_LT(frames, MOST_FRAMES_HIDDEN) << "it shows in the frame after its picture is decoded";
     EXPECT_TRUE(over->getLayer()->isVisible());
     EXPECT_FALSE(below->getLayer()->isVisible());
+}
+
+TEST_F(ViewShowingTest, AViewLaidOutBetweenFramesStartsItsPicturesAFrameLaterAndOneLaidOutInAFrameAtOnce) {
+    step();
+    runtime().engine().draw();  // as the window's loop draws a frame, then polls the tap that opens the view
+    const auto tapped = fw::addView<PictureView>("Tapped", "large.png");
+    EXPECT_TRUE(startsNothing(*tapped)) << "the next frame pays for laying it out, and only looks";
+    step();
+    EXPECT_TRUE(startsNothing(*tapped));
+    step();
+    EXPECT_FALSE(startsNothing(*tapped)) << "the frame after starts its pictures";
+
+    writePicture("second.png", 1000, 1000);
+    std::shared_ptr<PictureView> routed;
+    runtime().engine().post([&] { routed = fw::addView<PictureView>("Routed", "second.png"); });
+    step();
+    ASSERT_TRUE(routed && waits(*routed));
+    EXPECT_FALSE(startsNothing(*routed)) << "a frame that lays it out starts its pictures";
 }
 
 TEST_F(ViewShowingTest, AViewShowsAfterAFewFramesWhetherOrNotItsPicturesAreReadyAndOneClosedMeanwhileHidesNothing) {

@@ -18,8 +18,7 @@ namespace fw {
 namespace {
 
 /// A view whose pictures were not ready as it opened shows no sooner than in the second frame after the one that laid
-/// it out: the first starts decoding its pictures while it draws what lay there before, and the one that shows it only
-/// draws.
+/// it out: the first draws what lay there before while its pictures decode, and the one that shows it only draws.
 constexpr std::int64_t FEWEST_FRAMES_HIDDEN = 2;
 /// How long a view waits hidden for its pictures, a fifth of a second: then it shows anyway, and its first frame makes
 /// what is left, so that a tap still answers at once to the eye.
@@ -35,6 +34,15 @@ bool picturesAreReady(const View& view, bool start) {
                 [&] { ready = start ? pf::decodePicturesToShow(*layer) : pf::arePicturesReadyToShow(*layer); });
     }
     return ready;
+}
+
+/// A view laid out between frames, as a tap's is, falls in the next frame, whose step would start decoding its
+/// pictures as well: it only looks, and they start in the frame after. One laid out within a frame starts them there,
+/// since the next may carry its route's own work, as a battle's purge does for its skill bar. Where pictures decode at
+/// once, as in tests, they do so now, and the view shows.
+bool startsDecodingAtOnce() {
+    const pf::Engine& engine = pf::Engine::current();
+    return engine.frameAtWork() == engine.frameCount() || pf::Texture::decodesAheadAtOnce();
 }
 
 }  // namespace
@@ -128,9 +136,7 @@ void ViewPreloadManager::showWhenPicturesAreReady(View& view) {
         std::ranges::find_if(_hidden, [&](const Hidden& each) { return each.view.lock().get() == &view; });
     if (hidden == _hidden.end()) return;
     State* state = view.getState();
-    // The frame that lays the view out only looks: its pictures start decoding in the next, so that the tap's frame
-    // does not pay for both. Where pictures decode at once, as in tests, they do so now, and the view shows.
-    if (!state || view.name() == GUIDE_VIEW_NAME || picturesAreReady(view, pf::Texture::decodesAheadAtOnce())) {
+    if (!state || view.name() == GUIDE_VIEW_NAME || picturesAreReady(view, startsDecodingAtOnce())) {
         stopWaiting(view);
         if (state) state->updateViewsVisiable();
         return;
@@ -156,7 +162,8 @@ void ViewPreloadManager::showViewsReady() {
         const auto view = hidden.view.lock();
         if (!view || !hidden.sinceFrame || !view->getState()) continue;
         const std::int64_t frames = frame - *hidden.sinceFrame;
-        // Asked each frame after the one that laid it out, so that what is written ahead goes on.
+        // Asked each frame after the one that laid it out, so that what is written ahead goes on: the first such
+        // walk starts the decoding of a view laid out between frames.
         const bool decoded = frames >= MOST_FRAMES_HIDDEN || (frames > 0 && picturesAreReady(*view, true));
         if (decoded && frames >= FEWEST_FRAMES_HIDDEN) ready.push_back(view);
     }
