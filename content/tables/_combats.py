@@ -29,6 +29,7 @@ def _wave_size(level):
 
 _SCRIPTED = {
     20101: [wave(("boar", "wolf"), 3, 0)],  # has to last for the three rounds of its tutorial
+    120102: [wave(("wolf",), 3, 0)],  # a pack, not the three kinds of the first fight again
     # The drag lesson of its second round aims at the foe in the middle of the back row.
     20107: [wave(("wolf", "boar"), 3, 0, 602004) + [Foe(6, 602008)]],
     120107: [wave((602002,), 3, 0, 605001)],  # the beast king has turned into the dragon

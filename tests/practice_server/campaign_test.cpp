@@ -1,4 +1,7 @@
 #include "practice_server/rules/campaign.h"
+
+#include <set>
+
 #include "practice_fixture.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/progress.h"
@@ -25,6 +28,38 @@ TEST_F(PracticeCampaign, AStageIsPassedByItsLastFightAndRewardsComeBeforeTheVerd
     EXPECT_EQ(client.last<p16::sc_16002>().dup_list(3).state(), 1);
     EXPECT_EQ(client.arrivedIds().back(), 13003);
     EXPECT_GT(player.level(), 1);
+}
+
+/// The monsters of a fight's set-up, by template id.
+std::multiset<std::int64_t> foesOf(const p13::sc_13001& setUp) {
+    enum { MONSTER = 3 };
+    std::multiset<std::int64_t> foes;
+    for (const auto& unit : setUp.unit_list()) {
+        if (unit.type() == MONSTER) foes.insert(unit.proto_id().low());
+    }
+    return foes;
+}
+
+TEST_F(PracticeCampaign, AFightOnTheWayPaysAPartAndMeetsOtherFoesWhileTheStageCountsOnce) {
+    Player& player = client.signIn("newcomer");
+    passStage(player, 20101, 3);
+    std::vector<std::multiset<std::int64_t>> foes;
+    for (const int index : {1, 2}) {
+        const auto setUp = client.ask<p13::sc_13001>(16003, "dup_id: 20102 index: " + std::to_string(index));
+        foes.push_back(foesOf(setUp));
+        for (int wave = 0; wave < setUp.wave_cnt(); ++wave) client.send(13002, "result: 1 star: 3");
+        const auto& verdict = client.last<p13::sc_13003>();
+        std::set<std::int64_t> paid;
+        for (const auto& item : verdict.items()) paid.insert(item.item_id().low());
+        EXPECT_TRUE(paid.contains(GOLD)) << "fight " << index;
+        if (index == 1) {
+            EXPECT_TRUE(paid.contains(EXPERIENCE));
+            EXPECT_EQ(player.level(), 1) << "a part of the experience stops short of a level";
+            EXPECT_EQ(countedToday(player, DailyCounter::DungeonEntries, campaign::CAMPAIGN), 0);
+        }
+    }
+    EXPECT_NE(foes[0], foes[1]);
+    EXPECT_EQ(countedToday(player, DailyCounter::DungeonEntries, campaign::CAMPAIGN), 1);
 }
 
 TEST_F(PracticeCampaign, NothingIsGivenTwice) {

@@ -79,8 +79,9 @@ void challenge(Player& player, const p16::cs_16003& request) {
     const int secondFight = SECOND_FIGHT_OFFSET + stage->id;
     const int lastFight = player.world.data.find(&tables::Combat::id, secondFight) ? secondFight : stage->id;
     const auto onEnd = [stage, lastFight](Player& player, const BattleOutcome& outcome) {
-        const bool passes = outcome.won && outcome.combatId == lastFight;
-        return passes ? winStage(player, *stage, outcome.stars) : std::vector<Goods>();
+        if (!outcome.won) return std::vector<Goods>();
+        return outcome.combatId == lastFight ? winStage(player, *stage, outcome.stars)
+                                             : payFightOnTheWay(player, *stage);
     };
     startBattle(player, {.combatId = request.index() > 1 ? lastFight : stage->id, .onEnd = onEnd});
 }

@@ -149,6 +149,21 @@ Loot completeRun(Player& player, const Stage& stage, int stars) {
     return loot;
 }
 
+std::vector<Goods> payFightOnTheWay(Player& player, const Stage& stage) {
+    std::vector<Goods> pay;
+    for (const auto& shown : stage.show_drops) {
+        if (shown.item_id == GOLD && shown.count > 0) pay.push_back({GOLD, std::max(shown.count / 2, 1)});
+    }
+    const auto* nextLevel = player.world.data.find(&tables::ExpTemplate::level, player.level() + 1);
+    const auto* earned = player.world.data.find(&tables::DuplicateExp::level, player.level());
+    if (stage.dup_type == CAMPAIGN && nextLevel && earned) {
+        const int64_t experience = std::min<int64_t>(earned->exp / 2, nextLevel->exp - player.self.exp - 1);
+        if (experience > 0) pay.push_back({EXPERIENCE, experience});
+    }
+    give(player, pay);
+    return pay;
+}
+
 p16::sc_16001 chaptersOf(Player& player) {
     p16::sc_16001 push;
     for (const Chapter* chapter : player.world.data.all<Chapter>()) {

@@ -47,6 +47,9 @@ Refusal checkTries(Player& player, const Stage& stage, int runs);
 /// Counts one run, gives its experience, and rolls what it yields; the caller gives that.
 Loot completeRun(Player& player, const Stage& stage, int stars);
 
+/// A won fight that leads on to the stage's next fight pays half the stage's gold and a share of its experience, short
+/// of a level, so that its victory has something to show; the stage is counted, and pays in full, by its last fight.
+std::vector<Goods> payFightOnTheWay(Player& player, const Stage& stage);
 p16::sc_16001 chaptersOf(Player& player);
 p16::sc_16002 stagesOf(Player& player, const Chapter& chapter);
 void writeItems(const std::vector<Goods>& goods, google::protobuf::RepeatedPtrField<p16::Item>& items);
