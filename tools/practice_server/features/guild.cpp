@@ -1,9 +1,12 @@
 // Guilds: the residents' eight and demo's 星岚, and what the guild files share: members, lookups and news.
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features/guild_world.h"
+#include "practice_server/rules/attributes.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p33.pb.h"
 #include "tables/t_guild_lv_table.h"
@@ -44,6 +47,30 @@ constexpr std::array<const char*, 24> MEMBER_NAMES{"风间", "叶知秋", "墨�
                                                    "归晚", "长歌",   "沐白", "秋水", "星河", "寒江", "落霞", "望舒",
                                                    "青衫", "流云",   "松间", "鹤鸣", "竹影", "野渡", "疏桐", "远山"};
 
+/// The residents' team powers by level, which the made-up members' figures follow.
+struct PowerScale {
+    std::vector<std::pair<int, int>> byLevel;
+};
+
+/// What a resident of that level would have: read off the two residents nearest to it, and a little of its own.
+int madeUpPower(World& world, int level, int serial) {
+    auto& scale = world.state<PowerScale>().byLevel;
+    if (scale.empty()) {
+        for (Player* each : residents(world)) scale.emplace_back(each->level(), teamPower(*each));
+        std::ranges::sort(scale);
+    }
+    const int spread = serial * 37 % 400;
+    if (scale.empty()) return level * 300 + spread;
+    const auto above = std::ranges::lower_bound(scale, std::pair(level, 0));
+    if (above == scale.begin() || above == scale.end()) {
+        const auto& [nearest, power] = above == scale.end() ? scale.back() : scale.front();
+        return power * level / nearest + spread;
+    }
+    const auto& [lowLevel, lowPower] = *(above - 1);
+    const auto& [highLevel, highPower] = *above;
+    return lowPower + (highPower - lowPower) * (level - lowLevel) / (highLevel - lowLevel) + spread;
+}
+
 Member madeUpMember(World& world, int serial, int job, int level) {
     Member member;
     member.id = world.newId();
@@ -54,7 +81,7 @@ Member madeUpMember(World& world, int serial, int job, int level) {
     member.joinTime = world.now() - (serial % 20 + 2) * World::SECONDS_A_DAY;
     member.exp = 40 + serial * 13;
     member.todayExp = serial % 4 * 10;
-    member.power = level * 900 + serial * 37;
+    member.power = madeUpPower(world, level, serial);
     return member;
 }
 
@@ -128,7 +155,12 @@ void foundXinglan(Player& demo) {
 
 }  // namespace
 
-void Member::writeTo(p33::union_member& entry) const {
+int Member::currentPower(World& world) const {
+    Player* role = world.findPlayer(id);
+    return role ? teamPower(*role) : power;
+}
+
+void Member::writeTo(World& world, p33::union_member& entry) const {
     id.writeTo(*entry.mutable_id());
     entry.set_nickname(nick);
     entry.set_lvl(level);
@@ -137,7 +169,7 @@ void Member::writeTo(p33::union_member& entry) const {
     entry.set_join_time(joinTime);
     entry.set_exp(exp);
     entry.set_today_exp(todayExp);
-    entry.set_estimate(power);
+    entry.set_estimate(currentPower(world));
 }
 
 int Guild::memberLimit() const {
@@ -192,7 +224,6 @@ Member memberOf(const Player& player, int job) {
     member.joinTime = player.world.now() - 30 * World::SECONDS_A_DAY;
     member.exp = player.level() * 20;
     member.todayExp = 0;
-    member.power = player.level() * 1000;
     return member;
 }
 

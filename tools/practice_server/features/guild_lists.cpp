@@ -46,7 +46,7 @@ p33::sc_33000 detailOf(Player& player) {
     for (Member& member : guild->members) refresh(player.world, member);
     writeBase(*guild, player, *answer.mutable_union_info()->mutable_base_info());
     answer.set_exp(guild->exp);
-    for (const Member& member : guild->members) member.writeTo(*answer.add_member_list());
+    for (const Member& member : guild->members) member.writeTo(player.world, *answer.add_member_list());
     return answer;
 }
 
@@ -88,7 +88,7 @@ p33::sc_33011 attributesOf(Player& player, const p33::cs_33011&) {
             entry.set_leave_time(member.leaveTime);
             entry.set_exp(member.exp);
             entry.set_today_exp(member.todayExp);
-            entry.set_estimate(member.power);
+            entry.set_estimate(member.currentPower(player.world));
         }
     }
     return answer;
@@ -99,7 +99,7 @@ p33::sc_33012 applicantsOf(Player& player, const p33::cs_33012& request) {
     Guild* guild = guildOf(player);
     if (!guild || request.index() == guild->applyIndex) return answer;
     answer.set_index(guild->applyIndex);
-    for (const Member& one : guild->applicants) one.writeTo(*answer.add_advice_list());
+    for (const Member& one : guild->applicants) one.writeTo(player.world, *answer.add_advice_list());
     return answer;
 }
 

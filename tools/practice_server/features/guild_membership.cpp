@@ -52,7 +52,7 @@ void admit(World& world, Guild& guild, Player& player) {
     guild.members.push_back(member);
     player.guildId = guild.id;
     p33::sc_33099 push;
-    member.writeTo(*push.mutable_member_info());
+    member.writeTo(world, *push.mutable_member_info());
     tellMembers(world, guild, push);
 }
 
@@ -115,7 +115,7 @@ p33::sc_33002 create(Player& player, const p33::cs_33002& request) {
     const int id = guild.id;
     guilds.byId[id] = std::move(guild);
     p33::sc_33099 push;
-    guilds.byId[id].members.front().writeTo(*push.mutable_member_info());
+    guilds.byId[id].members.front().writeTo(world, *push.mutable_member_info());
     player.send(push);
     world.after(FOUNDING_APPLICANTS_AFTER, [&world, id] {
         auto found = guildsOf(world).byId.find(id);
@@ -348,7 +348,7 @@ p33::sc_33009 decide(Player& player, const p33::cs_33009& request) {
         if (Player* joining = world.findPlayer(one.id)) joining->guildId = guild->id;
         guild->members.push_back(one);
         p33::sc_33099 push;
-        one.writeTo(*push.mutable_member_info());
+        one.writeTo(world, *push.mutable_member_info());
         tellMembers(world, *guild, push);
     }
     return answer;

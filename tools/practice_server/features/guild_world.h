@@ -31,9 +31,11 @@ struct Member {
     int joinTime = 0;
     int exp = 0;
     int todayExp = 0;
-    int power = 0;
+    int power = 0;  ///< a made-up member's; a role's comes from his line-up
 
-    void writeTo(p33::union_member& entry) const;
+    /// The team power of the role, or the made-up member's figure.
+    int currentPower(World& world) const;
+    void writeTo(World& world, p33::union_member& entry) const;
 };
 
 struct Guild {

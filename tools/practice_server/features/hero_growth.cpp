@@ -246,7 +246,9 @@ void placeSkill(Player& player, const p17::cs_17016& request) {
     const auto finish = [&](BarResult result) {
         answer.set_result(result);
         player.send(answer);
-        if (result == PLACED) player.send(skillsOf(player));
+        if (result != PLACED) return;
+        player.send(skillsOf(player));
+        pushFighter(player, player.self);  // the protagonist's power counts the skills on his bar
     };
     const int position = request.position();
     const int skillId = request.skill_id();

@@ -54,13 +54,15 @@ std::vector<Item*> wornBy(Player& player, Id64 heroId) {
     return worn;
 }
 
-/// A hero who leaves the default line-up puts what he wore back in the bag.
+/// A hero who leaves the default line-up puts what he wore back in the bag, and his power falls by its pieces.
 void takeOffEquipment(Player& player, Id64 heroId) {
-    for (Item* item : wornBy(player, heroId)) {
+    const std::vector<Item*> worn = wornBy(player, heroId);
+    for (Item* item : worn) {
         item->place = ItemPlace::Bag;
         item->wearer = {};
         pushItem(player, *item);
     }
+    if (const Hero* hero = findHero(player, heroId); hero && !worn.empty()) pushFighter(player, *hero);
 }
 
 MoveResult check(Player& player, const p19::cs_19001& request, Id64 id, const std::vector<Placement>& lineUp) {
