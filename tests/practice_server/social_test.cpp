@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 #include <set>
 
@@ -374,6 +375,41 @@ TEST_F(PracticeSocial, ARefusedRingIsRefundedByMailAndTheNewWifeShowsAsMarried) 
     const auto& card = onlooker.ask<p10::sc_10014>(10014, "user_id " + text(groom.id));
     EXPECT_EQ(gm::Id64::from(card.couple().id()), accepting.id);
     EXPECT_EQ(card.couple().name(), accepting.name);
+}
+
+// A ring's price comes from the bound crystals first and then the recharged ones; its refund puts each back.
+TEST_F(PracticeSocial, ARefusedRingGoesBackIntoThePursesThatPaidForIt) {
+    struct Case {
+        int64_t bound, recharged;
+        std::map<int, int64_t> refunded;
+    };
+    const Case cases[] = {{500, 0, {{BOUND_CRYSTAL, 99}}}, {40, 500, {{BOUND_CRYSTAL, 40}, {CRYSTAL, 59}}}};
+    Player& groom = client.signIn("demo");
+    const auto& known = residents(world);
+    std::vector<Player*> refusing;  // the single women but the one who says yes, and the resident couple
+    for (std::size_t index = 2; index < known.size(); ++index) {
+        if (known[index]->sex == 2 && index != 5) refusing.push_back(known[index]);
+    }
+    ASSERT_GE(refusing.size(), std::size(cases));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.bound);
+        const Player& bride = *refusing[static_cast<std::size_t>(&each - cases)];
+        groom.purse[BOUND_CRYSTAL] = each.bound;
+        groom.purse[CRYSTAL] = each.recharged;
+        ASSERT_EQ(client.ask<p28::sc_38001>(38001, "friend_id " + text(bride.id) + " ring_templateId: 900001").result(),
+                  0);
+        for (int second = 0; second < 6; ++second) clock.advance(1), server.poll();
+        const p21::mail_info refund = client.ask<p21::sc_21001>(21001).mail_list(0);
+        ASSERT_EQ(refund.title(), "求婚未果");
+        EXPECT_NE(refund.content().find("99水晶已退还"), std::string::npos);
+        std::map<int, int64_t> attached;
+        for (const auto& item : refund.attach_items()) attached[int(item.item_id().low())] += item.count();
+        EXPECT_EQ(attached, each.refunded);
+
+        client.ask<p21::sc_21006>(21006, "mail_ids " + text(gm::Id64::from(refund.mail_id())));
+        EXPECT_EQ(groom.purse[BOUND_CRYSTAL], each.bound);
+        EXPECT_EQ(groom.purse[CRYSTAL], each.recharged);
+    }
 }
 
 // A proposal that a player leaves unanswered for a day lapses and is refunded like a refused one; one answered in

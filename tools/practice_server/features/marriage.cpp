@@ -1,7 +1,10 @@
 // Marriage: proposals that residents accept or refuse, weddings with rings and roses, and divorces by request, by
 // force or after three days.
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
@@ -45,10 +48,17 @@ struct Marriage {
     Id64 divorceBy;
     std::vector<p28::req_marriage> received;
     std::vector<Id64> proposedTo;
+    std::map<Id64, std::vector<Goods>> paidFor;  ///< what each waiting proposal of his took, by bride
 };
 
 Marriage& marriageOf(Player& player) {
     return player.state<Marriage>();
+}
+
+/// A new state of marriage; what his waiting proposals took stays with him, to be refunded.
+void renew(Player& player, Marriage fresh) {
+    fresh.paidFor = std::move(marriageOf(player).paidFor);
+    marriageOf(player) = std::move(fresh);
 }
 
 /// The first two residents have long been married, as their cards say.
@@ -69,8 +79,8 @@ void settle(Player& player) {
     Marriage& mine = marriageOf(player);
     if (mine.state != DIVORCING || player.world.now() - mine.divorceAt < DIVORCE_WAIT) return;
     Player* spouse = player.world.findPlayer(mine.spouse);
-    mine = {.received = mine.received};
-    if (spouse) marriageOf(*spouse) = {.received = marriageOf(*spouse).received};
+    renew(player, {.received = mine.received});
+    if (spouse) renew(*spouse, {.received = marriageOf(*spouse).received});
 }
 
 p28::sc_38000 recordOf(Player& player) {
@@ -101,8 +111,9 @@ void tellWedding(Player& player, int type, const Player& other, int ring) {
 
 void wed(Player& groom, Player& bride, int ring) {
     const int now = groom.world.now();
-    marriageOf(groom) = {.state = MARRIED, .spouse = bride.id, .marriedAt = now};
-    marriageOf(bride) = {.state = MARRIED, .spouse = groom.id, .marriedAt = now};
+    marriageOf(groom).paidFor.erase(bride.id);  // her ring is his now
+    renew(groom, {.state = MARRIED, .spouse = bride.id, .marriedAt = now});
+    renew(bride, {.state = MARRIED, .spouse = groom.id, .marriedAt = now});
     for (Player* each : {&groom, &bride}) give(*each, ring, 1);
     tellWedding(groom, WEDDING, bride, ring);
     tellWedding(bride, WEDDING, groom, ring);
@@ -112,9 +123,9 @@ void wed(Player& groom, Player& bride, int ring) {
 }
 
 void part(Player& one, Player* other) {
-    marriageOf(one) = {};
+    renew(one, {});
     if (other) {
-        marriageOf(*other) = {};
+        renew(*other, {});
         tellWedding(*other, DIVORCE, one, 0);
         tellWedding(one, DIVORCE, *other, 0);
     }
@@ -124,14 +135,31 @@ const tables::MarriageRing* ringOf(World& world, int templateId) {
     return world.data.find(&tables::MarriageRing::template_id, templateId);
 }
 
-/// A proposal that came to nothing: its ring's price goes back to the suitor by mail.
+/// A price in crystals, bound ones first: what it took from each purse, or nothing when the two fall short.
+std::optional<std::vector<Goods>> payCrystals(Player& player, int price) {
+    const auto before = player.purse;
+    if (!take(player, BOUND_CRYSTAL, price)) return std::nullopt;
+    std::vector<Goods> paid;
+    for (const int purse : {BOUND_CRYSTAL, CRYSTAL}) {
+        const auto held = before.find(purse);
+        const int64_t taken = (held == before.end() ? 0 : held->second) - player.purse[purse];
+        if (taken > 0) paid.push_back({purse, taken});
+    }
+    return paid;
+}
+
+/// A proposal that came to nothing: its ring's price goes back to the suitor by mail, into the purses it came from.
 void refund(World& world, Id64 suitorId, const Player& bride, int ringId) {
     Player* suitor = world.findPlayer(suitorId);
     const auto* ring = ringOf(world, ringId);
-    if (!suitor || !ring || ring->price <= 0) return;
+    if (!suitor || !ring) return;
+    auto& paidFor = marriageOf(*suitor).paidFor;
+    const auto paid = paidFor.find(bride.id);
+    if (paid == paidFor.end()) return;  // a resident's proposal, which cost him nothing here
+    const std::vector<Goods> goods = std::move(paid->second);
+    paidFor.erase(paid);
     sendMail(*suitor, "求婚未果",
-             bride.name + "没有答应你的求婚，戒指的" + std::to_string(ring->price) + "水晶已退还，请提取附件。",
-             {{CRYSTAL, ring->price}});
+             bride.name + "没有答应你的求婚，戒指的" + std::to_string(ring->price) + "水晶已退还，请提取附件。", goods);
 }
 
 /// A proposal that she leaves unanswered for a day lapses, and its ring's price goes back as after a refusal.
@@ -184,7 +212,9 @@ p28::sc_38001 propose(Player& player, const p28::cs_38001& request) {
         answer.set_result(refusal);
         return answer;
     }
-    if (!take(player, BOUND_CRYSTAL, ring->price)) return answer.set_result(CODE::NO_CRYSTAL), answer;
+    const auto paid = payCrystals(player, ring->price);
+    if (!paid) return answer.set_result(CODE::NO_CRYSTAL), answer;
+    marriageOf(player).paidFor[bride->id] = *paid;
     marriageOf(player).proposedTo.push_back(bride->id);
     p28::req_marriage proposal;
     player.id.writeTo(*proposal.mutable_friend_id());
@@ -247,7 +277,7 @@ p28::sc_38004 askDivorce(Player& player, const p28::cs_38004& request) {
     mine.state = DIVORCING;
     mine.divorceAt = player.world.now();
     mine.divorceBy = player.id;
-    if (spouse) marriageOf(*spouse) = {DIVORCING, player.id, mine.marriedAt, mine.divorceAt, player.id};
+    if (spouse) renew(*spouse, {DIVORCING, player.id, mine.marriedAt, mine.divorceAt, player.id});
     return refuse(0);
 }
 
