@@ -97,9 +97,7 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
     tap("activities");
     awaitView(ACTIVITY_VIEW.name);
     step(1);
-    pilot::drag({900, 320}, {300, 320}, [this] { step(0.05); });  // to the fifth column
-    step(1);
-    tap("column5/item_1/bg", 10);
+    tap("column5/item_1/bg", 10);  // all five columns are in view
     awaitText("活动时间:19:00-19:25");
     tap("column5/item_1/info");
     tap("上次战报");

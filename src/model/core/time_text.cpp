@@ -25,7 +25,10 @@ LastSeen passTime(std::int64_t leaveTime) {
     constexpr int DARK_BROWN = 1;
     constexpr int GREY = 18;
     if (leaveTime <= 0) return {LastSeen::Type::ONLINE, "在线", DARK_BROWN};
-    const double hours = static_cast<double>(notNegative(Util::getDeviceTime() - leaveTime)) / HOUR;
+    const std::int64_t elapsed = notNegative(Util::getDeviceTime() - leaveTime);
+    const double hours = static_cast<double>(elapsed) / HOUR;
+    // Under half an hour the hours round to none: "0小时前" would read as a fault, so the minutes are told.
+    if (fw::round(hours) == 0) return {LastSeen::Type::RECENTLY, timeToString(elapsed), GREY};
     if (hours <= 72) return {LastSeen::Type::RECENTLY, fw::numberToText(fw::round(hours)) + "小时前", GREY};
     return {LastSeen::Type::LONG_AGO, "超过3天", GREY};
 }

@@ -28,6 +28,7 @@ constexpr double CONDITION_WIDTH = 200;
 constexpr double CONDITION_FONT = 18;
 constexpr int ENTER_COLOR = 10;
 constexpr int DONE_COLOR = 5;
+constexpr int CLOSED_COLOR = 18;
 constexpr char GREY_COPY[] = "grey_copy";
 
 std::string pictureOf(const tables::DailyActivity& row) {
@@ -135,6 +136,11 @@ void ActivityView::fillCell(pf::Widget& cell, const tables::DailyActivity* row) 
     if (state.done) {
         enter->setText("已完成");
         setLabelColor(*enter, DONE_COLOR);
+    }
+    // "点击进入" would promise what a tap outside the hours does not do: it only tells them.
+    if (state.closed) {
+        enter->setText("未开启");
+        setLabelColor(*enter, CLOSED_COLOR);
     }
     if (!state.condition.empty()) showCondition(*holder, state.condition);
     onTap(picture, [this, tip = state.tip, systemId = row->systemId] {

@@ -71,6 +71,7 @@ void describeTimed(const tables::DailyActivity& row, EntryState& state) {
     } else {
         state.condition = "#R" + row.open_time + "#n";
         state.tip = row.open_time;
+        state.closed = true;
     }
 }
 

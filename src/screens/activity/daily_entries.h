@@ -16,7 +16,8 @@ struct EntryState {
     std::optional<std::string> tip{};  ///< a tap shows it instead of entering
     bool notice = false;
     bool grey = false;
-    bool done = false;  ///< today's tries are spent
+    bool done = false;    ///< today's tries are spent
+    bool closed = false;  ///< a timed activity outside its hours: nothing to enter yet
 };
 
 EntryState entryStateOf(const tables::DailyActivity& row);

@@ -224,11 +224,13 @@ void ContractView::setItemEvent(pf::Widget& item, const ContractRow& row) {
     const auto holder = item.child<pf::Widget>("ImageHeadBg");
     holder->setTouchEnabled(true);
     onTap(holder, [contract] { CONTRACT_DETAIL_VIEW.open({.contract = contract}); });
+    const auto action = [this, row] { act(row); };
     if (row.state == CONSTRACTSTATE::LOCK) {
+        // As a locked tab does, a locked row answers a touch anywhere on it with what opens it.
         item.child<pf::Widget>("labelClick")->setTouchEnabled(false);
+        onTap(std::static_pointer_cast<pf::Widget>(item.shared_from_this()), action);
         return;
     }
-    const auto action = [this, row] { act(row); };
     const auto click = item.child<pf::Widget>("labelClick");
     click->setTouchEnabled(true);
     onTap(click, action);
@@ -255,7 +257,7 @@ void ContractView::act(const ContractRow& row) const {
                  .ownerId = owner,
                  .boundHeroId = row.state == CONSTRACTSTATE::ISCONSTRACT ? std::optional(row.hero->id) : std::nullopt});
             return;
-        case CONSTRACTSTATE::LOCK: prompts().toast("英雄契约未开启");
+        case CONSTRACTSTATE::LOCK: prompts().toast(lockText(row.lockKind, row.lockValue));
     }
 }
 

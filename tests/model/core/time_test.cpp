@@ -69,6 +69,9 @@ TEST_F(Time, TimeStampsShowInTheLocalZone) {
     EXPECT_EQ(timeToString2(noon - 7 * DAY + 1), "6天前");
     EXPECT_EQ(timeToString2(noon - 7 * DAY), "很久以前");
     EXPECT_EQ(passTime(0).text, "在线");
+    EXPECT_EQ(passTime(noon - 30).text, "1分钟内");
+    EXPECT_EQ(passTime(noon - 10 * 60).text, "10分钟前");
+    EXPECT_EQ(passTime(noon - 10 * 60).type, LastSeen::Type::RECENTLY);
     EXPECT_EQ(passTime(noon - HOUR / 2).text, "1小时前");
     EXPECT_EQ(passTime(noon - 72 * HOUR).text, "72小时前");
     EXPECT_EQ(passTime(noon - 72 * HOUR - 1).text, "超过3天");

@@ -4,6 +4,8 @@
 #include "model/arena/arena_data_proxy.h"
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "protocol/p30.pb.h"
 #include "support/app/town_test.h"
@@ -59,6 +61,11 @@ TEST_F(DailyList, TheTreasureTotalCountsOnlyTodaysModes) {
 TEST_F(DailyList, TheWorldBossEntersOnlyWhileItRuns) {
     openVeteran();
     openList(SYSTEM_ID::WORLDBOSS);
+    const auto entryOf = [](const char* cell) {
+        return std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen(cell))->text();
+    };
+    EXPECT_EQ(entryOf("column5/item_1/enterLab"), "未开启") << "no promise of entry outside the hours";
+    EXPECT_EQ(entryOf("column4/item_2/enterLab"), "未开启") << "the mine war";
     tap("column5/item_1/bg");
     EXPECT_TRUE(showsText("活动时间:19:00-19:25"));
     EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP), 0);
@@ -69,10 +76,24 @@ TEST_F(DailyList, TheWorldBossEntersOnlyWhileItRuns) {
     ASSERT_TRUE(list().getItemById(SYSTEM_ID::WORLDBOSS)) << "a redraw goes back to the first column";
     step(0.5);
     EXPECT_TRUE(showsText("活动正在进行中"));
+    EXPECT_EQ(entryOf("column5/item_1/enterLab"), "点击进入");
     tap("column5/item_1/bg");
     step();
     EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_ENTER_MAP), 1);
     EXPECT_FALSE(ACTIVITY_VIEW.isOpen());
+}
+
+TEST_F(DailyList, EveryColumnIsInViewFromTheStart) {
+    openVeteran();
+    openList();
+    const pf::Rect frame = list().child("panel/frame")->worldBox();
+    for (const char* column : {"column1", "column5"}) {
+        const pf::Rect box = pilot::findOnScreen(std::string(column) + "/item_1/bg")->worldBox();
+        EXPECT_GE(box.x, frame.x) << column;
+        EXPECT_LE(box.x + box.width, frame.x + frame.width) << column;
+    }
+    tap("column5/item_1/bg");
+    EXPECT_TRUE(showsText("活动时间:19:00-19:25")) << "the world boss, by a touch without scrolling";
 }
 
 TEST_F(DailyList, OpensScrolledToTheAskedEntry) {

@@ -80,6 +80,19 @@ TEST_F(ContractTab, WorksOutEachRowFromTheOwnerAndTheBestCandidate) {
     EXPECT_EQ(states().front(), ISCONSTRACT);
 }
 
+TEST_F(ContractTab, ALockedRowSaysWhatOpensItWhereverItIsTouched) {
+    pushHeroes(entry(2, GREY, "star: 1 quality: 3"));
+    openTab();
+    ASSERT_EQ(states().at(1), LOCK);
+    const auto list = fw::findView<ContractView>()->child<pf::ListView>("frame/ListViewContract");
+    const auto& locked = *list->item(1);
+    for (const char* part : {"LabelName", "ImageLock"}) {
+        touch(*locked.child(part));
+        EXPECT_THAT(shown.takeToasts(), ElementsAre("英雄达到2星开启")) << part;
+    }
+    EXPECT_FALSE(HERO_CONTRACT_LIST_VIEW.isOpen());
+}
+
 TEST_F(ContractTab, ALockNamesItsLastFailingConditionAndAStarAboveWaivesALaterQuality) {
     writeFile("res/tables/t_partner_contract_table.tsv",
               "id\ttarget_id\ttarget_star\ttarget_quality\tpos\topen_condition\teffect\teffect_name\t"

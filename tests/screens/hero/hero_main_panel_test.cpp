@@ -49,6 +49,17 @@ TEST_F(HeroScreen, RefusesTheTabsThatDoNotFitTheShownOne) {
     EXPECT_FALSE(findView(Common::HeroInfoView::VIEW_NAME));
 }
 
+TEST_F(HeroScreen, AYoungHerosContractTabSaysWhatOpensItAsTheOtherLockedTabsDo) {
+    player().level = 9;
+    pushHeroes(hero(2, 100, "", RUZ, 9));
+    HeroMainPanel& screen = open({.index = *heroes.getHeroIndexById({0, 2})});
+    for (const char* tab : {"培养", "契约"}) {
+        tap(tab);
+        EXPECT_THAT(shown.takeToasts(), ElementsAre(HasSubstr("开启英雄"))) << tab;
+        EXPECT_EQ(screen.tabName(), "info");
+    }
+}
+
 TEST_F(HeroScreen, KeepsTheShownTabForATabNameItDoesNotKnow) {
     HeroMainPanel& screen = open();
     sendStateEvent(HEROS_EVENT.HERO_CHANGE_TAB, std::string("nosuchtab"));
