@@ -1,8 +1,15 @@
 // Sweeps and star awards of the campaign, the dark abyss and the burning crusade.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "model/activity/activity_routes.h"
 #include "model/battle/battle_routes.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
+#include "model/task/task_routes.h"
 #include "practice_server/rules/goods.h"
 #include "support/app/party_journey.h"
 
@@ -19,6 +26,35 @@ struct DungeonJourney : test::Journey {
     practice::Player& self() { return test::serverSelf(*this); }
 
     void leadTwoResidents() { test::leadTwoResidents(*this); }
+
+    /// The texts of the node that shows `what`, or of its nearest ancestor that also shows `also`.
+    static std::vector<std::string> textsAround(std::string_view what, std::string_view also) {
+        const pf::Node* node = pilot::findOnScreen(what).get();
+        while (node && !pilot::showsText(also, node)) node = node->parent();
+        return node ? pilot::visibleTexts(node) : std::vector<std::string>{};
+    }
+
+    /// The crusade's cell of the daily activities, opened from the HUD, as one line.
+    std::string crusadeAsListed() {
+        tap("活动");
+        awaitView(ACTIVITY_VIEW.name);
+        step(1);
+        const auto texts = textsAround("（装备材料）", "剩余");
+        ACTIVITY_VIEW.close();
+        step(0.5);
+        return fmt::format("{}", fmt::join(texts, " "));
+    }
+
+    /// Whether the handbook's row of the crusade, opened from the HUD, shows that.
+    bool crusadeInTheHandbookShows(std::string_view progress) {
+        tap("手册");
+        awaitView(TASK_RISK_VIEW.name);
+        step(1);
+        const auto texts = textsAround("燃烧的征途", "挑战燃烧征途");
+        TASK_RISK_VIEW.close();
+        step(0.5);
+        return std::ranges::find(texts, progress) != texts.end();
+    }
 
     void closeResult(double seconds) {
         awaitView(BATTLE_RESULT_VIEW_NAME, seconds);
@@ -99,7 +135,12 @@ TEST_F(DungeonJourney, WithContinuousFightingATeamGoesThroughTheDoorAndFightsOnB
     awaitText("黑暗深渊第二层 怪物3", 30);
 }
 
-TEST_F(DungeonJourney, FightsEveryWaveOfTheCrusade) {
+TEST_F(DungeonJourney, FightsEveryWaveOfTheCrusadeWhichTheActivityListAndTheHandbookCount) {
+    step(1);
+    EXPECT_EQ(crusadeAsListed(), "（装备材料） 点击进入 剩余 3/3 次")
+        << "today's tries, known before the crusade opens";
+    EXPECT_TRUE(crusadeInTheHandbookShows("0/1"));
+
     open(BURNING_CRUSADE_VIEW.name);
     step(1);
     tap("left_btn");
@@ -109,6 +150,11 @@ TEST_F(DungeonJourney, FightsEveryWaveOfTheCrusade) {
     closeResult(600);
     awaitText("挑战次数：2");
     EXPECT_GT(practice::countOf(self(), practice::CRUSADE_TOKEN_1), tokens);
+    BURNING_CRUSADE_VIEW.close();
+    step(0.5);
+
+    EXPECT_EQ(crusadeAsListed(), "（装备材料） 点击进入 剩余 2/3 次");
+    EXPECT_TRUE(crusadeInTheHandbookShows("1/1"));
 }
 
 }  // namespace

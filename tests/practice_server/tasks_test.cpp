@@ -132,6 +132,23 @@ TEST_F(PracticeTasks, TheDailyAdventuresAreCountedByTheDeedsOfTheirFeatures) {
     EXPECT_TRUE(world.problems().empty()) << world.problems().front();
 }
 
+// The activity list reads the crusade's tries from the last crusade info: it must have come before the list opens.
+TEST_F(PracticeTasks, TheCrusadesTriesAreToldUnaskedOnceItIsOpen) {
+    Player& newcomer = client.signIn("newcomer");
+    EXPECT_TRUE(client.all<p28::sc_28000>().empty()) << "the crusade is closed";
+    newcomer.openSystems.insert(402);
+    client.send(32000);
+    ASSERT_EQ(client.all<p28::sc_28000>().size(), 1u);
+    EXPECT_EQ(client.last<p28::sc_28000>().times(), 3);
+    client.send(32000);
+    EXPECT_EQ(client.all<p28::sc_28000>().size(), 1u) << "once a sign-in";
+
+    TestClient& veteran = connect();
+    veteran.signIn("demo");
+    ASSERT_EQ(veteran.all<p28::sc_28000>().size(), 1u);
+    EXPECT_EQ(veteran.last<p28::sc_28000>().times(), 3);
+}
+
 TEST_F(PracticeTasks, AnAdventureThatALevelOpensOrCountsIsPushedAtThatLevel) {
     Player& player = client.signIn("newcomer");
     ASSERT_LT(player.level(), 20);

@@ -1,5 +1,6 @@
 // The burning crusade: fifteen waves in one battle, rewarded by how far the player got; and its store.
 #include <algorithm>
+#include <utility>
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/battles.h"
@@ -14,6 +15,7 @@ namespace {
 
 enum Code { OK = 0, NO_TRIES = 1, LEVEL_TOO_LOW = 2, NO_COPY = 5, COOLING = 6, TOO_FEW_WAVES = 10, NOT_REACHED = 13 };
 
+constexpr int CRUSADE_SYSTEM = 402;
 constexpr int CRUSADE_COMBAT = 99;
 constexpr int WAVE_COUNT = 15;
 constexpr int FREE_TRIES = 3;
@@ -31,6 +33,7 @@ struct Crusade {
     std::map<int, Result> best;  ///< by copy
     int wavesWon = 0;            ///< in the battle that runs
     int cooledAt = 0;
+    bool toldTries = false;  ///< since the sign-in
 };
 
 struct CrusadeDay {
@@ -127,10 +130,20 @@ p28::sc_28004 exchange(Player& player, const p28::cs_28004& request) {
     return withRet<p28::sc_28004>(1);
 }
 
+/// Today's tries, told once the crusade is open and before the client asks: until then the activity list would take
+/// the client's zero for tries all spent and call the crusade done.
+void tellTriesOnceOpen(Player& player) {
+    if (!player.openSystems.contains(CRUSADE_SYSTEM) || std::exchange(player.state<Crusade>().toldTries, true)) return;
+    player.send(infoOf(player));
+}
+
 }  // namespace
 
 void installCrusade(World& world) {
     world.on<p28::cs_28000>([](Player& player, const auto&) { return infoOf(player); });
+    world.hooks.signedIn.add(tellTriesOnceOpen);
+    world.hooks.requestHandled.add([](Player& player, int) { tellTriesOnceOpen(player); });
+    world.hooks.signedOut.add([](Player& player) { player.state<Crusade>().toldTries = false; });
     world.on(challenge);
     world.on(repeatBest);
     world.on(exchange);
