@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "battle/flow/fight_manager.h"
 #include "battle/rules/fight_config.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/unlocks.h"
@@ -20,7 +21,9 @@
 #include "model/task/task_vo.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/widget.h"
+#include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
 #include "screens/guide/guide_view.h"
 #include "screens/star/star_main_view.h"
@@ -29,6 +32,7 @@
 #include "support/gallery.h"
 #include "tables/t_guide_table.h"
 #include "tables/t_guide_task_special_table.h"
+#include "ui/models/armature.h"
 
 namespace gm {
 namespace {
@@ -101,6 +105,23 @@ pf::Rect boxOfGirl(const pf::Node& girl) {
     return box;
 }
 
+/// In a battle, what the girl must leave in view: every fighter's figure, the player's first, and the banners that
+/// speak to the whole field ("自动战斗中···").
+void lookAtTheField(const pf::Rect& girl) {
+    if (!worldStatus().isBattleShown()) return;
+    for (const auto& unit : FightManager::getInstance().allUnits()) {
+        if (unit->isDead() || !unit->role()->plugArmature) continue;
+        const pf::Skeleton& figure = *unit->role()->plugArmature->armature();
+        const pf::Rect pose = figure.worldTransform().apply(figure.poseBox());
+        EXPECT_FALSE(overlaps(girl, pose)) << "the girl " << describe(girl) << " covers " << unit->vo().name;
+    }
+    for (const char* banner : {"skillbar/auto_note", "choice_tip", "wait_other"}) {
+        const auto shown = pilot::findOnScreen(banner);
+        if (shown)
+            EXPECT_FALSE(overlaps(girl, shown->worldBox())) << "the girl " << describe(girl) << " covers " << banner;
+    }
+}
+
 struct FollowingTheGuide : test::Journey {
     FollowingTheGuide() : Journey({.draws = true}) {}
 
@@ -156,6 +177,7 @@ struct FollowingTheGuide : test::Journey {
         EXPECT_FALSE(overlaps(box, target))
             << "the girl " << describe(box) << " covers the target " << describe(target);
         EXPECT_FALSE(overlaps(box, reach)) << "the girl " << describe(box) << " covers the pointer " << describe(reach);
+        lookAtTheField(box);
         const pf::WidgetPtr close = findView(row.cfg_view_name)->getCloseBtn();
         if (close)
             EXPECT_FALSE(overlaps(box, close->worldBox())) << "the girl " << describe(box) << " covers the close";
@@ -196,6 +218,7 @@ struct FollowingTheGuide : test::Journey {
                 << "the girl " << describe(box) << " covers the enemy " << describe(enemy);
             EXPECT_FALSE(box.contains(from)) << "the girl " << describe(box) << " covers the skill at "
                                              << fmt::format("({:.0f}, {:.0f})", from.x, from.y);
+            lookAtTheField(box);
         }
         step(0.8);  // the hand fades in on its way
         test::saveToGallery("Guide.slide");

@@ -12,6 +12,7 @@
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 
 namespace gm::GuideDialogPlace {
 namespace {
@@ -31,6 +32,8 @@ constexpr double FIGURE_WEIGHT = 3;
 constexpr double PICTURE_WEIGHT = 1;
 constexpr double HEAVY_WEIGHT = 100;
 constexpr double FIGURE_ROOM = 24;
+/// A text this large is a banner that speaks to the whole screen, such as "自动战斗中···".
+constexpr double BANNER_FONT = 32;
 /// A control is smaller than this share of the screen.
 constexpr double CONTROL_SHARE = 12;
 
@@ -45,6 +48,12 @@ struct Thing {
 bool isSmall(const pf::Rect& box) {
     const pf::Size screen = pf::DESIGN_SIZE;
     return box.width > 0 && box.height > 0 && box.width * box.height < screen.width * screen.height / 4;
+}
+
+/// A panel with neither a picture nor a colour only holds its children.
+bool showsNothing(const pf::Image& image) {
+    const auto* panel = dynamic_cast<const pf::Panel*>(&image);
+    return panel && panel->pictureSize().isEmpty() && panel->backgroundColor().a == 0;
 }
 
 bool overlaps(const pf::Rect& one, const pf::Rect& other) {
@@ -62,8 +71,10 @@ std::optional<Thing> thingOf(const pf::Node& node) {
             FIGURE_WEIGHT,
             true};
     }
-    if (dynamic_cast<const pf::Label*>(&node) || dynamic_cast<const pf::Text*>(&node) ||
-        dynamic_cast<const pf::DigitText*>(&node)) {
+    if (const auto* label = dynamic_cast<const pf::Label*>(&node)) {
+        return Thing{node.worldBox(), label->fontSize() >= BANNER_FONT ? HEAVY_WEIGHT : TEXT_WEIGHT, true};
+    }
+    if (dynamic_cast<const pf::Text*>(&node) || dynamic_cast<const pf::DigitText*>(&node)) {
         return Thing{node.worldBox(), TEXT_WEIGHT, true};
     }
     // A list or a panel that takes touches to scroll is no control to hide; what it holds is surveyed.
@@ -73,27 +84,35 @@ std::optional<Thing> thingOf(const pf::Node& node) {
             return Thing{node.worldBox(), CONTROL_WEIGHT, true};
         }
     }
-    if (dynamic_cast<const pf::Image*>(&node)) return Thing{node.worldBox(), PICTURE_WEIGHT, false};
+    if (const auto* image = dynamic_cast<const pf::Image*>(&node); image && !showsNothing(*image)) {
+        return Thing{node.worldBox(), PICTURE_WEIGHT, false};
+    }
     return std::nullopt;
 }
 
-void survey(const pf::Node& node, const Keep& keep, std::vector<Thing>& things) {
+void survey(const pf::Node& node, const Keep& keep, bool ofTheLesson, std::vector<Thing>& things) {
     if (!node.isVisible() || std::ranges::find(keep.skip, &node) != keep.skip.end()) return;
+    ofTheLesson = ofTheLesson || std::ranges::find(keep.lessonFigures, &node) != keep.lessonFigures.end();
     const bool clear = node.opacity() == 0;
     if (clear && node.cascadesOpacity()) return;
     // A rich text is one text, however many pieces it is drawn in.
     const auto* widget = dynamic_cast<const pf::Widget*>(&node);
     if (widget && widget->speaksForChildren()) {
-        if (!clear && isSmall(node.worldBox())) things.push_back({node.worldBox(), TEXT_WEIGHT, true});
+        if (!clear && isSmall(node.worldBox())) {
+            things.push_back({node.worldBox(), ofTheLesson ? HEAVY_WEIGHT : TEXT_WEIGHT, true});
+        }
         return;
     }
-    if (const auto thing = clear ? std::nullopt : thingOf(node); thing && isSmall(thing->box)) things.push_back(*thing);
-    for (const auto& child : node.children()) survey(*child, keep, things);
+    if (auto thing = clear ? std::nullopt : thingOf(node); thing && isSmall(thing->box)) {
+        if (ofTheLesson) thing->weight = HEAVY_WEIGHT;
+        things.push_back(*thing);
+    }
+    for (const auto& child : node.children()) survey(*child, keep, ofTheLesson, things);
 }
 
 std::vector<Thing> thingsOnScreen(const Keep& keep) {
     std::vector<Thing> things;
-    if (const auto& scene = pf::Engine::current().runningScene()) survey(*scene, keep, things);
+    if (const auto& scene = pf::Engine::current().runningScene()) survey(*scene, keep, false, things);
     return things;
 }
 

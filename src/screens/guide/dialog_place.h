@@ -25,6 +25,8 @@ struct Keep {
     std::vector<const pf::Node*> skip;
     /// What must weigh more than all the rest: the player walking in town.
     pf::Rect heavy;
+    /// The figures that the lesson is about, the player's own among them: what they show weighs as much as `heavy`.
+    std::vector<const pf::Node*> lessonFigures;
     /// The screen has a title plate at the top, under which the box may stand.
     bool titled = true;
     /// The box keeps the horizontal centre that it was given, and moves only up or down.
@@ -36,7 +38,8 @@ std::vector<pf::Rect> handWay(pf::Vec2 from, pf::Vec2 to, pf::Size hand);
 /// What the box at `place` would cover on the screen: its head juts out over the top.
 pf::Rect areaOf(pf::Size boxSize, const Place& place);
 /// `preferred` when it hides nothing; else the place that hides least of the running scene (a control, a text or a
-/// figure counts more than a picture), full size before small, nearest first.
+/// figure counts more than a picture, and a banner or a figure of the lesson more than all), full size before small,
+/// nearest first.
 Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep);
 
 }  // namespace gm::GuideDialogPlace

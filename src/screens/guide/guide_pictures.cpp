@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "battle/flow/fight_manager.h"
+#include "model/core/world_status.h"
 #include "platform/actions/actions.h"
 #include "platform/base/error.h"
 #include "platform/widgets/image.h"
@@ -183,6 +185,15 @@ pf::Rect townPlayerBox() {
     const double height = player->plugArmature ? player->plugArmature->height() : HEIGHT;
     const pf::Rect figure(feet.x - HALF_WIDTH, feet.y, 2 * HALF_WIDTH, height);
     return player->plugNick ? figure.united(player->plugNick->ui()->worldBox()) : figure;
+}
+
+std::vector<const pf::Node*> fighterFigures() {
+    std::vector<const pf::Node*> figures;
+    if (!worldStatus().isBattleShown() || !FightManager::getInstance().hasVo()) return figures;
+    for (const auto& unit : FightManager::getInstance().allUnits()) {
+        if (unit && !unit->isDead() && unit->role() && unit->role()->ui()) figures.push_back(unit->role()->ui().get());
+    }
+    return figures;
 }
 
 }  // namespace gm::GuideResourceFactory

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry/geometry.h"
 
@@ -53,6 +54,9 @@ void createGuideCircle(pf::Node& parent, pf::Vec2 center, int zOrder);
 void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog);
 /// The own player walking under the town's HUD, his name included; empty when he is not on the map.
 pf::Rect townPlayerBox();
+/// The figures of those who still fight, the player's own among them: what a battle's guide is about. Empty outside a
+/// battle.
+std::vector<const pf::Node*> fighterFigures();
 pf::Vec2 dialogPosition(pf::Size screen, pf::Vec2 targetCenter, pf::Size dialogSize);
 
 }  // namespace gm::GuideResourceFactory
