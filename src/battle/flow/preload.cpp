@@ -90,8 +90,8 @@ void Preload::releaseLoaded() {
     for (const auto& component : std::exchange(_loaded, {})) component->finalize(false);
 }
 
+// In the order of creation: a skill that several units share is collected for the first one made.
 void Preload::collectResources() {
-    _field.plugUnitList().sort();
     std::set<int> met;
     for (const auto& unit : _field.allUnits()) {
         for (const auto& skill : unit->vo().skillList) {
@@ -104,7 +104,7 @@ void Preload::collectResources() {
             });
         }
     }
-    if (const auto player = _field.playerUnit()) {
+    if (const auto player = _field.plugUnitList().findPlayerUnitOnce()) {
         append(_pathList.armature, std::vector(AFTERIMAGES, player->vo().templateId));
         loadModel(player->vo().templateId, Armature::ACT_ATTACK)->finalize(false);
     }
@@ -150,6 +150,7 @@ void Preload::bringUpTheMap() {
 void Preload::finish() {
     _waitForTheMap.invalidate();
     _field.vo().setPreloadPercent(100);
+    _field.plugUnitList().sort();
     _endCb();
 }
 

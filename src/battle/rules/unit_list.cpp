@@ -127,9 +127,13 @@ void UnitList::drop(UnitPtr unit) {
     unit->finalize();
 }
 
-void UnitList::sort() {
+UnitPtr UnitList::findPlayerUnitOnce() {
     if (!playerUnit()) findPlayerUnit();
-    if (playerUnit()) playerUnit()->vo().baseAttr.order = fw::maxValue;
+    return playerUnit();
+}
+
+void UnitList::sort() {
+    if (const auto player = findPlayerUnitOnce()) player->vo().baseAttr.order = fw::maxValue;
 
     // At equal speed the server's first camp acts first, on whichever side it is shown.
     const int firstSide = _field.vo().sideNeedReverse ? SIDE_RIGHT : SIDE_LEFT;

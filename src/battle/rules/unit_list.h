@@ -29,8 +29,11 @@ public:
     UnitPtr lastFighter() const;
     const UnitGrid& getSideUnitList(int side) const;
 
-    /// The own player on the left side, else another player there. Null until the first `sort`.
+    /// The own player on the left side, else another player there. Null until the first `sort` or
+    /// `findPlayerUnitOnce`.
     fw::Property<UnitPtr> playerUnit;
+    /// Looks for the player unit while none is known, and answers it.
+    UnitPtr findPlayerUnitOnce();
 
     // Each gives null when there is no such unit.
     UnitPtr getUnitById(int id) const;

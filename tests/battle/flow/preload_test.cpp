@@ -21,5 +21,16 @@ TEST_F(Preload, ReportsItsProgressStepByStepAndEndsAtAHundred) {
     EXPECT_EQ(percents.back(), 100);
 }
 
+// The units stand in the order they were made while their resources load, and in acting order once it ends.
+TEST_F(Preload, SortsTheActingOrderOnlyAtTheEnd) {
+    push(battleSetUp({monster(11, 2, 1, "attr { speed: 500 }"), ownPlayer("attr { speed: 1 }")}));
+    const auto firstId = [this] { return manager().actingOrder().front()->vo().id; };
+    runUntil([&] { return battle().preloadPercent() >= 30; });
+    ASSERT_LT(battle().preloadPercent(), 100);
+    EXPECT_EQ(firstId(), 11);
+    runUntil([&] { return manager().inBattle() == gm::BattleState::STATE_FIGHTING; });
+    EXPECT_EQ(firstId(), 1);
+}
+
 }  // namespace
 }  // namespace test

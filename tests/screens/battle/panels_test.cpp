@@ -2,6 +2,7 @@
 
 #include "framework/cache_manager.h"
 #include "framework/runtime.h"
+#include "framework/util/strings.h"
 #include "model/core/util.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "platform/base/random.h"
@@ -18,6 +19,8 @@
 #include "screens/battle/skill_bar/skill_bar_view.h"
 #include "support/app/battle_screens_test.h"
 #include "tables/t_player_skill_template_table.h"
+#include "tables/t_totem_template_table.h"
+#include "tables/t_totem_type_table.h"
 
 namespace gm {
 namespace {
@@ -255,6 +258,31 @@ TEST_F(BattlePanels, TheBeastIconCountsDownAndGoes) {
     EXPECT_FALSE(shows("totem"));
     step(7);
     EXPECT_FALSE(shows("beast"));
+}
+
+// A line a totem, in the unit's order; the tip goes with the unit whose totems it told.
+TEST_F(BattlePanels, TheTotemTipListsEachTotemAndGoesWithItsUnit) {
+    const auto lineOf = [](int templateId) {
+        const auto& totem = tables::get(&tables::TotemTemplate::template_id, templateId);
+        return tables::get(&tables::TotemType::id, totem.type).name + "：";
+    };
+    enter({ownPlayer("totem: 11 totem: 1"), monster(11, 2, 1)});
+    tap("totem");
+    step(0.2);
+    const std::string shown = fw::join(texts(), "\n");
+    const auto first = shown.find(lineOf(11));
+    const auto second = shown.find(lineOf(1));
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+
+    runToTurn();
+    p13::sc_13010 wave;
+    wave.set_wave(2);
+    *wave.add_unit_list() = ownPlayer();
+    push(wave);
+    step(0.2);
+    EXPECT_FALSE(showsText(lineOf(1)));
 }
 
 TEST_F(BattlePanels, TheMerchantSellsWithinMoneyAndLimit) {

@@ -18,6 +18,7 @@
 #include "screens/battle/results/fight_fail_view.h"
 #include "support/app/battle_screens_test.h"
 #include "tables/t_battle_fail_guide_table.h"
+#include "tables/t_item_template_table.h"
 #include "ui/icons/item_icon.h"
 
 namespace gm {
@@ -223,6 +224,40 @@ TEST_F(BattleResults, DefeatCardsStandSideBySideAboveTheMiddle) {
     EXPECT_DOUBLE_EQ(right.center().y, left.center().y);
     EXPECT_DOUBLE_EQ(right.x - left.right(), 50);
     EXPECT_DOUBLE_EQ((left.x + right.right()) / 2, pf::DESIGN_SIZE.width / 2);
+}
+
+TEST_F(BattleResults, ATapOnACardOutsideItsButtonClosesTheDefeat) {
+    player().level = 29;
+    enterPlain();
+    finish("result: 2");
+    step(1);
+    pilot::tapAt(pilot::findOnScreen("主角升级")->worldBox().center());
+    step(0.1);
+    EXPECT_FALSE(isOpen(FIGHT_FAIL_VIEW_NAME));
+    expectBackInTown(false);
+}
+
+TEST_F(BattleResults, ADefeatCardsPictureFallsBackToTheHeadWhenItsRowIsMissing) {
+    using Fight::FightFailView;
+    constexpr int ARMOUR = 101002;
+    constexpr int UNKNOWN = 999999;
+    const std::string armourIcon = Pack::CheckItem::findTemplate(ARMOUR)->icon + ".png";
+    const struct {
+        std::string_view icon;
+        std::optional<int> templateId;
+        std::string picture;
+    } cases[] = {
+        {"upgrade_equip", ARMOUR, armourIcon},
+        {"upgrade_equip", UNKNOWN, "head_800400.png"},
+        {"upgrade_equip", std::nullopt, "head_800400.png"},
+        {"self_skill_icon", UNKNOWN, "head_800400.png"},
+        {"levelup_hero", UNKNOWN, "head_800400.png"},
+        {"no_such_keyword", ARMOUR, "head_800400.png"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FightFailView::pictureFor(c.icon, {.templateId = c.templateId}), c.picture)
+            << c.icon << " " << c.templateId.value_or(0);
+    }
 }
 
 TEST_F(BattleResults, ADefeatInAGuildBossFightClosesByItself) {

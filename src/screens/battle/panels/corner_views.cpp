@@ -86,6 +86,7 @@ void FightTotemView::show(std::vector<int> totemList) {
     _icon->setVisible(!_totemList.empty());
     if (_totemList.empty() || std::exchange(_hasEffect, true)) return;
     const auto effect = Plugin::Effect::addTo(*_icon, "30011_a", _icon->size().center());
+    // Three times the size of an icon drawn at half size: the layout gives the icon its half size, not a scale.
     effect->ui()->setScale(1.5);
     effect->play();
 }

@@ -10,13 +10,14 @@
 #include "model/core/view_controller.h"
 #include "model/equipment/equipment_routes.h"
 #include "model/hero/hero_routes.h"
+#include "model/pack/check_item.h"
 #include "platform/actions/actions.h"
 #include "platform/widgets/image.h"
 #include "screens/battle/results/failure_guide_condition.h"
 #include "tables/t_battle_fail_guide_table.h"
+#include "tables/t_item_template_table.h"
 #include "tables/t_partner_template_table.h"
 #include "tables/t_skill_template_table.h"
-#include "ui/icons/item_picture.h"
 #include "ui/models/effect.h"
 
 namespace gm::Fight {
@@ -32,26 +33,29 @@ Finding findingOf(const FightFailView::Guide& guide) {
     return FailureGuideCondition::evaluate(guide.condition).value_or(Finding{});
 }
 
-std::string pictureOf(const FightFailView::Guide& guide) {
+}  // namespace
+
+FightFailView::FightFailView() : ResultView(std::string(FIGHT_FAIL_VIEW_NAME)) {}
+
+std::string FightFailView::pictureOf(const Guide& guide) {
     const std::string& icon = guide.icon;
     if (icon.find(".png") != std::string::npos) return icon;
     if (icon == "self_avatar") return fw::HeadPlugin::getInstance().getMyHeadTexture();
+    return pictureFor(icon, findingOf(guide));
+}
 
-    const auto id = findingOf(guide).templateId;
+std::string FightFailView::pictureFor(std::string_view icon, const Finding& finding) {
+    const auto id = finding.templateId;
     if (!id) return DEFAULT_PICTURE;
     if (icon == "self_skill_icon") {
         if (const auto* skill = tables::find(&tables::SkillTemplate::template_id, *id)) return skill->icon + ".png";
     } else if (icon == "evolve_hero_icon" || icon == "levelup_hero" || icon == "skillup_hero") {
         if (const auto* hero = Util::getHeroInfo(*id)) return hero->portrait + ".png";
     } else if (icon == "upgrade_equip") {
-        return Pack::CheckItem::checkTexture(*id);
+        if (const auto* item = Pack::CheckItem::findTemplate(*id)) return item->icon + ".png";
     }
     return DEFAULT_PICTURE;
 }
-
-}  // namespace
-
-FightFailView::FightFailView() : ResultView(std::string(FIGHT_FAIL_VIEW_NAME)) {}
 
 void FightFailView::initialize() {
     loadResultLayout("ui/new_fightfailview.json");

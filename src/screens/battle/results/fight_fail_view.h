@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/battle/result_view.h"
+#include "screens/battle/results/failure_guide_condition.h"
 
 namespace tables {
 struct BattleFailGuide;
@@ -20,6 +21,10 @@ public:
 
     /// The preferred kind first; rows that share an id come in random order.
     static std::vector<const Guide*> chooseGuides();
+    /// A card's picture: a sheet's frame as the row names it, else one found from whom the guide concerns.
+    static std::string pictureOf(const Guide& guide);
+    /// The picture that a keyword names for what its condition found; a default one where that finds nothing.
+    static std::string pictureFor(std::string_view icon, const FailureGuideCondition::Finding& finding);
 
 private:
     void showGuides(const std::vector<const Guide*>& guides);

@@ -105,6 +105,7 @@ void FightSkillBarView::setAutoFightState(bool automatic) {
 void FightSkillBarView::onUpdatePlayerUnit(const UnitPtr& unit) {
     if (!unit || unit == _unit) return;
     cleanInfo(false);
+    Common::StringTip::hide();  // a totem tip told of the last unit's totems
     _unit = unit;
     const auto player = std::dynamic_pointer_cast<FightUnit::FightUnitPlayer>(unit);
     _choices = player ? &player->vo() : nullptr;
