@@ -22,8 +22,6 @@ TreasureSeaInfoView::TreasureSeaInfoView() : View(std::string(TREASURE_SEA_INFO_
 void TreasureSeaInfoView::initialize() {
     loadLayout("ui/new_treasureinfoview.json");
     onTap("pospanel/close", &TreasureSeaInfoView::closeView);
-    child("pospanel/tiao1")->setVisible(false);
-    child("pospanel/tiao2")->setVisible(false);
     bind(activities().treasureInfoList, &TreasureSeaInfoView::onUpdateInfo);
 }
 
@@ -34,6 +32,8 @@ void TreasureSeaInfoView::onUpdateInfo(const std::optional<TreasureInfoList>& li
     child<pf::Label>("pospanel/LabelHaiDao")->setText(treasureText(SEA_LINE::PIRATES));
     showMode(TreasureSeaVo::DI_JING, *list);
     showMode(TreasureSeaVo::HAI_DAO, *list);
+    child("pospanel/tiao1")->setVisible(false);
+    child("pospanel/tiao2")->setVisible(false);
 }
 
 void TreasureSeaInfoView::showMode(int mode, const TreasureInfoList& list) {

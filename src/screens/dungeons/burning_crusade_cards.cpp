@@ -10,11 +10,13 @@
 #include "platform/widgets/panel.h"
 #include "tables/t_burn_crusade_copy_table.h"
 #include "ui/gauges/stars.h"
+#include "ui/text/label_helpers.h"
 
 namespace gm::BurningCrusade {
 namespace {
 
 constexpr double DIMMED = 100;
+constexpr int TEXT_STYLE = 1;
 
 }  // namespace
 
@@ -41,9 +43,14 @@ void BurningCrusadeCard::setDataToItem(int copy) {
     stars->centreOn(place->size().center());
 }
 
+BurningCrusadePartnerCard::BurningCrusadePartnerCard(pf::Widget& cell)
+    : _item(cell.child("item")),
+      _name(Util::replaceLabel(*_item->child<pf::Label>("name"), TEXT_STYLE, " ", false)),
+      _level(Util::replaceLabel(*_item->child<pf::Label>("level"), TEXT_STYLE, " ", false)) {}
+
 void BurningCrusadePartnerCard::setDataToItem(const Friend::FriendVO& record, int position, bool isSelected) {
-    _item->child<pf::Label>("name")->setText(record.nick);
-    _item->child<pf::Label>("level")->setText(fmt::format("Lv.{}", record.level));
+    _name->setText(record.nick);
+    _level->setText(fmt::format("Lv.{}", record.level));
     _item->child("Label_cannotHire")->setVisible(record.hired);
     refreshSelect(isSelected);
 

@@ -4,6 +4,10 @@
 #include "model/friend/friend_vo.h"
 #include "platform/widgets/widget.h"
 
+namespace pf {
+class Label;
+}
+
 namespace gm::BurningCrusade {
 
 class BurningCrusadeCard {
@@ -22,13 +26,16 @@ class BurningCrusadePartnerCard {
 public:
     static constexpr char LAYOUT[] = "ui/burning_crusade_friend_item.json";
 
-    explicit BurningCrusadePartnerCard(pf::Widget& cell) : _item(cell.child("item")) {}
+    /// The layout's name and level give their places to texts in the first text style.
+    explicit BurningCrusadePartnerCard(pf::Widget& cell);
     /// Filling the first position also selects that friend.
     void setDataToItem(const Friend::FriendVO& record, int position, bool isSelected);
     void refreshSelect(bool isSelected);
 
 private:
     pf::NodePtr _item;
+    std::shared_ptr<pf::Label> _name;
+    std::shared_ptr<pf::Label> _level;
 };
 
 }  // namespace gm::BurningCrusade

@@ -40,6 +40,8 @@ void CrystalStoreItem::fill(CrystalSlot& slot, const tables::MallItems* offer) {
     if (!offer) return;
 
     slot.templateId = offer->item_id;
+    // In the middle of its cell, which is 96 wide for our 90-point icon: (39, 39), the middle of a 78-point cell,
+    // would push the icon out of it.
     slot.icon = Util::addCentred<Util::UIItemIcon>(*slot.iconHolder);
     slot.icon->setItemId(offer->item_id);
     slot.icon->setHasTip(true);

@@ -6,20 +6,19 @@
 #include "protocol/p14.pb.h"
 #include "tables/t_mall_items_table.h"
 #include "ui/icons/item_icon.h"
-#include "ui/ui_style.h"
+#include "ui/text/label_helpers.h"
 
 namespace gm::Mall {
 namespace {
 
 constexpr int DAILY_LIMIT = 1;
 
-/// The layout's label in the style of the cell, with its fixed text if it has one.
+/// A label made in the style of the cell, with its fixed text if it has one, in the place of the layout's, which it
+/// hides. Styles 1, 2 and 6 also narrow the letters by a point, which our labels do not: they keep the font's spacing.
 std::shared_ptr<pf::Label> styled(pf::Widget& parent, std::string_view path, int style,
                                   std::string_view stringId = {}) {
-    const auto label = parent.child<pf::Label>(path);
-    Common::UIStyle::apply(*label, style);
-    if (!stringId.empty()) label->setText(Util::textWithStringID(stringId));
-    return label;
+    const auto text = stringId.empty() ? std::string(" ") : Util::textWithStringID(stringId);
+    return Util::replaceLabel(*parent.child<pf::Label>(path), style, text, false);
 }
 
 }  // namespace
@@ -78,10 +77,15 @@ void MallItemView::fill(GrantSlot& slot, const tables::MallItems* offer) {
 
 void MallItemView::applyEntry(GrantSlot& slot, const tables::MallItems* offer, const p14::mall_info* entry) {
     if (!offer || !entry || (!entry->is_snapping() && !entry->is_purchase_limited())) return;
-    const bool limited = entry->is_purchase_limited();
-    slot.limitPanel->setVisible(limited);
-    slot.limitCount->setText(limited ? std::to_string(entry->remaining_num()) : " ");
-    slot.buy->setEnabled(!limited || entry->remaining_num() > 0);
+    if (!entry->is_purchase_limited()) {
+        slot.buy->setEnabled(true);
+        slot.limitPanel->setVisible(false);
+        slot.limitCount->setText(" ");
+    } else if (entry->has_remaining_num()) {
+        slot.limitPanel->setVisible(true);
+        slot.limitCount->setText(std::to_string(entry->remaining_num()));
+        slot.buy->setEnabled(entry->remaining_num() > 0);
+    }
     slot.snapping->setVisible(entry->is_snapping());
     slot.description->setVisible(!entry->is_snapping());
     if (!entry->is_snapping()) return slot.countdown->setText(" ");

@@ -16,6 +16,8 @@ double showRewards(pf::Node& holder, int dropId, double x, int color) {
         icon->setItemId(reward.template_id);
         icon->setHasTip(true);
         icon->setScale(0.5);
+        // Centred at (x, 23) rather than standing there by its lower left corner: so placed, a half-size icon would
+        // rise into the line above the rewards and cover its own amount; the amount and the step of 39 fit the centre.
         icon->setPosition(x, 23);
 
         const auto amount = UiFactory::createUiText("X" + std::to_string(reward.least), 18, color);

@@ -19,6 +19,11 @@ namespace {
 constexpr char FRAME[] = "frame_layer/";
 constexpr pf::Vec2 APPLY_MARK_AT{-5, 25};  ///< the applicants' mark, at the button's left edge
 
+// The member list within its area: narrower and lower than the area, so that the area's edge shows around it.
+constexpr pf::Size MEMBERS_INSET{10, 75};
+constexpr double MEMBERS_LEFT = 3;
+constexpr double MEMBERS_BELOW_TOP = 60;
+
 std::string framePath(std::string_view name) {
     return FRAME + std::string(name);
 }
@@ -48,16 +53,21 @@ void MyTeamView::initialize() {
     UiFactory::addUnderLineToLabel(*leaderSet);
     onTap(leaderSet, &MyTeamView::onLeaderSet);
 
-    _members = Common::RowList<MyTeamUserItem>::addTo(
-        *child(framePath("bg_layar_fro1")),
-        {.layout = "ui/new_team_my_gruop_item.json",
-         .count = [] { return MyTeamUserItem::TEAM_MIRROR_COUNT; },
-         .fill =
-             [this](MyTeamUserItem& row, int index) {
-                 const auto& users = _team ? _team->userList() : std::vector<UserPtr>();
-                 row.show(_team, index <= std::ssize(users) ? users[index - 1] : nullptr);
-             },
-         .gap = 4});
+    const auto area = child(framePath("bg_layar_fro1"));
+    _members = pf::make<Common::RowList<MyTeamUserItem>>(
+        pf::Size{area->width() - MEMBERS_INSET.width, area->height() - MEMBERS_INSET.height},
+        Common::RowList<MyTeamUserItem>::Options{
+            .layout = "ui/new_team_my_gruop_item.json",
+            .count = [] { return MyTeamUserItem::TEAM_MIRROR_COUNT; },
+            .fill =
+                [this](MyTeamUserItem& row, int index) {
+                    const auto& users = _team ? _team->userList() : std::vector<UserPtr>();
+                    row.show(_team, index <= std::ssize(users) ? users[index - 1] : nullptr);
+                },
+            .gap = 4});
+    // A vertical list stands by its upper left corner.
+    _members->setPosition(MEMBERS_LEFT, area->height() - MEMBERS_BELOW_TOP);
+    area->addChild(_members);
     const auto apply = child(framePath("btn_apply"));
     bind(_proxy.applyCount, [apply](int count) { UiFactory::handleNoticeWidget(apply, count > 0, APPLY_MARK_AT); });
     bind(_proxy.vo, &MyTeamView::onTeam);

@@ -1,5 +1,6 @@
 #include "model/activity/activity_routes.h"
 #include "model/core/constants.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/label.h"
 #include "protocol/p30.pb.h"
 #include "screens/activity/treasure_sea_panel_view.h"
@@ -26,8 +27,11 @@ TEST_F(TreasureBay, AClosedModeSaysItsDaysAndAnOpenOneItsTries) {
     TREASURE_SEA_INFO_VIEW.open();
     step(0.5);
     EXPECT_FALSE(showsText("贪婪的地精")) << "nothing before the first answer";
+    EXPECT_NE(pilot::findOnScreen("pospanel/tiao1"), nullptr) << "the dividers go with the first answer";
     push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 2 }");
     step(0.5);
+    EXPECT_EQ(pilot::findOnScreen("pospanel/tiao1"), nullptr);
+    EXPECT_EQ(pilot::findOnScreen("pospanel/tiao2"), nullptr);
     EXPECT_TRUE(showsText("剩余:2/2"));
     tap("pospanel/actImgCon2");
     EXPECT_TRUE(showsText("周二、四、六、日开启"));

@@ -6,12 +6,14 @@
 #include "model/friend/friend_data_proxy.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/list_view.h"
 #include "protocol/p16.pb.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p28.pb.h"
 #include "protocol/p41.pb.h"
 #include "support/app/town_test.h"
+#include "ui/ui_style.h"
 
 namespace gm {
 namespace {
@@ -164,6 +166,13 @@ TEST_F(DungeonScreens, OnlyAColouredHeroOfAFriendCanBeHired) {
     BURNING_CRUSADE_PARTNER_VIEW.open();
     step(1);
     EXPECT_EQ(lastSent<p17::cs_17022>().friend_id().low(), 71u);
+    const auto style = Common::UIStyle::fromID(1);
+    for (const char* text : {"清风", "Lv.30"}) {
+        const auto label = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen(text));
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_EQ(label->textColor(), style.fontColor) << text;
+        EXPECT_EQ(label->fontSize(), style.fontSize) << text;
+    }
     push<p17::sc_17022>(
         "fpinfo { template_id: 601001 lv: 8 quality: 1 } fpinfo { template_id: 601002 lv: 9 quality: 2 }");
     step(0.1);

@@ -1,10 +1,16 @@
 #include "model/mall/mall_routes.h"
+#include "pilot/driver/screen.h"
+#include "platform/layout/layout.h"
 #include "platform/widgets/edit_box.h"
+#include "platform/widgets/label.h"
 #include "protocol/p14.pb.h"
 #include "screens/mall/mall_gm_view.h"
 #include "screens/mall/mall_item_view.h"
 #include "screens/pack/bag_screens.h"
+#include "support/scripted_peer.h"
 #include "tables/t_item_template_table.h"
+#include "tables/t_mall_items_table.h"
+#include "ui/ui_style.h"
 
 namespace gm {
 namespace {
@@ -56,6 +62,39 @@ TEST_F(GmGrant, GrantsUpTo999OfTheChosenTemplate) {
     for (int more = 0; more < 1010; ++more) tap("BtnPlus");
     tap("btn_ok");
     EXPECT_THAT(sentTexts<p14::cs_14099>(), ElementsAre("template_id: 101002 num: 999"));
+}
+
+// The layout's labels give their places to labels in the cell's styles; a limit without a count changes nothing.
+TEST_F(GmGrant, ACellsNameIsStyledAndItsLimitFollowsOnlyACount) {
+    signIn("lev: 30");
+    const auto* offer = tables::find(&tables::MallItems::mall_item_id, 420002);
+    ASSERT_NE(offer, nullptr);
+    const auto widget = pf::loadLayout("ui/new_mall_items.json");
+    Mall::MallItemView cell(*widget);
+    cell.setData(offer, nullptr);
+    const auto slot = widget->child("panel_upper");
+    EXPECT_FALSE(slot->findDescendant("lbl_item_name")->isVisible());
+    const auto name = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen(offer->item_name, slot.get()));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->textColor(), Common::UIStyle::fromID(1).fontColor);
+
+    const auto buy = std::dynamic_pointer_cast<pf::Widget>(slot->findDescendant("btn_buy"));
+    ASSERT_NE(buy, nullptr);
+    const auto limit = slot->findDescendant("panel_purchase_limitation");
+    const auto apply = [&](const std::string& text) {
+        const auto entry = test::message<p14::mall_info>(text);
+        cell.setExtraInfo(offer, &entry, nullptr, nullptr);
+    };
+    apply("is_purchase_limited: true remaining_num: 0");
+    EXPECT_TRUE(limit->isVisible());
+    EXPECT_FALSE(buy->isEnabled());
+    apply("is_purchase_limited: true");
+    EXPECT_TRUE(limit->isVisible());
+    EXPECT_FALSE(buy->isEnabled()) << "no count leaves the last one";
+    apply("is_purchase_limited: true remaining_num: 2");
+    EXPECT_TRUE(buy->isEnabled());
+    apply("is_snapping: false");
+    EXPECT_TRUE(limit->isVisible()) << "an entry neither limited nor on sale changes nothing";
 }
 
 TEST_F(GmGrant, TheCountdownOfARushSale) {

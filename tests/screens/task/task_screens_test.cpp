@@ -45,6 +45,19 @@ TEST_F(TaskScreens, BranchTasksComeOneByOneWithTheFinishedFirst) {
     EXPECT_FALSE(TASK_BRANCH_VIEW.isOpen());
 }
 
+// Each reward's icon is centred on its place, its amount stands beside it lower down by its lower left corner.
+TEST_F(TaskScreens, ABranchTasksRewardsStandBesideTheirAmounts) {
+    push<p32::sc_32000>(R"(task_list {type: 2 taskid: 1001 name: "甲" obj_des: "强化" times: 3 award: 940101})");
+    TASK_BRANCH_VIEW.open();
+    step(1);
+    const auto holder = pilot::findOnScreen("甲")->parent()->child("rewards");
+    ASSERT_GE(holder->children().size(), 2u);
+    EXPECT_EQ(holder->children()[0]->position(), pf::Vec2(120, 23));
+    const pf::Rect amount = holder->children()[1]->worldBox();
+    const pf::Rect box = holder->worldBox();
+    EXPECT_EQ(pf::Vec2(amount.x, amount.y) - pf::Vec2(box.x, box.y), pf::Vec2(145, 10));
+}
+
 TEST_F(TaskScreens, AFinishedTaskThatTheServerRewardsOffersNoClaim) {
     push<p32::sc_32000>(
         R"(task_list {type: 2 taskid: 1002 name: "乙" obj_des: "召唤" times: 1 times_cm: 1 auto_flag: 1})");

@@ -9,6 +9,7 @@
 #include "screens/team/team_platform_view.h"
 #include "support/app/town_test.h"
 #include "ui/icons/hero_icon.h"
+#include "ui/lists/circle_list_view.h"
 #include "ui/text/rich_text_links.h"
 #include "ui/ui_factory.h"
 
@@ -80,6 +81,17 @@ TEST_F(TeamScreens, MyTeamShowsMembersGoalAndGoesBackToThePlatformWhenKicked) {
     EXPECT_TRUE(showsText("Lv.39 镜中人(镜像)"));
     EXPECT_TRUE(showsText("（人数：3/5）"));
     EXPECT_TRUE(showsText("地下城(30级-60级)"));
+    const auto area = MY_TEAM_VIEW.find<MyTeamView>()->child("frame_layer/bg_layar_fro1");
+    const auto list = std::ranges::find_if(area->children(), [](const pf::NodePtr& node) {
+        return std::dynamic_pointer_cast<Common::CircleListView>(node) != nullptr;
+    });
+    ASSERT_NE(list, area->children().end());
+    const pf::Rect outer = area->worldBox();
+    const pf::Rect inner = (*list)->worldBox();
+    EXPECT_DOUBLE_EQ(inner.x - outer.x, 3);
+    EXPECT_DOUBLE_EQ(outer.top() - inner.top(), 60);
+    EXPECT_DOUBLE_EQ(inner.width, outer.width - 10);
+    EXPECT_DOUBLE_EQ(inner.height, outer.height - 75);
     const auto apply = MY_TEAM_VIEW.find<MyTeamView>()->child("frame_layer/btn_apply");
     EXPECT_EQ(apply->childByName(UiFactory::NOTICE_WIDGET_NAME), nullptr);
     push<p41::sc_41015>("count: 2");
