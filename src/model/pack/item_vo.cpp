@@ -16,7 +16,8 @@ ItemVO ItemVO::from(const p14::item_detail_info& entry) {
                 .strengthenLevel = entry.strengthen_level(),
                 .createTime = entry.create_time()};
     for (const auto& gem : entry.enchase_list()) item.enchaseList.push_back({gem.enchase_index(), gem.template_id()});
-    if (const auto& marriage = entry.marriage_info(); marriage.marr_time() > 0) {
+    if (entry.has_marriage_info()) {
+        const auto& marriage = entry.marriage_info();
         item.marryInfo = MarryInfo{marriage.marr_time(),
                                    {Id64::from(marriage.member_id1()), marriage.name1()},
                                    {Id64::from(marriage.member_id2()), marriage.name2()}};

@@ -48,11 +48,12 @@ void setTempLeave(TeamMemberUserVo2& user, bool isAway) {
     sendTeamSystemMessage(isAway ? AWAY : BACK, user.nickname);
 }
 
-/// A member's record names no career, so each is shown in the player's own.
+/// Every member but the player, whose own unit stands for him. A member's record names no career, so each is shown
+/// in the player's own.
 std::vector<Companion> companionsIn(const TeamVo2& team) {
     std::vector<Companion> companions;
     for (const UserPtr& user : team.userList()) {
-        if (user->isMe() || user->inTempLeave()) continue;
+        if (user->isMe()) continue;
         const auto model =
             Util::getCharacterModel(Util::getCharacterVO().career, user->sex, Util::ModelType::BATTLE, user->star());
         if (model) companions.push_back({user->nickname, model->id});

@@ -124,6 +124,7 @@ void TotemList::fill(TotemRow& row, int index) {
     row.name->setTextColor(Common::UIStyle::qualityColor(5));
     row.effect->setText(fmt::format("效果:{}", type.effectStr), 300, 18, LCColor::BROWN);
 
+    // The elements show as icons, not as names joined by "、" and "和" (see the totem tab's introduction).
     const int kinds[] = {type.race_material, type.material1, type.material2};
     for (int at = 0; at < 3; ++at) {
         const auto* element = totems().getDefaultMaterialByType(kinds[at]);

@@ -107,6 +107,9 @@ void TotemTab::initialize() {
         }));
         cell.widget->setOnTap(_scope.makeHandle([this, index] { onTouchCell(index); }));
     }
+    // The tables' description has the introduction list every type of a race with its effect and its elements' names
+    // joined by "、" and "和"; the totem screens' own description, which holds for what they show, makes it the rule
+    // text and leaves the list of types, with the elements as icons, to the totem list.
     _root->child<pf::Widget>("Panel/ButtonTotemIntro")->setOnTap(_scope.makeHandle([] {
         prompts().alert(Util::textWithUniqueID(HELP_TEXT));
     }));

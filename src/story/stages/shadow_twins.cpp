@@ -1,4 +1,5 @@
 // 暗影双生, stages 29401 to 29410: grief turns Ivy into her own shadow, and her friends bring her back.
+#include "story/stages/beats.h"
 #include "story/stages/stage_script.h"
 
 namespace gm::Script {
@@ -121,7 +122,7 @@ Node shadowLeaves() {
                plot(2940404), act(DARK_IVY, "attack1"), anchor(FRAGMENT, offset(DARK_IVY, -15, 50), RIGHT),
                fadeTo(FRAGMENT, HIDDEN),
                spawn(fadeTo(FRAGMENT, SHOWN, 0.5), fragmentLight(), moveTo(FRAGMENT, offset(DARK_IVY, 60, 160), 1.5)),
-               plot(2940405), spawn(vanishInSmoke(DARK_IVY, 50, 10000, 0.3), fadeTo(FRAGMENT, HIDDEN, 0.3)));
+               plot(2940405), spawn(disappear(DARK_IVY, 1), fadeTo(FRAGMENT, HIDDEN, 0.3)));
 }
 
 Node exitWorld29404() {

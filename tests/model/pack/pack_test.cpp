@@ -9,6 +9,7 @@
 #include "model/pack/pack_routes.h"
 #include "protocol/p14.pb.h"
 #include "support/model/bag_test.h"
+#include "support/scripted_peer.h"
 
 namespace gm::Pack {
 namespace {
@@ -183,6 +184,16 @@ TEST_F(Bag, ShowsAnotherPlayersRing) {
     EXPECT_THAT(ItemInfoCheck::checkInstruInfo(RING, &*shownItem.item).list.describe,
                 StartsWith("甲和乙于2015-03-08永结同心"));
     EXPECT_EQ(ItemInfoCheck::checkInstruInfo(RING).list.describe, CheckItem::checkDescribe(RING));
+}
+
+TEST_F(Bag, KeepsAMarriageRecordWhateverItHolds) {
+    const auto record = [](const std::string& text) {
+        return ItemVO::from(test::message<p14::item_detail_info>(text)).marryInfo;
+    };
+    EXPECT_FALSE(record("template_id: 900001"));
+    const auto kept = record(R"(template_id: 900001 marriage_info { name1: "甲" name2: "乙" })");
+    ASSERT_TRUE(kept) << "a record without its time is still the ring's";
+    EXPECT_EQ(kept->member2.name, "乙");
 }
 
 TEST_F(Bag, RatesAndPricesEquipment) {

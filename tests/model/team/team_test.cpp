@@ -75,6 +75,16 @@ TEST_F(Teams, LeaveInABattleTakesEffectAfterItAndTheTeamHearsOfEveryStepAwayAndB
         << "a repeated return is told again";
 }
 
+TEST_F(Teams, TheAbyssWalkShowsEveryOtherMemberThoughOneStepsAway) {
+    push<p41::sc_41000>(R"(team_info {team_id: 5
+        user_list {id {low: 3} nickname: "远客" sex: 2 star: 1 pos: 3}
+        user_list {id {low: 1001} nickname: "小岚" sex: 1 star: 1 pos: 1}
+        user_list {id {low: 2} nickname: "阿青" sex: 1 star: 1 is_leader: 1 pos: 2}})");
+    push<p41::sc_41012>("changes {id {low: 3} type: 4 value: 1}");
+    EXPECT_THAT(teamLinks().companions(),
+                ElementsAre(Field(&Companion::name, "阿青"), Field(&Companion::name, "远客")));
+}
+
 TEST_F(Teams, APlayerNamedAfterAnotherInALeavingPushLetsTheOtherGoFirst) {
     push<p41::sc_41008>("user_list {low: 3} user_list {low: 1001} user_list {low: 2}");
     EXPECT_FALSE(teams.inTeam());

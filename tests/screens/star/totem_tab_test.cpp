@@ -1,5 +1,6 @@
 #include "screens/totem/totem_tab.h"
 #include "model/core/guide_pauses.h"
+#include "model/core/texts.h"
 #include "model/pack/pack_routes.h"
 #include "model/star/star_routes.h"
 #include "model/totem/totem_routes.h"
@@ -45,6 +46,15 @@ TEST_F(TotemTabs, ALockedSlotSaysWhatOpensIt) {
     step(0.2);
     EXPECT_TRUE(showsText("拥有任意3级图腾可开启！"));
     EXPECT_EQ(tab.selectedSlot(), 1);
+}
+
+// The introduction is the rule text; the types with their effects and elements are the totem list's.
+TEST_F(TotemTabs, TheIntroductionShowsTheRulesAlone) {
+    open();
+    pilot::tap("ButtonTotemIntro");
+    step(0.5);
+    EXPECT_TRUE(showsText(Util::textWithUniqueID(52001)));
+    EXPECT_THAT(texts(), Not(Contains(StartsWith("效果:"))));
 }
 
 /// The effect fields hold the totem's own lines, beside the layout's captions; the state reads in its style colour.

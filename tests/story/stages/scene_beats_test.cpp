@@ -159,6 +159,7 @@ TEST_F(SceneBeats, TheVanishingPuffsRiseFromTheirNumberedCarriers) {
         {"Story20307ExitWorld", {"effect_baiwu1", "effect_baiwu2"}},
         {"Story20407EnterWorld", {"effect_baiwu1", "effect_baiwu2"}},
         {"Story20510ExitWorld", {"effect_baiwu1", "effect_baiwu2", "effect_baiwu3", "effect_baiwu4"}},
+        {"Story29404ExitWorld", {"effect_baiwu1"}},
     };
     for (const auto& [name, carriers] : cases) {
         SCOPED_TRACE(name);
