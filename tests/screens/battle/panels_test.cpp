@@ -285,6 +285,17 @@ TEST_F(BattlePanels, TheTotemTipListsEachTotemAndGoesWithItsUnit) {
     EXPECT_FALSE(showsText(lineOf(1)));
 }
 
+// The wave banner is there at once when the start effect ends, and gone two seconds later.
+TEST_F(BattlePanels, TheFirstWaveBannerShowsAtOnceAndGoes) {
+    enter({ownPlayer(), monster(11, 2, 1)});
+    runUntil([] { return pilot::findOnScreen("battle_stars/banner") != nullptr; }, 5);
+    const auto banner = pilot::findOnScreen("battle_stars/banner");
+    EXPECT_EQ(banner->opacity(), 255);
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::Label>(banner)->text(), "1/1");
+    step(2.1);
+    EXPECT_EQ(pilot::findOnScreen("battle_stars/banner"), nullptr);
+}
+
 TEST_F(BattlePanels, TheMerchantSellsWithinMoneyAndLimit) {
     player().gold = 700;
     player().rechargingDiamond = 0;

@@ -26,6 +26,7 @@ void FightBossHpView::onUpdateBossUnit(const UnitPtr& boss) {
 
     const auto& record = boss->vo();
     _startHp = record.maxHp;
+    // At least 1: the server's health of a boss below 3 would make every bar's share a division by zero.
     _segment = std::max(1.0, std::floor(_startHp / BAR_COUNT));
     for (int number = 1; number <= BAR_COUNT; ++number) {
         bar(number).setValue(std::clamp(record.curHp() - (BAR_COUNT - number) * _segment, 0.0, _segment), _segment);

@@ -89,8 +89,18 @@ void FightInfoView::initCurWaveLable() {
 void FightInfoView::initFightStartEff() {
     Plugin::Effect::addTo(*_root, "50049", {_root->width() / 2, 0})->playOnce(makeHandle([this] {
         _startEffectPlays = false;
-        showWave();
+        handlWaveLabel();
     }));
+}
+
+// The first banner is there at once as the start effect ends, and goes after a second's wait and a second's fade;
+// the later ones fade in.
+void FightInfoView::handlWaveLabel() {
+    if (!_waveBanner) return;
+    showWave();
+    _waveBanner->stopAllActions();
+    _waveBanner->setOpacity(255);
+    _waveBanner->runAction(pf::sequence(pf::delay(1), pf::fadeOut(1), pf::hide()));
 }
 
 void FightInfoView::updateCurRound() {

@@ -40,6 +40,7 @@ private:
     void initFightStartEff();
     void updateCurRound();
     void updateCurStar(int curStar);
+    void handlWaveLabel();
     void showWave();
     std::string waveText() const;
 

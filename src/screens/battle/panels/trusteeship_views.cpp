@@ -85,6 +85,7 @@ void TrusteeshipView::initialize() {
     if (worldStatus().isBattleShown()) {
         loadBattleLayout(LAYOUT, LAYER_NAME::UI_LAYER, 10);
     } else {
+        // From the stage panel, outside a battle, whose layers are not shown then.
         loadLayout(LAYOUT, Layer::Popup);
     }
     onTap("closeBtn", &TrusteeshipView::closeView);

@@ -216,6 +216,8 @@ void TurnRewardView::turnOver(Card& card, const Dungeons::Item* item, bool won) 
     icon->setItemId(item->tid);
     icon->setCount(item->count);
     icon->setHasTip(true);
+    // The layout's label, not one of the second style: at its 22 points a long name would run past the card, where
+    // this one shrinks to fit, and its outline keeps the quality colours legible on the dark face.
     const auto name = card.face->child<pf::Label>("name");
     name->setText(Pack::CheckItem::checkName(item->tid));
     name->setTextColor(Util::colorWithQualityId(Pack::CheckItem::checkQuality(item->tid).value_or(1)));
