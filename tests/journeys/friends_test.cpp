@@ -37,7 +37,8 @@ TEST_F(FriendsJourney, AResidentAcceptsAnInvitationAndAFriendIsRemovedFromTheCar
     tap("推荐好友");
     awaitText("添加");
     tap("添加");
-    await("the resident's acceptance", [&] { return friends.getFriendNumber() == before + 1; });
+    await(
+        "the resident's acceptance, a while later", [&] { return friends.getFriendNumber() == before + 1; }, 20);
 
     tap("全部好友");
     const std::string name = friends.getFriendList().front().nick;
@@ -103,7 +104,8 @@ TEST_F(FriendsJourney, AcceptAllAddsBothInvitersAndOneKeyAddSaysSoOnce) {
         step(0.1);
     }
     EXPECT_EQ(mostShown, 1) << "one text for the whole batch";
-    await("the residents' acceptance", [&] { return friends().getFriendNumber() == before + 2 + recommended; });
+    await(
+        "the residents' acceptance", [&] { return friends().getFriendNumber() == before + 2 + recommended; }, 20);
 }
 
 TEST_F(FriendsJourney, AFriendBlockedFromTheCardIsUnblockedWithAllAfterTheQuestion) {

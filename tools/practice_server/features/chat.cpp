@@ -10,6 +10,7 @@
 #include "practice_server/rules/portrait.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/rules/team_roster.h"
+#include "practice_server/rules/voices.h"
 #include "protocol/p18.pb.h"
 
 namespace practice {
@@ -30,20 +31,11 @@ constexpr int APPLE_GARDEN_SYSTEM = 503;
 constexpr int WELCOME_TEXT = 18101;
 constexpr int APPLE_TEXT = 18102;
 constexpr double REPLY_SECONDS = 3;
+constexpr int HISTORY_LINES = 10;
 constexpr int REPORTED = 1;
 constexpr std::size_t RESIDENT_WITH_PICTURE = 3;  ///< the one resident who uploaded a head picture
 constexpr int NO_PICTURE = 1;
 constexpr int NO_RECORDING = 1;
-
-constexpr const char* WORLD_TALK[] = {
-    "有人一起打世界BOSS吗？", "今天的竞技场好难打#05",  "求一个公会，活跃玩家，天天在线", "刚抽到一个紫色英雄#16",
-    "苹果园谁要一起偷果子？", "星岚之塔第十层怎么过？", "晚上八点组队刷副本，来的扣1",    "新区人好多啊#18",
-    "锻造失败三次了#13",      "有没有人卖宝石？",
-};
-constexpr const char* REPLIES[] = {
-    "你好呀，刚下副本", "好的，等我一下",         "哈哈，我也是这么想的", "稍等，我在打竞技场", "收到！晚点一起",
-    "谢谢你的提醒",     "我在苹果园，一会儿回来", "这个我也不太清楚#22",  "好啊，加个好友吧",   "今天运气不错#01",
-};
 
 struct ChatLog {
     std::map<int, std::deque<Line>> channels;
@@ -173,7 +165,7 @@ void say(Player& player, const p18::cs_18001& request) {
         Player* from = world.findPlayer(resident);
         if (!back || !from) return;
         noteSpoken(*from, world.now());
-        tellPrivately(*back, lineOf(*from, REPLIES[world.random.between(0, static_cast<int>(std::size(REPLIES)) - 1)]));
+        tellPrivately(*back, lineOf(*from, nextReply(world, *from)));
     });
 }
 
@@ -217,9 +209,7 @@ void residentTalks(World& world) {
     const auto speakers = residentsAbout(world);
     if (speakers.empty()) return;
     const Player& speaker = *speakers[world.random.between(0, static_cast<int>(speakers.size()) - 1)];
-    tellAll(world, CHANNEL::WORLD,
-            lineOf(speaker, WORLD_TALK[world.random.between(0, static_cast<int>(std::size(WORLD_TALK)) - 1)]),
-            [](const Player&) { return true; });
+    tellAll(world, CHANNEL::WORLD, lineOf(speaker, nextWorldLine(world, speaker)), [](const Player&) { return true; });
 }
 
 void gardenNews(World& world) {
@@ -232,9 +222,10 @@ void startTalking(World& world) {
     auto& log = world.state<ChatLog>();
     if (std::exchange(log.residentsTalk, true)) return;
     const auto speakers = residentsAbout(world);
-    for (std::size_t said = 0; said < std::size(WORLD_TALK) && !speakers.empty(); ++said) {
-        Line line = lineOf(*speakers[said % speakers.size()], WORLD_TALK[said]);
-        line.set_send_time(world.now() - 60 * static_cast<int>(std::size(WORLD_TALK) - said));
+    for (int said = 0; said < HISTORY_LINES && !speakers.empty(); ++said) {
+        const Player& speaker = *speakers[static_cast<std::size_t>(said) % speakers.size()];
+        Line line = lineOf(speaker, nextWorldLine(world, speaker));
+        line.set_send_time(world.now() - 60 * (HISTORY_LINES - said));
         keep(world, CHANNEL::WORLD, line);
     }
     world.after(20, [&world] { residentTalks(world); });

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/bag.h"
@@ -11,6 +12,7 @@
 #include "practice_server/rules/heroes.h"
 #include "practice_server/rules/party.h"
 #include "practice_server/rules/roles.h"
+#include "practice_server/rules/voices.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p25.pb.h"
@@ -29,7 +31,8 @@ constexpr int SELF = 5;
 }  // namespace ADD
 
 constexpr int FRIENDS_LEVEL = 14;
-constexpr double RESIDENT_ANSWER_SECONDS = 5;
+/// A resident reads a friend request a while after it came, each in his own time, as a person would.
+constexpr int RESIDENT_ANSWER_SECONDS[] = {6, 14};
 constexpr std::size_t MOST_RECOMMENDED = 5;
 constexpr int RECOMMEND_LEVELS = 10;
 constexpr int ONLINE_RESIDENTS = 3;
@@ -234,15 +237,17 @@ p25::sc_25002 invite(Player& player, const p25::cs_25002& request) {
     if (isFull(*other)) return result(ADD::HIS_LIST_FULL);
     if (other->account.empty()) {
         const Id64 asker = player.id;
-        world.after(RESIDENT_ANSWER_SECONDS, [&world, asker, id] {
+        const int wait = world.random.between(RESIDENT_ANSWER_SECONDS[0], RESIDENT_ANSWER_SECONDS[1]);
+        world.after(wait, [&world, asker, id] {
             Player* me = world.findPlayer(asker);
             Player* resident = world.findPlayer(id);
-            if (!me || !resident || isFull(*me)) return;
+            if (!me || !resident || isFull(*me) || contains(circleOf(*me).friends, id)) return;
             p25::sc_25005 accepted;
             accepted.set_type(true);
             id.writeTo(*accepted.mutable_user_id());
             me->send(accepted);
             befriend(*me, *resident);
+            sayPrivately(*resident, *me, greetingOf(world, *resident));
         });
         return result(ADD::SENT);
     }

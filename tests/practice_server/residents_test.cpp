@@ -1,0 +1,86 @@
+// The residents as people: each talks in words of his own, and answers a friend request in his own time.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "practice_fixture.h"
+#include "practice_server/rules/roles.h"
+#include "protocol/p18.pb.h"
+#include "protocol/p25.pb.h"
+
+namespace practice {
+namespace {
+
+struct Residents : PracticeTest {
+    /// Runs the world a second at a time, giving each second to `each`.
+    void runFor(int seconds, const std::function<void(int)>& each = {}) {
+        for (int second = 1; second <= seconds; ++second) {
+            clock.advance(1);
+            server.poll();
+            client.settle();
+            if (each) each(second);
+        }
+    }
+
+    /// Who said each line that has come on that channel.
+    std::map<std::string, std::set<std::string>> speakersOf(int channel) const {
+        std::map<std::string, std::set<std::string>> speakers;
+        for (const auto* push : client.all<p18::sc_18001>()) {
+            if (push->channel() != channel) continue;
+            for (const auto& line : push->chatmessage()) {
+                if (line.msgid() == 0 && line.name() != "星岚旅人") speakers[line.param(0)].insert(line.name());
+            }
+        }
+        return speakers;
+    }
+};
+
+TEST_F(Residents, EachSpeaksInWordsOfHisOwnAndDoesNotRepeatHimselfAtOnce) {
+    client.signIn("demo");
+    runFor(30 * 60);
+    const auto talk = speakersOf(1);
+    EXPECT_GT(talk.size(), 10u) << "half an hour's talk";
+    for (const auto& [line, speakers] : talk) EXPECT_EQ(speakers.size(), 1u) << line;
+
+    client.forget();
+    const auto& known = residents(world);
+    for (const std::size_t index : {0, 5, 9}) {
+        for (int asked = 0; asked < 2; ++asked) {
+            client.send(18001, "channel: 3 msg: '在吗' user_id " + text(known[index]->id));
+            runFor(5);
+        }
+    }
+    const auto replies = speakersOf(3);
+    EXPECT_EQ(replies.size(), 6u) << "two different answers from each of three";
+    for (const auto& [line, speakers] : replies) EXPECT_EQ(speakers.size(), 1u) << line;
+}
+
+// A friend request is read a while after it is sent, after the client's "please wait" has gone, by each resident
+// at a moment of his own; he then says hello.
+TEST_F(Residents, AnswerAFriendRequestAWhileLaterEachInHisOwnTime) {
+    client.signIn("demo");
+    const auto& known = residents(world);
+    std::map<Id64, int> acceptedAt;
+    for (const std::size_t index : {9, 10, 11}) {  // those whom demo does not know yet
+        const auto& sent = client.ask<p25::sc_25002>(25002, "user_id " + text(known[index]->id));
+        ASSERT_EQ(sent.type(), 2) << "sent";
+    }
+    EXPECT_TRUE(client.all<p25::sc_25005>().empty()) << "nobody answers at once";
+    runFor(20, [&](int second) {
+        for (const auto* answer : client.all<p25::sc_25005>())
+            acceptedAt.try_emplace(Id64::from(answer->user_id()), second);
+    });
+    ASSERT_EQ(acceptedAt.size(), 3u) << "all three within twenty seconds";
+    std::set<int> moments;
+    for (const auto& [id, second] : acceptedAt) {
+        EXPECT_GE(second, 5) << "later than the client's notice lasts";
+        moments.insert(second);
+    }
+    EXPECT_GT(moments.size(), 1u) << "not all at the same instant";
+    EXPECT_EQ(speakersOf(3).size(), 3u) << "a hello from each new friend";
+}
+
+}  // namespace
+}  // namespace practice
