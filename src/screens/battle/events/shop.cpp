@@ -96,6 +96,7 @@ void Shop::fillCell(size_t index) {
 void Shop::buy(const BoughtOffer& offer) {
     const std::string money = moneyOf(offer.moneyType).name;
     const int most = mostPurchases(offer);
+    // Gold too says so: the game's shortage call without an amount offers nothing, and a silent tap reads as broken.
     if (most < 1) return prompts().toast(money + "不足，无法购买");
 
     const auto picker = pf::make<Common::NumberPicker>(1, most);
