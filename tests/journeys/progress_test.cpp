@@ -74,17 +74,21 @@ struct FirstChapter : test::Journey {
         return node != nullptr;
     }
 
-    /// The walking lesson points at a spot on the ground and shows which way to drag.
-    void followTheWalkingLesson() {
+    /// The walking lesson points at a spot on the ground and shows which way to drag; false while a popup stands
+    /// over it.
+    bool followTheWalkingLesson() {
         const auto lesson = fw::findView<WalkGuideView>();
         const int step = lesson->currentStep();
-        if (tapIfShown("walk_guide_tap")) return;
+        if (tapIfShown("walk_guide_tap")) return true;
         if (step == 3) {
             pilot::drag({900, 200}, {600, 200}, [this] { this->step(0.02); });
-        } else {
-            pilot::tapAt({pf::DESIGN_SIZE.width - 502, 148});
+        } else if (const auto ring = pilot::findOnScreen("walk_guide_ring")) {
+            pilot::tapAt(ring->toWorld({}));
             this->step(3);
+        } else {
+            return false;
         }
+        return true;
     }
 
     /// What the screen asks for now, and nothing else: the guide's target, a dialogue's next line, an announcement
@@ -93,8 +97,7 @@ struct FirstChapter : test::Journey {
         for (const char* name : {"Levelup.LevelupDialogView", "SystemOpenView", "HeroNewCharacterSkillView"}) {
             if (isOpen(name)) seen.insert(name);
         }
-        if (isOpen(WALK_GUIDE_VIEW.name)) {
-            followTheWalkingLesson();
+        if (isOpen(WALK_GUIDE_VIEW.name) && followTheWalkingLesson()) {
         } else if (isOpen("AcquireHeroView")) {
             tapIfShown("ok_btn");  // the new hero's popup closes only by its button
         } else if (isOpen("ExtractAwardView")) {

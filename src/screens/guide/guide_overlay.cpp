@@ -179,7 +179,8 @@ void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter, const pf::Rect
         .skip = {_layer.get(), _touchLayer.get()},
         // Over the town the walking player counts more than anything the HUD shows; the town has no title.
         .heavy = viewName == TOWN_VIEW ? townPlayerBox() : pf::Rect(),
-        .lessonFigures = fighterFigures(),
+        // The town's lessons lead to the townsmen and what they offer; a battle's are about those who fight.
+        .lessonFigures = viewName == TOWN_VIEW ? townsmen() : fighterFigures(),
         .titled = viewName != TOWN_VIEW};
     if (!pointer.isEmpty()) keep.clear.push_back(pointer);
     // The guide answers the screen's close button too: it stays in reach.

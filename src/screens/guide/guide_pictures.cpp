@@ -11,6 +11,7 @@
 #include "platform/widgets/image.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
+#include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "ui/models/armature.h"
 #include "ui/models/effect.h"
@@ -176,15 +177,45 @@ void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog) {
     dialog.setPosition(dialogPosition(screen, targetCenter, dialog.size()));
 }
 
+namespace {
+
+/// A role's figure on the town's map, his name included.
+pf::Rect figureBox(const Role::RoleBase& role) {
+    constexpr double HALF_WIDTH = 50, HEIGHT = 140;
+    const pf::Vec2 feet = role.ui()->toWorld({});
+    const double height = role.plugArmature ? role.plugArmature->height() : HEIGHT;
+    const pf::Rect figure(feet.x - HALF_WIDTH, feet.y, 2 * HALF_WIDTH, height);
+    return role.plugNick ? figure.united(role.plugNick->ui()->worldBox()) : figure;
+}
+
+}  // namespace
+
 pf::Rect townPlayerBox() {
     SceneManager& scene = SceneManager::getInstance();
     const auto& player = scene.roleManager.player();
     if (scene.state() != SceneManager::STATUS::MAP || !player || !player->ui()->isVisible()) return {};
-    constexpr double HALF_WIDTH = 50, HEIGHT = 140;
-    const pf::Vec2 feet = player->ui()->toWorld({});
-    const double height = player->plugArmature ? player->plugArmature->height() : HEIGHT;
-    const pf::Rect figure(feet.x - HALF_WIDTH, feet.y, 2 * HALF_WIDTH, height);
-    return player->plugNick ? figure.united(player->plugNick->ui()->worldBox()) : figure;
+    return figureBox(*player);
+}
+
+std::vector<pf::Rect> townFigureBoxes() {
+    std::vector<pf::Rect> boxes;
+    SceneManager& scene = SceneManager::getInstance();
+    if (scene.state() != SceneManager::STATUS::MAP) return boxes;
+    if (const pf::Rect player = townPlayerBox(); !player.isEmpty()) boxes.push_back(player);
+    for (const auto& npc : scene.roleManager.npcList()) {
+        if (npc && npc->ui() && npc->ui()->isShown()) boxes.push_back(figureBox(*npc));
+    }
+    return boxes;
+}
+
+std::vector<const pf::Node*> townsmen() {
+    std::vector<const pf::Node*> figures;
+    SceneManager& scene = SceneManager::getInstance();
+    if (scene.state() != SceneManager::STATUS::MAP) return figures;
+    for (const auto& npc : scene.roleManager.npcList()) {
+        if (npc && npc->ui() && npc->ui()->isShown()) figures.push_back(npc->ui().get());
+    }
+    return figures;
 }
 
 std::vector<const pf::Node*> fighterFigures() {

@@ -54,6 +54,10 @@ void createGuideCircle(pf::Node& parent, pf::Vec2 center, int zOrder);
 void setDialogPos(pf::Size screen, pf::Vec2 targetCenter, pf::Node& dialog);
 /// The own player walking under the town's HUD, his name included; empty when he is not on the map.
 pf::Rect townPlayerBox();
+/// Those who stand on the town's map, the own player and the townsmen, with their names; empty off the map.
+std::vector<pf::Rect> townFigureBoxes();
+/// The townsmen on the town's map, with their names and the plates of what they offer; empty off the map.
+std::vector<const pf::Node*> townsmen();
 /// The figures of those who still fight, the player's own among them: what a battle's guide is about. Empty outside a
 /// battle.
 std::vector<const pf::Node*> fighterFigures();

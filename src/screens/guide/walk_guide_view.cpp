@@ -153,14 +153,35 @@ void WalkGuideView::standBesideTheWords(pf::Node& girl, const pf::Rect& words) {
 
 void WalkGuideView::createHandCircleWidget() {
     const auto pointer = getLayer()->add<pf::Node>();
+    pointer->setName("walk_guide_ring");
     pointer->setPosition(_spot);
     const auto circle = pointer->add<pf::Image>(getPicPath("guideCircle"));
     circle->setScale(0.4);
+    pointer->setPosition(freeGround(circle->worldBox()));
     circle->runAction(pf::repeatForever(pf::sequence(pf::scaleTo(0.5, 0.15), pf::scaleTo(0.5, 0.4))));
     const auto hand = pointer->add<pf::Image>(getPicPath("handRight"));
     hand->setAnchor(pf::anchor::TopLeft);
     bounce(*hand, {15, -15}, 0.5);
     _pointer = pointer;
+}
+
+// The ring stands on the spot unless someone stands there: a tap on a townsman's feet would talk to him instead of
+// walking. It then moves along the same line to the nearest ground where no one stands, staying on the screen.
+pf::Vec2 WalkGuideView::freeGround(const pf::Rect& ring) const {
+    constexpr double STRIDE = 20;
+    constexpr double ROOM = 8;
+    const std::vector<pf::Rect> figures = townFigureBoxes();
+    const double width = getLayer()->width();
+    const auto isFree = [&](double shift) {
+        const pf::Rect moved{ring.x + shift - ROOM, ring.y - ROOM, ring.width + 2 * ROOM, ring.height + 2 * ROOM};
+        return moved.x >= 0 && moved.right() <= width &&
+               std::ranges::none_of(figures, [&](const pf::Rect& figure) { return figure.intersects(moved); });
+    };
+    for (double shift = 0; shift < width; shift += STRIDE) {
+        if (isFree(shift)) return _spot + pf::Vec2(shift, 0);
+        if (isFree(-shift)) return _spot - pf::Vec2(shift, 0);
+    }
+    return _spot;
 }
 
 void WalkGuideView::createTapCatcher() {

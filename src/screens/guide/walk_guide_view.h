@@ -41,6 +41,8 @@ private:
     bool liftAbove(pf::Node& dialog, const pf::Node& well, const pf::Rect& box);
     static void standBesideTheWords(pf::Node& girl, const pf::Rect& words);
     void createHandCircleWidget();
+    /// Where the ring of `ring`'s box on the spot goes: the spot, or the nearest free ground beside it.
+    pf::Vec2 freeGround(const pf::Rect& ring) const;
     void createTapCatcher();
     void createDragLesson();
     void removeDialog();

@@ -13,6 +13,7 @@
 #include "protocol/p32.pb.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
+#include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "screens/guide/guide_pictures.h"
 #include "screens/guide/guide_view.h"
@@ -202,6 +203,31 @@ TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
     EXPECT_THAT(scriptEnds(), ElementsAre(9, 9));
 }
 
+// A townsman who stands on the lesson's spot keeps his feet: the ring moves beside him, and a tap on it walks.
+TEST_F(Guides, TheWalkingLessonsRingStandsOnFreeGround) {
+    auto& roles = SceneManager::getInstance().roleManager;
+    const auto npc = std::ranges::find_if(roles.npcList(), [](const auto& each) { return each->ui()->isShown(); });
+    ASSERT_NE(npc, roles.npcList().end());
+    const pf::NodePtr& townsman = (*npc)->ui();
+    const pf::Vec2 spot{pf::DESIGN_SIZE.width - 502, 148};
+    townsman->setPosition(townsman->parent()->toLocal(spot - pf::Vec2(0, 20)));
+    WALK_GUIDE_VIEW.open(9);
+    const auto& lesson = *fw::findView<WalkGuideView>();
+    tap("walk_guide_tap");
+    ASSERT_EQ(lesson.currentStep(), 2);
+    const auto ring = pilot::findOnScreen("walk_guide_ring");
+    ASSERT_TRUE(ring);
+    const pf::Vec2 at = ring->toWorld({});
+    const pf::Vec2 feet = townsman->toWorld({});
+    EXPECT_GT(std::abs(at.x - feet.x), 50) << "the ring at " << at.x << ", the townsman's feet at " << feet.x;
+    EXPECT_DOUBLE_EQ(at.y, spot.y);
+    const auto viewsBefore = fw::openViews().size();
+    pilot::tapAt(at);
+    step(6);
+    EXPECT_EQ(lesson.currentStep(), 3) << "the player walked there";
+    EXPECT_EQ(fw::openViews().size(), viewsBefore) << "no townsman's screen opened";
+}
+
 TEST_F(Guides, TheDragLessonsWordsLeaveItsTrackInView) {
     WALK_GUIDE_VIEW.open(9);
     tap("walk_guide_tap");
@@ -305,6 +331,28 @@ TEST_F(Guides, TheGirlsBoxInTownLeavesThePlayerInView) {
                 << pilot::findOnScreen(panel)->worldBox().y << " " << pilot::findOnScreen(panel)->worldBox().width;
         }
         WALK_GUIDE_VIEW.close();
+        step();
+    }
+}
+
+// The town's lessons lead to its townsmen: wherever the player stands, the box leaves them and their plates in view.
+TEST_F(Guides, TheGirlsBoxInTownLeavesTheTownsmenInView) {
+    for (const int x : {1600, 2000, 2400, 2800}) {
+        enterMap(FIRST_TOWN, x);
+        GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}});
+        step(1);
+        ASSERT_TRUE(shows("guide_girl"));
+        const pf::Rect girl = pilot::findOnScreen("guide_girl")->worldBox();
+        for (const pf::Rect& figure : GuideResourceFactory::townFigureBoxes()) {
+            EXPECT_FALSE(girl.intersects(figure)) << "a figure at " << figure.x << ", the player at " << x;
+        }
+        for (const auto& npc : SceneManager::getInstance().roleManager.npcList()) {
+            const auto plate = npc->ui()->findChild<pf::Node>("icon");
+            if (npc->ui()->isShown() && plate && plate->isShown()) {
+                EXPECT_FALSE(girl.intersects(plate->worldBox())) << npc->ui()->name() << ", the player at " << x;
+            }
+        }
+        GUIDE_VIEW.close();
         step();
     }
 }

@@ -27,9 +27,11 @@ bool followTheWalkingLesson(Journey& journey) {
         pilot::tap(*tapCatcher);
     } else if (fw::findView<WalkGuideView>()->currentStep() == 3) {
         pilot::drag({900, 200}, {600, 200}, [&] { journey.step(0.02); });
-    } else {
-        pilot::tapAt({pf::DESIGN_SIZE.width - 502, 148});
+    } else if (const auto ring = pilot::findOnScreen("walk_guide_ring")) {
+        pilot::tapAt(ring->toWorld({}));
         journey.step(3);
+    } else {
+        return false;  // a popup stands over the lesson
     }
     return true;
 }
