@@ -147,6 +147,14 @@ TEST_F(PracticeTasks, TheCrusadesTriesAreToldUnaskedOnceItIsOpen) {
     veteran.signIn("demo");
     ASSERT_EQ(veteran.all<p28::sc_28000>().size(), 1u);
     EXPECT_EQ(veteran.last<p28::sc_28000>().times(), 3);
+    ASSERT_EQ(veteran.ask<p28::sc_28005>(28005, "dup_id: 1").ret(), 0);
+    EXPECT_EQ(veteran.last<p28::sc_28000>().times(), 2);
+
+    clock.advance(World::SECONDS_A_DAY);
+    veteran.forget();
+    veteran.send(10010);
+    ASSERT_EQ(veteran.all<p28::sc_28000>().size(), 1u) << "the new day's";
+    EXPECT_EQ(veteran.last<p28::sc_28000>().times(), 3);
 }
 
 TEST_F(PracticeTasks, AnAdventureThatALevelOpensOrCountsIsPushedAtThatLevel) {

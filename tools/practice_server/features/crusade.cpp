@@ -33,7 +33,7 @@ struct Crusade {
     std::map<int, Result> best;  ///< by copy
     int wavesWon = 0;            ///< in the battle that runs
     int cooledAt = 0;
-    bool toldTries = false;  ///< since the sign-in
+    bool toldTries = false;  ///< since the sign-in, today
 };
 
 struct CrusadeDay {
@@ -143,7 +143,9 @@ void installCrusade(World& world) {
     world.on<p28::cs_28000>([](Player& player, const auto&) { return infoOf(player); });
     world.hooks.signedIn.add(tellTriesOnceOpen);
     world.hooks.requestHandled.add([](Player& player, int) { tellTriesOnceOpen(player); });
-    world.hooks.signedOut.add([](Player& player) { player.state<Crusade>().toldTries = false; });
+    // A new day brings new tries, told again after the request that began it.
+    for (auto* hook : {&world.hooks.signedOut, &world.hooks.newDay})
+        hook->add([](Player& player) { player.state<Crusade>().toldTries = false; });
     world.on(challenge);
     world.on(repeatBest);
     world.on(exchange);
