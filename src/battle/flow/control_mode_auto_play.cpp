@@ -18,6 +18,8 @@ namespace gm::FightPlugin {
 using namespace Fight::Config;
 using FightData::SkillUse;
 
+// An action that names no attacker goes once the last attack has played, rather than holding every later action of
+// the log until the mode is replaced.
 bool LogPlayer::mayStart(const p13::LogAction& action) const {
     const auto* previous = _previous ? FightUnit::asFightUnit(_previous->fightUnit.get()) : nullptr;
     if (!previous || !previous->playingEffect()) return true;
