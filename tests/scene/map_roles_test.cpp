@@ -77,6 +77,35 @@ TEST_F(MapRoles, PlayersBeyondTheMostShownWaitForRoom) {
     EXPECT_FALSE(roles().getUserById({1, 304}));
 }
 
+// A hostile server may list the same players again and again, or new ids without end, while the map is full: each
+// player waits once, with the record of its latest entry, a departure ends its wait, and the waiting list is bounded.
+TEST_F(MapRoles, PlayersWaitOnceAndTheWaitIsBounded) {
+    enterMap();
+    test::SceneDriver::addCrowd(310, 100, 900);
+    step(12);
+    ASSERT_EQ(roles().userList().size(), 300u);
+    for (int list = 0; list < 20; ++list) test::SceneDriver::addCrowd(310, 100, 900);
+    EXPECT_EQ(roles().waitingCount(), 10u) << "the ten still to come, once each";
+
+    roles().removeUser({{1, 301}, {1, 302}});
+    EXPECT_EQ(roles().waitingCount(), 8u) << "one who leaves while waiting waits no more";
+
+    p11::sc_11002 strangers = test::SceneDriver::crowd(3000, 100, 900);
+    for (auto& user : *strangers.mutable_user_list()) user.mutable_user_id()->set_high(2);
+    roles().updateUserList(strangers);
+    EXPECT_EQ(roles().waitingCount(), 2000u);
+
+    auto renamed = test::SceneDriver::crowd(303, 100, 900);
+    renamed.mutable_user_list(302)->set_nick_name("改名者");
+    roles().updateUserList(renamed);
+    roles().removeUser({{1, 1}, {1, 2}});
+    step(0.1);
+    EXPECT_TRUE(roles().getUserById({1, 303}));
+    EXPECT_TRUE(showsText("改名者")) << "the latest entry's record";
+    EXPECT_FALSE(showsText("旅人303"));
+    EXPECT_TRUE(roles().getUserById({1, 304})) << "the next in turn";
+}
+
 TEST_F(MapRoles, PlayersAppearOnceAndNotAfterTheyHaveLeft) {
     enterMap();
     test::SceneDriver::addCrowd(3, 100, 300);

@@ -38,6 +38,8 @@ constexpr int MOST_ARRIVALS_A_FRAME = 4;
 /// Other players that the map shows at once, above any real town's crowd: a frame touches each of them, so a hostile
 /// crowd of thousands would make every frame long. Those beyond wait for room, in the order they came.
 constexpr std::size_t MOST_USERS_SHOWN = 300;
+/// Players still to appear, several real towns' crowds: beyond it a hostile stream of new ids would grow without end.
+constexpr std::size_t MOST_USERS_WAITING = 2000;
 
 Character::CharacterDataProxy& character() {
     return fw::getDataProxy<Character::CharacterDataProxy>();
@@ -87,7 +89,7 @@ void RoleManager::changeOrEnterMap() {
 
 void RoleManager::clear() {
     _mapScope.resetScope();
-    _arrivingUsers.clear();
+    _waiting.clear();
     _arrivals.clear();
     _arrivalClock = 0;
     setClickEff(false);
@@ -181,8 +183,18 @@ void RoleManager::updateUserList(const p11::sc_11002& list) {
 }
 
 void RoleManager::addUser(const p11::MapUser& vo, int i) {
-    _arrivingUsers.insert(Id64::from(vo.user_id()));
-    _arrivals.emplace(_arrivalClock + USER_STAGGER * i, std::make_shared<const p11::MapUser>(vo));
+    const Id64 id = Id64::from(vo.user_id());
+    auto record = std::make_shared<const p11::MapUser>(vo);
+    if (const auto found = _waiting.find(id); found != _waiting.end()) {
+        found->second.vo = std::move(record);
+        return;
+    }
+    if (_waiting.size() >= MOST_USERS_WAITING) {
+        return pf::log("gm.Role.RoleManager", "a player beyond the most that wait to appear is passed over, id ",
+                       id.low);
+    }
+    const auto turn = _arrivals.emplace(_arrivalClock + USER_STAGGER * i, id);
+    _waiting.emplace(id, Waiting{turn, std::move(record)});
     if (_arrivalTimer.isRunning()) return;
     _arrivalTimer = _mapScope.every(0, [this](const fw::Tick& tick) {
         if (!admitArrivals(tick.elapsed)) tick.stop();
@@ -193,25 +205,19 @@ bool RoleManager::admitArrivals(double elapsed) {
     _arrivalClock += elapsed;
     for (int admitted = 0; admitted < MOST_ARRIVALS_A_FRAME && !_arrivals.empty();) {
         const auto next = _arrivals.begin();
-        if (next->first > _arrivalClock) return true;
-        if (_users.size() >= MOST_USERS_SHOWN && isStillToCome(*next->second)) return true;
-        const auto vo = std::move(next->second);
+        if (next->first > _arrivalClock || _users.size() >= MOST_USERS_SHOWN) return true;
+        const auto waiting = _waiting.extract(next->second);
         _arrivals.erase(next);
-        if (admit(*vo)) ++admitted;
+        if (admit(*waiting.mapped().vo)) ++admitted;
     }
     if (!_arrivals.empty()) return true;
     _arrivalClock = 0;
     return false;
 }
 
-bool RoleManager::isStillToCome(const p11::MapUser& vo) const {
-    const Id64 id = Id64::from(vo.user_id());
-    return _arrivingUsers.contains(id) && !_users.contains(id);
-}
-
 bool RoleManager::admit(const p11::MapUser& vo) {
     const Id64 id = Id64::from(vo.user_id());
-    if (!_arrivingUsers.erase(id) || _users.contains(id)) return false;
+    if (_users.contains(id)) return false;
     auto record = std::make_shared<CharacterVO>();
     record->setOtherPlayerData(vo);
     const auto user = std::make_shared<RoleUser>(std::move(record));
@@ -221,9 +227,16 @@ bool RoleManager::admit(const p11::MapUser& vo) {
     return true;
 }
 
+void RoleManager::forgetArrival(Id64 userId) {
+    const auto found = _waiting.find(userId);
+    if (found == _waiting.end()) return;
+    _arrivals.erase(found->second.turn);
+    _waiting.erase(found);
+}
+
 void RoleManager::removeUser(const std::vector<Id64>& userIds) {
     for (const Id64 id : userIds) {
-        _arrivingUsers.erase(id);
+        forgetArrival(id);
         retireOne(_users, id);
     }
 }

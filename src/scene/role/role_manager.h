@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -80,8 +79,12 @@ public:
     std::vector<std::shared_ptr<RoleUser>> getUsersByArea(double x1, double x2) const;
     void updateUserList(const p11::sc_11002& list);
     /// The player appears a moment later, the later the higher its place `i` in its list; players due together
-    /// appear a few a frame, and while the map shows as many others as it shows at most, they wait for room.
+    /// appear a few a frame, and while the map shows as many others as it shows at most, they wait for room. A player
+    /// waits once: a later entry replaces the earlier one's record and keeps its turn, and while as many wait as may,
+    /// a new one is passed over.
     void addUser(const p11::MapUser& vo, int i);
+    /// The players still to appear.
+    std::size_t waitingCount() const { return _waiting.size(); }
     void removeUser(const std::vector<Id64>& userIds);
     void updateUserModule(Id64 userId, int model);
     void updatePlayerStatus(Id64 userId, int status);
@@ -131,19 +134,23 @@ private:
     void addMonster(const p11::MapMonster& entry);
     /// Adds the players whose time has come, a few at most; false when none is left to come.
     bool admitArrivals(double elapsed);
-    /// True unless the player left or is there already.
-    bool isStillToCome(const p11::MapUser& vo) const;
-    /// Adds the player unless it left or is there already; true when it was added.
+    /// Adds the player unless it is there already; true when it was added.
     bool admit(const p11::MapUser& vo);
+    void forgetArrival(Id64 userId);
     void dropMonster(int monsterId);
 
     SceneManager& _scene;
     pf::NodePtr _layer;
     std::shared_ptr<RolePlayer> _player;
     Users _users;
-    std::set<Id64> _arrivingUsers;
-    /// The players to come, by the time of `_arrivalClock` at which each appears.
-    std::multimap<double, std::shared_ptr<const p11::MapUser>> _arrivals;
+    /// The players to come, by the time of `_arrivalClock` at which each appears, in the order they came.
+    std::multimap<double, Id64> _arrivals;
+    struct Waiting {
+        std::multimap<double, Id64>::iterator turn;
+        std::shared_ptr<const p11::MapUser> vo;
+    };
+    /// One entry a player to come, with its latest record.
+    std::map<Id64, Waiting> _waiting;
     double _arrivalClock = 0;
     fw::Timer _arrivalTimer;
     Npcs _npcs;
