@@ -60,14 +60,15 @@ void MineBuffButton::show(int uses, int secondsLeft) {
 }
 
 void MineBuffButton::countDown() {
-    --_secondsLeft;
-    if (_secondsLeft <= 0) {
+    // The server's count may be any number: one at or below zero ends at once, and is never stepped below it.
+    if (_secondsLeft <= 1) {
         _secondsLeft = 0;
         _countdown.invalidate();
         showGlow(false);
         _button.child<pf::Label>("leftTime")->setText("");
         return;
     }
+    --_secondsLeft;
     _button.child<pf::Label>("leftTime")->setText(TimeText::formatMMSS(_secondsLeft));
 }
 

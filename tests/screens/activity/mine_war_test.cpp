@@ -198,6 +198,34 @@ TEST_F(MineHud, BuffButtonsCountTheirUsesAndTheRunningBuff) {
     EXPECT_FALSE(showsText("你获得了一次隐身的机会")) << "an equal count is no new use";
 }
 
+// A buff's seconds come from the server and may be any number: none at or below zero runs, none is stepped past its
+// end, and a count far above any buff's runs down as any other.
+TEST_F(MineHud, BuffCountdownsTakeAnyCountTheServerSends) {
+    const struct {
+        std::string push;
+        std::string button;
+        std::string shown;
+    } cases[] = {{"sc_22104 inspire: 1 left_time: -2147483648", "inspire", ""},
+                 {"sc_22103 hidden: 1 left_time: -2147483648", "hidden", ""},
+                 {"sc_22104 inspire: 1 left_time: -1", "inspire", ""},
+                 {"sc_22103 hidden: 1 left_time: 1", "hidden", ""},
+                 {"sc_22104 inspire: 1 left_time: 2147483647", "inspire", "14:04"},
+                 {"sc_22103 hidden: -2147483648 left_time: 2147483647", "hidden", "14:04"}};
+    for (const auto& each : cases) {
+        const auto space = each.push.find(' ');
+        const std::string fields = each.push.substr(space + 1);
+        if (each.push.starts_with("sc_22104"))
+            push<p22::sc_22104>(fields);
+        else
+            push<p22::sc_22103>(fields);
+        step(2.1);
+        EXPECT_EQ(label("rightDown/" + each.button + "/leftTime"), each.shown) << each.push;
+        push<p22::sc_22104>("inspire: 0 left_time: 0");
+        push<p22::sc_22103>("hidden: 0 left_time: 0");
+        step(1.1);
+    }
+}
+
 TEST_F(MineHud, TheRankPanelAsksEveryFifteenSecondsWhileOpen) {
     tap("leftCenter/showBtn");
     EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_RANK), 1) << "one at once";
