@@ -125,6 +125,24 @@ TEST_F(MapRoles, PlayersAppearOnceAndNotAfterTheyHaveLeft) {
     EXPECT_EQ(me().battleEffect->position().y, me().plugArmature->height() + 20);
 }
 
+// A model that the files lack, as a server may name any, is the server's fault: the player keeps the career's model
+// and the console tells of it; a career without a model leaves the player without one.
+TEST_F(MapRoles, AModelThatTheFilesLackGivesWayToTheCareers) {
+    enterMap();
+    testing::internal::CaptureStderr();
+    auto& user = meet("model: 2147483647");
+    const std::string career = user.plugArmature->name();
+    EXPECT_FALSE(career.empty());
+    user.updateArmature(2147483646);
+    EXPECT_EQ(user.plugArmature->name(), career);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("model 2147483647"));
+
+    roles().updateUserList(test::message<p11::sc_11002>(
+        "user_list { user_id { high: 1 low: 2 } nick_name: '无名' career: 2147483647 model: 2147483647 }"));
+    step(0.1);
+    EXPECT_EQ(roles().getUserById({1, 2})->plugArmature->name(), "");
+}
+
 TEST_F(MapRoles, AnIdlePlayerWandersAndComesBackToSpeak) {
     enterMap();
     auto& user = meet("pos_x: 400");

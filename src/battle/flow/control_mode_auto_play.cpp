@@ -12,6 +12,7 @@
 #include "battle/timeline/fight_handle.h"
 #include "platform/base/log.h"
 #include "protocol/p13.pb.h"
+#include "tables/t_buff_template_table.h"
 
 namespace gm::FightPlugin {
 
@@ -81,12 +82,15 @@ UnitPtr LogPlayer::unitOf(int id) const {
 }
 
 void LogPlayer::applyBuff(const p13::LogDetail& detail) {
+    const auto* row = tables::find(&tables::BuffTemplate::buff_id, detail.para1());
+    if (!row) return pf::log("battle", fmt::format("the log names no buff {}", detail.para1()));
+    const auto effector = _manager.getUnitById(detail.para2());
+    if (!effector)
+        return pf::log("battle", fmt::format("the log's buff {} names no effector {}", row->buff_id, detail.para2()));
+    const auto owner = unitOf(detail.id());
+    if (!owner) return;
     fw::guarded("battle log", [&] {
-        const auto buff = std::make_shared<FightVo::FightUnitBuffVo>(detail.para1());
-        const auto effector = _manager.getUnitById(detail.para2());
-        if (!effector)
-            throw fw::Error(fmt::format("【错误】buff 效果对象不存在:{} >> BuffRule {}", buff->name, buff->id));
-        if (const auto owner = unitOf(detail.id())) FightBuffer::BuffManager::applyBuff(*owner, *effector, buff);
+        FightBuffer::BuffManager::applyBuff(*owner, *effector, std::make_shared<FightVo::FightUnitBuffVo>(*row));
     });
 }
 

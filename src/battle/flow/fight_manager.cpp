@@ -1,5 +1,7 @@
 #include "battle/flow/fight_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "battle/flow/battle_presenter.h"
@@ -15,6 +17,7 @@
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
 #include "model/core/util.h"
+#include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/shell/shell.h"
 #include "protocol/p13.pb.h"
@@ -55,6 +58,20 @@ void closeGuideViews() {
     auto& state = fw::currentState();
     for (const auto* name : {"NewSkillOpenView", "GuideFightRoundView", "GuideFightSkillBarView"}) {
         if (const auto view = state.getViewByName(name)) state.removeView(*view);
+    }
+}
+
+/// Runs the making of what a set-up or a wave names. What the server sends and the client cannot place (an id that the
+/// tables lack, a unit outside the formation, a career without a model) is the server's fault: a console line, and
+/// false.
+template <class Work>
+bool canBeMade(std::string_view what, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const fw::Error& fault) {
+        pf::log("battle", fmt::format("the {} cannot be made: {}", what, fault.what()));
+        return false;
     }
 }
 
@@ -151,7 +168,7 @@ void FightManager::setSpecialEvent(std::shared_ptr<FightSpecialEvent::Base> even
 
 bool FightManager::enterBattle(const p13::sc_13001& msg) {
     std::shared_ptr<FightSceneVo> record;
-    const bool sound = fw::guarded("battle set-up", [&] {
+    const bool sound = canBeMade("battle set-up", [&] {
         record = std::make_shared<FightSceneVo>(msg);
         checkUnits(*record, msg.unit_list(), true);
     });
@@ -218,7 +235,7 @@ bool FightManager::newWave(int wave, const std::vector<p13::BattleUnit>& unitLis
     if (inBattle() != STATE_FIGHTING) return false;
     auto& battle = vo();
     const bool replacesOwnSide = !unitList.empty() && battle.shownCamp(unitList.front().camp()) == 1;
-    if (!fw::guarded("battle wave", [&] { checkUnits(battle, unitList, replacesOwnSide); })) {
+    if (!canBeMade("battle wave", [&] { checkUnits(battle, unitList, replacesOwnSide); })) {
         refuseBattle();
         return false;
     }

@@ -70,13 +70,12 @@ UnitPtr UnitList::createUnit(p13::BattleUnit detail, bool disableInterlude) {
         pf::log("battle", "无法识别的战斗单元 " + std::to_string(detail.type()));
         return nullptr;
     }
+    if (getUnitByPos(sideOfCamp(detail.camp()), detail.line(), detail.column())) {
+        pf::log("battle", "the slot of unit " + std::to_string(detail.id()) + " is taken");
+        return nullptr;
+    }
     UnitPtr unit;
-    const bool made = fw::guarded("battle unit", [&] {
-        if (getUnitByPos(sideOfCamp(detail.camp()), detail.line(), detail.column())) {
-            throw fw::Error("the slot of unit " + std::to_string(detail.id()) + " is taken");
-        }
-        unit = makeUnit(_field, detail);
-    });
+    const bool made = fw::guarded("battle unit", [&] { unit = makeUnit(_field, detail); });
     if (!made) return nullptr;
 
     _all.push_back(unit);

@@ -8,6 +8,7 @@
 #include "model/core/main_state_events.h"
 #include "model/core/map_links.h"
 #include "model/core/util.h"
+#include "platform/base/log.h"
 #include "platform/skeleton/skeleton.h"
 #include "scene/plugin/camera.h"
 #include "scene/plugin/move.h"
@@ -16,6 +17,7 @@
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "ui/models/effect.h"
+#include "ui/models/model_parts.h"
 #include "ui/ui_style.h"
 
 namespace gm::Role {
@@ -52,8 +54,13 @@ void MapPlayer::onFinalize() {
     for (auto* mark : {&battleEffect, &inspireEffect, &leaderEffect, &protectEffect, &collectEffect}) dropMark(*mark);
 }
 
+// A model that the files lack, as a server may name any, gives way to the career's own.
 std::string MapPlayer::modelId() const {
-    return _vo.modelId > 0 ? std::to_string(_vo.modelId) : _vo.getCharacterArmatureName().value_or("");
+    if (_vo.modelId <= 0) return _vo.getCharacterArmatureName().value_or("");
+    std::string model = std::to_string(_vo.modelId);
+    if (Plugin::hasModel(model)) return model;
+    pf::log("gm.Role.MapPlayer", "a player's model that the files lack gives way to the career's, model ", _vo.modelId);
+    return _vo.getCharacterArmatureName().value_or("");
 }
 
 int MapPlayer::faceDict() const {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "framework/runtime.h"
+#include "platform/io/file_system.h"
+
 namespace gm::Plugin {
 namespace {
 
@@ -32,6 +35,10 @@ std::string actionPathKey(LoadStyle style, std::string_view action) {
 
 std::string partPath(std::string_view modelId, std::string_view key) {
     return fmt::format("character/{0}/{0}{1}/{0}{1}.ExportJson", modelId, key);
+}
+
+bool hasModel(std::string_view modelId) {
+    return fw::Runtime::current().files().exists(partPath(modelId, actionPathKey(loadStyleOf(modelId), "stand")));
 }
 
 }  // namespace gm::Plugin

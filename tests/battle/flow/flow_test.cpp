@@ -15,6 +15,7 @@ namespace {
 using namespace gm::Fight::Config;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -246,28 +247,44 @@ TEST_F(Flow, TheLastBattlesUnitsStayUntilTheNextBattleReplacesThem) {
     EXPECT_NE(manager().getUnitById(21), nullptr);
 }
 
-TEST_F(Flow, BadSetUpsAndWavesAreReportedAndThePlayerGetsBack) {
+// What the server sends and the client cannot make is the server's fault: a console line, and no report.
+TEST_F(Flow, BadSetUpsAndWavesAreLoggedAndThePlayerGetsBack) {
     const auto withEnemy = [](const std::string& more) { return battleSetUp({ownPlayer(), monster(11, 2, 1, more)}); };
-    const std::vector setUps{withEnemy("proto_id { low: 5 }"),
-                             withEnemy("skill_list { skill_id: 5 }"),
-                             withEnemy("alone_buff_list: 5"),
-                             withEnemy("buff_list { id: 5 }"),
-                             withEnemy("line: 7"),
-                             battleSetUp({monster(11, 2, 1)}),
-                             battleSetUp({ownPlayer()}, "id: -4")};
-    for (const auto& setUp : setUps) {
+    const std::vector<std::pair<p13::sc_13001, std::string>> setUps{
+        {withEnemy("proto_id { low: 5 }"), "has no row"},
+        {withEnemy("skill_list { skill_id: 5 }"), "has no row"},
+        {withEnemy("alone_buff_list: 5"), "has no row"},
+        {withEnemy("buff_list { id: 5 }"), "has no row"},
+        {withEnemy("line: 7"), "stands outside the formation"},
+        {withEnemy("line: 2147483647 column: -2147483648"), "stands outside the formation"},
+        {battleSetUp({ownPlayer("pc_info { career: 2147483647 }"), monster(11, 2, 1)}), "career 2147483647"},
+        {battleSetUp({monster(11, 2, 1)}), "no player stands"},
+        {battleSetUp({ownPlayer()}, "id: -4"), "battle set-up cannot be made"}};
+    for (const auto& [setUp, line] : setUps) {
+        step(1.1);  // the console holds back more than a few lines of a kind a second
+        testing::internal::CaptureStderr();
         push(setUp);
-        expectReport("battle set-up");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(line)) << setUp.ShortDebugString();
         EXPECT_FALSE(world().isBattleShown());
     }
     EXPECT_EQ(exits(), std::vector(setUps.size(), false));
     EXPECT_EQ(sentIds(), std::vector(setUps.size(), 13013));
 
+    step(1.1);
     enter(withEnemy(WEAK));
     fightWave();
-    pushWave(2, monster(12, 1, 1, "skill_list { skill_id: 5 }"));
-    expectReport("battle wave");
+    testing::internal::CaptureStderr();
+    pushWave(2, monster(12, 1, 1, "column: 9"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("battle wave cannot be made"));
     EXPECT_EQ(scene().state(), gm::SceneStatus::MAP);
+}
+
+TEST_F(Flow, ASecondUnitInATakenSlotIsLoggedAndLeftOut) {
+    testing::internal::CaptureStderr();
+    enter({ownPlayer(), monster(11, 2, 1), monster(12, 2, 1)});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("the slot of unit 12 is taken"));
+    EXPECT_TRUE(world().isBattleShown());
+    EXPECT_EQ(manager().getUnitById(12), nullptr);
 }
 
 TEST_F(Flow, AnEntryOfNoKnownKindMakesNoUnitAndTheBattleGoesOnWithoutIt) {

@@ -65,13 +65,19 @@ TEST_F(Replay, AnIncompleteRoundIsClosedAndALogThatRunsOutIsALoss) {
     EXPECT_EQ(hpOf(11), 400);
 }
 
-TEST_F(Replay, WhatItDoesNotKnowIsReportedAndPassedOver) {
+// Ids that the server names and the client cannot place are its own fault: a console line each, and no report.
+TEST_F(Replay, WhatItDoesNotKnowIsLoggedAndPassedOver) {
+    testing::internal::CaptureStderr();
     enter({ownPlayer(), monster(11, 2, 1)},
-          round(1, attack(1, 55, 0, "detail_list { action: 3 id: 1 para1: 4242 para2: 1 }") + attack(66, 1, 0) +
-                       "action_list { detail_list { action: 1 id: 11 para1: 77 } }") +
+          round(1, attack(1, 55, 0,
+                          "detail_list { action: 3 id: 1 para1: 2147483647 para2: 1 } "
+                          "detail_list { action: 3 id: 1 para1: 110001 para2: 99 }") +
+                       attack(66, 1, 0) + "action_list { detail_list { action: 1 id: 11 para1: 77 } }") +
               round(2, attack(1, 11, 0)));
     EXPECT_EQ(fightWave().result(), 1);
-    expectReport("4242");  // a buff that the tables lack is a fault of the content
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(console, testing::HasSubstr("the log names no buff 2147483647"));
+    EXPECT_THAT(console, testing::HasSubstr("names no effector 99"));
 }
 
 TEST_F(Replay, EnemiesMayFleeTogetherAndThePlayersFlightEndsIt) {
