@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "model/core/markup.h"
+#include "model/core/received_text.h"
 #include "model/core/texts.h"
 #include "model/union/union_config.h"
 #include "protocol/p18.pb.h"
@@ -51,12 +52,14 @@ std::string contentOf(const Record& record) {
     if (record.msgid() != 0) {
         TextArgs parameters;
         // Half a link left in a parameter stays words, so that it cannot join the text's own.
-        for (const std::string& parameter : record.param()) parameters.emplace_back(playersWords(parameter));
+        for (const std::string& parameter : Util::receivedParams(record.param())) {
+            parameters.emplace_back(playersWords(parameter));
+        }
         return Util::rawTextWithUniqueID(record.msgid(), parameters);
     }
     if (record.param().empty()) return {};
-    if (Id64::from(record.id()).isZero()) return record.param(0);
-    return playersWords(record.param(0));
+    const std::string words = Util::receivedText(record.param(0));
+    return Id64::from(record.id()).isZero() ? words : playersWords(words);
 }
 
 std::string titleOf(const Record& record) {
@@ -74,9 +77,10 @@ std::optional<T> given(bool isPresent, T value) {
 ChatLine ChatLine::from(int channel, const Record& record) {
     return {.type = channel,
             .roleId = Id64::from(record.id()),
-            .nickName = linkFree(record.name()),
+            .nickName = linkFree(Util::receivedText(record.name(), Util::MOST_RECEIVED_NAME_BYTES)),
             .level = given(record.has_lv(), record.lv()),
-            .unionShortName = given(record.has_short_name(), record.short_name()),
+            .unionShortName =
+                given(record.has_short_name(), Util::receivedText(record.short_name(), Util::MOST_RECEIVED_NAME_BYTES)),
             .unionIconId = given(record.has_icon_id(), record.icon_id()),
             .unionJob = titleOf(record),
             .score = given(record.has_score(), record.score()),

@@ -12,6 +12,7 @@
 #include "model/core/global_events.h"
 #include "model/core/head_plugin.h"
 #include "model/core/prompts.h"
+#include "model/core/received_text.h"
 #include "model/core/speech_plugin.h"
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
@@ -132,7 +133,7 @@ void ChitchatCommand::initialize() {
 
     addProtocolHandler(&ChitchatCommand::handle18001);
     addProtocolHandler([this](const p18::sc_18002& push) {
-        handle18002({push.type(), push.msgid(), {push.params().begin(), push.params().end()}});
+        handle18002({push.type(), push.msgid(), Util::receivedParams(push.params())});
     });
     addProtocolHandler(&ChitchatCommand::handle18004);
     addProtocolHandler(&ChitchatCommand::handle18005);

@@ -199,7 +199,9 @@ void ChitchatDataProxy::fiterAndSendMessage(int channelId, const std::string& co
 }
 
 void ChitchatDataProxy::pushVoiceMessageList(const ChatLinePtr& line) {
-    voiceMessageList.edit().push_back(line);
+    auto& queue = voiceMessageList.edit();
+    if (queue.size() >= MOST_QUEUED_VOICES) queue.pop_front();
+    queue.push_back(line);
     voiceMessageList.notify();
 }
 

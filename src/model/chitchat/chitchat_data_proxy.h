@@ -85,7 +85,9 @@ public:
     void fiterAndSendMessage(int channelId, const std::string& content, std::optional<ChatVoice> voice = {});
 
     // Voices.
-    /// The lines to play automatically, in arrival order. Their player pops them through `edit()`.
+    /// The lines to play automatically, in arrival order, at most `MOST_QUEUED_VOICES`: beyond, the oldest goes.
+    /// Their player pops them through `edit()`.
+    static constexpr std::size_t MOST_QUEUED_VOICES = 50;
     fw::Property<std::deque<ChatLinePtr>> voiceMessageList;
     void pushVoiceMessageList(const ChatLinePtr& line);
     /// The first length given for a sender's voice stays. Keyed by sender too, as the voice's file is: each sender

@@ -4,13 +4,20 @@
 
 #include "framework/util/lists.h"
 #include "model/email/email_events.h"
+#include "platform/base/log.h"
 
 namespace gm::Email {
 
 EmailDataProxy::EmailDataProxy() : DataProxy("Email.EmailDataProxy") {}
 
 void EmailDataProxy::addEmailItem(Mail mail) {
-    if (!getEmailItemById(mail.mailId)) _mails.insert(_mails.begin(), std::make_shared<Mail>(std::move(mail)));
+    if (getEmailItemById(mail.mailId)) return;
+    if (_mails.size() >= MOST_MAILS_KEPT) {
+        pf::log("Email", "a mailbox beyond the most kept drops its last mail, mails ",
+                static_cast<long long>(_mails.size()));
+        _mails.pop_back();
+    }
+    _mails.insert(_mails.begin(), std::make_shared<Mail>(std::move(mail)));
 }
 
 void EmailDataProxy::sortEmailItems() {

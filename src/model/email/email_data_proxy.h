@@ -8,8 +8,10 @@
 
 namespace gm::Email {
 
-/// From this many mails on the mailbox reads as full. None is dropped.
+/// From this many mails on the mailbox reads as full. None is dropped below `MOST_MAILS_KEPT`.
 inline constexpr int MAX_EMAIL_NUMBER = 100;
+/// Ten full mailboxes: beyond, a hostile server's stream of mails would grow without end, and the oldest goes.
+inline constexpr std::size_t MOST_MAILS_KEPT = 1000;
 
 using MailPtr = std::shared_ptr<Mail>;
 

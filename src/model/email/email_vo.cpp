@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "model/core/lang.h"
+#include "model/core/received_text.h"
 #include "protocol/p21.pb.h"
 
 namespace gm::Email {
@@ -11,11 +12,11 @@ namespace gm::Email {
 Mail Mail::from(const p21::mail_info& wire) {
     Mail mail{.mailId = Id64::from(wire.mail_id()),
               .senderId = Id64::from(wire.sender_id()),
-              .senderNick = wire.sender_nick(),
+              .senderNick = Util::receivedText(wire.sender_nick(), Util::MOST_RECEIVED_NAME_BYTES),
               .senderCareer = wire.sender_career(),
               .senderSex = wire.sender_sex(),
-              .title = wire.title(),
-              .content = wire.content(),
+              .title = Util::receivedText(wire.title()),
+              .content = Util::receivedText(wire.content()),
               .sendDate = wire.send_date(),
               .isRead = wire.is_read(),
               .isFetched = wire.is_fetched(),
@@ -24,8 +25,8 @@ Mail Mail::from(const p21::mail_info& wire) {
               .isMsgIdType = wire.is_msgid_type(),
               .titleId = wire.titleid(),
               .contentId = wire.contentid(),
-              .titleParams = {wire.titleparams().begin(), wire.titleparams().end()},
-              .contentParams = {wire.contentparams().begin(), wire.contentparams().end()}};
+              .titleParams = Util::receivedParams(wire.titleparams()),
+              .contentParams = Util::receivedParams(wire.contentparams())};
     for (const auto& item : wire.attach_items()) {
         mail.attachItems.push_back({static_cast<int>(item.item_id().low()), item.count(), item.strengthen_lv(),
                                     item.quality(), item.is_bind() != 0});

@@ -4,12 +4,14 @@
 #include <fmt/core.h>
 
 #include "framework/cache_manager.h"
+#include "framework/util/strings.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
 #include "model/core/game_server_data_proxy.h"
 #include "model/core/global_events.h"
 #include "model/core/head_plugin.h"
 #include "model/core/markup.h"
+#include "model/core/received_text.h"
 #include "model/core/speech_plugin.h"
 #include "model/core/text_format.h"
 #include "model/core/util.h"
@@ -268,6 +270,63 @@ TEST_F(Chat, ABroadcastQueueKeepsItsFrontAndTheNewest) {
     EXPECT_EQ(queue[1].msgid, 152);
     EXPECT_EQ(queue.back().msgid, 250);
     EXPECT_EQ(eventCount(MAIN_STATE_EVENT.SCROLL_BROADCAST_MESSAGE), 1);
+}
+
+/// A text of `bytes` bytes or so of three-byte characters, one byte off their grid.
+std::string wideText(std::size_t bytes) {
+    return "a" + fw::repeats("岚", static_cast<int>(bytes / 3));
+}
+
+// A server may hand on lines of any length: each is cut, at a character's start, at a length that no real line
+// reaches, so that what the chat keeps stays bounded.
+TEST_F(Chat, LinesNamesAndBroadcastsLongerThanAnyRealOneAreCut) {
+    const std::string words = wideText(20 * 1024);  // two of them fit in a packet
+    p18::sc_18001 line;
+    line.set_channel(WIRE_CHANNEL::PRIVATE);
+    auto& record = *line.add_chatmessage();
+    Id64{0, 7}.writeTo(*record.mutable_id());
+    record.set_name(wideText(1000));
+    record.set_short_name(wideText(1000));
+    record.add_param(words);
+    push(line);
+    line.set_channel(WIRE_CHANNEL::WORLD);
+    record.clear_id();  // the system's
+    record.set_msgid(0);
+    push(line);
+    record.set_msgid(18101);
+    record.add_param(words);
+    push(line);
+
+    const auto kept = chat().getChatMessage({0, 7});
+    ASSERT_EQ(kept.size(), 1u);
+    const auto system = chat().worldMessageList();
+    ASSERT_EQ(system.size(), 2u);
+    for (const auto& each : {kept[0], system[0], system[1]}) {
+        EXPECT_LE(each->content.size(), 2 * Util::MOST_RECEIVED_LINE_BYTES) << each->content.substr(0, 40);
+        EXPECT_GE(each->content.size(), Util::MOST_RECEIVED_LINE_BYTES - 3);
+        EXPECT_EQ(fw::utfLen(each->content), fw::characters(each->content).size()) << "whole characters";
+        EXPECT_LE(each->nickName.size(), Util::MOST_RECEIVED_NAME_BYTES);
+        EXPECT_LE(each->unionShortName->size(), Util::MOST_RECEIVED_NAME_BYTES);
+    }
+
+    p18::sc_18002 broadcast;
+    broadcast.set_type(3);
+    broadcast.set_msgid(9);
+    for (int i = 0; i < 3; ++i) broadcast.add_params(words);
+    push(broadcast);
+    std::size_t bytes = 0;
+    for (const auto& each : chat().scrollBroadCastQueue.front().params) bytes += each.size();
+    EXPECT_LE(bytes, Util::MOST_RECEIVED_LINE_BYTES);
+}
+
+// A server's stream of voices would grow the queue without end while one plays: the oldest waiting one goes.
+TEST_F(Chat, TheVoiceQueueKeepsTheNewest) {
+    for (int voice = 1; voice <= 60; ++voice) {
+        chat().pushVoiceMessageList(std::make_shared<ChatLine>(ChatLine{.voiceId = voice}));
+    }
+    ASSERT_EQ(chat().voiceMessageList().size(), ChitchatDataProxy::MOST_QUEUED_VOICES);
+    EXPECT_EQ(chat().voiceMessageList().front()->voiceId, 11);
+    EXPECT_EQ(chat().voiceMessageList().back()->voiceId, 60);
 }
 
 TEST_F(Chat, TheSettingsAndThirtyGardenLinesSurviveARestart) {

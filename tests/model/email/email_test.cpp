@@ -1,3 +1,4 @@
+#include "model/core/received_text.h"
 #include "model/core/text_format.h"
 #include "model/email/email_data_proxy.h"
 #include "model/email/email_events.h"
@@ -28,6 +29,31 @@ TEST_F(Mailbox, AsksAfterFiveSeconds) {
     EXPECT_THAT(sentIds(), IsEmpty());
     step(0.3);
     EXPECT_THAT(sentIds(), ElementsAre(21001));
+}
+
+// A hostile server may send mails of any length, and any number of them: each text is cut at a length that no real
+// mail reaches, and beyond ten full mailboxes the oldest goes.
+TEST_F(Mailbox, KeepsNoMoreThanAnyRealMailboxHolds) {
+    const std::string words(12 * 1024, 'a');  // five of them fit in a packet
+    p21::sc_21001 list;
+    auto& wire = *list.add_mail_list();
+    wire.mutable_mail_id()->set_low(1);
+    wire.set_sender_nick(words);
+    wire.set_title(words);
+    wire.set_content(words);
+    wire.add_contentparams(words);
+    wire.add_contentparams(words);
+    push(list);
+    const auto kept = mailbox.getEmailItemByIndex(1);
+    EXPECT_EQ(kept->content.size(), Util::MOST_RECEIVED_LINE_BYTES);
+    EXPECT_EQ(kept->title.size(), Util::MOST_RECEIVED_LINE_BYTES);
+    EXPECT_EQ(kept->senderNick.size(), Util::MOST_RECEIVED_NAME_BYTES);
+    EXPECT_EQ(kept->contentParams.at(0).size() + kept->contentParams.at(1).size(), Util::MOST_RECEIVED_LINE_BYTES);
+
+    for (int low = 2; low <= 1001; ++low) push<p21::sc_21001>(mail(low));
+    EXPECT_EQ(mailbox.getItems().size(), Email::MOST_MAILS_KEPT);
+    EXPECT_EQ(mailbox.getEmailItemById({0, 1}), nullptr) << "the oldest went";
+    EXPECT_NE(mailbox.getEmailItemById({0, 2}), nullptr);
 }
 
 TEST_F(Mailbox, SortsAListButPutsALoneMailOnTop) {
