@@ -66,7 +66,8 @@ void Launcher::showError(const std::string& text) {
 
 pf::Widget& Launcher::screen() {
     if (_screen) return *_screen;
-    _screen = pf::loadLayout("ui/update_screen.json");
+    // The one screen that can fetch again what damages the rest, so nothing of the writable folder may stop it.
+    _screen = pf::loadPackLayout("ui/update_screen.json");
     _screen->child<pf::Widget>("retry")->setOnTap([] { fw::Runtime::current().requestRestart(); });
     const auto scene = pf::make<pf::Scene>();
     scene->addChild(_screen);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/io/file_system.h"
 #include "platform/io/first_sound.h"
 #include "platform/io/http.h"
+#include "platform/io/own_folders.h"
 
 namespace fw {
 namespace {
@@ -65,13 +67,15 @@ const FileKind& kindOf(const std::string& name) {
 
 /// Whether the name passes, inside the writable folder, through a link, which could lead a write or a delete outside.
 bool passesThroughLink(const pf::FileSystem& files, const std::string& name) {
-    std::filesystem::path path = files.writablePath();
-    for (const auto& part : std::filesystem::path(name)) {
-        path /= part;
-        std::error_code ignored;
-        if (std::filesystem::is_symlink(path, ignored)) return true;
-    }
-    return false;
+    return pf::passesThroughLink(files.writablePath(), name);
+}
+
+/// Whether the name is, or lies in, a folder that the client keeps for itself, which no update may fill.
+bool isClientsOwn(std::string_view name) {
+    return std::ranges::any_of(std::array{std::string_view(DRAFTS), std::string_view(pf::SET_ASIDE_FOLDER)},
+                               [&](std::string_view folder) {
+                                   return name.starts_with(folder) || name == folder.substr(0, folder.size() - 1);
+                               });
 }
 
 /// Removes what the folder holds, if it exists. The folder stays for the next download: removing and making it again at
@@ -115,11 +119,12 @@ void ResourceFetcher::init(std::string clientManifestName, Manifest serverManife
 void ResourceFetcher::takeSetAsideFiles() {
     namespace fs = std::filesystem;
     const std::string folder = _files.writablePath() + pf::SET_ASIDE_FOLDER;
-    std::error_code error;
-    if (passesThroughLink(_files, pf::SET_ASIDE_FOLDER) || !fs::is_directory(folder, error)) return;
+    // Whatever else stands there, a file or a link, goes: it holds nothing that was set aside.
+    if (!pf::makeOwnFolder(_files.writablePath(), pf::SET_ASIDE_FOLDER)) return;
     std::vector<std::string> names;
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::end(entry); entry.increment(error)) {
         const std::string name = entry->path().lexically_relative(folder).generic_string();
         if (entry->is_regular_file(error) && (_client.contains(name) || _server.contains(name))) names.push_back(name);
     }
@@ -262,11 +267,8 @@ void ResourceFetcher::fetchSmall(const std::string& name, Done done) {
 }
 
 std::string ResourceFetcher::newDraft() {
-    const std::string folder = _files.writablePath() + DRAFTS;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || passesThroughLink(_files, DRAFTS)) return {};
-    return folder + std::to_string(++_drafts);
+    if (!pf::makeOwnFolder(_files.writablePath(), DRAFTS)) return {};
+    return _files.writablePath() + DRAFTS + std::to_string(++_drafts);
 }
 
 void ResourceFetcher::store(const std::string& name, const std::string& draft) {
@@ -328,6 +330,7 @@ void ResourceFetcher::place(const std::string& draft, const std::string& name) {
     if (!pf::isSafeRelativePath(name) || passesThroughLink(_files, name)) {
         throw pf::Error("refused to write " + name + " through a link");
     }
+    if (isClientsOwn(name)) throw pf::Error("refused to write " + name + " into the client's own folders");
     _folders.clear();
     const std::filesystem::path path = _files.writablePath() + name;
     std::error_code error;

@@ -2,21 +2,12 @@
 
 #include <filesystem>
 
+#include "platform/io/own_folders.h"
+
 namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A link on the way could move a file from outside the folder, or into it.
-bool passesThroughLink(const std::string& folder, const std::string& name) {
-    fs::path path = folder;
-    for (const auto& part : fs::path(name)) {
-        path /= part;
-        std::error_code ignored;
-        if (fs::is_symlink(path, ignored)) return true;
-    }
-    return false;
-}
 
 bool hasOtherCopy(const FileSystem& files, std::string_view name, const std::string& path) {
     for (const std::string& folder : files.searchPaths()) {
@@ -26,22 +17,33 @@ bool hasOtherCopy(const FileSystem& files, std::string_view name, const std::str
     return false;
 }
 
+/// The set-aside folder is the client's own: whatever stands in its way goes, so that neither a damaged disk nor a
+/// hostile update can keep a damaged file in place.
+bool moveAside(const std::string& home, const std::string& inHome) {
+    const std::string aside = SET_ASIDE_FOLDER + inHome;
+    if (!makeOwnFolder(home, fs::path(aside).parent_path().string())) return false;
+    std::error_code error;
+    fs::rename(home + inHome, home + aside, error);
+    return !error;
+}
+
 }  // namespace
 
 bool setAside(const FileSystem& files, std::string_view name, const std::string& path, std::string_view why) {
     const std::string& home = files.writablePath();
     if (!path.starts_with(home) || !hasOtherCopy(files, name, path)) return false;
     const std::string inHome = path.substr(home.size());
-    const std::string aside = SET_ASIDE_FOLDER + inHome;
-    if (!isSafeRelativePath(inHome) || inHome.starts_with(SET_ASIDE_FOLDER) || passesThroughLink(home, inHome) ||
-        passesThroughLink(home, aside)) {
+    if (!isSafeRelativePath(inHome) || inHome.starts_with(SET_ASIDE_FOLDER) || passesThroughLink(home, inHome)) {
         return false;
     }
-    std::error_code error;
-    fs::create_directories(fs::path(home + aside).parent_path(), error);
-    if (!error) fs::rename(path, home + aside, error);
-    if (error) return false;
-    report("set aside the damaged " + inHome + ", which the next update fetches again: " + std::string(why));
+    std::string done = "set aside";
+    if (!moveAside(home, inHome)) {
+        // The damaged file then goes without a copy: the update finds it missing and fetches it again all the same.
+        std::error_code error;
+        if (!fs::remove(path, error)) return false;
+        done = "removed";
+    }
+    report(done + " the damaged " + inHome + ", which the next update fetches again: " + std::string(why));
     return true;
 }
 

@@ -14,8 +14,10 @@ namespace pf {
 inline constexpr char SET_ASIDE_FOLDER[] = "set_aside/";
 
 /// Moves the file of that name, found at a full path in the writable folder, into the set-aside folder, and reports
-/// why. False, and nothing moved, for a file outside the writable folder, one that cannot be moved, or one of which
-/// no other search path holds a copy: setting that aside would mend nothing.
+/// why; whatever stands where that folder should be makes way. When the file cannot be moved it is removed instead.
+/// False, and nothing moved, for a file outside the writable folder or reached through a link, one that can be
+/// neither moved nor removed, or one of which no other search path holds a copy: setting that aside would mend
+/// nothing.
 bool setAside(const FileSystem& files, std::string_view name, const std::string& path, std::string_view why);
 
 /// Hands the full path of the first file of that name to `load`, which throws when the file does not load.

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/base/error.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
@@ -20,8 +23,9 @@ layout::Document readDocument(const std::string& path) {
 /// Keeps what has been parsed, by path or by the element's own text.
 class Layouts : public Service {
 public:
-    explicit Layouts(Engine& engine)
-        : _files(engine.files()), _expander([this](const std::string& path) { return read(path); }) {}
+    explicit Layouts(Engine& engine) : Layouts(engine.files()) {}
+    explicit Layouts(const FileSystem& files)
+        : _files(files), _expander([this](const std::string& path) { return read(path); }) {}
 
     /// A layout that the copies of the writable folder make fail, though each parses, is built again from the other
     /// search paths' copies, and those of the writable folder are set aside as damaged ones are.
@@ -95,6 +99,24 @@ private:
     std::map<std::string, std::string> _homeCopies;
 };
 
+/// The search paths outside the writable folder: the pack's own files, which no update or damage can change.
+FileSystem packOnly(const FileSystem& files) {
+    std::vector<std::string> pack;
+    std::ranges::copy_if(files.searchPaths(), std::back_inserter(pack),
+                         [&](const std::string& folder) { return !folder.starts_with(files.writablePath()); });
+    return {files.writablePath(), std::move(pack)};
+}
+
+/// The files come first, so that they outlive the layouts made of them.
+struct PackFiles {
+    FileSystem files;
+};
+
+class PackLayouts : private PackFiles, public Layouts {
+public:
+    explicit PackLayouts(Engine& engine) : PackFiles{packOnly(engine.files())}, Layouts(PackFiles::files) {}
+};
+
 }  // namespace
 
 WidgetPtr loadLayout(std::string_view path) {
@@ -103,6 +125,10 @@ WidgetPtr loadLayout(std::string_view path) {
 
 WidgetPtr buildElement(std::string_view element) {
     return Engine::current().service<Layouts>().build(std::string(element), &layout::Expander::expandText);
+}
+
+WidgetPtr loadPackLayout(std::string_view path) {
+    return Engine::current().service<PackLayouts>().build(std::string(path), &layout::Expander::expandFile);
 }
 
 void purgeUnusedLayouts() {

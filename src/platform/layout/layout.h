@@ -10,6 +10,10 @@ namespace pf {
 /// malformed.
 WidgetPtr loadLayout(std::string_view path);
 
+/// Like `loadLayout`, but from the pack's own theme and layouts alone, whatever the writable folder holds: for the
+/// screen that must come up to mend the rest.
+WidgetPtr loadPackLayout(std::string_view path);
+
 /// Builds one element that is written in code, such as "button.blue #ok 'OK'", so that it has the theme's look.
 /// Each different text is parsed once and remembered: set what varies on the widget afterwards.
 WidgetPtr buildElement(std::string_view element);

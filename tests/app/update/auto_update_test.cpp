@@ -226,6 +226,43 @@ TEST_F(AutoUpdateTest, NothingIsWrittenOrDeletedThroughALink) {
     EXPECT_THAT(errors.messages(), ElementsAre(HasSubstr("cannot delete res/图 b.txt")));
 }
 
+// The set-aside folder and the drafts' folder are the client's own: an update that lists a file there, which could
+// stop every later launch, fails, and the next honest one goes on.
+TEST_F(AutoUpdateTest, AnUpdateThatWritesIntoTheClientsOwnFoldersFails) {
+    for (const std::string name : {"set_aside", "set_aside/res/a.txt", "downloads", "downloads/1"}) {
+        SCOPED_TRACE(name);
+        site.put(name, "not the client's");
+        site.publish();
+        EXPECT_EQ(launch().error, "下载资源出错");
+        EXPECT_FALSE(pf::isFile(files.writablePath() + name));
+        site.drop(name);
+        site.publish();
+        EXPECT_TRUE(launch().entered);
+    }
+}
+
+// Whatever stands where those folders should be, a file or a link, goes, and what a link leads to stays.
+TEST_F(AutoUpdateTest, WhateverStandsWhereTheClientsOwnFoldersShouldBeMakesWay) {
+    namespace fs = std::filesystem;
+    const std::string outside = root.path() + "outside/";
+    pf::writeFileAtomically(outside + "theirs.txt", "not the client's");
+    for (const std::string folder : {"set_aside", "downloads"}) {
+        for (const bool link : {false, true}) {
+            SCOPED_TRACE(folder + (link ? " as a link" : " as a file"));
+            files = pf::FileSystem::forPack(root.path() + folder + std::to_string(link), root.path() + "pack");
+            fs::create_directories(files.writablePath());
+            link ? fs::create_directory_symlink(outside, files.writablePath() + folder)
+                 : void(pf::writeFileAtomically(files.writablePath() + folder, "left by a damaged disk"));
+            EXPECT_TRUE(launch().entered);
+            EXPECT_EQ(files.read("a.txt"), "one");
+            const fs::file_status left = fs::symlink_status(files.writablePath() + folder);
+            EXPECT_THAT(left.type(), AnyOf(fs::file_type::not_found, fs::file_type::directory));
+            EXPECT_EQ(pf::readFile(outside + "theirs.txt"), "not the client's");
+        }
+    }
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
 TEST_F(AutoUpdateTest, AnArchiveThatReachesOutsideOrIsTooLargeIsRefusedWhole) {
     const auto archiveWith = [&](const std::string& name, const std::string& mode) {
         const std::string script = "import zipfile as z; a = z.ZipFile('" + root.path() + "evil.zip', 'w'); " +

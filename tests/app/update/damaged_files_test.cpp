@@ -1,10 +1,13 @@
 // A damaged file of the writable folder is set aside and the pack's copy serves, whatever kind of file it is.
 #include <filesystem>
+#include <functional>
+#include <iterator>
 
 #include "model/core/new_lang.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
+#include "platform/io/first_sound.h"
 #include "platform/layout/layout.h"
 #include "platform/render/image.h"
 #include "platform/render/pictures.h"
@@ -118,6 +121,53 @@ TEST_F(DamagedSounds, ASoundThatTheMixerCannotDecodeIsSetAside) {
         audio.playMusic("audio/music/main.mp3");
         return audio.isMusicPlaying();
     });
+}
+
+// The set-aside folder is the client's own: whatever a damaged disk or a hostile update left at its path makes way,
+// a link without what it leads to. Where the file cannot be moved, it is removed, so that the pack's copy serves.
+TEST_F(DamagedFiles, WhateverStandsWhereTheSetAsideFolderShouldBeMakesWay) {
+    namespace fs = std::filesystem;
+    const std::string home = runtime().files().writablePath();
+    const std::string name = "ui/new_chatitem.json";
+    const pf::TemporaryFolder outside;
+    pf::writeFileAtomically(outside.path() + "ui/theirs.json", "not the client's");
+    const auto load = [&] {
+        return pf::loadFirstSound(runtime().files(), name, [](const std::string& path) {
+            if (pf::readWhole(path) == "{\"cut") throw pf::Error("damaged");
+            return path;
+        });
+    };
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+        bool keepsACopy;
+    } obstacles[] = {
+        {"a file", [&] { pf::writeFileAtomically(home + "set_aside", "x"); }, true},
+        {"a link to a folder outside", [&] { fs::create_directory_symlink(outside.path(), home + "set_aside"); }, true},
+        {"a link to nowhere", [&] { fs::create_symlink(home + "nowhere", home + "set_aside"); }, true},
+        {"a file where a folder should be", [&] { pf::writeFileAtomically(home + "set_aside/ui", "x"); }, true},
+        {"a link where a folder should be",
+         [&] {
+             fs::create_directories(home + "set_aside"),
+                 fs::create_directory_symlink(outside.path() + "ui", home + "set_aside/ui");
+         },
+         true},
+        {"a folder where the file should go", [&] { fs::create_directories(home + "set_aside/" + name + "/x"); },
+         false},
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.what);
+        fs::remove_all(home + "set_aside");
+        obstacle.leave();
+        writeFile(name, "{\"cut");
+        EXPECT_TRUE(load().starts_with(pf::packFolder()));
+        expectReport((obstacle.keepsACopy ? "set aside the damaged " : "removed the damaged ") + name);
+        EXPECT_FALSE(fs::exists(home + name));
+        EXPECT_EQ(pf::readFile(home + "set_aside/" + name),
+                  obstacle.keepsACopy ? std::optional("{\"cut") : std::nullopt);
+        EXPECT_EQ(pf::readFile(outside.path() + "ui/theirs.json"), "not the client's");
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(outside.path()), {}), 2);
+    }
 }
 
 TEST_F(DamagedFiles, AFileWithoutAnotherCopyStaysWhereItIsAndItsFaultIsTold) {
