@@ -1,7 +1,5 @@
 #include "model/core/head_plugin.h"
 
-#include <filesystem>
-
 #include "framework/net/message.h"
 #include "model/core/character_vo.h"
 #include "model/core/model_paths.h"
@@ -23,8 +21,14 @@ namespace {
 constexpr char FOLDER[] = "head";
 constexpr char EXTENSION[] = ".img";
 
+/// Inside the folder.
+std::string nameOf(gm::Id64 userId) {
+    return userId.toString() + EXTENSION;
+}
+
+/// Inside the writable folder.
 std::string fileOf(gm::Id64 userId) {
-    return std::string(FOLDER) + "/" + userId.toString() + EXTENSION;
+    return std::string(FOLDER) + "/" + nameOf(userId);
 }
 
 // The bytes come from another player, so they are measured before anything is decoded.
@@ -40,6 +44,9 @@ bool isAcceptablePicture(std::string_view bytes) {
 }
 
 }  // namespace
+
+HeadPlugin::HeadPlugin() = default;
+HeadPlugin::~HeadPlugin() = default;
 
 std::optional<HeadPlugin::Head> HeadPlugin::checkHead(gm::Id64 userId) const {
     if (_pictures.contains(userId)) return fileOf(userId);
@@ -69,22 +76,29 @@ void HeadPlugin::requestHead(gm::Id64 userId) {
 }
 
 bool HeadPlugin::saveHead(gm::Id64 userId, std::string_view bytes) {
-    if (!isAcceptablePicture(bytes) || !Runtime::current().files().write(fileOf(userId), bytes)) return false;
+    if (!isAcceptablePicture(bytes)) return false;
+    const auto removed = folder().write(nameOf(userId), bytes);
+    if (!removed) return false;
     pf::Engine::current().pictures().remove(fileOf(userId));
     _pictures.insert(userId);
-    trimFolder();
+    forget(*removed);
     announce(userId);
     return true;
 }
 
-void HeadPlugin::trimFolder() {
-    const std::filesystem::path folder = std::filesystem::path(Runtime::current().files().writablePath()) / FOLDER;
-    const auto removed = pf::trimOldestFiles(folder, EXTENSION, MOST_FOLDER_BYTES);
+pf::BoundedFolder& HeadPlugin::folder() {
+    if (!_folder) {
+        _folder = std::make_unique<pf::BoundedFolder>(Runtime::current().files().writablePath(), FOLDER, EXTENSION,
+                                                      MOST_FOLDER_BYTES);
+    }
+    return *_folder;
+}
+
+void HeadPlugin::forget(const std::vector<std::string>& removed) {
     if (removed.empty()) return;
-    std::set<std::string> names;
-    for (const auto& path : removed) names.insert(path.filename().string());
+    const std::set<std::string> names(removed.begin(), removed.end());
     std::erase_if(_pictures, [&](gm::Id64 userId) {
-        if (!names.contains(userId.toString() + EXTENSION)) return false;
+        if (!names.contains(nameOf(userId))) return false;
         pf::Engine::current().pictures().remove(fileOf(userId));
         return true;
     });
@@ -96,7 +110,7 @@ void HeadPlugin::saveCareerSex(gm::Id64 userId, int career, int sex) {
 }
 
 void HeadPlugin::delHead(gm::Id64 userId) {
-    Runtime::current().files().remove(fileOf(userId));
+    folder().remove(nameOf(userId));
     if (_pictures.erase(userId) > 0) announce(userId);
 }
 

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "framework/binding/property.h"
 #include "framework/runtime.h"
@@ -29,6 +31,10 @@ std::string headPictureOf(CareerSex who);
 
 }  // namespace gm
 
+namespace pf {
+class BoundedFolder;
+}
+
 namespace fw {
 
 /// The chat command stores the server's answers here.
@@ -39,8 +45,12 @@ public:
 
     static constexpr std::size_t MAX_PICTURE_BYTES = 64 * 1024;
     static constexpr int MAX_PICTURE_SIDE = 512;
-    /// The stored pictures take at most this much room; the least recently written go first.
+    /// The stored pictures take at most this much room; the least recently written go first, and a file dated in
+    /// the future counts as written when the run first stored a picture. Nothing goes through a link.
     static constexpr std::uintmax_t MOST_FOLDER_BYTES = 16 << 20;
+
+    HeadPlugin();
+    ~HeadPlugin();
 
     /// Absent while nothing is known.
     std::optional<Head> checkHead(gm::Id64 userId) const;
@@ -67,8 +77,12 @@ public:
 
 private:
     void announce(gm::Id64 userId);
-    /// Keeps the folder within `MOST_FOLDER_BYTES`, forgetting the pictures that leave it.
-    void trimFolder();
+    /// Made at first use, in the writable folder of the time.
+    pf::BoundedFolder& folder();
+    /// Forgets the pictures of the files that left the folder.
+    void forget(const std::vector<std::string>& removed);
+
+    std::unique_ptr<pf::BoundedFolder> _folder;
 
     std::set<gm::Id64> _asked;
     std::set<gm::Id64> _awaited;

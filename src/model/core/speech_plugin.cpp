@@ -12,6 +12,7 @@
 #include "model/core/prompts.h"
 #include "model/core/util.h"
 #include "platform/io/file_system.h"
+#include "platform/io/own_folders.h"
 #include "platform/shell/shell.h"
 
 namespace fw {
@@ -127,7 +128,7 @@ void SpeechPlugin::updateMutes() {
 std::optional<std::string> SpeechPlugin::recordFilePath(const std::string& fileName) const {
     const std::string relativePath = convertToHashFileName(fileName).relativePath;
     if (fileName.find('/') != std::string::npos || !pf::isSafeRelativePath(relativePath)) return std::nullopt;
-    return (_storagePath.empty() ? Runtime::current().files().writablePath() : _storagePath) + relativePath + EXTEND;
+    return storageFolder() + relativePath + EXTEND;
 }
 
 std::optional<std::string> SpeechPlugin::getRecordFileBinary(const std::string& fileName) const {
@@ -135,8 +136,19 @@ std::optional<std::string> SpeechPlugin::getRecordFileBinary(const std::string& 
     return file ? pf::readFile(*file) : std::nullopt;
 }
 
-bool SpeechPlugin::writeRecordFileBinary(const std::string& fileName, std::string_view bytes) const {
+std::optional<std::string> SpeechPlugin::pathToWrite(const std::string& fileName) const {
     const auto file = recordFilePath(fileName);
+    const std::string& folder = storageFolder();
+    if (!file || pf::passesThroughLink(folder, file->substr(folder.size()))) return std::nullopt;
+    return file;
+}
+
+const std::string& SpeechPlugin::storageFolder() const {
+    return _storagePath.empty() ? Runtime::current().files().writablePath() : _storagePath;
+}
+
+bool SpeechPlugin::writeRecordFileBinary(const std::string& fileName, std::string_view bytes) const {
+    const auto file = pathToWrite(fileName);
     std::error_code ignored;
     const bool hasFolder = file && std::filesystem::is_directory(std::filesystem::path(*file).parent_path(), ignored);
     if (hasFolder && pf::writeFileAtomically(*file, bytes)) return true;
@@ -150,7 +162,7 @@ bool SpeechPlugin::isRecordFileExist(const std::string& fileName) const {
 
 void SpeechPlugin::createSpeechFolder(const std::string& fileName) const {
     std::error_code shownByTheWrite;
-    if (const auto file = recordFilePath(fileName)) {
+    if (const auto file = pathToWrite(fileName)) {
         std::filesystem::create_directories(std::filesystem::path(*file).parent_path(), shownByTheWrite);
     }
 }

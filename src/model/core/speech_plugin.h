@@ -59,6 +59,9 @@ public:
     Callback getCacheCallback(const std::string& fileName);
 
 private:
+    const std::string& storageFolder() const;
+    /// `recordFilePath`, but nothing when the way there passes through a link: a voice is written only inside.
+    std::optional<std::string> pathToWrite(const std::string& fileName) const;
     void endRecord(const std::string& shellMethod);
     void finishPlayback();
     void updateMutes();

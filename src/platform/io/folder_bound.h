@@ -3,7 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -12,5 +17,49 @@ namespace pf {
 /// those left take at most `mostBytes`. Answers the files it removed.
 std::vector<std::filesystem::path> trimOldestFiles(const std::filesystem::path& folder, std::string_view extension,
                                                    std::uintmax_t mostBytes);
+
+/// A folder inside the writable folder whose files, of one extension, take at most a number of bytes: the least
+/// recently written go first. It writes and deletes nothing through a link. The folder is walked once, at the first
+/// write; then the sum is kept as files are written and removed here, so that a write costs the same however many
+/// files the folder holds. A file dated in the future is taken as written when the walk found it, so that each file
+/// written afterwards is newer.
+class BoundedFolder {
+public:
+    /// `folder` is a name inside `root`, such as "head"; files are named inside `folder`.
+    BoundedFolder(std::string root, std::string folder, std::string extension, std::uintmax_t mostBytes);
+
+    /// Writes the file whole, then lets the least recently written go until the rest fit. Answers the names of those
+    /// that went, or nothing when the file was not written: through a link, or when it could not be.
+    std::optional<std::vector<std::string>> write(const std::string& name, std::string_view bytes);
+    /// True when the file is gone afterwards; a file reached through a link stays.
+    bool remove(const std::string& name);
+    /// What the files take, by what has been written and removed here since the walk.
+    std::uintmax_t bytes() const { return _bytes; }
+
+private:
+    /// When it was written, in nanoseconds since 1970, and the order in which it was noted.
+    using Age = std::pair<std::int64_t, std::uint64_t>;
+    struct Stored {
+        std::uintmax_t size;
+        Age age;
+    };
+
+    bool reachesOutside(std::string_view name) const;
+    void walkOnce();
+    void note(const std::string& name, std::uintmax_t size, std::int64_t written);
+    void forget(const std::string& name);
+    std::vector<std::string> trim(const std::string& kept);
+
+    std::string _root;
+    std::string _folder;
+    std::string _extension;
+    std::uintmax_t _mostBytes;
+    bool _walked = false;
+    std::uintmax_t _bytes = 0;
+    std::uint64_t _written = 0;
+    std::unordered_map<std::string, Stored> _files;
+    /// The oldest first; written files of equal date in the order they were noted.
+    std::map<Age, std::string> _byAge;
+};
 
 }  // namespace pf

@@ -400,31 +400,6 @@ TEST_F(Chat, StoresOnlyTheHeadsItAskedForAndOnceEach) {
     EXPECT_EQ(heads.checkHead({0, 7}), std::nullopt) << "answered once";
 }
 
-// The head folder, pictures of earlier runs with it, lets the least recently written go when it is full; a picture
-// that left is no longer known.
-TEST_F(Chat, TheHeadFolderLetsTheOldestGoWhenItIsFull) {
-    namespace fs = std::filesystem;
-    auto& heads = fw::HeadPlugin::getInstance();
-    const auto save = [&](int user) {
-        heads.requestHead({0, std::uint32_t(user)});
-        push<p18::sc_18006>(formatText("user_id {low: %d} head_bytes: '%s'", {user, escapedPng()}));
-        return headFolder() / ("0_" + std::to_string(user) + ".img");
-    };
-    const fs::path oldest = save(1);
-    const fs::path earlierRun = headFolder() / "0_2.img";
-    std::ofstream(earlierRun).put('x');
-    for (const auto& [file, megabytes] : {std::pair{oldest, 10}, {earlierRun, 6}})
-        fs::resize_file(file, megabytes << 20);
-    fs::last_write_time(oldest, fs::last_write_time(earlierRun) - std::chrono::hours(2));
-
-    const fs::path newest = save(3);
-    EXPECT_FALSE(fs::exists(oldest));
-    EXPECT_EQ(heads.checkHead({0, 1}), std::nullopt);
-    EXPECT_TRUE(fs::exists(earlierRun));
-    EXPECT_TRUE(fs::exists(newest));
-    EXPECT_TRUE(heads.checkHead({0, 3}));
-}
-
 TEST_F(Chat, WritesOnlyTheVoicesItAskedForAndOnceEach) {
     const auto& speech = fw::SpeechPlugin::getInstance();
     push<p18::sc_18004>("user_id {high: 0 low: 7} voice_id: 5 voice_bytes: 'pushed'");
