@@ -53,6 +53,7 @@ void ToolkitPrompts::gainedItem(int templateId, std::int64_t amount) {
     label->setOutline(*Common::UIStyle::outlineColor(1), 2);
     label->setAnchor({0, 0.5});
     label->setPosition(60, 50);
+    label->setName("gain_label");
     notice->addChild(label);
     Common::FloatingText::runNodeWithSubNodes(notice, {icon, label});
 }

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
 #include "screens/guide/guide_pictures.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_style.h"
 
@@ -38,6 +39,8 @@ void GirlView::createDialog() {
     using namespace GuideResourceFactory;
     _bg = sliced(GUIDE_GIRL_BG, BOX);
     _bg->setName("guide_girl");
+    // Gains that float meanwhile leave her words, and her head above them, to be read.
+    _bg->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     _bg->setPosition(_x, BOX.height / 2 + 50);
 
     const auto inner = sliced(GUIDE_GIRL_BG1, INNER);
@@ -46,6 +49,7 @@ void GirlView::createDialog() {
     _bg->addChild(inner);
 
     const auto portrait = _bg->add<pf::Image>(GUIDE_GIRL);
+    portrait->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     portrait->setAnchor(pf::anchor::BottomLeft);
     portrait->setPosition(-7, 10);
 

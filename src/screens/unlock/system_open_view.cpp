@@ -5,6 +5,7 @@
 #include "model/core/system_data_proxy.h"
 #include "platform/engine.h"
 #include "tables/t_system_open_template_table.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/ui_factory.h"
 
 namespace gm {
@@ -41,7 +42,8 @@ void SystemOpenView::initComponent() {
     createFlyImg();
     _flyImg->addChild(UiFactory::createImage(_row->viewIconTxtName + ".png", {.x = _flyImg->width() / 2}));
     createDesc(_row->viewSystemDesc, LCColor::YELLOW, 94);
-    createLbl("新功能开启", pf::DESIGN_SIZE.center() + pf::Vec2(0, 84));
+    // The gains that the opening brings float beside its title.
+    createLbl("新功能开启", pf::DESIGN_SIZE.center() + pf::Vec2(0, 84))->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
 }
 
 std::string SystemOpenView::getFlyImgPath() const {

@@ -6,6 +6,8 @@
 #include "framework/game/state.h"
 #include "model/core/markup.h"
 #include "platform/actions/actions.h"
+#include "platform/engine.h"
+#include "platform/nodes/scene.h"
 #include "ui/popup_layers.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
@@ -20,11 +22,10 @@ constexpr double RISE_TIME = 0.68;
 constexpr double RISE = 68;
 constexpr double START_SCALE = 0.6;
 constexpr double RICH_FONT_SIZE = 22;
-/// Floats that start together, such as a sale's result and the gold it brought, take lanes this far apart.
+/// Floats that show together, such as a sale's result and the gold it brought, or gains that follow each other, take
+/// lanes this far apart.
 constexpr double LANE = 48;
 constexpr int LANES = 4;
-/// How far a float has to have risen to leave its lane.
-constexpr double RISEN = 1;
 constexpr char FLOAT_NAME[] = "floating_text";
 
 struct Place {
@@ -32,21 +33,74 @@ struct Place {
     pf::Vec2 position;
 };
 
-/// The start, or a lane below it while a float that has not yet risen holds the start. One that has begun to rise and
-/// fade gives its lane up, so that floats which follow each other, as the gains do, keep to the first lane and stay
-/// clear of what lies below it.
-pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start) {
-    const auto holds = [&start](const pf::NodePtr& child) {
-        return child->name() == FLOAT_NAME && std::abs(child->y() - start.y) < RISEN;
+bool overlaps(const pf::Rect& one, const pf::Rect& other) {
+    const pf::Rect common = one.intersection(other);
+    return common.width > 0 && common.height > 0;
+}
+
+/// The lane of a float as wide as `width` centred at `at`, from where it pops to where its rise ends.
+pf::Rect wayOf(pf::Vec2 at, double width) {
+    return {at.x - width / 2, at.y - LANE / 2, width, LANE + RISE};
+}
+
+/// A node and what it holds, at its own scale: a gain's notice is wider than its box.
+double widthOf(const pf::Node& node) {
+    pf::Rect box({}, node.size());
+    for (const auto& child : node.children()) box = box.united(child->boundingBox());
+    return box.width * node.scaleX();
+}
+
+/// The ways of the floats still showing, in the parent's coordinates, from where they stand to the end of their rise.
+std::vector<pf::Rect> floatWays(const pf::Node& parent) {
+    std::vector<pf::Rect> ways;
+    for (const auto& child : parent.children()) {
+        if (child->name() == FLOAT_NAME) ways.push_back(wayOf(child->position(), widthOf(*child)));
+    }
+    return ways;
+}
+
+/// What the screen keeps in view, in the parent's coordinates.
+std::vector<pf::Rect> keptInView(const pf::Node& parent) {
+    std::vector<pf::Rect> kept;
+    const auto visit = [&](const auto& self, const pf::Node& node) -> void {
+        if (!node.isVisible()) return;
+        if (node.tag() == KEEP_CLEAR_TAG) {
+            const pf::Rect box = node.worldBox();
+            const pf::Vec2 from = parent.toLocal(box.origin());
+            const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
+            kept.emplace_back(from, pf::Size{to.x - from.x, to.y - from.y});
+        }
+        for (const auto& child : node.children()) self(self, *child);
     };
-    for (int lane = 1; lane < LANES && std::ranges::any_of(parent.children(), holds); ++lane) start.y -= LANE;
+    if (const auto& scene = pf::Engine::current().runningScene()) visit(visit, *scene);
+    return kept;
+}
+
+bool meetsAny(const pf::Rect& box, const std::vector<pf::Rect>& others) {
+    return std::ranges::any_of(others, [&](const pf::Rect& other) { return overlaps(box, other); });
+}
+
+/// The start, or the nearest lane below or above it, within the parent, where the float stands clear of the ways of
+/// those still showing (they are gone before it rises) and whose whole way leaves what the screen keeps in view (the
+/// guide's box, a ceremony's title) clear; the start when none does.
+pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start, double width) {
+    const std::vector<pf::Rect> floats = floatWays(parent);
+    const std::vector<pf::Rect> kept = keptInView(parent);
+    for (int lane = 0; lane <= 2 * LANES; ++lane) {
+        const double shift = (lane % 2 == 1 ? -1 : 1) * LANE * ((lane + 1) / 2);
+        const pf::Vec2 at = start + pf::Vec2(0, shift);
+        const pf::Rect way = wayOf(at, width);
+        if (way.y < 0 || way.top() > parent.height()) continue;
+        const pf::Rect stand{way.origin(), pf::Size{width, LANE}};
+        if (!meetsAny(stand, floats) && !meetsAny(way, kept)) return at;
+    }
     return start;
 }
 
-Place placeOf(const Options& options) {
+Place placeOf(const Options& options, double width) {
     const pf::NodePtr parent = options.parent ? options.parent : popupParent(fw::Layer::Float);
     if (options.startPosition) return {parent, *options.startPosition};
-    return {parent, freeLane(*parent, pf::Vec2(parent->width() * 0.5, parent->height() * 0.68))};
+    return {parent, freeLane(*parent, pf::Vec2(parent->width() * 0.5, parent->height() * 0.68), width)};
 }
 
 pf::Action riseAndGo() {
@@ -78,10 +132,10 @@ pf::NodePtr addPlate(const Place& place, double width, double share, int order) 
 
 void runText(std::string_view text, const Options& options) {
     if (text.empty()) return;
-    const Place place = placeOf(options);
     // Texts arrive with their parameters filled in, and a "<" in a name must not be taken for a tag.
     const auto label = UiFactory::createUiText(unescapeMarkup(text));
     UIStyle::apply(*label, options.styleID);
+    const Place place = placeOf(options, label->width());
     addPlate(place, label->width() * START_SCALE * 3 / 2, 0.2, options.order);
     popUp(label, place, options.order);
 }
@@ -89,7 +143,7 @@ void runText(std::string_view text, const Options& options) {
 void runTextWithColor(std::string_view text, const Options& options) {
     if (text.empty()) return;
     const pf::Size words = RichTextField::getWordSize(text, RICH_FONT_SIZE);
-    const auto plate = addPlate(placeOf(options), words.width, 0.12, options.order);
+    const auto plate = addPlate(placeOf(options, words.width), words.width, 0.12, options.order);
     const auto field = plate->add<RichTextField>();
     field->setText(text, RichTextField::DEF_WIDTH, RICH_FONT_SIZE);
     field->setScaleX(1 / plate->scaleX());
@@ -100,7 +154,7 @@ void runTextWithColor(std::string_view text, const Options& options) {
 
 void runNode(const pf::NodePtr& node, const Options& options) {
     const pf::NodePtr parent = options.parent ? options.parent : fw::currentState().getLayer(fw::Layer::Float);
-    popUp(node, placeOf({parent, options.startPosition}), 0);
+    popUp(node, placeOf({parent, options.startPosition}, widthOf(*node)), 0);
 }
 
 void runNodeWithSubNodes(const pf::NodePtr& parentNode, const std::vector<pf::NodePtr>& subNodes,
@@ -108,7 +162,7 @@ void runNodeWithSubNodes(const pf::NodePtr& parentNode, const std::vector<pf::No
     for (const pf::NodePtr& node : subNodes) {
         if (node) node->runAction(pf::sequence(pf::delay(RISE_TIME), pf::fadeOut(RISE_TIME)));
     }
-    popUp(parentNode, placeOf(options), 0);
+    popUp(parentNode, placeOf(options, widthOf(*parentNode)), 0);
 }
 
 }  // namespace gm::Common::FloatingText

@@ -9,6 +9,10 @@
 
 namespace gm::Common::FloatingText {
 
+/// A shown node of this tag stays in view: floats take a lane beside it. The guide girl's box and a ceremony's title
+/// carry it.
+inline constexpr int KEEP_CLEAR_TAG = 987234;
+
 struct Options {
     pf::NodePtr parent{};                     ///< Without one: the float layer, or the top layer of a battle.
     std::optional<pf::Vec2> startPosition{};  ///< Without one: the parent's middle, at 68% of its height.

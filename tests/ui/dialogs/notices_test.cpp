@@ -54,15 +54,50 @@ TEST_F(Notices, FloatsThatStartTogetherTakeLanesBelowEachOther) {
     EXPECT_NEAR(pilot::findOnScreen("再次")->y(), 435.2, 0.01);
 }
 
-// Gains float one after another, 0.8 seconds apart: each starts where the one before it has begun to rise from.
-TEST_F(Notices, AFloatThatHasBegunToRiseLeavesItsLane) {
-    prompts().gainedItem(1, 600);
-    step(0.8);
-    prompts().gainedItem(1, 700);
+// Gains float one after another, 0.8 seconds apart, and a reward brings several: each stays readable while the one
+// before it rises, and the lanes come back to the start once the floats have gone.
+TEST_F(Notices, GainsThatFollowEachOtherNeverCoverOneAnother) {
+    for (const int amount : {600, 700, 800}) {
+        prompts().gainedItem(1, amount);
+        for (int moment = 0; moment < 8; ++moment) {
+            step(0.1);
+            std::vector<pf::NodePtr> labels;
+            for (const auto& notice : layer().children()) {
+                const auto label = notice->findDescendant("gain_label");
+                if (label && notice->opacity() > 0) labels.push_back(label);
+            }
+            for (size_t one = 0; one < labels.size(); ++one) {
+                for (size_t other = one + 1; other < labels.size(); ++other) {
+                    const pf::Rect common = labels[one]->worldBox().intersection(labels[other]->worldBox());
+                    EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "at " << amount << ", moment " << moment;
+                }
+            }
+        }
+    }
+    step(2);
+    prompts().gainedItem(1, 900);
     step(0.3);
-    const auto second = pilot::findOnScreen("获得金币x700");
-    ASSERT_TRUE(second);
-    EXPECT_NEAR(second->parent()->y(), 435.2, 0.01);
+    EXPECT_NEAR(pilot::findOnScreen("获得金币x900")->parent()->y(), 435.2, 0.01);
+}
+
+// A guide's box or a ceremony's title over the start: the float takes the nearest lane whose way up leaves it clear.
+TEST_F(Notices, FloatsLeaveWhatTheScreenKeepsInViewClear) {
+    for (const double y : {404.0, 470.0, 520.0}) {
+        const auto kept = layer(fw::Layer::Popup).add<pf::Label>("新功能开启", 26);
+        kept->setPosition(568, y);
+        kept->setTag(FloatingText::KEEP_CLEAR_TAG);
+        prompts().toast("获得金币x600");
+        step(0.3);
+        const auto toast = pilot::findOnScreen("获得金币x600");
+        ASSERT_TRUE(toast);
+        for (int moment = 0; moment < 12 && toast->parent(); ++moment) {
+            const pf::Rect common = toast->worldBox().intersection(kept->worldBox());
+            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "the title at " << y << ", moment " << moment;
+            step(0.1);
+        }
+        kept->removeFromParent();
+        step(1);
+    }
 }
 
 TEST_F(Notices, AToastShowsAngleBracketsInAName) {
