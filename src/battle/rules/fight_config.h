@@ -54,7 +54,9 @@ struct SlotOffset {
 
 using SlotGrid = std::array<std::array<SlotOffset, UNIT_COL_COUNT>, UNIT_ROW_COUNT>;
 
-/// The left side's slots by row and column. The right side mirrors them: read both through unitPose().
+/// The left side's slots by row and column. The right side mirrors them: read both through unitPose(). For "4*4" the
+/// rules list the right side only up to row 3's first column; its other slots mirror the left as well, since a unit
+/// with no slot would stand at the screen's corner.
 inline constexpr ByStyle<SlotGrid> UNIT_POSE{{{{{{-126, 24}, {-236, 24}, {-346, 24}, {-346, 24}}},
                                                {{{-176, -58}, {-286, -58}, {-396, -58}, {-396, -58}}},
                                                {{{-226, -140}, {-336, -140}, {-446, -140}, {-446, -140}}},
