@@ -5,6 +5,7 @@
 #include "framework/util/math.h"
 #include "platform/base/log.h"
 #include "platform/io/file_system.h"
+#include "platform/io/own_folders.h"
 
 namespace fw {
 
@@ -17,6 +18,11 @@ std::optional<std::string> fileOf(std::string_view key) {
         return std::nullopt;
     }
     return "cachelog/" + std::string(key);
+}
+
+/// A link on the way would lead a write or a delete outside the writable folder.
+bool throughLink(const std::string& file) {
+    return pf::passesThroughLink(Runtime::current().files().writablePath(), file);
 }
 
 }  // namespace
@@ -48,12 +54,16 @@ std::optional<std::string> CacheManager::getNoIdData(std::string_view key) const
 
 void CacheManager::setNoIdData(std::string_view key, const Value& value) {
     const auto file = fileOf(key);
+    if (!file) return;
     // Written whole to a draft and then put in place, so a failed write keeps the value stored before.
-    if (file && !Runtime::current().files().write(*file, value.text)) report("不应该出现的错误，无法写入缓存文件");
+    if (throughLink(*file) || !Runtime::current().files().write(*file, value.text)) {
+        report("不应该出现的错误，无法写入缓存文件");
+    }
 }
 
 void CacheManager::delNoIdData(std::string_view key) {
-    if (const auto file = fileOf(key)) Runtime::current().files().remove(*file);
+    const auto file = fileOf(key);
+    if (file && !throughLink(*file)) Runtime::current().files().remove(*file);
 }
 
 }  // namespace fw

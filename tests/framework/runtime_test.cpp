@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "framework/cache_manager.h"
 #include "framework/data_proxy.h"
 #include "framework/probes.h"
@@ -168,6 +170,19 @@ TEST_F(RuntimeTest, ACacheKeyCannotLeaveItsFolderAndAFailedWriteIsReported) {
     cache.setNoIdData("kept", "new");
     expectReport("无法写入缓存文件");
     EXPECT_EQ(cache.getNoIdData("kept"), "old");
+}
+
+// With the cache's folder a link, its files would lie outside the writable folder: nothing is written or deleted there.
+TEST_F(RuntimeTest, NothingOfTheCacheIsWrittenOrDeletedThroughALink) {
+    const pf::TemporaryFolder outside;
+    pf::writeFileAtomically(outside.path() + "kept", "theirs");
+    std::filesystem::create_directory_symlink(outside.path(), home.path() + "cachelog");
+    fw::CacheManager& cache = fw::CacheManager::getInstance();
+    cache.setNoIdData("new", "x");
+    expectReport("无法写入缓存文件");
+    cache.delNoIdData("kept");
+    EXPECT_EQ(pf::readFile(outside.path() + "kept"), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(outside.path() + "new"));
 }
 
 }  // namespace

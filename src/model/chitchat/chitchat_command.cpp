@@ -1,7 +1,6 @@
 #include "model/chitchat/chitchat_command.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "framework/util/math.h"
@@ -17,7 +16,6 @@
 #include "model/core/unlocks.h"
 #include "model/core/util.h"
 #include "model/friend/friend_data_proxy.h"
-#include "platform/io/folder_bound.h"
 #include "protocol/p18.pb.h"
 
 namespace gm::Chitchat {
@@ -29,8 +27,6 @@ constexpr int NO_SUCH_RECORDING = 1;
 constexpr double OFFLINE_LINES_SECONDS = 30;
 /// How long a voice of unknown length is given to play.
 constexpr int FALLBACK_VOICE_SECONDS = 10;
-/// The stored voices of one server take at most this much room; the oldest go first.
-constexpr std::uintmax_t MOST_VOICE_BYTES = 16 << 20;
 
 ChitchatDataProxy& chat() {
     return fw::getDataProxy<ChitchatDataProxy>();
@@ -216,9 +212,6 @@ void ChitchatCommand::handle18004(const p18::sc_18004& answer) {
     auto& speech = fw::SpeechPlugin::getInstance();
     if (!speech.isRecordFileExist(file)) speech.createSpeechFolder(file);
     if (!speech.writeRecordFileBinary(file, answer.voice_bytes())) return;
-    // The bucket folder's parent holds every voice of this server.
-    pf::trimOldestFiles(std::filesystem::path(*speech.recordFilePath(file)).parent_path().parent_path(),
-                        fw::SpeechPlugin::EXTEND, MOST_VOICE_BYTES);
     speech.startTalk(
         file, chat().getRecordTime(Id64::from(answer.user_id()), answer.voice_id()).value_or(FALLBACK_VOICE_SECONDS),
         speech.getCacheCallback(file));

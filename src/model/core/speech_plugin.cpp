@@ -12,6 +12,7 @@
 #include "model/core/prompts.h"
 #include "model/core/util.h"
 #include "platform/io/file_system.h"
+#include "platform/io/folder_bound.h"
 #include "platform/io/own_folders.h"
 #include "platform/shell/shell.h"
 
@@ -43,6 +44,9 @@ int secondsSince(std::int64_t start) {
 }
 
 }  // namespace
+
+SpeechPlugin::SpeechPlugin() = default;
+SpeechPlugin::~SpeechPlugin() = default;
 
 SpeechPlugin::HashedName SpeechPlugin::convertToHashFileName(const std::string& fileName) {
     const std::string folder = fmt::format("Server{}/{}/", gm::Util::getCharacterVO().serverId, bucketOf(fileName));
@@ -147,13 +151,23 @@ const std::string& SpeechPlugin::storageFolder() const {
     return _storagePath.empty() ? Runtime::current().files().writablePath() : _storagePath;
 }
 
-bool SpeechPlugin::writeRecordFileBinary(const std::string& fileName, std::string_view bytes) const {
-    const auto file = pathToWrite(fileName);
+bool SpeechPlugin::writeRecordFileBinary(const std::string& fileName, std::string_view bytes) {
+    const auto file = recordFilePath(fileName);
     std::error_code ignored;
-    const bool hasFolder = file && std::filesystem::is_directory(std::filesystem::path(*file).parent_path(), ignored);
-    if (hasFolder && pf::writeFileAtomically(*file, bytes)) return true;
+    if (file && std::filesystem::is_directory(std::filesystem::path(*file).parent_path(), ignored)) {
+        // The bucket folder's parent holds every voice of this server.
+        const std::string inStorage = convertToHashFileName(fileName).relativePath + EXTEND;
+        const size_t server = inStorage.find('/');
+        if (serverFolder(inStorage.substr(0, server)).write(inStorage.substr(server + 1), bytes)) return true;
+    }
     gm::prompts().toast("设备暂不支持语音功能~");
     return false;
+}
+
+pf::BoundedFolder& SpeechPlugin::serverFolder(const std::string& server) {
+    auto& folder = _voiceFolders[storageFolder() + server];
+    if (!folder) folder = std::make_unique<pf::BoundedFolder>(storageFolder(), server, EXTEND, MOST_VOICE_BYTES);
+    return *folder;
 }
 
 bool SpeechPlugin::isRecordFileExist(const std::string& fileName) const {

@@ -1,8 +1,10 @@
 // Voice messages: recording through the Android shell, the layout of the voice files, and timed playback.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,8 +12,9 @@
 #include "framework/scope.h"
 
 namespace pf {
+class BoundedFolder;
 enum class SoundId : int;
-}
+}  // namespace pf
 
 namespace fw {
 
@@ -23,6 +26,11 @@ public:
     using RecordCallback = std::function<void(const std::string& text, int seconds)>;
 
     static constexpr char EXTEND[] = ".amr";
+    /// The stored voices of one server take at most this much room; the least recently written go first.
+    static constexpr std::uintmax_t MOST_VOICE_BYTES = 16 << 20;
+
+    SpeechPlugin();
+    ~SpeechPlugin();
 
     struct HashedName {
         std::string relativePath;  ///< "Server1002/463/abc"
@@ -47,8 +55,8 @@ public:
     bool isTalking() const { return _playing; }
 
     std::optional<std::string> getRecordFileBinary(const std::string& fileName) const;
-    /// Tells the player when it fails. Makes no folder.
-    bool writeRecordFileBinary(const std::string& fileName, std::string_view bytes) const;
+    /// Tells the player when it fails. Makes no folder, and keeps the voices of the server within their room.
+    bool writeRecordFileBinary(const std::string& fileName, std::string_view bytes);
     bool isRecordFileExist(const std::string& fileName) const;
     /// Where the voice of that name is stored; nothing for a name that would leave its bucket folder.
     std::optional<std::string> recordFilePath(const std::string& fileName) const;
@@ -60,6 +68,8 @@ public:
 
 private:
     const std::string& storageFolder() const;
+    /// The folder of every voice of one server, in the storage folder of the time.
+    pf::BoundedFolder& serverFolder(const std::string& server);
     /// `recordFilePath`, but nothing when the way there passes through a link: a voice is written only inside.
     std::optional<std::string> pathToWrite(const std::string& fileName) const;
     void endRecord(const std::string& shellMethod);
@@ -67,6 +77,8 @@ private:
     void updateMutes();
 
     std::string _storagePath;
+    /// By the full path of each server's folder.
+    std::map<std::string, std::unique_ptr<pf::BoundedFolder>> _voiceFolders;
     std::map<std::string, Callback> _cacheCbList;
     std::int64_t _startRecordTime = 0;
     int _recordTime = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "platform/io/file_system.h"
 #include "platform/io/own_folders.h"
@@ -21,35 +22,6 @@ std::int64_t nanosecondsNow() {
 }
 
 }  // namespace
-
-std::vector<std::filesystem::path> trimOldestFiles(const std::filesystem::path& folder, std::string_view extension,
-                                                   std::uintmax_t mostBytes) {
-    struct Stored {
-        fs::file_time_type written;
-        std::uintmax_t size;
-        fs::path path;
-    };
-    std::vector<Stored> files;
-    std::uintmax_t total = 0;
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
-        if (!entry->is_regular_file(error) || entry->path().extension() != extension) continue;
-        const Stored file{entry->last_write_time(error), entry->file_size(error), entry->path()};
-        if (error) continue;
-        files.push_back(file);
-        total += file.size;
-    }
-    std::ranges::stable_sort(files, std::ranges::less(), &Stored::written);
-    std::vector<fs::path> removed;
-    for (const Stored& file : files) {
-        if (total <= mostBytes) break;
-        if (!fs::remove(file.path, error)) continue;
-        total -= file.size;
-        removed.push_back(file.path);
-    }
-    return removed;
-}
 
 BoundedFolder::BoundedFolder(std::string root, std::string folder, std::string extension, std::uintmax_t mostBytes)
     : _root(std::move(root)), _folder(std::move(folder)), _extension(std::move(extension)), _mostBytes(mostBytes) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,16 +12,11 @@
 
 namespace pf {
 
-/// Removes the least recently written files of `folder` and its subfolders whose names end in `extension`, until
-/// those left take at most `mostBytes`. Answers the files it removed.
-std::vector<std::filesystem::path> trimOldestFiles(const std::filesystem::path& folder, std::string_view extension,
-                                                   std::uintmax_t mostBytes);
-
-/// A folder inside the writable folder whose files, of one extension, take at most a number of bytes: the least
-/// recently written go first. It writes and deletes nothing through a link. The folder is walked once, at the first
-/// write; then the sum is kept as files are written and removed here, so that a write costs the same however many
-/// files the folder holds. A file dated in the future is taken as written when the walk found it, so that each file
-/// written afterwards is newer.
+/// A folder of the client's own, such as one in the writable folder, whose files of one extension take at most a number
+/// of bytes: the least recently written go first. It writes and deletes nothing through a link. The folder is walked
+/// once, at the first write; then the sum is kept as files are written and removed here, so that a write costs the same
+/// however many files the folder holds. A file dated in the future is taken as written when the walk found it, so that
+/// each file written afterwards is newer.
 class BoundedFolder {
 public:
     /// `folder` is a name inside `root`, such as "head"; files are named inside `folder`.

@@ -1,5 +1,5 @@
-// The folder of head pictures that other players uploaded: bounded in size whatever it held before, and kept inside
-// the writable folder.
+// The folders of what other players send, head pictures and voices: bounded in size whatever they held before, and
+// kept inside the writable folder.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -18,7 +18,7 @@ using fw::HeadPlugin;
 
 constexpr std::uintmax_t MB = 1 << 20;
 
-class HeadFolder : public test::ModelTest {
+class PeerFolders : public test::ModelTest {
 protected:
     static HeadPlugin& heads() { return HeadPlugin::getInstance(); }
     static fs::path folder() { return fs::path(fw::Runtime::current().files().writablePath()) / "head"; }
@@ -51,7 +51,7 @@ protected:
 };
 
 // Earlier runs' pictures go by their dates, then this run's in the order stored; a picture that went is forgotten.
-TEST_F(HeadFolder, TheLeastRecentlyWrittenGoFirstAndAreForgotten) {
+TEST_F(PeerFolders, TheLeastRecentlyWrittenGoFirstAndAreForgotten) {
     const auto now = fs::file_time_type::clock::now();
     constexpr int EARLIER = 100000;  // players whose heads an earlier run stored
     leave(fileOf(EARLIER), MB, now - std::chrono::hours(1));
@@ -77,7 +77,7 @@ TEST_F(HeadFolder, TheLeastRecentlyWrittenGoFirstAndAreForgotten) {
 }
 
 // Files dated in the future would be the newest for ever: each new head would be the first to go.
-TEST_F(HeadFolder, FilesDatedInTheFutureGoBeforeTheHeadsOfThisRun) {
+TEST_F(PeerFolders, FilesDatedInTheFutureGoBeforeTheHeadsOfThisRun) {
     const auto in2100 = fs::file_time_type::clock::now() + std::chrono::hours(24 * 365 * 74);
     for (int user = 900; user < 904; ++user) leave(fileOf(user), 4 * MB, in2100);  // players no head of this run has
     const std::string head = picture(16);
@@ -91,8 +91,26 @@ TEST_F(HeadFolder, FilesDatedInTheFutureGoBeforeTheHeadsOfThisRun) {
     EXPECT_EQ(futureLeft, 3);
 }
 
+// The voices of a server are bounded as the heads are, and dated files of the future let new ones stay as well.
+TEST_F(PeerFolders, FilesDatedInTheFutureGoBeforeTheVoicesOfThisRun) {
+    auto& speech = fw::SpeechPlugin::getInstance();
+    const auto in2100 = fs::file_time_type::clock::now() + std::chrono::hours(24 * 365 * 74);
+    const std::string home = fw::Runtime::current().files().writablePath();
+    const std::string server = fw::SpeechPlugin::convertToHashFileName("1").bucketFolder;
+    for (int file = 0; file < 4; ++file) {
+        leave(home + server.substr(0, server.find('/')) + "/0/" + std::to_string(file) + ".amr", 4 * MB, in2100);
+    }
+    for (int voice = 1; voice <= 20; ++voice) {
+        const std::string name = std::to_string(voice);
+        speech.createSpeechFolder(name);
+        ASSERT_TRUE(speech.writeRecordFileBinary(name, std::string(1000, 'v')));
+    }
+    for (int voice = 1; voice <= 20; ++voice) EXPECT_TRUE(speech.isRecordFileExist(std::to_string(voice))) << voice;
+    EXPECT_LE(bytesIn(home + server.substr(0, server.find('/'))), fw::SpeechPlugin::MOST_VOICE_BYTES);
+}
+
 // A head folder or a voice folder that is a link leads outside: nothing is written or deleted there.
-TEST_F(HeadFolder, NothingIsWrittenOrDeletedThroughALink) {
+TEST_F(PeerFolders, NothingIsWrittenOrDeletedThroughALink) {
     const pf::TemporaryFolder outside;
     const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
     for (int user = 1; user <= 6; ++user)
