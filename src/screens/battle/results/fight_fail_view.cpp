@@ -37,6 +37,7 @@ Finding findingOf(const FightFailView::Guide& guide) {
 
 FightFailView::FightFailView() : ResultView(std::string(FIGHT_FAIL_VIEW_NAME)) {}
 
+// A frame is found by its name in whichever sheet holds it, so no totem sheet is loaded before.
 std::string FightFailView::pictureOf(const Guide& guide) {
     const std::string& icon = guide.icon;
     if (icon.find(".png") != std::string::npos) return icon;

@@ -137,6 +137,7 @@ void FightSkillButton::updateAvailability() {
     const auto& record = _setup.unit->vo();
     _cdLabel->setText(std::to_string(skill.cd()));
     _cdLabel->setVisible(skill.cd() > 0);
+    // A replay greys every cell too, but builds no skill bar, so there is nothing to grey for it here.
     _greyed = record.curHp() <= 0 || skill.costFury > record.curFury() || skill.cd() > 0;
     _icon->setIconGray(_greyed);
     // It hears no more of a touch that is under way.
