@@ -189,6 +189,14 @@ std::optional<int> DungeonsDataProxy::checkChapterIsOpen(int chapterId) {
     return chapter->enterLevel;
 }
 
+int DungeonsDataProxy::fullRewardsLeft() const {
+    return challengeCountNormalAward - std::clamp(challengeCount(), 0, challengeCountNormalAward);
+}
+
+int DungeonsDataProxy::entriesLeft() const {
+    return challengeCountUpperLimit - std::clamp(challengeCount(), 0, challengeCountUpperLimit);
+}
+
 int DungeonsDataProxy::getHunterLastCanOpenUID() {
     int last = FIRST_CAMPAIGN_CHAPTER;
     for (const int chapterId : chaptersKeyTable(DUNGEON_TYPE::CAMPAIGN)) {

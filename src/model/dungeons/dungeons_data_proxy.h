@@ -125,6 +125,9 @@ public:
 
     // Today's counts.
     fw::Property<int> challengeCount;  ///< campaign entries
+    /// The entries left today with the full reward, and in all: the server's count may be any int.
+    int fullRewardsLeft() const;
+    int entriesLeft() const;
     std::optional<int> challengingLevel;
     int allianceCurTimes = 0;    ///< entries
     int allianceTotalTimes = 0;  ///< tries bought

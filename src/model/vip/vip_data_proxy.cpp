@@ -51,7 +51,8 @@ bool VipDataProxy::isFunctionOpen(int systemID, int functionID, int vipLv) const
 }
 
 int VipDataProxy::functionOpenVipLv(int systemID, int functionID, int curVipLv) const {
-    int level = std::max(curVipLv + 1, 0);
+    // The level is the server's and may be any int: none above the highest has one more.
+    int level = std::clamp(curVipLv, -1, MAX_VIP_LEVEL) + 1;
     while (level <= MAX_VIP_LEVEL && !isFunctionOpen(systemID, functionID, level)) ++level;
     return level;
 }

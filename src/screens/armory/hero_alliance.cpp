@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/util/math.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/context.h"
 #include "model/core/global_event_data.h"
@@ -52,8 +53,9 @@ std::optional<int> unlockingChapter(const Dungeons::LevelVO& stage) {
     return chapter;
 }
 
+// In double: the bought tries and the entries are the server's, and may be any int.
 int triesLeft(const Dungeons::LevelVO& stage) {
-    return stage.countUpperLimit + stage.dailyTimes - stage.count;
+    return fw::toInt(static_cast<double>(stage.countUpperLimit) + stage.dailyTimes - stage.count);
 }
 
 std::vector<int> townConditions(const tables::ChapterTemplate& chapter) {

@@ -163,7 +163,7 @@ void HuntersHallView::updateLevelList() {
 
 void HuntersHallView::updateVitality() {
     constexpr int daily = DungeonsDataProxy::challengeCountNormalAward;
-    const int left = std::max(0, daily - _proxy.challengeCount());
+    const int left = _proxy.fullRewardsLeft();
     child<pf::Label>("frame/vitLabel")->setText(fmt::format("{}/{}", left, daily));
 }
 

@@ -126,7 +126,8 @@ void VipView::updateVipDisplay() {
     const int needed = Util::getCharacterVO().isOldPlayer ? *next / 2 : *next;
     text->setText(fmt::format("{}/{}", total, needed));
     bar->setPercent(needed > 0 ? std::min(100.0, 100.0 * total / needed) : 100);
-    hint->setText(fmt::format("再充值{}", std::max(needed - total, 0)));
+    // In 64 bits, and never below nothing: the total is the server's, the threshold the table's.
+    hint->setText(fmt::format("再充值{}", std::max<std::int64_t>(0, std::int64_t{needed} - total)));
     desc->setText(fmt::format("即可成为VIP{}", level + 1));
     // One line: the crystal 3 after the hint, the level's words 4 inside the crystal's right edge.
     const double hintRight = hint->position().x + hint->textSize().width * (1 - hint->anchor().x);

@@ -88,6 +88,22 @@ TEST_F(DungeonsModel, TellsTheTimeThatASweepStillNeeds) {
     EXPECT_EQ(leftAfter(100000), std::pair(0, 0.0));
 }
 
+// The campaign's entries are the server's count, and may be any int.
+TEST_F(DungeonsModel, TellsTheEntriesLeftOfAnyCount) {
+    const struct {
+        int entries;
+        int fullRewardsLeft;
+        int entriesLeft;
+    } cases[] = {
+        {-2147483647 - 1, 50, 150}, {-1, 50, 150}, {0, 50, 150}, {49, 1, 101}, {50, 0, 100}, {149, 0, 1}, {150, 0, 0},
+        {2147483647, 0, 0}};
+    for (const auto& each : cases) {
+        dungeons.challengeCount = each.entries;
+        EXPECT_EQ(dungeons.fullRewardsLeft(), each.fullRewardsLeft) << each.entries;
+        EXPECT_EQ(dungeons.entriesLeft(), each.entriesLeft) << each.entries;
+    }
+}
+
 TEST_F(DungeonsModel, FollowsTheServersProgress) {
     player().level = 40;
     push<p16::sc_16001>(R"(chapter_list {chapter_id: 2002 state: 1 dup_list {dup_id: 20001 state: 2 stars: 3}

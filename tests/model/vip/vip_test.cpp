@@ -39,6 +39,8 @@ TEST_F(VipStanding, AnswersAboutLevelsAndPrivileges) {
     EXPECT_FALSE(vip.isFunctionOpen(502, 6, opensAt - 1));
     EXPECT_EQ(vip.functionOpenVipLv(502, 6, 10), 11);
     EXPECT_EQ(vip.functionOpenVipLv(1, 999, 3), 11);
+    EXPECT_EQ(vip.functionOpenVipLv(502, 6, 2147483647), 11) << "the server's level may be any int";
+    EXPECT_EQ(vip.functionOpenVipLv(502, 6, -2147483648), opensAt);
     EXPECT_GT(vip.getFunctionData(700, 18, 10), 0);
     EXPECT_EQ(vip.getFunctionData(700, 18, 11), 0);
 }

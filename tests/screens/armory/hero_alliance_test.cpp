@@ -57,6 +57,18 @@ TEST_F(HeroAllianceTab, AStageWithoutTriesShowsItsZeroAndNoButton) {
     EXPECT_TRUE(showsText("（剩余挑战0次）"));
 }
 
+// The bought tries and the entries are the server's counts, and may be any int.
+TEST_F(HeroAllianceTab, TriesTakeAnyCountsTheServerSends) {
+    auto& tab = open();
+    Dungeons::LevelVO& stage = *dungeons.getLevelWithUID(30002);
+    for (const auto& [bought, entries] : {std::pair(2147483647, 0), std::pair(0, -2147483647 - 1)}) {
+        stage.countUpperLimit = bought;
+        stage.count = entries;
+        tab.refreshList();
+        EXPECT_TRUE(showsText("（剩余挑战2147483647次）")) << bought << " " << entries;
+    }
+}
+
 TEST_F(HeroAllianceTab, WithTheQuotaSpentOnlyACardChallenges) {
     auto& tab = open();
     dungeons.allianceCurTimes = 10;

@@ -49,6 +49,9 @@ TEST_F(VipGifts, ShowsTheRechargeStillNeeded) {
     push<p20::sc_12005>("viplv: 10 accCash: 200000");
     EXPECT_TRUE(showsText("200000"));
     EXPECT_FALSE(showsText("再充值1000"));
+    push<p20::sc_12005>("viplv: 4 accCash: -2147483648");
+    step();
+    EXPECT_TRUE(showsText("再充值2147487648")) << "the server's total may be any int";
 }
 
 TEST_F(VipGifts, TheFreeGiftIsTakenAndItsMarkFollowsTheVipPush) {

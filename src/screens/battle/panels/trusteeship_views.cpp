@@ -92,7 +92,7 @@ void TrusteeshipView::initialize() {
     onTap("bg/btnCancel", &TrusteeshipView::closeView);
     onTap("bg/btnOk", &TrusteeshipView::start);
 
-    const int left = DungeonsDataProxy::challengeCountUpperLimit - dungeons().challengeCount();
+    const int left = dungeons().entriesLeft();
     const auto chooser = child("bg/chooser")->add<Util::UINumSelect>();
     chooser->setTitleTxt("次数:");
     chooser->setMaxCount(left > 0 ? std::min(left, MAX_TRUSTEESHIP_COUNT) : MAX_TRUSTEESHIP_COUNT);
@@ -102,7 +102,7 @@ void TrusteeshipView::initialize() {
 void TrusteeshipView::onCountChanged(int count) {
     _count = count;
     const int fullRewards = DungeonsDataProxy::challengeCountNormalAward;
-    const int left = std::max(0, fullRewards - dungeons().challengeCount());
+    const int left = dungeons().fullRewardsLeft();
     child("bg/tips")->setVisible(count > left);
     child<pf::Label>("bg/spend")->setText(formatText("%d/%d", {left, fullRewards}));
 }
