@@ -97,8 +97,12 @@ std::optional<AttributeGains> HeroDataProxy::getHeroAttributeUpByLevelUp(int ind
     const HeroPtr hero = heroAt(index);
     const Growth* growth = getHeroAttributeUpByIndex(index);
     if (!growth || targetLevel == hero->level) return std::nullopt;
-    const double levels = static_cast<double>(targetLevel) - hero->level;
-    return summarize(*hero, eachAttribute([&](const Columns& each) { return levels * growth->*each.perLevel; }));
+    // A hero's attribute is its level times the growth, rounded half up: the gain is the difference of two such
+    // values, which the gain of the levels rounded by itself may miss by one.
+    const auto grownAt = [&](double level, const Columns& each) { return fw::round(level * growth->*each.perLevel); };
+    return summarize(*hero, eachAttribute([&](const Columns& each) {
+        return grownAt(targetLevel, each) - grownAt(hero->level, each);
+    }));
 }
 
 std::optional<AttributeGains> HeroDataProxy::getHeroAttributeUpByEvolute(int index, int quality, int star) const {

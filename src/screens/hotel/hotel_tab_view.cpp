@@ -11,6 +11,7 @@
 #include "model/hotel/hotel_data_proxy.h"
 #include "model/hotel/hotel_events.h"
 #include "model/pack/check_item.h"
+#include "model/pack/pack_data_proxy.h"
 #include "platform/layout/layout.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -29,15 +30,22 @@ constexpr double MODEL_STAGGER = 0.08;
 constexpr double LAST_STAGGERED = 0.4;
 constexpr int SHORT_STYLE_COLOUR = 11;  // red
 constexpr int MET_STYLE_COLOUR = 13;    // green
+constexpr int GOLD = 1;
 
 HotelDataProxy& hotel() {
     return fw::getDataProxy<HotelDataProxy>();
 }
 
 std::string currencyPicture(int itemCost) {
-    if (itemCost == 1) return "jinbi.png";
+    if (itemCost == GOLD) return "jinbi.png";
     if (itemCost >= 306001 && itemCost <= 306005) return fmt::format("huizhang{}.png", itemCost - 306000);
     return "jinbi.png";
+}
+
+/// What the player holds of a card's currency: bound gold, or badges in the bag.
+std::int64_t heldOf(int itemCost) {
+    if (itemCost == GOLD) return Util::getCharacterVO().gold();
+    return fw::getDataProxy<Pack::PackDataProxy>().getItemCountByTemplateId(itemCost);
 }
 
 /// The second value of a requirement's pair: 0 for honour, 1 for level.
@@ -59,7 +67,8 @@ HotelHeroItem::HotelHeroItem(pf::Widget& item)
       area(item.child<pf::Widget>("card/area")),
       modelHolder(item.child<pf::Widget>("card/model")),
       starsHolder(item.child<pf::Widget>("card/stars")),
-      currency(item.child<pf::Widget>("card/exchange/currency")) {}
+      currency(item.child<pf::Widget>("card/exchange/currency")),
+      priceColor(price->textColor()) {}
 
 HotelHeroItem::~HotelHeroItem() = default;
 
@@ -165,6 +174,10 @@ void HotelTabView::fill(HotelHeroItem& card, int index) {
         card.price->setText(std::to_string(entry.cost_num));
         std::static_pointer_cast<pf::Image>(card.currency)->setPicture(currencyPicture(entry.item_cost));
     }
+    // A short purse still may ask, and hears the server's refusal, but the button does not look ready.
+    const bool affordable = heldOf(entry.item_cost) >= entry.cost_num;
+    card.price->setTextColor(affordable ? card.priceColor : Util::colorWithId(SHORT_STYLE_COLOUR));
+    card.button->setGrey(!affordable);
 }
 
 }  // namespace gm

@@ -34,6 +34,7 @@ struct HotelHeroItem {
     pf::WidgetPtr type, button, plate, area, modelHolder, starsHolder, currency;
     std::shared_ptr<Common::ArmatureUI> model;
     std::shared_ptr<Util::UIStar> stars;
+    pf::Color priceColor;  ///< the layout's, for a price that the player can pay
     const tables::PartnerSummonShop* entry = nullptr;
     fw::Scope scope;  ///< the model's pending load, and the handlers of this fill
 };

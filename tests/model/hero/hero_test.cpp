@@ -161,6 +161,10 @@ TEST_F(Heroes, PreviewsGains) {
     EXPECT_EQ(heroes.getHeroAttributeUpByLevelUp(2, 5), std::nullopt);
     // 56/3 + 150/9 + 30/6 + 27/6 + 180/17
     EXPECT_EQ(heroes.getHeroAttributeUpByLevelUp(2, 15), (AttributeGains{56, 20, 150, 55, 30, 27, 0}));
+    hero->level = 1;
+    // Its attack is 6 at level 1 (5.6 rounded) and 11 at level 2 (11.2): it gains 5, not 5.6 rounded.
+    EXPECT_EQ(heroes.getHeroAttributeUpByLevelUp(2, 2).value().patk, 5);
+    hero->level = 5;
     EXPECT_GE(heroes.getHeroAttributeUpByEvolute(2, 2, 1).value().patk, 19);
     EXPECT_EQ(heroes.getHeroAttributeUpByEvolute(2, 6, 1), std::nullopt);
     EXPECT_EQ(heroes.getTemplateHeroFight(RUZ), 133 + 30) << "its attributes and its one skill";

@@ -6,6 +6,7 @@
 #include "model/hotel/hotel_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/label.h"
+#include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "screens/hotel/exchange_hero_view.h"
 #include "screens/hotel/hotel_main_view.h"
@@ -61,6 +62,25 @@ TEST_F(HeroExchange, AConfirmedCardAsksForItsOffer) {
     tap("exchange_1/card/exchange");
     answerBox(1);
     EXPECT_THAT(sentTexts<p17::cs_17200>(), ElementsAre("exchange_id: 1"));
+}
+
+TEST_F(HeroExchange, AButtonLooksReadyOnlyWhenTheBadgesCoverItsPrice) {
+    static constexpr int BADGE = 306001;  // one-star badges; the first card costs 3
+    const auto badges = [this](int amount) {
+        push<p14::sc_14000>(fmt::format(
+            "item_lists {{ id {{ low: 9 }} template_id: {} amount: {} bag_type: 1 is_exist: 1 }}", BADGE, amount));
+    };
+    const auto button = [] { return pilot::findOnScreen("exchange_1/card/exchange"); };
+    badges(2);
+    open({2, 1});
+    EXPECT_TRUE(button()->isGrey());
+    tap("exchange_1/card/exchange");
+    step(0.1);
+    EXPECT_TRUE(showsText("兑换[格雷]？")) << "it may still ask, and hear the server's refusal";
+    answerBox(2);
+    badges(3);
+    open({2, 1});
+    EXPECT_FALSE(button()->isGrey());
 }
 
 TEST_F(HeroExchange, ACardsModelShowsItsHero) {
