@@ -36,6 +36,8 @@ constexpr std::array<std::array<std::string_view, MOST_BUTTONS>, MOST_BUTTONS> B
 constexpr double SINGLE_BUTTON_SHIFT = 107;
 constexpr double DROP_WITHOUT_CHECK_BOX = 25;
 constexpr double RICH_WIDTH = 430;
+/// A plain body that scrolls is this wide, clear of the bar; one that does not takes the label's whole width.
+constexpr double SCROLLED_WIDTH = 450;
 constexpr double RICH_FONT_SIZE = 18;
 constexpr int TOP_Z_ORDER = 999;
 
@@ -112,7 +114,7 @@ private:
         label->setText(unescapeMarkup(_request.text));
         if (label->textSize().height <= label->height()) return;
         label->removeFromParent();
-        label->setArea({label->width(), 0});
+        label->setArea({SCROLLED_WIDTH, 0});
         label->setAlignment(pf::HAlign::Left);
         label->setAnchor({0, 1});
         const double pitch = pf::Engine::current().font().lineHeight(label->fontSize()) + label->style().lineSpacing;

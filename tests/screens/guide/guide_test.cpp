@@ -167,7 +167,7 @@ TEST_F(Guides, ANewGuideEndsTheOneBeforeIt) {
 TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
     WALK_GUIDE_VIEW.open(9);
     const auto& lesson = *fw::findView<WalkGuideView>();
-    EXPECT_TRUE(showsText("欢迎来到晨风镇！我是光之精灵，先教你怎样在镇上走动。点击屏幕继续。"));
+    EXPECT_TRUE(showsText("欢迎来到晨风镇！\n我是光之精灵，先教你怎样\n在镇上走动。点击屏幕继续。"));
     tap("walk_guide_tap");
     EXPECT_EQ(lesson.currentStep(), 2);
     sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
@@ -241,7 +241,7 @@ TEST_F(Guides, TheDragLessonsWordsLeaveItsTrackInView) {
 // A screen that the player opened, before the lesson began or during one of its walks, has his touches: the lesson
 // waits hidden under it, and comes back at the same step once he has closed it.
 TEST_F(Guides, TheWalkingLessonWaitsWhileAScreenThePlayerOpenedStandsOverTheTown) {
-    constexpr std::string_view FIRST_WORDS = "欢迎来到晨风镇！我是光之精灵，先教你怎样在镇上走动。点击屏幕继续。";
+    constexpr std::string_view FIRST_WORDS = "欢迎来到晨风镇！\n我是光之精灵，先教你怎样\n在镇上走动。点击屏幕继续。";
     GM_MAIL_VIEW.open();
     WALK_GUIDE_VIEW.open(9);
     step();
@@ -320,7 +320,8 @@ TEST_F(Guides, TheGirlsBoxInTownLeavesThePlayerInView) {
         step();
 
         WALK_GUIDE_VIEW.open(9);
-        const auto words = pilot::findOnScreen("欢迎来到晨风镇！我是光之精灵，先教你怎样在镇上走动。点击屏幕继续。");
+        const auto words =
+            pilot::findOnScreen("欢迎来到晨风镇！\n我是光之精灵，先教你怎样\n在镇上走动。点击屏幕继续。");
         ASSERT_TRUE(words);
         EXPECT_FALSE(words->parent()->worldBox().intersects(figure())) << "the lesson, the player at " << y;
         const pf::Rect girl = pilot::findOnScreen("walk_guide_girl")->worldBox();

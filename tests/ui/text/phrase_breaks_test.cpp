@@ -1,0 +1,100 @@
+// The boxes that hold a few words a line, laid out as the game lays them out: each of their lines ends where a phrase
+// does, or where the text itself breaks, and never inside a word.
+#include <fmt/core.h>
+#include <regex>
+
+#include "model/core/new_lang.h"
+#include "model/core/prompts.h"
+#include "model/core/texts.h"
+#include "pilot/driver/screen.h"
+#include "platform/base/utf8.h"
+#include "platform/engine.h"
+#include "platform/text/font.h"
+#include "platform/widgets/label.h"
+#include "support/ui/ui_test.h"
+#include "tables/t_guide_table.h"
+#include "tables/t_system_open_template_table.h"
+#include "ui/text/rich_text_field.h"
+
+namespace gm {
+namespace {
+
+struct Box {
+    double width;
+    double fontSize;
+};
+
+constexpr Box GUIDE_GIRL{250, 24};
+constexpr Box WALKING_LESSON{350, 24};
+constexpr Box NEW_FEATURE{220, 22};
+
+class PhraseBreaks : public test::UiTest {
+protected:
+    /// The lines of the text laid out in the box.
+    std::vector<std::u32string> linesIn(const Box& box, const std::string& text) {
+        const auto field = stage().add<RichTextField>();
+        field->setText(text, box.width, box.fontSize, LCColor::BLACK);
+        std::vector<std::u32string> lines;
+        std::optional<double> y;
+        for (const auto& child : field->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(child);
+            if (!label) continue;
+            if (!y || *y != label->y()) lines.emplace_back();
+            y = label->y();
+            lines.back() += pf::utf8::decode(label->text());
+        }
+        field->removeFromParent();
+        return lines;
+    }
+
+    /// Empty when every line but the last ends a phrase or a line of the text; else the line that does not.
+    std::string brokenInAWord(const Box& box, const std::string& text) {
+        static const std::u32string PHRASE_ENDS = U"，。！？；：、…）”";
+        const std::u32string words = pf::utf8::decode(std::regex_replace(text, std::regex("#[A-Za-z]"), ""));
+        const auto lines = linesIn(box, text);
+        std::size_t at = 0;
+        for (std::size_t index = 0; index + 1 < lines.size(); ++index) {
+            at += lines[index].size();
+            if (at < words.size() && words[at] == U'\n') {
+                ++at;
+                continue;
+            }
+            if (lines[index].empty() || PHRASE_ENDS.find(lines[index].back()) == std::u32string::npos) {
+                return pf::utf8::encode(lines[index]);
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(PhraseBreaks, TheGuideGirlBreaksHerLinesBetweenPhrases) {
+    for (const tables::Guide* step : tables::all<tables::Guide>()) {
+        if (step->cfg_dialog_desc.empty()) continue;
+        EXPECT_EQ(brokenInAWord(GUIDE_GIRL, step->cfg_dialog_desc), "") << step->cfg_dialog_desc;
+    }
+}
+
+TEST_F(PhraseBreaks, TheWalkingLessonAndTheNewFeaturesBreakBetweenPhrases) {
+    for (int line = 1; line <= 5; ++line) {
+        const std::string text = Util::textWithStringID(fmt::format("TEXT_GUIDE_DESC_{}", line));
+        EXPECT_EQ(brokenInAWord(WALKING_LESSON, text), "") << text;
+    }
+    for (const tables::SystemOpenTemplate* system : tables::all<tables::SystemOpenTemplate>()) {
+        EXPECT_EQ(brokenInAWord(NEW_FEATURE, system->viewSystemDesc), "") << system->viewSystemDesc;
+    }
+}
+
+// The box's body is a plain label, wrapped at its width: a question of one long line keeps its last words.
+TEST_F(PhraseBreaks, TheMineWarsCallFitsTheMessageBoxOnOneLine) {
+    const auto question = Common::NewLang::getInstance().getText("minewarfare", 28);
+    ASSERT_TRUE(question);
+    prompts().confirm({.text = *question});
+    step(0.3);
+    const auto body = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("lbl_text"));
+    ASSERT_TRUE(body);
+    EXPECT_LT(body->textSize().height, 2 * pf::Engine::current().font().lineHeight(body->fontSize())) << *question;
+    answerBox(2);
+}
+
+}  // namespace
+}  // namespace gm
