@@ -6,13 +6,17 @@
 #include "journeys/contest_steps.h"
 #include "model/arena/arena_data_proxy.h"
 #include "model/arena/arena_routes.h"
+#include "model/battle/battle_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
 #include "protocol/p23.pb.h"
 #include "screens/arena/arena_view.h"
+#include "ui/icons/item_icon.h"
 
 namespace gm {
 namespace {
+
+constexpr int ESSENCE = 302999;
 
 struct ArenaJourney : test::Journey {
     ArenaJourney() { signIn("demo"); }
@@ -38,10 +42,24 @@ struct ArenaJourney : test::Journey {
             await("the arena again", [] { return !worldStatus().isBattleShown(); });
             step(2);
         } else {
+            await(
+                "the verdict", [this] { return isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen(FIGHT_FAIL_VIEW_NAME); }, 300);
+            step(2);  // the win effect, then the awards pop in
+            victoryShowedEssence =
+                isOpen(BATTLE_RESULT_VIEW_NAME) && showsEssence(*findView(BATTLE_RESULT_VIEW_NAME)->getLayer());
             test::leaveVerdict(*this);
         }
         return arena().newArenaScore.value_or(0) - before;
     }
+
+    /// The training essence that a challenge brings, among the awards of the victory screen.
+    static bool showsEssence(const pf::Node& node) {
+        const auto* icon = dynamic_cast<const Util::UIItemIcon*>(&node);
+        if (icon && icon->itemId() == ESSENCE && icon->isShown()) return true;
+        return std::ranges::any_of(node.children(), [](const pf::NodePtr& child) { return showsEssence(*child); });
+    }
+
+    bool victoryShowedEssence = false;
 };
 
 TEST_F(ArenaJourney, AWinAndALossMoveTheCupsAndSpendTheChallengesUntilOneIsBought) {
@@ -50,6 +68,7 @@ TEST_F(ArenaJourney, AWinAndALossMoveTheCupsAndSpendTheChallengesUntilOneIsBough
     ASSERT_EQ(arena().leftTimes, 3);
     const int won = challenge(1, false);
     EXPECT_GT(won, 0) << "the weakest opponent stands in the first slot";
+    EXPECT_TRUE(victoryShowedEssence) << "the victory screen lists the essence that the win brought";
     EXPECT_TRUE(pilot::showsText(std::to_string(*arena().newArenaScore))) << "the cups shown roll to the new count";
     EXPECT_LT(challenge(1, true), 0) << "fleeing loses";
     EXPECT_TRUE(pilot::showsText(std::to_string(*arena().newArenaScore)));

@@ -226,7 +226,8 @@ p23::Report reportOf(Player& other, bool won, int cups, int essence, const std::
     return report;
 }
 
-void settle(Player& player, const Opponent& opponent, int pos, bool won, const std::string& replay) {
+/// Answers the essence that the challenge brought, which the battle's end lists for its result screen.
+int settle(Player& player, const Opponent& opponent, int pos, bool won, const std::string& replay) {
     const int gain = won ? 20 + 5 * pos : -10;
     const int essence = won ? essenceFor(player, pos) : std::max(1, essenceFor(player, pos) / 3);
     setCups(player, cupsOf(player) + gain);
@@ -254,6 +255,7 @@ void settle(Player& player, const Opponent& opponent, int pos, bool won, const s
     addRecord(player, std::move(own));
     drawOpponents(player);
     player.send(arenaData(player));
+    return essence;
 }
 
 p23::sc_23002 challenge(Player& player, const p23::cs_23002& request) {
@@ -284,8 +286,7 @@ p23::sc_23002 challenge(Player& player, const p23::cs_23002& request) {
                          .encouragedTimes = encouraged,
                          .encouragedPercent = ENCOURAGE_PERCENT * encouraged,
                          .onEnd = [opponent, pos, key](Player& player, const BattleOutcome& outcome) {
-                             settle(player, opponent, pos, outcome.won, key);
-                             return std::vector<Goods>();
+                             return std::vector<Goods>{{ESSENCE, settle(player, opponent, pos, outcome.won, key)}};
                          }});
     return withResult<p23::sc_23002>(RESULT::OK);
 }
