@@ -13,6 +13,8 @@ namespace {
 
 constexpr double PAUSE_SECONDS = 0.15;
 
+// The item, head and own-skill icon sheets are not among them: each of those icons is a sheet of one frame that a
+// screen reads when it shows it, which costs less than pinning three large sheets at start (docs/performance.md).
 constexpr std::array SHEETS = {
     "ui/guide.plist",
     "ui/chitchat.plist",

@@ -30,6 +30,8 @@ std::string lowered(std::string_view text) {
 
 }  // namespace
 
+// A plain search: every separator in use holds no pattern character, so it finds the pieces a pattern would, and a
+// separator that comes from data cannot turn into a pattern.
 std::vector<std::string> split(std::string_view text, std::string_view separator, bool caseSensitive) {
     if (separator.empty()) return {std::string(text)};
     const std::string haystack = caseSensitive ? std::string(text) : lowered(text);
@@ -70,6 +72,7 @@ int utfLen(std::string_view text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), counts));
 }
 
+// The phone's own answer, on every platform, so that the desktop build cuts texts as the phone does.
 bool limitCharLen(std::string_view text, int limit) {
     return utfLen(text) <= limit;
 }
@@ -96,6 +99,7 @@ int checkUTF8(std::string_view text) {
     return std::all_of(text.begin() + 1, text.begin() + length, isContinuation) ? length : 1;
 }
 
+// Cut afresh at each call: the texts are short, and a cache kept for the whole run would grow with every chat line.
 std::vector<std::string_view> characters(std::string_view text) {
     std::vector<std::string_view> found;
     for (std::size_t start = 0, end = 0; start < text.size(); start = end) {

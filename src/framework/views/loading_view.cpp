@@ -6,6 +6,7 @@
 namespace fw {
 
 void DefaultLoadingView::initialize() {
+    // In the game's one font: the client ships no other.
     _label = createLayer(Layer::Front)->add<pf::Text>("View Loading...", 24);
     _label->setPosition(pf::DESIGN_SIZE.center());
 }
