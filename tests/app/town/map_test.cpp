@@ -14,6 +14,7 @@
 #include "protocol/p11.pb.h"
 #include "protocol/p32.pb.h"
 #include "protocol/p36.pb.h"
+#include "protocol/p41.pb.h"
 #include "scene/plugin/icon.h"
 #include "scene/role/map_player.h"
 #include "scene/role/role_npc.h"
@@ -71,7 +72,7 @@ TEST_F(Map, ThePlayerStartsInTheOpenBetweenTheHudsPanels) {
 }
 
 // Wherever the camera stands, the entries of every town stand in the open between the HUD's top and bottom panels,
-// with a main and a branch task tracked and the growth target shown.
+// with a main and a branch task tracked, the growth target shown and the team's button of a player in a team.
 TEST_F(Map, EveryEntryStaysInTheOpenBetweenTheHudsPanelsAsTheCameraScrolls) {
     openAllSystems();
     push<p32::sc_32000>(
@@ -79,6 +80,8 @@ TEST_F(Map, EveryEntryStaysInTheOpenBetweenTheHudsPanelsAsTheCameraScrolls) {
         "task_list { type: 2 taskid: 1999 times: 1 times_cm: 1 name: '顺路的委托' }");
     push<p32::sc_32020>("target { target_id: 2 lvl_status: 1 }");
     pilot::tap("继续努力");
+    push<p41::sc_41000>(R"(team_info {team_id: 5 match_type: 2 match_lvl_min: 30 match_lvl_max: 60
+        user_list {id {low: 1001} nickname: "小岚" site: "a" is_leader: 1 pos: 1 lvl: 40 estimate: 5000}})");
     step(3);
     const auto town = fw::getViewByName("MainView")->getLayer()->findDescendant("town");
     ASSERT_TRUE(town);
@@ -88,7 +91,13 @@ TEST_F(Map, EveryEntryStaysInTheOpenBetweenTheHudsPanelsAsTheCameraScrolls) {
         enterMap(map);
         std::vector<std::pair<std::string, pf::Rect>> panels;
         for (const char* name : {"player", "purse", "services", "towns", "events", "tasks/main_task",
-                                 "tasks/branch_task", "tasks/target"}) {
+                                 "tasks/branch_task", "tasks/target", "team_place/panel/btnTeam"}) {
+            if (std::string_view(name) == "team_place/panel/btnTeam") {
+                const auto button = town->findDescendant("btnTeam");
+                ASSERT_TRUE(button && button->isVisible()) << name;
+                panels.emplace_back(name, button->worldBox());
+                continue;
+            }
             const auto panel = town->findPath(name);
             ASSERT_TRUE(panel && panel->isVisible()) << name;
             panels.emplace_back(name, panel->worldBox());
