@@ -81,6 +81,7 @@ void UnionDataProxy::followNpcNotices() {
 
 void UnionDataProxy::renewNpcNotices() const {
     NpcNotices& marks = mapLinks().notices;
+    // A player who has left the guild is no longer called to its boss or battle: the marks go out rather than stay.
     const bool takesPart = hasUnionOfLevel(UNION_LEVEL_LIMIT);
     marks.unionWork = workState() == 0 || (hasUnion() && myUnion()->hasWorkStation());
     marks.unionboss = takesPart && unionBossVo.currActState() == ACT_STATE::RUNNING;

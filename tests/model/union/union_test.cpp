@@ -78,6 +78,8 @@ TEST_F(Guild, JoinsAndLeaves) {
     EXPECT_THAT(sentIds(), ElementsAre(33000, 33300, 36100, 33101));
     EXPECT_THAT(shown.toasts, ElementsAre("你已成功加入星火"));
     EXPECT_TRUE(mapLinks().notices.unionTrial());
+    push<p30::sc_30303>("act_state: 1");
+    EXPECT_TRUE(mapLinks().notices.unionboss());
 
     push<p33::sc_33099>("member_info {id {low: 2}}");
     push<p33::sc_33099>("member_info {id {low: 3}}");
@@ -88,6 +90,7 @@ TEST_F(Guild, JoinsAndLeaves) {
     push<p33::sc_33005>("desc: '迟到的消息'");
     EXPECT_FALSE(guilds.hasUnion());
     EXPECT_FALSE(mapLinks().notices.unionTrial());
+    EXPECT_FALSE(mapLinks().notices.unionboss()) << "the guild's boss calls only its members";
     EXPECT_EQ(shown.boxText(), "你成功退出了公会或已被踢出");
 }
 
