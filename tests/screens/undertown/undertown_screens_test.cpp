@@ -128,7 +128,7 @@ struct NewcomerInTown : test::TownTest {};
 
 TEST_F(UndertownScreens, ACityWithNoOpenTierSaysWhenItOpensAndAnAutomaticStartLeftOnEnds) {
     openCity(20);
-    EXPECT_TRUE(showsText("等级达到32级后开放地下城"));
+    EXPECT_TRUE(showsText("等级达到32级后\n开放地下城"));
     EXPECT_EQ(boss().selectedDuplicateId(), std::nullopt);
     UNDERTOWN_VIEW.close();
     step(0.2);
