@@ -2,11 +2,14 @@
 // of the answer, beside the same with an empty folder.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <random>
+#include <vector>
 
 #include "model/chitchat/chitchat_command.h"
 #include "model/chitchat/chitchat_data_proxy.h"
@@ -38,7 +41,8 @@ void leaveHeads(const std::string& folder, std::int64_t count) {
     }
 }
 
-/// The handling of each answer after the first: the first of a run may walk the folder once.
+/// The handling of each answer, and the costliest of them: the first answers of a run look at the folder's files, a
+/// share each, so that no frame looks at them all.
 void storeAHeadBesideEarlierFiles(benchmark::State& state) {
     test::TestRuntime game;
     const std::string home = fw::Runtime::current().files().writablePath();
@@ -48,27 +52,25 @@ void storeAHeadBesideEarlierFiles(benchmark::State& state) {
     p18::sc_18006 answer;
     answer.set_head_bytes(picture(home));
     std::uint32_t user = 0;
-    const auto askForTheNext = [&] {
+    std::vector<double> costs;
+    for (auto _ : state) {
+        state.PauseTiming();
         const gm::Id64 id{0, ++user};
         heads.requestHead(id);
         id.writeTo(*answer.mutable_user_id());
-    };
-    askForTheNext();
-    const auto start = std::chrono::steady_clock::now();
-    game.push(answer);
-    state.counters["first_ms"] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    for (auto _ : state) {
-        state.PauseTiming();
-        askForTheNext();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         game.push(answer);
+        costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["worst_ms"] = *std::ranges::max_element(costs);
+    // The last 50 come after the walk, even of 100,000 files.
+    state.counters["settled_ms"] = std::accumulate(costs.end() - 50, costs.end(), 0.0) / 50;
     if (!heads.checkHead({0, user}) || !fs::exists(home + "head/0_" + std::to_string(user) + ".img")) {
         state.SkipWithError("the head was not stored");
     }
 }
 
-BENCHMARK(storeAHeadBesideEarlierFiles)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(storeAHeadBesideEarlierFiles)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(150);
 
 }  // namespace

@@ -46,7 +46,7 @@ public:
     static constexpr std::size_t MAX_PICTURE_BYTES = 64 * 1024;
     static constexpr int MAX_PICTURE_SIDE = 512;
     /// The stored pictures take at most this much room; the least recently written go first, and a file dated in
-    /// the future counts as written when the run first stored a picture. Nothing goes through a link.
+    /// the future counts as written before every picture of this run. Nothing goes through a link.
     static constexpr std::uintmax_t MOST_FOLDER_BYTES = 16 << 20;
 
     HeadPlugin();

@@ -24,15 +24,19 @@ std::int64_t nanosecondsNow() {
 }  // namespace
 
 BoundedFolder::BoundedFolder(std::string root, std::string folder, std::string extension, std::uintmax_t mostBytes)
-    : _root(std::move(root)), _folder(std::move(folder)), _extension(std::move(extension)), _mostBytes(mostBytes) {
+    : _root(std::move(root)),
+      _folder(std::move(folder)),
+      _extension(std::move(extension)),
+      _mostBytes(mostBytes),
+      _made(nanosecondsNow()) {
     if (!_root.ends_with('/')) _root += '/';
     if (!_folder.ends_with('/')) _folder += '/';
 }
 
 std::optional<std::vector<std::string>> BoundedFolder::write(const std::string& name, std::string_view bytes) {
     if (reachesOutside(name) || !writeFileAtomically(_root + _folder + name, bytes)) return std::nullopt;
-    walkOnce();
     note(name, bytes.size(), nanosecondsNow());
+    walkOn();
     return trim(name);
 }
 
@@ -49,21 +53,25 @@ bool BoundedFolder::reachesOutside(std::string_view name) const {
     return !isSafeRelativePath(name) || passesThroughLink(_root, _folder + std::string(name));
 }
 
-void BoundedFolder::walkOnce() {
-    if (std::exchange(_walked, true)) return;
+void BoundedFolder::walkOn() {
+    if (_walked) return;
     const fs::path folder = _root + _folder;
-    const std::int64_t now = nanosecondsNow();
     std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
-         !error && entry != fs::end(entry); entry.increment(error)) {
-        // One look at each file: a folder of many costs its first write a look for each. A link takes no room here,
-        // and removing it would mend nothing.
+    if (!_walk) _walk.emplace(folder, fs::directory_options::skip_permission_denied, error);
+    auto& entry = *_walk;
+    for (int looked = 0; !error && entry != fs::end(entry) && looked < WALK_SLICE; entry.increment(error), ++looked) {
+        // One look at each file. A link takes no room here, and removing it would mend nothing. A file written since
+        // the walk began is known already.
         struct stat status {};
         if (entry->path().extension() != _extension || lstat(entry->path().c_str(), &status) != 0) continue;
-        if (!S_ISREG(status.st_mode)) continue;
-        const std::int64_t written = std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
         const fs::path name = entry.depth() == 0 ? entry->path().filename() : entry->path().lexically_relative(folder);
-        note(name.generic_string(), std::uintmax_t(status.st_size), std::min(written, now));
+        if (!S_ISREG(status.st_mode) || _files.contains(name.generic_string())) continue;
+        const std::int64_t written = std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+        note(name.generic_string(), std::uintmax_t(status.st_size), std::min(written, _made));
+    }
+    if (error || entry == fs::end(entry)) {
+        _walked = true;
+        _walk.reset();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/io/file_system.h"
 
@@ -34,6 +35,25 @@ TEST_F(BoundedFolderTest, KeepsTheSumAsFilesAreWrittenReplacedAndRemoved) {
     EXPECT_EQ(bounded.bytes(), 250u);
     EXPECT_FALSE(fs::exists(folder + "b.img"));
     EXPECT_TRUE(fs::exists(folder + "other.txt"));
+}
+
+// The files that were there are found a share at each write, so that no write looks at all of a large folder; once
+// all are found, the folder is within its bound, and what this run wrote stays. A share is a thousand files.
+TEST_F(BoundedFolderTest, AFolderOfManyFilesIsWalkedAShareAtEachWrite) {
+    fs::create_directories(folder);
+    for (int file = 0; file < 2500; ++file) std::ofstream(folder + std::to_string(file) + ".img") << 'x';
+    const auto onDisk = [&] {
+        std::uintmax_t total = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) total += entry.file_size();
+        return total;
+    };
+    EXPECT_TRUE(bounded.write("a.img", "a"));
+    EXPECT_GT(onDisk(), 1000u) << "a share was looked at";
+    EXPECT_TRUE(bounded.write("b.img", "b"));
+    EXPECT_TRUE(bounded.write("c.img", "c"));
+    EXPECT_LE(onDisk(), 250u);
+    EXPECT_EQ(bounded.bytes(), onDisk());
+    for (const char* name : {"a.img", "b.img", "c.img"}) EXPECT_TRUE(fs::exists(folder + name)) << name;
 }
 
 // A link inside takes no room and is never removed; a link on the way leads outside, and nothing is written there.
