@@ -2,12 +2,14 @@
 #include "model/core/loading_route.h"
 #include "model/core/screen_registry.h"
 #include "platform/io/tcp.h"
+#include "platform/skeleton/skeleton.h"
 #include "practice_server/practice_fixture.h"
 #include "protocol/p11.pb.h"
 #include "scene/role/map_player.h"
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "support/app/journey.h"
+#include "ui/models/armature.h"
 
 namespace gm {
 namespace {
@@ -46,6 +48,14 @@ TEST_F(TownJourney, ChangesTownAndWalksBackToAnNpcOfTheFirst) {
     await("the town", [] { return !LOADING_VIEW.isOpen(); });
     EXPECT_EQ(scene().mapId(), 710002);
     EXPECT_TRUE(pilot::showsText("碧波港"));
+    const auto figureOf = [](const Role::RoleBase& role) {
+        const pf::Skeleton& figure = *role.plugArmature->armature();
+        return figure.worldTransform().apply(figure.poseBox());
+    };
+    const auto gate = scene().roleManager.getNpcById(NPC_ID::TRANSFER);
+    ASSERT_TRUE(gate);
+    EXPECT_FALSE(figureOf(*scene().roleManager.player()).intersects(figureOf(*gate)))
+        << "the player stands behind the gate he came through";
 
     bool arrived = false;
     worldStatus().findPathToNpc(NPC_ID::MYSTICAL_TRADER, [&] { arrived = true; });

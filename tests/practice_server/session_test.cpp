@@ -136,7 +136,8 @@ TEST_F(Sessions, TwoPlayersSeeEachOtherArriveWalkAndLeave) {
 
     other.send(11006, "map_id: 710001 x: 700");
     other.send(11006, "map_id: 710002 x: 5");
-    EXPECT_EQ(other.ask<p11::sc_11008>(11013, "map_id: 710002 x: 1727").x(), 1727);
+    EXPECT_EQ(other.ask<p11::sc_11008>(11013, "map_id: 710002 x: 1727").x(), 1527)
+        << "out of the gate, towards the middle";
     other.send(11006, "map_id: 710002 x: 900");
     client.settle();
     EXPECT_EQ(client.last<p11::sc_11002>().user_list(0).nick_name(), "eve");

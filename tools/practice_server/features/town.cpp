@@ -2,6 +2,7 @@
 #include "practice_server/core/world.h"
 #include "practice_server/rules/maps.h"
 #include "protocol/p11.pb.h"
+#include "tables/t_map_template_table.h"
 
 namespace practice {
 namespace {
@@ -22,8 +23,13 @@ void walk(Player& player, const p11::cs_11006& request) {
     tellNeighbours(player, step);
 }
 
+/// A traveller asks for the gate of the town he goes to, and steps out of it towards the town's middle: standing on
+/// the gate, he would be hidden behind it.
 void travel(Player& player, const p11::cs_11013& request) {
-    if (isTown(request.map_id())) enterMap(player, request.map_id(), request.x());
+    constexpr int STEP_OUT = 200;
+    if (!isTown(request.map_id())) return;
+    const int width = player.world.data.get(&tables::MapTemplate::map_id, request.map_id()).map_width;
+    enterMap(player, request.map_id(), request.x() + (request.x() > width / 2 ? -STEP_OUT : STEP_OUT));
 }
 
 void goHome(Player& player) {
