@@ -32,9 +32,11 @@ void ViewTrigger::check() {
         if (record.open) continue;
         // Taken out first, since a callback may queue or run triggers itself.
         std::deque<Trigger> due;
+        // Due once the clock's second has moved on; a clock set back leaves the trigger waiting.
         std::erase_if(record.triggers, [&](const Trigger& trigger) {
-            if (trigger.queuedAt != now) due.push_front(trigger);
-            return trigger.queuedAt != now;
+            const bool isDue = now - trigger.queuedAt >= 1;
+            if (isDue) due.push_front(trigger);
+            return isDue;
         });
         for (const Trigger& trigger : due) pf::guarded("view trigger", trigger.callback);
     }

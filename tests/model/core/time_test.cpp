@@ -96,5 +96,16 @@ TEST_F(Time, ViewTriggersWaitForTheirViewOrForTheGracePeriod) {
     EXPECT_EQ(ran, "bacde");
 }
 
+TEST_F(Time, AViewTriggerWaitsWhileTheWallClockIsSetBack) {
+    bool ran = false;
+    ViewTrigger::getInstance().addTrigger("NeverOpens", [&] { ran = true; });
+    clock.advance(-60);
+    step(1);
+    EXPECT_FALSE(ran);
+    clock.advance(60);
+    step(1);
+    EXPECT_TRUE(ran);
+}
+
 }  // namespace
 }  // namespace gm
