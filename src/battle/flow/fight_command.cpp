@@ -65,6 +65,7 @@ void FightCommand::handle13001(const p13::sc_13001& setUp) {
 }
 
 void FightCommand::handle13003(const p13::sc_13003& verdict) {
+    if (!_manager.hasField()) return;  // as `take` drops it: the battle's story has gone with its field
     const auto end = FightData::BattleEnd::from(verdict);
     if (const auto story = _manager.plugStory()) story->endBattle(end.result == FightData::RESULT_WON);
     take(Kind::BATTLE_END, [this, end] { _manager.exitBattle(end); });

@@ -51,12 +51,16 @@ struct Screens : gm::BattlePresenter {
 struct Stories : gm::BattleStories {
     struct Story : gm::BattleStory {
         bool lock() const override { return playing; }
-        bool endBattle(bool) override { return playing = true; }
+        bool endBattle(bool) override {
+            ++endings;
+            return playing = true;
+        }
         gm::Units chooseTargets(const gm::FightUnit::FightUnitBase&, int, const gm::UnitGrid&,
                                 const gm::UnitGrid& enemies) override {
             return {gm::FightPlugin::unitAt(enemies, 3, 3)};
         }
         bool playing = true;
+        int endings = 0;
     };
 
     std::shared_ptr<gm::BattleStory> createStory() override { return story; }
@@ -208,6 +212,22 @@ TEST_F(Flow, AStoryHoldsTheBattleChoosesTargetsAndDelaysTheResult) {
     EXPECT_THAT(exits(), IsEmpty());
     story.playing = false;
     runUntilCalled("result");
+}
+
+// One from before a reconnection, say: it reaches neither the story nor the result screens.
+TEST_F(Flow, ABattleEndThatNoBattleAwaitsReachesNothing) {
+    auto& story = *runtime().install<gm::BattleStories, Stories>().story;
+    story.playing = false;
+    enter({ownPlayer(), monster(11, 2, 1, WEAK)});
+    fightWave();
+    push<p13::sc_13003>("result: 1");
+    story.playing = false;
+    runUntilCalled("result");
+    const auto calls = screens.calls;
+    push<p13::sc_13003>("result: 1");
+    step(1);
+    EXPECT_EQ(story.endings, 1);
+    EXPECT_EQ(screens.calls, calls);
 }
 
 TEST_F(Flow, ANewSetUpInheritsNothing) {
