@@ -206,6 +206,23 @@ TEST_F(NetTest, APauseDuringTheResumeKeepsTheRestInOrder) {
     EXPECT_THAT(command.results, ElementsAre(1, 2, 3));
 }
 
+// Like every other step of a connection, its start reaches the channel between frames, not inside `connect`.
+TEST_F(NetTest, AConnectionsStartIsToldBetweenFramesAndASendWithoutOneIsReported) {
+    channel.disconnect();
+    clearSent();
+    testing::internal::CaptureStderr();
+    command.send(message<p14::cs_14003>("num: 2"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("[SocketChannel:send] 异常 \n"));
+    EXPECT_THAT(sentIds(), testing::IsEmpty());
+
+    channel.connect();
+    EXPECT_THAT(channel.history, ElementsAre("connecting", "connectSuccess")) << "nothing yet";
+    step();
+    EXPECT_THAT(channel.history, ElementsAre("connecting", "connectSuccess", "reconnecting", "connectSuccess"));
+    command.send(message<p14::cs_14003>("num: 2"));
+    EXPECT_THAT(sentIds(), ElementsAre(14003));
+}
+
 TEST_F(NetTest, AHandlerMayDropTheChannelThatCalledIt) {
     addProbeCommand().addProtocolHandler<p14::sc_14003>([&] { net.unregisterChannel(fw::CHANNEL_ID::GAME_SERVER); });
     pushBytes(sold(1) + sold(2));
@@ -230,7 +247,9 @@ TEST_F(StrictTest, ACommandTalksOverARealSocket) {
     const auto channel = std::make_shared<PlainChannel>("127.0.0.1", ntohs(address.sin_port));
     fw::NetPlugin::getInstance().registerChannel(channel);
     channel->connect();
+    EXPECT_THAT(channel->history, testing::IsEmpty());
     ASSERT_TRUE(waitFor([&] { return channel->connected(); }));
+    EXPECT_THAT(channel->history, ElementsAre("connecting", "connectSuccess"));
     const int server = accept(listener, nullptr, nullptr);
 
     SaleCommand& command = fw::globalCommand<SaleCommand>();

@@ -46,6 +46,8 @@ std::unique_ptr<pf::Connection> ScriptedPeer::connect(const std::string&, uint16
 void ScriptedPeer::poll() {
     const auto link = _link.lock();
     if (!link || link->phase != Link::Phase::Connecting) return;
+    if (link->listener.started) link->listener.started();
+    if (link->phase != Link::Phase::Connecting) return;  // the client gave the attempt up as it began
     link->phase = _refuses ? Link::Phase::Over : Link::Phase::Connected;
     if (_refuses) {
         link->listener.connectFailed("refused");

@@ -2,6 +2,7 @@
 
 #include "framework/net/net_plugin.h"
 #include "framework/net/packer.h"
+#include "platform/base/log.h"
 #include "platform/io/tcp.h"
 
 namespace fw {
@@ -19,17 +20,20 @@ void SocketChannel::finalize() {
 
 void SocketChannel::connect() {
     disconnect();
+    const Callback begun =
+        std::exchange(_hasConnectedBefore, true) ? &SocketChannel::reconnecting : &SocketChannel::connecting;
     _connection = Runtime::current().network().connect(
         _ip, static_cast<std::uint16_t>(_port),
         {
+            .started = [this, begun] { tell(begun, address()); },
             .connected = [this] { tell(&SocketChannel::connectSuccess, address()); },
+            // A socket that cannot even be made, for an address that does not resolve, is told as a failure too, so
+            // that the player is not left waiting on a channel that will never answer.
             .connectFailed = [this](const std::string& reason) { endWith(&SocketChannel::connectFailure, reason); },
             .received = [this](std::string_view bytes) { onBytes(bytes); },
             .closed = [this] { endWith(&SocketChannel::closed, address()); },
             .failed = [this](const std::string& reason) { endWith(&SocketChannel::error, reason); },
         });
-    const bool again = std::exchange(_hasConnectedBefore, true);
-    tell(again ? &SocketChannel::reconnecting : &SocketChannel::connecting, address());
 }
 
 void SocketChannel::disconnect() {
@@ -43,7 +47,10 @@ bool SocketChannel::connected() const {
 }
 
 void SocketChannel::send(std::string_view packet) {
-    if (_connection) _connection->send(packet);
+    // On the console, not as a fault: a connection that is lost while the town still sends its moves is no fault of
+    // the program, and the prompt that follows tells the player.
+    if (!connected()) return pf::log("SocketChannel:send", "异常 ");
+    _connection->send(packet);
 }
 
 void SocketChannel::receive(std::string_view packet) {

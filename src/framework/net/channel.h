@@ -48,11 +48,13 @@ public:
     ~SocketChannel() override;
 
     void finalize() override;
-    /// Starts a new connection in place of any earlier one: `connecting` the first time, `reconnecting` after.
+    /// Starts a new connection in place of any earlier one. Its progress is told between frames, as the network reports
+    /// it: `connecting` the first time, `reconnecting` after, then one of the outcomes.
     void connect() override;
     /// Closes the connection; no callback follows.
     void disconnect() override;
     bool connected() const override;
+    /// Without a connection nothing is sent, and the console says so.
     void send(std::string_view packet) override;
 
     const std::string& ip() const { return _ip; }

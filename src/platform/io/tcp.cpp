@@ -4,7 +4,7 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/steady_timer.hpp>
+#include <asio/post.hpp>
 
 #include "platform/base/error.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 using asio::ip::tcp;
 
-constexpr std::chrono::seconds CONNECT_TIMEOUT{10};
 /// A peer that never stops sending must not keep a frame from ending.
 constexpr int MOST_STEPS_A_POLL = 64;
 
@@ -21,12 +20,13 @@ constexpr int MOST_STEPS_A_POLL = 64;
 class Stream : public std::enable_shared_from_this<Stream> {
 public:
     Stream(asio::io_context& context, ConnectionListener listener)
-        : _resolver(context), _socket(context), _deadline(context), _listener(std::move(listener)) {}
+        : _resolver(context), _socket(context), _listener(std::move(listener)) {}
 
+    /// An attempt has no deadline of its own: the game decides how long the player waits, and the system ends an
+    /// attempt that never completes.
     void open(const std::string& host, uint16_t port) {
-        _deadline.expires_after(CONNECT_TIMEOUT);
-        _deadline.async_wait([self = shared_from_this()](std::error_code cancelled) {
-            if (!cancelled && self->_phase == Phase::Connecting) self->end(self->_listener.connectFailed, "timed out");
+        asio::post(_socket.get_executor(), [self = shared_from_this()] {
+            if (self->_phase != Phase::Ended) tell(self->_listener.started);
         });
         std::error_code notNumeric;
         const auto address = asio::ip::make_address(host, notNumeric);
@@ -50,7 +50,6 @@ public:
         _phase = Phase::Ended;
         std::error_code ignored;
         _resolver.cancel();
-        _deadline.cancel();
         _socket.close(ignored);
     }
 
@@ -79,7 +78,6 @@ private:
 
     void start() {
         _phase = Phase::Connected;
-        _deadline.cancel();
         std::error_code ignored;
         _socket.set_option(tcp::no_delay(true), ignored);
         _socket.non_blocking(true, ignored);
@@ -111,7 +109,6 @@ private:
 
     tcp::resolver _resolver;
     tcp::socket _socket;
-    asio::steady_timer _deadline;
     ConnectionListener _listener;
     Phase _phase = Phase::Connecting;
     std::array<char, 16384> _block{};

@@ -11,6 +11,8 @@ namespace pf {
 
 /// What happens to a connection. Any of these may destroy the connection; those left empty are skipped.
 struct ConnectionListener {
+    /// The attempt has begun: told at the first poll after `connect`, before anything else.
+    std::function<void()> started;
     std::function<void()> connected;
     std::function<void(const std::string& reason)> connectFailed;
     /// The next bytes of the stream, cut wherever the network cut them.
