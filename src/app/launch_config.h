@@ -12,7 +12,8 @@ class FileSystem;
 
 namespace gm {
 
-/// The distribution platform that iOS builds sign in with.
+/// The distribution platform that iOS builds sign in with. The frame time is `pf::FRAME_SECONDS`; a guide switch is
+/// left out, since nothing would read it.
 inline constexpr int IOS_PLAT_ID = 1;
 
 inline constexpr char RESOURCE_URL_FILE[] = "src/resourceurlconf.json";

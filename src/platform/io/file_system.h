@@ -48,7 +48,8 @@ class FileSystem {
 public:
     /// Names are looked up in each search path in turn.
     FileSystem(std::string writableFolder, std::vector<std::string> searchPaths);
-    /// The usual order: the writable folder and its "res", then the pack and its "res".
+    /// The usual order: the writable folder and its "res", then the pack and its "res". Scripts and message schemas
+    /// are built into the program, so no folder of theirs is searched, and tables are found under "tables/".
     static FileSystem forPack(const std::string& writableFolder, const std::string& pack = packFolder());
 
     /// Ends in a slash.

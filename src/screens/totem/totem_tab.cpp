@@ -17,6 +17,7 @@
 #include "model/totem/totem_data_proxy.h"
 #include "model/totem/totem_routes.h"
 #include "platform/actions/actions.h"
+#include "platform/engine.h"
 #include "platform/layout/layout.h"
 #include "platform/nodes/scene.h"
 #include "platform/widgets/image.h"
@@ -45,6 +46,7 @@ constexpr int BLINK_TAG = 78;
 const pf::Vec2 PICTURE_AT{40, 130};
 const pf::Vec2 SLOT_AT[] = {{115, 455}, {115, 330}, {115, 205}, {115, 80}};
 constexpr double EFFECT_WIDTH = 190;
+constexpr int CIRCLING_FRAMES = 150;  ///< between the starts of two turns of the elements
 
 TotemDataProxy& totems() {
     return fw::getDataProxy<TotemDataProxy>();
@@ -252,7 +254,7 @@ void TotemTab::showPicture(const TotemPos& slot) {
             });
         };
         turn();
-        _circling.every(5, turn);
+        _circling.every(CIRCLING_FRAMES * pf::FRAME_SECONDS, turn);
     }
 }
 
