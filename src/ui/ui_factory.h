@@ -61,6 +61,7 @@ inline constexpr std::string_view NOTICE_WIDGET_NAME = "util_notice_widget";
 /// parent's bottom left. Answers the mark's holder only when it was added now.
 pf::NodePtr handleNoticeWidget(const pf::NodePtr& parent, bool isShow, std::optional<pf::Vec2> pos = {});
 
+/// One font serves every field, and the keyboard's return key has no kinds here: so no font name or return type.
 struct EditBoxOptions {
     std::string placeHolder{};
     std::optional<double> fontSize{};
@@ -85,7 +86,7 @@ struct UnderLineTextOptions {
     int wordColor = LCColor::BROWN;
     std::optional<double> maxLength{};  ///< The line width; without it, all stands on one line.
     int lineNum = -1;
-    pf::Vec2 pos{};  ///< Of the top left corner.
+    pf::Vec2 pos{};  ///< Of the top left corner, which is the field's origin whatever its anchor: so it takes none.
 };
 /// `content` underlined, between two plain texts. A tap on any of the three runs `onTap`.
 std::shared_ptr<RichTextField> createUnderLineText(std::string_view content, const UnderLineTextOptions& options = {},

@@ -45,7 +45,7 @@ void show(pf::Node* parent, pf::Vec2 point, const std::vector<std::string>& txtL
     for (int index = 1; index <= count; ++index) addButton(*panel, index, txtList[index - 1], callback);
     panel->setPosition(point);
     layer->addChild(panel);
-    Common::keepOnScreen(*panel);
+    Common::keepOnScreen(*panel);  // a point near a corner could still leave a long list partly off the screen
     runPopupAnimation(panel);
 }
 

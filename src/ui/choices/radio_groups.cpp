@@ -83,7 +83,7 @@ void RadioTextGroup::initialize() {
         _backgrounds.push_back(background);
 
         const auto label = UiFactory::createUiText(_textList[index], OPTION_FONT_SIZE, FONT_COLOR::BROWN);
-        label->setShrinksToFit(true);
+        label->setShrinksToFit(true);  // a long caption keeps to its option's area rather than run into the next
         label->setArea(OPTION_TEXT_SIZE);
         label->setAlignment(pf::HAlign::Center, pf::VAlign::Center);
         label->setPosition(place);

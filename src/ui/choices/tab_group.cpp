@@ -52,6 +52,7 @@ void TabGroup::addTab(const std::string& text) {
         if (index != _selected) setSelectedIndex(index);
     }));
 
+    // A long text shrinks to stay on its tab, clear of the notice mark, and its outline reads on both pictures.
     tab.tabName->setShrinksToFit(true);
     tab.tabName->setAlignment(pf::HAlign::Center, pf::VAlign::Center);
     const double right = _direction == HORIZONTAL ? NOTICE_ROOM : TEXT_MARGIN;

@@ -6,6 +6,7 @@
 namespace gm::Util {
 
 void UITimerTxt::initialize() {
+    // Outlined, since the white number stands over whatever the battle field shows.
     setStyle({.fontSize = 100, .color = colorWithId(FONT_COLOR::WHITE), .outlineWidth = 3});
     resume();
 }

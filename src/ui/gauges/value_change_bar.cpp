@@ -27,6 +27,7 @@ void UIValueChangeBar::initialize() {
     addChild(_arrow);
 }
 
+// No change yet is a state of its own, not a change of -1: so a real -1 shows, in red with its arrow.
 void UIValueChangeBar::setChangeValue(double change) {
     if (change == _changeValue) return;
     _changeValue = change;

@@ -12,7 +12,7 @@ void UIMenuItem::setSelected(bool selected) {
 }
 
 void FoldMenu::addToParent(pf::Node& parent, pf::Vec2 position, int zOrder) {
-    if (groupCount() == 0) pf::log("ui", "分组数据为空!");
+    if (groupCount() == 0) pf::log("ui", "分组数据为空!");  // under the toolkit's console tag, as all its lines
     refreshAll();
     if (const int group = defaultGroup.value_or(0); group >= 1 && group <= groupCount()) {
         setSelectedTitle(*_rows[group - 1].title);

@@ -27,6 +27,7 @@ private:
     void addComponents() {
         setBackgroundColor(pf::colors::Black.withAlpha(77));
         Plugin::Effect::addTo(*this, "50063", size().center(), 1)->play();
+        // White, as the factory's default, and outlined to read over whatever the dimmed screen shows.
         const auto text = pf::make<pf::Label>("加载中...", pf::TextStyle{.fontSize = 20, .outlineWidth = 1});
         text->setPosition(size().center() - pf::Vec2(0, 80));
         addChild(text, 2);

@@ -99,6 +99,7 @@ void UINumSelect::changeCount() {
     _onValueChange(int{_curCount});
 }
 
+// A count written beyond the maximum leaves the thumb at the track's end rather than off it.
 void UINumSelect::placeThumb(double length) {
     length = std::clamp(length, 0.0, _maxX - _minX);
     _fill->setSize({length, FILL_HEIGHT});

@@ -71,6 +71,7 @@ void NumberPicker::setDiscountInfo(std::string price, std::string disPrice, std:
     showText("lbl_dis_price", std::move(disPrice));
     showText("lbl_tip", std::move(tip));
 
+    // The line strikes the old price through, whatever the length of its text.
     const pf::NodePtr line = _panelLower->child("line");
     line->setSize({struckOut->textSize().width, line->height()});
     line->setVisible(true);

@@ -71,7 +71,7 @@ void LabelFactory::setDefault(FontConfig& config) {
 
 std::shared_ptr<pf::Label> LabelFactory::createLabel(const FontConfig& config) {
     auto label = UiFactory::createUiText(config.text.value_or(" "), config.fontSize.value_or(LABEL_FONT_SIZE));
-    if (config.fontColor) label->setTextColor(config.fontColor->withAlpha(255));
+    if (config.fontColor) label->setTextColor(config.fontColor->withAlpha(255));  // a label takes only the RGB part
     if (config.maxLineWidth) setMaxLineWidth(*label, *config.maxLineWidth);
     if (config.hAlignment) label->setAlignment(*config.hAlignment, config.vAlignment.value_or(pf::VAlign::Top));
     return label;

@@ -26,7 +26,8 @@ inline LabelPtr labelWithStyleID(std::string_view text, int styleId) {
 LabelPtr replaceLabel(pf::Label& layoutText, int styleId = 2, std::string_view text = " ", bool replace = true,
                       int zOrder = 0);
 
-/// Every run in its own style; without a line width, wrapped at that of the layout's label.
+/// Every run in its own style; without a line width, wrapped at that of the layout's label. The width is all that a
+/// rich text's configuration holds besides its elements, which the runs make.
 StyledTextPtr createRichtext(std::string_view text, const pf::Label* layoutText = nullptr,
                              std::optional<double> maxLineWidth = {});
 

@@ -51,6 +51,8 @@ pf::Vec2 cornerBeside(const pf::Node& cell, pf::Size box) {
     return point - pf::Vec2(0, half.y);
 }
 
+// The corner that the rules give may leave part of the box off the screen, as may the layer's origin without a cell:
+// the box then moves just far enough to be read whole.
 void placeBeside(pf::Node& box, const pf::Node* cell) {
     if (cell) box.setPosition(cornerBeside(*cell, box.size()));
     keepOnScreen(box);

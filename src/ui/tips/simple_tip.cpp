@@ -28,7 +28,7 @@ void show(const std::string& text, pf::Vec2 corner, pf::Node* parent, int zOrder
     panel->addChild(label);
     panel->setPosition(corner);
     layer->addChild(panel);
-    Common::keepOnScreen(*panel);
+    Common::keepOnScreen(*panel);  // the corner is where a touch ended, and a tip there may reach past the edge
 }
 
 void hide() {
