@@ -31,13 +31,23 @@ void Prompts::alert(std::string text, std::function<void()> onClose) {
 }
 
 void Prompts::ask(std::string text, std::function<void()> onOk) {
-    confirm({.text = std::move(text), .onClose = onFirstButton(std::move(onOk))});
+    confirm(
+        {.text = std::move(text), .buttons = {BUTTON::OK, BUTTON::CANCEL}, .onClose = onFirstButton(std::move(onOk))});
 }
 
 void Prompts::queryRecharge() {
     confirm({.text = Util::textWithStringID("TEXT_RECHARGE_DIAMOND_NOT_ENOUGH"),
              .buttons = {BUTTON::RECHARGE, BUTTON::CANCEL},
              .onClose = onFirstButton([] { Util::addCharge(); })});
+}
+
+std::vector<int> Common::MessageBox::buttonsOfMask(int mask) {
+    std::vector<int> flags;
+    if (mask <= 0) return flags;
+    for (const int flag : {BTN_OK, BTN_OK_ONCE, BTN_CANCEL}) {
+        if ((mask & flag) != 0) flags.push_back(flag);
+    }
+    return flags;
 }
 
 Prompts& prompts() {

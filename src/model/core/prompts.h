@@ -21,26 +21,46 @@ inline constexpr char ENTER_ACTIVITY[] = "jinruhuodong";
 
 enum class ButtonIcon { GOLD = 1, CRYSTAL, BIND_CRYSTAL };
 
+namespace Common::MessageBox {
+/// The older form of a box's buttons: a sum of these flags, shown from the left in this order. Other bits are ignored.
+inline constexpr int BTN_OK = 1 << 10;       ///< caption "queding.png"
+inline constexpr int BTN_OK_ONCE = 1 << 12;  ///< caption "queding.png", and the check box with it
+inline constexpr int BTN_CANCEL = 1 << 14;   ///< caption "qvxiao.png"
+
+/// The flags of `mask` that make buttons, from the left.
+std::vector<int> buttonsOfMask(int mask);
+}  // namespace Common::MessageBox
+
+/// The "do not remind me" check box as a box reports it.
+enum class CheckBoxState { TICKED = 0, UNTICKED = 1 };
+
 /// How a message box was closed.
 struct Answer {
-    int button = 1;                        ///< counted from the left; a tap on the backdrop is the last button
-    bool ticked = false;                   ///< the "do not remind me" check box
+    /// Counted from the left, or the chosen flag of a `buttonMask`; a tap on the backdrop is the rightmost button.
+    int button = 1;
+    std::optional<CheckBoxState> checkBoxState{};  ///< absent when the box has no check box
     std::optional<std::string> context{};  ///< the body's text; absent when the backdrop closed an edit or tip box
+
+    bool ticked() const { return checkBoxState == CheckBoxState::TICKED; }
 };
 
 /// A message box. Only one shows at a time: a second is dropped, and its `onClose` never runs.
 struct Confirm {
     enum class Body { PLAIN, RICH, EDIT };
 
-    std::string text{};
-    /// One or two `BUTTON` pictures, or three or four captions.
-    std::vector<std::string> buttons = {BUTTON::OK, BUTTON::CANCEL};
+    std::string text = " ";
+    /// One or two `BUTTON` pictures, or three or four captions. Without any, no box shows.
+    std::vector<std::string> buttons{};
+    /// In place of `buttons`, a sum of `MessageBox::BTN_...` flags: the answer is then the chosen flag. A mask of 0 or
+    /// less shows no box.
+    std::optional<int> buttonMask{};
     std::function<void(const Answer&)> onClose{};
     std::string title = "提示";
     bool checkBox = false;
     std::map<int, ButtonIcon> icons{};  ///< by button position
     Body body = Body::PLAIN;            ///< RICH scrolls and takes markup; EDIT offers `text` for editing
-    /// Never dropped: it waits for the open box to close, and then shows on the system layer, above everything.
+    /// Never dropped: it waits for the open box to close, and then shows on the system layer, above everything. A lost
+    /// connection's restart prompt is one, which a box that happened to be open would otherwise swallow for good.
     bool urgent = false;
 };
 

@@ -124,11 +124,12 @@ void DungeonsDataProxy::addChallengeTimes(bool showLack) {
     if (!allianceBuyTimeWarn) return buyChallengeTime(showLack);
     if (offerChallengeCard(showLack)) return;
     const auto onClose = [this, showLack](const Answer& answer) {
-        allianceBuyTimeWarn = !answer.ticked;
+        allianceBuyTimeWarn = !answer.ticked();
         if (answer.button == 1) buyChallengeTime(showLack);
     };
     prompts().confirm(
         {.text = showLack ? "你的挑战次数不足，是否花20水晶购买1次？" : "将消耗你20水晶增加1次挑战数次，你确定吗？",
+         .buttons = {BUTTON::OK, BUTTON::CANCEL},
          .onClose = makeHandle(onClose),
          .checkBox = true});
 }

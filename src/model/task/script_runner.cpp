@@ -117,7 +117,9 @@ void TaskCommand::checkExcuteGuideCondition(const ScriptStep& step, int taskId) 
         fw::CacheManager::getInstance().setData(EXCUTE_GUIDE_KEY, playsGuides);
         ExecuteScriptAction(step, taskId);
     };
-    prompts().confirm({.text = "亲爱的老玩家，您是否需要跳过新手指引？", .onClose = makeHandle(onClose)});
+    prompts().confirm({.text = "亲爱的老玩家，您是否需要跳过新手指引？",
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                       .onClose = makeHandle(onClose)});
 }
 
 void TaskCommand::ExecuteScriptAction(const ScriptStep& step, int taskId) {

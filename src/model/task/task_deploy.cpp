@@ -172,6 +172,7 @@ std::optional<int> guideOf(int taskId, GO_BTN_TYPE btnType) {
 void handle(const TaskRecord& taskInfo, GO_BTN_TYPE goBtnType) {
     if (Util::getCharacterLevel() < taskInfo.lv_limit) {
         prompts().confirm({.text = Util::textWithStringID("TEXT_TASK_MAIN_BTN_TIP", {taskInfo.lv_limit}),
+                           .buttons = {BUTTON::OK, BUTTON::CANCEL},
                            .onClose =
                                [](const Answer& answer) {
                                    if (answer.button == 1) HERO_ROAD_VIEW.open();

@@ -253,7 +253,9 @@ void TeamCommand2::handle41005(const p41::sc_41005& invitation) {
     const auto reply = [this, teamId = invitation.team_id()](const Answer& answer) {
         send41006(teamId, answer.button == 1);
     };
-    prompts().confirm({.text = Util::fileText(TEXTS, INVITED, {invitation.nickname()}), .onClose = makeHandle(reply)});
+    prompts().confirm({.text = Util::fileText(TEXTS, INVITED, {invitation.nickname()}),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                       .onClose = makeHandle(reply)});
 }
 
 void TeamCommand2::handle41021(const p41::sc_41021& answer) {

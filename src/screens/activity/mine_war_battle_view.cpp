@@ -311,12 +311,13 @@ void MineWarfareBattleView::hideCollectBarView(bool beStop) {
 }
 
 void MineWarfareBattleView::exit() {
-    Common::MessageBox::show(
-        {.text = mineText(MINE_LINE::LEAVE_ASK), .onClose = makeHandle([this](const Answer& answer) {
-                                                     if (answer.button != 1) return;
-                                                     fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_EXIT_MAP);
-                                                     closeView();
-                                                 })});
+    Common::MessageBox::show({.text = mineText(MINE_LINE::LEAVE_ASK),
+                              .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                              .onClose = makeHandle([this](const Answer& answer) {
+                                  if (answer.button != 1) return;
+                                  fw::sendGlobalEvent(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_EXIT_MAP);
+                                  closeView();
+                              })});
 }
 
 }  // namespace gm::Activity

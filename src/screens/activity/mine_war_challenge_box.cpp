@@ -139,10 +139,11 @@ void MineChallengeBox::rob(const std::weak_ptr<Role::RoleUser>& target) {
     const auto* area = mineAreaAt(user->ui()->x());
     if (!area) return;
     if (!standsInOwnReviveArea(*area)) return challenge(target);
-    Common::MessageBox::show(
-        {.text = mineText(MINE_LINE::FOE_REVIVING), .onClose = makeHandle([target](const Answer& answer) {
-                                                        if (answer.button == 1) challenge(target);
-                                                    })});
+    Common::MessageBox::show({.text = mineText(MINE_LINE::FOE_REVIVING),
+                              .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                              .onClose = makeHandle([target](const Answer& answer) {
+                                  if (answer.button == 1) challenge(target);
+                              })});
 }
 
 }  // namespace gm::Activity

@@ -156,6 +156,7 @@ void RaceTrialPanelView::challenge() {
     if (fw::getDataProxy<Star::StarMapDataProxy>().getInStarCount(_config->type) > 1) return sendChallenge();
     const std::string race = Context::getRaceNameByType(_config->type);
     prompts().confirm({.text = race + "试炼只有主角一人上阵，是否挑战？(可先设置" + race + "试炼星阵)",
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = makeHandle([this](const Answer& answer) {
                            if (answer.button == 1) sendChallenge();
                        })});

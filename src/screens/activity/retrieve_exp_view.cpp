@@ -79,6 +79,7 @@ void RetrieveExpView::retrieveExp(int kind) {
     auto& command = fw::globalCommand<ActivityCommand>();
     if (price <= 0 || !_amounts.contains(kind)) return command.send40101(kind);
     prompts().confirm({.text = fmt::format("确定花费{}水晶找回{}点经验？", price, _amounts.at(kind)),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = [kind](const Answer& answer) {
                            if (answer.button == 1) fw::globalCommand<ActivityCommand>().send40101(kind);
                        }});

@@ -79,11 +79,13 @@ void WorldBossInspireView::inspire(int kind) {
         return closeView();
     }
     const std::string question = formatText(bossText(BOSS_LINE::INSPIRE_QUESTION), {price.cost, currency});
-    prompts().confirm({.text = question, .onClose = makeHandle([this, kind](const Answer& answer) {
-                                             if (answer.button != 1) return;
-                                             sendInspire(kind);
-                                             closeView();
-                                         })});
+    prompts().confirm({.text = question,
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                       .onClose = makeHandle([this, kind](const Answer& answer) {
+                           if (answer.button != 1) return;
+                           sendInspire(kind);
+                           closeView();
+                       })});
 }
 
 void WorldBossInspireView::showBox(int kind) {

@@ -246,9 +246,10 @@ void ArenaView::confirmSpending(int price, const std::string& text, void (ArenaV
                                 bool ArenaRemindOnce::*flag) {
     const std::int64_t crystals = crystalsHeld();
     Common::MessageBox::show({.text = text,
+                              .buttons = {BUTTON::OK, BUTTON::CANCEL},
                               .onClose = makeHandle([this, price, crystals, request, flag](const Answer& answer) {
                                   if (answer.button != 1) return;
-                                  if (flag && answer.ticked) _proxy.remindOnce.*flag = true;
+                                  if (flag && answer.ticked()) _proxy.remindOnce.*flag = true;
                                   if (crystals < price) return prompts().toast(NO_CRYSTALS);
                                   (this->*request)();
                               }),

@@ -196,8 +196,9 @@ void HeroAllianceList::challenge(int stageId) {
     }
     if (!model.allianceUseCardWarn) return request();
     prompts().confirm({.text = "将消耗你的1张挑战卡来进行挑战，你确定吗？",
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = _owner.makeHandle([request](const Answer& answer) {
-                           dungeons().allianceUseCardWarn = !answer.ticked;
+                           dungeons().allianceUseCardWarn = !answer.ticked();
                            if (answer.button == 1) request();
                        }),
                        .checkBox = true});

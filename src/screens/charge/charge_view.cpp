@@ -141,7 +141,7 @@ void ChargeView::showCrystals() {
 }
 
 void ChargeView::onCell(const tables::ChargeDiamond& offer) {
-    Confirm box;
+    Confirm box{.buttons = {BUTTON::OK, BUTTON::CANCEL}};
     box.onClose = makeHandle([this, &offer](const Answer& answer) {
         if (answer.button == 1) onConfirm(offer);
     });

@@ -96,10 +96,13 @@ void HuntersHallFightView::withinLimits(bool& remind, std::function<void()> goOn
     if (count >= DungeonsDataProxy::challengeCountUpperLimit) return prompts().alert(text(CHALLENGES_USED_UP));
     if (count < DungeonsDataProxy::challengeCountNormalAward || !remind) return goOn();
     const auto onClose = [&remind, goOn](const Answer& answer) {
-        if (answer.ticked) remind = false;
+        if (answer.ticked()) remind = false;
         if (answer.button == 1) goOn();
     };
-    prompts().confirm({.text = text(REWARDS_USED_UP), .onClose = makeHandle(onClose), .checkBox = true});
+    prompts().confirm({.text = text(REWARDS_USED_UP),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                       .onClose = makeHandle(onClose),
+                       .checkBox = true});
 }
 
 }  // namespace gm::HuntersHall

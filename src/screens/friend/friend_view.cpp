@@ -279,12 +279,13 @@ void FriendView::ignoreAll() {
 
 void FriendView::removeAll() {
     if (friends().getFriendBlackListLength() == 0) return prompts().toast("你的屏蔽名单中暂无玩家~");
-    prompts().confirm({.text = "确定要将所有玩家移出屏蔽名单吗？", .onClose = makeHandle([this](const Answer& answer) {
-                                                                       if (answer.button != 1) return;
-                                                                       friends().cleanBlackList();
-                                                                       if (_kind == FriendList::BLACK_LIST)
-                                                                           showKind(*_kind);
-                                                                   })});
+    prompts().confirm({.text = "确定要将所有玩家移出屏蔽名单吗？",
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                       .onClose = makeHandle([this](const Answer& answer) {
+                           if (answer.button != 1) return;
+                           friends().cleanBlackList();
+                           if (_kind == FriendList::BLACK_LIST) showKind(*_kind);
+                       })});
 }
 
 fw::View::Targets FriendView::getGuideTargetByChildIndex(const GuideInfo& info) {

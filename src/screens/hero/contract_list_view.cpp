@@ -82,6 +82,7 @@ void ContractListView::signContract() {
     if (hero->isUnderContract() && hero->contractOwner == _args.ownerId) return closeView();
     if (hero->isUnderContract()) {
         prompts().confirm({.text = "该英雄已签约其他英雄，确定解除原有契约，签订新的契约？",
+                           .buttons = {BUTTON::OK, BUTTON::CANCEL},
                            .onClose = makeHandle([this, id = hero->id](const Answer& answer) {
                                if (answer.button == 1) sign(id);
                            })});

@@ -104,6 +104,7 @@ void EvolutionView::onPickHero(Id64 id) {
     if (hero->isWorking()) {
         prompts().confirm(
             {.text = "#Y" + name + "#n处于公会打工状态，是否结束打工，用来进化？（打工奖励随即结算，进化后此英雄消失）",
+             .buttons = {BUTTON::OK, BUTTON::CANCEL},
              .onClose = makeHandle([this, hero](const Answer& box) {
                  if (box.button == 1) chooseHero(hero);
              }),

@@ -433,6 +433,7 @@ void HeroInfoView::onClickFireBtn() {
     if (_shown.isMe()) return;
     const Id64 id = _shown.id();
     prompts().confirm({.text = Hero::dismissQuestion(*_shown.hero()),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = makeHandle([id](const Answer& answer) {
                            if (answer.button == 1) sendStateEvent(HEROS_EVENT.HEROS_DISMISS, id);
                        }),

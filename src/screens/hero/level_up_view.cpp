@@ -288,6 +288,7 @@ void LevelUpView::onHerosUpgradeRespond(const p17::sc_17007& answer) {
         case 0:
             if (_offerEvolve && Util::isSystemOpened(SYSTEM_ID::EVOLUTION)) {
                 prompts().confirm({.text = Util::textWithStringID("TEXT_HERO_EVOLVE_QUALITY_GET_TOP_FONT"),
+                                   .buttons = {BUTTON::OK, BUTTON::CANCEL},
                                    .onClose = makeHandle([](const Answer& box) {
                                        if (box.button == 1) sendStateEvent(HEROS_EVENT.HERO_CHANGE_TAB, "evolve");
                                    }),
@@ -313,6 +314,7 @@ void LevelUpView::touchOnGetItem() {
     const bool young = Util::getCharacterVO().level() < CAMPAIGN_LEVEL;
     const int npc = young ? CAMPAIGN_NPC : ABYSS_NPC;
     prompts().confirm({.text = young ? "材料不足，是否前往战役副本获取？" : "材料不足，是否前往黑暗深渊获取？",
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = [npc](const Answer& box) {
                            if (box.button != 1) return;
                            worldStatus().findPathToNpc(npc);

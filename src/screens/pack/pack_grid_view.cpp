@@ -139,9 +139,10 @@ void PackGridView::offerCells(int count, GridState tapped) {
     if (!cost) return floatText("TEXT_PACK_GRID_NO_PRICE");
 
     const std::string currency = CheckItem::checkName(RESOURCE::BOUND_CRYSTAL);
-    Confirm box{.onClose = makeHandle([count](const Answer& answer) {
-                    if (answer.button == 1) sendStateEvent(PACK_EVENT.DIAMOND_TO_OPEN_PACK, count);
-                })};
+    Confirm box{.buttons = {BUTTON::OK, BUTTON::CANCEL}, .onClose = makeHandle([count](const Answer& answer) {
+                                                             if (answer.button == 1)
+                                                                 sendStateEvent(PACK_EVENT.DIAMOND_TO_OPEN_PACK, count);
+                                                         })};
     if (tapped == GridState::GRID_STATE_COUNTDOWN) {
         box.title.clear();
         box.text =

@@ -145,7 +145,10 @@ void PackView::askToSellBatch() {
         if (answer.button == 1) sellBatch(items);
     };
     const auto body = items.size() > STACKS_WITHOUT_SCROLLING ? Confirm::Body::RICH : Confirm::Body::PLAIN;
-    Common::MessageBox::show({.text = batchSaleQuestion(items), .onClose = makeHandle(onClose), .body = body},
+    Common::MessageBox::show({.text = batchSaleQuestion(items),
+                              .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                              .onClose = makeHandle(onClose),
+                              .body = body},
                              getLayer());
 }
 

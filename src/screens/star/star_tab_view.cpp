@@ -315,6 +315,7 @@ void StarTabViewI::askWithEquipmentCheck(Id64 heroId, int boardPlace, std::optio
     const std::optional<int> level = occupant ? wornLevel(*occupant) : std::nullopt;
     if (!level || *level <= incomingLevel) return askChangeOnFight(heroId, boardPlace);
     prompts().confirm({.text = Util::textWithStringID("TEXT_STAR_MAP_EQUIPPING_CHANGED"),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = _scope.makeHandle([this, heroId, boardPlace](const Answer& answer) {
                            if (answer.button == 1) askChangeOnFight(heroId, boardPlace);
                        }),
@@ -364,6 +365,7 @@ void StarTabViewI::endBoardDrag(pf::Vec2 point) {
     }
     if (!wornLevel(fighterId)) return askChangeOnFight(fighterId, 0);
     prompts().confirm({.text = Util::textWithStringID("TEXT_STAR_MAP_EQUIPPING_CHANGED"),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = _scope.makeHandle([this, fighterId](const Answer& answer) {
                            if (answer.button == 1) return askChangeOnFight(fighterId, 0);
                            clearCurrMoveModel(true);

@@ -65,6 +65,7 @@ bool onOtherServer(const TeamVo2& team, const TeamMemberUserVo2& member) {
 
 void askThen(const std::string& text, std::function<void()> onOk) {
     prompts().confirm({.text = text,
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose =
                            [onOk = std::move(onOk)](const Answer& answer) {
                                if (answer.button == 1) onOk();

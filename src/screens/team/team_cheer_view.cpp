@@ -278,6 +278,7 @@ void TeamCheerView::dropHero(const HeroVO& hero, pf::Vec2 point) {
 void TeamCheerView::askIfEquipped(Id64, bool needsAsking, std::function<void()> goOn) {
     if (!needsAsking) return goOn();
     prompts().confirm({.text = Util::textWithStringID("TEXT_STAR_MAP_EQUIPPING_SETUP"),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose =
                            [goOn = std::move(goOn)](const Answer& answer) {
                                if (answer.button == 1) goOn();

@@ -35,9 +35,10 @@ void decide(int verdict, std::optional<Id64> id = {}) {
 }
 
 void askAll(const std::string& text, int verdict) {
-    prompts().confirm({.text = text, .onClose = [verdict](const Answer& answer) {
-                           if (answer.button == 1) decide(verdict);
-                       }});
+    prompts().confirm(
+        {.text = text, .buttons = {BUTTON::OK, BUTTON::CANCEL}, .onClose = [verdict](const Answer& answer) {
+             if (answer.button == 1) decide(verdict);
+         }});
 }
 
 int myJob() {

@@ -79,6 +79,7 @@ bool CreateView::checkEnableCreate() {
     }
     if (fw::getDataProxy<Character::CharacterDataProxy>().getDiamondCount() < Config::CREATE_COST) {
         prompts().confirm({.text = "水晶不足，是否前往充值？",
+                           .buttons = {BUTTON::OK, BUTTON::CANCEL},
                            .onClose =
                                [](const Answer& answer) {
                                    if (answer.button == 1) Util::addCharge();
@@ -94,6 +95,7 @@ void CreateView::onTouchOK() {
     const std::string text =
         fmt::format("确认要花费 {} 水晶，创建名为 {}的公会吗？", Config::CREATE_COST, _name->text());
     prompts().confirm({.text = text,
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = makeHandle([this](const Answer& answer) {
                            if (answer.button != 1) return;
                            unionProxy().net().send33002(withoutBlanks(_name->text()), withoutBlanks(_shortName->text()),

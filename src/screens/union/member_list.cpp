@@ -41,6 +41,7 @@ int myJob() {
 
 void confirmThen(std::string title, std::string text, std::function<void()> onOk) {
     prompts().confirm({.text = std::move(text),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose =
                            [onOk](const Answer& answer) {
                                if (answer.button == 1 && unionProxy().hasUnion()) onOk();

@@ -59,6 +59,7 @@ Config::Menu menuOfMyJob() {
 
 void ask(std::string title, std::string text, std::function<void(int button)> onAnswer) {
     prompts().confirm({.text = std::move(text),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
                        .onClose = [onAnswer](const Answer& answer) { onAnswer(answer.button); },
                        .title = std::move(title)});
 }

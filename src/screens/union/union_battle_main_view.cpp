@@ -185,9 +185,11 @@ void UnionBattleMainView::onRoleMove() {
 }
 
 void UnionBattleMainView::askToLeave() {
-    prompts().confirm({.text = battleLine(BATTLE_LINE::LEAVE_ASK), .onClose = makeHandle([this](const Answer& answer) {
-                                                                       if (answer.button == 1) closeView();
-                                                                   })});
+    prompts().confirm({.text = battleLine(BATTLE_LINE::LEAVE_ASK),
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                       .onClose = makeHandle([this](const Answer& answer) {
+                           if (answer.button == 1) closeView();
+                       })});
 }
 
 }  // namespace gm::Union

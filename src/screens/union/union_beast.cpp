@@ -68,7 +68,7 @@ UnionBeastVo& beast() {
 constexpr Util::TextFile<> line{TEXTS};
 
 void ask(const std::string& text, std::function<void()> onOk) {
-    prompts().confirm({.text = text, .onClose = [onOk](const Answer& answer) {
+    prompts().confirm({.text = text, .buttons = {BUTTON::OK, BUTTON::CANCEL}, .onClose = [onOk](const Answer& answer) {
                            if (answer.button == 1) onOk();
                        }});
 }

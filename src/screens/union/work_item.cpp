@@ -270,7 +270,7 @@ void WorkItem::onTouchRefresh() {
                        .onClose =
                            [pos](const Answer& answer) {
                                if (answer.button != 2 || !unionProxy().hasUnion()) return;
-                               if (answer.ticked) unionProxy().isShowMessage = false;
+                               if (answer.ticked()) unionProxy().isShowMessage = false;
                                unionProxy().net().send33102(pos);
                            },
                        .checkBox = true});

@@ -39,7 +39,41 @@ constexpr double RICH_WIDTH = 430;
 /// A plain body that scrolls is this wide, clear of the bar; one that does not takes the label's whole width.
 constexpr double SCROLLED_WIDTH = 450;
 constexpr double RICH_FONT_SIZE = 18;
+/// A plain body scrolls when, at this size, its label's size, and at the scrolled width, it is taller than the label.
+constexpr double PLAIN_MEASURE_FONT_SIZE = 18;
+constexpr pf::Size EDIT_AREA{450, 160};
+constexpr pf::Color EDIT_TEXT_COLOR{96, 57, 28};
+constexpr double EDIT_FONT_SIZE = 18;
+constexpr int CONTENT_Z_ORDER = 2;
 constexpr int TOP_Z_ORDER = 999;
+
+/// One button as the box shows it, and the id that its tap reports.
+struct Slot {
+    std::string caption;  ///< a picture's name without ".png", or a text
+    bool isPicture = true;
+    bool isOk = false;
+    int id = 1;
+};
+
+std::vector<Slot> slotsOf(const Confirm& request) {
+    std::vector<Slot> slots;
+    if (request.buttonMask) {
+        for (const int flag : MessageBox::buttonsOfMask(*request.buttonMask)) {
+            const bool isOk = flag != MessageBox::BTN_CANCEL;
+            slots.push_back({isOk ? BUTTON::OK : BUTTON::CANCEL, true, isOk, flag});
+        }
+        return slots;
+    }
+    const bool pictures = request.buttons.size() <= 2;
+    for (const std::string& name : request.buttons) {
+        slots.push_back({name, pictures, name == BUTTON::OK, static_cast<int>(slots.size()) + 1});
+    }
+    return slots;
+}
+
+bool showsCheckBox(const Confirm& request) {
+    return request.checkBox || (request.buttonMask && (*request.buttonMask & MessageBox::BTN_OK_ONCE) != 0);
+}
 
 std::string_view iconPicture(ButtonIcon icon) {
     if (icon == ButtonIcon::GOLD) return "jinbi.png";
@@ -55,7 +89,11 @@ void stopTouches(pf::Node& node) {
 /// Only listed among the state's views, never opened as one: nothing but the player's tap closes it.
 class Box : public fw::View {
 public:
-    explicit Box(Confirm request) : View(std::string(MessageBox::NAME)), _request(std::move(request)) {}
+    explicit Box(Confirm request)
+        : View(std::string(MessageBox::NAME)),
+          _request(std::move(request)),
+          _slots(slotsOf(_request)),
+          _showsCheckBox(showsCheckBox(_request)) {}
 
     void open(pf::Node& parent, int zOrder) {
         widgetFromJsonFile("ui/new_messagebox.json");
@@ -65,7 +103,7 @@ public:
         child("container/titleBg")->setVisible(!_request.title.empty());
         _fg->child<pf::Label>("lbl_title")->setText(_request.title);
         _checkBox = _fg->child<pf::CheckBox>("remind_layer");
-        _checkBox->setVisible(_request.checkBox);
+        Util::setShown(*_checkBox, _showsCheckBox);
         showBody();
         for (int position = 1; position <= buttonCount(); ++position) activateButton(position);
         onTap("panel_translucent", &Box::onBackdrop);
@@ -89,7 +127,7 @@ public:
     }
 
 private:
-    int buttonCount() const { return static_cast<int>(_request.buttons.size()); }
+    int buttonCount() const { return static_cast<int>(_slots.size()); }
 
     /// The gains would float over the box's text: they wait while it is open.
     void holdGains(bool hold) {
@@ -103,16 +141,15 @@ private:
         switch (_request.body) {
             case Confirm::Body::PLAIN: return showPlainBody(label, *scroll);
             case Confirm::Body::RICH: return showRichBody(*scroll);
-            case Confirm::Body::EDIT:
-                _input = _fg->child<pf::EditBox>("body_input");
-                _input->setVisible(true);
-                _input->setText(_request.text);
+            case Confirm::Body::EDIT: return showEditBody(*label);
         }
     }
 
     void showPlainBody(const std::shared_ptr<pf::Label>& label, pf::ScrollView& scroll) {
         label->setText(unescapeMarkup(_request.text));
-        if (label->textSize().height <= label->height()) return;
+        const auto measure = pf::make<RichTextField>();
+        measure->setText(_request.text, SCROLLED_WIDTH, PLAIN_MEASURE_FONT_SIZE);
+        if (measure->getSize().height <= label->height()) return;
         label->removeFromParent();
         label->setArea({SCROLLED_WIDTH, 0});
         label->setAlignment(pf::HAlign::Left);
@@ -128,10 +165,40 @@ private:
         putInScroll(scroll, _richText, size, size.height / std::max(1, _richText->getLineNum()));
     }
 
+    /// The field that takes the typing cannot be seen: the label over it shows the text, and takes it when the typing
+    /// ends, so that the box keeps its look while the phone's keyboard is up.
+    void showEditBody(const pf::Label& textArea) {
+        const auto content = pf::make<pf::Node>();
+        const auto background = UiFactory::createImage("new_diban2.png", {.anchorPoint = {0, 0}, .opacity = 0});
+        background->setCascadeOpacity(false);
+        content->addChild(background);
+        _input = UiFactory::createEditBox(EDIT_AREA.width, EDIT_AREA.height,
+                                          {.fontSize = 1, .anchorPoint = {0, 0}, .x = 50, .y = 30});
+        _input->setName("body_input");
+        background->addChild(_input);
+        _editedText = pf::make<pf::Label>(_request.text, EDIT_FONT_SIZE, EDIT_TEXT_COLOR);
+        _editedText->setName("body_text");
+        _editedText->setArea(EDIT_AREA);
+        _editedText->setAlignment(pf::HAlign::Left, pf::VAlign::Top);
+        _editedText->setAnchor({0, 1});
+        _editedText->setPosition(50, 190);
+        background->addChild(_editedText);
+        _input->setOnEdit(makeHandle([this](pf::EditEvent event) { onEdit(event); }));
+        content->setPosition(textArea.x() - textArea.width() / 2 - 50, textArea.y() - textArea.height() / 2 - 40);
+        _fg->addChild(content, CONTENT_Z_ORDER);
+    }
+
+    void onEdit(pf::EditEvent event) {
+        if (event == pf::EditEvent::Began) _input->setText(_editedText->text());
+        if (event != pf::EditEvent::Returned) return;
+        _editedText->setText(_input->text());
+        _input->setText("");
+    }
+
     // A text that scrolls shows whole lines, and a bar beside it says that there is more.
     void putInScroll(pf::ScrollView& scroll, const pf::NodePtr& text, pf::Size size, double linePitch) {
         scroll.setVisible(true);
-        if (size.height > scroll.height() && !_request.checkBox) reachDownToTheCheckBoxsPlace(scroll);
+        if (size.height > scroll.height() && !_showsCheckBox) reachDownToTheCheckBoxsPlace(scroll);
         if (size.height > scroll.height() && linePitch > 0) {
             const double whole = std::max(1.0, std::floor(scroll.height() / linePitch)) * linePitch;
             const double above = 1 - scroll.anchor().y;  // the top edge stays
@@ -158,32 +225,46 @@ private:
 
     void activateButton(int position) {
         const auto button = _fg->child<pf::Button>(BUTTON_ROWS[buttonCount() - 1][position - 1]);
-        const std::string& caption = _request.buttons[position - 1];
+        const Slot& slot = _slots[position - 1];
         button->setVisible(true);
-        if (buttonCount() > 2) {
-            button->setTitle(caption);
+        if (slot.isPicture) {
+            captionPicture(*button)->setPicture(slot.caption + ".png");
         } else {
-            button->child<pf::Image>("text")->setPicture(caption + ".png");
-            if (position == 1 && caption != BUTTON::OK) button->setPicture("anniu_lan.png");
+            button->setTitle(slot.caption);
         }
+        if (position == 1 && buttonCount() <= 2 && !slot.isOk) button->setPicture("anniu_lan.png");
         if (const auto icon = _request.icons.find(position); icon != _request.icons.end()) {
             const auto image = button->add<pf::Image>(iconPicture(icon->second));
             image->setPosition(image->width() / 2, button->height() / 2);
         }
         if (buttonCount() == 1) button->setX(button->x() + SINGLE_BUTTON_SHIFT);
-        if (!_request.checkBox) button->setY(button->y() - DROP_WITHOUT_CHECK_BOX);
-        onTap(button, [this, position] { onButton(position); });
+        if (!_showsCheckBox) button->setY(button->y() - DROP_WITHOUT_CHECK_BOX);
+        onTap(button, [this, id = slot.id] { onButton(id); });
     }
 
-    void onButton(int position) {
+    /// The rows of three and four buttons carry titles; a mask's picture goes on a caption of their own.
+    static std::shared_ptr<pf::Image> captionPicture(pf::Button& button) {
+        if (const auto caption = button.findDescendant("text")) return caption->shared<pf::Image>();
+        const auto caption = button.add<pf::Image>();
+        caption->setName("text");
+        caption->setPosition(button.size().center());
+        return caption;
+    }
+
+    void onButton(int id) {
         if (_opening || _closing) return;
         AudioManager::getInstance().playEffectWithName("effect_button_click");
-        close(position, _input ? _input->text() : _richText ? _richText->getText() : _request.text);
+        close(id, _editedText ? _editedText->text() : _richText ? _richText->getText() : _request.text);
     }
 
     void onBackdrop() {
         if (_closing) return;
-        close(buttonCount(), _request.body == Confirm::Body::PLAIN ? std::optional(_request.text) : std::nullopt);
+        close(_slots.back().id, _request.body == Confirm::Body::PLAIN ? std::optional(_request.text) : std::nullopt);
+    }
+
+    std::optional<CheckBoxState> checkBoxState() const {
+        if (!_showsCheckBox) return std::nullopt;
+        return _checkBox->isSelected() ? CheckBoxState::TICKED : CheckBoxState::UNTICKED;
     }
 
     // An answered box only plays its way out: the player's next tap reaches what lies under it, and the next box may
@@ -193,7 +274,7 @@ private:
         stopTouches(*getLayer());
         _leaving = std::static_pointer_cast<Box>(shared_from_this());
         fw::currentState().removeEntry(_leaving);
-        const Answer answer{button, _checkBox->isSelected(), std::move(context)};
+        const Answer answer{button, checkBoxState(), std::move(context)};
         Util::runPopupReverseAnimation(_container, makeHandle([this, answer] {
                                            unlist();
                                            if (_request.onClose) _request.onClose(answer);
@@ -211,10 +292,13 @@ private:
     }
 
     Confirm _request;
+    std::vector<Slot> _slots;
+    bool _showsCheckBox;
     pf::WidgetPtr _container;
     pf::WidgetPtr _fg;
     std::shared_ptr<pf::CheckBox> _checkBox;
     std::shared_ptr<pf::EditBox> _input;
+    std::shared_ptr<pf::Label> _editedText;
     RichTextPtr _richText;
     bool _opening = true;
     bool _closing = false;
@@ -247,10 +331,13 @@ struct Desk : fw::Singleton<Desk> {
 }  // namespace
 
 void MessageBox::show(Confirm box, const pf::NodePtr& parent) {
-    if (Desk::getInstance().suppressed || (!box.urgent && getLayer()) || box.buttons.empty()) return;
-    if (box.buttons.size() > MOST_BUTTONS) {
+    if (Desk::getInstance().suppressed || (!box.urgent && getLayer())) return;
+    if (box.buttonMask ? *box.buttonMask <= 0 : box.buttons.empty()) return;
+    const std::size_t count = box.buttonMask ? buttonsOfMask(*box.buttonMask).size() : box.buttons.size();
+    if (count < 1 || count > MOST_BUTTONS) {
         throw fw::Error("bad argument to MessageBox.show ( expected four buttons mostly )");
     }
+    // The one departure from "one box at a time": see `Confirm::urgent`.
     if (box.urgent) return Desk::getInstance().enqueue(std::move(box));
     const bool inBattle = fw::currentState().battleState;
     const pf::NodePtr layer = parent && !inBattle ? parent : popupParent(fw::Layer::Popup);

@@ -406,8 +406,9 @@ TEST_F(BattlePanels, TheCollectorSlidesAndCatchesTheCoin) {
 
 TEST_F(BattlePanels, ABoxAskedBeforeTheBattleCanBeAnsweredInIt) {
     std::vector<int> answers;
-    prompts().confirm(
-        {.text = "确定离开吗？", .onClose = [&](const Answer& answer) { answers.push_back(answer.button); }});
+    prompts().confirm({.text = "确定离开吗？",
+                       .buttons = {BUTTON::OK, BUTTON::CANCEL},
+                       .onClose = [&](const Answer& answer) { answers.push_back(answer.button); }});
     enterQuietly();
     EXPECT_TRUE(showsText("确定离开吗？")) << "the battle hides the layers of the town";
     answerBox(1);

@@ -28,13 +28,19 @@ TEST_F(DialogGallery, MessageBoxes) {
         "#O竞技规则#n\n" + fw::repeats("每天可以挑战#R10#n次，前往@U@6@2@6_5@竞技场@e#26领取奖励。", 5);
     const std::pair<const char*, Confirm> boxes[] = {
         {"one", {.text = "背包已满，请先整理背包。", .buttons = {BUTTON::ENTER_ACTIVITY}}},
-        {"question", {.text = "“碎银矿战”的战鼓已经敲响，是否前往参与？"}},
-        {"check", {.text = "是否花费50水晶刷新商店？今天还可以刷新3次，明天5点重置。", .checkBox = true}},
+        {"question", {.text = "“碎银矿战”的战鼓已经敲响，是否前往参与？", .buttons = {BUTTON::OK, BUTTON::CANCEL}}},
+        {"check",
+         {.text = "是否花费50水晶刷新商店？今天还可以刷新3次，明天5点重置。",
+          .buttonMask = Common::MessageBox::BTN_OK_ONCE + Common::MessageBox::BTN_CANCEL}},
         {"three",
          {.text = "挑战次数不足", .buttons = {"竞技场", "50", "取消"}, .icons = {{2, ButtonIcon::BIND_CRYSTAL}}}},
         {"four",
          {.text = fw::repeats("很长的说明文字。", 24), .buttons = {"扩充", "解雇", "充值", "取消"}, .title = ""}},
-        {"edit", {.text = "欢迎加入我们的公会！", .title = "修改宣言", .body = Confirm::Body::EDIT}},
+        {"edit",
+         {.text = "欢迎加入我们的公会！",
+          .buttons = {BUTTON::OK, BUTTON::CANCEL},
+          .title = "修改宣言",
+          .body = Confirm::Body::EDIT}},
         {"rules", {.text = rules, .buttons = {BUTTON::CLOSE}, .title = "规则", .body = Confirm::Body::RICH}},
     };
     for (const auto& [name, box] : boxes) {

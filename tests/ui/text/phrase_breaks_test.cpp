@@ -88,7 +88,7 @@ TEST_F(PhraseBreaks, TheWalkingLessonAndTheNewFeaturesBreakBetweenPhrases) {
 TEST_F(PhraseBreaks, TheMineWarsCallFitsTheMessageBoxOnOneLine) {
     const auto question = Common::NewLang::getInstance().getText("minewarfare", 28);
     ASSERT_TRUE(question);
-    prompts().confirm({.text = *question});
+    prompts().confirm({.text = *question, .buttons = {BUTTON::OK, BUTTON::CANCEL}});
     step(0.3);
     const auto body = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("lbl_text"));
     ASSERT_TRUE(body);
