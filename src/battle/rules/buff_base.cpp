@@ -44,6 +44,7 @@ bool BufferBase::finalize() {
 }
 
 void BufferBase::setLastRound(int rounds) {
+    // The count it holds already is no round change: a buff rebuilt from the server's report applies only once.
     if (hasFinal() || rounds == _lastRound) return;
     if (rounds >= 0) onRound();
     _lastRound = rounds;

@@ -25,7 +25,8 @@ bool race(const FightUnitBuffVo& buff, const FightUnitBase& effector) {
     return buff.race == 0 || buff.race == effector.vo().race;
 }
 
-/// For the hp trigger the condition is the highest share of hp left; for all others, a chance out of 10000.
+/// For the hp trigger the condition is the highest share of hp left, as the buff table defines that trigger, and no
+/// number is drawn for it; for all others, a chance out of 10000.
 bool rate(const FightUnitBuffVo& buff, const FightUnitBase& effector) {
     if (buff.triggerType == BUFF_TRIGGER_TYPE_FIGHT_HP) return effector.vo().hpRate() <= buff.triggerCond;
     return fw::random(1, 10000) <= buff.triggerCond;

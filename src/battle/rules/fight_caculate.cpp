@@ -41,6 +41,7 @@ public:
               &Hit::caculateShieldGod, &Hit::caculateSuckBlood, &Hit::caculateMultiple}) {
             if (_damage > 0) (this->*step)();
         }
+        // A hit never heals its enemy, however far a defence or a reduction of over 100 % takes it below 0.
         _damage = std::max(_damage, 0.0);
         caculateRestraint();
         caculateSkillAverage();

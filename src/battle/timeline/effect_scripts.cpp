@@ -35,6 +35,7 @@ std::string skillEntryName(std::string_view scriptId, int sex) {
 Node getSkillEffectNode(const SkillScriptKey& skill, const FightHandle* handle) {
     const std::string entryName = skillEntryName(skill.scriptId, skill.sex);
     Node tree = build(entryName, handle);
+    // A script written once for both protagonists has only the plain name.
     if (!tree) tree = build("skill" + skill.scriptId, handle);
     if (!tree) {
         pf::report(fmt::format("FightEffect: skill {} has no script \"{}\"", skill.skillId, entryName));
