@@ -10,6 +10,7 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "model/task/task_routes.h"
+#include "model/team/team_data_proxy.h"
 #include "practice_server/rules/goods.h"
 #include "support/app/party_journey.h"
 
@@ -114,6 +115,14 @@ TEST_F(DungeonJourney, ATeamWinsACombatOfTheAbyssGoesOnAndLeaves) {
     const std::string gained = std::to_string(practice::countOf(self(), practice::GOLD) - gold);
     EXPECT_EQ(std::ranges::count(pilot::visibleTexts(), gained), 1) << gained;
     closeResult(180);
+    awaitText("挑战");
+    step(3);  // the team walks on to its places
+    const pf::Rect challenge = pilot::findOnScreen("challengeBtn")->worldBox();
+    for (const auto& member : fw::getDataProxy<Team::TeamDataProxy2>().vo()->userList()) {
+        const auto name = pilot::findOnScreen(member->nickname);
+        ASSERT_TRUE(name) << member->nickname;
+        EXPECT_FALSE(name->worldBox().intersects(challenge)) << member->nickname << " under the challenge button";
+    }
     tap("challengeBtn");
     awaitText("黑暗深渊第二层 怪物2", 30);
     tap("exitBtn");
