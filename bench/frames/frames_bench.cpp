@@ -38,8 +38,11 @@ constexpr int FRAMES_WITH_THE_BAG = 10;
 constexpr int FRAMES_TO_SETTLE = 30;
 /// Long enough for every walker of a crowd to have arrived and be walking.
 constexpr double SECONDS_FOR_A_CROWD = 5;
-/// Real time that a town at rest is watched for, paced as the window paces its frames.
-constexpr double SECONDS_AT_REST = 4;
+/// Real time that a town at rest is watched for, paced as the window paces its frames: a minute, so that the clouds
+/// that cross the first town's sky now and then count as they do in a player's minute.
+constexpr double SECONDS_AT_REST = 60;
+/// Stretches of it whose shares are told on the way, to show when something crosses.
+constexpr double SECONDS_A_STRETCH = 5;
 constexpr double LONGEST_BATTLE_SECONDS = 300;
 
 struct FrameCost {
@@ -155,20 +158,29 @@ void measureFramesAfterTheBagCloses(benchmark::State& state, Game& game, const s
 }
 
 /// Frames stepped and drawn as the window's loop paces them, each given its 1/30 s of real time: the share of one
-/// core that the whole process takes meanwhile.
+/// core that the whole process takes meanwhile, and the dearest stretch of a few seconds.
 void measureAtRest(benchmark::State& state, Game& game) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pf::FRAME_SECONDS));
     const test::CostMeter meter;
+    test::CostMeter stretch;
+    double dearestStretch = 0;
     auto next = Clock::now();
     const int frames = static_cast<int>(SECONDS_AT_REST / pf::FRAME_SECONDS);
-    for (int count = 0; count < frames; ++count) {
+    const int framesAStretch = static_cast<int>(SECONDS_A_STRETCH / pf::FRAME_SECONDS);
+    for (int count = 1; count <= frames; ++count) {
         game.client.step();
         game.client.draw();
         next += frame;
         std::this_thread::sleep_until(next);
+        if (count % framesAStretch != 0) continue;
+        const double share = stretch.cpuMs() / stretch.wallMs();
+        std::fprintf(stderr, "at rest, %4.0f s: %.3f of a core\n", count * pf::FRAME_SECONDS, share);
+        dearestStretch = std::max(dearestStretch, share);
+        stretch = test::CostMeter();
     }
     state.counters["core_share"] = meter.cpuMs() / meter.wallMs();
+    state.counters["dearest_stretch_core_share"] = dearestStretch;
     state.counters["cpu_ms_a_frame"] = meter.cpuMs() / frames;
 }
 
@@ -179,6 +191,7 @@ void measureAtRest(benchmark::State& state, Game& game) {
 struct Opening {
     FrameCost shown{-1, -1};
     FrameCost between;
+    std::string waits;  ///< Each of the frames between, CPU / real.
 };
 
 Opening timeOpening(Game& game, const test::TourStop& stop) {
@@ -192,6 +205,7 @@ Opening timeOpening(Game& game, const test::TourStop& stop) {
         if (opening.shown.cpuMs < 0 && game.client.isOpen(stop.view)) {
             opening.shown = frame;
         } else if (opening.shown.cpuMs < 0) {
+            opening.waits += fmt::format(" {:.1f}/{:.1f}", frame.cpuMs, frame.wallMs);
             opening.between = {std::max(opening.between.cpuMs, frame.cpuMs),
                                std::max(opening.between.wallMs, frame.wallMs)};
         }
@@ -222,9 +236,9 @@ void measureOpenings(benchmark::State& state, Game& game) {
         test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
         test::closeStop(game.client, stop);
         test::drawTourFrames(game.client, FRAMES_A_ROUND / 3);
-        std::fprintf(stderr, "opening %s: %.1f ms CPU / %.1f ms real (before it %.1f / %.1f), again %.1f / %.1f\n",
-                     stop.view.c_str(), opening.cpuMs, opening.wallMs, firstOpening.between.cpuMs,
-                     firstOpening.between.wallMs, reopening.cpuMs, reopening.wallMs);
+        std::fprintf(stderr, "opening %s: %.1f ms CPU / %.1f ms real (before it%s), again %.1f / %.1f\n",
+                     stop.view.c_str(), opening.cpuMs, opening.wallMs, firstOpening.waits.c_str(), reopening.cpuMs,
+                     reopening.wallMs);
         if (opening.cpuMs > first.cpuMs) dearest = stop.view;
         first = {std::max(first.cpuMs, opening.cpuMs), std::max(first.wallMs, opening.wallMs)};
         if (reopening.wallMs > again.wallMs) slowest = stop.view;

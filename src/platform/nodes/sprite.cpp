@@ -94,7 +94,8 @@ void Sprite::setNineSlice(std::optional<Insets> insets) {
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
     if (!_frame || _frame->size.isEmpty() || size().isEmpty()) return;
     if (_fill == Fill::Stretch && _shownPart == Rect(0, 0, 1, 1)) {
-        return renderer.drawFrame(*_frame, Rect({}, size()), state);
+        return _withinInk ? renderer.drawFrameWithinItsInk(*_frame, Rect({}, size()), state)
+                          : renderer.drawFrame(*_frame, Rect({}, size()), state);
     }
 
     const Size picture = _frame->size;

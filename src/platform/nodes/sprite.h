@@ -37,6 +37,10 @@ public:
     void setShownPart(const Rect& fractions) { _shownPart = fractions; }
     const Rect& shownPart() const { return _shownPart; }
 
+    /// Draws the whole picture in a call of its own, clipped to its ink (`Renderer::drawFrameWithinItsInk`): for a
+    /// picture that moves across a still scene with much clear space around its ink, such as a map's cloud.
+    void setDrawnWithinItsInk(bool within) { _withinInk = within; }
+
 protected:
     NodePtr cloneSelf() const override { return std::make_shared<Sprite>(*this); }
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -48,6 +52,7 @@ private:
     std::optional<Insets> _insets;
     Vec2 _repeatOffset;
     Rect _shownPart{0, 0, 1, 1};
+    bool _withinInk = false;
 };
 
 }  // namespace pf

@@ -48,6 +48,9 @@ bool turnsUprightToUpright(const Transform& transform) {
 /// How far a corner may lie from a whole pixel, or a texel's edge, for a quad that shows its texels one to a pixel.
 constexpr double ON_THE_GRID = 1e-3;
 
+/// Texels beyond a picture's ink that a linear sample of it may still read: one, and one more for rounding.
+constexpr double INK_REACH = 2;
+
 bool onTheGrid(double value) {
     return std::abs(value - std::round(value)) < ON_THE_GRID;
 }
@@ -99,6 +102,7 @@ struct Renderer::Batcher {
     bool softOval = false;                    ///< Whether the plain quads added now are soft ovals.
     bool nearestOnPage = false;               ///< Whether pictures of shared pages added now are sampled nearest.
     bool apart = false;                       ///< Whether the quads added now are drawn apart.
+    bool withinInk = false;                   ///< Whether the pictures added now draw only around their ink.
     std::weak_ptr<AtlasPage> mainPageBefore;  ///< That of the frame before.
     std::int64_t frames = 0;
     bool cleared = false;  ///< Whether this frame has cleared what it must find clear.
@@ -260,6 +264,7 @@ struct Renderer::Batcher {
         if (texture) sample(texture);
         Rect inTexture = texture ? texture->uvInTexture(uv) : uv;
         Corners corners = whole;
+        std::optional<Rect> inkWithin;
         if (ink && paintsTexelsOneToAPixel(whole, inTexture, *texture)) {
             // Each pixel then reads its own texel alone, so those outside the ink draw nothing.
             corners = {{whole.at(ink->x, ink->y), whole.at(ink->right(), ink->y), whole.at(ink->right(), ink->top()),
@@ -267,6 +272,8 @@ struct Renderer::Batcher {
             inTexture = {inTexture.x + ink->x * inTexture.width, inTexture.y + ink->y * inTexture.height,
                          ink->width * inTexture.width, ink->height * inTexture.height};
             if (inTexture.width == 0 || inTexture.height == 0) return;
+        } else if (ink && withinInk) {
+            inkWithin = aroundInk(whole, inTexture, *texture, *ink);
         }
         // Only a texture of its own, unless asked: the quads of a shared page sample it in both ways, and would part
         // into more calls.
@@ -281,6 +288,14 @@ struct Renderer::Batcher {
                 const Rect box = boxOf(corners).intersection(*run.mode.within);
                 append(run, texture, inTexture, corners, state, {.nearest = nearest, .opaque = band.opaque}, box);
             }
+            return;
+        }
+        if (inkWithin) {
+            // The same quad, so the same pixels, within a clip of its own that leaves out only clear texels.
+            DrawRun& run = newRun();
+            run.mode.within = *inkWithin;
+            append(run, texture, inTexture, corners, state, {.nearest = nearest, .opaque = false},
+                   boxOf(corners).intersection(*inkWithin));
             return;
         }
         const Rect box = boxOf(corners);
@@ -303,6 +318,25 @@ struct Renderer::Batcher {
         if (!texture) return true;
         if (texture->isAlone()) return texture->isOpaque() && !texture->isCoverage();
         return texture->opaqueBlocks().showsOpaque(uv);
+    }
+
+    /// The box on the screen outside which a blended quad samples only clear texels: its ink grown by the texels that
+    /// a linear sample reaches, and by a pixel. None where that is no smaller than the quad, or clear pixels count.
+    std::optional<Rect> aroundInk(const Corners& corners, const Rect& inTexture, const Texture& texture,
+                                  const Rect& ink) const {
+        if (!gpu || pipeline.stencil != Pipeline::Stencil::Test || !pipeline.blends) return std::nullopt;
+        const Size texels = texelsOf(texture);
+        const double acrossTexel = 1 / std::max(std::abs(inTexture.width) * texels.width, 1.0);
+        const double upTexel = 1 / std::max(std::abs(inTexture.height) * texels.height, 1.0);
+        const double left = std::max(ink.x - INK_REACH * acrossTexel, 0.0);
+        const double right = std::min(ink.right() + INK_REACH * acrossTexel, 1.0);
+        const double bottom = std::max(ink.y - INK_REACH * upTexel, 0.0);
+        const double top = std::min(ink.top() + INK_REACH * upTexel, 1.0);
+        if (left <= 0 && bottom <= 0 && right >= 1 && top >= 1) return std::nullopt;
+        const Rect box = boxOf(
+            {{corners.at(left, bottom), corners.at(right, bottom), corners.at(right, top), corners.at(left, top)}});
+        const double pixel = DESIGN_SIZE.height / std::max(gpu->viewport().height, 1.0);
+        return Rect{box.x - pixel, box.y - pixel, box.width + 2 * pixel, box.height + 2 * pixel};
     }
 
     /// Whether a quad of a picture that has its place shows its texels one to a pixel, where colour is blended: masks
@@ -396,6 +430,12 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawS
                    frame.ink->height / size.height);
     }
     _batcher->add(frame.texture.get(), frame.uv, cornersOf(rect, state.transform), state, ink);
+}
+
+void Renderer::drawFrameWithinItsInk(const SpriteFrame& frame, const Rect& rect, const DrawState& state) {
+    _batcher->withinInk = true;
+    drawFrame(frame, rect, state);
+    _batcher->withinInk = false;
 }
 
 void Renderer::setDrawingACrowd(bool crowd) {

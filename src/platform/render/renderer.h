@@ -30,6 +30,9 @@ public:
     ~Renderer();
 
     void drawFrame(const SpriteFrame& frame, const Rect& rect, const DrawState& state);
+    /// The same pixels, in a call of its own clipped to the frame's ink: what moves across a still scene then leaves
+    /// the frame cache only its ink's box to draw again, not the clear part of its picture.
+    void drawFrameWithinItsInk(const SpriteFrame& frame, const Rect& rect, const DrawState& state);
     /// `uv` as in `SpriteFrame`.
     void drawTexture(Texture& texture, const Rect& uv, const Rect& rect, const DrawState& state);
     void fillRect(const Rect& rect, const DrawState& state);

@@ -116,6 +116,8 @@ void BgrLayer::addItem(const tables::MapLayerItem& item) {
 
     // A bob of no time would hop every frame without end, so a bobbing item of time 0 stands still as a glider does.
     if (item.cfg_move_time <= 0) return;
+    // It moves over the still map in every frame, so only its ink's box is drawn again around it.
+    sprite->setDrawnWithinItsInk(true);
     if (item.cfg_item_type == ITEM_BOBS) {
         sprite->runAction(bob(item.cfg_move_time, -item.cfg_end_posX));
     } else {

@@ -1,4 +1,5 @@
 // Draws through a real, offscreen GL context and reads the pixels back.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -67,6 +68,16 @@ protected:
             screen->removeFromParent();
             run(0.1);
         }
+    }
+
+    /// A sheet of one frame, inked.png, 30 pixels wide and that high: clear, red and clear thirds, its ink the middle.
+    void loadInkedSheet(int height) {
+        writePicture("ui/inked.png", 30, height, {Transparent, Red, Transparent});
+        engine.files().write("ui/inked.plist", fmt::format(R"(<plist><dict><key>frames</key><dict><key>inked.png</key>
+            <dict><key>frame</key><string>{{{{0,0}},{{30,{0}}}}}</string><key>ink</key><string>{{{{10,0}},{{10,{0}}}}}</string>
+            </dict></dict><key>metadata</key><dict><key>textureFileName</key><string>inked.png</string></dict></dict></plist>)",
+                                                           height));
+        ASSERT_TRUE(engine.pictures().loadSheet("ui/inked.plist"));
     }
 
     void expectPixels(const std::vector<std::pair<Vec2, Color>>& expected) {
@@ -350,11 +361,7 @@ TEST_F(PixelsTest, AlphaThresholdFollowsTheStencilsPixels) {
 // pixels; as a mask it counts whole, since there clear pixels let content through too, and so it does unblended,
 // where they replace what lies under them.
 TEST_F(PixelsTest, AFrameDrawnPixelForPixelFillsOnlyItsInkAndAMaskCountsItWhole) {
-    writePicture("ui/inked.png", 30, 10, {Transparent, Red, Transparent});
-    engine.files().write("ui/inked.plist", R"(<plist><dict><key>frames</key><dict><key>inked.png</key><dict>
-        <key>frame</key><string>{{0,0},{30,10}}</string><key>ink</key><string>{{10,0},{10,10}}</string></dict></dict>
-        <key>metadata</key><dict><key>textureFileName</key><string>inked.png</string></dict></dict></plist>)");
-    ASSERT_TRUE(engine.pictures().loadSheet("ui/inked.plist"));
+    loadInkedSheet(10);
     EXPECT_EQ(engine.pictures().get("inked.png")->ink, Rect(10, 0, 10, 10));
     scene->add<ColorLayer>(Blue);
     const auto group = put<Node>(*scene, {20, 20});
@@ -368,6 +375,23 @@ TEST_F(PixelsTest, AFrameDrawnPixelForPixelFillsOnlyItsInkAndAMaskCountsItWhole)
     EXPECT_EQ(drawnPixels(area), cut);
     expectPixels({{{25, 25}, Blue}, {{35, 25}, Red}, {{45, 25}, Blue}});
     expectPixels({{{88, 20}, Green}, {{120, 20}, Blue}, {{205, 25}, Black}, {{215, 25}, Red}});
+}
+
+// A frame drawn within its ink, scaled or turned, shows the pixels that it shows drawn whole, the soft edges that a
+// linear sample gives beside its ink among them.
+TEST_F(PixelsTest, AFrameDrawnWithinItsInkShowsWhatItShowsWhole) {
+    loadInkedSheet(40);
+    scene->add<ColorLayer>(Blue);
+    const auto scaled = put<Sprite>(*scene, {20, 20}, "inked.png");
+    scaled->setScale(0.63);
+    const auto turned = put<Sprite>(*scene, {80, 20}, "inked.png");
+    turned->setScale(1.37);
+    turned->setRotation(23);
+    const Rect area{{0, 0}, {160, 100}};
+    const auto whole = drawnPixels(area);
+    scaled->setDrawnWithinItsInk(true);
+    turned->setDrawnWithinItsInk(true);
+    EXPECT_EQ(drawnPixels(area), whole);
 }
 
 // The stencil is cleared only for a frame after one that may have left it changed: a mask that ends brings it back,
