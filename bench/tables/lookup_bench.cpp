@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/io/file_system.h"
+#include "support/repeated_runs.h"
 #include "tables/t_guild_lv_table.h"
 #include "tables/t_skill_template_table.h"
 
@@ -28,7 +29,9 @@ void findOneRowByKey(benchmark::State& state) {
         benchmark::DoNotOptimize(exp);
     }
 }
-BENCHMARK(findOneRowByKey)->Arg(100)->Arg(100'000);
+/// Read by the fastest quarter of shuffled runs: at 100,000 rows the index and the rows lie past the core's own caches,
+/// so a lookup there waits for what the other cores leave of the shared one.
+BENCHMARK(findOneRowByKey)->Arg(100)->Arg(100'000)->Apply(test::repeated);
 
 /// Needs the pack.
 void loadTheLargestTable(benchmark::State& state) {
