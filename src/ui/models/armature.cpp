@@ -47,6 +47,7 @@ void Armature::playAction(std::string_view action, int loop, Callback endCb, dou
     if (_armatureId.empty()) return callIfGiven(endCb);
 
     _playEndCb = std::move(endCb);
+    // An action that is not restarted keeps the new callback for its end rather than drop it: no caller waits forever.
     if (!restart && _armature) {
         if (!_armature->isPlaying()) callPendingNow();
         return;
@@ -141,6 +142,7 @@ void Armature::setOpacity(double opacity) {
 }
 
 void Armature::setFaceDict(int facing) {
+    // The facing it has already is no turn, and leaves a scale tween that runs to go on to its end.
     if ((facing != 1 && facing != -1) || facing == _faceDict) return;
     _faceDict = facing;
     scaleTo(_defScale);

@@ -97,6 +97,18 @@ TEST_F(ArmatureTest, AnEndCallbackRunsExactlyOnce) {
     EXPECT_EQ(ends, 3) << "a loop never ends, and finalize drops its callback";
 }
 
+TEST_F(ArmatureTest, AnActionNotRestartedKeepsTheNewCallbackForItsEnd) {
+    const auto hero = model("800000");
+    hero->playAction("attack1", Armature::PLAY_ONCE, counter());
+    hero->playAction("attack1", Armature::PLAY_ONCE, counter(), 1, false);
+    EXPECT_EQ(ends, 1) << "the first callback gives way at once";
+    step(3);
+    EXPECT_EQ(ends, 2) << "the second comes when the attack ends";
+
+    hero->playAction("attack1", Armature::PLAY_ONCE, counter(), 1, false);
+    EXPECT_EQ(ends, 3) << "an action that has ended calls back at once";
+}
+
 TEST_F(ArmatureTest, WhatCannotBeLoadedEndsAtOnce) {
     model("")->playAction("stand", Armature::PLAY_ONCE, counter());
     model("404")->playAction("stand", Armature::PLAY_ONCE, counter());
