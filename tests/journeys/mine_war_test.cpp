@@ -7,13 +7,16 @@
 #include "pilot/driver/screen.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "platform/skeleton/skeleton.h"
 #include "practice_server/features.h"
 #include "practice_server/server.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
 #include "screens/activity/mine_war_battle_view.h"
 #include "screens/activity/mine_war_buff_button.h"
 #include "support/app/journey.h"
+#include "ui/models/armature.h"
 
 namespace gm {
 namespace {
@@ -90,6 +93,11 @@ TEST_F(MineWarJourney, TheVeteranCollectsRobsAResidentAndLeaves) {
     tap(war().camp == MineWarfareVo::RED ? "monster_1" : "monster_6");
     await(
         "collecting", [] { return hud().isCollecting(); }, 30);
+    const auto& player = *SceneManager::getInstance().roleManager.player();
+    const pf::Skeleton& figure = *player.plugArmature->armature();
+    const pf::Rect bar = pilot::findOnScreen("center/barBg")->worldBox();
+    EXPECT_FALSE(bar.intersects(figure.worldTransform().apply(figure.poseBox()))) << "the bar hides the collector";
+    EXPECT_FALSE(bar.intersects(player.plugNick->ui()->worldBox())) << "the bar hides the collector's name";
     awaitText("成功采集碎银数量", 30);
     await(
         "a buff's use", [] { return hud().inspireButton().isUsable() || hud().hiddenButton().isUsable(); }, 300);
