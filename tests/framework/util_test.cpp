@@ -1,8 +1,10 @@
+#include <array>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "framework/log.h"
 #include "framework/probes.h"
+#include "framework/util/counts.h"
 #include "framework/util/lists.h"
 #include "framework/util/math.h"
 #include "framework/util/strings.h"
@@ -19,6 +21,9 @@ TEST(Math, RoundsHalvesUpAndCutsDownward) {
     EXPECT_DOUBLE_EQ(fw::floorTo(-1.231, 2), -1.24);
     EXPECT_EQ(fw::toInt(1e30), std::numeric_limits<int>::max());
     EXPECT_EQ(fw::toInt(std::nan("")), 0);
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const std::array<std::array<int, 3>, 4> sums{{{most, 1, most}, {least, -1, least}, {most, least, -1}, {2, 3, 5}}};
+    for (const auto& [a, b, sum] : sums) EXPECT_EQ(fw::addSaturating(a, b), sum) << a << " + " << b;
     EXPECT_NEAR(fw::getAngleBy3Point(1, 0, 0, 0, 0, 1), -90, 1e-9);
     EXPECT_NEAR(fw::getAngleBy2Point(0, 0, -1, -1), -45, 1e-9);
     EXPECT_EQ(fw::getAngleBy2Point(0, 0, 0, 3), -90);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/game/state.h"
+#include "framework/util/counts.h"
 #include "model/activity/activity_lines.h"
 #include "model/activity/activity_routes.h"
 #include "model/activity/announcements.h"
@@ -141,7 +142,7 @@ void ActivityDataProxy::checkHasTreaTimes() {
 int ActivityDataProxy::getTreaTimes() const {
     if (!treasureInfoList()) return 0;
     int times = 0;
-    for (const auto& [type, mode] : *treasureInfoList()) times += mode.remainTime;
+    for (const auto& [type, mode] : *treasureInfoList()) times = fw::addSaturating(times, mode.remainTime);
     return times;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "framework/util/counts.h"
 #include "framework/util/math.h"
 #include "model/core/character_data_proxy.h"
 #include "model/core/feature_links.h"
@@ -31,7 +32,7 @@ void mergeItems(Items& merged, const Items& more) {
         if (held == merged.end())
             merged.push_back(item);
         else
-            held->count += item.count;
+            held->count = fw::addSaturating(held->count, item.count);
     }
 }
 

@@ -44,6 +44,11 @@ TEST_F(Activities, TreasureTriesLightTheMarkOnceTheSystemOpens) {
         "act_list {open_act_id: 2 remain_time: 0} act_list {open_act_id: 2 remain_time: 2} act_list {}");
     EXPECT_EQ(activities.getTreaTimes(), 2);
     EXPECT_TRUE(activities.treasureInfoList()->contains(Activity::TreasureSeaVo::DI_JING));
+    push<p30::sc_30005>(
+        "act_list {open_act_id: 1 remain_time: 2147483647} act_list {open_act_id: 2 remain_time: 2147483647}");
+    EXPECT_EQ(activities.getTreaTimes(), 2147483647) << "the server's counts";
+    push<p30::sc_30005>(
+        "act_list {open_act_id: 2 remain_time: 0} act_list {open_act_id: 2 remain_time: 2} act_list {}");
     EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_NOTICE_MAIN_VIEW), IsEmpty());
 
     openSystems({SYSTEM_ID::TREASURE});

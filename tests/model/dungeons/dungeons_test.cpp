@@ -205,6 +205,13 @@ TEST_F(DungeonsModel, ADarkAbyssSweepAsksForAllRunsAtOnceAndOffersTheMergedAward
     EXPECT_THAT(takeOpenings(), ElementsAre(testing::StartsWith("HuntersHall.AwardConfirmPanel")));
 }
 
+TEST_F(DungeonsModel, MergedAwardsHoldAtTheEndsOfACount) {
+    dungeons.addSweepItems(DUNGEON_TYPE::DARK_ABYSS,
+                           test::message<p16::award_info>("items {bonustype {low: 7} count: 2147483647} "
+                                                          "items {bonustype {low: 7} count: 2147483647}"));
+    EXPECT_THAT(dungeons.heroSweep.awardItems, ElementsAre(Item{7, 2147483647})) << "the server's counts";
+}
+
 TEST_F(DungeonsModel, ACampaignSweepGoesByTheServersClock) {
     startSweep(20001, 2);
     EXPECT_THAT(sent<p16::cs_16005>(), IsEmpty());
