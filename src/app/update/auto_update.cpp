@@ -53,6 +53,8 @@ void AutoUpdate::fetch(const std::string& name, const char* failure, std::functi
     });
 }
 
+// An archive that the server does not list has no digest to be checked against and could never become current: asked
+// for, it would stop every launch, so it is not.
 bool AutoUpdate::isStale(const std::string& archive) {
     return _serverManifest.contains(archive) && !_resManager.checkFile(archive);
 }

@@ -102,6 +102,7 @@ void AudioManager::stopMusic() {
 
 std::optional<pf::SoundId> AudioManager::playEffectWithName(std::string_view filename, bool isMp3File) {
     if (_effectsVolume == 0 || androidMusicVolume == 0) return std::nullopt;
+    // The voice folder is a search path of its own, so a voice's path within it finds the file.
     return audio().playEffect(isMp3File ? fmt::format("audio/effect/{}.mp3", filename)
                                         : fmt::format("{}{}", filename, fw::SpeechPlugin::EXTEND));
 }

@@ -28,7 +28,8 @@ public:
     void setEffectsVolume(double volume);
     fw::Signal<> VolumeChange;
 
-    /// Silences the music for a voice message, without touching the player's volume.
+    /// Silences the music for a voice message, without touching the player's volume: stored, the mute would outlive a
+    /// run that ended during the message, and the settings would show it as the player's choice.
     void setMusicMuted(bool muted);
 
     /// The phone's media volume as its shell reported it; at 0 no effect plays.

@@ -10,6 +10,7 @@
 namespace gm::GameServer {
 namespace {
 
+// The runtime holds the count, as no static may: a restart counts from 1 again, which only the console sees.
 struct ChannelCount {
     int made = 0;
 };

@@ -200,6 +200,17 @@ TEST_F(AutoUpdateTest, AFileThatFailedToLoadIsFetchedAgainByTheNextLaunch) {
     EXPECT_FALSE(std::filesystem::exists(files.writablePath() + "set_aside"));
 }
 
+TEST_F(AutoUpdateTest, AnArchiveThatTheServerDoesNotListIsNotAskedFor) {
+    site.drop("src/resourcemanager");
+    site.drop("res/ui/update_screen.json");
+    site.publish();
+    const Launch first = launch();
+    EXPECT_TRUE(first.entered);
+    EXPECT_THAT(first.texts, ElementsAre("下载版本文件...", "更新客户端版本文件...", "下载资源 0/2", "下载资源 1/2",
+                                         "下载资源 2/2"));
+    EXPECT_THAT(errors.take(), ElementsAre());
+}
+
 TEST_F(AutoUpdateTest, AGarbledDigestStartsTheGameAndAMissingOneDoesNot) {
     damage("src/server_version_md5", "<html>");
     EXPECT_TRUE(launch().entered);
