@@ -106,6 +106,16 @@ TEST_F(TimelineNodes, OverlaysLastTheirTimeOrThePlays) {
     EXPECT_EQ(layer().children().size(), children);
 }
 
+TEST_F(TimelineNodes, AnActionLeavesItsAfterimagesWhereThePlayStands) {
+    const auto showcase = pf::make();
+    layer().addChild(showcase);
+    handle->parent = showcase;
+    start(actionOnce("f", "attack1", {.ghost = Ghost{0.05, 0.3}}));
+    step(0.2);
+    EXPECT_FALSE(showcase->children().empty());
+    finish();
+}
+
 TEST_F(TimelineNodes, OverlaysForAContainerThatHasGoneShowNowhere) {
     auto showcase = pf::make();
     handle->parent = showcase;

@@ -14,6 +14,8 @@ protected:
         check(!trail || Plugin::Ghost::checkConf(*trail), "ghost");
     }
 
+    /// The action's afterimages too go where the play's figures stand: elsewhere those of a story or a showcase would
+    /// fall on the hidden battle layer.
     void startTrail(const Role::RoleBase& role, const Trail& trail) {
         if (trail) _plugGhost.emplace(role, *trail, handle().parent.lock().get());
     }
