@@ -139,7 +139,7 @@ TEST_F(MailJourney, ANewRoleFollowsTheFirstGuideAndThenCollectsHisWelcomeMail) {
     await("the mailbox closing", [&] { return !isOpen(EMAIL_VIEW.name); });
     tap("林间小路");
     awaitView(HUNTERS_HALL_VIEW.name);
-    awaitText("点击林间小路，看看前方有什么。");
+    awaitText("点击林间小路，\n看看前方有什么。");
 }
 
 }  // namespace
