@@ -231,6 +231,7 @@ void CircleListView::jumpToItemByIndex(int index, double offset) {
     const int count = readCount();
     const int target = std::clamp(index, 1, lastShowIndex(count));
     shiftWindow(target, count);
+    // Kept within the content, so that an offset past the last row leaves no blank below it.
     setContentPosition({-std::clamp(_itemSpaceWidth * (target - 1) + offset, 0.0, scrollRange().x), 0});
     refresh();
     if (offset != 0) followScroll();
@@ -313,6 +314,7 @@ pf::WidgetPtr CircleListView::getItemByIndex(int index) const {
     return isInited() && index >= 1 && index <= _itemNumber ? getItemByIndexII(index) : nullptr;
 }
 
+// The window keeps no stale slots: a widget is found only while it shows that index.
 pf::WidgetPtr CircleListView::getItemByIndexII(int index) const {
     const auto found = std::ranges::find(_itemList, index, &Item::index);
     return found == _itemList.end() ? nullptr : found->widget;
