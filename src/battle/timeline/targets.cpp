@@ -58,6 +58,7 @@ pf::Vec2 betweenUnits(const FightHandle& handle, const Fields& fields) {
 
 pf::Vec2 fromCenter(const FightHandle& handle, const Fields& fields) {
     const auto& links = ActionNode::stageLinks();
+    // A world story's scene has a layer of its own: the centre of a battle that runs beneath it is not its centre.
     const pf::Vec2 center = links.center && !handle.isWorldStory ? links.center() : pf::DESIGN_SIZE.center();
     const int side = handle.fightUnit && handle.fightUnit->side() == Fight::Config::SIDE_LEFT ? -1 : 1;
     return center + pf::Vec2(side * number(fields, 1), number(fields, 2));
