@@ -11,6 +11,8 @@ public:
 
     int heroType() const { return _heroType; }
     void setHeroType(int heroType);
+    /// The badge itself is greyed, so that a type written while grey shows grey at once: a grey copy laid over it
+    /// would go on showing the old type's picture.
     bool gray() const { return isGrey(); }
     void setGray(bool gray) { setGrey(gray); }
 

@@ -38,6 +38,7 @@ void UISkillIcon::setIconId(const std::string& iconId) {
     setVisible(true);
     drop(_icon);
     _icon = addIcon(iconId);
+    // The new picture is greyed itself: a grey copy of the old one left above it would show the skill before.
     showGray();
 }
 

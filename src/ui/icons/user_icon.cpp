@@ -29,6 +29,8 @@ void UIUserIcon::setUserId(Id64 userId) {
         _scope.bind(
             heads.myHead, [this] { showHead(); }, fw::CallNow::No);
     }
+    // The head of an id not known yet is the default one, not the last shown: a reused row would put another
+    // player's face beside this one's name.
     showHead();
     if (!heads.checkHead(userId)) heads.requestHead(userId);
 }

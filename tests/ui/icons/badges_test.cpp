@@ -167,4 +167,16 @@ TEST_F(BadgesTest, TheRoleBadgeShowsItsTypesPictureAndATipOfItsRowUntilTheNextTo
     }
 }
 
+TEST_F(BadgesTest, AGreyRoleBadgeShowsANewTypeGreyAndItsColoursAgainOnlyWhenUngreyed) {
+    const auto badge = place<gm::Util::UIHeroTypeIcon>(1);
+    step();
+    badge->setGray(true);
+    badge->setGray(true);
+    badge->setHeroType(2);
+    EXPECT_EQ(badge->picture(), "icon_def.png");
+    EXPECT_TRUE(badge->gray());
+    badge->setGray(false);
+    EXPECT_FALSE(badge->isGrey());
+}
+
 }  // namespace

@@ -157,6 +157,12 @@ TEST_F(IconsTest, AnEmptiedSkillIconLoadsTheSameSkillAgain) {
     icon->setSkillId(20010101);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_FALSE(icon->icon()->isGrey());
+
+    icon->setIconGray(true);
+    icon->setSkillId(20010201);
+    EXPECT_TRUE(shows(*icon, "skill_601001.png"));
+    EXPECT_FALSE(shows(*icon, "skill_attack1.png"));
+    EXPECT_TRUE(icon->icon()->isGrey());
 }
 
 TEST_F(IconsTest, AnUpgradeCallsBackAtItsStartAndUnlessCutShortAtItsEnd) {
