@@ -1,6 +1,7 @@
 // The one modal dialog, with a plain, a scrolling rich or an editable body. `prompts()` has the short forms.
 //
-//     MessageBox::show({.text = "确定出售？", .onClose = makeHandle(&PackView::onAnswer), .checkBox = true});
+//     MessageBox::show({.text = "确定出售？", .buttons = {BUTTON::OK, BUTTON::CANCEL},
+//                       .onClose = makeHandle(&PackView::onAnswer), .checkBox = true});
 #pragma once
 
 #include <string_view>
