@@ -56,7 +56,7 @@ Node nameArt(int skillId) {
 Node portraitsAndName(const FightHandle* handle, int skillId) {
     if (!handle) return nothing();
     Nodes pictures;
-    if (handle->mapUnitList.contains("U2")) {
+    if (FightPlugin::TargetParser::getTarget(*handle, "U2")) {
         for (const Slide& slide : BANNER_OF_THREE) pictures.push_back(portrait(*handle, slide));
     } else {
         for (const Slide& slide : BANNER_OF_TWO) pictures.push_back(portrait(*handle, slide));

@@ -3,6 +3,8 @@
 
 #include "battle/scripts/scripts.h"
 #include "battle/timeline/role_show.h"
+#include "model/core/context.h"
+#include "scene/scene_manager.h"
 #include "support/battle/timeline_test.h"
 #include "tables/lookup.h"
 #include "tables/t_buff_template_table.h"
@@ -80,6 +82,23 @@ TEST_F(EffectScripts, AShowcasePlaysAfterASecondAndIsFreedWhenItsPlayIsOver) {
     EXPECT_FALSE(showsText("兽人"));
     EXPECT_EQ(stage().children().size(), panelChildren) << "the showcase's own layer goes too";
     close();
+}
+
+TEST_F(EffectScripts, ACombinedSkillWhoseSecondPartnerHasGoneFramesTwo) {
+    ScriptBook::getInstance().skill("7", waitFor(0.1));
+    const int skillId = tables::all<tables::CombineSkill>().front()->skill_template_id * 100 + 1;
+    const auto partner = addUnit(SIDE_LEFT, 1, 1, "800100");
+    partner->templateId = 601003;
+    handle->mapUnitList["U1"] = partner;
+    const auto gone = addUnit(SIDE_LEFT, 3, 1, "800200");
+    handle->mapUnitList["U2"] = gone;
+    gone->finalize();
+    start(getSkillEffectNode({.scriptId = "7", .skillId = skillId, .isUnion = true}, handle.get()));
+    step(1.5);
+    const auto portrait = layer().childByName(Context::getDrawTextureById(partner->portraitId()));
+    ASSERT_TRUE(portrait);
+    EXPECT_DOUBLE_EQ(portrait->x(), 520 - SceneManager::getInstance().battleBgrManager.getPositionX());
+    finish();
 }
 
 TEST_F(EffectScriptPictures, ACombinedSkillIsFramedByItsIntroAndOutro) {
