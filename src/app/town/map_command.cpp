@@ -85,6 +85,7 @@ void MapCommand::reportPosition(const MoveSync& position) {
     send(request);
 }
 
+/// No other message tells the town whether the mystical trader stands there, so the map asks for it.
 void MapCommand::askForTrader() {
     send(p36::cs_36203());
 }

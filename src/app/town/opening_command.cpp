@@ -29,6 +29,7 @@ void askForHeroes() {
     sendGlobalEvent(GLOBAL_EVENT.CHARACTER_REQUEST_FRAGMENT);
     sendGlobalEvent(GLOBAL_EVENT.WORLD_EXP_INFO);
     sendGlobalEvent(GLOBAL_EVENT.ASK_EQUIP_STRENGTHEN_TIME);
+    // No screen asks how many bound-gold packs are left, which the offer on a gold shortage reads, so the opening does.
     p36::cs_36410 goldBag;
     goldBag.set_mall_item_id(GOLD_PACK::BOUND);
     fw::send(goldBag);
@@ -36,6 +37,7 @@ void askForHeroes() {
 }
 
 void askForProgress() {
+    // Task changes come as pushes; the whole list is asked for once, so that the task button fills at once.
     TaskCommand::sendTaskInfoReq();
     fw::getDataProxy<Task::TaskDataProxy>().sendProto();
     fw::getDataProxy<TargetDataProxy>().reqInitInfo();

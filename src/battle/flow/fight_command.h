@@ -38,6 +38,7 @@ public:
     void send13013() const { sendNoDataCmd(13013); }
     /// Asks whether the player is in a battle.
     void send13014() const { sendNoDataCmd(13014); }
+    // No turn log (13006) goes out: the server computes team and PvP battles, and plays them to the client.
     // The merchant's goods, leaving the merchant, and the slot machine's prize.
     void send31013(int templateId, int count) const;
     void send31014() const { sendNoDataCmd(31014); }

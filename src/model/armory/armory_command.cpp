@@ -37,6 +37,7 @@ void onProto39001(const p39::sc_39001& answer) {
 
 ArmoryCommand::ArmoryCommand() : Command("ArmoryCommand") {}
 
+// The claimed list is never asked for: the board waits for the one that the server sends when it chooses.
 void ArmoryCommand::initialize() {
     addProtocolHandler(&onProto39000);
     addProtocolHandler(&onProto39001);

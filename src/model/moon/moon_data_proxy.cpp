@@ -29,6 +29,7 @@ void showRefusal(const Answer& answer) {
 
 Command::Command(Vo& vo) : fw::Command("Moon.Command"), _vo(vo) {}
 
+// With no moon-formation screen none of its requests is sent: these answers come only as the server chooses.
 void Command::initialize() {
     addProtocolHandler([this](const p19::sc_19100& carried) { announce(_vo.myAoyiId, carried.template_id()); });
     addProtocolHandler(&showRefusal<p19::sc_19101>);
