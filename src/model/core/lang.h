@@ -52,7 +52,8 @@ public:
     /// Each slot takes the parameter that its marker names: "%s/#2#". Without parameters the text stays as it is.
     static std::string parametersReplace(std::string_view text, const TextArgs& parameters);
 
-    /// The runs of a text; at least one. From a tag that is never closed on, the text is plain.
+    /// The runs of a text; at least one. From a tag that is never closed on, the text is plain, where raising would
+    /// lose the text: a mail's words are filled in from the server unguarded, and may hold a lone '<'.
     static std::vector<TextRun> getTextConfig(std::string_view text);
     static std::string removeTextTag(std::string_view text);
 
