@@ -63,7 +63,9 @@ TEST(Strings, CutsAndCountsByCharacters) {
     EXPECT_EQ(fw::substr("一二三", 5, 10), "");
     EXPECT_EQ(fw::utf8IndexOf("一二一", "一", 2), 3);
     EXPECT_EQ(fw::utf8IndexOf("一二", "一", 2), -1);
-    const std::pair<const char*, int> firsts[] = {{"", 0}, {"\r\na", 2}, {"汉", 3}, {"\x80", 1}, {"\xE6\xB1", 1}};
+    const std::pair<const char*, int> firsts[] = {
+        {"", 0},         {"\r\na", 2},    {"\r", 1},   {"\n", 1},       {"汉", 3},
+        {"\xE6\xB1", 1}, {"\xC3\x61", 1}, {"\x80", 1}, {"\xFE\x80", 1}, {"\xFC\x80\x80\x80\x80\x80", 6}};
     for (const auto& [text, bytes] : firsts) EXPECT_EQ(fw::getCharCount(text), bytes) << text;
 }
 

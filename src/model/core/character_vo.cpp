@@ -75,6 +75,7 @@ void CharacterVO::setSignInData(const p10::sc_10007& answer) {
     teamEstimate = answer.team_estimate();
 }
 
+// Through the model lookup, where a star of 0 counts as 1: a player not yet starred still walks the map in a model.
 std::optional<std::string> CharacterVO::getCharacterArmatureName() const {
     const auto model = Util::getCharacterModel(career, sex, Util::ModelType::BATTLE, starLevel);
     return model ? std::optional(model->id) : std::nullopt;

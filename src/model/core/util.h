@@ -73,13 +73,16 @@ std::int64_t int64ToInt(const MInt64& wire) {
 inline std::int64_t int64ToInt(Id64 id) {
     return static_cast<std::int64_t>(id.toNumber());
 }
+// The halves are unsigned on the wire, so a negative number keeps its high half in two's complement: -1 gives
+// 4294967295_4294967295, the bits the server reads, and comes back as -1.
 inline Id64 intToInt64(std::int64_t number) {
     return Id64::fromNumber(static_cast<std::uint64_t>(number));
 }
 inline std::string int64ToStr(Id64 id) {
     return id.toString();
 }
-/// The first two runs of digits are the high and the low half; throws when there are fewer.
+/// The first two runs of digits are the high and the low half; throws when there are fewer. A run too long for 32
+/// bits throws too, where it would give a half that no message can carry.
 Id64 strToInt64(std::string_view text);
 
 }  // namespace gm::Util

@@ -130,6 +130,10 @@ TEST_F(Player, AnotherPlayerGetsAModelAndWanderTimes) {
     CharacterVO other;
     other.setOtherPlayerData(test::message<p11::MapUser>("user_id { low: 9 } sex: 2 career: 4 starlv: 0"));
     EXPECT_EQ(other.getCharacterArmatureName(), "811700");
+    other.starLevel = 0;
+    EXPECT_EQ(other.getCharacterArmatureName(), "811700");
+    other.career = 0;
+    EXPECT_EQ(other.getCharacterArmatureName(), std::nullopt);
     EXPECT_THAT(other.nextMoveTime - Util::getDeviceTime(), AllOf(Ge(1), Le(10)));
     EXPECT_EQ(Util::getCharacterModel(4, 1, Util::ModelType::TOWN)->path,
               "character/811600/811600_b/811600_b.ExportJson");
@@ -175,6 +179,9 @@ TEST(Ids, AreReadFromTheFirstTwoRunsOfDigits) {
     EXPECT_EQ(Util::strToInt64("x012_-34_56"), (Id64{12, 34}));
     EXPECT_THROW(Util::strToInt64("12_"), pf::Error);
     EXPECT_THROW(Util::strToInt64("1_99999999999"), pf::Error);
+    EXPECT_EQ(Util::intToInt64(4294967296), (Id64{1, 0}));
+    EXPECT_EQ(Util::int64ToStr(Util::intToInt64(-1)), "4294967295_4294967295");
+    EXPECT_EQ(Util::int64ToInt(Util::intToInt64(-1)), -1);
 }
 
 TEST(CircleQueue, WrapsOneEntryAfterItsCapacity) {
