@@ -52,6 +52,7 @@ int DataProxy::getMaiMengExp(int maiMengCount) const {
     const AppleConfig* row = tables::find(&AppleConfig::lv, appleGardenVo.appleVo.level());
     // A server's count outside the day's acts would give experience below none or beyond the day's.
     const int acts = MAI_MENG_ACTS_A_DAY - std::clamp(maiMengCount, 0, MAI_MENG_ACTS_A_DAY);
+    // `zb_award` is read here alone, as the experience that one act of cuteness gives at this garden level.
     return row ? acts * row->zb_award.count : 0;
 }
 

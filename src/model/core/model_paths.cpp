@@ -18,6 +18,7 @@ std::optional<std::string> lastPicture(const std::vector<tables::CareerIcon>& ic
 
 std::optional<std::string> modelId(const tables::CareerTemplate& career, int sex, ModelType type, int star) {
     if (type == ModelType::HEAD) return lastPicture(career.icon, sex);
+    // The one reader of the half-body list; the lookup offers the form though no screen asks for it yet.
     if (type == ModelType::HALF_BODY) return lastPicture(career.half_icon, sex);
     std::optional<std::string> id;
     for (const tables::CareerModel& entry : career.model) {

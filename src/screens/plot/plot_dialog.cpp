@@ -131,8 +131,7 @@ void PlotDialog::enter(Side& side, const Line& line) {
     const auto picture = pictureOf(line, _isMale);
     const Shift* shift =
         picture ? tables::find(&Shift::cfg_npc, *picture, &Shift::cfg_npc_dir, line.cfg_npc_dir) : nullptr;
-    // The dialogue's own rule holds over the table's note that a portrait without a row has no offset: without one,
-    // the right portrait stays where it stood.
+    // Without an offset row only the left portrait goes back home; the right one stays where it stood.
     if (shift || &side == &_left) {
         side.portrait->setPosition(side.portraitHome + (shift ? pf::Vec2(shift->x, shift->y) : pf::Vec2()));
     }
