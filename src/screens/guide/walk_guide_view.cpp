@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
 #include "screens/guide/guide_pictures.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm {
@@ -110,6 +111,9 @@ void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
     const double width = std::min(DIALOG_WIDTH, getLayer()->width() - left - 2 * WELL_PADDING);
     const auto well = dialog->add<pf::Image>("guide_w_well.png");
     well->setName("walk_guide_words");
+    // Gains that float meanwhile, as the town's first ones do, leave the girl and her words to be read.
+    well->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
+    girl->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     well->setNineSlice();
     const auto text = well->add<RichTextField>();
     text->setText(Util::textWithStringID(textId), width, RichTextField::DEF_FONTSIZE, LCColor::WHITE,

@@ -25,7 +25,7 @@ constexpr double RICH_FONT_SIZE = 22;
 /// Floats that show together, such as a sale's result and the gold it brought, or gains that follow each other, take
 /// lanes this far apart.
 constexpr double LANE = 48;
-constexpr int LANES = 4;
+constexpr int LANES = 5;
 constexpr char FLOAT_NAME[] = "floating_text";
 
 struct Place {
@@ -80,19 +80,23 @@ bool meetsAny(const pf::Rect& box, const std::vector<pf::Rect>& others) {
     return std::ranges::any_of(others, [&](const pf::Rect& other) { return overlaps(box, other); });
 }
 
-/// The start, or the nearest lane below or above it, within the parent, where the float stands clear of the ways of
-/// those still showing (they are gone before it rises) and whose whole way leaves what the screen keeps in view (the
-/// guide's box, a ceremony's title) clear; the start when none does.
+/// The start, or the nearest lane below or above it where the float stands within the parent, clear of the ways of
+/// those still showing (they are gone before it rises), and whose whole way leaves what the screen keeps in view (the
+/// guide's box, a ceremony's title) clear. With no such lane, the nearest that leaves only the latter clear: a float
+/// that fades beside another reads better than one over the guide's words. With none of those either, the start.
 pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start, double width) {
     const std::vector<pf::Rect> floats = floatWays(parent);
     const std::vector<pf::Rect> kept = keptInView(parent);
-    for (int lane = 0; lane <= 2 * LANES; ++lane) {
-        const double shift = (lane % 2 == 1 ? -1 : 1) * LANE * ((lane + 1) / 2);
-        const pf::Vec2 at = start + pf::Vec2(0, shift);
-        const pf::Rect way = wayOf(at, width);
-        if (way.y < 0 || way.top() > parent.height()) continue;
-        const pf::Rect stand{way.origin(), pf::Size{width, LANE}};
-        if (!meetsAny(stand, floats) && !meetsAny(way, kept)) return at;
+    for (const bool besideFloats : {true, false}) {
+        for (int lane = 0; lane <= 2 * LANES; ++lane) {
+            const double shift = (lane % 2 == 1 ? -1 : 1) * LANE * ((lane + 1) / 2);
+            const pf::Vec2 at = start + pf::Vec2(0, shift);
+            const pf::Rect way = wayOf(at, width);
+            const pf::Rect stand{way.origin(), pf::Size{width, LANE}};
+            // It may rise out of sight as it fades.
+            if (stand.y < 0 || stand.top() > parent.height()) continue;
+            if ((!besideFloats || !meetsAny(stand, floats)) && !meetsAny(way, kept)) return at;
+        }
     }
     return start;
 }

@@ -1,5 +1,7 @@
+#include "framework/game/state.h"
 #include "model/core/guide_pauses.h"
 #include "model/core/main_state_events.h"
+#include "model/core/prompts.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/gm_mail/gm_mail_routes.h"
 #include "model/guide/guide_routes.h"
@@ -226,6 +228,29 @@ TEST_F(Guides, TheWalkingLessonsRingStandsOnFreeGround) {
     step(6);
     EXPECT_EQ(lesson.currentStep(), 3) << "the player walked there";
     EXPECT_EQ(fw::openViews().size(), viewsBefore) << "no townsman's screen opened";
+}
+
+// The gains that the town's first moments bring float clear of the walking lesson's words and of the guide's box.
+TEST_F(Guides, GainsFloatClearOfTheGuidesWords) {
+    const auto floatsClearOf = [this](std::string_view what) {
+        for (int gain = 1; gain <= 3; ++gain) prompts().gainedItem(1, 100 * gain);
+        for (int moment = 0; moment < 30; ++moment) {
+            step(0.1);
+            const pf::Rect words = pilot::findOnScreen(what)->worldBox();
+            for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+                const auto label = notice->findDescendant("gain_label");
+                if (!label) continue;
+                const pf::Rect common = label->worldBox().intersection(words);
+                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << what << ", moment " << moment;
+            }
+        }
+    };
+    WALK_GUIDE_VIEW.open(9);
+    floatsClearOf("walk_guide_words");
+    WALK_GUIDE_VIEW.close();
+    GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}});
+    step(1);
+    floatsClearOf("guide_girl");
 }
 
 TEST_F(Guides, TheDragLessonsWordsLeaveItsTrackInView) {
