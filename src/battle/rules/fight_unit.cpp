@@ -125,6 +125,7 @@ double FightUnitBase::beAttack(FightHandle& play) {
 
 double FightUnitBase::takeHit(const FightVo::FightCaculateVo& result) {
     const auto links = FightBuffer::buffsOn<FightBuffer::BuffLink>(*this);
+    // A link that holds no one would share the hit out among zero units.
     if (!links.empty() && links.front()->linksAnyone()) return links.front()->dealLink(result);
     _vo->changeHp(result.syncHp ? *result.syncHp - _vo->curHp() : result.lostHp);
     return result.lostHp;
@@ -133,9 +134,11 @@ double FightUnitBase::takeHit(const FightVo::FightCaculateVo& result) {
 void FightUnitBase::relive(std::optional<double> reliveHp) {
     const bool wasDead = isDead();
     const double before = _vo->curHp();
+    // A revival that came to 0 hp would stand a dead unit up.
     _vo->setCurHp(std::max(reliveHp.value_or(_vo->maxHp()), 1.0));
     // Whoever follows the hp hears of a revival even when it leaves the hp as it was.
     if (_vo->curHp() == before) _vo->curHp.notify();
+    // An escaped unit stays dead, so it is not shown standing again.
     if (wasDead && !isDead() && !hasFinal()) showRevival();
 }
 

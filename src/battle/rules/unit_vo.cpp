@@ -39,6 +39,20 @@ double Attr::*attrField(std::string_view name) {
     return nullptr;
 }
 
+/// The record's own whole numbers, which a buff may also name.
+int FightUnitBaseVo::*numberField(std::string_view name) {
+    using Vo = FightUnitBaseVo;
+    static constexpr std::pair<std::string_view, int Vo::*> FIELDS[] = {
+        {"lvl", &Vo::lvl},   {"atkType", &Vo::atkType}, {"id", &Vo::id},     {"type", &Vo::type},
+        {"camp", &Vo::camp}, {"career", &Vo::career},   {"star", &Vo::star}, {"quality", &Vo::quality},
+        {"row", &Vo::row},   {"col", &Vo::col},         {"side", &Vo::side}, {"sex", &Vo::sex},
+        {"race", &Vo::race}, {"style", &Vo::style}};
+    for (const auto& [fieldName, field] : FIELDS) {
+        if (fieldName == name) return field;
+    }
+    return nullptr;
+}
+
 Attr attrOf(const p13::battle_attribute& wire) {
     Attr attr;
     attr.patk = wire.patk();
@@ -171,6 +185,8 @@ std::optional<double> FightUnitBaseVo::attribute(std::string_view attributeName)
     if (attributeName == "maxHp") return maxHp();
     if (attributeName == "curFury") return curFury();
     if (attributeName == "maxFury") return maxFury();
+    if (attributeName == "curRound") return curRound();
+    if (const auto field = numberField(attributeName)) return this->*field;
     if (const auto field = attrField(attributeName)) return baseAttr.*field;
     return std::nullopt;
 }
@@ -184,6 +200,10 @@ void FightUnitBaseVo::setAttribute(std::string_view attributeName, double value)
         setCurFury(value);
     } else if (attributeName == "maxFury") {
         setMaxFury(value);
+    } else if (attributeName == "curRound") {
+        curRound = fw::toInt(value);
+    } else if (const auto field = numberField(attributeName)) {
+        this->*field = fw::toInt(value);
     } else if (const auto field = attrField(attributeName)) {
         baseAttr.*field = value;
         if (!_maxHpWritten) maxHp = baseAttr.hp;

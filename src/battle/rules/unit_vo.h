@@ -99,7 +99,8 @@ public:
     void setMaxFury(double fury);
     double hpRate() const { return maxHp() > 0 ? curHp() / maxHp() : 0; }
 
-    /// A number by the name that the tables use: "curHp", "patk"... Nothing for an unknown name.
+    /// A number by the name that the tables use: the record's own ("curHp", "lvl"...), else its attribute record's
+    /// ("patk"...). Nothing for an unknown name.
     std::optional<double> attribute(std::string_view attributeName) const;
     void setAttribute(std::string_view attributeName, double value);
 

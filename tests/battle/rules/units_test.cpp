@@ -51,6 +51,35 @@ TEST_F(Units, ARevivalIsAnnouncedEvenWhenTheHpStays) {
     EXPECT_EQ(vo.curHp(), vo.maxHp());
 }
 
+// A revival never stands a unit up at 0 hp, nor brings back one that escaped.
+TEST_F(Units, ARevivalLeavesNoUnitStandingDead) {
+    standSmall();
+    unit(11).vo().setCurHp(0);
+    step(1);
+    ASSERT_FALSE(unit(11).visible());
+    unit(11).relive(0);
+    EXPECT_EQ(unit(11).vo().curHp(), 1);
+    EXPECT_TRUE(unit(11).visible());
+
+    unit(12).vo().escape = true;
+    unit(12).relive();
+    EXPECT_TRUE(unit(12).isDead());
+}
+
+// Buffs name the record's own numbers first, then its attributes.
+TEST_F(Units, BuffsNameTheRecordsNumbers) {
+    standSmall();
+    auto& vo = unit(2).vo();
+    EXPECT_EQ(vo.attribute("lvl"), vo.lvl);
+    EXPECT_EQ(vo.attribute("curRound"), vo.curRound());
+    EXPECT_EQ(vo.attribute("patk"), vo.baseAttr.patk);
+    EXPECT_EQ(vo.attribute("unknown"), std::nullopt);
+    vo.setAttribute("lvl", 30.7);
+    vo.setAttribute("star", 5);
+    EXPECT_EQ(vo.lvl, 30);
+    EXPECT_EQ(vo.star, 5);
+}
+
 // A skill row that leaves out the fewest targets needs as many as it aims at.
 TEST(SkillRecords, WithoutTheirLeastCountNeedTheirWholeCount) {
     tables::SkillTemplate row;
