@@ -64,6 +64,7 @@ void registerGlobalCommands() {
         FightManager::getInstance();
         WorldStoryManager::getInstance();
     });
+    // The battle guide follows the battle manager for the whole run, so the game plugin holds it as one command more.
     fw::globalCommand<FightGuideViewManager>();
 }
 

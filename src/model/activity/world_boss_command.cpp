@@ -175,6 +175,7 @@ void WorldBossCommand::initData() {
         delay += STATE_REQUEST_GAP;
         after(delay, [id = boss->id] { sendForBoss<p22::cs_22000>(id); });
     }
+    // The event's own rule asks only for the bosses; the boss table's rule also asks for the mine war at once.
     sendNoDataCmd(22100);
 }
 
