@@ -197,6 +197,7 @@ private:
         return false;
     }
 
+    /// Only the tag is read: words inside the span that say "id = 5" or "color = 2" change nothing.
     static Run lookOf(SpanKind kind, std::string_view tag) {
         Run own;
         if (const auto color = numberAttribute(tag, "color")) own.color = fw::toInt(*color);

@@ -146,6 +146,17 @@ TEST_F(RichText, NestsSpansSoThatAnInnerLookHoldsUntilItsEnd) {
     EXPECT_EQ(looks(), "y#n#Rx:1 a:3 b:4 c:3 d:1") << "another player's colours work only where they pair up";
 }
 
+// A span's look comes from its tag alone, never from words inside it.
+TEST_F(RichText, TakesASpansLookFromItsTagAlone) {
+    expectEach(
+        {
+            {"<underline>id = 5</underline>", "id = 5:5_"},
+            {"<font>color = 2</font>", "color = 2:5"},
+            {"<underline color = 3 width = 1>said id=7</underline>", "said id=7:3_"},
+        },
+        960, 24, LCColor::YELLOW, [this] { return looks(); });
+}
+
 TEST_F(RichText, WrapsByCharacterAndStacksLinesDownwards) {
     field->setText("一二#G三四#n五六#R七#n", 60, 20, LCColor::WHITE, 2, 4);
     const double line = piece(0).height() + 4;
