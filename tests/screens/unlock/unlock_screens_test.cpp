@@ -1,8 +1,10 @@
 #include <limits>
 
 #include "battle/flow/fight_manager.h"
+#include "framework/game/state.h"
 #include "model/core/constants.h"
 #include "model/core/guide_pauses.h"
+#include "model/core/prompts.h"
 #include "model/guide/guide_routes.h"
 #include "model/hero/hero_routes.h"
 #include "model/unlock/unlock_routes.h"
@@ -69,6 +71,24 @@ TEST_F(UnlockScreens, ASecondPushReplacesTheFeaturesStillWaitingOfTheFirst) {
     step(2);
     EXPECT_FALSE(showsText("加入公会"));
     EXPECT_FALSE(showsText("新功能开启"));
+}
+
+// The gains that come with an opening float beside the ceremony's title, one after another as the bag sends them.
+TEST_F(UnlockScreens, GainsFloatClearOfTheOpeningsTitle) {
+    push<p20::sc_12004>("open_list: 502");
+    const auto title = pilot::findOnScreen("新功能开启");
+    ASSERT_TRUE(title);
+    for (int gain = 1; gain <= 3; ++gain) {
+        prompts().gainedItem(1, 100 * gain);
+        for (int moment = 0; moment < 8; ++moment) {
+            step(0.1);
+            for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+                const pf::Rect common =
+                    notice->findDescendant("gain_label")->worldBox().intersection(title->worldBox());
+                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "gain " << gain << ", moment " << moment;
+            }
+        }
+    }
 }
 
 TEST_F(UnlockScreens, NewSkillsQueue) {
