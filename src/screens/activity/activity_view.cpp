@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "model/core/constants.h"
 #include "model/core/global_events.h"
 #include "model/core/prompts.h"
 #include "model/core/unlocks.h"
 #include "model/core/view_controller.h"
+#include "model/dungeons/dungeons_data_proxy.h"
 #include "platform/layout/layout.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
@@ -55,6 +57,14 @@ void showCondition(pf::Widget& holder, const std::string& markup) {
     line->setPosition({(holder.size().width - line->usedWidth()) / 2, (holder.size().height + size.height) / 2});
 }
 
+/// The crusade's tries come only with its info, which a server sends when asked: until then the count would read 0
+/// and the entry "已完成". Asked once the crusade is open, as its own screen does.
+void askForCrusadeTriesIfUnknown() {
+    const auto& crusade = fw::getDataProxy<Dungeons::DungeonsDataProxy>().getBurningCrusadeInfo();
+    if (crusade.copyInfoList || !Util::isSystemOpened(SYSTEM_ID::BURNINGCRUSADE)) return;
+    fw::sendGlobalEvent(GLOBAL_EVENT.DUNGEONS_REQUEST_BURNING_CRUSADE_INFO);
+}
+
 }  // namespace
 
 ActivityView::ActivityView(const ActivityArgs& args)
@@ -66,6 +76,7 @@ void ActivityView::initialize() {
     addEventHandler(GLOBAL_EVENT.ACTIVITY_NOTICE_ACTIVITY_VIEW, [this](const auto&) { updateInfo(); });
     onTap(getCloseBtn(), &ActivityView::closeView);
     updateInfo();
+    askForCrusadeTriesIfUnknown();
     _gotoTimer = after(SCROLL_DELAY, [this] { gotoSystem(); });
 }
 

@@ -7,6 +7,7 @@
 #include "pilot/driver/screen.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "protocol/p28.pb.h"
 #include "protocol/p30.pb.h"
 #include "support/app/town_test.h"
 
@@ -46,6 +47,25 @@ TEST_F(DailyList, SpentTriesGreyTheEntryAndOpenNothing) {
     tap("column3/item_1/bg");
     EXPECT_TRUE(showsText("今天次数已经用完"));
     EXPECT_TRUE(ACTIVITY_VIEW.isOpen());
+}
+
+TEST_F(DailyList, AsksForTheCrusadeTriesItHasNotHeard) {
+    player().level = 6;
+    openList();
+    EXPECT_THAT(sent<p28::cs_28000>(), testing::IsEmpty()) << "not while the crusade is closed";
+    ACTIVITY_VIEW.close();
+    step(1);
+    openVeteran();
+    openList();
+    ASSERT_THAT(sent<p28::cs_28000>(), testing::SizeIs(1));
+    push<p28::sc_28000>("times: 2 cd_time: 0 buy_times: 0");
+    step(1);
+    EXPECT_TRUE(showsText("剩余 2/3 次"));
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("column1/item_2/enterLab"))->text(), "点击进入");
+    ACTIVITY_VIEW.close();
+    step(1);
+    openList();
+    EXPECT_THAT(sent<p28::cs_28000>(), testing::SizeIs(1)) << "asked once, then kept up by the answers";
 }
 
 TEST_F(DailyList, TheTreasureTotalCountsOnlyTodaysModes) {
