@@ -5,6 +5,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
 
 #include "platform/base/error.h"
 
@@ -20,13 +21,17 @@ constexpr int MOST_STEPS_A_POLL = 64;
 class Stream : public std::enable_shared_from_this<Stream> {
 public:
     Stream(asio::io_context& context, ConnectionListener listener)
-        : _resolver(context), _socket(context), _listener(std::move(listener)) {}
+        : _resolver(context), _socket(context), _deadline(context), _listener(std::move(listener)) {}
 
-    /// An attempt has no deadline of its own: the game decides how long the player waits, and the system ends an
-    /// attempt that never completes.
-    void open(const std::string& host, uint16_t port) {
+    /// The game decides how long the player waits and what he is told meanwhile; `giveUp` only ends an attempt that
+    /// nothing else would, such as one to a server that drops every request to connect, and comes well after.
+    void open(const std::string& host, uint16_t port, std::chrono::milliseconds giveUp) {
         asio::post(_socket.get_executor(), [self = shared_from_this()] {
             if (self->_phase != Phase::Ended) tell(self->_listener.started);
+        });
+        _deadline.expires_after(giveUp);
+        _deadline.async_wait([self = shared_from_this()](std::error_code cancelled) {
+            if (!cancelled && self->_phase == Phase::Connecting) self->end(self->_listener.connectFailed, "no answer");
         });
         std::error_code notNumeric;
         const auto address = asio::ip::make_address(host, notNumeric);
@@ -50,6 +55,7 @@ public:
         _phase = Phase::Ended;
         std::error_code ignored;
         _resolver.cancel();
+        _deadline.cancel();
         _socket.close(ignored);
     }
 
@@ -78,6 +84,7 @@ private:
 
     void start() {
         _phase = Phase::Connected;
+        _deadline.cancel();
         std::error_code ignored;
         _socket.set_option(tcp::no_delay(true), ignored);
         _socket.non_blocking(true, ignored);
@@ -109,6 +116,7 @@ private:
 
     tcp::resolver _resolver;
     tcp::socket _socket;
+    asio::steady_timer _deadline;
     ConnectionListener _listener;
     Phase _phase = Phase::Connecting;
     std::array<char, 16384> _block{};
@@ -129,9 +137,11 @@ private:
 
 class TcpNetwork : public Network {
 public:
+    explicit TcpNetwork(std::chrono::milliseconds giveUp) : _giveUp(giveUp) {}
+
     std::unique_ptr<Connection> connect(const std::string& host, uint16_t port, ConnectionListener listener) override {
         auto stream = std::make_shared<Stream>(_context, std::move(listener));
-        stream->open(host, port);
+        stream->open(host, port, _giveUp);
         return std::make_unique<TcpConnection>(std::move(stream));
     }
 
@@ -143,12 +153,13 @@ public:
 
 private:
     asio::io_context _context;
+    std::chrono::milliseconds _giveUp;
 };
 
 }  // namespace
 
-std::unique_ptr<Network> makeTcpNetwork() {
-    return std::make_unique<TcpNetwork>();
+std::unique_ptr<Network> makeTcpNetwork(std::chrono::milliseconds giveUp) {
+    return std::make_unique<TcpNetwork>(giveUp);
 }
 
 }  // namespace pf

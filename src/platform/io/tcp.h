@@ -1,6 +1,7 @@
 // TCP connections as plain byte streams. Nothing blocks, and listeners are called only from Network::poll.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,7 +44,10 @@ public:
     virtual void poll() = 0;
 };
 
+/// How long an attempt to connect may go unanswered before it is told as failed: long past the game's own wait.
+inline constexpr std::chrono::seconds CONNECT_GIVE_UP{60};
+
 /// The real network. It must outlive its connections.
-std::unique_ptr<Network> makeTcpNetwork();
+std::unique_ptr<Network> makeTcpNetwork(std::chrono::milliseconds giveUp = CONNECT_GIVE_UP);
 
 }  // namespace pf

@@ -73,5 +73,21 @@ TEST_F(TcpTest, ARefusalIsToldOnceAndADroppedAttemptNever) {
     EXPECT_FALSE(connection->isConnected());
 }
 
+// A listener whose queue is full drops every request to connect, so the attempt is never answered: only the network's
+// own limit ends it, and the game hears of it as of any failure.
+TEST_F(TcpTest, AnAttemptThatIsNeverAnsweredFailsAtTheLimit) {
+    listen(server, 0);
+    const int first = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::connect(first, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    network = makeTcpNetwork(std::chrono::milliseconds(300));
+    connect();
+    pollUntil([&] { return !story.empty(); });
+    EXPECT_EQ(story, "refused;");
+    EXPECT_FALSE(connection->isConnected());
+    close(first);
+}
+
 }  // namespace
 }  // namespace pf
