@@ -21,8 +21,9 @@ public:
     /// Cuts at any character but inside a run of Latin letters, digits and signs, which goes to the next line whole
     /// unless it is longer than a line, and keeps to the rules of Chinese line breaking: a closing mark takes the
     /// character before it along, also from the text added before, and an opening bracket goes with what follows.
-    /// Answers one label for each line that the text touches. A character that is wider than the line gets a line of
-    /// its own.
+    /// Cutting strictly at any character would split words and numbers and start lines with a closing mark, which a
+    /// reader takes for a fault, so those two rules are kept over a plain cut. Answers one label for each line that
+    /// the text touches. A character that is wider than the line gets a line of its own.
     std::vector<std::shared_ptr<pf::Label>> addText(std::string_view text, const pf::TextStyle& style);
     void addPicture(const Picture& picture);
     void newLine(double leastHeight = 0) {
