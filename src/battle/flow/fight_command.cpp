@@ -71,6 +71,7 @@ void FightCommand::handle13003(const p13::sc_13003& verdict) {
     take(Kind::BATTLE_END, [this, end] { _manager.exitBattle(end); });
 }
 
+// Only the merchant's two refusals have words; another code changes nothing and shows nothing.
 void FightCommand::handle31013(const p31::sc_31013& answer) {
     if (answer.result() == NO_PURCHASES_LEFT) prompts().toast("购买次数不足");
     if (answer.result() == NOT_ENOUGH_MONEY) prompts().toast("币种不足");

@@ -20,6 +20,7 @@ void showRace(const p36::sc_36400& info) {
     sendStateEvent(GLOBAL_EVENT.LEVEL_PK_INFO_UPDATE, info);
 }
 
+// A refused race info is dropped without a word, unlike a refused claim: it also comes unasked, and nothing waits.
 void onProto36400(const p36::sc_36400& info) {
     if (info.result() == 0) worldStatus().runWhenIdle([info] { showRace(info); });
 }
