@@ -39,10 +39,11 @@ void SystemOpenView::initOpenCfgData() {
 
 void SystemOpenView::initComponent() {
     createBg();
+    _bg->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     createFlyImg();
     _flyImg->addChild(UiFactory::createImage(_row->viewIconTxtName + ".png", {.x = _flyImg->width() / 2}));
     createDesc(_row->viewSystemDesc, LCColor::YELLOW, 94);
-    // The gains that the opening brings float beside its title.
+    // The gains that the opening brings float beside its plate and its title.
     createLbl("新功能开启", pf::DESIGN_SIZE.center() + pf::Vec2(0, 84))->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
 }
 

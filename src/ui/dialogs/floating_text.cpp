@@ -50,11 +50,14 @@ double widthOf(const pf::Node& node) {
     return box.width * node.scaleX();
 }
 
-/// The ways of the floats still showing, in the parent's coordinates, from where they stand to the end of their rise.
+/// The ways of the floats still showing, in the parent's coordinates, from where they stand to half their rise: they
+/// fade as they rise, and past that they no longer read.
 std::vector<pf::Rect> floatWays(const pf::Node& parent) {
     std::vector<pf::Rect> ways;
     for (const auto& child : parent.children()) {
-        if (child->name() == FLOAT_NAME) ways.push_back(wayOf(child->position(), widthOf(*child)));
+        if (child->name() != FLOAT_NAME) continue;
+        const double width = widthOf(*child);
+        ways.emplace_back(child->position() - pf::Vec2(width / 2, LANE / 2), pf::Size{width, LANE + RISE / 2});
     }
     return ways;
 }
