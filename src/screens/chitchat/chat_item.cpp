@@ -32,6 +32,7 @@ constexpr double EMBLEM_ROOM = 64;  ///< the emblem's end of the row, which anot
 constexpr pf::Vec2 TEXT_PAD{14, 8};
 constexpr double BADGE_SIZE = 30;
 constexpr double EMBLEM_SCALE = 0.7;
+constexpr double NOTICE_ON_HEAD = 50;  ///< the partner row's notice mark, over its head's upper right corner
 
 bool isOwnLine(const ChatLine& line) {
     return Util::getCharacterVO().isMe(line.roleId);
@@ -174,18 +175,22 @@ ChaterItem::ChaterItem(pf::Widget& item)
       _count(item.child<pf::Label>("chatitem/countbg/count")),
       _selected(item.child<pf::Widget>("chatitem/selectedpic")) {
     if (const auto laidOut = item.findChild("userIcon")) laidOut->setVisible(false);
-    _head = item.add<Util::UIUserIcon>();
+    // In the row's panel, so that the unread count can lie over the head's corner.
+    const auto panel = item.child<pf::Widget>("chatitem");
+    _head = panel->add<Util::UIUserIcon>();
     _head->setName("userIcon");
     _head->setScale(0.6);
-    _head->setPosition(34, item.height() / 2);
+    _head->setPosition(34, panel->height() / 2);
+    _countBg->setZOrder(1);
 }
 
 void ChaterItem::show(const PrivatePartner& partner, int index, int selected, std::function<void()> onChoose) {
     _head->setUserId(partner.roleid);
     _name->setText(partner.name);
     _countBg->setVisible(partner.count > 0);
+    // The count on the head's upper left corner, the mark on its right: the name runs to the row's right edge.
     UiFactory::handleNoticeWidget(_item->shared<pf::Widget>(), partner.count > 0,
-                                  pf::Vec2(_item->width() - 10, _item->height() - 10));
+                                  pf::Vec2(NOTICE_ON_HEAD, _item->height() - 10));
     if (partner.count > 0) _count->setText(unreadCountText(partner.count));
     _selected->setVisible(index == selected);
     _item->setOnTap(std::move(onChoose));

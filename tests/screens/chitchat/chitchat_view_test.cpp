@@ -220,6 +220,24 @@ TEST_F(ChatWindow, MarksThePrivateTabWhileALineIsUnreadAndFollowsABattle) {
     EXPECT_EQ(window.selectedTab(), ChitchatConst::CHANNEL_CHAT);
 }
 
+TEST_F(ChatWindow, APartnersUnreadMarksLeaveTheNameClear) {
+    open({.tabIndex = ChitchatConst::CHANNEL_CHAT, .chaterInfo = Chitchat::ChaterInfo{{0, 33}, "晚风"}});
+    push<p18::sc_18001>(R"(channel: 3 chatmessage { id { high: 0 low: 44 } name: "苍穹之翼" param: "你好" })");
+    step(1);
+    const auto row = pilot::findOnScreen("苍穹之翼");
+    ASSERT_TRUE(row);
+    const pf::Node& item = *row->parent()->parent();
+    const auto count = item.findChild<pf::Widget>("chatitem/countbg");
+    const auto mark = item.findChild<pf::Node>("util_notice_widget");
+    ASSERT_TRUE(count && count->isVisible() && mark && !mark->children().empty());
+    const pf::Rect name = row->worldBox();
+    EXPECT_FALSE(count->worldBox().intersects(name));
+    // An effect stands at its centre.
+    const pf::Node& effect = *mark->children().front();
+    const pf::Rect drawn(effect.worldBox().origin() - pf::Vec2(effect.width(), effect.height()) / 2, effect.size());
+    EXPECT_LT(drawn.right(), name.x) << "the mark keeps to the head";
+}
+
 TEST_F(ChatWindow, AddsATappedFaceToTheInput) {
     ChitchatView& window = open();
     tap("functionbtn");
