@@ -17,10 +17,11 @@ using namespace testing;
 /// A loopback listener that the test serves by hand. Closed, it stands for a port where nobody listens.
 class RawServer {
 public:
-    RawServer() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    /// A `queue` of 0 holds one connection that nobody takes: `fillQueue` leaves every later one unanswered.
+    explicit RawServer(int queue = 4) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
-        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_socket, 4) != 0 ||
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_socket, queue) != 0 ||
             getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
             throw pf::Error("no listening socket");
         }
@@ -34,6 +35,15 @@ public:
     std::string address() const { return "127.0.0.1:" + std::to_string(_port); }
     void close() {
         if (_socket >= 0) ::close(std::exchange(_socket, -1));
+    }
+    void fillQueue() {
+        const int client = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(_port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw pf::Error("the queue takes no connection");
+        }
+        _clients.push_back(client);
     }
 
     /// Takes the waiting connections, and sends the bytes to each as soon as it has sent anything.
@@ -57,7 +67,7 @@ struct OwnServer : test::Journey {};
 
 /// The journey's client talks to the raw server, which outlives it.
 struct RawServerJourney : RawServer, test::Journey {
-    RawServerJourney() : Journey({.server = address()}) {}
+    explicit RawServerJourney(int queue = 4) : RawServer(queue), Journey({.server = address()}) {}
 
     void enterGame() {
         awaitLoginScreen();
@@ -84,6 +94,23 @@ TEST_F(RawServerJourney, ARefusedConnectionIsToldAndTheWayInStaysOpen) {
     awaitPrompt("连接服务器失败(#2)");
     tap("btn_ok");
     EXPECT_TRUE(isOpen("Login.LoginView"));
+}
+
+struct DeafServerJourney : RawServerJourney {
+    DeafServerJourney() : RawServerJourney(0) { fillQueue(); }
+};
+
+// The socket keeps trying long after the player has been told, and the way in opens again at once.
+TEST_F(DeafServerJourney, AConnectionNeverAnsweredIsToldAfterTheBusyLayersWait) {
+    enterGame();
+    await(
+        "the first prompt", [] { return pilot::showsText("连接服务器失败(#1)"); }, 12);
+    EXPECT_FALSE(pilot::showsText("连接服务器失败(#2)"));
+    tap("btn_ok");
+    EXPECT_TRUE(isOpen("Login.LoginView"));
+    tap("enter");
+    await(
+        "a second attempt", [] { return pilot::showsText("连接服务器失败(#1)"); }, 12);
 }
 
 TEST_F(RawServerJourney, APacketTooShortForAHeaderIsDroppedAndTheConnectionStays) {

@@ -107,7 +107,7 @@ void SpeechPlugin::startTalk(const std::string& fileName, double recordTime, Cal
     finishPlayback();
     _playing = true;
     updateMutes();
-    _finishCb = std::move(onComplete);
+    _finishCb = std::move(onComplete);  // may be empty: a playback nobody waits for is no fault, so no stack is printed
     _playTimer = _scope.after(recordTime, [this] {
         finishPlayback();
         updateMutes();

@@ -25,6 +25,7 @@ LastSeen passTime(std::int64_t leaveTime) {
     constexpr int DARK_BROWN = 1;
     constexpr int GREY = 18;
     if (leaveTime <= 0) return {LastSeen::Type::ONLINE, "在线", DARK_BROWN};
+    // A leave time ahead of a device clock set a little fast reads as just now, not as hours to come.
     const std::int64_t elapsed = notNegative(Util::getDeviceTime() - leaveTime);
     const double hours = static_cast<double>(elapsed) / HOUR;
     // Under half an hour the hours round to none: "0小时前" would read as a fault, so the minutes are told.

@@ -80,7 +80,9 @@ void GameServerCommand::onConnectError() {
 }
 
 void GameServerCommand::promptRestart(const std::string& text) {
+    // One restart prompt is enough: its OK restarts the game, whichever fault came first.
     if (std::exchange(_restartPrompted, true)) return;
+    // A busy layer still up waits for an answer that the lost connection will never bring.
     prompts().closeBusy();
     prompts().confirm({.text = withAddress(text),
                        .buttons = {BUTTON::OK},

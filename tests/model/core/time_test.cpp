@@ -70,6 +70,7 @@ TEST_F(Time, TimeStampsShowInTheLocalZone) {
     EXPECT_EQ(timeToString2(noon - 7 * DAY), "很久以前");
     EXPECT_EQ(passTime(0).text, "在线");
     EXPECT_EQ(passTime(noon - 30).text, "1分钟内");
+    EXPECT_EQ(passTime(noon + 2 * HOUR).text, "1分钟内");
     EXPECT_EQ(passTime(noon - 10 * 60).text, "10分钟前");
     EXPECT_EQ(passTime(noon - 10 * 60).type, LastSeen::Type::RECENTLY);
     EXPECT_EQ(passTime(noon - HOUR / 2).text, "1小时前");
