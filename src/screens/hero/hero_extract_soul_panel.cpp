@@ -17,6 +17,7 @@
 #include "platform/widgets/label.h"
 #include "protocol/p17.pb.h"
 #include "screens/hero/hero_soul_item.h"
+#include "screens/hero/hero_texts.h"
 #include "tables/t_partner_growth_table.h"
 #include "ui/choices/tab_group.h"
 #include "ui/lists/circle_list_view.h"
@@ -25,7 +26,6 @@
 namespace gm::Hero {
 namespace {
 
-constexpr int SOUL_ITEM = 16;
 constexpr int FIRST_BADGE = 306001;
 constexpr int BADGE_LEVELS = 3;
 
@@ -186,23 +186,10 @@ void HeroExtractSoulPanel::touchOnFire() {
     prompts().ask(confirmText(gains), [ids = gains.ids] { fw::sendGlobalEvent(HEROS_EVENT.HEROS_GROUP_DISMISS, ids); });
 }
 
-std::string HeroExtractSoulPanel::successText(const p17::sc_17031& answer) {
-    std::string text = "解雇成功，获得了";
-    for (const auto& item : answer.items()) {
-        const auto templateId = static_cast<int>(item.item_id().low());
-        if (templateId == SOUL_ITEM) {
-            text += fmt::format("{}魂力值。", item.count());
-        } else {
-            text += fmt::format("{}x{}、", Pack::CheckItem::checkName(templateId), item.count());
-        }
-    }
-    return text;
-}
-
 void HeroExtractSoulPanel::onDismissed(const p17::sc_17031& answer) {
     switch (answer.ret()) {
         case DISMISSED:
-            prompts().toast(successText(answer));
+            prompts().toast(dismissalGainsText(answer.items()));
             updateSoul();
             return updateListView();
         case ON_LINE_UP: return prompts().toast("所选英雄中有上阵英雄");

@@ -55,7 +55,6 @@ public:
     /// The confirm box's text for that return.
     static std::string confirmText(const DismissalReturn& gains);
     /// The success text of an answer's awards, in their order.
-    static std::string successText(const p17::sc_17031& answer);
 
 protected:
     void finalize() override;

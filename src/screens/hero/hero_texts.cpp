@@ -15,7 +15,7 @@
 namespace gm::Hero {
 namespace {
 
-constexpr std::uint32_t SOUL_ITEM = 16;
+constexpr int SOUL_ITEM = 16;
 
 enum DISMISS_RESULT { DONE = 0, NO_SUCH_HERO = 1, ON_LINE_UP = 2, UNDER_CONTRACT = 3 };
 
@@ -48,20 +48,22 @@ std::string dismissQuestion(const HeroVO& hero) {
     return text + fmt::format("{}魂力值，是否确定解雇？", soul);
 }
 
+std::string dismissalGainsText(const google::protobuf::RepeatedPtrField<p17::AwardItem>& items) {
+    std::string text = "解雇成功，获得了";
+    for (const auto& item : items) {
+        const auto templateId = static_cast<int>(item.item_id().low());
+        if (templateId == SOUL_ITEM) {
+            text += fmt::format("{}魂力值。", item.count());
+        } else {
+            text += fmt::format("{}x{}、", Pack::CheckItem::checkName(templateId), item.count());
+        }
+    }
+    return text;
+}
+
 std::optional<std::string> dismissResultText(const p17::sc_17006& answer) {
     switch (answer.result()) {
-        case DONE: {
-            std::string text = "解雇成功，获得了";
-            for (const auto& item : answer.items()) {
-                if (item.item_id().low() == SOUL_ITEM) {
-                    text += fmt::format("{}魂力值。", item.count());
-                } else {
-                    text += fmt::format("{}x{}、", Pack::CheckItem::checkName(static_cast<int>(item.item_id().low())),
-                                        item.count());
-                }
-            }
-            return text;
-        }
+        case DONE: return dismissalGainsText(answer.items());
         case NO_SUCH_HERO: return Util::textWithStringID("TEXT_HERO_DISMISS_FAILED_TIP");
         case ON_LINE_UP: return Util::textWithStringID("TEXT_HERO_DISMISS_CAN_NOT_ON_COMBAT");
         case UNDER_CONTRACT: return "英雄已签约其他英雄或被其他英雄签约";
