@@ -38,7 +38,8 @@ public:
     };
     static HashedName convertToHashFileName(const std::string& fileName);
 
-    /// Ends in a slash. While it is empty, the files lie in the game's writable folder.
+    /// Ends in a slash. While it is empty, the files lie in the game's writable folder rather than wherever the program
+    /// was started.
     const std::string& storagePath() const { return _storagePath; }
     void initStoragePath();
 
