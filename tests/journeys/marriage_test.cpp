@@ -6,6 +6,11 @@
 #include "model/email/email_data_proxy.h"
 #include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
+#include "platform/base/utf8.h"
+#include "platform/engine.h"
+#include "platform/layout/layout.h"
+#include "platform/text/font.h"
+#include "platform/widgets/label.h"
 #include "screens/marry/divorce_view.h"
 #include "support/app/rows.h"
 
@@ -14,6 +19,20 @@ namespace {
 
 constexpr int HARBOUR = 710002;
 constexpr int MARRIAGE_KEEPER = 11;
+
+/// Whether the mail's body, wrapped in the mail screen's box, keeps the phrase on one line.
+testing::AssertionResult endsLinesBetweenPhrases(const std::string& body, const std::string& phrase) {
+    const auto details = pf::loadLayout("ui/new_email.json")
+                             ->child<pf::Label>("frame_layer/panel_layer/imageview_detailbg/body/label_emaildetails");
+    const auto lines = pf::Engine::current().font().wrap(body, details->fontSize(), details->area().width);
+    std::string shown;
+    for (const pf::TextLine& line : lines) {
+        const std::string words = pf::utf8::encode(line.characters);
+        if (words.find(phrase) != std::string::npos) return testing::AssertionSuccess();
+        shown += words + " / ";
+    }
+    return testing::AssertionFailure() << "broken as " << shown;
+}
 
 struct MarriageJourney : test::Journey {
     static Marry::MarryDataProxy& marriage() { return fw::getDataProxy<Marry::MarryDataProxy>(); }
@@ -57,6 +76,7 @@ TEST_F(MarriageJourney, ProposesMarriesAndDivorces) {
     await(
         "the refund", [&] { return mails.getEmailItemsTotal() == mailsBefore + 1; }, 15);
     EXPECT_EQ(mails.getEmailItemByIndex(1)->titleText(), "求婚未果");
+    EXPECT_TRUE(endsLinesBetweenPhrases(mails.getEmailItemByIndex(1)->contentText(), "请提取附件。"));
     EXPECT_FALSE(marriage().isMeMarry());
     step(1);
 

@@ -158,8 +158,10 @@ void refund(World& world, Id64 suitorId, const Player& bride, int ringId) {
     if (paid == paidFor.end()) return;  // a resident's proposal, which cost him nothing here
     const std::vector<Goods> goods = std::move(paid->second);
     paidFor.erase(paid);
+    // The ask to fetch ends the body on a line of its own, whatever the length of her name.
     sendMail(*suitor, "求婚未果",
-             bride.name + "没有答应你的求婚，戒指的" + std::to_string(ring->price) + "水晶已退还，请提取附件。", goods);
+             bride.name + "没有答应你的求婚，戒指的" + std::to_string(ring->price) + "水晶已退还，\n请提取附件。",
+             goods);
 }
 
 /// A proposal that she leaves unanswered for a day lapses, and its ring's price goes back as after a refusal.
