@@ -57,6 +57,8 @@ std::vector<PackConst> defaultButtons(int templateId) {
     return buttons;
 }
 
+/// Gems take the prop panes too: this view's own rules, over the gem tables' notes, show neither a gem's attributes
+/// nor its next level's nor its refining share.
 bool hasEquipmentPanes(int templateId) {
     using namespace Equipment::FASHION_TYPE;
     const auto [category, subType] = *CheckItem::checkType(templateId);
