@@ -199,4 +199,16 @@ Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep) {
     return chosen;
 }
 
+std::optional<Least> leastHidden(const std::vector<pf::Rect>& areas, const Keep& keep) {
+    const std::vector<Thing> things = thingsOnScreen(keep);
+    std::optional<Least> chosen;
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        if (!fits(areas[index], keep)) continue;
+        const double covered = std::round(4 * weightUnder(areas[index], things, keep));
+        if (chosen && covered >= chosen->hidden) continue;
+        chosen = Least{index, covered};
+    }
+    return chosen;
+}
+
 }  // namespace gm::GuideDialogPlace

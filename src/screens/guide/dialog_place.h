@@ -3,6 +3,8 @@
 // that the guide points at or its pointer.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/geometry/geometry.h"
@@ -41,5 +43,13 @@ pf::Rect areaOf(pf::Size boxSize, const Place& place);
 /// figure counts more than a picture, and a banner or a figure of the lesson more than all), full size before small,
 /// nearest first.
 Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep);
+struct Least {
+    std::size_t index;
+    double hidden;  ///< in quarters of a thing's weight; 0 when the area hides nothing
+};
+
+/// Of `areas`, in the order of preference, the first of those that hide least of the running scene by the same
+/// weights as `choose`; none when no area fits the screen and leaves `keep.clear` clear.
+std::optional<Least> leastHidden(const std::vector<pf::Rect>& areas, const Keep& keep);
 
 }  // namespace gm::GuideDialogPlace

@@ -12,6 +12,7 @@
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
+#include "screens/guide/dialog_place.h"
 #include "screens/guide/guide_pictures.h"
 #include "ui/dialogs/floating_text.h"
 #include "ui/text/rich_text_field.h"
@@ -132,6 +133,7 @@ void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
     if (liftAbove(*dialog, *well, GuideResourceFactory::townPlayerBox())) {
         standBesideTheWords(*girl, well->boundingBox());
     }
+    clearTheTownsmen(*dialog, *girl, *well);
     _dialog = dialog;
 }
 
@@ -153,6 +155,49 @@ void WalkGuideView::standBesideTheWords(pf::Node& girl, const pf::Rect& words) {
     girl.setAnchor(pf::anchor::Right);
     girl.setPosition(words.x - GAP, words.center().y);
     girl.setFlippedX(false);
+}
+
+// The lesson leads to the townsmen: where the girl or her words would hide one of them, his plate or the player, they
+// go where they hide least, weighed as the guide's own box is, the place given above first and then the nearest. Where
+// every place hides something, the girl comes down beside her words as well, which takes less room.
+void WalkGuideView::clearTheTownsmen(pf::Node& dialog, pf::Node& girl, const pf::Node& well) {
+    auto [shift, hidden] = leastHiddenShift(girl.worldBox().united(well.worldBox()));
+    if (hidden > 0) {
+        const auto [scale, anchor, at, flipped] =
+            std::tuple(girl.scale(), girl.anchor(), girl.position(), girl.isFlippedX());
+        standBesideTheWords(girl, well.boundingBox());
+        const auto [besideShift, besideHidden] = leastHiddenShift(girl.worldBox().united(well.worldBox()));
+        if (besideHidden < hidden) {
+            shift = besideShift;
+        } else {
+            girl.setScale(scale);
+            girl.setAnchor(anchor);
+            girl.setPosition(at);
+            girl.setFlippedX(flipped);
+        }
+    }
+    dialog.setPosition(dialog.position() + shift);
+}
+
+std::pair<pf::Vec2, double> WalkGuideView::leastHiddenShift(const pf::Rect& area) const {
+    constexpr double STRIDE = 20;
+    const pf::Size screen = getLayer()->worldBox().size();
+    std::vector<pf::Vec2> shifts;
+    for (double x = 0; x + area.width <= screen.width; x += STRIDE) {
+        for (double y = 0; y + area.height <= screen.height; y += STRIDE)
+            shifts.push_back(pf::Vec2(x, y) - area.origin());
+    }
+    std::ranges::stable_sort(shifts, {}, [](pf::Vec2 shift) { return shift.length(); });
+    shifts.insert(shifts.begin(), pf::Vec2());
+    std::vector<pf::Rect> areas;
+    for (const pf::Vec2 shift : shifts) areas.emplace_back(area.origin() + shift, area.size());
+    GuideDialogPlace::Keep keep{
+        .skip = {getLayer().get()}, .heavy = townPlayerBox(), .lessonFigures = townsmen(), .titled = false};
+    if (_dragLesson) keep.clear.push_back(_trackBox);
+    if (_pointer) keep.clear.push_back(_pointer->worldBox());
+    const auto least = GuideDialogPlace::leastHidden(areas, keep);
+    if (!least) return {pf::Vec2(), 0};
+    return {shifts[least->index], least->hidden};
 }
 
 void WalkGuideView::createHandCircleWidget() {

@@ -40,6 +40,10 @@ private:
     /// Raises the dialog until its words clear `box`, no higher than the screen allows; answers whether it moved.
     bool liftAbove(pf::Node& dialog, const pf::Node& well, const pf::Rect& box);
     static void standBesideTheWords(pf::Node& girl, const pf::Rect& words);
+    /// Moves the dialog, girl and words together, to the nearest place that hides least of the town.
+    void clearTheTownsmen(pf::Node& dialog, pf::Node& girl, const pf::Node& well);
+    /// The nearest shift of `area` that hides least of the town, and how much it hides.
+    std::pair<pf::Vec2, double> leastHiddenShift(const pf::Rect& area) const;
     void createHandCircleWidget();
     /// Where the ring of `ring`'s box on the spot goes: the spot, or the nearest free ground beside it.
     pf::Vec2 freeGround(const pf::Rect& ring) const;

@@ -383,6 +383,46 @@ TEST_F(Guides, TheGirlsBoxInTownLeavesTheTownsmenInView) {
     }
 }
 
+// The walking lesson's words and girl, at each of its steps, leave the townsmen and their plates in view too.
+TEST_F(Guides, TheWalkingLessonLeavesTheTownsmenInView) {
+    for (const int x : {1600, 2000, 2400, 2800}) {
+        enterMap(FIRST_TOWN, x);
+        step(1);
+        WALK_GUIDE_VIEW.open(9);
+        const auto& lesson = *fw::findView<WalkGuideView>();
+        for (int lessonStep = 1; lessonStep <= WalkGuideView::STEPS; ++lessonStep) {
+            ASSERT_EQ(lesson.currentStep(), lessonStep);
+            for (const char* part : {"walk_guide_words", "walk_guide_girl"}) {
+                const pf::Rect box = pilot::findOnScreen(part)->worldBox();
+                for (const pf::Rect& figure : GuideResourceFactory::townFigureBoxes()) {
+                    EXPECT_FALSE(box.intersects(figure)) << part << " over a figure at " << figure.x << ", step "
+                                                         << lessonStep << ", the player at " << x;
+                }
+                for (const auto& npc : SceneManager::getInstance().roleManager.npcList()) {
+                    const auto plate = npc->ui()->findChild<pf::Node>("icon");
+                    if (npc->ui()->isShown() && plate && plate->isShown()) {
+                        EXPECT_FALSE(box.intersects(plate->worldBox()))
+                            << part << " over " << npc->ui()->name() << "'s plate, step " << lessonStep
+                            << ", the player at " << x;
+                    }
+                }
+            }
+            if (lessonStep == 1) tap("walk_guide_tap");
+            if (lessonStep == 2 || lessonStep == 4) sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+            if (lessonStep == 3) {
+                pilot::pressAt({900, 300});
+                pilot::moveTo({650, 300});
+                // The townsmen that the drag brings into view are drawn by the time the player has walked.
+                step(1);
+                pilot::moveTo({400, 300});
+                pilot::releaseAt({400, 300});
+            }
+        }
+        WALK_GUIDE_VIEW.close();
+        step();
+    }
+}
+
 TEST_F(Guides, ClosingTheGuidedScreenStartsTheGuideAgainWhichThenGivesUp) {
     HUNTERS_HALL_VIEW.open({.levelUID = 20101});
     step(1);
