@@ -26,6 +26,8 @@ constexpr double RICH_FONT_SIZE = 22;
 /// lanes this far apart.
 constexpr double LANE = 48;
 constexpr int LANES = 5;
+/// Columns on either side of the middle, an equal share of the width apart.
+constexpr int COLUMNS = 3;
 constexpr char FLOAT_NAME[] = "floating_text";
 
 struct Place {
@@ -83,23 +85,36 @@ bool meetsAny(const pf::Rect& box, const std::vector<pf::Rect>& others) {
     return std::ranges::any_of(others, [&](const pf::Rect& other) { return overlaps(box, other); });
 }
 
+/// The lane `lane` of a column: the start, then one below, one above, two below and so on.
+pf::Vec2 laneAt(pf::Vec2 column, int lane) {
+    return column + pf::Vec2(0, (lane % 2 == 1 ? -1 : 1) * LANE * ((lane + 1) / 2));
+}
+
 /// The start, or the nearest lane below or above it where the float stands within the parent, clear of the ways of
 /// those still showing (they are gone before it rises), and whose whole way leaves what the screen keeps in view (the
-/// guide's box, a ceremony's title) clear. With no such lane, the nearest that leaves only the latter clear: a float
-/// that fades beside another reads better than one over the guide's words. With none of those either, the start.
+/// guide's box, a ceremony's title) clear. Where what is kept in view takes every free lane of the middle, the lanes of
+/// columns beside it, nearest first. With no such lane, the nearest of the middle that leaves only the latter clear: a
+/// float that fades beside another reads better than one over the guide's words. With none of those either, the start.
 pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start, double width) {
     const std::vector<pf::Rect> floats = floatWays(parent);
     const std::vector<pf::Rect> kept = keptInView(parent);
-    for (const bool besideFloats : {true, false}) {
+    const auto fitsAt = [&](pf::Vec2 at, bool besideFloats) {
+        const pf::Rect way = wayOf(at, width);
+        const pf::Rect stand{way.origin(), pf::Size{width, LANE}};
+        // It may rise out of sight as it fades; beside the middle it stays within the sides.
+        if (stand.y < 0 || stand.top() > parent.height()) return false;
+        if (at.x != start.x && (stand.x < 0 || stand.right() > parent.width())) return false;
+        return (!besideFloats || !meetsAny(stand, floats)) && !meetsAny(way, kept);
+    };
+    for (int column = 0; column <= 2 * COLUMNS; ++column) {
+        const double shift = (column % 2 == 1 ? -1 : 1) * parent.width() / (2 * COLUMNS + 2) * ((column + 1) / 2);
         for (int lane = 0; lane <= 2 * LANES; ++lane) {
-            const double shift = (lane % 2 == 1 ? -1 : 1) * LANE * ((lane + 1) / 2);
-            const pf::Vec2 at = start + pf::Vec2(0, shift);
-            const pf::Rect way = wayOf(at, width);
-            const pf::Rect stand{way.origin(), pf::Size{width, LANE}};
-            // It may rise out of sight as it fades.
-            if (stand.y < 0 || stand.top() > parent.height()) continue;
-            if ((!besideFloats || !meetsAny(stand, floats)) && !meetsAny(way, kept)) return at;
+            const pf::Vec2 at = laneAt(start + pf::Vec2(shift, 0), lane);
+            if (fitsAt(at, true)) return at;
         }
+    }
+    for (int lane = 0; lane <= 2 * LANES; ++lane) {
+        if (fitsAt(laneAt(start, lane), false)) return laneAt(start, lane);
     }
     return start;
 }

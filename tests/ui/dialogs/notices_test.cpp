@@ -18,6 +18,15 @@ using testing::IsEmpty;
 class Notices : public test::UiTest {
 protected:
     pf::Node& layer(fw::Layer which = fw::Layer::Float) { return *fw::currentState().getLayer(which); }
+    /// The labels of the gains still showing, oldest first.
+    std::vector<pf::NodePtr> shownGainLabels() {
+        std::vector<pf::NodePtr> labels;
+        for (const auto& notice : layer().children()) {
+            const auto label = notice->findDescendant("gain_label");
+            if (label && notice->opacity() > 0) labels.push_back(label);
+        }
+        return labels;
+    }
 };
 
 TEST_F(Notices, AToastHoldsThenRisesWithItsPlateAndGoes) {
@@ -61,11 +70,7 @@ TEST_F(Notices, GainsThatFollowEachOtherNeverCoverOneAnother) {
         prompts().gainedItem(1, amount);
         for (int moment = 0; moment < 8; ++moment) {
             step(0.1);
-            std::vector<pf::NodePtr> labels;
-            for (const auto& notice : layer().children()) {
-                const auto label = notice->findDescendant("gain_label");
-                if (label && notice->opacity() > 0) labels.push_back(label);
-            }
+            const std::vector<pf::NodePtr> labels = shownGainLabels();
             for (size_t one = 0; one < labels.size(); ++one) {
                 for (size_t other = one + 1; other < labels.size(); ++other) {
                     const pf::Rect common = labels[one]->worldBox().intersection(labels[other]->worldBox());
@@ -97,6 +102,38 @@ TEST_F(Notices, FloatsLeaveWhatTheScreenKeepsInViewClear) {
         }
         kept->removeFromParent();
         step(1);
+    }
+}
+
+// With the guide's box over the start, gains that follow each other take the lanes left above and below it, and then
+// those beside it: each label stays clear of the box, of the labels still showing and of the screen's edges.
+TEST_F(Notices, GainsBesideTheGuidesBoxNeverCoverOneAnother) {
+    const auto kept = layer(fw::Layer::Popup).add<pf::Widget>();
+    kept->setSize({520, 390});
+    kept->setPosition(568, 345);
+    kept->setTag(FloatingText::KEEP_CLEAR_TAG);
+    const pf::Rect screen({}, pf::DESIGN_SIZE);
+    for (const int item : {1, 317001, 1, 317002}) {
+        prompts().gainedItem(item, 10);
+        for (int moment = 0; moment < 8; ++moment) {
+            step(0.1);
+            const std::vector<pf::NodePtr> labels = shownGainLabels();
+            for (size_t one = 0; one < labels.size(); ++one) {
+                const pf::Rect box = labels[one]->worldBox();
+                // The newest stands on the screen until it rises, and may fade out of sight above.
+                if (one + 1 == labels.size() && moment < 7) {
+                    EXPECT_TRUE(screen.contains(box.origin()) && screen.contains({box.right(), box.top()}))
+                        << "off the screen: " << item << ", moment " << moment;
+                }
+                const pf::Rect common = box.intersection(kept->worldBox());
+                EXPECT_TRUE(common.width <= 0 || common.height <= 0)
+                    << "over the box: " << item << ", moment " << moment;
+                for (size_t other = one + 1; other < labels.size(); ++other) {
+                    const pf::Rect both = box.intersection(labels[other]->worldBox());
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "stacked: " << item << ", moment " << moment;
+                }
+            }
+        }
     }
 }
 
