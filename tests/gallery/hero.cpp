@@ -1,4 +1,5 @@
 #include "gallery/entry.h"
+#include "model/core/prompts.h"
 #include "model/hero/hero_routes.h"
 #include "model/marry/marry_data_proxy.h"
 
@@ -7,6 +8,16 @@ namespace gm {
 GALLERY(HERO_MAIN_PANEL) {
     HERO_MAIN_PANEL.open();
     settleSeconds = 2;
+}
+
+GALLERY(HERO_MAIN_PANEL, "gain") {
+    HERO_MAIN_PANEL.open();
+    step(2);
+    prompts().toast("升级成功");
+    prompts().gainedItem(1, 10);
+    prompts().gainedItem(317001, 1);
+    step(0.6);
+    settleSeconds = 0;
 }
 
 GALLERY(HERO_MAIN_PANEL, "hero") {

@@ -2,6 +2,7 @@
 
 #include "framework/scope.h"
 #include "framework/util/lists.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/ui_factory.h"
 
 namespace gm {
@@ -48,6 +49,8 @@ void TabGroup::addTab(const std::string& text) {
         tab.picture->setPosition(0, -(before + 0.5) * size.height);
     }
     tab.picture->setName(CHECK_BOX_BTN_NAME);
+    // Gains that float meanwhile leave the tabs to be read and tapped.
+    tab.picture->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     tab.picture->setOnTap(fw::makeHandle(this, [this, index = before + 1] {
         if (index != _selected) setSelectedIndex(index);
     }));

@@ -3,6 +3,7 @@
 #include "pilot/driver/screen.h"
 #include "platform/widgets/button.h"
 #include "support/ui/ui_test.h"
+#include "ui/choices/tab_group.h"
 #include "ui/dialogs/floating_text.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/dialogs/upgrade_tip.h"
@@ -132,6 +133,28 @@ TEST_F(Notices, GainsBesideTheGuidesBoxNeverCoverOneAnother) {
                     const pf::Rect both = box.intersection(labels[other]->worldBox());
                     EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "stacked: " << item << ", moment " << moment;
                 }
+            }
+        }
+    }
+}
+
+// A screen's tab bar above the start, as the hero screen's: a toast and the gains that come with it rise clear of its
+// tabs.
+TEST_F(Notices, FloatsRiseClearOfATabBar) {
+    const auto tabs = layer(fw::Layer::Popup).add<TabGroup>(TabGroup::Names{"属性", "升级", "进化", "技能"});
+    tabs->setPosition(480, 522);
+    prompts().toast("升级成功");
+    prompts().gainedItem(1, 10);
+    prompts().gainedItem(317001, 1);
+    for (int moment = 0; moment < 15; ++moment) {
+        step(0.1);
+        for (const auto& shown : layer().children()) {
+            if (shown->opacity() == 0) continue;
+            const auto gain = shown->findDescendant("gain_label");
+            const pf::Rect box = (gain ? gain : shown)->worldBox();
+            for (const pf::WidgetPtr& tab : tabs->getBtnList()) {
+                const pf::Rect common = box.intersection(tab->worldBox());
+                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "moment " << moment;
             }
         }
     }
