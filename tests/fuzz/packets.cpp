@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <google/protobuf/message.h>
 
 #include <algorithm>
@@ -15,10 +16,14 @@
 #include "framework/view.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_targets.h"
+#include "model/core/character_vo.h"
 #include "model/core/screen_registry.h"
+#include "model/core/util.h"
 #include "model/core/view_options.h"
 #include "platform/base/error.h"
 #include "protocol/catalogue.h"
+#include "protocol/p30.pb.h"
+#include "protocol/p33.pb.h"
 #include "support/app/town_test.h"
 
 namespace test::fuzz {
@@ -33,6 +38,8 @@ constexpr int INPUTS_A_CLIENT = 20000;
 constexpr int KEPT_SCREEN_LEVEL = 60;
 /// Options that a screen is opened with, as tables and links give them.
 constexpr int MOST_OPTIONS = 3;
+/// How far ahead a kept screen's running activity or work ends, beyond the time that a client's inputs pass.
+constexpr std::int64_t KEPT_ACTIVITY_SECONDS = 30 * 24 * 3600;
 
 /// Up to a few options: numbers such as ids and indexes hold, now and then a text or a list.
 gm::ViewOptions optionsFrom(Bytes& bytes) {
@@ -130,12 +137,42 @@ private:
     /// Opens the kept screen again if an input closed it; its views stand like the town's.
     void keepScreenOpen() {
         if (!_kept || std::ranges::any_of(_keptViews, [](const auto& kept) { return !kept.expired(); })) return;
+        prepareKeptScreen();
         pf::guarded("opening " + _kept->name, [&] { gm::screens().open(_kept->name, _kept->options); });
         step();
         _keptViews.clear();
         for (const auto& view : fw::openViews()) {
             if (!_townViews.contains(view.get())) _keptViews.push_back(view);
         }
+    }
+
+    /// What the server has told a player who reaches the kept screen, told again before each opening, since an
+    /// input may have taken it back: a guild for the guild's screens, its battle or boss running, its work posts.
+    void prepareKeptScreen() {
+        const std::string& name = _kept->name;
+        const bool guildBattle = name == "Union.UnionBattleMainView";
+        const bool guildBoss = name == "UnionBossBattleView";
+        const bool guildWork = name == "Union.WorkView";
+        if (!guildBattle && !guildBoss && !guildWork) return;
+        const gm::Id64 me = gm::Util::getCharacterVO().id;
+        push<p33::sc_33000>(fmt::format(R"(has_join: 1
+            union_info {{ base_info {{ id: 9 name: "星岚" short_name: "岚" lvl: 6 member_limit: 30 join_type: 1
+                                      join_lvl: 27 icon_id: 3 }} }}
+            member_list {{ id {{ high: {} low: {} }} nickname: "我" lvl: {} job: 8 join_time: 1 }}
+            member_list {{ id {{ high: 0 low: 501 }} nickname: "长老" lvl: 40 job: 2 join_time: 1 }})",
+                                        me.high, me.low, KEPT_SCREEN_LEVEL));
+        const std::int64_t now = gm::Util::getServerTime();
+        const std::int64_t end = now + KEPT_ACTIVITY_SECONDS;
+        if (guildBattle) push<p30::sc_30101>(fmt::format("king_id: 8 flag: 1 start_time: {} end_time: {}", now, end));
+        if (guildBoss) {
+            push<p30::sc_30302>(fmt::format("act_open_time: {} act_close_time: {} act_state: 1", now, end));
+        }
+        if (guildWork) {
+            push<p33::sc_33101>(fmt::format(
+                "work_info {{ pos: 1 id: 101 status: 1 timestamp: {} }} work_info {{ pos: 2 id: 101 status: 0 }}",
+                end));
+        }
+        step();
     }
 
     /// A kept screen that does not open would leave every input to the town alone, which looks like a sound run.
