@@ -3,6 +3,7 @@
 #include "gallery/entry.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/character_vo.h"
+#include "model/core/feature_links.h"
 #include "model/core/util.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
@@ -113,6 +114,16 @@ GALLERY(BATTLE_RESULT_VIEW_NAME) {
     };
     test::startBattle(*this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .onEnd = reward});
     awaitView(BATTLE_RESULT_VIEW_NAME, 60);
+    closes = false;
+}
+
+// The first task's win points at its potions with a bubble.
+GALLERY(BATTLE_RESULT_VIEW_NAME, "first_task") {
+    featureLinks().mainTaskId = [] { return 1; };
+    const auto reward = [](auto&, auto&) { return std::vector<practice::Goods>{{302001, 3}, {1, 5000}}; };
+    test::startBattle(*this, {.combatId = COMBAT::NORMAL, .waves = {monsters(*this, 1, 1)}, .onEnd = reward});
+    awaitView(BATTLE_RESULT_VIEW_NAME, 60);
+    settleSeconds = 3;
     closes = false;
 }
 

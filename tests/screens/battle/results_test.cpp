@@ -108,6 +108,20 @@ TEST_F(BattleResults, AVictoryWithoutAwardsShowsOnlyItsTitleAndWaitsForATap) {
     expectBackInTown(true);
 }
 
+// The bubble stands just above the potions, and the bar must still read above it.
+TEST_F(BattleResults, TheFirstTasksBubbleLeavesTheExperienceBarClear) {
+    featureLinks().mainTaskId = [] { return 1; };
+    enterPlain();
+    finish(POTIONS);
+    step(4);
+    const auto bubble = pilot::findOnScreen("bubble");
+    const auto bar = pilot::findOnScreen("PanelExp");
+    ASSERT_TRUE(bubble && bar);
+    EXPECT_FALSE(bubble->worldBox().intersects(bar->worldBox()));
+    EXPECT_FALSE(bar->worldBox().intersects(pilot::findOnScreen("title")->worldBox()));
+    pilot::tapAt({100, 100});
+}
+
 TEST_F(BattleResults, UnderTrusteeshipVictoryAndCardsGoOnByThemselves) {
     enterPlain();
     manager().setTrusteeship(2);
