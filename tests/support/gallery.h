@@ -23,4 +23,7 @@ struct GalleryWindow {
 /// Answers the file's full path.
 std::string saveToGallery(const std::string& name);
 
+/// The brightest channel, of 255, of the saved picture's pixel at (x, y), counted from the top left.
+int brightnessAt(const std::string& file, int x, int y);
+
 }  // namespace test
