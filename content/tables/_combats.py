@@ -12,7 +12,9 @@ Combat = namedtuple("Combat", "id background type stars interlude level waves st
 Foe = namedtuple("Foe", "slot kind boss", defaults=(False,))
 
 BOSS_SLOT = 5
-_SLOTS = (4, 2, 8, 1, 7)
+# A fighter's name and bar hang below its feet, over the row in front of it: a foe of the next row stands at least
+# two columns' steps aside, so that up to four foes show every name and bar.
+_SLOTS = (4, 3, 8, 9, 1)
 
 
 def wave(kinds, size, turn, boss=None):

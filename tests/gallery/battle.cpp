@@ -108,6 +108,19 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "team") {
     closes = false;
 }
 
+// The first chapter's fights of three, as the stages send them: the foes' names and bars beside their neighbours.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "boars_and_wolf") {
+    test::startBattle(*this, {.combatId = 20101}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "wolf_pack") {
+    test::startBattle(*this, {.combatId = 120102}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
 GALLERY(BATTLE_RESULT_VIEW_NAME) {
     const auto reward = [](auto&, auto&) {
         return std::vector<practice::Goods>{{302001, 3}, {400001, 1}, {1, 5000}, {4, 12850}};

@@ -1,11 +1,17 @@
+#include "battle/rules/fight_unit.h"
 #include "framework/view.h"
 #include "model/battle/battle_routes.h"
 #include "model/pack/pack_data_proxy.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/skeleton/skeleton.h"
 #include "practice_server/rules/battle_extras.h"
+#include "scene/plugin/attr_bar.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/role_base.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
+#include "ui/models/armature.h"
 
 namespace gm {
 namespace {
@@ -111,6 +117,59 @@ TEST_F(BattleJourney, AFleeTapRightAfterCancellingAsksAgain) {
         ASSERT_FALSE(pilot::showsText("你确定逃跑吗？"));
         ASSERT_TRUE(mayChoose());
     }
+}
+
+/// What of a standing fighter must stay in view: its figure, its name and its bars.
+struct Looks {
+    std::string name;
+    pf::Rect figure, nick, bar;
+};
+
+pf::Rect boxOfParts(const pf::Node& node) {
+    pf::Rect box = node.worldBox();
+    for (const auto& part : node.children()) box = box.united(part->worldBox());
+    return box;
+}
+
+std::vector<Looks> standingFoes() {
+    std::vector<Looks> found;
+    for (const auto& unit : FightManager::getInstance().allUnits()) {
+        const auto& role = unit->role();
+        if (unit->isDead() || unit->side() != Fight::Config::SIDE_RIGHT || !role->plugArmature) continue;
+        const pf::Skeleton& figure = *role->plugArmature->armature();
+        found.push_back({unit->vo().name, figure.worldTransform().apply(figure.poseBox()),
+                         role->plugNick->ui()->worldBox(), boxOfParts(*role->plugAttrBar->ui())});
+    }
+    return found;
+}
+
+/// No foe's name or bars lie on another foe's figure, name or bars once they stand in their slots.
+void expectFoesClearOfEachOther(BattleJourney& journey, int combat, std::size_t count) {
+    test::startBattle(journey, {.combatId = combat}, false);
+    journey.step(2.5);
+    const auto foes = standingFoes();
+    EXPECT_EQ(foes.size(), count);
+    for (const auto& one : foes) {
+        for (const auto& other : foes) {
+            if (&one == &other) continue;
+            for (const auto& [what, box] : {std::pair("name", other.nick), {"bars", other.bar}}) {
+                for (const auto& [part, covered] :
+                     {std::pair("figure", one.figure), {"name", one.nick}, {"bars", one.bar}}) {
+                    EXPECT_FALSE(box.intersects(covered))
+                        << other.name << "'s " << what << " on the " << part << " of " << one.name;
+                }
+            }
+        }
+    }
+}
+
+// The first chapter's fights of three, stage 1-2 and the pack of wolves in 1-3.
+TEST_F(BattleJourney, TheBoarsAndTheWolfShowTheirNamesAndBars) {
+    expectFoesClearOfEachOther(*this, 20101, 3);
+}
+
+TEST_F(BattleJourney, APackOfWolvesShowsTheirNamesAndBars) {
+    expectFoesClearOfEachOther(*this, 120102, 3);
 }
 
 }  // namespace
