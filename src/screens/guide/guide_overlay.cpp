@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "model/core/prompts.h"
 #include "platform/actions/actions.h"
@@ -68,6 +71,39 @@ void placeAround(pf::Node& pieces, pf::Rect hole, pf::Rect outer) {
         piece.setPosition(parts[index].origin());
         piece.setSize(parts[index].size());
     }
+}
+
+/// The kinds that point the same picture from another side: a hand may come from any side, an arrow too. A bubble
+/// keeps its side, for its words are written to be read there.
+std::vector<std::string_view> kindsLike(std::string_view kind) {
+    static constexpr std::string_view HANDS[] = {"handRight", "handLeft",    "handUp",
+                                                 "handDown",  "H_handRight", "H_handLeft"};
+    static constexpr std::string_view ARROWS[] = {"arrowTop", "arrowBottom", "arrowLeft", "arrowRight"};
+    std::vector<std::string_view> kinds{kind};
+    for (const auto& group : {std::span<const std::string_view>(HANDS), std::span<const std::string_view>(ARROWS)}) {
+        if (std::ranges::find(group, kind) == group.end()) continue;
+        for (const std::string_view other : group) {
+            if (other != kind) kinds.push_back(other);
+        }
+    }
+    return kinds;
+}
+
+/// The step's own kind, unless where it points from it hides a figure, a text or a control that another side of the
+/// target leaves in view: then the side that hides least, by the weights of the girl's box.
+std::string_view pointerKindFor(const tables::Guide& row, const pf::Node& target, const GuideDialogPlace::Keep& keep) {
+    const std::vector<std::string_view> kinds = kindsLike(row.cfg_guide_arrow_type);
+    if (kinds.size() == 1) return kinds.front();
+    std::vector<std::string_view> drawn;
+    std::vector<pf::Rect> reaches;
+    for (const std::string_view kind : kinds) {
+        const auto pointer = createGuideRes(kind, target, row.cfg_guide_target_original_point);
+        if (!pointer) continue;
+        drawn.push_back(kind);
+        reaches.push_back(pointerReach(*pointer, kind, getGuideSize(target)));
+    }
+    const auto least = GuideDialogPlace::leastHidden(reaches, keep);
+    return least ? drawn.at(least->index) : kinds.front();
 }
 
 void placeShade(pf::Node& shade, pf::Rect hole) {
@@ -190,17 +226,59 @@ void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter, const pf::Rect
     box.setScale(place.scale);
 }
 
+namespace {
+
+bool isWithin(const pf::Node& node, const pf::Node& outer) {
+    for (const pf::Node* at = &node; at; at = at->parent()) {
+        if (at == &outer) return true;
+    }
+    return false;
+}
+
+/// The middles of the shown controls that take a tap, but for the target, what lies in it and what holds it: a pointer
+/// over one would look as if it pointed there.
+void controlMiddles(const pf::Node& node, const pf::Node& target, const std::vector<const pf::Node*>& skip,
+                    std::vector<pf::Rect>& middles) {
+    if (!node.isShown() || std::ranges::find(skip, &node) != skip.end()) return;
+    const auto* widget = dynamic_cast<const pf::Widget*>(&node);
+    const pf::Rect box = node.worldBox();
+    const pf::Size screen = pf::DESIGN_SIZE;
+    if (widget && widget->takesTouches() && widget->hasTapHandler() && !isWithin(node, target) &&
+        !isWithin(target, node) && box.width * box.height < screen.width * screen.height / 4) {
+        // A control may bob or pulse: the middle half of it.
+        middles.emplace_back(box.center() - pf::Vec2(box.width / 4, box.height / 4), box.size() * 0.5);
+    }
+    for (const auto& child : node.children()) controlMiddles(*child, target, skip, middles);
+}
+
+}  // namespace
+
+// The pointer passes over its own target and stays on the screen; the screen's close button stays in reach.
+GuideDialogPlace::Keep GuideView::pointerKeep() const {
+    const std::string& viewName = _cfgCurrGuideData->cfg_view_name;
+    GuideDialogPlace::Keep keep{.skip = {_layer.get(), _touchLayer.get(), _guideTarget.get()},
+                                .lessonFigures = viewName == TOWN_VIEW ? townsmen() : fighterFigures()};
+    // What stands beside the target in the same item, such as a stage's name under its button, tells what it is.
+    if (_guideTarget->parent()) keep.lessonFigures.push_back(_guideTarget->parent());
+    if (_closeBtn && _closeBtn != _guideTarget) keep.clear.push_back(_closeBtn->worldBox());
+    if (const auto& scene = pf::Engine::current().runningScene()) {
+        controlMiddles(*scene, *_guideTarget, keep.skip, keep.clear);
+    }
+    return keep;
+}
+
 void GuideView::addPointerAndDialog() {
     if (!_layer || !_guideTarget || !_guideTarget->parent()) return;
     const tables::Guide& row = *_cfgCurrGuideData;
     const pf::Vec2 center = *targetCenter();
     if (row.cfg_has_circle == 1) createGuideCircle(*_layer, _layer->toLocal(center), 1);
-    const auto pointer = createGuideRes(row.cfg_guide_arrow_type, *_guideTarget, row.cfg_guide_target_original_point);
+    const std::string_view kind = pointerKindFor(row, *_guideTarget, pointerKeep());
+    const auto pointer = createGuideRes(kind, *_guideTarget, row.cfg_guide_target_original_point);
     if (pointer) {
         pointer->setName("guide_pointer");
         pointer->setPosition(_layer->toLocal(pointer->position()));
         _layer->addChild(pointer, 2);
-        if (picTypeOf(row.cfg_guide_arrow_type) == GUIDE_PIC_TYPE::POP && !row.cfg_guide_pic_desc.empty()) {
+        if (picTypeOf(kind) == GUIDE_PIC_TYPE::POP && !row.cfg_guide_pic_desc.empty()) {
             const auto words = pointer->add<pf::Label>(row.cfg_guide_pic_desc, 20);
             words->setColor(pf::colors::White);
             words->setPosition(pointer->width() / 2, (pointer->height() + 25) / 2);
@@ -210,8 +288,7 @@ void GuideView::addPointerAndDialog() {
     if (row.cfg_dialog_desc.empty()) return;
     _girl = std::make_unique<GirlView>(nullptr, row.cfg_dialog_desc);
     (_touchLayer ? _touchLayer : _layer)->addChild(_girl->bg(), 3);
-    const pf::Rect reach =
-        pointer ? pointerReach(*pointer, row.cfg_guide_arrow_type, getGuideSize(*_guideTarget)) : pf::Rect();
+    const pf::Rect reach = pointer ? pointerReach(*pointer, kind, getGuideSize(*_guideTarget)) : pf::Rect();
     placeDialog(*_girl->bg(), center, reach);
     GuideTweenScale::pop(_girl->bg());
 }

@@ -9,6 +9,7 @@
 #include "framework/timer/timer.h"
 #include "framework/view.h"
 #include "model/guide/guide_routes.h"
+#include "screens/guide/dialog_place.h"
 
 namespace pf {
 class Node;
@@ -78,6 +79,7 @@ private:
     void addFrame();
     void addMask();
     void addPointerAndDialog();
+    GuideDialogPlace::Keep pointerKeep() const;
     void addTouchLayer();
     /// Over the target, or over the part of it that lies `within`.
     void addHotZone(const pf::WidgetPtr& target, bool isClose, std::optional<pf::Rect> within = std::nullopt);

@@ -327,6 +327,31 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     EXPECT_FALSE(cardBox.intersects(byItself->worldBox())) << "the button that turns them by itself";
 }
 
+// The hand that the chapter's stages give hangs down to the right of a stage, over its "1-2": it comes from another
+// side, and in its whole bob it covers no stage's name.
+TEST_F(Guides, TheHandOnTheChapterMapLeavesTheStagesNamesInView) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    for (const int stage : {2102, 2103}) {
+        SCOPED_TRACE(stage);
+        GUIDE_VIEW.open({.guideIDList = {stage}, .taskId = 2});
+        step(0.5);
+        const auto pointer = pilot::findOnScreen("guide_pointer");
+        ASSERT_TRUE(pointer);
+        pf::Rect reach = pointer->worldBox();
+        for (int moment = 0; moment < 12; ++moment) {
+            step(0.1);
+            reach = reach.united(pointer->worldBox());
+        }
+        for (const int level : {20101, 20102, 20103}) {
+            const auto name = pilot::findOnScreen("level_" + std::to_string(level) + "/name");
+            ASSERT_TRUE(name) << level;
+            EXPECT_FALSE(reach.intersects(name->worldBox())) << "the hand covers the name of " << level;
+        }
+        GUIDE_VIEW.close();
+    }
+}
+
 // Over the town the box leaves the walking player and his name in view, wherever in the band he stands; so do the
 // words of the walking lesson, and its girl stays off the HUD's panels.
 TEST_F(Guides, TheGirlsBoxInTownLeavesThePlayerInView) {
