@@ -37,6 +37,11 @@ GALLERY(NEW_SKILL_OPEN_VIEW) {
     NEW_SKILL_OPEN_VIEW.open({.level = 6, .functionId = 3});
 }
 
+// The normal attack, of two sentences.
+GALLERY(NEW_SKILL_OPEN_VIEW, "normal_attack") {
+    NEW_SKILL_OPEN_VIEW.open({.level = 1, .functionId = 1});
+}
+
 GALLERY("MainView", "unlock_tip") {
     Util::getCharacterVO().level = 36;
     fw::getDataProxy<System::SystemDataProxy>().notifySystemOpen();

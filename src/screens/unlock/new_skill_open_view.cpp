@@ -1,5 +1,8 @@
 #include "screens/unlock/new_skill_open_view.h"
 
+#include <string>
+#include <string_view>
+
 #include "battle/flow/fight_manager.h"
 #include "battle/rules/fight_config.h"
 #include "framework/cache_manager.h"
@@ -29,6 +32,17 @@ bool takeSlideGuide() {
     if (cache.getData(key)) return false;
     cache.setData(key, ".");
     return true;
+}
+
+/// Starts each further sentence of a description on a line of its own. The card holds ten characters a line, and
+/// the description is the skill table's, shared with other screens: without this a second sentence may lose its
+/// first character to the line before ("伤害。获" / "得6点怒气。").
+std::string sentencePerLine(std::string text) {
+    constexpr std::string_view STOP = "。";
+    for (auto at = text.find(STOP); at != std::string::npos; at = text.find(STOP, at + STOP.size())) {
+        if (at + STOP.size() < text.size()) text.insert(at + STOP.size(), "\n");
+    }
+    return text;
 }
 
 }  // namespace
@@ -67,7 +81,7 @@ void NewSkillOpenView::createSkillDesc() {
     const auto name = _bg->add<pf::Label>(_skill->name + "  Lv1", 22, pf::Color::hex(0xaaaa00));
     name->setAnchor(pf::anchor::Left);
     name->setPosition(155, 95);
-    createDesc(_skill->desc, LCColor::WHITE, 85);
+    createDesc(sentencePerLine(_skill->desc), LCColor::WHITE, 85);
 }
 
 void NewSkillOpenView::createContinueDesc() {

@@ -10,11 +10,13 @@
 #include "model/unlock/unlock_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p12.pb.h"
 #include "support/app/town_test.h"
 #include "tables/t_skill_template_table.h"
+#include "ui/text/rich_text_field.h"
 
 namespace gm {
 namespace {
@@ -113,6 +115,22 @@ TEST_F(UnlockScreens, ASkillAnnouncementHoldsTheBattleUntilItLands) {
     EXPECT_TRUE(lock());
     step(0.3);
     EXPECT_FALSE(NEW_SKILL_OPEN_VIEW.isOpen() || lock());
+}
+
+// The card holds ten characters a line: the normal attack's second sentence starts a line of its own.
+TEST_F(UnlockScreens, ASkillsDescriptionBreaksBetweenItsSentences) {
+    NEW_SKILL_OPEN_VIEW.open({.level = 1, .functionId = 1});
+    step(0.3);
+    const auto name = pilot::findOnScreen("挥斩  Lv1");
+    ASSERT_TRUE(name);
+    std::vector<std::string> pieces;
+    for (const auto& node : name->parent()->children()) {
+        if (!std::dynamic_pointer_cast<RichTextField>(node)) continue;
+        for (const auto& child : node->children()) {
+            if (const auto label = std::dynamic_pointer_cast<pf::Label>(child)) pieces.push_back(label->text());
+        }
+    }
+    EXPECT_THAT(pieces, testing::Contains("获得6点怒气。"));
 }
 
 TEST_F(UnlockScreens, AnUnlockTipShowsOnceAndPassesItsTapOn) {
