@@ -5,6 +5,7 @@
 #include "practice_fixture.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/bag.h"
+#include "practice_server/rules/circle.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p10.pb.h"
@@ -329,6 +330,30 @@ TEST_F(PracticeSocial, AResidentWhoSpeaksOrPlaysInATeamShowsAsOnline) {
     ASSERT_FALSE(client.all<p41::sc_41007>().empty());
     const std::string mate = client.last<p41::sc_41007>().user_list(0).nickname();
     EXPECT_TRUE(isOnline(mate)) << mate;
+}
+
+// A resident who answers a friend request greets the player at once: the list that the answer brings, and the list
+// asked for after, show him online.
+TEST_F(PracticeSocial, AResidentWhoHasJustAcceptedAndGreetedShowsAsOnline) {
+    Player& player = client.signIn("demo");
+    const auto& known = residents(world);
+    const auto away = std::find_if(known.begin() + 8, known.end(), [&](Player* each) {
+        return !seemsOnline(world, *each) &&
+               std::ranges::none_of(friendsOf(player), [&](Player* friendOf) { return friendOf == each; });
+    });
+    ASSERT_NE(away, known.end());
+    const Player& resident = **away;
+    EXPECT_EQ(client.ask<p25::sc_25002>(25002, "user_id " + text(resident.id)).type(), 2);
+    clock.advance(15);
+    client.settle();
+    ASSERT_EQ(client.last<p18::sc_18001>().chatmessage(0).name(), resident.name) << "he greets the player";
+    const auto added = client.last<p25::sc_25010>();
+    ASSERT_EQ(added.friend_list_size(), 1);
+    EXPECT_EQ(Id64::from(added.friend_list(0).friend_id()), resident.id);
+    EXPECT_EQ(added.friend_list(0).leave_time(), 0) << "the friend who has joined the list";
+    for (const auto& each : client.ask<p25::sc_25001>(25001).friend_list()) {
+        if (Id64::from(each.friend_id()) == resident.id) EXPECT_EQ(each.leave_time(), 0) << "the list";
+    }
 }
 
 TEST_F(PracticeSocial, ARefusedRingIsRefundedByMailAndTheNewWifeShowsAsMarried) {

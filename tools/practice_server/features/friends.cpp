@@ -246,6 +246,8 @@ p25::sc_25002 invite(Player& player, const p25::cs_25002& request) {
             accepted.set_type(true);
             id.writeTo(*accepted.mutable_user_id());
             me->send(accepted);
+            // He is talking to the player: about, from the friend that joins the list on.
+            noteSpoken(*resident, world.now());
             befriend(*me, *resident);
             sayPrivately(*resident, *me, greetingOf(world, *resident));
         });
