@@ -6,6 +6,7 @@
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/engine.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "protocol/p17.pb.h"
@@ -15,6 +16,7 @@
 #include "screens/star/star_tab_view.h"
 #include "screens/totem/totem_item.h"
 #include "support/app/town_test.h"
+#include "ui/models/armature_ui.h"
 
 namespace gm {
 namespace {
@@ -118,6 +120,31 @@ TEST_F(LineUp, ACancelledDragAsksForNothingAndPutsTheModelBack) {
     step(0.2);
     EXPECT_EQ(pilot::findOnScreen("model_2")->position(), before);
     EXPECT_TRUE(sentTexts<p19::cs_19001>().empty());
+}
+
+// A full board: the figure of a back place stands clear of the one in front of it, and of every other.
+TEST_F(LineUp, NoFigureOfAFullBoardCoversAnother) {
+    push<p17::sc_17000>(hero(1, 601001) + hero(2, 601002) + hero(3, 601004) + hero(4, 602001) + hero(5, 601001) +
+                        hero(6, 601002));
+    push<p19::sc_19000>(
+        "info { id { low: 0 } place: 6 } info { id { low: 1 } place: 2 } info { id { low: 2 } place: 5 } "
+        "info { id { low: 3 } place: 9 } info { id { low: 4 } place: 4 } info { id { low: 5 } place: 7 } "
+        "info { id { low: 6 } place: 8 }");
+    open();
+    std::vector<std::pair<int, pf::Rect>> figures;
+    for (const int place : {2, 4, 5, 6, 7, 8, 9}) {
+        const auto model =
+            std::dynamic_pointer_cast<Common::ArmatureUI>(pilot::findOnScreen(fmt::format("model_{}", place)));
+        if (!model || !model->getArmature()) continue;
+        const pf::Skeleton& figure = *model->getArmature();
+        figures.emplace_back(place, figure.worldTransform().apply(figure.poseBox()));
+    }
+    ASSERT_GE(figures.size(), 5u);
+    for (const auto& [one, box] : figures) {
+        for (const auto& [other, otherBox] : figures) {
+            if (one < other) EXPECT_FALSE(box.intersects(otherBox)) << one << " and " << other;
+        }
+    }
 }
 
 TEST_F(LineUp, AFighterOnAPlaceThatTheBoardLacksStandsNowhere) {
