@@ -254,9 +254,8 @@ void WalkGuideView::createDragLesson() {
                 map->onTouchBegan(touch.position.x, touch.position.y);
             } else if (touch.phase == pf::TouchPhase::Moved) {
                 map->onTouchMoved(touch.position.x, touch.position.y);
-                const double way = touch.position.distanceTo(touch.previous);
-                _dragMoves += std::max(1, static_cast<int>(way / MOVE_LENGTH));
-                if (_dragMoves < DRAG_MOVES) return;
+                _dragWay += touch.position.distanceTo(touch.previous);
+                if (++_dragMoves < DRAG_MOVES && _dragWay < HAND_STROKE) return;
                 std::exchange(_dragLesson, nullptr)->removeFromParent();
                 runNextStep();
             }
@@ -273,7 +272,8 @@ void WalkGuideView::createDragLesson() {
     hand->setAnchor(pf::anchor::TopLeft);
     const pf::Vec2 start{width - 190, 200};
     hand->setPosition(start);
-    hand->runAction(pf::repeatForever(pf::sequence(pf::jumpBy(0.8, {-209, 0}, 0), pf::delay(0.5), pf::place(start))));
+    hand->runAction(
+        pf::repeatForever(pf::sequence(pf::jumpBy(0.8, {-HAND_STROKE, 0}, 0), pf::delay(0.5), pf::place(start))));
     _trackBox = line->worldBox().united(arrow->worldBox());
     _dragLesson = lesson;
 }

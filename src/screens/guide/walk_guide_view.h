@@ -20,8 +20,9 @@ class WalkGuideView : public fw::View {
 public:
     static constexpr int STEPS = 5;
     static constexpr int DRAG_MOVES = 20;
-    /// A move counts once for each this many points of its way: a quick drag comes in few long moves.
-    static constexpr double MOVE_LENGTH = 20;
+    /// The moving hand's stroke, leftwards. A drag whose moves add up to its length counts as well, however few
+    /// moves they were: a window reports a quick drag in a handful of long ones.
+    static constexpr double HAND_STROKE = 209;
 
     explicit WalkGuideView(std::optional<int> taskId);
 
@@ -54,6 +55,7 @@ private:
     std::optional<int> _taskid;
     int _currStep = 0;
     int _dragMoves = 0;
+    double _dragWay = 0;  ///< Of every move of the drag lesson, kept from one drag to the next as the count is.
     pf::Vec2 _spot;
     pf::Rect _trackBox;  ///< Of the drag lesson's line and arrow, on the screen.
     std::shared_ptr<pf::Node> _dialog;

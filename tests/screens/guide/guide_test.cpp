@@ -205,6 +205,29 @@ TEST_F(Guides, TheWalkingLessonTakesFiveStepsAndTellsItsTask) {
     EXPECT_THAT(scriptEnds(), ElementsAre(9, 9));
 }
 
+// A mouse's drag comes in a handful of long moves. One as long as the moving hand's stroke looks around the town and
+// ends the drag step at once; a shorter one waits, as a drag of fewer than twenty moves does.
+TEST_F(Guides, TheDragLessonEndsAtTheFirstDragAsLongAsTheHandsStroke) {
+    const auto dragStep = [this] {
+        WALK_GUIDE_VIEW.close();
+        WALK_GUIDE_VIEW.open(9);
+        tap("walk_guide_tap");
+        sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+        return fw::findView<WalkGuideView>();
+    };
+    const pf::Vec2 hand{pf::DESIGN_SIZE.width - 180, 190};  // where the moving hand starts
+    for (const auto& [way, endsTheStep] :
+         {std::pair(350.0, true), {WalkGuideView::HAND_STROKE, true}, {150.0, false}}) {
+        const auto lesson = dragStep();
+        ASSERT_EQ(lesson->currentStep(), 3);
+        const double cameraBefore = SceneManager::getInstance().curCenterX();
+        pilot::drag(hand, hand - pf::Vec2(way, 0));
+        EXPECT_NE(SceneManager::getInstance().curCenterX(), cameraBefore) << way << " points: the town moved";
+        EXPECT_EQ(lesson->currentStep(), endsTheStep ? 4 : 3) << way << " points";
+        EXPECT_EQ(shows("walk_guide_track"), !endsTheStep) << way << " points";
+    }
+}
+
 // A townsman who stands on the lesson's spot keeps his feet: the ring moves beside him, and a tap on it walks.
 TEST_F(Guides, TheWalkingLessonsRingStandsOnFreeGround) {
     auto& roles = SceneManager::getInstance().roleManager;
