@@ -114,6 +114,12 @@ std::string checkSource(int id) {
     return cellOf(id, &ItemProps::source).value_or("");
 }
 
+std::optional<int> checkGiftDrop(int id) {
+    const ItemProps* row = tables::find(&ItemProps::template_id, id);
+    if (!row || !row->use_quality.isNumber() || row->use_quality.number() == 0) return std::nullopt;
+    return static_cast<int>(row->use_quality.number());
+}
+
 bool checkSellState(int id) {
     return cellOf(id, &ItemTemplate::can_sell) == 1;
 }

@@ -52,6 +52,8 @@ std::optional<SystemLink> checkUseSystem(int id);
 std::optional<SystemLink> checkGetSystem(int id);
 /// Where it comes from; "0" for an item without sources.
 std::string checkSource(int id);
+/// The drop that a gift pack holds (its props row's `use_quality`), absent without a row or with 0 there.
+std::optional<int> checkGiftDrop(int id);
 
 // Selling it.
 /// Whether it can be sold.

@@ -5,9 +5,9 @@
 #include "model/core/spending.h"
 #include "model/gift/gift_data_proxy.h"
 #include "model/hero/hero_routes.h"
+#include "model/pack/check_item.h"
 #include "platform/widgets/label.h"
 #include "tables/t_drop_template_table.h"
-#include "tables/t_item_props_table.h"
 #include "ui/icons/item_icon.h"
 #include "ui/node_helpers.h"
 #include "ui/ui_factory.h"
@@ -42,9 +42,7 @@ void FirstRechargeView::initialize() {
 }
 
 int FirstRechargeView::giftDrop() {
-    const auto* props = tables::find(&tables::ItemProps::template_id, GIFT_PACK);
-    if (!props || !props->use_quality.isNumber() || props->use_quality.number() == 0) return FALLBACK_DROP;
-    return static_cast<int>(props->use_quality.number());
+    return Pack::CheckItem::checkGiftDrop(GIFT_PACK).value_or(FALLBACK_DROP);
 }
 
 void FirstRechargeView::refreshState() {

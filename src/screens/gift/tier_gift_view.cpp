@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <stdexcept>
-
+#include "framework/error.h"
 #include "model/core/spending.h"
 #include "model/gift/gift_data_proxy.h"
 #include "model/pack/check_item.h"
@@ -14,7 +13,6 @@
 #include "tables/t_consume_gifts_table.h"
 #include "tables/t_drop_template_table.h"
 #include "tables/t_gifts_daily_charge_table.h"
-#include "tables/t_item_props_table.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/hero_icon.h"
 #include "ui/node_helpers.h"
@@ -127,13 +125,11 @@ void TierGiftPage::fillCard(TierCard& card, int position) {
 void TierGiftPage::drawRewards(TierCard& card, const Tier& tier) {
     for (const auto& icon : card.icons) icon->removeFromParent();
     card.icons.clear();
-    const auto* props = tables::find(&tables::ItemProps::template_id, tier.templateId);
-    if (!props || !props->use_quality.isNumber() || props->use_quality.number() == 0)
-        throw std::runtime_error(fmt::format("消费礼包,type={}，dropId为空！", tier.type));
-    const int dropId = static_cast<int>(props->use_quality.number());
-    const auto* drop = tables::find(&tables::DropTemplate::id, dropId);
+    const auto dropId = Pack::CheckItem::checkGiftDrop(tier.templateId);
+    if (!dropId) throw fw::Error(fmt::format("消费礼包,type={}，dropId为空！", tier.type));
+    const auto* drop = tables::find(&tables::DropTemplate::id, *dropId);
     if (!drop || drop->extra_client_display.empty())
-        throw std::runtime_error(fmt::format("消费礼包,dropId={}, certainDrop为空！", dropId));
+        throw fw::Error(fmt::format("消费礼包,dropId={}, certainDrop为空！", *dropId));
     int k = 0;
     for (const auto& entry : drop->extra_client_display) {
         std::shared_ptr<Util::UIItemIcon> icon;

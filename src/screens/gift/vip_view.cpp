@@ -6,6 +6,7 @@
 #include "model/core/spending.h"
 #include "model/core/util.h"
 #include "model/gift/gift_data_proxy.h"
+#include "model/pack/check_item.h"
 #include "model/vip/vip_data_proxy.h"
 #include "model/vip/vip_events.h"
 #include "platform/widgets/image.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/loading_bar.h"
 #include "screens/vip/vip_view.h"
 #include "tables/t_drop_template_table.h"
-#include "tables/t_item_props_table.h"
 #include "tables/t_vip_gift_table.h"
 #include "ui/dialogs/freezing_view.h"
 #include "ui/icons/award_preview.h"
@@ -33,10 +33,9 @@ Vip::VipDataProxy& vip() {
 }
 
 void showContents(const tables::VipGift& gift, const pf::Node& anchor) {
-    const auto* props = tables::find(&tables::ItemProps::template_id, gift.item_id);
-    const bool hasDrop = props && props->use_quality.isNumber() && props->use_quality.number() != 0;
-    if (!hasDrop) throw fw::Error(fmt::format("vip礼包,name = {}，dropId为空！", gift.item_name));
-    const auto* drop = tables::find(&tables::DropTemplate::id, static_cast<int>(props->use_quality.number()));
+    const auto dropId = Pack::CheckItem::checkGiftDrop(gift.item_id);
+    if (!dropId) throw fw::Error(fmt::format("vip礼包,name = {}，dropId为空！", gift.item_name));
+    const auto* drop = tables::find(&tables::DropTemplate::id, *dropId);
     std::vector<HeroRoad::SuperAwardPreview::Award> awards;
     if (drop) {
         for (const auto& entry : drop->certain_drop) awards.push_back({entry.template_id, entry.count});
