@@ -171,7 +171,8 @@ pf::BoundedFolder& SpeechPlugin::serverFolder(const std::string& server) {
 }
 
 bool SpeechPlugin::isRecordFileExist(const std::string& fileName) const {
-    return getRecordFileBinary(fileName).has_value();
+    const auto file = recordFilePath(fileName);
+    return file && pf::opensForReading(*file);
 }
 
 void SpeechPlugin::createSpeechFolder(const std::string& fileName) const {

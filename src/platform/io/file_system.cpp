@@ -41,6 +41,13 @@ bool isSafeRelativePath(std::string_view name) {
     return std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '\\'; });
 }
 
+bool opensForReading(const std::string& path) {
+    const int descriptor = isFile(path) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (descriptor < 0) return false;
+    ::close(descriptor);
+    return true;
+}
+
 std::optional<std::string> readFile(const std::string& path) {
     std::FILE* file = isFile(path) ? std::fopen(path.c_str(), "rb") : nullptr;
     if (!file) return std::nullopt;

@@ -14,6 +14,8 @@ bool isSafeRelativePath(std::string_view name);
 
 /// Whether a full path names a regular file, or a link to one.
 bool isFile(const std::string& path);
+/// Whether the file at a full path opens for reading, as `readFile` opens it; nothing is read.
+bool opensForReading(const std::string& path);
 /// The whole content of the file at a full path.
 std::optional<std::string> readFile(const std::string& path);
 /// Writes beside the path and renames, so that it holds the old bytes or the new, never a part. Makes the folders.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/base/error.h"
 
 namespace pf {
@@ -53,6 +55,23 @@ TEST_F(FileSystemTest, AFileHeldOpenReadsWhatItOpened) {
     EXPECT_THROW(file.read(20, 1), Error);
     EXPECT_THROW(OpenFile(root.path() + "missing.tsv"), Error);
     EXPECT_THROW(OpenFile(root.path()), Error);
+}
+
+TEST_F(FileSystemTest, AFileOpensForReadingExactlyWhereItCanBeRead) {
+    const std::string at = root.path();
+    ASSERT_TRUE(writeFileAtomically(at + "empty.amr", ""));
+    ASSERT_TRUE(writeFileAtomically(at + "voice.amr", std::string(100000, 'v')));
+    std::filesystem::create_directories(at + "folder.amr");
+    std::filesystem::create_symlink(at + "voice.amr", at + "to_voice.amr");
+    std::filesystem::create_symlink(at + "folder.amr", at + "to_folder.amr");
+    std::filesystem::create_symlink(at + "gone.amr", at + "dangling.amr");
+    const std::pair<std::string, bool> cases[] = {
+        {"empty.amr", true},      {"voice.amr", true},     {"to_voice.amr", true}, {"folder.amr", false},
+        {"to_folder.amr", false}, {"dangling.amr", false}, {"missing.amr", false}};
+    for (const auto& [name, opens] : cases) {
+        EXPECT_EQ(opensForReading(at + name), opens) << name;
+        EXPECT_EQ(readFile(at + name).has_value(), opens) << name;
+    }
 }
 
 }  // namespace
