@@ -58,6 +58,15 @@ gm::ViewOptions optionsFrom(Bytes& bytes) {
     return gm::ViewOptions(std::move(options));
 }
 
+/// The number by which two bytes of an input name a screen: a hash of its view name, so that a kept input opens the
+/// same screen however many others are registered (the first by name where two share one). Two bytes that make no
+/// screen's number pick one by its place among the names.
+std::uint16_t screenNumber(std::string_view viewName) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char byte : viewName) hash = (hash ^ byte) * 16777619u;
+    return static_cast<std::uint16_t>(hash ^ hash >> 16);
+}
+
 /// A screen that stays open under every input, so that its handlers hear every packet: `FUZZ_SCREEN` names it and
 /// the numbers it opens with, as "Gift.GiftView 4". Unset, inputs open any registered screen now and then.
 struct KeptScreen {
@@ -98,8 +107,11 @@ public:
     /// Opens the screen that the next bytes name, so that the handlers of its own command wait as well. It takes
     /// options as a table or a link gives them, which a screen without options of its own meets with its defaults.
     void openScreen(Bytes& bytes) {
-        const std::size_t chosen = bytes.number(2) % screenNames.size();
-        const std::string& name = _kept ? _kept->name : screenNames[chosen];
+        const std::uint64_t number = bytes.number(2);
+        const auto named = std::ranges::find(screenNames, number, screenNumber);
+        const std::string& name = _kept                        ? _kept->name
+                                  : named != screenNames.end() ? *named
+                                                               : screenNames[number % screenNames.size()];
         const gm::ViewOptions options = optionsFrom(bytes);
         pf::guarded("opening " + name, [&] { gm::screens().open(name, options); });
         step();
@@ -189,9 +201,12 @@ private:
 };
 
 /// A message of the id that the next two bytes choose, filled from up to a few KB of the rest; or, if the kind byte
-/// says so, a body of raw bytes that may not parse at all.
+/// says so, a body of raw bytes that may not parse at all. Two bytes that make a waiting id name that message, so that
+/// a kept input reaches the same handler however many others wait; any other number picks one by its place among the
+/// sorted ids.
 std::string nextPacket(Bytes& bytes, std::uint8_t kind, const std::vector<int>& ids) {
-    const int id = ids[bytes.number(2) % ids.size()];
+    const auto number = static_cast<int>(bytes.number(2));
+    const int id = std::ranges::binary_search(ids, number) ? number : ids[number % ids.size()];
     const std::size_t length = kind & 0x40 ? bytes.number(2) % (MOST_BYTES_A_PACKET + 1) : bytes.byte();
     Bytes source(bytes.take(length));
     if (kind & 0x80) return fw::Packer::pack(id, source.take(MOST_BYTES_A_PACKET));
