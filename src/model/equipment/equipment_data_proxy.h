@@ -17,7 +17,9 @@ struct StoneRefine;
 
 namespace gm::Equipment {
 
-/// A wearer's id is zero for the player. A missing row gives null, nothing or false.
+/// A wearer's id is zero for the player. A missing row gives null, nothing or false. Some queries are the model's
+/// whole rule set rather than any screen's need, and no screen asks them yet: `getCrystal`, `getEquipmentsByType`,
+/// `canStrengthen` and its rate, the lucky stones, `canInlayDiamond`, `checkDiamondAttr` and `checkFixedId`.
 class EquipmentDataProxy : public fw::DataProxy {
 public:
     using ItemVO = Pack::ItemVO;

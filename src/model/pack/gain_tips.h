@@ -12,7 +12,7 @@ namespace gm::Pack {
 struct GainTip {
     int templateId = 0;
     std::int64_t amount = 0;
-    int quality = 0;
+    int quality = 0;  ///< carried with the tip; neither the float nor the gift popup shows it
 };
 
 class GainTips : public fw::Scope {
