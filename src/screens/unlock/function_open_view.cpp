@@ -13,6 +13,11 @@ namespace {
 
 constexpr pf::Size PLATE_SIZE{401, 125};
 constexpr double SECONDS_AFTER_LANDING = 0.05;
+constexpr double DESC_WIDTH = 220;
+constexpr double DESC_SIZE = 22;
+constexpr double DESC_LEADING = 5;
+/// The plate's frame, which a line of the description must not touch.
+constexpr double PLATE_FRAME = 6;
 
 }  // namespace
 
@@ -58,7 +63,11 @@ std::shared_ptr<pf::Label> FunctionOpenView::createLbl(std::string text, pf::Vec
 
 void FunctionOpenView::createDesc(std::string_view text, int color, double top) {
     const auto field = _bg->add<RichTextField>();
-    field->setText(text, 220, 22, color, RichTextField::ALL_LINES, 5);
+    // Legibility: a leading of 5 runs a third line over the plate's lower frame, so it shrinks until the lines fit.
+    for (double leading = DESC_LEADING; leading >= 0; --leading) {
+        field->setText(text, DESC_WIDTH, DESC_SIZE, color, RichTextField::ALL_LINES, leading);
+        if (field->getSize().height <= top - PLATE_FRAME) break;
+    }
     field->setPosition(155, top);
 }
 

@@ -133,6 +133,24 @@ TEST_F(UnlockScreens, ASkillsDescriptionBreaksBetweenItsSentences) {
     EXPECT_THAT(pieces, testing::Contains("获得6点怒气。"));
 }
 
+// Every line of each card's description stands inside the plate's frame, the normal attack's three lines included.
+TEST_F(UnlockScreens, ASkillsDescriptionStaysOnItsPlate) {
+    constexpr double FRAME = 6;  // the plate's border, which a line must not touch
+    for (const auto& [functionId, name] : {std::pair{1, "挥斩  Lv1"}, {2, "双连击  Lv1"}, {3, "疾风乱舞  Lv1"}}) {
+        NEW_SKILL_OPEN_VIEW.open({.level = 6, .functionId = functionId});
+        step(0.3);
+        const auto shownName = pilot::findOnScreen(name);
+        ASSERT_TRUE(shownName) << name;
+        const pf::Rect plate = shownName->parent()->worldBox();
+        for (const auto& node : shownName->parent()->children()) {
+            if (!std::dynamic_pointer_cast<RichTextField>(node)) continue;
+            for (const auto& piece : node->children()) EXPECT_GE(piece->worldBox().y, plate.y + FRAME) << name;
+        }
+        NEW_SKILL_OPEN_VIEW.close();
+        step(0.1);
+    }
+}
+
 TEST_F(UnlockScreens, AnUnlockTipShowsOnceAndPassesItsTapOn) {
     player().level = 25;
     push<p20::sc_12004>("open_list: [" + std::to_string(SYSTEM_ID::EQUIPMENT) + ", 3011]");
