@@ -22,9 +22,11 @@
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/widget.h"
 #include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
+#include "screens/guide/guide_pictures.h"
 #include "screens/guide/guide_view.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_places.h"
@@ -105,20 +107,20 @@ pf::Rect boxOfGirl(const pf::Node& girl) {
     return box;
 }
 
-/// In a battle, what the girl must leave in view: every fighter's figure, the player's first, and the banners that
-/// speak to the whole field ("自动战斗中···").
-void lookAtTheField(const pf::Rect& girl) {
+/// In a battle, what the girl and the pointer must leave in view: every fighter's figure, the player's first, and the
+/// banners that speak to the whole field ("自动战斗中···").
+void lookAtTheField(const pf::Rect& box, std::string_view what = "the girl") {
     if (!worldStatus().isBattleShown()) return;
     for (const auto& unit : FightManager::getInstance().allUnits()) {
         if (unit->isDead() || !unit->role()->plugArmature) continue;
         const pf::Skeleton& figure = *unit->role()->plugArmature->armature();
         const pf::Rect pose = figure.worldTransform().apply(figure.poseBox());
-        EXPECT_FALSE(overlaps(girl, pose)) << "the girl " << describe(girl) << " covers " << unit->vo().name;
+        EXPECT_FALSE(overlaps(box, pose)) << what << " " << describe(box) << " covers " << unit->vo().name;
     }
     for (const char* banner : {"skillbar/auto_note", "choice_tip", "wait_other"}) {
         const auto shown = pilot::findOnScreen(banner);
         if (shown)
-            EXPECT_FALSE(overlaps(girl, shown->worldBox())) << "the girl " << describe(girl) << " covers " << banner;
+            EXPECT_FALSE(overlaps(box, shown->worldBox())) << what << " " << describe(box) << " covers " << banner;
     }
 }
 
@@ -147,15 +149,15 @@ struct FollowingTheGuide : test::Journey {
         return nullptr;
     }
 
-    /// Where the pointer goes in one cycle of its movement.
+    /// What the pointer covers in one cycle of its movement: of a hand, the disc that it fills.
     pf::Rect reachOfPointer() {
         stepUntil([] { return pilot::findOnScreen("guide_pointer") != nullptr; }, 1);  // the hole closes in first
-        const auto pointer = pilot::findOnScreen("guide_pointer");
+        const auto pointer = std::dynamic_pointer_cast<pf::Image>(pilot::findOnScreen("guide_pointer"));
         if (!pointer) return {};
-        pf::Rect reach = pointer->worldBox();
+        pf::Rect reach = GuideResourceFactory::drawnBox(*pointer);
         for (int moment = 0; moment < 12 && pointer->parent(); ++moment) {
             step(0.1);
-            reach = reach.united(pointer->worldBox());
+            reach = reach.united(GuideResourceFactory::drawnBox(*pointer));
         }
         return reach;
     }
@@ -165,11 +167,14 @@ struct FollowingTheGuide : test::Journey {
         if (!seen.emplace(row.cfg_guide_id, row.cfg_step_id).second) return;
         SCOPED_TRACE(fmt::format("guide {} step {} on {}", row.cfg_guide_id, row.cfg_step_id, row.cfg_view_name));
         const pf::Rect reach = reachOfPointer();
+        // The step stays up while the player looks: nothing that it did not pause clears it meanwhile.
+        EXPECT_TRUE(pilot::findOnScreen("guide_pointer")) << "the pointer has gone";
         test::saveToGallery(fmt::format("Guide.{}.{}", row.cfg_guide_id, row.cfg_step_id));
         const pf::Rect target = *guide.shownTarget();
         EXPECT_TRUE(isOnScreen(reach)) << "the pointer leaves the screen: " << describe(reach);
         lookAtTheMask(row);
         lookAtThePointer(guide, reach);
+        lookAtTheField(reach, "the pointer");
         const auto girl = pilot::findOnScreen("guide_girl");
         if (row.cfg_dialog_desc.empty() || !girl) return;
         const pf::Rect box = boxOfGirl(*girl);

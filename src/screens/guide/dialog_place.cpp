@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 
+#include "framework/views/screen_cover.h"
 #include "platform/engine.h"
 #include "platform/nodes/digit_text.h"
 #include "platform/nodes/scene.h"
@@ -92,6 +93,9 @@ std::optional<Thing> thingOf(const pf::Node& node) {
 
 void survey(const pf::Node& node, const Keep& keep, bool ofTheLesson, std::vector<Thing>& things) {
     if (!node.isVisible() || std::ranges::find(keep.skip, &node) != keep.skip.end()) return;
+    // The scene is surveyed in the order it is drawn: a screen that fills it hides all that came before, such as the
+    // town under the chapter map.
+    if (fw::coversTheScreen(node)) things.clear();
     ofTheLesson = ofTheLesson || std::ranges::find(keep.lessonFigures, &node) != keep.lessonFigures.end();
     const bool clear = node.opacity() == 0;
     if (clear && node.cascadesOpacity()) return;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/views/screen_cover.h"
 #include "model/core/prompts.h"
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
@@ -89,21 +90,36 @@ std::vector<std::string_view> kindsLike(std::string_view kind) {
     return kinds;
 }
 
+/// A pointer of a kind, moved along the side of the target at which it stands.
+struct Pointing {
+    std::string_view kind;
+    pf::Vec2 shift;
+};
+
 /// The step's own kind, unless where it points from it hides a figure, a text or a control that another side of the
-/// target leaves in view: then the side that hides least, by the weights of the girl's box.
-std::string_view pointerKindFor(const tables::Guide& row, const pf::Node& target, const GuideDialogPlace::Keep& keep) {
+/// target leaves in view: then the side that hides least, by the weights of the girl's box. Where the middle of every
+/// side hides something, the pointer may also stand further along a side, still pointing at the target: above a skill
+/// button a fighter may stand over the button's middle but not over its corner.
+Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const GuideDialogPlace::Keep& keep) {
     const std::vector<std::string_view> kinds = kindsLike(row.cfg_guide_arrow_type);
-    if (kinds.size() == 1) return kinds.front();
-    std::vector<std::string_view> drawn;
-    std::vector<pf::Rect> reaches;
+    if (kinds.size() == 1) return {kinds.front(), {}};
+    const pf::Size size = getGuideSize(target);
+    std::vector<Pointing> ways;
+    for (const std::string_view kind : kinds) ways.push_back({kind, {}});
     for (const std::string_view kind : kinds) {
-        const auto pointer = createGuideRes(kind, target, row.cfg_guide_target_original_point);
+        for (const pf::Vec2 shift : pointerShifts(kind, size)) ways.push_back({kind, shift});
+    }
+    std::vector<Pointing> drawn;
+    std::vector<pf::Rect> reaches;
+    for (const Pointing& way : ways) {
+        const auto pointer = createGuideRes(way.kind, target, row.cfg_guide_target_original_point);
         if (!pointer) continue;
-        drawn.push_back(kind);
-        reaches.push_back(pointerReach(*pointer, kind, getGuideSize(target)));
+        drawn.push_back(way);
+        const pf::Rect reach = pointerReach(*pointer, way.kind, size);
+        reaches.emplace_back(reach.origin() + way.shift, reach.size());
     }
     const auto least = GuideDialogPlace::leastHidden(reaches, keep);
-    return least ? drawn.at(least->index) : kinds.front();
+    return least ? drawn.at(least->index) : Pointing{kinds.front(), {}};
 }
 
 void placeShade(pf::Node& shade, pf::Rect hole) {
@@ -240,6 +256,8 @@ bool isWithin(const pf::Node& node, const pf::Node& outer) {
 void controlMiddles(const pf::Node& node, const pf::Node& target, const std::vector<const pf::Node*>& skip,
                     std::vector<pf::Rect>& middles) {
     if (!node.isShown() || std::ranges::find(skip, &node) != skip.end()) return;
+    // Drawn in this order: what a screen that fills it covers is out of sight, and takes no tap either.
+    if (fw::coversTheScreen(node)) middles.clear();
     const auto* widget = dynamic_cast<const pf::Widget*>(&node);
     const pf::Rect box = node.worldBox();
     const pf::Size screen = pf::DESIGN_SIZE;
@@ -262,7 +280,9 @@ GuideDialogPlace::Keep GuideView::pointerKeep() const {
     if (_guideTarget->parent()) keep.lessonFigures.push_back(_guideTarget->parent());
     if (_closeBtn && _closeBtn != _guideTarget) keep.clear.push_back(_closeBtn->worldBox());
     if (const auto& scene = pf::Engine::current().runningScene()) {
-        controlMiddles(*scene, *_guideTarget, keep.skip, keep.clear);
+        std::vector<pf::Rect> middles;
+        controlMiddles(*scene, *_guideTarget, keep.skip, middles);
+        keep.clear.insert(keep.clear.end(), middles.begin(), middles.end());
     }
     return keep;
 }
@@ -272,11 +292,11 @@ void GuideView::addPointerAndDialog() {
     const tables::Guide& row = *_cfgCurrGuideData;
     const pf::Vec2 center = *targetCenter();
     if (row.cfg_has_circle == 1) createGuideCircle(*_layer, _layer->toLocal(center), 1);
-    const std::string_view kind = pointerKindFor(row, *_guideTarget, pointerKeep());
+    const auto [kind, shift] = pointingFor(row, *_guideTarget, pointerKeep());
     const auto pointer = createGuideRes(kind, *_guideTarget, row.cfg_guide_target_original_point);
     if (pointer) {
         pointer->setName("guide_pointer");
-        pointer->setPosition(_layer->toLocal(pointer->position()));
+        pointer->setPosition(_layer->toLocal(pointer->position() + shift));
         _layer->addChild(pointer, 2);
         if (picTypeOf(kind) == GUIDE_PIC_TYPE::POP && !row.cfg_guide_pic_desc.empty()) {
             const auto words = pointer->add<pf::Label>(row.cfg_guide_pic_desc, 20);

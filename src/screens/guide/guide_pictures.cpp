@@ -153,8 +153,29 @@ std::shared_ptr<pf::Image> createGuideRes(std::string_view arrowType, const pf::
     return image;
 }
 
-pf::Rect pointerReach(const pf::Node& pointer, std::string_view arrowType, pf::Size targetSize) {
-    const pf::Rect box = pointer.worldBox();
+std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetSize) {
+    const Pointer* pointer = pointerOf(arrowType);
+    if (!pointer) return {};
+    const pf::Vec2 across{targetSize.width / 2, 0};
+    const pf::Vec2 up{0, targetSize.height / 2};
+    const std::string_view at = pointer->placedAt;
+    if (at == "top" || at == "bottom") return {-across, across};
+    if (at == "left" || at == "right") return {-up, up};
+    if (at == "center") return {across, -across, -up, up};
+    return {};
+}
+
+pf::Rect drawnBox(const pf::Image& pointer) {
+    // The hand fills a disc in the middle of its picture, most of the picture's width; its corners are clear.
+    constexpr double HAND_SHARE = 72.0 / 88.0;
+    if (pointer.picture() != getPicPath("handRight")) return pointer.worldBox();
+    const pf::Vec2 middle = pointer.toWorld(pointer.size().center());
+    const double radius = HAND_SHARE * middle.distanceTo(pointer.toWorld({0, pointer.height() / 2}));
+    return {middle - pf::Vec2(radius, radius), pf::Size{2 * radius, 2 * radius}};
+}
+
+pf::Rect pointerReach(const pf::Image& pointer, std::string_view arrowType, pf::Size targetSize) {
+    const pf::Rect box = drawnBox(pointer);
     const Pointer* kind = pointerOf(arrowType);
     if (!kind || kind->motion == Pointer::BLINK) return box;
     const pf::Vec2 move = kind->way * distanceOf(*kind, targetSize);

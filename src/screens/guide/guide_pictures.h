@@ -45,8 +45,14 @@ double getCircleHandMoveOffset(pf::Size targetSize);
 /// kind or a point of the target that is not known.
 std::shared_ptr<pf::Image> createGuideRes(std::string_view arrowType, const pf::Node& target,
                                           std::string_view originalPoint);
-/// Where the pointer goes as it moves, on the screen: from where it stands to the end of its move.
-pf::Rect pointerReach(const pf::Node& pointer, std::string_view arrowType, pf::Size targetSize);
+/// Where else a pointer of this kind may stand and still point at the target: at either end of the side at which it
+/// stands (half the target's width along a side above or below it, half its height along one beside it), and for a
+/// hand on the centre, at the middle of each edge. None for a pointer on a corner.
+std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetSize);
+/// What the pointer's picture covers on the screen: a hand only the disc that it fills, however it is turned.
+pf::Rect drawnBox(const pf::Image& pointer);
+/// What the pointer covers as it moves, on the screen: from where it stands to the end of its move.
+pf::Rect pointerReach(const pf::Image& pointer, std::string_view arrowType, pf::Size targetSize);
 /// The pulsing circle, at `center` on `parent`.
 void createGuideCircle(pf::Node& parent, pf::Vec2 center, int zOrder);
 

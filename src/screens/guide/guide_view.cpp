@@ -237,6 +237,10 @@ void GuideView::goOnNextStep() {
 
 void GuideView::onEnabled(bool enable, bool isPop) {
     if (_ended || viewHasFinal()) return;
+    // A pause clears the step and holds it, so a resume that finds it shown where its target stands ends no pause of
+    // this guide: one from before it opened, as a growth target's fly-in that lands under it. The step stays, where a
+    // rebuild would blink it out, and block the screen, for a whole wait.
+    if (enable && !isPop && guidePauses().guideCount() == 0 && isShownInPlace()) return;
     if (!isPop) {
         // A popup covers the screen: the guided screen gets its own touches back meanwhile.
         stopTimers();
@@ -244,6 +248,11 @@ void GuideView::onEnabled(bool enable, bool isPop) {
         cleanViewInfo();
     }
     if (enable && guidePauses().guideCount() == 0 && _cfgCurrGuideData) runStepScript(_cfgCurrGuideData);
+}
+
+bool GuideView::isShownInPlace() const {
+    const auto now = targetCenter();
+    return _layer && now && _shownAt && now->distanceTo(*_shownAt) < MOVE_THAT_COUNTS;
 }
 
 void GuideView::cleanViewInfo() {

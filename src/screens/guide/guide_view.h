@@ -87,6 +87,8 @@ private:
     void closeGuidedView();
     void goOnNextStep();
     void onEnabled(bool enable, bool isPop);
+    /// The step's display is up, and its target has not moved since it was built.
+    bool isShownInPlace() const;
     void stopTimers();
     fw::View* guidedView() const;
     std::optional<pf::Vec2> targetCenter() const;

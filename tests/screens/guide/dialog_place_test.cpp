@@ -1,5 +1,6 @@
 #include "screens/guide/dialog_place.h"
 #include "framework/game/state.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "support/model/model_test.h"
 
@@ -42,6 +43,21 @@ TEST_F(DialogPlaces, ABannerAndTheLessonsFiguresWeighMoreThanCaptions) {
     banner->setFontSize(20);
     EXPECT_TRUE(hidesTheBanner()) << "a caption of the others' size hides least";
     EXPECT_FALSE(hidesTheBanner({.lessonFigures = {banner.get()}}));
+}
+
+// A page that fills the screen hides all that lies under it, such as the town under the chapter map: the box may stand
+// over what is out of sight.
+TEST_F(DialogPlaces, WhatAPageThatFillsTheScreenCoversWeighsNothing) {
+    const std::vector<pf::Rect> overCaptions{GuideDialogPlace::areaOf(BOX, {{568, 120}, 1})};
+    ASSERT_GT(GuideDialogPlace::leastHidden(overCaptions, {})->hidden, 0);
+    const auto page = pf::make<pf::Node>();
+    const auto backdrop = page->add<pf::Image>("ui/loading_bg_2.jpg");
+    backdrop->setAnchor(pf::anchor::BottomLeft);
+    backdrop->setSize(pf::DESIGN_SIZE);
+    fw::currentState().addToLayer(fw::Layer::Popup, page);
+    EXPECT_EQ(GuideDialogPlace::leastHidden(overCaptions, {})->hidden, 0);
+    page->add<pf::Label>("说明", 20)->setPosition(568, 120);
+    EXPECT_GT(GuideDialogPlace::leastHidden(overCaptions, {})->hidden, 0) << "what the page itself shows";
 }
 
 }  // namespace

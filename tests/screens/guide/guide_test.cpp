@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/game/state.h"
 #include "model/core/guide_pauses.h"
 #include "model/core/main_state_events.h"
@@ -11,7 +13,9 @@
 #include "pilot/driver/screen.h"
 #include "platform/engine.h"
 #include "platform/nodes/scene.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/panel.h"
+#include "protocol/p16.pb.h"
 #include "protocol/p32.pb.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
@@ -21,6 +25,7 @@
 #include "screens/guide/guide_view.h"
 #include "screens/guide/walk_guide_view.h"
 #include "support/app/town_test.h"
+#include "tables/t_guide_table.h"
 
 namespace gm {
 namespace {
@@ -350,29 +355,66 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     EXPECT_FALSE(cardBox.intersects(byItself->worldBox())) << "the button that turns them by itself";
 }
 
-// The hand that the chapter's stages give hangs down to the right of a stage, over its "1-2": it comes from another
-// side, and in its whole bob it covers no stage's name.
+// The hand that the chapter's stages give hangs down to the right of a stage, over its name: it comes from another
+// side, and in its whole bob it covers no stage's name. The town that lies under the chapter map is out of sight, and
+// weighs nothing: to the right of 1-6 a townsman's plate stood there, and the hand hung over "1-6" instead.
 TEST_F(Guides, TheHandOnTheChapterMapLeavesTheStagesNamesInView) {
-    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
-    step(1);
-    for (const int stage : {2102, 2103}) {
-        SCOPED_TRACE(stage);
+    constexpr int LEVELS[] = {20001, 20101, 20102, 20103, 20106, 20107};
+    // The chapter as the player meets each stage's guide: the stages before it passed, with three stars.
+    const auto openUpTo = [this, &LEVELS](int open) {
+        std::string levels;
+        for (const int level : LEVELS) {
+            levels += fmt::format(" dup_list {{ dup_id: {} state: {} stars: {} }}", level, level < open ? 2 : 1,
+                                  level < open ? 3 : 0);
+            if (level == open) break;
+        }
+        push<p16::sc_16001>("chapter_list { chapter_id: 2002 state: 1" + levels + " }");
+    };
+    for (const auto& [x, stage] :
+         {std::pair{1600, 2102}, {1600, 2103}, {1600, 2106}, {1600, 2107}, {2000, 2107}, {2400, 2107}, {2800, 2107}}) {
+        SCOPED_TRACE(testing::Message() << "guide " << stage << ", the town at " << x);
+        openUpTo(LEVELS[stage % 100 == 2 ? 2 : stage % 100 == 3 ? 3 : stage % 100 == 6 ? 4 : 5]);
+        enterMap(FIRST_TOWN, x);
+        step(1);
+        HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+        step(1);
         GUIDE_VIEW.open({.guideIDList = {stage}, .taskId = 2});
         step(0.5);
-        const auto pointer = pilot::findOnScreen("guide_pointer");
+        const auto pointer = std::dynamic_pointer_cast<pf::Image>(pilot::findOnScreen("guide_pointer"));
         ASSERT_TRUE(pointer);
-        pf::Rect reach = pointer->worldBox();
+        pf::Rect reach = GuideResourceFactory::drawnBox(*pointer);
         for (int moment = 0; moment < 12; ++moment) {
             step(0.1);
-            reach = reach.united(pointer->worldBox());
+            reach = reach.united(GuideResourceFactory::drawnBox(*pointer));
         }
-        for (const int level : {20101, 20102, 20103}) {
+        for (const int level : LEVELS) {
             const auto name = pilot::findOnScreen("level_" + std::to_string(level) + "/name");
             ASSERT_TRUE(name) << level;
             EXPECT_FALSE(reach.intersects(name->worldBox())) << "the hand covers the name of " << level;
         }
         GUIDE_VIEW.close();
+        HUNTERS_HALL_VIEW.close();
+        step();
     }
+}
+
+// A popup that opened before the guide, as the growth target's fly-in does, resumes when it goes a guide that it never
+// paused: the shown step stays as it is, and takes the player's tap at once.
+TEST_F(Guides, AResumeThatEndsNoPauseOfTheGuideLeavesItsStepShown) {
+    HUNTERS_HALL_VIEW.open({.levelUID = 20101});
+    step(1);
+    guidePauses().enableAll(false);
+    GUIDE_VIEW.open({.guideIDList = {STAGE_GUIDE}, .taskId = 2});
+    step(1);
+    ASSERT_TRUE(shows("guide_pointer"));
+    guidePauses().enableAll(true);
+    step(0.1);
+    EXPECT_TRUE(shows("guide_pointer"));
+    ASSERT_TRUE(shows("guide_target"));
+    tap("guide_target");
+    const auto* guide = dynamic_cast<GuideView*>(findView(fw::GUIDE_VIEW_NAME));
+    ASSERT_TRUE(guide && guide->currentStep());
+    EXPECT_EQ(guide->currentStep()->cfg_step_id, 2) << "the tap went on to the challenge";
 }
 
 // Over the town the box leaves the walking player and his name in view, wherever in the band he stands; so do the
