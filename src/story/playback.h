@@ -23,6 +23,8 @@ public:
 
     /// A scene is playing.
     bool lock() const { return _handle != nullptr; }
+    /// The playing of the scene now shown, with its cast; null when idle.
+    const FightData::FightHandle* handle() const { return _handle.get(); }
     /// Not in a stage that was passed, after a lost battle, or during another scene.
     bool enablePlay() const;
     /// Null when there is no such scene, or it may not play now.

@@ -28,11 +28,11 @@ struct Hero {
 using Group = std::vector<Hero>;
 
 const Group LIGHTNING{{"vovovi", "800000", "ruz", 601001, "lei1", "50060_a", {130, -80}},
-                      {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {110, 100}}};
+                      {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {125, 100}}};
 const Group WATER{{"meidusha", "603022", "美杜莎", 603022, "shui1", "50057_a", {-95, -150}},
                   {"bosaidong", "604001", "波塞冬", 604001, "shui2", "50057_a", {-70, 120}}};
 const Group WIND{{"shajia", "820600", "莎加", 603010, "feng1", "50061_a", {-170, 10}},
-                 {"bulun", "820300", "布仑", 603005, "feng2", "50061_a", {-260, -90}},
+                 {"bulun", "820300", "布仑", 603005, "feng2", "50061_a", {-300, -90}},
                  {"yiluna", "820700", "伊噜娜", 603007, "feng3", "50061_a", {-270, 110}}};
 
 Node each(const Group& group, Node (*step)(const Hero&)) {
@@ -49,8 +49,9 @@ Node createMonster(int number, double dx, double dy, int depth) {
                  zOrder(cultist, depth), fadeTo(cultist, SHOWN, 1), at(0.3, effect(cultist, "141012_a", {.y = 50})));
 }
 
+// A name hangs below its owner's feet: the cultists stand in a wedge, far enough apart that none lies on another.
 Node cultAppears() {
-    return seq(spawn(createMonster(1, 380, 110, 450), createMonster(2, 330, 0, 560), createMonster(3, 380, -110, 670)),
+    return seq(spawn(createMonster(1, 375, 165, 450), createMonster(2, 265, 60, 560), createMonster(3, 405, -15, 670)),
                globalCreateNpc(BOSS, BOSS_PLACE, "900200", "黑神教主", 6, LEFT, HIDDEN),
                globalBlackGodAppear(BOSS, 200, 3, 100, 2), delay(0.5));
 }
@@ -238,7 +239,7 @@ Node werewolf(const Key& key, const std::string& name, double x, double y) {
 
 Node werewolvesCome() {
     return seq(spawn(seq(camera("player,700,0", 1), delay(0.4), camera("player,200,0", 0.8)),
-                     werewolf("shouren1", "狼人战士", 560, 90), werewolf("shouren2", "狼人首领", 450, 0),
+                     werewolf("shouren1", "狼人战士", 560, 90), werewolf("shouren2", "狼人首领", 420, 0),
                      werewolf("shouren3", "狼人战士", 560, -90)),
                face("vovovi", RIGHT));
 }
@@ -273,9 +274,9 @@ Node afterFight1() {
     return seq(placeAt("player", "600,200"), camera("player,300,0"),
                spawn(globalCreateNpc("vovovi", "player,110,-50", "800000", "ruz", 1, RIGHT),
                      globalCreateNpc("story_npc_1", "player,420,0", "840000", "狼人首领", 1, LEFT),
-                     globalCreateNpc("story_npc_2", "player,530,90", "840000", "狼人战士", 1, LEFT),
-                     globalCreateNpc("story_npc_3", "player,530,-90", "840000", "狼人战士", 1, LEFT)),
-               plot(2000110), spawn(exp(1, "player,420,0"), exp(2, "player,530,90"), exp(3, "player,530,-90")),
+                     globalCreateNpc("story_npc_2", "player,560,90", "840000", "狼人战士", 1, LEFT),
+                     globalCreateNpc("story_npc_3", "player,560,-90", "840000", "狼人战士", 1, LEFT)),
+               plot(2000110), spawn(exp(1, "player,420,0"), exp(2, "player,560,90"), exp(3, "player,560,-90")),
                delay(0.5), plot(2000111), moveTo("vovovi", "player,300,0", 0.8), plot(2000112),
                spawn(expfly(1, 0), expfly(2, 0.2), expfly(3, 0.4)));
 }

@@ -20,8 +20,9 @@ Node blinkOut(const std::vector<Key>& roles) {
     return endingBlink(roles, 20000);
 }
 
+// 艾薇 stands far enough behind ruz that the name below her feet stays clear of his head.
 Node twoCompanions() {
-    return spawn(npc(VOVOVI, "player,-130,-70"), npc(AIWEI, "player,-150,70"));
+    return spawn(npc(VOVOVI, "player,-130,-70"), npc(AIWEI, "player,-150,100"));
 }
 
 Node threeCompanions(const Character& stranger) {
@@ -90,9 +91,9 @@ Node breakCages() {
 Node after20103() {
     return seq(
         openAt("600,200", 100),
-        spawn(npc(KODO_KING, "900,200", LEFT), npc(WOLF_A, "1020,290", LEFT), npc(WOLF_B, "1020,110", LEFT),
+        spawn(npc(KODO_KING, "900,200", LEFT), npc(WOLF_A, "1040,290", LEFT), npc(WOLF_B, "1040,110", LEFT),
               hiddenNpc(SHENMIREN, "1010,200"), twoCompanions()),
-        plot(2010302), walkAll({{KODO_KING, "1120,200"}, {WOLF_A, "1230,290"}, {WOLF_B, "1230,110"}}, 1),
+        plot(2010302), walkAll({{KODO_KING, "1080,200"}, {WOLF_A, "1210,290"}, {WOLF_B, "1210,110"}}, 1),
         faceAll({KODO_KING, WOLF_A, WOLF_B}, LEFT), plot(2010303),
         spawn(trap(PLAYER, 1, "800,200"), trap(VOVOVI, 2, "660,120"), trap(AIWEI, 3, "640,280"), camera("800,0", 2)),
         say(VOVOVI, "脚……拔不出来了！#17"), say(KODO_KING, "哈哈，上钩啦！"),
@@ -103,7 +104,7 @@ Node after20103() {
 Node enter20106() {
     const Key bottle = "yaoping";
     return seq(openAt("600,200", 50, LEFT),
-               spawn(npc(VOVOVI, "player,-170,-70"), npc(SHMREN, "player,-200,70"), npc(AIWEI, "player,140,30", LEFT)),
+               spawn(npc(VOVOVI, "player,-170,-70"), npc(SHMREN, "player,-200,100"), npc(AIWEI, "player,140,30", LEFT)),
                delay(0.5), plot(2010601), face(AIWEI, RIGHT), anchor(bottle, "player,430,30"),
                effect(bottle, "400003_a", {.y = 40}), delay(0.6), face(PLAYER, RIGHT), plot(2010602),
                moveTo(AIWEI, "player,330,30", 0.8), flyInto(bottle, AIWEI), face(AIWEI, LEFT), plot(2010603),

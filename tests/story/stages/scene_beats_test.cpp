@@ -11,6 +11,7 @@
 #include "pilot/driver/screen.h"
 #include "platform/skeleton/skeleton.h"
 #include "protocol/p16.pb.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
 #include "support/gallery.h"
 #include "support/story/story_test.h"
@@ -116,6 +117,72 @@ TEST_F(SceneBeats, TheHeroesOfThePrologueStandClearOfThePlayer) {
         ASSERT_TRUE(label) << hero;
         EXPECT_FALSE(figureAt(label->parent()->toWorld({}), 100).intersects(ownName->worldBox())) << hero;
         EXPECT_FALSE(label->worldBox().intersects(own)) << hero;
+    }
+}
+
+/// A role of the scene as the player sees it: its figure and the name under its feet, either empty when not shown.
+struct Standing {
+    std::string key;
+    pf::Rect figure, name;
+};
+
+using Units = FightData::FightHandle::NamedUnits;
+
+std::vector<Standing> standingCast(std::initializer_list<const Units*> lists) {
+    std::vector<Standing> cast;
+    for (const Units* units : lists) {
+        for (const auto& [key, actor] : *units) {
+            const Role::RoleBase* role = actor->role();
+            if (!role || role->hasFinal() || !role->visible()) continue;
+            Standing one{key};
+            if (role->plugArmature && role->plugArmature->armature()) {
+                const pf::Skeleton& figure = *role->plugArmature->armature();
+                one.figure = figure.worldTransform().apply(figure.poseBox());
+            }
+            const auto& nick = role->plugNick;
+            if (nick && nick->visible() && nick->name().find_first_not_of(' ') != std::string::npos) {
+                one.name = nick->ui()->worldBox();
+            }
+            cast.push_back(one);
+        }
+    }
+    return cast;
+}
+
+void expectNamesClear(const std::vector<Standing>& cast, const std::string& when) {
+    for (const Standing& one : cast) {
+        for (const Standing& other : cast) {
+            if (&one == &other || one.name.isEmpty()) continue;
+            EXPECT_FALSE(one.name.intersects(other.figure))
+                << when << ": the name of " << one.key << " on " << other.key;
+            EXPECT_FALSE(one.name.intersects(other.name))
+                << when << ": the name of " << one.key << " on the name of " << other.key;
+        }
+    }
+}
+
+// While a plot is read the scene stands still, and after the opening scene the stage's own figures stand waiting: no
+// name then lies on another figure or name.
+TEST_F(SceneBeats, NoNameOfTheFirstChapterLiesOnAnotherFigure) {
+    for (const std::string name :
+         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20101EnterWorld", "Story20101AfterFight1",
+          "Story20102EnterWorld", "Story20102AfterFight2", "Story20103EnterWorld", "Story20103AfterFight1",
+          "Story20106EnterWorld", "Story20107EnterWorld", "Story20107BeforeFight1", "Story20107AfterFight1",
+          "Story20107AfterFight2"}) {
+        SCOPED_TRACE(name);
+        start(name);
+        for (double seconds = 0; seconds < 180 && playback().lock(); seconds += 0.1) {
+            const std::size_t plots = plotsShown.size();
+            step(0.1);
+            if (plotsShown.size() == plots || !playback().handle()) continue;
+            const auto& handle = *playback().handle();
+            expectNamesClear(standingCast({&handle.tempUnitList, &handle.mapUnitList}),
+                             "plot " + std::to_string(plotsShown.back()));
+        }
+        if (name.ends_with("EnterWorld")) {
+            step(0.5);
+            expectNamesClear(standingCast({&units().allUnitList()}), "the stage's own figures");
+        }
     }
 }
 
@@ -257,11 +324,9 @@ public:
 };
 
 TEST_F(ScenePictures, OneFrameOfEachChapter) {
-    const std::pair<std::string, double> frames[] = {{"Story29302BeforeFight1", 4},
-                                                     {"Story29402EnterWorld", 2.5},
-                                                     {"Story20710AfterFight1", 2.8},
-                                                     {"Story20808EnterWorld", 4},
-                                                     {"Story20302EnterWorld", 4.4}};
+    const std::pair<std::string, double> frames[] = {{"Story20001EnterWorld", 2.6}, {"Story29302BeforeFight1", 4},
+                                                     {"Story29402EnterWorld", 2.5}, {"Story20710AfterFight1", 2.8},
+                                                     {"Story20808EnterWorld", 4},   {"Story20302EnterWorld", 4.4}};
     for (const auto& [name, seconds] : frames) {
         start(name);
         step(seconds);
