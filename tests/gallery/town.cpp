@@ -1,6 +1,18 @@
+#include <fmt/format.h>
+
+#include "framework/util/math.h"
 #include "gallery/entry.h"
+#include "model/core/loading_route.h"
+#include "model/core/prompts.h"
+#include "model/core/world_status.h"
+#include "platform/actions/actions.h"
+#include "platform/engine.h"
+#include "platform/nodes/scene.h"
+#include "protocol/p11.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p32.pb.h"
+#include "scene/role/role_npc.h"
+#include "scene/scene_manager.h"
 
 namespace gm {
 
@@ -24,6 +36,22 @@ GALLERY("MainView", "broadcasts") {
 
 GALLERY("Main.TownChooserView") {
     tap("towns");
+}
+
+// Three gains beside the 燃烧征途 townsman, whose plates stand just below where they start: each takes a lane clear of
+// them and of the others. They come once the townsmen have come back after the move.
+GALLERY("MainView", "gains") {
+    const auto crusade = SceneManager::getInstance().roleManager.getNpcById(NPC_ID::BURNING_CRUSADE);
+    if (!crusade) return;
+    push<p11::sc_11008>(fmt::format("map_id: 710001 x: {}", fw::toInt(crusade->x())));
+    LOADING_VIEW.close();
+    constexpr double TOWNSMEN_BACK = 4;
+    pf::Engine::current().runningScene()->runAction(pf::sequence(pf::delay(TOWNSMEN_BACK), pf::call([] {
+                                                                     for (const int item : {1, 317001, 302002})
+                                                                         prompts().gainedItem(item, 10);
+                                                                 })));
+    settleSeconds = TOWNSMEN_BACK + 0.4;
+    closes = false;
 }
 
 }  // namespace gm

@@ -5,6 +5,7 @@
 #include "model/core/main_state_events.h"
 #include "model/core/map_links.h"
 #include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
 #include "platform/engine.h"
 #include "platform/io/file_system.h"
 #include "platform/render/image.h"
@@ -17,6 +18,7 @@
 #include "scene/role/role_monster.h"
 #include "scene/role/role_npc.h"
 #include "support/scene/scene_test.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/models/effect.h"
 #include "ui/ui_factory.h"
 
@@ -333,6 +335,30 @@ TEST_F(MapRoles, ATappedMonsterStartsTheFightOfTheActivity) {
     EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_START_BATTLE), ElementsAre(12));
     EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_COLLECT), ElementsAre(8));
     EXPECT_EQ(eventCount(MAIN_STATE_EVENT.MOVE_TO_PLAYER_END), 1);
+}
+
+// A toast rises clear of the plates over a townsman's head, also where one stands over the start of its way.
+TEST_F(MapRoles, AToastRisesClearOfATownsmansPlates) {
+    openSystems({SYSTEM_ID::CAMPAIGN});
+    enterMap(TOWN, 1600);
+    step(4);
+    pf::Node& figure = *roles().getNpcById(NPC_ID::TRANSFER)->ui();
+    const auto title = figure.findChild<pf::Node>("icon_txt");
+    ASSERT_TRUE(title && title->isShown());
+    const pf::Node& map = *figure.parent();
+    figure.setPosition(figure.position() + map.toLocal({568, 450}) - map.toLocal(title->worldBox().center()));
+    Common::FloatingText::runText("获得金币x10");
+    const auto toast = pilot::findOnScreen("获得金币x10");
+    ASSERT_TRUE(toast);
+    for (int moment = 0; moment < 14 && toast->parent(); ++moment) {
+        for (const char* plate : {"icon", "icon_txt", "icon_desc"}) {
+            const auto shown = figure.findChild<pf::Node>(plate);
+            if (!shown || !shown->isShown()) continue;
+            const pf::Rect common = toast->worldBox().intersection(shown->worldBox());
+            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << plate << ", moment " << moment;
+        }
+        step(0.1);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "scene/role/approach.h"
 #include "scene/scene_manager.h"
 #include "tables/t_map_npc_table.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/models/effect.h"
 
 namespace gm::Role {
@@ -94,6 +95,8 @@ std::shared_ptr<Plugin::Icon> RoleNpc::addHeadIcon(const std::string& suffix, do
     icon->setIconId(std::to_string(_row.cfg_icon_id) + suffix);
     icon->setY(y);
     icon->ui()->setName("icon" + suffix);
+    // What he offers stays readable: a gain's float takes a lane beside it.
+    icon->ui()->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     ui()->addChild(icon->ui());
     return icon;
 }

@@ -21,6 +21,7 @@ constexpr double HOLD_TIME = 0.5;
 constexpr double RISE_TIME = 0.68;
 constexpr double RISE = 68;
 constexpr double START_SCALE = 0.6;
+constexpr double POP_SCALE = 1.1;
 constexpr double RICH_FONT_SIZE = 22;
 /// Floats that show together, such as a sale's result and the gold it brought, or gains that follow each other, take
 /// lanes this far apart.
@@ -40,16 +41,27 @@ bool overlaps(const pf::Rect& one, const pf::Rect& other) {
     return common.width > 0 && common.height > 0;
 }
 
-/// The lane of a float as wide as `width` centred at `at`, from where it pops to where its rise ends.
-pf::Rect wayOf(pf::Vec2 at, double width) {
-    return {at.x - width / 2, at.y - LANE / 2, width, LANE + RISE};
+/// How far a float reaches to the left and to the right of the point where it stands.
+struct Reach {
+    double left;
+    double right;
+
+    static Reach centred(double width) { return {-width / 2, width / 2}; }
+    Reach scaled(double scale) const { return {left * scale, right * scale}; }
+    double width() const { return right - left; }
+};
+
+/// The lane of a float of that reach standing at `at`, from where it pops to where its rise ends.
+pf::Rect wayOf(pf::Vec2 at, Reach reach) {
+    return {at.x + reach.left, at.y - LANE / 2, reach.width(), LANE + RISE};
 }
 
-/// A node and what it holds, at its own scale: a gain's notice is wider than its box.
-double widthOf(const pf::Node& node) {
+/// A node and what it holds, at its own scale, from its anchor: a gain's notice holds its words right of its box.
+Reach reachOf(const pf::Node& node) {
     pf::Rect box({}, node.size());
     for (const auto& child : node.children()) box = box.united(child->boundingBox());
-    return box.width * node.scaleX();
+    const double anchor = node.anchor().x * node.width();
+    return {(box.x - anchor) * node.scaleX(), (box.right() - anchor) * node.scaleX()};
 }
 
 /// The ways of the floats still showing, in the parent's coordinates, from where they stand to half their rise: they
@@ -58,8 +70,9 @@ std::vector<pf::Rect> floatWays(const pf::Node& parent) {
     std::vector<pf::Rect> ways;
     for (const auto& child : parent.children()) {
         if (child->name() != FLOAT_NAME) continue;
-        const double width = widthOf(*child);
-        ways.emplace_back(child->position() - pf::Vec2(width / 2, LANE / 2), pf::Size{width, LANE + RISE / 2});
+        const Reach reach = reachOf(*child);
+        ways.emplace_back(child->position() + pf::Vec2(reach.left, -LANE / 2),
+                          pf::Size{reach.width(), LANE + RISE / 2});
     }
     return ways;
 }
@@ -95,12 +108,12 @@ pf::Vec2 laneAt(pf::Vec2 column, int lane) {
 /// guide's box, a ceremony's title) clear. Where what is kept in view takes every free lane of the middle, the lanes of
 /// columns beside it, nearest first. With no such lane, the nearest of the middle that leaves only the latter clear: a
 /// float that fades beside another reads better than one over the guide's words. With none of those either, the start.
-pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start, double width) {
+pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start, Reach reach) {
     const std::vector<pf::Rect> floats = floatWays(parent);
     const std::vector<pf::Rect> kept = keptInView(parent);
     const auto fitsAt = [&](pf::Vec2 at, bool besideFloats) {
-        const pf::Rect way = wayOf(at, width);
-        const pf::Rect stand{way.origin(), pf::Size{width, LANE}};
+        const pf::Rect way = wayOf(at, reach);
+        const pf::Rect stand{way.origin(), pf::Size{reach.width(), LANE}};
         // It may rise out of sight as it fades; beside the middle it stays within the sides.
         if (stand.y < 0 || stand.top() > parent.height()) return false;
         if (at.x != start.x && (stand.x < 0 || stand.right() > parent.width())) return false;
@@ -119,10 +132,12 @@ pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start, double width) {
     return start;
 }
 
-Place placeOf(const Options& options, double width) {
+/// Where a float of that reach at its own scale goes; its lane holds it as it grows past that scale on popping up.
+Place placeOf(const Options& options, Reach reach) {
     const pf::NodePtr parent = options.parent ? options.parent : popupParent(fw::Layer::Float);
     if (options.startPosition) return {parent, *options.startPosition};
-    return {parent, freeLane(*parent, pf::Vec2(parent->width() * 0.5, parent->height() * 0.68), width)};
+    const pf::Vec2 start(parent->width() * 0.5, parent->height() * 0.68);
+    return {parent, freeLane(*parent, start, reach.scaled(POP_SCALE))};
 }
 
 pf::Action riseAndGo() {
@@ -135,7 +150,7 @@ void popUp(const pf::NodePtr& node, const Place& place, int order) {
     node->setOpacity(128);
     node->setPosition(place.position);
     node->setName(FLOAT_NAME);
-    node->runAction(pf::sequence(pf::spawn(easeOut(pf::scaleTo(POP_TIME, 1.1)), easeOut(pf::fadeIn(POP_TIME))),
+    node->runAction(pf::sequence(pf::spawn(easeOut(pf::scaleTo(POP_TIME, POP_SCALE)), easeOut(pf::fadeIn(POP_TIME))),
                                  easeOut(pf::scaleTo(SETTLE_TIME, 1)), pf::delay(HOLD_TIME), riseAndGo()));
     place.parent->addChild(node, order);
 }
@@ -157,7 +172,7 @@ void runText(std::string_view text, const Options& options) {
     // Texts arrive with their parameters filled in, and a "<" in a name must not be taken for a tag.
     const auto label = UiFactory::createUiText(unescapeMarkup(text));
     UIStyle::apply(*label, options.styleID);
-    const Place place = placeOf(options, label->width());
+    const Place place = placeOf(options, Reach::centred(label->width()));
     addPlate(place, label->width() * START_SCALE * 3 / 2, 0.2, options.order);
     popUp(label, place, options.order);
 }
@@ -165,7 +180,7 @@ void runText(std::string_view text, const Options& options) {
 void runTextWithColor(std::string_view text, const Options& options) {
     if (text.empty()) return;
     const pf::Size words = RichTextField::getWordSize(text, RICH_FONT_SIZE);
-    const auto plate = addPlate(placeOf(options, words.width), words.width, 0.12, options.order);
+    const auto plate = addPlate(placeOf(options, Reach::centred(words.width)), words.width, 0.12, options.order);
     const auto field = plate->add<RichTextField>();
     field->setText(text, RichTextField::DEF_WIDTH, RICH_FONT_SIZE);
     field->setScaleX(1 / plate->scaleX());
@@ -176,7 +191,7 @@ void runTextWithColor(std::string_view text, const Options& options) {
 
 void runNode(const pf::NodePtr& node, const Options& options) {
     const pf::NodePtr parent = options.parent ? options.parent : fw::currentState().getLayer(fw::Layer::Float);
-    popUp(node, placeOf({parent, options.startPosition}, widthOf(*node)), 0);
+    popUp(node, placeOf({parent, options.startPosition}, reachOf(*node)), 0);
 }
 
 void runNodeWithSubNodes(const pf::NodePtr& parentNode, const std::vector<pf::NodePtr>& subNodes,
@@ -184,7 +199,7 @@ void runNodeWithSubNodes(const pf::NodePtr& parentNode, const std::vector<pf::No
     for (const pf::NodePtr& node : subNodes) {
         if (node) node->runAction(pf::sequence(pf::delay(RISE_TIME), pf::fadeOut(RISE_TIME)));
     }
-    popUp(parentNode, placeOf(options, widthOf(*parentNode)), 0);
+    popUp(parentNode, placeOf(options, reachOf(*parentNode)), 0);
 }
 
 }  // namespace gm::Common::FloatingText

@@ -9,8 +9,8 @@
 
 namespace gm::Common::FloatingText {
 
-/// A shown node of this tag stays in view: floats take a lane beside it. The guide girl's box, a ceremony's title and
-/// the tabs of a tab bar carry it.
+/// A shown node of this tag stays in view: floats take a lane beside it. The guide girl's box, a ceremony's title, the
+/// tabs of a tab bar and the plates over a townsman's head carry it.
 inline constexpr int KEEP_CLEAR_TAG = 987234;
 
 struct Options {

@@ -106,6 +106,31 @@ TEST_F(Notices, FloatsLeaveWhatTheScreenKeepsInViewClear) {
     }
 }
 
+// A gain's notice holds its icon at its left edge and its words reaching past its right: a box kept in view just right
+// of the start, wherever it stands, is met neither by the icon nor by the words.
+TEST_F(Notices, AGainsIconAndWordsStayInTheLaneTheyWereMeasuredFor) {
+    for (double left = 568 + 80; left < 568 + 200; left += 4) {
+        const auto kept = layer(fw::Layer::Popup).add<pf::Widget>();
+        kept->setAnchor(pf::anchor::BottomLeft);
+        kept->setSize({60, 140});
+        kept->setPosition(left, 400);
+        kept->setTag(FloatingText::KEEP_CLEAR_TAG);
+        prompts().gainedItem(317001, 10);
+        for (int moment = 0; moment < 14; ++moment) {
+            step(0.1);
+            for (const pf::NodePtr& label : shownGainLabels()) {
+                for (const auto& part : label->parent()->children()) {
+                    const pf::Rect common = part->worldBox().intersection(kept->worldBox());
+                    EXPECT_TRUE(common.width <= 0 || common.height <= 0)
+                        << "kept from " << left << ", moment " << moment;
+                }
+            }
+        }
+        kept->removeFromParent();
+        step(1);
+    }
+}
+
 // With the guide's box over the start, gains that follow each other take the lanes left above and below it, and then
 // those beside it: each label stays clear of the box, of the labels still showing and of the screen's edges.
 TEST_F(Notices, GainsBesideTheGuidesBoxNeverCoverOneAnother) {
