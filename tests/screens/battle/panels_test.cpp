@@ -4,6 +4,7 @@
 #include "framework/runtime.h"
 #include "framework/util/strings.h"
 #include "model/core/util.h"
+#include "model/guide/fight_guide_config.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "platform/base/random.h"
 #include "platform/widgets/image.h"
@@ -18,6 +19,7 @@
 #include "screens/battle/skill_bar/manual_target.h"
 #include "screens/battle/skill_bar/skill_bar_view.h"
 #include "support/app/battle_screens_test.h"
+#include "tables/t_function_open_table.h"
 #include "tables/t_player_skill_template_table.h"
 #include "tables/t_totem_template_table.h"
 #include "tables/t_totem_type_table.h"
@@ -37,6 +39,20 @@ pf::Rect drawnBox(const pf::Node& node) {
         if (inner.width > 0) box = box.width > 0 ? box.united(inner) : inner;
     }
     return box;
+}
+
+/// The pictures that a node and its shown children draw.
+std::vector<std::string> shownPictures(const pf::Node& node) {
+    std::vector<std::string> pictures;
+    if (const auto* image = dynamic_cast<const pf::Image*>(&node); image && !image->picture().empty()) {
+        pictures.push_back(image->picture());
+    }
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const auto inner = shownPictures(*child);
+        pictures.insert(pictures.end(), inner.begin(), inner.end());
+    }
+    return pictures;
 }
 
 struct BattlePanels : BattleScreensTest {
@@ -163,6 +179,38 @@ TEST_F(BattlePanels, ASkillThreeLevelsAheadShowsLocked) {
         enter({ownPlayer(), monster(11, 2, 1)});
         EXPECT_EQ(showsText(std::to_string(needed) + "级可学"), ahead == 3);
     }
+}
+
+// A skill that opens at the player's level waits for its announcement, which only one guided fight makes; in the
+// fights before it, its cell showed its bare ring and cool-down over no picture.
+TEST_F(BattlePanels, ASkillNotYetAnnouncedLeavesItsCellEmptyUntilTheAnnouncementEnds) {
+    const auto& opening = tables::get(&tables::FunctionOpen::cfg_function_id, 3);
+    player().level = opening.cfg_open_level;
+    enter({ownPlayer("skill_list { skill_id: 10000201 } skill_list { skill_id: 10000301 } cur_fury: 40"),
+           monster(11, 2, 1)});
+    runToTurn();
+    const auto& skill = *manager().ownPlayerUnit()->vo().skillList.front();
+    ASSERT_EQ(skill.templateId, opening.cfg_skill_template_id);
+    auto& bar = *fw::findView<Fight::FightSkillBarView>();
+    const Fight::FightSkillButton* button = nullptr;
+    for (int index = 1; !button; ++index) {
+        const auto* next = bar.getSkillButtonByIndex(index);
+        ASSERT_TRUE(next);
+        if (next->skillIcon().iconId() == "battle_" + skill.iconID) button = next;
+    }
+    const auto cell = button->container();
+    pilot::tapAt(cell->worldBox().center());
+    EXPECT_FALSE(choices().selectSkill()) << "a cell that shows nothing takes no tap";
+    manager().ownPlayerUnit()->vo().skillList.front()->setCd(2);
+    EXPECT_THAT(shownPictures(*cell), testing::IsEmpty());
+    EXPECT_THAT(pilot::visibleTexts(cell.get()), testing::IsEmpty());
+
+    manager().fightGuideLock = true;  // the announcement flies in, and stores its key
+    fw::CacheManager::getInstance().setData(*FightGuide::newSkillOpenTag(3), ".");
+    manager().fightGuideLock = false;
+    EXPECT_THAT(shownPictures(*cell), testing::Contains("battle_skill_bg.png"));
+    EXPECT_THAT(shownPictures(*cell), testing::Contains(testing::HasSubstr(button->skillIcon().iconId())));
+    EXPECT_THAT(pilot::visibleTexts(cell.get()), testing::Contains("2"));
 }
 
 TEST_F(BattlePanels, TheTrusteeshipButtonCancelsAndTheStripFollows) {

@@ -29,8 +29,12 @@ FightManager& manager() {
     return FightManager::getInstance();
 }
 
-std::shared_ptr<Util::UISkillIcon> addIcon(pf::Node& container, const std::string& iconId, int iconType, bool onRing) {
-    if (onRing) Util::addCentred<pf::Image>(container, "battle_skill_bg.png");
+/// The ring under the icon of a skill that can be aimed, and of a locked one.
+pf::NodePtr addRing(pf::Node& container) {
+    return Util::addCentred<pf::Image>(container, "battle_skill_bg.png");
+}
+
+std::shared_ptr<Util::UISkillIcon> addIcon(pf::Node& container, const std::string& iconId, int iconType) {
     const auto icon = Util::addCentred<Util::UISkillIcon>(container);
     icon->setIconId("battle_" + iconId);
     icon->setIconType(iconType);
@@ -71,7 +75,8 @@ pf::NodePtr addChoiceMask(pf::Node& parent, pf::Vec2 centre, double width) {
 
 void addLockSkillButton(pf::Node& container, int skillId) {
     const auto& skill = tables::get(&tables::SkillTemplate::id, skillId);
-    const auto icon = addIcon(container, skill.icon, skill.icon_type, true);
+    addRing(container);
+    const auto icon = addIcon(container, skill.icon, skill.icon_type);
     icon->setIconGray(true);
     icon->addChild(Util::createGreyImage("lock.png"), ORDER::ITEM_GRAY);
     const int level = tables::get(&tables::PlayerSkillTemplate::id, skillId).req_level;
@@ -93,7 +98,8 @@ void FightSkillButton::initialize() {
 void FightSkillButton::build() {
     const auto& skill = *_setup.skill;
     auto& cell = *_setup.container;
-    _icon = addIcon(cell, skill.iconID, skill.iconType, skill.enableManual());
+    if (skill.enableManual()) _ring = addRing(cell);
+    _icon = addIcon(cell, skill.iconID, skill.iconType);
     addFuryBadge();
     _mask = addChoiceMask(*_icon, {0, 2}, cell.width());
     _cdLabel = addFieldText(cell, "", 60, NOTICE_COLOR, cell.size().center(), 2);
@@ -121,22 +127,30 @@ void FightSkillButton::hideIfNotAnnounced() {
     for (const auto* row : tables::where(&tables::FunctionOpen::cfg_open_level, level)) {
         const auto key = FightGuide::newSkillOpenTag(row->cfg_function_id);
         if (!key) return;
-        if (row->cfg_skill_template_id == _setup.skill->templateId && !isAnnounced(key)) _icon->setVisible(false);
+        if (row->cfg_skill_template_id == _setup.skill->templateId && !isAnnounced(key)) setAnnounced(false);
     }
+}
+
+// The rule hides the icon; its ring, count and taps go with it, or the cell showed a bare ring counting down over no
+// picture, and a tap there chose a skill that the player cannot see.
+void FightSkillButton::setAnnounced(bool announced) {
+    _announced = announced;
+    _icon->setVisible(announced);
+    if (_ring) _ring->setVisible(announced);
+    updateCoolDown();
 }
 
 void FightSkillButton::onGuideLock(bool locked) {
     _guideHolds = locked;
     updateMask();
     updateDragHint();
-    if (!locked && isAnnounced(FightGuide::newSkillOpenTag(index()))) _icon->setVisible(true);
+    if (!locked && isAnnounced(FightGuide::newSkillOpenTag(index()))) setAnnounced(true);
 }
 
 void FightSkillButton::updateAvailability() {
     const auto& skill = *_setup.skill;
     const auto& record = _setup.unit->vo();
-    _cdLabel->setText(std::to_string(skill.cd()));
-    _cdLabel->setVisible(skill.cd() > 0);
+    updateCoolDown();
     // A replay greys every cell too, but builds no skill bar, so there is nothing to grey for it here.
     _greyed = record.curHp() <= 0 || skill.costFury > record.curFury() || skill.cd() > 0;
     _icon->setIconGray(_greyed);
@@ -144,6 +158,12 @@ void FightSkillButton::updateAvailability() {
     if (_greyed && _dragImage) endTouch();
     updateDragHint();
     setCellClickPerform(1);
+}
+
+void FightSkillButton::updateCoolDown() {
+    const int rounds = _setup.skill->cd();
+    _cdLabel->setText(std::to_string(rounds));
+    _cdLabel->setVisible(rounds > 0 && _announced);
 }
 
 void FightSkillButton::setSelectSkillCDState(bool open) {
@@ -171,7 +191,7 @@ void FightSkillButton::setCellClickPerform(double scale) {
 // Touches.
 
 void FightSkillButton::onSkillTouch(const pf::Touch& touch) {
-    if (_greyed || isMasked()) return;
+    if (_greyed || isMasked() || !_announced) return;
     switch (touch.phase) {
         case pf::TouchPhase::Began: _hasTarget = false; return setCellClickPerform(CLICK_SCALE);
         case pf::TouchPhase::Moved: return onDragged(touch);

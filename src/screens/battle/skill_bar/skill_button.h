@@ -53,8 +53,10 @@ private:
     void build();
     void addFuryBadge();
     void hideIfNotAnnounced();
+    void setAnnounced(bool announced);
     void onGuideLock(bool locked);
     void updateAvailability();
+    void updateCoolDown();
     void updateMask();
     void updateDragHint();
     void onSkillTouch(const pf::Touch& touch);
@@ -66,12 +68,13 @@ private:
     Setup _setup;
     std::shared_ptr<Util::UISkillIcon> _icon;
     std::shared_ptr<pf::Label> _cdLabel;
-    pf::NodePtr _mask, _dragHint, _dragImage;
+    pf::NodePtr _ring, _mask, _dragHint, _dragImage;
     std::shared_ptr<FightDragManager> _trail;
     bool _greyed = false;
     bool _guideHolds = false;
     bool _windowOpen = false;
     bool _hasTarget = false;
+    bool _announced = true;
 };
 
 }  // namespace gm::Fight
