@@ -3,6 +3,7 @@
 #include "model/battle/battle_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/util.h"
+#include "pilot/driver/screen.h"
 #include "support/app/battle_journey.h"
 
 namespace gm {
@@ -25,6 +26,17 @@ void startFourthStage(test::Journey& journey) {
 GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "unannounced") {
     startFourthStage(*this);
     settleSeconds = 5;
+    closes = false;
+}
+
+// The wave's count and the automatic play's note as a fight starts.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "first_wave") {
+    startFourthStage(*this);
+    await("the wave's count", [] {
+        const auto banner = pilot::findOnScreen("battle_stars/banner");
+        return banner && banner->isVisible() && banner->opacity() == 255;
+    });
+    settleSeconds = 0.1;
     closes = false;
 }
 

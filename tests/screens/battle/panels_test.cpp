@@ -344,6 +344,20 @@ TEST_F(BattlePanels, TheFirstWaveBannerShowsAtOnceAndGoes) {
     EXPECT_EQ(pilot::findOnScreen("battle_stars/banner"), nullptr);
 }
 
+// Both stand in the middle of the screen's upper half; the count lay on the note's foot.
+TEST_F(BattlePanels, TheWaveCountStandsClearOfTheAutomaticPlaysNote) {
+    enter({ownPlayer(), monster(11, 2, 1)}, {}, true);
+    runUntil([] {
+        const auto banner = pilot::findOnScreen("battle_stars/banner");
+        return banner && banner->isVisible();
+    });
+    const pf::Rect note = pilot::findOnScreen("skillbar/auto_note")->worldBox();
+    const pf::Rect count = pilot::findOnScreen("battle_stars/banner")->worldBox();
+    constexpr double GAP = 8;
+    EXPECT_GE(note.y, count.y + count.height + GAP)
+        << "the note's foot at " << note.y << ", the count's top at " << count.y + count.height;
+}
+
 TEST_F(BattlePanels, TheMerchantSellsWithinMoneyAndLimit) {
     player().gold = 700;
     player().rechargingDiamond = 0;

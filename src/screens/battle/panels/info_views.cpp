@@ -78,6 +78,7 @@ void FightInfoView::initStarList() {
 
 void FightInfoView::initCurWaveLable() {
     _waveLabel = _root->child<pf::Label>("waveBg/wave");
+    // The layout stands the banner above the fighters and below the automatic play's note, not at the panel's foot.
     _waveBanner = _root->child<pf::Label>("banner");
     if (!_shows.round) {
         for (const auto& label : {_waveLabel, _waveBanner}) label->setTextColor(Common::UIStyle::fromID(3).fontColor);
