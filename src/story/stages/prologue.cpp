@@ -28,12 +28,12 @@ struct Hero {
 using Group = std::vector<Hero>;
 
 const Group LIGHTNING{{"vovovi", "800000", "ruz", 601001, "lei1", "50060_a", {130, -80}},
-                      {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {125, 100}}};
+                      {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {110, 160}}};
 const Group WATER{{"meidusha", "603022", "美杜莎", 603022, "shui1", "50057_a", {-95, -150}},
                   {"bosaidong", "604001", "波塞冬", 604001, "shui2", "50057_a", {-70, 120}}};
 const Group WIND{{"shajia", "820600", "莎加", 603010, "feng1", "50061_a", {-170, 10}},
                  {"bulun", "820300", "布仑", 603005, "feng2", "50061_a", {-300, -90}},
-                 {"yiluna", "820700", "伊噜娜", 603007, "feng3", "50061_a", {-270, 110}}};
+                 {"yiluna", "820700", "伊噜娜", 603007, "feng3", "50061_a", {-300, 140}}};
 
 Node each(const Group& group, Node (*step)(const Hero&)) {
     Nodes steps;

@@ -20,13 +20,14 @@ Node blinkOut(const std::vector<Key>& roles) {
     return endingBlink(roles, 20000);
 }
 
-// 艾薇 stands far enough behind ruz that the name below her feet stays clear of his head.
+// ruz speaks up most: 艾薇 and the stranger stand far enough behind him that his bubble, and the name below their
+// feet, leave the others in view.
 Node twoCompanions() {
-    return spawn(npc(VOVOVI, "player,-130,-70"), npc(AIWEI, "player,-150,100"));
+    return spawn(npc(VOVOVI, "player,-170,-70"), npc(AIWEI, "player,-140,170"));
 }
 
 Node threeCompanions(const Character& stranger) {
-    return spawn(twoCompanions(), npc(stranger, "player,-270,0"));
+    return spawn(twoCompanions(), npc(stranger, "player,-290,165"));
 }
 
 Node enter20101() {
@@ -93,9 +94,9 @@ Node after20103() {
         openAt("600,200", 100),
         spawn(npc(KODO_KING, "900,200", LEFT), npc(WOLF_A, "1040,290", LEFT), npc(WOLF_B, "1040,110", LEFT),
               hiddenNpc(SHENMIREN, "1010,200"), twoCompanions()),
-        plot(2010302), walkAll({{KODO_KING, "1080,200"}, {WOLF_A, "1210,290"}, {WOLF_B, "1210,110"}}, 1),
+        plot(2010302), walkAll({{KODO_KING, "1030,200"}, {WOLF_A, "1210,290"}, {WOLF_B, "1210,110"}}, 1),
         faceAll({KODO_KING, WOLF_A, WOLF_B}, LEFT), plot(2010303),
-        spawn(trap(PLAYER, 1, "800,200"), trap(VOVOVI, 2, "660,120"), trap(AIWEI, 3, "640,280"), camera("800,0", 2)),
+        spawn(trap(PLAYER, 1, "800,200"), trap(VOVOVI, 2, "640,120"), trap(AIWEI, 3, "620,350"), camera("800,0", 2)),
         say(VOVOVI, "脚……拔不出来了！#17"), say(KODO_KING, "哈哈，上钩啦！"),
         spawn(prison(1, PLAYER), prison(2, VOVOVI), prison(3, AIWEI)), plot(2010304), thunder(), say(PLAYER, "#17#17"),
         face(SHENMIREN, LEFT), plot(2010305), breakCages(), delay(0.5));

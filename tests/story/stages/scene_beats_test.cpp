@@ -51,6 +51,37 @@ void collectEffectDepths(const pf::Node& layer, const std::string& effectId, std
     }
 }
 
+/// A role of the scene as the player sees it: its figure, the name under its feet and its speech bubble, each empty
+/// when not shown.
+struct Standing {
+    std::string key;
+    pf::Rect figure, name, bubble;
+};
+
+using Units = FightData::FightHandle::NamedUnits;
+
+std::vector<Standing> standingCast(std::initializer_list<const Units*> lists) {
+    std::vector<Standing> cast;
+    for (const Units* units : lists) {
+        for (const auto& [key, actor] : *units) {
+            const Role::RoleBase* role = actor->role();
+            if (!role || role->hasFinal() || !role->visible()) continue;
+            Standing one{key};
+            if (role->plugArmature && role->plugArmature->armature()) {
+                const pf::Skeleton& figure = *role->plugArmature->armature();
+                one.figure = figure.worldTransform().apply(figure.poseBox());
+            }
+            const auto& nick = role->plugNick;
+            if (nick && nick->visible() && nick->name().find_first_not_of(' ') != std::string::npos) {
+                one.name = nick->ui()->worldBox();
+            }
+            if (const auto bubble = role->ui()->findDescendant("bubble")) one.bubble = bubble->worldBox();
+            cast.push_back(one);
+        }
+    }
+    return cast;
+}
+
 class SceneBeats : public test::StoryTest {
 public:
     using StoryTest::StoryTest;
@@ -66,6 +97,17 @@ protected:
         step(0.1);
         plotsShown.clear();
         playback().playStory(script.storyType, {}, script.npcId);
+    }
+
+    /// Plays the scene to its end, showing `watch` the cast on the screen after each tenth of a second.
+    template <class Watch>
+    void playWatching(const std::string& name, Watch watch) {
+        start(name);
+        for (double seconds = 0; seconds < 180 && playback().lock(); seconds += 0.1) {
+            step(0.1);
+            if (const auto* handle = playback().handle())
+                watch(standingCast({&handle->tempUnitList, &handle->mapUnitList}));
+        }
     }
 
     std::vector<std::string> effectsOf(const std::string& name, int sex) {
@@ -120,35 +162,6 @@ TEST_F(SceneBeats, TheHeroesOfThePrologueStandClearOfThePlayer) {
     }
 }
 
-/// A role of the scene as the player sees it: its figure and the name under its feet, either empty when not shown.
-struct Standing {
-    std::string key;
-    pf::Rect figure, name;
-};
-
-using Units = FightData::FightHandle::NamedUnits;
-
-std::vector<Standing> standingCast(std::initializer_list<const Units*> lists) {
-    std::vector<Standing> cast;
-    for (const Units* units : lists) {
-        for (const auto& [key, actor] : *units) {
-            const Role::RoleBase* role = actor->role();
-            if (!role || role->hasFinal() || !role->visible()) continue;
-            Standing one{key};
-            if (role->plugArmature && role->plugArmature->armature()) {
-                const pf::Skeleton& figure = *role->plugArmature->armature();
-                one.figure = figure.worldTransform().apply(figure.poseBox());
-            }
-            const auto& nick = role->plugNick;
-            if (nick && nick->visible() && nick->name().find_first_not_of(' ') != std::string::npos) {
-                one.name = nick->ui()->worldBox();
-            }
-            cast.push_back(one);
-        }
-    }
-    return cast;
-}
-
 void expectNamesClear(const std::vector<Standing>& cast, const std::string& when) {
     for (const Standing& one : cast) {
         for (const Standing& other : cast) {
@@ -161,28 +174,51 @@ void expectNamesClear(const std::vector<Standing>& cast, const std::string& when
     }
 }
 
+const char* const FIRST_CHAPTER[] = {"Story20001EnterWorld",  "Story20001AfterFight1",  "Story20101EnterWorld",
+                                     "Story20101AfterFight1", "Story20102EnterWorld",   "Story20102AfterFight2",
+                                     "Story20103EnterWorld",  "Story20103AfterFight1",  "Story20106EnterWorld",
+                                     "Story20107EnterWorld",  "Story20107BeforeFight1", "Story20107AfterFight1",
+                                     "Story20107AfterFight2"};
+
 // While a plot is read the scene stands still, and after the opening scene the stage's own figures stand waiting: no
 // name then lies on another figure or name.
 TEST_F(SceneBeats, NoNameOfTheFirstChapterLiesOnAnotherFigure) {
-    for (const std::string name :
-         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20101EnterWorld", "Story20101AfterFight1",
-          "Story20102EnterWorld", "Story20102AfterFight2", "Story20103EnterWorld", "Story20103AfterFight1",
-          "Story20106EnterWorld", "Story20107EnterWorld", "Story20107BeforeFight1", "Story20107AfterFight1",
-          "Story20107AfterFight2"}) {
+    for (const std::string name : FIRST_CHAPTER) {
         SCOPED_TRACE(name);
-        start(name);
-        for (double seconds = 0; seconds < 180 && playback().lock(); seconds += 0.1) {
-            const std::size_t plots = plotsShown.size();
-            step(0.1);
-            if (plotsShown.size() == plots || !playback().handle()) continue;
-            const auto& handle = *playback().handle();
-            expectNamesClear(standingCast({&handle.tempUnitList, &handle.mapUnitList}),
-                             "plot " + std::to_string(plotsShown.back()));
-        }
+        plotsShown.clear();
+        std::size_t plots = 0;
+        playWatching(name, [&](const std::vector<Standing>& cast) {
+            if (plotsShown.size() == std::exchange(plots, plotsShown.size())) return;
+            expectNamesClear(cast, "plot " + std::to_string(plotsShown.back()));
+        });
         if (name.ends_with("EnterWorld")) {
             step(0.5);
             expectNamesClear(standingCast({&units().allUnitList()}), "the stage's own figures");
         }
+    }
+}
+
+/// Who of `cast` a shown bubble lies on: a figure, a name or another bubble.
+void collectCoveredByBubbles(const std::vector<Standing>& cast, std::set<std::string>& covered) {
+    for (const Standing& one : cast) {
+        for (const Standing& other : cast) {
+            if (&one == &other || one.bubble.isEmpty()) continue;
+            for (const auto& [what, box] :
+                 {std::pair("figure", other.figure), {"name", other.name}, {"bubble", other.bubble}}) {
+                if (one.bubble.intersects(box))
+                    covered.insert(one.key + "'s bubble on the " + what + " of " + other.key);
+            }
+        }
+    }
+}
+
+// A speech bubble rises over its speaker's head and leaves the others in view.
+TEST_F(SceneBeats, NoBubbleOfTheFirstChapterLiesOnAnotherFigure) {
+    for (const std::string name : FIRST_CHAPTER) {
+        SCOPED_TRACE(name);
+        std::set<std::string> covered;
+        playWatching(name, [&](const std::vector<Standing>& cast) { collectCoveredByBubbles(cast, covered); });
+        EXPECT_THAT(covered, testing::IsEmpty());
     }
 }
 
