@@ -32,6 +32,7 @@ constexpr double CONTROL_WEIGHT = 4;
 constexpr double FIGURE_WEIGHT = 3;
 constexpr double PICTURE_WEIGHT = 1;
 constexpr double HEAVY_WEIGHT = 100;
+constexpr double KEPT_WEIGHT = 30;
 constexpr double FIGURE_ROOM = 24;
 /// A text this large is a banner that speaks to the whole screen, such as "自动战斗中···".
 constexpr double BANNER_FONT = 32;
@@ -91,32 +92,46 @@ std::optional<Thing> thingOf(const pf::Node& node) {
     return std::nullopt;
 }
 
-void survey(const pf::Node& node, const Keep& keep, bool ofTheLesson, std::vector<Thing>& things) {
+/// How the things under a node weigh: the lesson's most; what the screen keeps in view less, but whole, even a strip
+/// of it being lost when a corner is hidden.
+struct Floor {
+    double weight = 0;
+    bool whole = false;
+};
+
+Floor floorOf(const pf::Node& node, const Keep& keep, Floor above) {
+    if (std::ranges::find(keep.lessonFigures, &node) != keep.lessonFigures.end()) return {HEAVY_WEIGHT, above.whole};
+    if (std::ranges::find(keep.kept, &node) != keep.kept.end()) return {std::max(above.weight, KEPT_WEIGHT), true};
+    return above;
+}
+
+void survey(const pf::Node& node, const Keep& keep, Floor least, std::vector<Thing>& things) {
     if (!node.isVisible() || std::ranges::find(keep.skip, &node) != keep.skip.end()) return;
     // The scene is surveyed in the order it is drawn: a screen that fills it hides all that came before, such as the
     // town under the chapter map.
     if (fw::coversTheScreen(node)) things.clear();
-    ofTheLesson = ofTheLesson || std::ranges::find(keep.lessonFigures, &node) != keep.lessonFigures.end();
+    least = floorOf(node, keep, least);
     const bool clear = node.opacity() == 0;
     if (clear && node.cascadesOpacity()) return;
     // A rich text is one text, however many pieces it is drawn in.
     const auto* widget = dynamic_cast<const pf::Widget*>(&node);
     if (widget && widget->speaksForChildren()) {
         if (!clear && isSmall(node.worldBox())) {
-            things.push_back({node.worldBox(), ofTheLesson ? HEAVY_WEIGHT : TEXT_WEIGHT, true});
+            things.push_back({node.worldBox(), std::max(least.weight, TEXT_WEIGHT), true});
         }
         return;
     }
     if (auto thing = clear ? std::nullopt : thingOf(node); thing && isSmall(thing->box)) {
-        if (ofTheLesson) thing->weight = HEAVY_WEIGHT;
+        thing->weight = std::max(thing->weight, least.weight);
+        thing->whole = thing->whole || least.whole;
         things.push_back(*thing);
     }
-    for (const auto& child : node.children()) survey(*child, keep, ofTheLesson, things);
+    for (const auto& child : node.children()) survey(*child, keep, least, things);
 }
 
 std::vector<Thing> thingsOnScreen(const Keep& keep) {
     std::vector<Thing> things;
-    if (const auto& scene = pf::Engine::current().runningScene()) survey(*scene, keep, false, things);
+    if (const auto& scene = pf::Engine::current().runningScene()) survey(*scene, keep, {}, things);
     return things;
 }
 

@@ -29,6 +29,9 @@ struct Keep {
     pf::Rect heavy;
     /// The figures that the lesson is about, the player's own among them: what they show weighs as much as `heavy`.
     std::vector<const pf::Node*> lessonFigures;
+    /// What the screen keeps in view around the lesson, such as the town's HUD: what they show weighs less than the
+    /// lesson's figures, and more than anything else.
+    std::vector<const pf::Node*> kept;
     /// The screen has a title plate at the top, under which the box may stand.
     bool titled = true;
     /// The box keeps the horizontal centre that it was given, and moves only up or down.

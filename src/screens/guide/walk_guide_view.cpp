@@ -23,6 +23,8 @@ namespace {
 using namespace GuideResourceFactory;
 
 constexpr double DIALOG_WIDTH = 350;
+/// The turn of the guide's hand that points down from above its target.
+constexpr double ABOVE_ROTATION = 215;
 constexpr double WELL_PADDING = 16;
 
 GroundTouches* ground() {
@@ -73,6 +75,7 @@ void WalkGuideView::finalize() {
 void WalkGuideView::runNextStep() {
     removeDialog();
     if (_pointer) std::exchange(_pointer, nullptr)->removeFromParent();
+    _pointerBox = {};
     if (_tapCatcher) std::exchange(_tapCatcher, nullptr)->removeFromParent();
     switch (++_currStep) {
         case 1:
@@ -191,27 +194,53 @@ std::pair<pf::Vec2, double> WalkGuideView::leastHiddenShift(const pf::Rect& area
     shifts.insert(shifts.begin(), pf::Vec2());
     std::vector<pf::Rect> areas;
     for (const pf::Vec2 shift : shifts) areas.emplace_back(area.origin() + shift, area.size());
-    GuideDialogPlace::Keep keep{
-        .skip = {getLayer().get()}, .heavy = townPlayerBox(), .lessonFigures = townsmen(), .titled = false};
+    GuideDialogPlace::Keep keep = townKeep();
     if (_dragLesson) keep.clear.push_back(_trackBox);
-    if (_pointer) keep.clear.push_back(_pointer->worldBox());
+    if (!_pointerBox.isEmpty()) keep.clear.push_back(_pointerBox);
     const auto least = GuideDialogPlace::leastHidden(areas, keep);
     if (!least) return {pf::Vec2(), 0};
     return {shifts[least->index], least->hidden};
 }
 
+// The lesson leads to the townsmen and the player, and the town's HUD stays readable and in reach around it: the
+// announcement strip with its time, the purse, the buttons.
+GuideDialogPlace::Keep WalkGuideView::townKeep() const {
+    GuideDialogPlace::Keep keep{
+        .skip = {getLayer().get()}, .heavy = townPlayerBox(), .lessonFigures = townsmen(), .titled = false};
+    if (const fw::View* hud = findView(fw::MAIN_VIEW_NAME); hud && hud->getLayer()) {
+        keep.kept.push_back(hud->getLayer().get());
+    }
+    return keep;
+}
+
 void WalkGuideView::createHandCircleWidget() {
+    constexpr pf::Vec2 POKE{15, -15};
     const auto pointer = getLayer()->add<pf::Node>();
     pointer->setName("walk_guide_ring");
     pointer->setPosition(_spot);
     const auto circle = pointer->add<pf::Image>(getPicPath("guideCircle"));
     circle->setScale(0.4);
     pointer->setPosition(freeGround(circle->worldBox()));
+    const pf::Rect ring = circle->worldBox();
     circle->runAction(pf::repeatForever(pf::sequence(pf::scaleTo(0.5, 0.15), pf::scaleTo(0.5, 0.4))));
     const auto hand = pointer->add<pf::Image>(getPicPath("handRight"));
     hand->setAnchor(pf::anchor::TopLeft);
-    bounce(*hand, {15, -15}, 0.5);
+    const pf::Rect hangsDown = pokeBox(*hand, POKE);
+    // Hanging down to the right of a ring near the HUD's lower edge, the hand lies on its buttons; it then points down
+    // at the ring from above, turned as the guide's hand above a control is, its finger on the ring's upper edge.
+    const pf::Vec2 above{0, -POKE.y};
+    hand->setRotation(ABOVE_ROTATION);
+    const auto least = GuideDialogPlace::leastHidden({hangsDown, pokeBox(*hand, above)}, townKeep());
+    const bool fromAbove = least && least->index == 1;
+    if (!fromAbove) hand->setRotation(0);
+    bounce(*hand, fromAbove ? above : POKE, 0.5);
+    _pointerBox = ring.united(pokeBox(*hand, fromAbove ? above : POKE));
     _pointer = pointer;
+}
+
+pf::Rect WalkGuideView::pokeBox(const pf::Image& hand, pf::Vec2 poke) {
+    const pf::Rect box = drawnBox(hand);
+    return box.united({box.origin() + poke, box.size()});
 }
 
 // The ring stands on the spot unless someone stands there: a tap on a townsman's feet would talk to him instead of

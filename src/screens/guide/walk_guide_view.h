@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "framework/view.h"
+#include "screens/guide/dialog_place.h"
 
 namespace pf {
+class Image;
 class Node;
 class Widget;
 }  // namespace pf
@@ -45,7 +47,11 @@ private:
     void clearTheTownsmen(pf::Node& dialog, pf::Node& girl, const pf::Node& well);
     /// The nearest shift of `area` that hides least of the town, and how much it hides.
     std::pair<pf::Vec2, double> leastHiddenShift(const pf::Rect& area) const;
+    /// The townsmen, the player and the town's HUD, as what the lesson's pictures should leave in view.
+    GuideDialogPlace::Keep townKeep() const;
     void createHandCircleWidget();
+    /// Where the hand goes as it pokes at the ring: from where it stands and `poke` further.
+    static pf::Rect pokeBox(const pf::Image& hand, pf::Vec2 poke);
     /// Where the ring of `ring`'s box on the spot goes: the spot, or the nearest free ground beside it.
     pf::Vec2 freeGround(const pf::Rect& ring) const;
     void createTapCatcher();
@@ -60,6 +66,7 @@ private:
     pf::Rect _trackBox;  ///< Of the drag lesson's line and arrow, on the screen.
     std::shared_ptr<pf::Node> _dialog;
     std::shared_ptr<pf::Node> _pointer;
+    pf::Rect _pointerBox;  ///< Of the ring and its hand, on the screen.
     std::shared_ptr<pf::Node> _tapCatcher;
     std::shared_ptr<pf::Node> _dragLesson;
 };

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "framework/game/state.h"
+#include "model/chitchat/chitchat_command.h"
 #include "model/core/guide_pauses.h"
 #include "model/core/main_state_events.h"
 #include "model/core/prompts.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/panel.h"
 #include "protocol/p16.pb.h"
+#include "protocol/p18.pb.h"
 #include "protocol/p32.pb.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
@@ -45,6 +47,19 @@ struct Guides : test::TownTest {
     }
 
     static bool shows(std::string_view what) { return pilot::findOnScreen(what) != nullptr; }
+    /// Does what the walking lesson's step asks: a tap, a walk's end, or a drag.
+    void goOnWithTheWalkingLesson(int lessonStep) {
+        if (lessonStep == 1) tap("walk_guide_tap");
+        if (lessonStep == 2 || lessonStep == 4) sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+        if (lessonStep == 3) {
+            pilot::pressAt({900, 300});
+            pilot::moveTo({650, 300});
+            // The townsmen that the drag brings into view are drawn by the time the player has walked.
+            step(1);
+            pilot::moveTo({400, 300});
+            pilot::releaseAt({400, 300});
+        }
+    }
     std::vector<int> scriptEnds() const { return events(Task_EVENT.TASKSCRIPT_END); }
 };
 
@@ -497,16 +512,65 @@ TEST_F(Guides, TheWalkingLessonLeavesTheTownsmenInView) {
                     }
                 }
             }
-            if (lessonStep == 1) tap("walk_guide_tap");
-            if (lessonStep == 2 || lessonStep == 4) sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
-            if (lessonStep == 3) {
-                pilot::pressAt({900, 300});
-                pilot::moveTo({650, 300});
-                // The townsmen that the drag brings into view are drawn by the time the player has walked.
-                step(1);
-                pilot::moveTo({400, 300});
-                pilot::releaseAt({400, 300});
+            goOnWithTheWalkingLesson(lessonStep);
+        }
+        WALK_GUIDE_VIEW.close();
+        step();
+    }
+}
+
+// The walking lesson's words and girl leave the town's HUD in view around them too: the announcement that scrolls at
+// the top with the level race's time beside it, and every button; the ring's hand lies on none of the buttons either.
+// Where the band is full of townsmen (the player at 1900 to 2700) no place for the later steps' words leaves them and
+// the HUD clear, and the townsmen come first: there only the first words are held to the HUD.
+TEST_F(Guides, TheWalkingLessonLeavesTheTownsHudInView) {
+    fw::globalCommand<Chitchat::ChitchatCommand>();
+    const pf::NodePtr& hud = findView(fw::MAIN_VIEW_NAME)->getLayer();
+    const auto buttons = [&hud] {
+        std::vector<pf::NodePtr> found;
+        const auto collect = [&found](const auto& self, const pf::NodePtr& node) -> void {
+            if (!node->isShown()) return;
+            const auto* widget = dynamic_cast<const pf::Widget*>(node.get());
+            if (widget && widget->takesTouches() && widget->hasTapHandler()) found.push_back(node);
+            for (const auto& child : node->children()) self(self, child);
+        };
+        collect(collect, hud);
+        return found;
+    };
+    for (int x = START_X; x <= 2800; x += 100) {
+        const int wordsUpTo = x >= 1900 && x <= 2700 ? 1 : 4;
+        enterMap(FIRST_TOWN, x);
+        for (int line = 0; line < 6; ++line) push<p18::sc_18002>("type: 3 msgid: 90001 params: '冒险者'");
+        step(1);
+        const auto strip = pilot::findOnScreen("broadcasts/scroll");
+        ASSERT_TRUE(strip && strip->isShown());
+        const std::vector<pf::NodePtr> kept{strip, hud->findDescendant("time")};
+        ASSERT_TRUE(kept.back());
+        WALK_GUIDE_VIEW.open(9);
+        const auto& lesson = *fw::findView<WalkGuideView>();
+        for (int lessonStep = 1; lessonStep <= 4; ++lessonStep) {
+            ASSERT_EQ(lesson.currentStep(), lessonStep);
+            const auto where = testing::Message() << ", step " << lessonStep << ", the player at " << x;
+            for (const char* part : {"walk_guide_words", "walk_guide_girl"}) {
+                const pf::Rect box = pilot::findOnScreen(part)->worldBox();
+                for (const auto& node : lessonStep <= wordsUpTo ? kept : std::vector<pf::NodePtr>{}) {
+                    EXPECT_FALSE(box.intersects(node->worldBox())) << part << " over " << node->path() << where;
+                }
+                for (const auto& button : lessonStep <= wordsUpTo ? buttons() : std::vector<pf::NodePtr>{}) {
+                    EXPECT_FALSE(box.intersects(button->worldBox())) << part << " over " << button->path() << where;
+                }
             }
+            if (const auto ring = pilot::findOnScreen("walk_guide_ring")) {
+                const auto& hand = dynamic_cast<const pf::Image&>(*ring->children().back());
+                for (int moment = 0; moment < 10; ++moment) {
+                    step(0.1);
+                    for (const auto& button : buttons()) {
+                        EXPECT_FALSE(GuideResourceFactory::drawnBox(hand).intersects(button->worldBox()))
+                            << "the ring's hand over " << button->path() << where;
+                    }
+                }
+            }
+            goOnWithTheWalkingLesson(lessonStep);
         }
         WALK_GUIDE_VIEW.close();
         step();
