@@ -28,7 +28,7 @@ Node threeCompanions(int ruzFacing = RIGHT) {
 }
 
 Node companionGroup() {
-    return spawn(npc(ARCHER, "player,150,-80"), threeCompanions());
+    return spawn(npc(ARCHER, "player,165,-85"), threeCompanions());
 }
 
 /// The companions fade out, and these with them.
@@ -61,7 +61,7 @@ Node lairOpening(Node cast) {
 }
 
 Node enter20301() {
-    return seq(openAt("300,200"), companionGroup(), cultist(ACOLYTE, "780,130"), cultist(PRIEST, "880,240"), delay(0.5),
+    return seq(openAt("300,200"), companionGroup(), cultist(ACOLYTE, "780,130"), cultist(PRIEST, "985,250"), delay(0.5),
                plot(2030101), say(ACOLYTE, "祭司大人，就是他们！"), say(VOVOVI, "又是你？还没挨够打吗#08"),
                plot(2030102), blackOut({ACOLYTE}));
 }
@@ -155,7 +155,7 @@ Node exit20308() {
                         {VOVOVI, "1775,250"},
                         {SHENMIREN, "1555,280"},
                         {AIWEI, "1555,120"},
-                        {ARCHER, "1230,260"},
+                        {ARCHER, "1170,260"},
                         {GELEI, "1290,140"}},
                        1.5),
                say(GELEI, "等一等！", 1), faceAll({PLAYER, VOVOVI, SHENMIREN, AIWEI}, LEFT), plot(2030801));
@@ -189,7 +189,7 @@ Node exit20310() {
     const Place gate = "600,300";
     return seq(camera("0,0"), placeAt(PLAYER, "300,200"), threeCompanions(),
                spawn(npc(BEAST_KING, "980,130", LEFT), auraAnchor(kingsAura, BEAST_KING), kingAura(kingsAura),
-                     npc(KEKE, "760,170", LEFT), auraAnchor(princessAura, KEKE), darkAura(princessAura)),
+                     npc(KEKE, "720,170", LEFT), auraAnchor(princessAura, KEKE), darkAura(princessAura)),
                plot(2031002), walkAll({{BEAST_KING, "880,150"}, {kingsAura, "880,150"}}, 1),
                spawn(liftCurse(BEAST_KING, kingsAura), liftCurse(KEKE, princessAura)), plot(2031003),
                relicsOpenPortal("npc_chuansongmen", gate), plot(2031004), say(PLAYER, "出发！", 1, {.interval = 1}),

@@ -174,16 +174,19 @@ void expectNamesClear(const std::vector<Standing>& cast, const std::string& when
     }
 }
 
-const char* const FIRST_CHAPTER[] = {"Story20001EnterWorld",  "Story20001AfterFight1",  "Story20101EnterWorld",
-                                     "Story20101AfterFight1", "Story20102EnterWorld",   "Story20102AfterFight2",
-                                     "Story20103EnterWorld",  "Story20103AfterFight1",  "Story20106EnterWorld",
-                                     "Story20107EnterWorld",  "Story20107BeforeFight1", "Story20107AfterFight1",
-                                     "Story20107AfterFight2"};
+/// The scenes of the prologue and of the first two chapters, which a new player meets in his first hour.
+std::vector<std::string> firstChapters() {
+    std::vector<std::string> names;
+    for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
+        if (script.stageId < 20400) names.push_back(name);
+    }
+    return names;
+}
 
 // While a plot is read the scene stands still, and after the opening scene the stage's own figures stand waiting: no
 // name then lies on another figure or name.
-TEST_F(SceneBeats, NoNameOfTheFirstChapterLiesOnAnotherFigure) {
-    for (const std::string name : FIRST_CHAPTER) {
+TEST_F(SceneBeats, NoNameOfTheFirstChaptersLiesOnAnotherFigure) {
+    for (const std::string& name : firstChapters()) {
         SCOPED_TRACE(name);
         plotsShown.clear();
         std::size_t plots = 0;
@@ -213,8 +216,8 @@ void collectCoveredByBubbles(const std::vector<Standing>& cast, std::set<std::st
 }
 
 // A speech bubble rises over its speaker's head and leaves the others in view.
-TEST_F(SceneBeats, NoBubbleOfTheFirstChapterLiesOnAnotherFigure) {
-    for (const std::string name : FIRST_CHAPTER) {
+TEST_F(SceneBeats, NoBubbleOfTheFirstChaptersLiesOnAnotherFigure) {
+    for (const std::string& name : firstChapters()) {
         SCOPED_TRACE(name);
         std::set<std::string> covered;
         playWatching(name, [&](const std::vector<Standing>& cast) { collectCoveredByBubbles(cast, covered); });
