@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/core/prompts.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/loading_bar.h"
 #include "screens/hero/level_up_view.h"
 #include "ui/models/effect.h"
@@ -75,13 +76,20 @@ void LevelUpView::onBarTick(double dt) {
         --_passes;
     }
     const double shown = std::min(_shownPercent, 100.0);
-    bar->setPercent(shown);
+    showBarPercent(shown);
     if (_barEffect) _barEffect->ui()->setPosition(BAR_LENGTH * shown / 100, bar->height() / 2);
+}
+
+// Legibility: the percent beside the bar reads what the bar shows while it runs, not already the level it ends in; a
+// low hero may climb ten levels, which take the bar more than five seconds.
+void LevelUpView::showBarPercent(double percent) {
+    child<pf::LoadingBar>("frame/expBar")->setPercent(percent);
+    child<pf::Label>("frame/percent")->setText(percentText(percent));
 }
 
 void LevelUpView::skipBar() {
     _barTimer.invalidate();
-    child<pf::LoadingBar>("frame/expBar")->setPercent(_targetPercent);
+    showBarPercent(_targetPercent);
     _targetPercent = 0;
     _passes = 0;
     if (_barEffect) _barEffect->ui()->removeFromParent();

@@ -43,6 +43,10 @@ std::string gainText(int gain) {
 
 }  // namespace
 
+std::string LevelUpView::percentText(double percent) {
+    return fmt::format("{:.2f}%", percent);
+}
+
 LevelUpView::LevelUpView(HeroTabArgs args) : HeroTabView(std::string(LEVEL_UP_VIEW.name), args) {}
 
 LevelUpView::~LevelUpView() = default;
@@ -231,7 +235,7 @@ void LevelUpView::refreshHeroInf() {
     };
     const HeroPtr hero = heroes().getHeroByIndex(_index);
     const ExpPreview preview = heroes().getExpAttributeByIndexWithSomeExp(_index, _addedExp).value_or(ExpPreview{});
-    set("percent", fmt::format("{:.2f}%", preview.ratio * 100));
+    set("percent", percentText(preview.ratio * 100));
     child<pf::LoadingBar>("frame/expBar")->setPercent(preview.ratio * 100);
     const bool physical = hero && attacksPhysically(hero->abilitytpl);
     set("attackName", physical ? "物攻：" : "法攻：");

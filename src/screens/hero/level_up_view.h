@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -93,7 +94,10 @@ private:
     void showItemEff();
     void showExpBarEff();
     void onBarTick(double dt);
+    void showBarPercent(double percent);
     void skipBar();
+    /// As the percent beside the bar shows it, with two decimals.
+    static std::string percentText(double percent);
     void stopAnimations();
     void touchOnGetItem();
 

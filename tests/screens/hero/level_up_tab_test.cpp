@@ -4,6 +4,8 @@
 #include "model/hero/hero_events.h"
 #include "model/hero/hero_routes.h"
 #include "pilot/driver/hand.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/loading_bar.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "screens/hero/hero_grid.h"
@@ -205,6 +207,37 @@ TEST_F(LevelUpTab, AnEmptyBagOffersTheWayToPotionsByLevel) {
         EXPECT_THAT(shown.boxText(), HasSubstr(place));
         shown.answer(2);
     }
+}
+
+// A low hero fed a few potions climbs nine levels, and the bar takes seconds to run through them: all the while the
+// percent beside it reads what it shows, and both end at the experience the hero holds in his new level.
+TEST_F(LevelUpTab, ThePercentFollowsTheBarThroughTheLevelsGained) {
+    openSystems({LEVEL_UP_SYSTEM});
+    player().gold = 100000;
+    pushItems({{12, TINY, 7}});
+    pushHeroes(hero(2, 100, "exp: 3", RUZ, 1));
+    HERO_MAIN_PANEL.open({.tabName = "levelup", .heroId = Id64{0, 2}});
+    step(1);
+    LevelUpView& tab = *LEVEL_UP_VIEW.find<LevelUpView>();
+    pilot::tap(potion(tab, 1));
+    const auto reached = heroes.getExpAttributeByIndexWithSomeExp(2, tab.addedExp());
+    ASSERT_EQ(reached->level, 10);
+    tap("upgradeBtn");
+    pushItems({{12, TINY, 0, "is_exist: 0"}});
+    pushHeroes(hero(2, 150, fmt::format("exp: {}", reached->exp), RUZ, reached->level));
+    push<p17::sc_17007>("result: 0");
+    step(1.5);  // the fusing
+    ASSERT_TRUE(tab.isBarRunning());
+    const auto bar = tab.child<pf::LoadingBar>("frame/expBar");
+    const auto percent = tab.child<pf::Label>("frame/percent");
+    int moments = 0;
+    for (; tab.isBarRunning() && moments < 200; ++moments) {
+        EXPECT_EQ(percent->text(), fmt::format("{:.2f}%", bar->percent())) << "moment " << moments;
+        step(0.1);
+    }
+    EXPECT_GT(moments, 30) << "nine levels take seconds";
+    EXPECT_EQ(percent->text(), fmt::format("{:.2f}%", reached->ratio * 100));
+    EXPECT_EQ(bar->percent(), reached->ratio * 100);
 }
 
 }  // namespace
