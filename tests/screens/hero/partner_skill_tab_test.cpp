@@ -27,6 +27,16 @@ constexpr int GROUP_DISMISSAL = 6017;
 // Aivy's first skill at level 5 needs 200 progress, with chance bands from 0 and 100 and milestones at 100 and 200.
 constexpr int ATTACK_5 = 20030105;
 
+/// The screen box of the paper on which a widget lies: its frame's child that holds it, of the paper's picture.
+pf::Rect paperUnder(const pf::Node& widget) {
+    for (const auto& sibling : widget.parent()->children()) {
+        const auto* image = dynamic_cast<const pf::Image*>(sibling.get());
+        const pf::Rect box = sibling->worldBox();
+        if (image && image->picture() == "theme_paper.png" && box.contains(widget.worldBox().center())) return box;
+    }
+    throw fw::Error("no paper under " + widget.name());
+}
+
 struct PartnerSkillTab : test::HeroScreens {
     static std::string aivy(int star, int quality, const std::string& skills) {
         return fmt::format(
@@ -56,6 +66,20 @@ struct PartnerSkillTab : test::HeroScreens {
         return shown;
     }
 };
+
+// The cap's line lay on the paper's upper frame, and the icons reached its lower one.
+TEST_F(PartnerSkillTab, TheCapAndTheIconsStandInsideTheirPapersFrame) {
+    PartnerSkillView& tab = open(aivy(3, 3, skill(ATTACK_5)));
+    const auto tip = tab.child("frame/tipText");
+    const pf::Rect paper = paperUnder(*tip);
+    constexpr double FRAME = 12;
+    EXPECT_GE(paper.top() - tip->worldBox().top(), FRAME);
+    for (int cell = 1; cell <= PartnerSkillView::ICONS; ++cell) {
+        const pf::Rect icon = tab.child("frame/skill" + std::to_string(cell))->worldBox();
+        EXPECT_GE(icon.y - paper.y, FRAME) << "icon " << cell;
+        EXPECT_LE(icon.top(), tip->worldBox().y) << "icon " << cell;
+    }
+}
 
 TEST_F(PartnerSkillTab, ShowsLearnedSkillsThenGreyedOnesAndTheStarsCap) {
     PartnerSkillView& tab = open(aivy(1, 3, skill(ATTACK_5, 120) + skill(20030201) + skill(20030401)));
