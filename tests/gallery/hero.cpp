@@ -1,5 +1,6 @@
 #include "gallery/entry.h"
 #include "model/core/prompts.h"
+#include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
 #include "model/marry/marry_data_proxy.h"
 
@@ -22,6 +23,14 @@ GALLERY(HERO_MAIN_PANEL, "gain") {
 
 GALLERY(HERO_MAIN_PANEL, "hero") {
     HERO_MAIN_PANEL.open({.index = 2});
+    settleSeconds = 2;
+}
+
+// The demo's tallest hero, 虚空行者, under his name.
+GALLERY(HERO_MAIN_PANEL, "tall") {
+    for (const HeroPtr& hero : fw::getDataProxy<Hero::HeroDataProxy>().getHeroListByRace()) {
+        if (hero->templateId == 603018) HERO_MAIN_PANEL.open({.tabName = "contract", .heroId = hero->id});
+    }
     settleSeconds = 2;
 }
 

@@ -122,6 +122,10 @@ std::shared_ptr<ArmatureUI> HeroModelStage::addArmature(const std::string& model
     auto armature = ArmatureUI::addTo(*_upper, {.position = at, .zOrder = MODEL_DEPTH});
     armature->loadFromArmatureName(model);
     armature->setFaceDict(facing);
+    // The rule draws every model at scale 1; the tallest then reached into the hero's name, so they stand smaller.
+    const double room = _upper->child("LabHeroName")->boundingBox().y - NAME_GAP - at.y;
+    const double height = armature->plugArmature().height();
+    if (height > room) armature->plugArmature().scaleTo(room / height);
     return armature;
 }
 

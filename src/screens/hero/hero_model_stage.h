@@ -33,6 +33,8 @@ public:
 
     static constexpr double FEET_Y = 215;
     static constexpr double NAME_Y = 370;
+    /// The least space between a model's head and the hero's name above it.
+    static constexpr double NAME_GAP = 8;
     static constexpr pf::Vec2 EVOLUTION_AT{190, 320};
     static constexpr double EVOLUTION_DELAY = 0.7;
     static constexpr char EVOLUTION_EFFECT[] = "50004";

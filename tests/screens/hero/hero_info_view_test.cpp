@@ -7,6 +7,7 @@
 #include "model/marry/marry_data_proxy.h"
 #include "model/pack/pack_routes.h"
 #include "pilot/driver/hand.h"
+#include "platform/skeleton/skeleton.h"
 #include "protocol/p17.pb.h"
 #include "screens/hero/hero_main_panel.h"
 #include "screens/hero/hero_model_stage.h"
@@ -14,6 +15,7 @@
 #include "screens/mall/universal_shop_panel.h"
 #include "tables/t_partner_template_table.h"
 #include "ui/lists/circle_list_view.h"
+#include "ui/models/armature_ui.h"
 
 namespace gm::Hero {
 namespace {
@@ -147,6 +149,24 @@ TEST_F(HeroStrip, StandsTheSpouseBesideTheMarriedPlayerOnTheAttributeTabOnly) {
     screen.strip()->setHeroCoupleArmatureView(false);
     EXPECT_FALSE(stage.spouseModel());
     EXPECT_TRUE(stage.ownModel());
+}
+
+// The tallest figures, drawn at their own size, reached into the name above them; the others keep their size.
+TEST_F(HeroStrip, EveryFigureStandsBelowTheHerosName) {
+    constexpr int VOID_WALKER = 603018;
+    constexpr int DARK_LORD = 605002;
+    pushHeroes(hero(1, 300, {}, VOID_WALKER) + hero(2, 200, {}, DARK_LORD) + hero(3, 100));
+    open();
+    const Common::HeroModelStage& stage = strip().modelStage();
+    for (const unsigned id : {1u, 2u, 3u}) {
+        strip().setHeroById({0, id});
+        step(0.5);
+        const pf::Skeleton& figure = *stage.ownModel()->getArmature();
+        const pf::Rect drawn = figure.worldTransform().apply(figure.poseBox());
+        const pf::Rect name = strip().child("ImgUp/LabHeroName")->worldBox();
+        EXPECT_LE(drawn.top(), name.y) << strip().getHeroInfo().hero()->abilitytpl->name;
+        if (id == 3) EXPECT_EQ(stage.ownModel()->plugArmature().scale(), 1);
+    }
 }
 
 TEST_F(HeroStrip, PreviewsAFashionSuitAndGoesBackToTheWornModel) {
