@@ -329,7 +329,8 @@ void HeroInfoView::setEquipVisible(bool visible) {
     for (EquipCell& cell : _cells) {
         Util::setShown(cell.widget, visible);
     }
-    if (_highlight) child("ImgUp/ImgSelected")->setVisible(visible);
+    // The rule shows the highlight wherever it last stood; with no cell selected it stood on no cell, so it waits.
+    if (_highlight) child("ImgUp/ImgSelected")->setVisible(visible && _selected);
 }
 
 void HeroInfoView::setEquipSelectVisible(bool visible) {

@@ -169,6 +169,27 @@ TEST_F(HeroStrip, EveryFigureStandsBelowTheHerosName) {
     }
 }
 
+// The forge shows the cells again as it opens its wearing tab: for a player who wears nothing no cell is selected,
+// and the highlight stood at its layout's place, around the figure's legs.
+TEST_F(HeroStrip, TheHighlightShowsOnlyOnASelectedCell) {
+    const auto panel = fw::addView<Common::HeroInfoView>(std::vector{Fighter()}, std::nullopt, true);
+    step(0.5);
+    const auto frame = panel->child("ImgUp/ImgSelected");
+    for (const bool cells : {false, true}) {
+        panel->setEquipVisible(cells);
+        EXPECT_FALSE(frame->isVisible()) << "cells shown: " << cells;
+    }
+    panel->setSelectEquipCell(2);
+    EXPECT_TRUE(frame->isVisible());
+    for (const bool cells : {false, true}) {
+        panel->setEquipVisible(cells);
+        EXPECT_EQ(frame->isVisible(), cells);
+    }
+    panel->setSelectEquipCell(std::nullopt);
+    panel->setEquipVisible(true);
+    EXPECT_FALSE(frame->isVisible()) << "with the selection cleared";
+}
+
 TEST_F(HeroStrip, PreviewsAFashionSuitAndGoesBackToTheWornModel) {
     open();
     const Common::HeroModelStage& stage = strip().modelStage();
