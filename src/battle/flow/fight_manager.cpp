@@ -6,6 +6,7 @@
 
 #include "battle/flow/battle_presenter.h"
 #include "battle/flow/preload.h"
+#include "battle/rules/bad_battle_value.h"
 #include "battle/rules/battle_log.h"
 #include "battle/rules/buff_manager.h"
 #include "battle/rules/control_buffs.h"
@@ -63,13 +64,13 @@ void closeGuideViews() {
 
 /// Runs the making of what a set-up or a wave names. What the server sends and the client cannot place (an id that the
 /// tables lack, a unit outside the formation, a career without a model) is the server's fault: a console line, and
-/// false.
+/// false. A fault of the program or its content goes on to be reported as any other.
 template <class Work>
 bool canBeMade(std::string_view what, Work&& work) {
     try {
         work();
         return true;
-    } catch (const fw::Error& fault) {
+    } catch (const Fight::BadBattleValue& fault) {
         pf::log("battle", fmt::format("the {} cannot be made: {}", what, fault.what()));
         return false;
     }
@@ -84,7 +85,7 @@ void checkUnits(const FightSceneVo& battle, const List& units, bool needsPlayer)
         const FightVo::FightUnitBaseVo record(unit, battle.style());
         hasPlayer = hasPlayer || (record.type == UNIT_TYPE_PLAYER && battle.shownCamp(record.camp) == 1);
     }
-    if (needsPlayer && !hasPlayer) throw fw::Error("no player stands on the left side");
+    if (needsPlayer && !hasPlayer) throw Fight::BadBattleValue("no player stands on the left side");
 }
 
 void fillStageLinks(FightManager& manager) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/rules/bad_battle_value.h"
 #include "framework/util/math.h"
 #include "model/core/character_vo.h"
 #include "model/core/feature_links.h"
@@ -57,7 +58,7 @@ FightSceneVo::FightSceneVo(const p13::sc_13001& setUp)
       totalWave(setUp.wave_cnt()),
       curWave(setUp.wave()),
       curRound(std::clamp(setUp.start_round(), 0, ROUND_CEILING)) {
-    const auto& combat = tables::get(&tables::Combat::id, id);
+    const auto& combat = Fight::rowNamedByServer(&tables::Combat::id, id, "battle");
     sceneType = combat.type;
     backgroundId = combat.back_ground;
     interludeType = combat.interlude_type.value_or(INTERLUDE_TYPE_ONE_MOVE);

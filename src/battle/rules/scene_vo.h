@@ -47,7 +47,7 @@ struct Encourage {
 
 class FightSceneVo {
 public:
-    /// Throws when the combat table has no such row.
+    /// Throws `Fight::BadBattleValue` when the combat table has no row of its id.
     explicit FightSceneVo(const p13::sc_13001& setUp);
 
     /// The set-up as it arrived. Keep a copy of the pointer while entering that battle again.

@@ -2,19 +2,23 @@
 
 #include <algorithm>
 
+#include "battle/rules/bad_battle_value.h"
 #include "battle/rules/formation.h"
-#include "framework/error.h"
 #include "framework/util/math.h"
 #include "model/core/character_vo.h"
 #include "model/core/model_paths.h"
 #include "model/core/util.h"
 #include "protocol/p13.pb.h"
+#include "tables/t_buff_template_table.h"
 #include "tables/t_monster_battle_template_table.h"
 #include "tables/t_partner_template_table.h"
+#include "tables/t_skill_template_table.h"
 
 namespace gm::FightVo {
 
 using namespace Fight::Config;
+using Fight::BadBattleValue;
+using Fight::rowNamedByServer;
 
 namespace {
 
@@ -73,8 +77,12 @@ Attr attrOf(const p13::battle_attribute& wire) {
 std::string playerModel(const p13::PCInfo& info) {
     if (info.model() != 0) return std::to_string(info.model());
     const auto model = Util::getCharacterModel(info.career(), info.sex(), Util::ModelType::BATTLE, info.star());
-    if (!model) throw fw::Error("no model for a player of career " + std::to_string(info.career()));
+    if (!model) throw BadBattleValue("no model for a player of career " + std::to_string(info.career()));
     return model->id;
+}
+
+BuffVoPtr buffNamedByServer(int buffId) {
+    return std::make_shared<FightUnitBuffVo>(rowNamedByServer(&tables::BuffTemplate::buff_id, buffId, "buff"));
 }
 
 }  // namespace
@@ -105,12 +113,12 @@ FightUnitBaseVo::FightUnitBaseVo(const p13::BattleUnit& detail, Style formation)
     readSkills(detail);
 
     const auto slot = Fight::slotPosition(formation, side, row, col);
-    if (!slot) throw fw::Error("battle unit " + std::to_string(id) + " stands outside the formation");
+    if (!slot) throw BadBattleValue("battle unit " + std::to_string(id) + " stands outside the formation");
     birthPos = *slot;
 
-    for (const int buffId : detail.alone_buff_list()) initBuffList.push_back(std::make_shared<FightUnitBuffVo>(buffId));
+    for (const int buffId : detail.alone_buff_list()) initBuffList.push_back(buffNamedByServer(buffId));
     for (const auto& buff : detail.buff_list()) {
-        teamBuffList.push_back({std::make_shared<FightUnitBuffVo>(buff.id()), buff.target_round()});
+        teamBuffList.push_back({buffNamedByServer(buff.id()), buff.target_round()});
     }
 }
 
@@ -121,14 +129,14 @@ void FightUnitBaseVo::readTemplate(const p13::BattleUnit& detail) {
         name = detail.pc_info().nick_name();
         sex = detail.pc_info().sex();
     } else if (type == UNIT_TYPE_FRIEND) {
-        const auto& hero = tables::get(&tables::PartnerTemplate::id, key);
+        const auto& hero = rowNamedByServer(&tables::PartnerTemplate::id, key, "hero");
         templateId = hero.model;
         name = hero.name;
         sex = SEX_UNION;
         race = hero.race;
         style = hero.style;
     } else if (type == UNIT_TYPE_MONSTER) {
-        const auto& monster = tables::get(&tables::MonsterBattleTemplate::id, key);
+        const auto& monster = rowNamedByServer(&tables::MonsterBattleTemplate::id, key, "monster");
         templateId = monster.pic;
         name = monster.name;
         sex = monster.sex;
@@ -136,14 +144,15 @@ void FightUnitBaseVo::readTemplate(const p13::BattleUnit& detail) {
         style = monster.monster_type;
         isBoss = style >= 10 && style <= 14;
     } else {
-        throw fw::Error("无法识别的战斗单元 " + std::to_string(type));
+        throw BadBattleValue("无法识别的战斗单元 " + std::to_string(type));
     }
     if (isMirrorImage) name += "(镜像)";
 }
 
 void FightUnitBaseVo::readSkills(const p13::BattleUnit& detail) {
     for (const auto& entry : detail.skill_list()) {
-        skillList.push_back(std::make_shared<FightUnitSkillVo>(entry.skill_id(), entry.skill_index()));
+        const auto& row = rowNamedByServer(&tables::SkillTemplate::id, entry.skill_id(), "skill");
+        skillList.push_back(std::make_shared<FightUnitSkillVo>(row, entry.skill_index()));
     }
     std::stable_sort(skillList.begin(), skillList.end(), [](const SkillPtr& a, const SkillPtr& b) {
         return std::pair(a->isUnion, a->costFury) > std::pair(b->isUnion, b->costFury);

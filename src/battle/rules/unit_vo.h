@@ -43,7 +43,8 @@ class FightUnitBaseVo {
 public:
     static constexpr int PLAYER_RACE = 9;
 
-    /// Throws for an unknown type, hero, monster, skill, buff or slot.
+    /// Throws `Fight::BadBattleValue` for a type, hero, monster, skill, buff or slot of the message that it cannot
+    /// place, and `fw::Error` for a fault of the tables.
     FightUnitBaseVo(const p13::BattleUnit& detail, Fight::Config::Style formation);
     virtual ~FightUnitBaseVo() = default;
 

@@ -8,6 +8,7 @@
 #include "scene/overlay.h"
 #include "scene/role/role_base.h"
 #include "support/battle/battle_test.h"
+#include "tables/t_buff_template_table.h"
 
 namespace test {
 namespace {
@@ -305,6 +306,19 @@ TEST_F(Flow, ASecondUnitInATakenSlotIsLoggedAndLeftOut) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("the slot of unit 12 is taken"));
     EXPECT_TRUE(world().isBattleShown());
     EXPECT_EQ(manager().getUnitById(12), nullptr);
+}
+
+// A buff that a skill's row names and the buff table lacks is a fault of the content, not of the server: reported.
+TEST_F(Flow, AFaultOfTheTablesIsReportedAndNotTakenForTheServers) {
+    std::string header;
+    for (const auto& column : tables::BuffTemplate::SCHEMA.columns) {
+        header.append(header.empty() ? "" : "\t").append(column.name);
+    }
+    writeFile("res/tables/t_buff_template_table.tsv", header + "\n");  // every buff gone
+    push(battleSetUp({ownPlayer(), monster(11, 2, 1)}));
+    expectReport("t_buff_template_table has no row");
+    EXPECT_FALSE(world().isBattleShown());
+    EXPECT_THAT(sentIds(), IsEmpty()) << "the server is told of no bad set-up";
 }
 
 TEST_F(Flow, AnEntryOfNoKnownKindMakesNoUnitAndTheBattleGoesOnWithoutIt) {
