@@ -1,5 +1,8 @@
 #include "scene/role/approach.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/util/math.h"
 #include "model/core/main_state_events.h"
 #include "scene/role/map_player.h"
@@ -10,6 +13,16 @@ namespace gm::Role {
 namespace {
 
 constexpr double REACH = 150;
+constexpr int LOWEST_STOP = 100;
+
+/// How low the own player may stop beside a figure: the rule's lowest, but not where the town's HUD hides him, for
+/// legibility (at the campaign's gate, which stands low, the rule put his legs under the bar of buttons).
+int lowestStop() {
+    const auto& scene = SceneManager::getInstance();
+    const double inView = scene.roleManager.layer()->toLocal(pf::Vec2(0, RoleManager::HUD_FLOOR)).y;
+    const double highest = scene.bgrManager.canMoveHeight();
+    return std::max(LOWEST_STOP, fw::toInt(std::ceil(std::min(inView, highest))));
+}
 
 }  // namespace
 
@@ -49,7 +62,10 @@ void walkPlayerTo(pf::Vec2 target, std::function<void()> onArrival) {
 void approach(pf::Vec2 place, const std::function<void()>& action) {
     const auto distance = walkingDistanceTo(place);
     if (!distance) return;
-    *distance < REACH ? action() : walkPlayerTo(pointNear(place, 40, 100), action);
+    if (*distance < REACH) return action();
+    const int lowest = lowestStop();
+    const pf::Vec2 stop = pointNear(place, 40, lowest);
+    walkPlayerTo({stop.x, std::max(stop.y, static_cast<double>(lowest))}, action);
 }
 
 }  // namespace gm::Role

@@ -71,6 +71,29 @@ TEST_F(Map, ThePlayerStartsInTheOpenBetweenTheHudsPanels) {
     }
 }
 
+// Walking up to a townsman from afar, the player stops where the HUD's bottom panels leave him in view, as low as the
+// townsman stands; at the gate of the campaign that is the bottom of the band.
+TEST_F(Map, ThePlayerStopsBesideATownsmanInTheOpenAboveTheHudsPanels) {
+    openAllSystems();
+    const double barTop = pilot::findOnScreen("bar/buttons")->parent()->worldBox().top();
+    std::set<std::string> covered;
+    for (const auto& npc : scene.roleManager.npcList()) {
+        if (!npc->plugIcon || !npc->visible()) continue;
+        for (int walk = 1; walk <= 5; ++walk) {
+            enterMap(710001, static_cast<int>(npc->place().x) + (walk % 2 ? 400 : -400));
+            step();
+            pilot::tap(*npc->plugIcon->ui());
+            for (int second = 0; second < 20 && figure().moving(); ++second) step(1);
+            ASSERT_FALSE(figure().moving()) << npc->vo().cfg_view_name;
+            if (figure().ui()->worldBox().y < barTop) covered.insert(npc->vo().cfg_view_name);
+            for (const auto& name : viewNames()) {
+                if (name != "MainView" && name != "Main.SceneView") fw::getViewByName(name)->closeView();
+            }
+        }
+    }
+    EXPECT_THAT(covered, IsEmpty());
+}
+
 // Wherever the camera stands, the entries of every town stand in the open between the HUD's top and bottom panels,
 // with a main and a branch task tracked, the growth target shown and the team's button of a player in a team.
 TEST_F(Map, EveryEntryStaysInTheOpenBetweenTheHudsPanelsAsTheCameraScrolls) {
