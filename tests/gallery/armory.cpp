@@ -16,6 +16,13 @@ GALLERY(ARMORY_VIEW) {
     settleSeconds = 1;
 }
 
+/// A young player meets the altars of two and three stars locked, each with what opens it.
+GALLERY(ARMORY_VIEW, "locked_altars") {
+    Util::getCharacterVO().level = 10;
+    ARMORY_VIEW.open();
+    settleSeconds = 1;
+}
+
 GALLERY(ARMORY_VIEW, "free_heroes") {
     ARMORY_VIEW.open({.openId = ARMORY::ACTIVITY_ID::GIVE_HERO});
     settleSeconds = 2;

@@ -170,6 +170,28 @@ TEST_F(HeroCallScreens, TheTileStripStaysWithinItsEnds) {
     EXPECT_DOUBLE_EQ(strip->contentPosition().x, 0);
 }
 
+// The lock stood on the last character of the altar's name.
+TEST_F(HeroCallScreens, ALockedAltarsLockLeavesItsNameClear) {
+    player().level = 3;
+    openBoard(1);
+    auto* tab = dynamic_cast<fw::View*>(findView("Armory.HeroCall"));
+    for (const int star : {2, 3}) {
+        const auto tile = tab->child("call/tiles/tile" + std::to_string(star));
+        const auto lock = tile->child("lock");
+        ASSERT_TRUE(lock->isVisible());
+        std::shared_ptr<pf::Label> name;
+        for (const auto& child : tile->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(child);
+            if (label && label->text().ends_with("星召唤")) name = label;
+        }
+        ASSERT_TRUE(name);
+        const pf::Size words = name->textSize();
+        const pf::Vec2 middle = name->worldBox().center();
+        const pf::Rect drawn{middle - pf::Vec2(words.width / 2, words.height / 2), words};
+        EXPECT_FALSE(lock->worldBox().intersects(drawn)) << "altar " << star;
+    }
+}
+
 struct DrawResult : HeroCallScreens {};
 
 TEST_F(DrawResult, EachHeroWaitsForItsPopupAndTheButtonsComeLast) {
