@@ -11,17 +11,21 @@ ONE_MOVE, TWO_MOVE, NO_MOVE = 1, 2, 3
 Combat = namedtuple("Combat", "id background type stars interlude level waves strength", defaults=(1, (), 1))
 Foe = namedtuple("Foe", "slot kind boss", defaults=(False,))
 
-BOSS_SLOT = 5
-# A fighter's name and bar hang below its feet, over the row in front of it: a foe of the next row stands at least
-# two columns' steps aside, so that up to four foes show every name and bar.
-_SLOTS = (4, 3, 8, 9, 1)
+# A fighter's name and bars hang below his feet, over the row below, so that a foe of the middle row stands clear only
+# two column steps aside from the others; the top and the bottom row keep clear of each other. The slots of a wave of
+# each size.
+_SLOTS = {0: (), 1: (5,), 2: (4, 6), 3: (4, 5, 6), 4: (7, 8, 9, 1), 5: (7, 8, 9, 1, 3)}
+# A boss is larger: alone he stands in the middle; with an escort he stands in the top row nearest the front, clear of
+# his escort in the bottom row.
+BOSS_SLOT, BOSS_WITH_ESCORT, ESCORT_SLOTS = 5, 1, (8, 9, 7, 3)
 
 
 def wave(kinds, size, turn, boss=None):
     """`size` foes, taken in turn from the kinds; a boss takes the place of the last."""
     escort = size - 1 if boss else size
-    foes = [Foe(slot, kinds[(turn + index) % len(kinds)]) for index, slot in enumerate(_SLOTS[:escort])]
-    return foes + ([Foe(BOSS_SLOT, boss, True)] if boss else [])
+    slots = ESCORT_SLOTS if boss else _SLOTS[size]
+    foes = [Foe(slot, kinds[(turn + index) % len(kinds)]) for index, slot in enumerate(slots[:escort])]
+    return foes + ([Foe(BOSS_WITH_ESCORT if escort else BOSS_SLOT, boss, True)] if boss else [])
 
 
 def _wave_size(level):
@@ -32,9 +36,9 @@ def _wave_size(level):
 _SCRIPTED = {
     20101: [wave(("boar", "wolf"), 3, 0)],  # has to last for the three rounds of its tutorial
     120102: [wave(("wolf",), 3, 0)],  # a pack, not the three kinds of the first fight again
-    # The drag lesson of its second round aims at the foe in the middle of the back row.
-    20107: [wave(("wolf", "boar"), 3, 0, 602004) + [Foe(6, 602008)]],
-    120107: [wave((602002,), 3, 0, 605001)],  # the beast king has turned into the dragon
+    # The drag lesson of its second round aims at the foe in the middle of the back row; the others stand clear of him.
+    20107: [[Foe(2, "wolf"), Foe(7, "boar"), Foe(6, 602008), Foe(BOSS_WITH_ESCORT, 602004, True)]],
+    120107: [wave((), 1, 0, 605001)],  # the beast king has turned into the dragon, who fills the field alone
     # The foes that a stage's scenes show.
     29302: [wave(("wolf",), 3, 0, 601004)],
     29303: [wave((602008, "cultist"), 3, 0, 602001)],

@@ -121,6 +121,26 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "wolf_pack") {
     closes = false;
 }
 
+// The drag lesson's four in 1-6, the beast king among them.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "beast_king") {
+    test::startBattle(*this, {.combatId = 20107}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
+// The third chapter's waves of five: a boss with his escort in 1-10 of 公主与兽王, and five cultists and wolves.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "boss_and_four") {
+    test::startBattle(*this, {.combatId = 20310, .waves = {practice::wavesOf(server().world(), 20310).back()}}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "five") {
+    test::startBattle(*this, {.combatId = 20308}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
 GALLERY(BATTLE_RESULT_VIEW_NAME) {
     const auto reward = [](auto&, auto&) {
         return std::vector<practice::Goods>{{302001, 3}, {400001, 1}, {1, 5000}, {4, 12850}};

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "battle/rules/fight_unit.h"
 #include "framework/view.h"
 #include "model/battle/battle_routes.h"
@@ -5,18 +8,28 @@
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "practice_server/rules/battle_extras.h"
+#include "practice_server/rules/heroes.h"
+#include "practice_server/rules/roles.h"
 #include "scene/plugin/attr_bar.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/role_base.h"
+#include "screens/star/star_places.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
+#include "tables/t_chapter_template_table.h"
+#include "tables/t_combat_table.h"
+#include "tables/t_guide_task_special_table.h"
 #include "ui/models/armature.h"
 
 namespace gm {
 namespace {
 
 using test::COMBAT::NORMAL;
+
+/// The combat of a stage's second fight is this much above the stage's.
+constexpr int SECOND_FIGHT = 100000;
 
 struct BattleJourney : test::Journey {
     BattleJourney() { signIn("demo"); }
@@ -122,6 +135,7 @@ TEST_F(BattleJourney, AFleeTapRightAfterCancellingAsksAgain) {
 /// What of a standing fighter must stay in view: its figure, its name and its bars.
 struct Looks {
     std::string name;
+    int side = 0, row = 0, col = 0;
     pf::Rect figure, nick, bar;
 };
 
@@ -131,45 +145,124 @@ pf::Rect boxOfParts(const pf::Node& node) {
     return box;
 }
 
-std::vector<Looks> standingFoes() {
+/// The box around what the figure's pictures draw in their present pose, on the screen.
+pf::Rect inkOf(const pf::Skeleton& figure) {
+    const auto poses = figure.pose();
+    pf::Rect box;
+    for (const std::size_t bone : figure.data()->drawOrder) {
+        const pf::Rect part = poses[bone].transform.apply(figure.data()->bones[bone].inkBox);
+        box = box.isEmpty() ? part : box.united(part);
+    }
+    return figure.worldTransform().apply(box);
+}
+
+std::vector<Looks> standingFighters() {
     std::vector<Looks> found;
     for (const auto& unit : FightManager::getInstance().allUnits()) {
         const auto& role = unit->role();
-        if (unit->isDead() || unit->side() != Fight::Config::SIDE_RIGHT || !role->plugArmature) continue;
-        const pf::Skeleton& figure = *role->plugArmature->armature();
-        found.push_back({unit->vo().name, figure.worldTransform().apply(figure.poseBox()),
-                         role->plugNick->ui()->worldBox(), boxOfParts(*role->plugAttrBar->ui())});
+        if (unit->isDead() || !role->plugArmature) continue;
+        found.push_back({unit->vo().name, unit->side(), unit->vo().row, unit->vo().col,
+                         inkOf(*role->plugArmature->armature()), role->plugNick->ui()->worldBox(),
+                         boxOfParts(*role->plugAttrBar->ui())});
     }
     return found;
 }
 
-/// No foe's name or bars lie on another foe's figure, name or bars once they stand in their slots.
-void expectFoesClearOfEachOther(BattleJourney& journey, int combat, std::size_t count) {
-    test::startBattle(journey, {.combatId = combat}, false);
-    journey.step(2.5);
-    const auto foes = standingFoes();
-    EXPECT_EQ(foes.size(), count);
-    for (const auto& one : foes) {
-        for (const auto& other : foes) {
-            if (&one == &other) continue;
+/// Each name or bar of a fighter that lies on another's figure, name or bars, and each figure on another's figure, of
+/// the pairs in which a fighter of `side` stands.
+std::vector<std::string> crowding(const std::vector<Looks>& fighters, int side) {
+    std::vector<std::string> found;
+    for (const auto& one : fighters) {
+        for (const auto& other : fighters) {
+            if (&one == &other || (one.side != side && other.side != side)) continue;
+            const auto parts = {std::pair("name", one.nick), {"bars", one.bar}, {"figure", one.figure}};
             for (const auto& [what, box] : {std::pair("name", other.nick), {"bars", other.bar}}) {
-                for (const auto& [part, covered] :
-                     {std::pair("figure", one.figure), {"name", one.nick}, {"bars", one.bar}}) {
-                    EXPECT_FALSE(box.intersects(covered))
-                        << other.name << "'s " << what << " on the " << part << " of " << one.name;
+                for (const auto& [part, covered] : parts) {
+                    if (box.intersects(covered))
+                        found.push_back(fmt::format("{}'s {} on {}'s {}", other.name, what, one.name, part));
                 }
+            }
+            if (&one < &other && one.figure.intersects(other.figure)) {
+                found.push_back(fmt::format("{}'s figure on {}'s", other.name, one.name));
+            }
+        }
+    }
+    return found;
+}
+
+/// What crowds the foes of each wave of the combat, each wave set up as the battle's first, once all stand in their
+/// slots.
+std::vector<std::string> crowdedFoes(BattleJourney& journey, int combat) {
+    std::vector<std::string> found;
+    const auto waves = practice::wavesOf(journey.server().world(), combat);
+    for (std::size_t index = 0; index < waves.size(); ++index) {
+        test::startBattle(journey, {.combatId = combat, .waves = {waves[index]}}, false);
+        journey.step(4);
+        for (const auto& line : crowding(standingFighters(), Fight::Config::SIDE_RIGHT)) {
+            found.push_back(fmt::format("combat {} wave {}: {}", combat, index + 1, line));
+        }
+    }
+    return found;
+}
+
+// Every wave of the first three chapters' stages and second fights, the guided fights of 1-2 and 1-6 among them.
+TEST_F(BattleJourney, NoFoeOfTheFirstChaptersLiesOnAnother) {
+    auto& data = server().world().data;
+    for (const int chapter : {2002, 2904, 2004}) {
+        for (const int stage : data.get(&tables::ChapterTemplate::chapter_id, chapter).dup_list) {
+            for (const int combat : {stage, SECOND_FIGHT + stage}) {
+                if (!data.find(&tables::Combat::id, combat)) continue;
+                for (const auto& line : crowdedFoes(*this, combat)) ADD_FAILURE() << line;
             }
         }
     }
 }
 
-// The first chapter's fights of three, stage 1-2 and the pack of wolves in 1-3.
-TEST_F(BattleJourney, TheBoarsAndTheWolfShowTheirNamesAndBars) {
-    expectFoesClearOfEachOther(*this, 20101, 3);
+/// What crowds the player's side once the battle's fighters stand in their slots, the team placed on these line-up
+/// places.
+std::vector<std::string> crowdedLineUp(BattleJourney& journey, practice::Team team, const std::vector<int>& places) {
+    team.resize(places.size());
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        team[index].set_line((places[index] - 1) % 4 + 1);
+        team[index].set_column((places[index] - 1) / 4 + 1);
+    }
+    test::startBattle(journey, {.combatId = 20101, .own = team}, false);
+    journey.step(4);
+    return crowding(standingFighters(), Fight::Config::SIDE_LEFT);
 }
 
-TEST_F(BattleJourney, APackOfWolvesShowsTheirNamesAndBars) {
-    expectFoesClearOfEachOther(*this, 120102, 3);
+// A new role's protagonist, with the heroes that the line-up's guides bring to their places, stands clear of them.
+TEST_F(BattleJourney, ANewRolesGuidedLineUpStandsClear) {
+    const auto& fresh = practice::createRole(server().world(), "crowd", "新来的", 1);
+    std::vector<int> places{fresh.lineUps[practice::DEFAULT_LINE_UP].front().place};
+    for (const auto* drag : tables::all<tables::GuideTaskSpecial>()) {
+        const int place = Star::starPos2ServerPos(drag->cfg_param_2);
+        if (std::ranges::find(places, place) == places.end()) places.push_back(place);
+    }
+    ASSERT_EQ(places.size(), 3U);
+    auto team = practice::teamOf(test::serverSelf(*this));
+    std::ranges::stable_partition(team,
+                                  [](const auto& unit) { return unit.type() == Fight::Config::UNIT_TYPE_PLAYER; });
+    EXPECT_THAT(crowdedLineUp(*this, team, places), testing::IsEmpty());
+}
+
+// The demo's five, as the practice server places a veteran's heroes: five never stand clear on the board's places, and
+// only the last hero, at the top of the middle column, touches another, the one in front.
+TEST_F(BattleJourney, AVeteransLineUpCrowdsOnlyWhereTheBoardMust) {
+    test::startBattle(*this, {.combatId = 20101}, false);
+    step(4);
+    const auto fighters = standingFighters();
+    const auto at = [&](int row, int col) {
+        const auto found = std::ranges::find_if(fighters, [&](const Looks& one) {
+            return one.side == Fight::Config::SIDE_LEFT && one.row == row && one.col == col;
+        });
+        return found == fighters.end() ? std::string() : found->name;
+    };
+    ASSERT_EQ(std::ranges::count(fighters, Fight::Config::SIDE_LEFT, &Looks::side), 5);
+    const std::string last = at(1, 2), front = at(2, 1);
+    for (const auto& line : crowding(fighters, Fight::Config::SIDE_LEFT)) {
+        EXPECT_TRUE(line.find(last) != line.npos && line.find(front) != line.npos) << line;
+    }
 }
 
 }  // namespace

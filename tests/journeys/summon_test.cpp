@@ -168,9 +168,11 @@ TEST_F(SummonJourney, TheLineUpPlacesReplacesAndTakesOffAndSaysWhatItRefuses) {
     auto& tab = openLineUp();
     const auto newcomer = anUnplacedHero();
     ASSERT_TRUE(newcomer);
-    ASSERT_FALSE(tab.fighterOn(6));
+    const auto places = {2, 4, 5, 6, 7, 8, 9};
+    const auto empty = std::ranges::find_if(places, [&](int place) { return !tab.fighterOn(place); });
+    ASSERT_NE(empty, places.end());
 
-    dropFromList(tab, newcomer->templateId, 6);
+    dropFromList(tab, newcomer->templateId, *empty);
     awaitText("上阵人数已达上限");
     EXPECT_FALSE(placed(newcomer->id));
     step(2);

@@ -109,10 +109,11 @@ inline constexpr std::string_view TOP_LAYER = "fight_top_layer";
 /// A unit is drawn at this order minus its y, which stays below the masks that scripts put at 1000.
 inline constexpr int UNIT_ZORDER_BASE = 900;
 
-// Added to a model's scale, so that the far rows look smaller.
-inline constexpr double SCALE_ROW_3_3_1 = -0.1;
-inline constexpr double SCALE_ROW_3_3_2 = -0.05;
-inline constexpr double SCALE_ROW_3_3_3 = 0;
+// Added to a model's scale, so that the far rows look smaller. A fighter's name and bars hang below his feet, over the
+// row below; in "3*3" the figures are small enough that the top row's bars clear the heads of the bottom row.
+inline constexpr double SCALE_ROW_3_3_1 = -0.37;
+inline constexpr double SCALE_ROW_3_3_2 = -0.32;
+inline constexpr double SCALE_ROW_3_3_3 = -0.27;
 inline constexpr double SCALE_ROW_4_4_1 = -0.3;
 inline constexpr double SCALE_ROW_4_4_2 = -0.26;
 inline constexpr double SCALE_ROW_4_4_3 = -0.22;

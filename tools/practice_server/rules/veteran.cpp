@@ -15,7 +15,11 @@
 namespace practice {
 namespace {
 
-constexpr std::array PLACES_OF_HEROES{2, 5, 9, 10};  // places that the line-up board shows
+// Places that the line-up board shows. A fighter's name and bars hang over the row below him: from the bottom of the
+// middle column the protagonist stands clear of the first three heroes, and they of each other. Five never do on the
+// board's places, and the last one's bars and weapon touch the back of the hero on place 2.
+constexpr int PROTAGONISTS_PLACE = 7;
+constexpr std::array PLACES_OF_HEROES{2, 9, 11, 5};
 constexpr int HIDDEN_HERO = 2;
 constexpr int SPARE_HEROES = 10;
 constexpr int CAMPAIGN = 2;
@@ -92,6 +96,7 @@ void raiseTeam(Player& player, int level, int variety) {
     self.quality = 2 + level % 20 / 8;
 
     const auto kinds = heroesUpTo(player, self.star);
+    player.lineUps[DEFAULT_LINE_UP] = {{Id64{}, PROTAGONISTS_PLACE}};
     for (size_t index = 0; index < std::min(PLACES_OF_HEROES.size(), kinds.size()); ++index) {
         const auto* kind = kinds[(variety * 3 + index) % kinds.size()];
         const int rank = static_cast<int>(index);
