@@ -2,6 +2,7 @@
 #include "model/battle/battle_routes.h"
 #include "model/guide/fight_guide_config.h"
 #include "model/guide/guide_routes.h"
+#include "platform/skeleton/skeleton.h"
 #include "protocol/p32.pb.h"
 #include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
@@ -9,6 +10,7 @@
 #include "screens/battle/skill_bar/skill_button.h"
 #include "support/app/battle_screens_test.h"
 #include "tables/t_skill_template_table.h"
+#include "ui/models/armature.h"
 
 namespace gm {
 namespace {
@@ -93,8 +95,8 @@ TEST_F(SkillGuides, TheGirlsBoxStandsClearOfTheFightersAndTheSkills) {
     ASSERT_TRUE(GUIDE_SKILL_BAR_VIEW.isOpen());
     step(1);
     const pf::Rect box = pilot::findOnScreen("guide_girl")->worldBox();
-    const pf::Vec2 feet = manager().playerUnit()->role()->ui()->toWorld({});
-    EXPECT_FALSE(box.intersects(pf::Rect(feet.x - 40, feet.y, 80, 140))) << "the player";
+    const pf::Skeleton& figure = *manager().playerUnit()->role()->plugArmature->armature();
+    EXPECT_FALSE(box.intersects(figure.worldTransform().apply(figure.poseBox()))) << "the player";
     EXPECT_FALSE(box.intersects(pilot::findOnScreen("skillbar")->worldBox())) << "the skills";
     EXPECT_LE(box.top(), pf::DESIGN_SIZE.height);
 }
