@@ -128,6 +128,13 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "beast_king") {
     closes = false;
 }
 
+// 1-6's second fight: the beast king turned into the dragon, alone.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "dragon") {
+    test::startBattle(*this, {.combatId = 120107}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
 // The third chapter's waves of five: a boss with his escort in 1-10 of 公主与兽王, and five cultists and wolves.
 GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "boss_and_four") {
     test::startBattle(*this, {.combatId = 20310, .waves = {practice::wavesOf(server().world(), 20310).back()}}, false);
