@@ -101,6 +101,34 @@ TEST_F(BattlePanels, CellsStandToTheRightAndTakeTapsOnlyInTheirTime) {
     EXPECT_EQ(textOf("fury"), "4/40") << "5 of 9 are spent";
 }
 
+/// The shown nodes under `root` in the order in which they are drawn, as `pf::Node::drawTree` visits them.
+void collectInPaintOrder(const pf::Node& root, std::vector<const pf::Node*>& order) {
+    if (!root.isVisible()) return;
+    auto children = root.children();
+    std::ranges::stable_sort(children, {}, [](const auto& child) { return child->zOrder(); });
+    const auto firstAbove = std::ranges::find_if(children, [](const auto& child) { return child->zOrder() >= 0; });
+    for (auto child = children.begin(); child != firstAbove; ++child) collectInPaintOrder(**child, order);
+    order.push_back(&root);
+    for (auto child = firstAbove; child != children.end(); ++child) collectInPaintOrder(**child, order);
+}
+
+// The count of fury is centred on its bar, which lies under the skill cells' lower edge: the cells were drawn over it.
+TEST_F(BattlePanels, TheFuryCountIsDrawnOverTheSkillCells) {
+    enter({fighter(26), monster(11, 2, 1)});
+    runToTurn();
+    std::vector<const pf::Node*> order;
+    collectInPaintOrder(*fw::findView<Fight::FightSkillBarView>()->getLayer(), order);
+    const auto placeOf = [&](const pf::Node* node) { return std::ranges::find(order, node) - order.begin(); };
+    const auto count = placeOf(pilot::findOnScreen("skillbar/fury").get());
+    ASSERT_LT(count, std::ssize(order));
+    for (int container = 1; container <= 6; ++container) {
+        const auto cell = pilot::findOnScreen("skill_" + std::to_string(container) + "_container");
+        std::vector<const pf::Node*> drawn;
+        collectInPaintOrder(*cell, drawn);
+        for (const pf::Node* node : drawn) EXPECT_LT(placeOf(node), count) << "in cell " << container;
+    }
+}
+
 // The bars of the front row stood on the skill buttons; they keep a gap, which the drag hints' arrows may cross.
 TEST_F(BattlePanels, EveryEnemysBarsStandClearOfTheSkillButtons) {
     BattleUnits units{fighter(40)};

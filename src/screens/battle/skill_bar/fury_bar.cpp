@@ -11,12 +11,15 @@ namespace {
 
 constexpr double TWEEN_SPEED = 10;
 constexpr double UPDATE_DELAY = 0.1;
+constexpr int ABOVE_CELLS = 1;
 
 }  // namespace
 
 FuryBar::FuryBar(pf::Node& groove, pf::Node& layer)
     : _bar(Util::addCentred<Util::UIProgressBar>(groove, Util::ProgressBarConf{.fro = "388_18_pro_for_jindu2.png"})),
-      _label(addFieldText(groove, "", 24, FONT_COLOR::WHITE, groove.size().center())),
+      // Centred on the bar, but beside it on the bar's panel and above the skill cells, whose lower edge lies on
+      // the bar.
+      _label(addFieldText(*groove.parent(), "", 24, FONT_COLOR::WHITE, groove.boundingBox().center(), ABOVE_CELLS)),
       _flames(layer.add<FightFuryFlyManager>()) {
     _bar->tweenSpeed = TWEEN_SPEED;
     _label->setName("fury");
