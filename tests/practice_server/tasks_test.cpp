@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "practice_fixture.h"
+#include "practice_server/rules/heroes.h"
 #include "practice_server/rules/progress.h"
+#include "protocol/p17.pb.h"
 #include "protocol/p23.pb.h"
 #include "protocol/p28.pb.h"
 #include "protocol/p32.pb.h"
@@ -50,6 +52,48 @@ TEST_F(PracticeTasks, AMainTaskIsCountedClaimedOnceAndLeadsToTheNext) {
 
     EXPECT_TRUE(player.reachedTasks.contains(row.cfg_next.at(0)));
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: 1").error_code(), 1);
+}
+
+// The chain's growth goals name their deeds as the handbook does, without its "mx_": raising one of the
+// protagonist's skills counts for "提升一次技能".
+TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
+    Player& player = client.signIn("newcomer");
+    p32::task_msg task = client.ask<p32::sc_32000>(32000).task_list(0);
+    // Along the chain to the first skill goal, each task done as the server would count it.
+    for (int guard = 0; guard < 20; ++guard) {
+        if (task.action() == "skill_upgrade") break;
+        if (task.action() == "battle") {
+            passStage(player, task.object(), 3);
+        } else if (task.action() == "player_upgrade") {
+            raiseTo(player, task.object());
+        } else if (task.action() == "hero_upgrade") {
+            raiseTo(player, task.object());
+            if (player.heroes.empty()) addHero(player, 601001);
+            for (Hero& hero : player.heroes) hero.level = std::max(hero.level, task.object());
+            player.world.hooks.levelGained(player, player.level());
+        } else {
+            player.world.hooks.deedDone(player, task.action(), task.object());
+        }
+        client.settle();
+        ASSERT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(task.taskid())).error_code(), 0)
+            << task.taskid() << " " << task.action();
+        client.settle();
+        for (const auto* list : client.all<p32::sc_32000>()) {
+            for (const auto& each : list->task_list()) {
+                if (each.type() == 1) task = each;
+            }
+        }
+    }
+    const p32::task_msg goal = task;
+    ASSERT_EQ(goal.action(), "skill_upgrade");
+    ASSERT_EQ(goal.times_cm(), 0);
+    player.self.skills = {{10000101}};
+    player.purse[SKILL_POINTS] = 5;
+    ASSERT_EQ(client.ask<p17::sc_17012>(17012, "skill_id: 10000102").result(), 0);
+    client.settle();
+    ASSERT_FALSE(client.all<p32::sc_32000>().empty()) << "the goal was not counted";
+    EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).times_cm(), 1);
+    EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(goal.taskid())).error_code(), 0);
 }
 
 TEST_F(PracticeTasks, ARewardThatRaisesALevelDoesNotBringItsTaskBack) {

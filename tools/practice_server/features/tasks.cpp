@@ -175,10 +175,13 @@ void installTasks(World& world) {
             return task.cfg_action == "battle" && task.cfg_object == stageId;
         });
     });
-    // A task with object 0 takes the deed done with anything.
+    // A task with object 0 takes the deed done with anything. The features name their deeds as the handbook's
+    // tasks do, and a story task names the same deed without the handbook's "mx_".
     world.hooks.deedDone.add([](Player& player, std::string_view action, int object) {
+        const std::string_view deed = action.starts_with("mx_") ? action.substr(3) : action;
         count(player, [&](const tables::Task& task) {
-            return task.cfg_action == action && (task.cfg_object == 0 || task.cfg_object == object);
+            return (task.cfg_action == action || task.cfg_action == deed) &&
+                   (task.cfg_object == 0 || task.cfg_object == object);
         });
     });
     world.hooks.levelGained.add([](Player& player, int) {
