@@ -23,6 +23,8 @@ GOALS = [
     ("hero_upgrade", "并肩", "任意英雄达到{}级"),
     ("skill_upgrade", "精进", "提升一次技能"),
 ]
+# The guides of the goals whose go button walks nowhere, and so would do nothing without one.
+GOAL_GUIDES = {"skill_upgrade": 2110}
 
 # The first chapter: the prologue, then each stage is reached through the task button, whose walk ends in the
 # stage's guide; task 8's guide leads to the first summon. Task 1's script runs in town after the prologue: the
@@ -69,5 +71,6 @@ def rows():
         else:
             action, name, line = next(goals)
             target, line = level if "{}" in line else 0, line.format(level)
+        guide = LINE_UP_GUIDE if task in LINE_UP else GOAL_GUIDES.get(action, 0)
         yield dict(cfg_id=task, cfg_next=next_ids, cfg_action=action, cfg_object=target,
-                   cfg_name=name, cfg_obj_des=line, cfg_lvl=level, cfg_task_btn_guide_id=LINE_UP_GUIDE * (task in LINE_UP))
+                   cfg_name=name, cfg_obj_des=line, cfg_lvl=level, cfg_task_btn_guide_id=guide)

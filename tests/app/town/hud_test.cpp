@@ -17,6 +17,7 @@
 #include "pilot/driver/screen.h"
 #include "platform/io/file_system.h"
 #include "protocol/p14.pb.h"
+#include "protocol/p17.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
 #include "protocol/p25.pb.h"
@@ -186,6 +187,31 @@ TEST_F(Hud, TheMainTaskShowsItsProgressAndClaimsItsReward) {
     step(0.5);
     EXPECT_FALSE(fw::getViewByName("FloatFrameTipView"));
     EXPECT_THAT(sentTexts<p32::cs_32001>(), ElementsAre("taskid: 999"));
+}
+
+// A growth goal whose go button walks nowhere leads, by its guide, through the hero screens to what it asks for: the
+// button that raises the protagonist's skills.
+TEST_F(Hud, TheSkillGoalsButtonLeadsToTheProtagonistsSkills) {
+    openAllSystems();
+    player().level = 20;
+    player().skillpoint = 5;
+    push<p17::sc_17017>("skill_list { skill_id: 10000101 } skill_bar { skill_id: 10000101 }");
+    push<p32::sc_32000>(
+        "task_list { type: 1 taskid: 12 times: 1 times_cm: 0 action: 'skill_upgrade' name: '精进' "
+        "obj_des: '提升一次技能' lv_limit: 1 }");
+    tap("main_task");
+    for (const char* screen : {"HeroListView", "HeroMainPanel", "HeroMainPanel"}) {
+        step(1);
+        ASSERT_TRUE(shows("guide_target")) << screen;
+        tap("guide_target");
+        step(1);
+        EXPECT_TRUE(fw::getViewByName(screen)) << screen;
+    }
+    step(1);
+    ASSERT_TRUE(showsText("一键升级"));
+    clearSent();
+    tap("guide_target");
+    EXPECT_THAT(sent<p17::cs_17012>(), SizeIs(1)) << "the guide's last step is the raise";
 }
 
 TEST_F(Hud, NewEquipmentIsOfferedOnceTheTownIsClear) {
