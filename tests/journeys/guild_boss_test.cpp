@@ -1,11 +1,17 @@
 #include "framework/cache_manager.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "model/core/world_status.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "pilot/driver/screen.h"
+#include "platform/skeleton/skeleton.h"
+#include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
 #include "screens/union/union_boss_battle_view.h"
 #include "support/app/journey.h"
+#include "ui/models/armature.h"
 
 namespace gm {
 namespace {
@@ -79,6 +85,32 @@ TEST_F(GuildBossJourney, DemoWalksThroughBothStagesLosesOnceRevivesAndLeaves) {
     await(
         "the town", [] { return worldStatus().mapId() == FIRST_TOWN; }, 30);
     EXPECT_FALSE(UNION_BOSS_BATTLE_VIEW.isOpen());
+}
+
+// He arrives at the map's left, below its name and the kills counted, anywhere in the walkable band: neither panel may
+// cover him or his name even where he stands highest.
+TEST_F(GuildBossJourney, DemoArrivesClearOfTheMapsPanels) {
+    enterTheBoss();
+    step(1);
+    SceneManager& scene = SceneManager::getInstance();
+    const pf::Skeleton& figure = *scene.roleManager.player()->plugArmature->armature();
+    const pf::NodePtr name = pilot::findOnScreen("星岚旅人");
+    ASSERT_TRUE(name);
+    const double rise = scene.bgrManager.canMoveHeight() - Util::getCharacterVO().currentPosY;
+    ASSERT_GE(rise, 0);
+    for (const double lift : {0.0, rise}) {
+        const auto raised = [lift](pf::Rect box) {
+            box.y += lift;
+            return box;
+        };
+        const pf::Rect body = raised(figure.worldTransform().apply(figure.poseBox()));
+        const pf::Rect nameBox = raised(name->worldBox());
+        for (const char* panel : {"panelMapInfo", "panelKillInfo"}) {
+            const pf::Rect box = hud()->child(panel)->worldBox();
+            EXPECT_FALSE(body.intersects(box)) << panel << " over him, " << lift << " points up the band";
+            EXPECT_FALSE(nameBox.intersects(box)) << panel << " over his name, " << lift << " points up the band";
+        }
+    }
 }
 
 }  // namespace

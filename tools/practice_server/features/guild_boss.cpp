@@ -41,7 +41,8 @@ constexpr int KILL_TARGET = 150;
 constexpr int PASS_NPC = 18;
 constexpr int PASS_ID = 100;
 constexpr int PASS_X = 2650;
-constexpr int ARRIVAL_X = 300;
+/// Right of the map's name and kill count, which fill its top left: he may stand anywhere up the band.
+constexpr int ARRIVAL_X = 420;
 constexpr int MONSTER_Y = 140;
 constexpr int REVIVE_SECONDS = 10;
 constexpr int RESPAWN_SECONDS = 5;
