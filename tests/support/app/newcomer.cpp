@@ -13,6 +13,9 @@
 #include "practice_server/rules/progress.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/server.h"
+#include "scene/role/map_player.h"
+#include "scene/role/role_npc.h"
+#include "scene/scene_manager.h"
 #include "screens/battle/fight_view_manager.h"
 #include "screens/guide/walk_guide_view.h"
 #include "tables/t_exp_template_table.h"
@@ -111,6 +114,12 @@ void reachTown(Journey& journey) {
     awaitTheFirstTasksGuide(journey);
     journey.tap("guide_target");
     journey.await("the guide letting go", [&] { return !journey.isOpen("GuideView"); });
+    // The task walks him to the adventure gate, whose hall opens with the chapter's guide. A tap on the ground on his
+    // side of the gate ends that walk, as a player who would first look around the town does.
+    auto& scene = SceneManager::getInstance();
+    const double x = scene.roleManager.player()->x();
+    const double gate = scene.roleManager.getNpcById(NPC_ID::TRANSFER)->place().x;
+    pilot::tapAt({x + (x < gate ? -200 : 200) + scene.curPositionX(), 160});
     journey.step(1);
 }
 
