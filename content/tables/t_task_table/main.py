@@ -24,7 +24,7 @@ GOALS = [
     ("skill_upgrade", "精进", "提升一次技能"),
 ]
 # The guides of the goals whose go button walks nowhere, and so would do nothing without one.
-GOAL_GUIDES = {"skill_upgrade": 2110}
+GOAL_GUIDES = {"skill_upgrade": 2110, "hero_upgrade": 2111}
 
 # The first chapter: the prologue, then each stage is reached through the task button, whose walk ends in the
 # stage's guide; task 8's guide leads to the first summon. Task 1's script runs in town after the prologue: the

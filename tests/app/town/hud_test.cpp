@@ -3,6 +3,7 @@
 #include "app/town/hud/feature_entries.h"
 #include "app/town/main_view.h"
 #include "framework/game/state.h"
+#include "framework/view.h"
 #include "model/chitchat/chitchat_command.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_events.h"
@@ -190,28 +191,57 @@ TEST_F(Hud, TheMainTaskShowsItsProgressAndClaimsItsReward) {
 }
 
 // A growth goal whose go button walks nowhere leads, by its guide, through the hero screens to what it asks for: the
-// button that raises the protagonist's skills.
-TEST_F(Hud, TheSkillGoalsButtonLeadsToTheProtagonistsSkills) {
+// raise of the protagonist's skills, or a hero's level-up with a potion.
+TEST_F(Hud, AGrowthGoalsButtonLeadsThroughTheHeroScreensToItsDeed) {
     openAllSystems();
     player().level = 20;
     player().skillpoint = 5;
     push<p17::sc_17017>("skill_list { skill_id: 10000101 } skill_bar { skill_id: 10000101 }");
-    push<p32::sc_32000>(
-        "task_list { type: 1 taskid: 12 times: 1 times_cm: 0 action: 'skill_upgrade' name: '精进' "
-        "obj_des: '提升一次技能' lv_limit: 1 }");
-    tap("main_task");
-    for (const char* screen : {"HeroListView", "HeroMainPanel", "HeroMainPanel"}) {
+    push<p17::sc_17000>(
+        "info { id { high: 0 low: 2 } template_id: 601001 estimate: 100 is_in_team: true lv: 10 star: 1 quality: 1 }");
+    p14::sc_14000 potions;
+    auto& potion = *potions.add_item_lists() = test::message<p14::item_detail_info>("bag_type: 1 is_exist: 1");
+    Id64{0, 11}.writeTo(*potion.mutable_id());
+    potion.set_template_id(302002);
+    potion.set_amount(10);
+    push(potions);
+    struct Goal {
+        int taskId;
+        std::string action;
+        std::vector<std::string> screens;
+        std::function<std::size_t()> deeds;
+    };
+    const Goal goals[] = {
+        {12,
+         "skill_upgrade",
+         {"HeroListView", "HeroMainPanel", "HeroMainPanel"},
+         [this] { return sent<p17::cs_17012>().size(); }},
+        {11,
+         "hero_upgrade",
+         {"HeroListView", "HeroMainPanel", "HeroMainPanel", "HeroMainPanel"},
+         [this] { return sent<p17::cs_17003>().size(); }},
+    };
+    for (const auto& [taskId, action, screens, deeds] : goals) {
+        SCOPED_TRACE(action);
+        push<p32::sc_32000>(
+            fmt::format("task_list {{ type: 1 taskid: {} times: 1 action: '{}' lv_limit: 1 }}", taskId, action));
+        tap("main_task");
+        for (const std::string& screen : screens) {
+            step(1);
+            ASSERT_TRUE(shows("guide_target")) << screen;
+            tap("guide_target");
+            step(1);
+            EXPECT_TRUE(fw::getViewByName(screen)) << screen;
+        }
         step(1);
-        ASSERT_TRUE(shows("guide_target")) << screen;
+        clearSent();
+        ASSERT_TRUE(shows("guide_target"));
         tap("guide_target");
+        if (!deeds()) tap("upgradeBtn");  // the level-up asks to be sure
+        EXPECT_EQ(deeds(), 1u) << "the guide's last step is the deed";
+        fw::getViewByName("HeroMainPanel")->closeView();
         step(1);
-        EXPECT_TRUE(fw::getViewByName(screen)) << screen;
     }
-    step(1);
-    ASSERT_TRUE(showsText("一键升级"));
-    clearSent();
-    tap("guide_target");
-    EXPECT_THAT(sent<p17::cs_17012>(), SizeIs(1)) << "the guide's last step is the raise";
 }
 
 TEST_F(Hud, NewEquipmentIsOfferedOnceTheTownIsClear) {
