@@ -27,6 +27,7 @@
 #include "tables/t_map_template_table.h"
 #include "tables/t_partner_growth_table.h"
 #include "ui/chat/chat_bar.h"
+#include "ui/dialogs/floating_text.h"
 
 namespace gm::Main {
 namespace {
@@ -73,6 +74,14 @@ pf::FramePtr pictureOf(std::string_view name) {
     return frames.empty() ? nullptr : pictures.get(frames.front());
 }
 
+/// What the HUD shows a player to read and tap: its panels, counters, entries, buttons and the broadcasts. Floats take
+/// lanes beside them, so a gain floats off the start, which the task panel's entries reach, wherever they show.
+constexpr std::array<std::string_view, 13> KEPT_IN_VIEW = {
+    "town/player",   "town/purse",           "town/purse/recharge",    "town/towns",
+    "town/events",   "town/tasks/main_task", "town/tasks/branch_task", "town/tasks/target",
+    "town/services", "broadcasts/scroll",    "broadcasts/tip",         "bar/buttons",
+    "bar/toggle"};
+
 }  // namespace
 
 MainView::MainView() : View(std::string(fw::MAIN_VIEW_NAME)) {}
@@ -111,6 +120,7 @@ void MainView::initialize() {
     addPart<Broadcasts>(child("broadcasts"));
     addPart<AutoVoices>(widget());
     _buttons = &addPart<FeatureButtons>(widget());
+    for (const std::string_view path : KEPT_IN_VIEW) child(path)->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     child("town/chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
     _teamStrip = std::make_unique<Team::MyTeamPlugin>(*child("town/team_place"));
     onTap("town/towns", [] { fw::addView<TownChooserView>(); });

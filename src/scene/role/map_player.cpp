@@ -16,6 +16,7 @@
 #include "scene/role/approach.h"
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/models/effect.h"
 #include "ui/models/model_parts.h"
 #include "ui/ui_style.h"
@@ -30,6 +31,8 @@ constexpr char RING_EFFECT[] = "814022_a";
 constexpr double NAME_GAP = 5;
 constexpr double MARK_GAP = 20;
 constexpr double CHALLENGE_REACH = 100;
+/// The player's own figure from his feet up, which his name tops.
+constexpr pf::Size FIGURE{100, 140};
 
 bool isOnMap(int mapId) {
     return worldStatus().mapId() == mapId;
@@ -154,6 +157,12 @@ RolePlayer::RolePlayer(CharacterVO& record)
     ui()->setZOrder(scene.curBgr().depthAt(y()));
     plugMove->setOpenBinding(true);
     installCamera();
+    // The player looks for himself among the town's figures: a gain's float takes a lane beside him and his name.
+    const auto figure = ui()->add<pf::Node>();
+    figure->setSize(FIGURE);
+    figure->setAnchor({0.5, 0});
+    figure->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
+    if (plugNick) plugNick->ui()->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
 }
 
 RolePlayer::~RolePlayer() = default;

@@ -23,6 +23,9 @@
 #include "protocol/p21.pb.h"
 #include "protocol/p25.pb.h"
 #include "protocol/p32.pb.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
 #include "support/app/town_test.h"
 #include "support/scripted_phone.h"
 
@@ -279,6 +282,46 @@ TEST_F(Hud, BroadcastsShowInTurnWithTheirParametersAsTyped) {
         }
         EXPECT_THAT(shown, ElementsAre(HasSubstr("#R甲#n"), HasSubstr("乙")));
         EXPECT_FALSE(window->isShown());
+    }
+}
+
+// Gains that follow each other in town, while the task panel's entries reach the start and a broadcast runs above
+// it: each rises clear of the HUD's panels, counters, entries and buttons, and of the player's own figure and name.
+TEST_F(Hud, GainsFloatBesideWhatTheHudShowsAndThePlayersFigure) {
+    openAllSystems();
+    fw::globalCommand<Chitchat::ChitchatCommand>();
+    push<p32::sc_32000>("task_list { type: 1 taskid: 999 times: 3 times_cm: 1 name: '低语' obj_des: '击退狼群' }");
+    push<p32::sc_32000>("task_list { type: 2 taskid: 998 times: 3 times_cm: 1 name: '支线' obj_des: '击退狼群' }");
+    push<p18::sc_18002>("type: 3 msgid: 90001 params: '甲'");
+    step(0.5);
+    const auto& player = *SceneManager::getInstance().roleManager.player();
+    const auto kept = [&] {
+        std::vector<std::pair<std::string, pf::Rect>> boxes;
+        for (const char* path : {"town/player", "town/purse", "town/purse/recharge", "town/towns", "town/events",
+                                 "town/tasks/main_task", "town/tasks/branch_task", "town/tasks/target", "town/services",
+                                 "broadcasts/scroll", "broadcasts/tip", "bar/buttons"}) {
+            if (hud.child(path)->isShown()) boxes.emplace_back(path, hud.child(path)->worldBox());
+        }
+        const pf::Vec2 feet = player.ui()->toWorld({});
+        boxes.emplace_back("figure", pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox()));
+        return boxes;
+    };
+    ASSERT_TRUE(hud.child("broadcasts/scroll")->isShown());
+    for (const int amount : {10, 20, 30, 40, 50}) {
+        prompts().gainedItem(1, amount);
+        for (int moment = 0; moment < 8; ++moment) {
+            step(0.1);
+            for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+                if (!notice->findDescendant("gain_label") || notice->opacity() == 0) continue;
+                for (const auto& part : notice->children()) {
+                    for (const auto& [what, box] : kept()) {
+                        const pf::Rect common = part->worldBox().intersection(box);
+                        EXPECT_TRUE(common.width <= 0 || common.height <= 0)
+                            << part->name() << " over " << what << ": " << amount << ", moment " << moment;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/game/state.h"
 #include "model/core/markup.h"
 #include "pilot/driver/screen.h"
+#include "platform/layout/layout.h"
 #include "platform/widgets/button.h"
 #include "support/ui/ui_test.h"
 #include "ui/choices/tab_group.h"
@@ -180,6 +181,50 @@ TEST_F(Notices, FloatsRiseClearOfATabBar) {
             for (const pf::WidgetPtr& tab : tabs->getBtnList()) {
                 const pf::Rect common = box.intersection(tab->worldBox());
                 EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "moment " << moment;
+            }
+        }
+    }
+}
+
+// A gain floats over item cells and parchment as often as over the map: its icon and words stand on a dark plate,
+// which rises and fades with them.
+TEST_F(Notices, AGainReadsOnADarkPlateThatHoldsItsIconAndWords) {
+    prompts().gainedItem(1, 10);
+    for (int moment = 0; moment < 13; ++moment) {
+        step(0.1);
+        const auto label = pilot::findOnScreen("获得金币x10");
+        ASSERT_TRUE(label) << "moment " << moment;
+        const auto plate = label->parent()->findDescendant("gain_plate");
+        ASSERT_TRUE(plate);
+        const pf::Rect under = plate->worldBox();
+        for (const auto& part : label->parent()->children()) {
+            if (part == plate) continue;
+            EXPECT_TRUE(under.contains(part->worldBox().origin()) &&
+                        under.contains({part->worldBox().right(), part->worldBox().top()}))
+                << part->name() << ", moment " << moment;
+        }
+        EXPECT_EQ(plate->opacity(), label->opacity()) << "moment " << moment;
+        EXPECT_LT(plate->zOrder(), label->zOrder());
+    }
+}
+
+// A popup's title in a lane of the gains, as the gift's "获得礼包" stood in the mall when a bought gift opened it: the
+// gains that come with it rise clear of the title, however many follow each other.
+TEST_F(Notices, GainsRiseClearOfAPopupsTitle) {
+    const auto popup = pf::loadLayout("ui/new_giftuse.json");
+    layer(fw::Layer::Popup).addChild(popup);
+    const auto title = pilot::findOnScreen("获得礼包");
+    ASSERT_TRUE(title);
+    popup->setY(popup->y() + 435.2 - title->worldBox().center().y);
+    for (const int item : {1, 317001, 1}) {
+        prompts().gainedItem(item, 10);
+        for (int moment = 0; moment < 8; ++moment) {
+            step(0.1);
+            for (const pf::NodePtr& label : shownGainLabels()) {
+                for (const auto& part : label->parent()->children()) {
+                    const pf::Rect common = part->worldBox().intersection(title->worldBox());
+                    EXPECT_TRUE(common.width <= 0 || common.height <= 0) << item << ", moment " << moment;
+                }
             }
         }
     }

@@ -1,0 +1,39 @@
+#include "gallery/entry.h"
+#include "model/core/prompts.h"
+#include "model/gift/gift_routes.h"
+#include "model/mall/mall_routes.h"
+
+namespace gm {
+
+namespace {
+
+/// Gains as a reward brings them, one every 0.8 seconds, and the picture taken while the last pops up.
+void floatGains(test::GalleryEntry& entry, std::initializer_list<int> items) {
+    for (const int item : items) {
+        if (item != *items.begin()) entry.step(0.8);
+        prompts().gainedItem(item, 10);
+    }
+    entry.step(0.3);
+}
+
+}  // namespace
+
+// The sign-in's cells fill the panel: the gains float over them, each on its plate.
+GALLERY(GIFT_VIEW, "gains") {
+    GIFT_VIEW.open();
+    step(1);
+    floatGains(*this, {317001, 3, 1});
+    settleSeconds = 0;
+}
+
+// A gift bought in the mall opens its popup as its gain floats: the gains rise clear of the popup's title.
+GALLERY(USE_GIFT_VIEW, "gains") {
+    UNIVERSAL_SHOP_PANEL.open();
+    step(1);
+    USE_GIFT_VIEW.open({.templateId = 800017, .amount = 1});
+    step(0.5);
+    floatGains(*this, {800017, 1});
+    settleSeconds = 0;
+}
+
+}  // namespace gm
