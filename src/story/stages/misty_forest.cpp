@@ -31,8 +31,9 @@ Node party(Place ruz, Place stranger, Place xiaoli, int xiaoliFacing = RIGHT) {
     return spawn(npc(RUZ, ruz), npc(STRANGER, stranger, RIGHT, 0), npc(XIAOLI, xiaoli, xiaoliFacing));
 }
 
+// ruz stands 70 further back than the written (-100, 50), where the name below his feet lay on 晓莉's head.
 Node partyBehind() {
-    return party("player,-100,50", "player,-200,0", "player,-100,-50");
+    return party("player,-100,120", "player,-200,0", "player,-100,-50");
 }
 
 /// Everybody walks out of view, and the player is put back for the stage's own walk.
@@ -239,13 +240,15 @@ Node afterFight29305() {
 }
 
 Node enterWorld29306() {
-    return seq(openingInPlace(), party("300,250", "300,150", "500,200", LEFT), plot(2930601),
+    // The stranger stands 80 left of the written (300, 150), where ruz's name lay on his head.
+    return seq(openingInPlace(), party("300,250", "220,150", "500,200", LEFT), plot(2930601),
                walkOffClose("1300,200", {{RUZ, "1200,250"}, {STRANGER, "1200,150"}, {XIAOLI, "1400,200"}}));
 }
 
 Node enterWorld29307() {
     const Key bottle = "effect_bottle";
-    return seq(openingInPlace(), party("300,250", "250,200", "300,150"), anchor(bottle, "850,200", RIGHT, 10001),
+    // ruz stands 70 further back and the stranger 50 further left than written, so that no name lies on a head.
+    return seq(openingInPlace(), party("300,320", "200,200", "300,150"), anchor(bottle, "850,200", RIGHT, 10001),
                effect(bottle, "400003_a", {.y = 50}), plot(2930701), moveTo(PLAYER, "750,200", 1),
                spawn(arcUp(bottle, "player,0,0", 0.5), scaleAndFade(bottle, 0.3, HIDDEN, 0.5)), fadeTo(bottle, HIDDEN),
                plot(2930702),
@@ -255,7 +258,8 @@ Node enterWorld29307() {
 Node enterWorld29308() {
     return seq(
         openingInPlace(),
-        spawn(party("300,250", "250,200", "300,150"), npc(FROST_SPEAKER, "1500,200", LEFT), frostPrison(FROST_SPEAKER)),
+        // Placed as in 29307, for its names.
+        spawn(party("300,320", "200,200", "300,150"), npc(FROST_SPEAKER, "1500,200", LEFT), frostPrison(FROST_SPEAKER)),
         plot(2930801), camera("1200,200", 0.5), talk(FROST_SPEAKER, "外面……有人吗……"), delay(1),
         camera("player,0,0", 0.2), startle(PLAYER), plot(2930802), endingBlink({RUZ, STRANGER, XIAOLI}, BLINK_DEPTH));
 }
@@ -278,7 +282,8 @@ Node afterFight29308() {
         return at(0.7, vanishInSmoke(target, 50, 10000 + id, 0.5));
     };
     return seq(opening("1300,200"),
-               spawn(party("1100,250", "1000,200", "1100,150"), npc(FROST_SPEAKER, "1500,200", LEFT)),
+               // Placed as in 29307, for its names.
+               spawn(party("1100,320", "1000,200", "1100,150"), npc(FROST_SPEAKER, "1500,200", LEFT)),
                anchor(prison, offset(FROST_SPEAKER, 0, 0)), frostPrison(prison), plot(2930901),
                orbsLiftThePrison(prison), plot(2930902),
                spawn(act(FROST_SPEAKER, "attack2"), disappear(PLAYER, 1), disappear(RUZ, 2), disappear(STRANGER, 3),

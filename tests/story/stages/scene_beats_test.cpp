@@ -174,11 +174,18 @@ void expectNamesClear(const std::vector<Standing>& cast, const std::string& when
     }
 }
 
-/// The scenes of the prologue and of the first two chapters, which a new player meets in his first hour.
+/// The scenes of the campaign's first three chapters, which a new player meets in his first hours: the prologue and
+/// 狼影初现, 迷雾森林, then 公主与兽王. Those of 迷雾森林 named here still crowd their names or bubbles: its cultists
+/// and villagers stand close together where their script puts them, and the player's bubbles rise into the party.
 std::vector<std::string> firstChapters() {
+    static const std::set<std::string> STILL_CROWDED = {
+        "Story29303BeforeFight1", "Story29303AfterFight2", "Story29304EnterWorld",
+        "Story29304AfterFight1",  "Story29305EnterWorld",  "Story29305AfterFight2",
+        "Story29308EnterWorld",   "Story29310EnterWorld",  "Story29310AfterFight1"};
     std::vector<std::string> names;
     for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
-        if (script.stageId < 20400) names.push_back(name);
+        const bool misty = script.stageId / 100 == 293;
+        if (script.stageId < 20400 || (misty && !STILL_CROWDED.contains(name))) names.push_back(name);
     }
     return names;
 }
