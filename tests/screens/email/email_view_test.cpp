@@ -2,6 +2,11 @@
 #include "model/core/util.h"
 #include "model/email/email_data_proxy.h"
 #include "model/email/email_routes.h"
+#include "pilot/driver/screen.h"
+#include "platform/base/utf8.h"
+#include "platform/engine.h"
+#include "platform/text/font.h"
+#include "platform/widgets/label.h"
 #include "protocol/p21.pb.h"
 #include "support/app/town_test.h"
 
@@ -140,6 +145,41 @@ TEST_F(Mailbox, AMailOfAnUnknownTextShowsItsOwnWords) {
     open();
     EXPECT_TRUE(showsText("原标题"));
     EXPECT_TRUE(showsText("原正文")) << "the body's text wants a parameter that did not come";
+}
+
+/// Empty when each line of the shown body but the last ends a phrase or a line of the text; else the one that does not.
+std::string lineBrokenInAWord(const pf::Label& body) {
+    static const std::u32string PHRASE_ENDS = U"，。！？；：、…）”";
+    const std::u32string words = pf::utf8::decode(body.text());
+    const auto lines = pf::Engine::current().font().wrap(body.text(), body.fontSize(), body.area().width);
+    std::size_t at = 0;
+    for (std::size_t index = 0; index + 1 < lines.size(); ++index) {
+        const std::u32string& line = lines[index].characters;
+        at += line.size();
+        if (at < words.size() && words[at] == U'\n') {
+            ++at;
+            continue;
+        }
+        if (line.empty() || PHRASE_ENDS.find(line.back()) == std::u32string::npos) return pf::utf8::encode(line);
+    }
+    return {};
+}
+
+// The practice server's mails, as it sends them: their words are the game's own texts, with a name or a rank.
+TEST_F(Mailbox, TheServersMailsBreakTheirLinesBetweenPhrases) {
+    const std::pair<int, std::string> mails[] = {{21102, "自由的维恩"}, {21104, "128"}, {21106, ""}};
+    int id = 20;
+    for (const auto& [contentId, parameter] : mails) {
+        push<p21::sc_21001>("mail_list { mail_id { high: 0 low: " + std::to_string(++id) +
+                            " } is_msgid_type: true titleid: 21101 contentid: " + std::to_string(contentId) +
+                            " contentparams: \"" + parameter + "\" is_read: true }");
+        open();
+        const auto body = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("label_emaildetails"));
+        ASSERT_TRUE(body);
+        EXPECT_EQ(lineBrokenInAWord(*body), "") << body->text();
+        EMAIL_VIEW.close();
+        step(1);
+    }
 }
 
 }  // namespace
