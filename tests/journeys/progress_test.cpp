@@ -180,7 +180,7 @@ TEST_F(FirstChapter, ANewcomerSummonsHisFirstHeroAtTaskEightAndPutsHimOnTheBoard
     seen.clear();
     for (int turn = 0; turn < 60 && !pilot::findOnScreen("drag_guide_hand"); ++turn) playOn();
     ASSERT_TRUE(pilot::findOnScreen("drag_guide_hand"));
-    EXPECT_TRUE(pilot::showsText("按住英雄，把他拖到星阵里就能上阵啦！"));
+    EXPECT_TRUE(pilot::showsText("按住英雄，\n把他拖到星阵里\n就能上阵啦！"));
     auto& tab = *STAR_MAIN_VIEW.find<Star::StarMainView>()->formationTab();
     const auto centreOf = [](const pf::NodePtr& node) { return node->toWorld(node->size().center()); };
     pilot::drag(centreOf(pilot::findOnScreen("hero_601001/View/drag")), centreOf(tab.getPosList(2)),

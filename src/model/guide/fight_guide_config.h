@@ -19,8 +19,9 @@ inline constexpr int FIGHT_GUIDE_COMBAT_ID_5 = GUIDED_COMBAT_IDS[4];
 inline constexpr int CHECK_GUIDE_LVL = 65;
 
 inline constexpr std::string_view SLIDE_VIEW_NAME = "GuideFightSlideView";
-/// The guide girl's hint in the slide guide.
-inline constexpr std::string_view FIGHT_SLIDE_GUIDE_DESC = "#B拖动#n奥义技能先打攻击高的怪物，有效减少受到的伤害！";
+/// The guide girl's hint in the slide guide. Her box holds ten characters a line, so the words break where they
+/// may: left to the box, a line would end inside 受到.
+inline constexpr std::string_view FIGHT_SLIDE_GUIDE_DESC = "#B拖动#n奥义技能\n先打攻击高的怪物，\n有效减少受到的伤害！";
 /// The enemy slot at which the slide guide points.
 inline constexpr struct {
     int row = 2;

@@ -41,7 +41,7 @@ TEST_F(DragGuide, TheHandGoesFromTheHeroToThePlaceAndBackAgain) {
     GuideSlideView guide(page, hero, place, rowOf(FRONT_ROW_TASK));
     ASSERT_TRUE(hand());
     EXPECT_TRUE(showsText("光之精灵"));
-    EXPECT_TRUE(showsText("按住英雄，把他拖到星阵里就能上阵啦！"));
+    EXPECT_TRUE(showsText("按住英雄，\n把他拖到星阵里\n就能上阵啦！"));
     const pf::Vec2 begin = GuideSlideView::getTargetWorldPos(*hero, "from");
     const pf::Vec2 end = GuideSlideView::getTargetWorldPos(*place, "to");
     EXPECT_EQ(begin, pf::Vec2(80 + 115, 560 - 47));

@@ -40,7 +40,7 @@ TEST_F(LineUpDragGuide, TheHandShowsTheWayToTheFrontAndAnAcceptedMoveEndsIt) {
     auto& screen = open();
     ASSERT_TRUE(screen.hasSlideGuide());
     EXPECT_TRUE(pilot::findOnScreen("drag_guide_hand"));
-    EXPECT_TRUE(showsText("按住英雄，把他拖到星阵里就能上阵啦！"));
+    EXPECT_TRUE(showsText("按住英雄，\n把他拖到星阵里\n就能上阵啦！"));
     // Only the front place and the protagonist's take fighters while the roster is this small.
     Star::StarTabViewI& tab = *screen.formationTab();
     EXPECT_TRUE(tab.getPosList(2));
@@ -93,7 +93,7 @@ struct LineUpDragGuideByTask : test::TownGalleryTest {
 TEST_F(LineUpDragGuideByTask, TaskSevenDragsTheSecondHeroToTheBackRow) {
     ASSERT_TRUE(openAt(7).hasSlideGuide());
     EXPECT_TRUE(pilot::findOnScreen("drag_guide_hand"));
-    EXPECT_TRUE(showsText("把新伙伴拖到后排，让大家保护她吧！"));
+    EXPECT_TRUE(showsText("把新伙伴拖到后排，\n让大家保护她吧！"));
 }
 
 TEST_F(LineUpDragGuideByTask, TaskThreeShowsNoHand) {

@@ -6,6 +6,7 @@
 #include "model/core/new_lang.h"
 #include "model/core/prompts.h"
 #include "model/core/texts.h"
+#include "model/guide/fight_guide_config.h"
 #include "pilot/driver/screen.h"
 #include "platform/base/utf8.h"
 #include "platform/engine.h"
@@ -13,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "support/ui/ui_test.h"
 #include "tables/t_guide_table.h"
+#include "tables/t_guide_task_special_table.h"
 #include "tables/t_system_open_template_table.h"
 #include "ui/text/rich_text_field.h"
 
@@ -72,6 +74,12 @@ TEST_F(PhraseBreaks, TheGuideGirlBreaksHerLinesBetweenPhrases) {
         if (step->cfg_dialog_desc.empty()) continue;
         EXPECT_EQ(brokenInAWord(GUIDE_GIRL, step->cfg_dialog_desc), "") << step->cfg_dialog_desc;
     }
+    // The line-up's drag lesson and the battle's slide lesson speak in her box too.
+    for (const tables::GuideTaskSpecial* drag : tables::all<tables::GuideTaskSpecial>()) {
+        EXPECT_EQ(brokenInAWord(GUIDE_GIRL, drag->cfg_desc), "") << drag->cfg_desc;
+    }
+    const std::string slide(FightGuide::FIGHT_SLIDE_GUIDE_DESC);
+    EXPECT_EQ(brokenInAWord(GUIDE_GIRL, slide), "") << slide;
 }
 
 TEST_F(PhraseBreaks, TheWalkingLessonAndTheNewFeaturesBreakBetweenPhrases) {
