@@ -1,7 +1,10 @@
+#include "framework/view.h"
 #include "gallery/entry.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/friend/friend_data_proxy.h"
+#include "pilot/driver/hand.h"
+#include "platform/widgets/widget.h"
 #include "practice_server/core/world.h"
 #include "practice_server/server.h"
 #include "protocol/p17.pb.h"
@@ -19,6 +22,25 @@ GALLERY(HUNTERS_HALL_VIEW) {
 
 GALLERY(HUNTERS_HALL_VIEW, "passed") {
     HUNTERS_HALL_VIEW.open({.chapterUID = 2002});
+}
+
+// The preview of the chest between a chapter's second and third stage, beside it, its award cells a gap apart.
+GALLERY(HUNTERS_HALL_VIEW, "chest") {
+    HUNTERS_HALL_VIEW.open();
+    step(1);
+    const pf::Node* chest = nullptr;
+    const auto visit = [&](const auto& self, const pf::Node& node) -> void {
+        if (node.name().starts_with("chest_") && (!chest || node.worldPosition().x < chest->worldPosition().x)) {
+            chest = &node;
+        }
+        for (const auto& child : node.children()) self(self, *child);
+    };
+    visit(visit, *fw::getViewByName(HUNTERS_HALL_VIEW.name)->widget());
+    if (!chest) return;
+    pilot::tap(*chest->findDescendant("box"));
+    settleSeconds = 0.5;
+    // The preview lies on the popup layer until a touch: it outlives the screen.
+    closes = false;
 }
 
 GALLERY(HUNTERS_HALL_FIGHT_VIEW) {

@@ -53,6 +53,9 @@ void addCells(pf::Node& background, const std::vector<Award>& awards, int rows) 
             icon->setText(awards[i].countText);
         }
         icon->setPosition(firstX + CELL_STEP * column, CELL_STEP * (rows - row) - 18);
+        // The cells stand a cell and a gap apart: an icon at its own size is wider than a cell, and its frame would
+        // meet its neighbours'.
+        icon->setScale(CELL_SIZE / Util::UIItemIcon::getContentSize().width);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/model/model_test.h"
 #include "tables/t_duplicate_exp_table.h"
 #include "ui/icons/award_preview.h"
+#include "ui/icons/item_icon.h"
 #include "ui/icons/user_icon.h"
 #include "ui/icons/user_skill_icon.h"
 
@@ -191,6 +192,31 @@ TEST_F(IconsTest, TheAwardPreviewStaysOnScreenAndClosesAtATap) {
     EXPECT_THAT(texts(), testing::UnorderedElementsAre("奖励", std::to_string(exp)));
     pilot::tapAt({20, 20});
     EXPECT_FALSE(popup());
+}
+
+// A chapter's box shows three awards a row: each cell's frame stands in its 78 points, clear of its neighbours'.
+TEST_F(IconsTest, TheAwardPreviewsCellsStandApart) {
+    const auto chest = place<pf::Image>();
+    chest->setSize({80, 80});
+    chest->setPosition(100, 100);
+    gm::HeroRoad::SuperAwardPreview::show("通关前一关卡可获得：", {{3, 20}, {1, 4000}, {322020, 3}, {1, 5}, {2, 1}},
+                                          *chest);
+    const auto popup = fw::currentState().getLayer(fw::Layer::Popup)->findDescendant("award_preview");
+    std::vector<pf::Rect> cells;
+    for (const auto& icon : popup->children()) {
+        if (!dynamic_cast<const gm::Util::UIItemIcon*>(icon.get())) continue;
+        pf::Rect box = icon->worldBox();
+        for (const auto& part : icon->children()) box = box.united(part->worldBox());
+        EXPECT_LE(box.width, 78.01);
+        cells.push_back(box);
+    }
+    ASSERT_EQ(cells.size(), 5);
+    for (size_t one = 0; one < cells.size(); ++one) {
+        for (size_t other = one + 1; other < cells.size(); ++other) {
+            const pf::Rect common = cells[one].intersection(cells[other]);
+            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << one << " and " << other;
+        }
+    }
 }
 
 }  // namespace
