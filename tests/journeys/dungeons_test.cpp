@@ -51,7 +51,7 @@ struct DungeonJourney : test::Journey {
         tap("手册");
         awaitView(TASK_RISK_VIEW.name);
         step(1);
-        const auto texts = textsAround("燃烧的征途", "挑战燃烧征途");
+        const auto texts = textsAround("燃烧征途", "挑战燃烧征途");
         TASK_RISK_VIEW.close();
         step(0.5);
         return std::ranges::find(texts, progress) != texts.end();

@@ -439,7 +439,7 @@ TEST_F(ApprenticeForge, OpensAtLevelTenOnTheWearTab) {
     tap("锻造");
     awaitView(EQUIP_MAIN_VIEW.name);
     step(1);
-    awaitText("背包里没有可换的装备，可到远征商店购买");  // the wear tab, for the strengthen tab is not open yet
+    awaitText("没有可换的装备，可到燃烧征途商店购买");  // the wear tab, for the strengthen tab is not open yet
     tap("强化");
     awaitText("主角达到21级开启装备强化");
     conjure(SWORD, 1);

@@ -4,6 +4,7 @@
 #include "practice_server/rules/goods.h"
 #include "protocol/p22.pb.h"
 #include "protocol/p30.pb.h"
+#include "protocol/p40.pb.h"
 
 namespace practice {
 namespace {
@@ -91,6 +92,18 @@ TEST_F(Activities, TreasureModesFollowTheWeekday) {
     ASSERT_EQ(today.act_list_size(), 1) << "the pilot's day is a Wednesday";
     EXPECT_EQ(today.act_list(0).open_act_id(), 1U);
     EXPECT_EQ(today.act_list(0).remain_time(), 2);
+}
+
+// The retrieval screen says "您当前为VIP5，经验+12%。" beside the shares it shows: what is returned carries that bonus.
+TEST_F(Activities, RetrievedExperienceCarriesTheVipBonusTheScreenShows) {
+    Player& player = client.signIn("demo");
+    ASSERT_EQ(player.vipLevel, 5);
+    ASSERT_EQ(client.ask<p40::sc_40100>(40100).store_exp(), 120000);
+    const int level = player.level();
+    const int64_t before = player.self.exp;
+    EXPECT_EQ(client.ask<p40::sc_40101>(40101, "type: 1").result(), 0);
+    ASSERT_EQ(player.level(), level) << "the gain stays within the level";
+    EXPECT_EQ(player.self.exp - before, 67200) << "half the store, and 12 % more";
 }
 
 }  // namespace

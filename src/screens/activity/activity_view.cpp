@@ -148,7 +148,7 @@ void ActivityView::fillCell(pf::Widget& cell, const tables::DailyActivity* row) 
         enter->setText("已完成");
         setLabelColor(*enter, DONE_COLOR);
     }
-    // "点击进入" would promise what a tap outside the hours does not do: it only tells them.
+    // "点击进入" would promise what a tap on a locked entry, or outside the hours, does not do: it only tells why.
     if (state.closed) {
         enter->setText("未开启");
         setLabelColor(*enter, CLOSED_COLOR);

@@ -117,6 +117,7 @@ EntryState entryStateOf(const tables::DailyActivity& row) {
     if (!Util::isSystemOpened(row.systemId)) {
         state.conditionShown = true;
         state.grey = true;
+        state.closed = true;
         if (const auto message = openingMessage(row.systemId)) {
             state.condition = message->condition;
             state.tip = message->tip;

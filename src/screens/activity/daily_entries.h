@@ -17,7 +17,7 @@ struct EntryState {
     bool notice = false;
     bool grey = false;
     bool done = false;    ///< today's tries are spent
-    bool closed = false;  ///< a timed activity outside its hours: nothing to enter yet
+    bool closed = false;  ///< a locked system, or a timed activity outside its hours: nothing to enter yet
 };
 
 EntryState entryStateOf(const tables::DailyActivity& row);

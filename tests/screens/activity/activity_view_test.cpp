@@ -32,6 +32,8 @@ TEST_F(DailyList, ANewPlayerSeesEveryEntryClosedWithItsCondition) {
     openList();
     EXPECT_TRUE(showsText("主角20级开启")) << "the burning crusade";
     EXPECT_TRUE(showsText("主角34级开启")) << "the treasure bay";
+    const auto enter = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("column1/item_2/enterLab"));
+    EXPECT_EQ(enter->text(), "未开启") << "no promise of entry above the condition";
     tap("column1/item_2/bg");
     EXPECT_TRUE(showsText("主角20级开启"));
     EXPECT_TRUE(ACTIVITY_VIEW.isOpen()) << "a closed entry only explains";

@@ -1,15 +1,20 @@
 // Experience retrieval: the veteran has experience stored from days away; three kinds return more for more crystals.
 #include <map>
+#include <string>
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p40.pb.h"
 #include "tables/t_back_exp_cost_table.h"
+#include "tables/t_vip_function_table.h"
 
 namespace practice {
 namespace {
 
 constexpr int64_t VETERAN_STORE = 120000;
+/// The VIP privilege of retrieval: a share more of whatever a retrieval returns, as its screen says.
+constexpr int RETRIEVAL_SYSTEM = 6200;
+constexpr int BONUS_PRIVILEGE = 25;
 const std::map<int, int> PRICES = {{1, 0}, {2, 20}, {3, 50}};
 
 struct StoredExperience {
@@ -27,6 +32,16 @@ p40::sc_40100 storedExperience(Player& player, const p40::cs_40100&) {
     return answer;
 }
 
+/// The bonus of the player's VIP level, in per cent; 0 where the level holds no such privilege.
+int vipBonus(const Player& player) {
+    for (const auto* row : player.world.data.where(&tables::VipFunction::system_id, RETRIEVAL_SYSTEM)) {
+        if (row->fun_id == BONUS_PRIVILEGE && row->vip_lv == player.vipLevel && !row->fun_data.empty()) {
+            return std::stoi(row->fun_data);
+        }
+    }
+    return 0;
+}
+
 void retrieve(Player& player, const p40::cs_40101& request) {
     auto& stored = player.state<StoredExperience>();
     const auto* cost = player.world.data.find(&tables::BackExpCost::type, request.type());
@@ -37,7 +52,8 @@ void retrieve(Player& player, const p40::cs_40101& request) {
     answer.set_result(refused ? 1 : 0);
     player.send(answer);
     if (refused) return;
-    give(player, EXPERIENCE, (stored.amount * cost->rate + 99) / 100);
+    const int64_t returned = (stored.amount * cost->rate + 99) / 100;
+    give(player, EXPERIENCE, (returned * (100 + vipBonus(player)) + 50) / 100);
     stored.amount = 0;
     player.send(storedExperience(player, {}));
 }
