@@ -112,11 +112,13 @@ Node cultCornersXiaoli() {
         return seq(spawn(cultist(who, position, LEFT, depth), fadeTo(who, HIDDEN)), fadeTo(who, SHOWN, 0.5));
     };
     return seq(
+        // The priest stands 75 higher than written, and the first wolf 20 higher and 40 further back, where their
+        // names lay on the heads below them and 晓莉's cry on the wolf.
         spawn(npc(XIAOLI, "750,200", RIGHT, 10000),
-              at(0.1, spawn(emerge(JIAOTU3, "900,300", 9997), emerge(JIAOTU4, "930,180", 10003))),
+              at(0.1, spawn(emerge(JIAOTU3, "900,375", 9997), emerge(JIAOTU4, "930,180", 10003))),
               at(0.6, startle(XIAOLI))),
         spawn(seq(face(XIAOLI, LEFT), moveTo(XIAOLI, offset(XIAOLI, -50, 0), 0.3)),
-              at(0.1, spawn(cultist(JIAOTU1, "600,300", RIGHT, 9995), cultist(JIAOTU2, "550,150", RIGHT, 10005)))));
+              at(0.1, spawn(cultist(JIAOTU1, "560,320", RIGHT, 9995), cultist(JIAOTU2, "550,150", RIGHT, 10005)))));
 }
 
 Node cultStrikesXiaoli() {
@@ -125,7 +127,8 @@ Node cultStrikesXiaoli() {
                spawn(act(JIAOTU4, "attack2"),
                      at(0.7, effectAt(offset(JIAOTU4, 0, 0), "10026_a", {.scale = 1.2, .z = JIAOTU4.key + ",1"})),
                      at(0.5, actionOnce(XIAOLI, "suffer")),
-                     at(1.2, pushed(XIAOLI, "300,300", 0.3, RIGHT, flung), delay(0.2), stand(XIAOLI)),
+                     // 50 higher than written: there her name lay on the player who comes up beside her.
+                     at(1.2, pushed(XIAOLI, "300,350", 0.3, RIGHT, flung), delay(0.2), stand(XIAOLI)),
                      at(1, faceAll({JIAOTU1, JIAOTU2}, LEFT))));
 }
 
@@ -134,7 +137,7 @@ Node beforeFight29303() {
                hiddenNpc(STRANGER, "player,-200,0", RIGHT, 0), cultCornersXiaoli(), plot(2930301), cultStrikesXiaoli(),
                plot(2930302), fadeAll({PLAYER, STRANGER}, SHOWN), camera("300,0", 0.5),
                walkAll({{PLAYER, "350,200"}, {STRANGER, "200,200"}}, 1),
-               walkAll({{JIAOTU1, "700,300"}, {JIAOTU2, "650,150"}}, 0.5), faceAll({JIAOTU1, JIAOTU2}, LEFT),
+               walkAll({{JIAOTU1, "700,320"}, {JIAOTU2, "650,150"}}, 0.5), faceAll({JIAOTU1, JIAOTU2}, LEFT),
                plot(2930303), face(XIAOLI, RIGHT), plot(2930304), delay(0.5));
 }
 
@@ -142,8 +145,10 @@ Node afterFight29303() {
     const auto disappear = [](const Key& target) { return vanishInSmoke(target, 80, 10010, 0.5); };
     return seq(opening(),
                spawn(npc(STRANGER, "player,-200,0", RIGHT, 0), npc(XIAOLI, "300,150", RIGHT, 10000),
-                     cultist(JIAOTU1, "700,300", LEFT, 9995), cultist(JIAOTU2, "750,150", LEFT, 10005),
-                     cultist(JIAOTU3, "780,250", LEFT, 9997), cultist(priest(JIAOTU4), "850,180", LEFT, 10003)),
+                     // The back two stand higher and apart, where the written places laid their names on the heads
+                     // before them: (680, 360) and (820, 360) for (700, 300) and (780, 250).
+                     cultist(JIAOTU1, "680,360", LEFT, 9995), cultist(JIAOTU2, "750,150", LEFT, 10005),
+                     cultist(JIAOTU3, "820,360", LEFT, 9997), cultist(priest(JIAOTU4), "850,180", LEFT, 10003)),
                plot(2930305), spawn(disappear(JIAOTU1), disappear(JIAOTU2), disappear(JIAOTU3), disappear(JIAOTU4)),
                delay(1.8), face(PLAYER, LEFT), plot(2930306), face(PLAYER, RIGHT), trap("player,400,0"),
                hiddenNpc(RUZ, "player,400,0", LEFT), spawn(trapPulses({1, 0.8, 1, 0.5, 0}), fadeTo(RUZ, SHOWN, 3)),

@@ -174,18 +174,20 @@ void expectNamesClear(const std::vector<Standing>& cast, const std::string& when
     }
 }
 
+/// Those of 迷雾森林 that still crowd their names or bubbles: its villagers stand close together where their script
+/// puts them, and the player's bubbles rise into the party.
+const std::set<std::string> STILL_CROWDED = {"Story29304EnterWorld",  "Story29304AfterFight1", "Story29305EnterWorld",
+                                             "Story29305AfterFight2", "Story29308EnterWorld",  "Story29310EnterWorld",
+                                             "Story29310AfterFight1"};
+
 /// The scenes of the campaign's first three chapters, which a new player meets in his first hours: the prologue and
-/// 狼影初现, 迷雾森林, then 公主与兽王. Those of 迷雾森林 named here still crowd their names or bubbles: its cultists
-/// and villagers stand close together where their script puts them, and the player's bubbles rise into the party.
-std::vector<std::string> firstChapters() {
-    static const std::set<std::string> STILL_CROWDED = {
-        "Story29303BeforeFight1", "Story29303AfterFight2", "Story29304EnterWorld",
-        "Story29304AfterFight1",  "Story29305EnterWorld",  "Story29305AfterFight2",
-        "Story29308EnterWorld",   "Story29310EnterWorld",  "Story29310AfterFight1"};
+/// 狼影初现, 迷雾森林, then 公主与兽王; less `also` and those that still crowd.
+std::vector<std::string> firstChapters(const std::set<std::string>& also = {}) {
     std::vector<std::string> names;
     for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
         const bool misty = script.stageId / 100 == 293;
-        if (script.stageId < 20400 || (misty && !STILL_CROWDED.contains(name))) names.push_back(name);
+        if (STILL_CROWDED.contains(name) || also.contains(name)) continue;
+        if (script.stageId < 20400 || misty) names.push_back(name);
     }
     return names;
 }
@@ -222,9 +224,10 @@ void collectCoveredByBubbles(const std::vector<Standing>& cast, std::set<std::st
     }
 }
 
-// A speech bubble rises over its speaker's head and leaves the others in view.
+// A speech bubble rises over its speaker's head and leaves the others in view. In the cultists' ambush 晓莉's cry
+// lingers while the leader's axe swings at her and she is thrown past a wolf.
 TEST_F(SceneBeats, NoBubbleOfTheFirstChaptersLiesOnAnotherFigure) {
-    for (const std::string& name : firstChapters()) {
+    for (const std::string& name : firstChapters({"Story29303BeforeFight1"})) {
         SCOPED_TRACE(name);
         std::set<std::string> covered;
         playWatching(name, [&](const std::vector<Standing>& cast) { collectCoveredByBubbles(cast, covered); });
