@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/text/glyph_atlas.h"
+#include "platform/text/phrase_lines.h"
 #include "platform/text/text_picture.h"
 
 namespace pf {
@@ -97,9 +99,19 @@ void Text::layOut() {
         Font& font = Engine::current().font();
         _lines = font.wrap(_text, _style.fontSize, _area.width);
         _textSize = font.measure(_lines, _style.fontSize, _style.lineSpacing);
+        if (_breaksBetweenPhrases && _lines.size() > 1) breakLinesBetweenPhrases(font);
     }
     Node::setSize(
         {_area.width > 0 ? _area.width : _textSize.width, _area.height > 0 ? _area.height : _textSize.height});
+}
+
+void Text::setBreaksBetweenPhrases(bool breaks) {
+    if (std::exchange(_breaksBetweenPhrases, breaks) != breaks) layOut();
+}
+
+void Text::breakLinesBetweenPhrases(Font& font) {
+    _lines = font.wrap(breakBetweenPhrases(_text, _style.fontSize, _area.width), _style.fontSize, _area.width);
+    _textSize = font.measure(_lines, _style.fontSize, _style.lineSpacing);
 }
 
 std::shared_ptr<const GlyphRun> Text::placeGlyphs(double density) const {

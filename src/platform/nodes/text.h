@@ -39,6 +39,9 @@ public:
     /// The size of the text itself, whatever the area.
     Size textSize() const { return _textSize; }
     const std::vector<TextLine>& lines() const { return _lines; }
+    /// A wrapped line ends after its last phrase mark rather than inside a word, where the mark lies far enough along
+    /// (`breakBetweenPhrases`): for a few lines of words in a box, which may take a line more.
+    void setBreaksBetweenPhrases(bool breaks);
 
     /// Draws its glyphs as one picture painted once, outlines under fills: one quad a frame instead of one a glyph
     /// and outline, and the glyph atlas's purges pass it by. For the many short texts that stand on the screen at
@@ -57,6 +60,8 @@ protected:
 
 private:
     void layOut();
+    /// Lays the wrapped lines out again, ending them between phrases.
+    void breakLinesBetweenPhrases(Font& font);
     std::shared_ptr<const GlyphRun> placeGlyphs(double density) const;
     /// Places its glyphs, or paints its picture, for that density if it has not.
     void prepare(double density);
@@ -70,6 +75,7 @@ private:
     std::vector<TextLine> _lines;
     std::shared_ptr<const GlyphRun> _glyphs;
     bool _drawnWhole = false;
+    bool _breaksBetweenPhrases = false;
     std::shared_ptr<const TextPicture> _picture;  ///< While drawn whole, for the last density drawn.
 };
 

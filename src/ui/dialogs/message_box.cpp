@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/nodes/reparent.h"
 #include "platform/nodes/scene.h"
+#include "platform/nodes/text.h"
 #include "platform/text/font.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/scroll_view.h"
@@ -149,13 +150,27 @@ private:
         label->setText(unescapeMarkup(_request.text));
         const auto measure = pf::make<RichTextField>();
         measure->setText(_request.text, SCROLLED_WIDTH, PLAIN_MEASURE_FONT_SIZE);
-        if (measure->getSize().height <= label->height()) return;
+        if (measure->getSize().height <= label->height()) {
+            breakBetweenPhrases(*label);
+            return;
+        }
         label->removeFromParent();
         label->setArea({SCROLLED_WIDTH, 0});
         label->setAlignment(pf::HAlign::Left);
         label->setAnchor({0, 1});
         const double pitch = pf::Engine::current().font().lineHeight(label->fontSize()) + label->style().lineSpacing;
         putInScroll(scroll, label, label->size(), pitch);
+    }
+
+    /// A few centred lines: one that ends inside a word reads as a fault (拒绝求 / 婚), unless the line more that
+    /// ending them between phrases may take no longer fits the label.
+    static void breakBetweenPhrases(const pf::Label& label) {
+        for (const auto& part : label.parts()) {
+            const auto text = std::dynamic_pointer_cast<pf::Text>(part);
+            if (!text) continue;
+            text->setBreaksBetweenPhrases(true);
+            if (text->height() > label.height()) text->setBreaksBetweenPhrases(false);
+        }
     }
 
     void showRichBody(pf::ScrollView& scroll) {

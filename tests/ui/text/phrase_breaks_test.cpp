@@ -5,11 +5,14 @@
 
 #include "model/core/new_lang.h"
 #include "model/core/prompts.h"
+#include "model/core/text_format.h"
 #include "model/core/texts.h"
 #include "model/guide/fight_guide_config.h"
+#include "model/marry/marry_data_proxy.h"
 #include "pilot/driver/screen.h"
 #include "platform/base/utf8.h"
 #include "platform/engine.h"
+#include "platform/nodes/text.h"
 #include "platform/text/font.h"
 #include "platform/widgets/label.h"
 #include "support/ui/ui_test.h"
@@ -51,9 +54,12 @@ protected:
 
     /// Empty when every line but the last ends a phrase or a line of the text; else the line that does not.
     std::string brokenInAWord(const Box& box, const std::string& text) {
+        return brokenInAWord(linesIn(box, text), text);
+    }
+
+    static std::string brokenInAWord(const std::vector<std::u32string>& lines, const std::string& text) {
         static const std::u32string PHRASE_ENDS = U"，。！？；：、…）”";
         const std::u32string words = pf::utf8::decode(std::regex_replace(text, std::regex("#[A-Za-z]"), ""));
-        const auto lines = linesIn(box, text);
         std::size_t at = 0;
         for (std::size_t index = 0; index + 1 < lines.size(); ++index) {
             at += lines[index].size();
@@ -102,6 +108,29 @@ TEST_F(PhraseBreaks, TheMineWarsCallFitsTheMessageBoxOnOneLine) {
     ASSERT_TRUE(body);
     EXPECT_LT(body->textSize().height, 2 * pf::Engine::current().font().lineHeight(body->fontSize())) << *question;
     answerBox(2);
+}
+
+// A plain body of a few lines ends a wrapped line after its last phrase mark rather than inside a word: "…或拒绝求 /
+// 婚，" and "…阵营不会改变。是否 / 退出？" split words at the label's width. Its text stays the text asked for.
+TEST_F(PhraseBreaks, TheMessageBoxEndsItsLinesBetweenPhrases) {
+    const auto leaving = Common::NewLang::getInstance().getText("minewarfare", 12);
+    ASSERT_TRUE(leaving);
+    for (const std::string& text :
+         {formatText(Marry::MarryDataProxy::langTxt(104), {"月下弦", 99}), *leaving,
+          std::string("是否花费1250000个交易金币进行12次召唤？必出一个紫色英雄（可额外获得幸运值）")}) {
+        prompts().confirm({.text = text, .buttons = {BUTTON::OK, BUTTON::CANCEL}});
+        step(0.3);
+        const auto body = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("lbl_text"));
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->text(), text);
+        const auto laidOut = std::dynamic_pointer_cast<pf::Text>(body->parts().front());
+        ASSERT_TRUE(laidOut);
+        std::vector<std::u32string> lines;
+        for (const pf::TextLine& line : laidOut->lines()) lines.push_back(line.characters);
+        EXPECT_EQ(brokenInAWord(lines, text), "") << text;
+        EXPECT_LE(laidOut->size().height, body->height()) << text;
+        answerBox(2);
+    }
 }
 
 }  // namespace
