@@ -31,9 +31,10 @@ Node party(Place ruz, Place stranger, Place xiaoli, int xiaoliFacing = RIGHT) {
     return spawn(npc(RUZ, ruz), npc(STRANGER, stranger, RIGHT, 0), npc(XIAOLI, xiaoli, xiaoliFacing));
 }
 
-// ruz stands 70 further back than the written (-100, 50), where the name below his feet lay on 晓莉's head.
+// ruz stands 95 further back and 30 further left than the written (-100, 50), where the name below his feet lay on
+// 晓莉's head, or on the player's after the grey's blast, and the player's bubble on him.
 Node partyBehind() {
-    return party("player,-100,120", "player,-200,0", "player,-100,-50");
+    return party("player,-130,145", "player,-200,0", "player,-100,-50");
 }
 
 /// Everybody walks out of view, and the player is put back for the stage's own walk.
@@ -162,7 +163,8 @@ Node enterWorld29304() {
     return seq(opening(), partyBehind(), plot(2930401),
                spawn(cultist(priest(JIAOTU1), "player,800,0", RIGHT, 9995),
                      cultist(priest(JIAOTU2), "player,900,0", RIGHT, 10005)),
-               walkAll({{JIAOTU1, "player,400,0"}, {JIAOTU2, "player,500,0"}}, 1.5), plot(2930402), delay(0.5),
+               // The second runs 40 further than written, where the first one's name lay on his feet.
+               walkAll({{JIAOTU1, "player,400,0"}, {JIAOTU2, "player,540,0"}}, 1.5), plot(2930402), delay(0.5),
                endingBlink({RUZ, STRANGER, XIAOLI, JIAOTU2}, BLINK_DEPTH));
 }
 
@@ -210,11 +212,14 @@ Node enterWorld29305() {
                      at(0.2, caption("门的另一边，是迷雾最浓的林心……", 2))),
                spawn(placeAt(PLAYER, door), zOrder(PLAYER, 0), hiddenNpc(RUZ, door),
                      hiddenNpc(STRANGER, door, RIGHT, 0), hiddenNpc(XIAOLI, door, RIGHT, 10000)),
+               // ruz steps out to (340, 380), not the written (400, 250): there 晓莉's and the player's bubbles lay
+               // on him and his name on her head.
                globalEnterFromDoor({door},
-                                   {{PLAYER, "500,200"}, {XIAOLI, "400,150"}, {RUZ, "400,250"}, {STRANGER, "300,200"}}),
+                                   {{PLAYER, "500,200"}, {XIAOLI, "400,150"}, {RUZ, "340,380"}, {STRANGER, "300,200"}}),
                spawn(talk(PLAYER, "好大的雾", held), talk(RUZ, "头好晕", held), talk(XIAOLI, "到家了", held)), delay(1),
                plot(2930501),
-               walkOffClose("1400,200", {{XIAOLI, "1300,150"}, {RUZ, "1300,250"}, {STRANGER, "1200,200"}}));
+               // ruz keeps his height and pace beside the player, whose bubble is still up.
+               walkOffClose("1400,200", {{XIAOLI, "1300,150"}, {RUZ, "1240,380"}, {STRANGER, "1200,200"}}));
 }
 
 Node xiaoliTakesTheShot() {
@@ -252,8 +257,9 @@ Node enterWorld29306() {
 
 Node enterWorld29307() {
     const Key bottle = "effect_bottle";
-    // ruz stands 70 further back and the stranger 50 further left than written, so that no name lies on a head.
-    return seq(openingInPlace(), party("300,320", "200,200", "300,150"), anchor(bottle, "850,200", RIGHT, 10001),
+    // ruz stands 70 further back and 30 further left, and the stranger 50 further left, than written, so that no
+    // name lies on a head and the player's bubble leaves ruz in view.
+    return seq(openingInPlace(), party("270,320", "200,200", "300,150"), anchor(bottle, "850,200", RIGHT, 10001),
                effect(bottle, "400003_a", {.y = 50}), plot(2930701), moveTo(PLAYER, "750,200", 1),
                spawn(arcUp(bottle, "player,0,0", 0.5), scaleAndFade(bottle, 0.3, HIDDEN, 0.5)), fadeTo(bottle, HIDDEN),
                plot(2930702),
@@ -264,7 +270,7 @@ Node enterWorld29308() {
     return seq(
         openingInPlace(),
         // Placed as in 29307, for its names.
-        spawn(party("300,320", "200,200", "300,150"), npc(FROST_SPEAKER, "1500,200", LEFT), frostPrison(FROST_SPEAKER)),
+        spawn(party("270,320", "200,200", "300,150"), npc(FROST_SPEAKER, "1500,200", LEFT), frostPrison(FROST_SPEAKER)),
         plot(2930801), camera("1200,200", 0.5), talk(FROST_SPEAKER, "外面……有人吗……"), delay(1),
         camera("player,0,0", 0.2), startle(PLAYER), plot(2930802), endingBlink({RUZ, STRANGER, XIAOLI}, BLINK_DEPTH));
 }
@@ -288,7 +294,7 @@ Node afterFight29308() {
     };
     return seq(opening("1300,200"),
                // Placed as in 29307, for its names.
-               spawn(party("1100,320", "1000,200", "1100,150"), npc(FROST_SPEAKER, "1500,200", LEFT)),
+               spawn(party("1070,320", "1000,200", "1100,150"), npc(FROST_SPEAKER, "1500,200", LEFT)),
                anchor(prison, offset(FROST_SPEAKER, 0, 0)), frostPrison(prison), plot(2930901),
                orbsLiftThePrison(prison), plot(2930902),
                spawn(act(FROST_SPEAKER, "attack2"), disappear(PLAYER, 1), disappear(RUZ, 2), disappear(STRANGER, 3),

@@ -174,11 +174,9 @@ void expectNamesClear(const std::vector<Standing>& cast, const std::string& when
     }
 }
 
-/// Those of 迷雾森林 that still crowd their names or bubbles: its villagers stand close together where their script
-/// puts them, and the player's bubbles rise into the party.
-const std::set<std::string> STILL_CROWDED = {"Story29304EnterWorld",  "Story29304AfterFight1", "Story29305EnterWorld",
-                                             "Story29305AfterFight2", "Story29308EnterWorld",  "Story29310EnterWorld",
-                                             "Story29310AfterFight1"};
+/// Those of 迷雾森林 that still crowd their names or bubbles: the villagers of its last stage stand close together
+/// where their script puts them.
+const std::set<std::string> STILL_CROWDED = {"Story29310EnterWorld", "Story29310AfterFight1"};
 
 /// The scenes of the campaign's first three chapters, which a new player meets in his first hours: the prologue and
 /// 狼影初现, 迷雾森林, then 公主与兽王; less `also` and those that still crowd.
