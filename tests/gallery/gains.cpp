@@ -1,6 +1,7 @@
 #include "gallery/entry.h"
 #include "model/core/prompts.h"
 #include "model/gift/gift_routes.h"
+#include "model/hotel/hotel_routes.h"
 #include "model/mall/mall_routes.h"
 
 namespace gm {
@@ -33,6 +34,14 @@ GALLERY(USE_GIFT_VIEW, "gains") {
     USE_GIFT_VIEW.open({.templateId = 800017, .amount = 1});
     step(0.5);
     floatGains(*this, {800017, 1});
+    settleSeconds = 0;
+}
+
+// A summoned hero's card and the fragments that came with him: the gains rise clear of the card's ribbon.
+GALLERY(ACQUIRE_HERO_VIEW, "gains") {
+    ACQUIRE_HERO_VIEW.open({.templateId = 601001, .quality = 3});
+    step(1);
+    floatGains(*this, {317001, 1});
     settleSeconds = 0;
 }
 

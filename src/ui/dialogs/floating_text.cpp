@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/game/state.h"
+#include "framework/view.h"
 #include "model/core/markup.h"
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
@@ -77,6 +78,20 @@ std::vector<pf::Rect> floatWays(const pf::Node& parent) {
     return ways;
 }
 
+/// Where what the screen keeps in view may lie: everywhere, or, under a modal view, which dims or covers what lies
+/// beneath it (the town's HUD and figures among them), that view and those opened above it. The guide's pointer holds
+/// the screen without covering it.
+std::vector<const pf::Node*> uncoveredRoots() {
+    std::vector<const pf::Node*> roots;
+    for (const auto& view : fw::openViews()) {
+        if (!view->getLayer()) continue;
+        roots.push_back(view->getLayer().get());
+        if (view->isModal() && view->name() != fw::GUIDE_VIEW_NAME) return roots;
+    }
+    const auto& scene = pf::Engine::current().runningScene();
+    return scene ? std::vector<const pf::Node*>{scene.get()} : std::vector<const pf::Node*>{};
+}
+
 /// What the screen keeps in view, in the parent's coordinates.
 std::vector<pf::Rect> keptInView(const pf::Node& parent) {
     std::vector<pf::Rect> kept;
@@ -90,7 +105,7 @@ std::vector<pf::Rect> keptInView(const pf::Node& parent) {
         }
         for (const auto& child : node.children()) self(self, *child);
     };
-    if (const auto& scene = pf::Engine::current().runningScene()) visit(visit, *scene);
+    for (const pf::Node* root : uncoveredRoots()) visit(visit, *root);
     return kept;
 }
 

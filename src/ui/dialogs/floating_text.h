@@ -11,7 +11,8 @@ namespace gm::Common::FloatingText {
 
 /// A shown node of this tag stays in view: floats take a lane beside it. The guide girl's box, a ceremony's title, the
 /// tabs of a tab bar, the plates over a townsman's head, the player's own figure, the town HUD's panels and every
-/// window's title (the theme's `label.title`) carry it.
+/// window's title (the theme's `label.title`) carry it. Under a modal view only what it and the views above it show
+/// count: what lies beneath is dimmed or covered.
 inline constexpr int KEEP_CLEAR_TAG = 987234;
 
 struct Options {

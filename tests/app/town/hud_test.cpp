@@ -15,6 +15,7 @@
 #include "model/core/system_data_proxy.h"
 #include "model/core/town_links.h"
 #include "model/equipment/equipment_routes.h"
+#include "model/hotel/hotel_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/io/file_system.h"
 #include "protocol/p14.pb.h"
@@ -323,6 +324,32 @@ TEST_F(Hud, GainsFloatBesideWhatTheHudShowsAndThePlayersFigure) {
             }
         }
     }
+}
+
+// Under a modal card, which dims the HUD, a gain keeps the start whatever the HUD shows there, and takes a lane beside
+// the HUD again once the card has closed.
+TEST_F(Hud, UnderAModalCardAGainKeepsTheStart) {
+    fw::globalCommand<Chitchat::ChitchatCommand>();
+    push<p18::sc_18002>("type: 3 msgid: 90001 params: '甲'");
+    step(0.5);
+    const auto gainAt = [&] {
+        prompts().gainedItem(1, 10);
+        step(0.1);
+        const auto label = pilot::findOnScreen("获得金币x10");
+        const pf::Vec2 at = label ? label->parent()->position() : pf::Vec2{};
+        step(2);
+        return at;
+    };
+    const auto atStart = [&] {
+        const pf::Vec2 at = gainAt();
+        return std::abs(at.x - 568) < 0.01 && std::abs(at.y - 435.2) < 0.01;
+    };
+    ASSERT_FALSE(atStart()) << "the broadcast stands over the start";
+    ACQUIRE_HERO_VIEW.open({.templateId = 601001, .quality = 3});
+    ASSERT_TRUE(fw::getViewByName(ACQUIRE_HERO_VIEW.name));
+    EXPECT_TRUE(atStart());
+    ACQUIRE_HERO_VIEW.close();
+    EXPECT_FALSE(atStart());
 }
 
 TEST_F(Hud, LockedTownsOfferNoWayThere) {
