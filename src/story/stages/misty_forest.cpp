@@ -310,8 +310,10 @@ Node enterWorld29310() {
                spawn(hiddenNpc(XIAOLI, "-300,300", LEFT), hiddenNpc(RUZ, "-300,200"),
                      hiddenNpc(FROST_SPEAKER, "-300,100", RIGHT, 10000), hiddenNpc(STRANGER, "-200,300"),
                      npc(GREY, "800,200", LEFT), darkAura(GREY, 100)),
-               spawn(runIn(XIAOLI, "200,300"), runIn(RUZ, "200,200"), runIn(FROST_SPEAKER, "200,100"),
-                     runIn(STRANGER, "300,300"), runIn(PLAYER, "300,200")),
+               // The back two stand 65 higher and the frost speaker 130 aside and 40 higher than written: in the
+               // written rows, 100 apart, each name lay on the head below it.
+               spawn(runIn(XIAOLI, "200,365"), runIn(RUZ, "200,200"), runIn(FROST_SPEAKER, "70,140"),
+                     runIn(STRANGER, "300,365"), runIn(PLAYER, "300,200")),
                plot(2931001), endingBlink({XIAOLI, RUZ, FROST_SPEAKER, STRANGER, GREY}, BLINK_DEPTH));
 }
 
@@ -367,16 +369,18 @@ Node fragmentOpensTheDoor() {
         seq(hiddenPortal("1590,230", VILLAGE_DOOR), delay(0.7), fadeTo(VILLAGE_DOOR, SHOWN, 0.7)));
 }
 
-/// In columns of three; the first to come walk farthest.
+/// In groups of three by their walk; the first to come walk farthest. They stand in two rows of four, left of the
+/// door, where the written columns of three, 100 apart, laid each name on the head below it and the door; the one
+/// who speaks stands in the back row, so that his bubble rises clear.
 Node villagersWalkOut() {
     Nodes villagers;
     Nodes walks;
     for (int index = 0; index < VILLAGERS; ++index) {
         const Character villager = VILLAGER.numbered(index + 1);
-        const int column = index / 3;
-        const Place to = std::to_string(1300 + 100 * column) + "," + std::to_string(300 - 100 * (index % 3));
+        const int group = index / 3;
+        const Place to = std::to_string(1150 + 100 * (index / 2)) + "," + (index % 2 == 1 ? "340" : "175");
         villagers.push_back(hiddenNpc(villager, "1600,230", LEFT));
-        walks.push_back(at(0.3 * (index + 1), fadeWalk(villager, to, 1.5 - 0.5 * column, SHOWN)));
+        walks.push_back(at(0.3 * (index + 1), fadeWalk(villager, to, 1.5 - 0.5 * group, SHOWN)));
     }
     return seq(spawn(std::move(villagers)), spawn(std::move(walks)));
 }
@@ -406,7 +410,9 @@ Node greyReportsToThePrincess() {
 Node afterFight29310() {
     return seq(fadeTo(PLAYER, HIDDEN), camera("1180,0", 0.5),
                spawn(placeAt(PLAYER, "980,200"), fadeTo(PLAYER, SHOWN), zOrder(PLAYER, 10000)),
-               spawn(npc(XIAOLI, "770,300", RIGHT, 9985), npc(STRANGER, "910,300", RIGHT, 9980),
+               // The back two stand 65 higher, the stranger 30 nearer too, than written: there their names lay on the
+               // heads before them and the player's cry on the stranger.
+               spawn(npc(XIAOLI, "770,365", RIGHT, 9985), npc(STRANGER, "880,365", RIGHT, 9980),
                      npc(RUZ, "840,200", RIGHT, 9995), npc(FROST_SPEAKER, "700,200", RIGHT, 9990),
                      npc(GREY, "1300,200", LEFT, 10001), darkAura(GREY, 100)),
                spawn(anchor(FRAGMENT, "1300,250", RIGHT, 10000), effect(FRAGMENT, "50061_a", {.scale = 0.8}),

@@ -174,18 +174,13 @@ void expectNamesClear(const std::vector<Standing>& cast, const std::string& when
     }
 }
 
-/// Those of 迷雾森林 that still crowd their names or bubbles: the villagers of its last stage stand close together
-/// where their script puts them.
-const std::set<std::string> STILL_CROWDED = {"Story29310EnterWorld", "Story29310AfterFight1"};
-
 /// The scenes of the campaign's first three chapters, which a new player meets in his first hours: the prologue and
-/// 狼影初现, 迷雾森林, then 公主与兽王; less `also` and those that still crowd.
-std::vector<std::string> firstChapters(const std::set<std::string>& also = {}) {
+/// 狼影初现, 迷雾森林, then 公主与兽王; less `left`.
+std::vector<std::string> firstChapters(const std::set<std::string>& left = {}) {
     std::vector<std::string> names;
     for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
-        const bool misty = script.stageId / 100 == 293;
-        if (STILL_CROWDED.contains(name) || also.contains(name)) continue;
-        if (script.stageId < 20400 || misty) names.push_back(name);
+        const bool inThem = script.stageId < 20400 || script.stageId / 100 == 293;
+        if (inThem && !left.contains(name)) names.push_back(name);
     }
     return names;
 }
