@@ -20,8 +20,10 @@ Node blackOut(const std::vector<Key>& roles) {
     return endingBlink(roles, 20000);
 }
 
+// The stranger stands far enough behind ruz that his name stays off ruz's head, and ruz far enough aside that his
+// bubble leaves the player in view.
 Node companions() {
-    return spawn(npc(STRANGER, "player,-140,70"), npc(RUZ, "player,-120,-70"));
+    return spawn(npc(STRANGER, "player,-140,100"), npc(RUZ, "player,-170,-70"));
 }
 
 Node raisedHand(const Key& role) {
@@ -49,13 +51,15 @@ Node lookAtGirls(Node beats) {
 Node enter20401() {
     return seq(
         openElsewhere(), placeAt(PLAYER, "100,200"), hiddenNpc(STRANGER, "100,200"), hiddenNpc(RUZ, "100,200"),
-        globalEnterFromDoor({"100,200"}, {{PLAYER, "400,200"}, {STRANGER, "260,270"}, {RUZ, "280,130"}}), plot(2040101),
-        statue("1850,200"), spawn(npc(GIRL_1, "1480,200"), npc(GIRL_2, "1600,300"), npc(GIRL_3, "1600,100")),
+        // The party steps out far enough apart that no name lies on another, and the girls stand apart enough that
+        // each one's prayer and name leave the others in view.
+        globalEnterFromDoor({"100,200"}, {{PLAYER, "400,200"}, {STRANGER, "225,270"}, {RUZ, "290,110"}}), plot(2040101),
+        statue("1850,200"), spawn(npc(GIRL_1, "1450,200"), npc(GIRL_2, "1670,330"), npc(GIRL_3, "1620,100")),
         lookAtGirls(seq(girlsPray(), girlsPray(), say(GIRL_1, "火神保佑，风调雨顺"), say(GIRL_3, "保佑我越来越漂亮"))),
         plot(2040102),
         lookAtGirls(seq(faceAll({GIRL_1, GIRL_2, GIRL_3}, LEFT), startle(GIRL_2), delay(0.6),
                         say(GIRL_1, "谁在说火神的坏话？#08"))),
-        plot(2040103), walkAll({{GIRL_1, "740,200"}, {GIRL_2, "860,300"}, {GIRL_3, "860,100"}}, 1.8),
+        plot(2040103), walkAll({{GIRL_1, "740,200"}, {GIRL_2, "890,330"}, {GIRL_3, "860,100"}}, 1.8),
         say(GIRL_1, "我是小丽！", 0.7), say(GIRL_2, "我是晓丽！", 0.7), say(GIRL_3, "我是小莉！"), plot(2040104),
         blackOut({STRANGER, RUZ, GIRL_1, GIRL_2, GIRL_3}));
 }
@@ -63,7 +67,7 @@ Node enter20401() {
 Node xiaoliShoots() {
     return spawn(act(XIAOLI, "attack1"), effectOnce(XIAOLI, "10013_a", {.z = 101}),
                  at(0.35, effectAt(offset(XIAOLI, -40, 65), "10013_b", {.z = 1000})),
-                 at(0.5, knockBack(RUZ, "player,110,-70", RIGHT)));
+                 at(0.5, knockBack(RUZ, "player,170,-70", RIGHT)));
 }
 
 Node enter20402() {

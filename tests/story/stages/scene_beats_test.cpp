@@ -174,12 +174,12 @@ void expectNamesClear(const std::vector<Standing>& cast, const std::string& when
     }
 }
 
-/// The scenes of the campaign's first three chapters, which a new player meets in his first hours: the prologue and
-/// 狼影初现, 迷雾森林, then 公主与兽王; less `left`.
+/// The scenes of the campaign's first four chapters, which a new player meets in his first hours: the prologue and
+/// 狼影初现, 迷雾森林, 公主与兽王, then 消失的文明; less `left`.
 std::vector<std::string> firstChapters(const std::set<std::string>& left = {}) {
     std::vector<std::string> names;
     for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
-        const bool inThem = script.stageId < 20400 || script.stageId / 100 == 293;
+        const bool inThem = script.stageId < 20500 || script.stageId / 100 == 293;
         if (inThem && !left.contains(name)) names.push_back(name);
     }
     return names;
@@ -217,10 +217,11 @@ void collectCoveredByBubbles(const std::vector<Standing>& cast, std::set<std::st
     }
 }
 
-// A speech bubble rises over its speaker's head and leaves the others in view. In the cultists' ambush 晓莉's cry
-// lingers while the leader's axe swings at her and she is thrown past a wolf.
+// A speech bubble rises over its speaker's head and leaves the others in view. Left out: in the cultists' ambush
+// 晓莉's cry lingers while the leader's axe swings at her and she is thrown past a wolf, and at the fire god's circle
+// ruz's cry goes along as he rushes onto the player, whose own cry rises as he is thrown back into the stranger.
 TEST_F(SceneBeats, NoBubbleOfTheFirstChaptersLiesOnAnotherFigure) {
-    for (const std::string& name : firstChapters({"Story29303BeforeFight1"})) {
+    for (const std::string& name : firstChapters({"Story29303BeforeFight1", "Story20407EnterWorld"})) {
         SCOPED_TRACE(name);
         std::set<std::string> covered;
         playWatching(name, [&](const std::vector<Standing>& cast) { collectCoveredByBubbles(cast, covered); });
