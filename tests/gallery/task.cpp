@@ -43,6 +43,7 @@ GALLERY(TASK_RISK_VIEW, "spending") {
 }
 
 GALLERY(TASK_REWARD_TIP_VIEW) {
-    push<p32::sc_32000>(R"(task_list {type: 1 taskid: 22 name: "历练" times: 1 times_cm: 1 award: 940101})");
+    // The first task after the chapter: its reward, and the next goal, which a player who comes to it has not met.
+    push<p32::sc_32000>(R"(task_list {type: 1 taskid: 9 name: "新的伙伴" times: 1 times_cm: 1 award: 936009})");
     TASK_REWARD_TIP_VIEW.open();
 }

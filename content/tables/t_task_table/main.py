@@ -1,19 +1,22 @@
-"""The chain of main tasks: the campaign's stages in order, with growth goals wherever the next stage is too hard.
+"""The chain of main tasks: the campaign's stages in order, with growth goals between them and wherever the next stage
+is too hard.
 
 The first chapter is written out: its tasks carry the scripts that walk a new player through town and the campaign.
 """
 
 from itertools import cycle
 
-from _campaign import CAMPAIGN, STAGES
+from _campaign import CAMPAIGN, STAGES, TWO_FIGHTS
 from _curves import linear
+from _task_rewards import EXP, reward_drop
+from tables import table
 
 DEFAULTS = dict(cfg_type=1, cfg_check=0, cfg_times=1, cfg_acc=0, cfg_param="", cfg_script_be="", cfg_script_af="",
                 cfg_award=0, cfg_award_des="[]", cfg_award_auto=0, cfg_desc="", cfg_task_btn_img="",
                 cfg_task_btn_guide_id=0, cfg_play_effect=0, cfg_login_guide_id=0)
 
 ORDER = [1, 2, 3, 4, 5, 6, 8, 7, *range(9, 61), 113, *range(61, 113)]
-# The player level at the tasks that unlock features or finish growth targets.
+# The level limit of the tasks that unlock features or finish growth targets; where a veteran stands on the chain.
 LEVELS = {1: 1, 8: 3, 22: 10, 28: 14, 37: 18, 41: 20, 53: 24, 60: 25, 73: 27, 81: 32, 85: 36, 103: 60, 112: 70}
 # The tasks that teach the line-up, and the hero that each puts on it.
 LINE_UP = {9: 601001, 16: 601003}
@@ -53,24 +56,77 @@ def first_chapter_row(task, stages):
     return row
 
 
+class Progress:
+    """How far a player has come along the chain: he passes each stage once with three stars, turns its cards, and
+    takes each task's reward. The chain's goals are set above it, so that none is met as the player comes to it."""
+
+    def __init__(self):
+        self.needed = {row["level"]: row["exp"] for row in table("t_exp_template_table")}
+        self.preview = {row["level"]: row["exp"] for row in table("t_duplicate_exp_table")}
+        self.drops = {row["id"]: row["certain_drop"] for row in table("t_drop_template_table")}
+        self.level, self.exp = 1, 0
+
+    def gain(self, amount):
+        self.exp += amount
+        while self.level + 1 in self.needed and self.exp >= self.needed[self.level + 1]:
+            self.exp -= self.needed[self.level + 1]
+            self.level += 1
+
+    def reach(self, level):
+        """He trains for a level, and comes to it with what he had towards the next."""
+        while self.level < level:
+            self.gain(self.needed[self.level + 1])
+
+    def drop_exp(self, drop_id):
+        return sum(count for item, count, *_ in self.drops.get(drop_id, []) if item == EXP)
+
+    def pass_stage(self, stage):
+        """A fight on the way pays half a fight, short of a level; the stage at least what its preview shows, and its
+        cards the three stars' drop."""
+        if stage.id in TWO_FIGHTS:
+            self.gain(min(self.preview[self.level] // 2, self.needed[self.level + 1] - self.exp - 1))
+        self.gain(self.preview[self.level])
+        self.gain(self.drop_exp(930000 + 10 * stage.number + 3))
+
+    def do(self, row, stages):
+        if row["cfg_action"] == "battle":
+            self.pass_stage(next(stage for stage in stages if stage.id == row["cfg_object"]))
+        elif row["cfg_action"] == "player_upgrade":
+            self.reach(row["cfg_object"])
+        self.gain(self.drop_exp(row["cfg_award"]))
+
+
+def goal(goals, later, level):
+    """A growth goal that the player has not met when he comes to it: two levels above his own, for the estimate misses
+    a little of what the server pays, and at least the one that the next stage asks. Past the last stage no level is
+    sure to be within reach, and a skill can still be raised."""
+    action, name, line = next(goals) if later else GOALS[-1]
+    target = max(level + 2, later[0].level) if later else 0
+    return action, (target if "{}" in line else 0), name, line.format(target)
+
+
 def rows():
     stages = [stage for stage in STAGES if stage.type == CAMPAIGN]
     taught = [first_chapter_row(task, stages)["cfg_object"] for task in FIRST_CHAPTER]
-    later, goals = [stage for stage in stages if stage.id not in taught], cycle(GOALS)
-    for task, following in zip(ORDER, [*ORDER[1:], None]):
+    later, goals, progress = [stage for stage in stages if stage.id not in taught], cycle(GOALS), Progress()
+    for place, (task, following) in enumerate(zip(ORDER, [*ORDER[1:], None])):
         next_ids = ([following] if following else []) + BRANCHES.get(task, [])
         if task in FIRST_CHAPTER:
-            yield dict(first_chapter_row(task, stages), cfg_id=task, cfg_next=next_ids)
+            row = dict(first_chapter_row(task, stages), cfg_id=task, cfg_next=next_ids)
+            progress.do(row, stages)
+            yield row
             continue
-        level = round(linear(LEVELS, 60 if task == 113 else task))
+        # The stages come faster than the levels that they are made for: every third task is a growth goal.
         if task in LINE_UP:
             action, target, name, line = "hero_ready", LINE_UP[task], "新的伙伴", "让新英雄上阵"
-        elif later[0].level <= level:
+        elif later and later[0].level <= progress.level and (place - len(FIRST_CHAPTER)) % 3 != 1:
             stage = later.pop(0)
             action, target, name, line = "battle", stage.id, stage.name, "通关" + stage.name
         else:
-            action, name, line = next(goals)
-            target, line = level if "{}" in line else 0, line.format(level)
+            action, target, name, line = goal(goals, later, progress.level)
         guide = LINE_UP_GUIDE if task in LINE_UP else GOAL_GUIDES.get(action, 0)
-        yield dict(cfg_id=task, cfg_next=next_ids, cfg_action=action, cfg_object=target,
-                   cfg_name=name, cfg_obj_des=line, cfg_lvl=level, cfg_task_btn_guide_id=guide)
+        row = dict(cfg_id=task, cfg_next=next_ids, cfg_action=action, cfg_object=target, cfg_name=name,
+                   cfg_obj_des=line, cfg_lvl=round(linear(LEVELS, 60 if task == 113 else task)),
+                   cfg_task_btn_guide_id=guide, cfg_award=reward_drop(task))
+        progress.do(row, stages)
+        yield row

@@ -29,6 +29,7 @@
 #include "scene/scene_manager.h"
 #include "support/app/town_test.h"
 #include "support/scripted_phone.h"
+#include "tables/t_task_table.h"
 
 namespace gm {
 namespace {
@@ -210,23 +211,21 @@ TEST_F(Hud, AGrowthGoalsButtonLeadsThroughTheHeroScreensToItsDeed) {
     potion.set_amount(10);
     push(potions);
     struct Goal {
-        int taskId;
         std::string action;
         std::vector<std::string> screens;
         std::function<std::size_t()> deeds;
     };
     const Goal goals[] = {
-        {12,
-         "skill_upgrade",
+        {"skill_upgrade",
          {"HeroListView", "HeroMainPanel", "HeroMainPanel"},
          [this] { return sent<p17::cs_17012>().size(); }},
-        {11,
-         "hero_upgrade",
+        {"hero_upgrade",
          {"HeroListView", "HeroMainPanel", "HeroMainPanel", "HeroMainPanel"},
          [this] { return sent<p17::cs_17003>().size(); }},
     };
-    for (const auto& [taskId, action, screens, deeds] : goals) {
+    for (const auto& [action, screens, deeds] : goals) {
         SCOPED_TRACE(action);
+        const int taskId = tables::get(&tables::Task::cfg_action, action).cfg_id;  // the chain's first such goal
         push<p32::sc_32000>(
             fmt::format("task_list {{ type: 1 taskid: {} times: 1 action: '{}' lv_limit: 1 }}", taskId, action));
         tap("main_task");

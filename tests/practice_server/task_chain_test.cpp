@@ -1,0 +1,105 @@
+// The whole main task chain, walked as a player walks it: every stage passed once with three stars and its cards
+// taken, every other goal done when it comes, every reward claimed from the tip.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "practice_fixture.h"
+#include "practice_server/rules/campaign.h"
+#include "practice_server/rules/goods.h"
+#include "practice_server/rules/heroes.h"
+#include "practice_server/rules/progress.h"
+#include "protocol/p32.pb.h"
+#include "tables/t_drop_template_table.h"
+#include "tables/t_exp_template_table.h"
+
+namespace practice {
+namespace {
+
+constexpr int FIRST_TASK_AFTER_THE_CHAPTER = 9;
+constexpr int EXPERIENCE = 4;
+
+struct PracticeTaskChain : PracticeTest {
+    Player* player = nullptr;
+
+    int64_t experience() const {
+        int64_t total = player->self.exp;
+        for (int level = 2; level <= player->level(); ++level) {
+            total += world.data.get(&tables::ExpTemplate::level, level).exp;
+        }
+        return total;
+    }
+
+    /// The current main task as the client hears of it when it asks.
+    std::optional<p32::task_msg> mainTask() {
+        for (const auto& task : client.ask<p32::sc_32000>(32000).task_list()) {
+            if (task.type() == 1) return task;
+        }
+        return std::nullopt;
+    }
+
+    /// What the stage's last fight pays, cards too, as a win does.
+    void win(int stageId) {
+        const campaign::Loot loot = campaign::completeRun(*player, *campaign::findStage(*player, stageId), 3);
+        give(*player, loot.drops);
+        give(*player, loot.cards);
+        passStage(*player, stageId, 3);
+    }
+
+    void raiseTo(int level) {
+        while (player->level() < std::min(level, HIGHEST_LEVEL)) {
+            addExperience(*player, world.data.get(&tables::ExpTemplate::level, player->level() + 1).exp);
+        }
+    }
+
+    void doTheDeed(const p32::task_msg& task) {
+        if (task.action() == "battle") return win(task.object());
+        if (task.action() == "player_upgrade") return raiseTo(task.object());
+        if (task.action() == "hero_upgrade") {
+            for (Hero& hero : player->heroes) hero.level = std::max(hero.level, task.object());
+            return world.hooks.levelGained(*player, player->level());
+        }
+        const auto isTheHero = [&](const Hero& hero) { return hero.templateId == task.object(); };
+        if (task.action() == "hero_ready" && std::ranges::none_of(player->heroes, isTheHero)) {
+            addHero(*player, task.object());
+        }
+        world.hooks.deedDone(*player, task.action(), task.object());
+    }
+
+    /// Claims the task as the tip's tap does, and checks that the goods the tip showed were given.
+    void claimAndCheckThePay(const p32::task_msg& task) {
+        const auto* drop = world.data.find(&tables::DropTemplate::id, task.award());
+        ASSERT_TRUE(drop && !drop->extra_client_display.empty()) << "the tip's reward row is empty";
+        std::map<int, int64_t> before;
+        for (const auto& shown : drop->extra_client_display) {
+            before[shown.template_id] =
+                shown.template_id == EXPERIENCE ? experience() : countOf(*player, shown.template_id);
+        }
+        ASSERT_EQ(client.ask<p32::sc_32001>(32001, fmt::format("taskid: {}", task.taskid())).error_code(), 0);
+        for (const auto& shown : drop->extra_client_display) {
+            const int64_t now = shown.template_id == EXPERIENCE ? experience() : countOf(*player, shown.template_id);
+            EXPECT_EQ(now - before[shown.template_id], shown.least) << "item " << shown.template_id;
+        }
+    }
+};
+
+TEST_F(PracticeTaskChain, EveryTaskAfterTheFirstChapterIsStillToDoOnArrivalAndPaysTheRewardItsTipShows) {
+    player = &client.signIn("chain");
+    int walked = 0;
+    for (auto task = mainTask(); task && walked < 200; task = mainTask(), ++walked) {
+        SCOPED_TRACE(fmt::format("main task {} \"{}\" at level {}", task->taskid(), task->obj_des(), player->level()));
+        if (task->taskid() >= FIRST_TASK_AFTER_THE_CHAPTER)
+            EXPECT_LT(task->times_cm(), task->times()) << "the goal is met on arrival";
+        doTheDeed(*task);
+        client.settle();
+        ASSERT_EQ(mainTask()->times_cm(), task->times()) << "the deed was not counted";
+        claimAndCheckThePay(*task);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GE(walked, 100) << "the chain is walked to its end";
+}
+
+}  // namespace
+}  // namespace practice
