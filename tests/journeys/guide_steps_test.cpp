@@ -183,6 +183,10 @@ struct FollowingTheGuide : test::Journey {
             << "the girl " << describe(box) << " covers the target " << describe(target);
         EXPECT_FALSE(overlaps(box, reach)) << "the girl " << describe(box) << " covers the pointer " << describe(reach);
         lookAtTheField(box);
+        // The cards show their 自动翻牌 once they have all landed, after the step has shown.
+        if (const auto flipByItself = pilot::findOnScreen("aotuBtn")) {
+            EXPECT_FALSE(overlaps(box, flipByItself->worldBox())) << "the girl " << describe(box) << " covers 自动翻牌";
+        }
         const pf::WidgetPtr close = findView(row.cfg_view_name)->getCloseBtn();
         if (close)
             EXPECT_FALSE(overlaps(box, close->worldBox())) << "the girl " << describe(box) << " covers the close";

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "framework/views/screen_cover.h"
@@ -13,6 +16,7 @@
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/loading_bar.h"
 #include "platform/widgets/panel.h"
 
 namespace gm::GuideDialogPlace {
@@ -28,9 +32,15 @@ constexpr double TITLE_ROOM = 64;
 constexpr double SMALL = 0.75;
 
 constexpr double TEXT_WEIGHT = 2;
-constexpr double CONTROL_WEIGHT = 4;
+/// The figures that the player reads (a price, a count, a counter) weigh as much as what he taps.
+constexpr double NUMBER_WEIGHT = CONTROL_WEIGHT;
 constexpr double FIGURE_WEIGHT = 3;
 constexpr double PICTURE_WEIGHT = 1;
+/// A picture this small is an icon, such as a price's crystal: it is read as a word is, and lost when a part of it is
+/// hidden.
+constexpr double ICON_SIDE = 48;
+/// The places tried lie this far apart along and across the screen.
+constexpr double PLACE_STEP = 40;
 constexpr double HEAVY_WEIGHT = 100;
 constexpr double KEPT_WEIGHT = 30;
 constexpr double FIGURE_ROOM = 24;
@@ -63,6 +73,10 @@ bool overlaps(const pf::Rect& one, const pf::Rect& other) {
     return common.width > 0 && common.height > 0;
 }
 
+bool showsANumber(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// What the node shows, if the box could hide it.
 std::optional<Thing> thingOf(const pf::Node& node) {
     if (const auto* figure = dynamic_cast<const pf::Skeleton*>(&node)) {
@@ -74,11 +88,11 @@ std::optional<Thing> thingOf(const pf::Node& node) {
             true};
     }
     if (const auto* label = dynamic_cast<const pf::Label*>(&node)) {
-        return Thing{node.worldBox(), label->fontSize() >= BANNER_FONT ? HEAVY_WEIGHT : TEXT_WEIGHT, true};
+        if (label->fontSize() >= BANNER_FONT) return Thing{node.worldBox(), HEAVY_WEIGHT, true};
+        return Thing{node.worldBox(), showsANumber(label->text()) ? NUMBER_WEIGHT : TEXT_WEIGHT, true};
     }
-    if (dynamic_cast<const pf::Text*>(&node) || dynamic_cast<const pf::DigitText*>(&node)) {
-        return Thing{node.worldBox(), TEXT_WEIGHT, true};
-    }
+    if (dynamic_cast<const pf::DigitText*>(&node)) return Thing{node.worldBox(), NUMBER_WEIGHT, true};
+    if (dynamic_cast<const pf::Text*>(&node)) return Thing{node.worldBox(), TEXT_WEIGHT, true};
     // A list or a panel that takes touches to scroll is no control to hide; what it holds is surveyed.
     if (const auto* widget = dynamic_cast<const pf::Widget*>(&node); widget && widget->takesTouches()) {
         const pf::Size screen = pf::DESIGN_SIZE;
@@ -86,8 +100,12 @@ std::optional<Thing> thingOf(const pf::Node& node) {
             return Thing{node.worldBox(), CONTROL_WEIGHT, true};
         }
     }
+    // A gauge, such as the fury bar under the skills, is read as a count is, from end to end.
+    if (dynamic_cast<const pf::LoadingBar*>(&node)) return Thing{node.worldBox(), NUMBER_WEIGHT, true};
     if (const auto* image = dynamic_cast<const pf::Image*>(&node); image && !showsNothing(*image)) {
-        return Thing{node.worldBox(), PICTURE_WEIGHT, false};
+        const pf::Rect box = node.worldBox();
+        if (box.width <= ICON_SIDE && box.height <= ICON_SIDE) return Thing{box, TEXT_WEIGHT, true};
+        return Thing{box, PICTURE_WEIGHT, false};
     }
     return std::nullopt;
 }
@@ -111,7 +129,8 @@ void survey(const pf::Node& node, const Keep& keep, Floor least, std::vector<Thi
     // town under the chapter map.
     if (fw::coversTheScreen(node)) things.clear();
     least = floorOf(node, keep, least);
-    const bool clear = node.opacity() == 0;
+    // What is fading in, such as a button that a screen shows once its cards have landed, is about to be seen.
+    const bool clear = node.opacity() == 0 && node.actionCount() == 0;
     if (clear && node.cascadesOpacity()) return;
     // A rich text is one text, however many pieces it is drawn in.
     const auto* widget = dynamic_cast<const pf::Widget*>(&node);
@@ -158,22 +177,28 @@ bool fits(const pf::Rect& area, const Keep& keep) {
     return std::ranges::none_of(keep.clear, [&](const pf::Rect& box) { return overlaps(box, area); });
 }
 
-/// Along the top (below the title too), across the middle and along the bottom; centred, or nearer either side.
+/// From `low` to `high`, both included, a step apart at most.
+std::vector<double> evenlyFrom(double low, double high) {
+    if (high <= low) return {low};
+    const int steps = static_cast<int>(std::ceil((high - low) / PLACE_STEP));
+    std::vector<double> values;
+    for (int step = 0; step <= steps; ++step) values.push_back(std::lerp(low, high, static_cast<double>(step) / steps));
+    return values;
+}
+
+/// From the top of the screen (below the title too) to its bottom, and from its left to its right edge, a step apart:
+/// the nearest of the places that hide least wins, so the box leaves its own place no further than it must.
 std::vector<Place> placesFor(pf::Size boxSize, const Place& preferred, const Keep& keep) {
     std::vector<Place> places{preferred};
     const pf::Size screen = pf::DESIGN_SIZE;
     for (const double scale : {1.0, SMALL}) {
         const pf::Size size = boxSize * scale;
         const double top = screen.height - size.height / 2 - HEAD_ROOM * scale;
-        std::vector<double> rows{top, 0.7 * screen.height, 0.5 * screen.height, 0.3 * screen.height,
-                                 size.height / 2 + MARGIN};
+        std::vector<double> rows = evenlyFrom(size.height / 2 + MARGIN, top);
         if (keep.titled) rows.push_back(top - TITLE_ROOM);
         const double left = size.width / 2 + PORTRAIT_LEFT * scale + MARGIN;
         const double right = screen.width - size.width / 2 - MARGIN;
-        std::vector<double> columns{preferred.at.x};
-        if (!keep.keepsColumn) {
-            columns = {screen.width / 2, left, (left + screen.width / 2) / 2, (right + screen.width / 2) / 2, right};
-        }
+        const std::vector<double> columns = keep.keepsColumn ? std::vector{preferred.at.x} : evenlyFrom(left, right);
         for (const double x : columns) {
             for (const double y : rows) places.push_back({{x, y}, scale});
         }
@@ -216,6 +241,10 @@ Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep) {
         chosen = place;
     }
     return chosen;
+}
+
+double hiddenUnder(const pf::Rect& area, const Keep& keep) {
+    return std::round(4 * weightUnder(area, thingsOnScreen(keep), keep));
 }
 
 std::optional<Least> leastHidden(const std::vector<pf::Rect>& areas, const Keep& keep) {

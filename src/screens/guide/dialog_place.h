@@ -15,6 +15,10 @@ class Node;
 
 namespace gm::GuideDialogPlace {
 
+/// What the player taps weighs as much as four captions: the box would rather hide a screen's words than a button
+/// beside the lesson.
+inline constexpr double CONTROL_WEIGHT = 8;
+
 struct Place {
     pf::Vec2 at;  ///< the box's centre on the screen
     double scale = 1;
@@ -50,6 +54,9 @@ struct Least {
     std::size_t index;
     double hidden;  ///< in quarters of a thing's weight; 0 when the area hides nothing
 };
+
+/// What the area hides of the running scene, in quarters of a thing's weight, by the weights of `choose`.
+double hiddenUnder(const pf::Rect& area, const Keep& keep);
 
 /// Of `areas`, in the order of preference, the first of those that hide least of the running scene by the same
 /// weights as `choose`; none when no area fits the screen and leaves `keep.clear` clear.

@@ -223,6 +223,15 @@ void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose, std::optio
 // least, never over the target, its circle, its pointer or the screen's close button.
 void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter, const pf::Rect& pointer) {
     setDialogPos(pf::DESIGN_SIZE, targetCenter, box);
+    const GuideDialogPlace::Keep keep = dialogKeep(pointer);
+    const auto place = GuideDialogPlace::choose(box.size(), {box.position(), box.scale()}, keep);
+    box.setPosition(place.at);
+    box.setScale(place.scale);
+    const pf::Rect area = GuideDialogPlace::areaOf(box.size(), place);
+    _dialogPlaced = DialogPlaced{targetCenter, pointer, area, GuideDialogPlace::hiddenUnder(area, keep)};
+}
+
+GuideDialogPlace::Keep GuideView::dialogKeep(const pf::Rect& pointer) const {
     const std::string& viewName = _cfgCurrGuideData->cfg_view_name;
     const pf::Rect target = getClickRect();
     GuideDialogPlace::Keep keep{
@@ -237,9 +246,20 @@ void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter, const pf::Rect
     if (!pointer.isEmpty()) keep.clear.push_back(pointer);
     // The guide answers the screen's close button too: it stays in reach.
     if (_closeBtn) keep.clear.push_back(_closeBtn->worldBox());
-    const auto place = GuideDialogPlace::choose(box.size(), {box.position(), box.scale()}, keep);
-    box.setPosition(place.at);
-    box.setScale(place.scale);
+    return keep;
+}
+
+// A screen may show a control a moment after the step, such as the cards' 自动翻牌 once they have all landed, where the
+// box stands: the box then moves once more, by the same rule, rather than hide it.
+void GuideView::placeDialogAgainIfCovered() {
+    // While it pops in, it grows to the place that it was given.
+    if (!_girl || !_dialogPlaced || _girl->bg()->actionCount() > 0) return;
+    const DialogPlaced placed = *_dialogPlaced;
+    const double hidden = GuideDialogPlace::hiddenUnder(placed.area, dialogKeep(placed.reach));
+    if (hidden < placed.hidden + 4 * GuideDialogPlace::CONTROL_WEIGHT) return;
+    pf::Node& box = *_girl->bg();
+    box.setScale(1);
+    placeDialog(box, placed.targetCenter, placed.reach);
 }
 
 namespace {

@@ -168,7 +168,7 @@ void GuideView::watchPosition(const tables::Guide* row) {
         [this, row] {
             if (viewHasFinal() || row != _cfgCurrGuideData) return stopTimers();
             const auto now = targetCenter();
-            if (!now || !_shownAt || now->distanceTo(*_shownAt) < MOVE_THAT_COUNTS) return;
+            if (!now || !_shownAt || now->distanceTo(*_shownAt) < MOVE_THAT_COUNTS) return placeDialogAgainIfCovered();
             showGuideView();
         },
         WATCH_SECONDS, WATCH_RUNS);
@@ -257,6 +257,7 @@ bool GuideView::isShownInPlace() const {
 
 void GuideView::cleanViewInfo() {
     if (_girl) std::exchange(_girl, nullptr)->finalize();
+    _dialogPlaced.reset();
     _guideTargetList.clear();
     _closeBtn = nullptr;
     if (_layer) std::exchange(_layer, nullptr)->removeFromParent();

@@ -80,6 +80,9 @@ private:
     void addMask();
     void addPointerAndDialog();
     GuideDialogPlace::Keep pointerKeep() const;
+    GuideDialogPlace::Keep dialogKeep(const pf::Rect& reach) const;
+    /// Moves the girl's box when a control has come into view under it since it was placed.
+    void placeDialogAgainIfCovered();
     void addTouchLayer();
     /// Over the target, or over the part of it that lies `within`.
     void addHotZone(const pf::WidgetPtr& target, bool isClose, std::optional<pf::Rect> within = std::nullopt);
@@ -102,6 +105,14 @@ private:
     pf::WidgetPtr _closeBtn;
     std::shared_ptr<pf::Node> _touchLayer;
     std::unique_ptr<GirlView> _girl;
+    /// Where the girl's box was placed, for what, and how much it hid there.
+    struct DialogPlaced {
+        pf::Vec2 targetCenter;
+        pf::Rect reach;
+        pf::Rect area;
+        double hidden = 0;
+    };
+    std::optional<DialogPlaced> _dialogPlaced;
     std::optional<pf::Vec2> _shownAt;
     fw::Timer _waitTimer;
     fw::Timer _watchTimer;

@@ -1,7 +1,10 @@
 #include "screens/guide/dialog_place.h"
 #include "framework/game/state.h"
+#include "platform/actions/actions.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/loading_bar.h"
 #include "support/model/model_test.h"
 
 namespace gm {
@@ -58,6 +61,67 @@ TEST_F(DialogPlaces, WhatAPageThatFillsTheScreenCoversWeighsNothing) {
     EXPECT_EQ(GuideDialogPlace::leastHidden(overCaptions, {})->hidden, 0);
     page->add<pf::Label>("说明", 20)->setPosition(568, 120);
     EXPECT_GT(GuideDialogPlace::leastHidden(overCaptions, {})->hidden, 0) << "what the page itself shows";
+}
+
+/// Two places for the box, side by side on an empty page: what each of them hides is set by the test.
+struct WhatTheBoxWeighs : test::PlayerTest {
+    WhatTheBoxWeighs() { fw::currentState().addToLayer(fw::Layer::Game, page); }
+
+    /// Three captions under the second place.
+    void putCaptionsRight() {
+        for (const double y : {60, 120, 180}) page->add<pf::Label>("说明", 20)->setPosition(RIGHT.center().x, y);
+    }
+
+    /// The place that hides least: 0 the left one, 1 the right one.
+    std::size_t chosen() const { return GuideDialogPlace::leastHidden({LEFT, RIGHT}, {})->index; }
+
+    static constexpr pf::Rect LEFT{{20, 20}, pf::Size{400, 220}};
+    static constexpr pf::Rect RIGHT{{700, 20}, pf::Size{400, 220}};
+    pf::NodePtr page = pf::make<pf::Node>();
+};
+
+// The box would rather hide three of a screen's captions than a button beside the lesson, a price, a count or a gauge's
+// end; a button that is fading in is about to be seen.
+TEST_F(WhatTheBoxWeighs, AButtonAPriceAndACountWeighMoreThanCaptions) {
+    putCaptionsRight();
+    ASSERT_EQ(chosen(), 0u) << "an empty place";
+    const auto button = page->add<pf::Button>("ui/loading_bg_2.jpg");
+    button->setSize({48, 48});
+    button->setOnTap([] {});
+    button->setPosition(LEFT.center());
+    EXPECT_EQ(chosen(), 1u) << "over the button";
+    button->setOpacity(0);
+    EXPECT_EQ(chosen(), 0u) << "a button out of sight";
+    button->runAction(pf::fadeIn(0.2));
+    EXPECT_EQ(chosen(), 1u) << "over the button as it fades in";
+    button->removeFromParent();
+
+    for (const char* figure : {"250", "今日免费：1", "10/40"}) {
+        const auto price = page->add<pf::Label>(figure, 20);
+        price->setPosition(LEFT.center());
+        EXPECT_EQ(chosen(), 1u) << "over " << figure;
+        price->removeFromParent();
+    }
+    const auto gauge = page->add<pf::LoadingBar>("ui/loading_bg_2.jpg");
+    gauge->setSize({300, 20});
+    gauge->setPosition(LEFT.right(), LEFT.center().y);  // its left end under the left place
+    EXPECT_EQ(chosen(), 1u) << "over a gauge's end";
+    gauge->removeFromParent();
+
+    const auto plain = page->add<pf::Label>("单次召唤", 20);
+    plain->setPosition(LEFT.center());
+    EXPECT_EQ(chosen(), 0u) << "a caption like the others";
+}
+
+// A picture loses as much as is hidden of it, an icon all of itself.
+TEST_F(WhatTheBoxWeighs, AnIconIsLostWhenItsCornerIs) {
+    const auto picture = page->add<pf::Image>("ui/loading_bg_2.jpg");
+    picture->setSize({200, 200});
+    picture->setPosition(RIGHT.right(), RIGHT.top());  // a quarter of it under the right place
+    const auto icon = page->add<pf::Image>("ui/loading_bg_2.jpg");
+    icon->setSize({40, 40});
+    icon->setPosition(LEFT.right(), LEFT.top());  // a quarter of it under the left place
+    EXPECT_EQ(chosen(), 1u);
 }
 
 }  // namespace
