@@ -1,12 +1,15 @@
 #include "ui/chat/chat_bar.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "framework/game/state.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
 #include "model/core/texts.h"
+#include "platform/base/utf8.h"
 #include "platform/layout/layout.h"
+#include "platform/text/line_breaks.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm {
@@ -23,6 +26,8 @@ constexpr pf::Vec2 COMPACT_CORNER{0.82, 0.67};
 constexpr pf::Vec2 TEXT_INSET{6, 3};
 constexpr char NOVICE_GUIDE_MARK[] = "#28";
 constexpr char VOICE_MARK[] = "#29";
+/// Characters that an entry's last line holds at least, when it holds any, besides its marks.
+constexpr std::ptrdiff_t LEAST_LAST_LINE = 3;
 
 struct Tag {
     std::string_view textId;
@@ -43,16 +48,44 @@ Tag tagOf(const ChatLine& line) {
     }
 }
 
-std::string entryOf(const ChatLine& line) {
+/// The channel's tag, the speaker and the voice mark that go before a line's words.
+std::string headOf(const ChatLine& line) {
     const Tag tag = tagOf(line);
-    std::string entry = std::string(tag.color) + Util::textWithStringID(tag.textId) + "#n";
+    std::string head = std::string(tag.color) + Util::textWithStringID(tag.textId) + "#n";
     if (line.isSystem()) {
-        entry += "#R#n";
+        head += "#R#n";
     } else {
-        entry += "#B" + Chitchat::nameMarkup(line.nickName) + "#n" + (line.gmLv == 1 ? NOVICE_GUIDE_MARK : "") + ": ";
+        head += "#B" + Chitchat::nameMarkup(line.nickName) + "#n" + (line.gmLv == 1 ? NOVICE_GUIDE_MARK : "") + ": ";
     }
-    if (line.isVoice()) entry += VOICE_MARK;
-    return entry + line.content + "<br>";
+    if (line.isVoice()) head += VOICE_MARK;
+    return head;
+}
+
+bool isChineseWord(char32_t character) {
+    return character >= 0x2E80 && !pf::mayNotBeginLine(character) && !pf::mayNotEndLine(character);
+}
+
+/// People's words have no marks between their words, so a wrap at the bar's width may leave one or two characters
+/// alone at an entry's end ("…黑暗深渊 / 吗？"): the line before gives enough of its end to make three. The entry keeps
+/// its lines, so the bar shows as many entries as before; words in markup or of other scripts are left as they are.
+std::string keptTogetherAtTheEnd(const std::string& head, const std::string& words, double width) {
+    const auto field = pf::make<RichTextField>();
+    field->setText(head + words, width, ChatPlugin::FONT_SIZE, LCColor::WHITE, RichTextField::ALL_LINES,
+                   ChatPlugin::LEADING);
+    const std::vector<std::u32string> lines = field->lineTexts();
+    if (lines.size() < 2) return words;
+    const std::u32string& last = lines.back();
+    const auto alone = std::ranges::count_if(last, isChineseWord);
+    if (alone == 0 || alone >= LEAST_LAST_LINE) return words;
+    const std::size_t taken = static_cast<std::size_t>(LEAST_LAST_LINE - alone);
+    const std::u32string& before = lines[lines.size() - 2];
+    if (before.size() < taken + 2) return words;
+    const std::u32string moved = before.substr(before.size() - taken);
+    if (!std::ranges::all_of(moved, isChineseWord)) return words;
+    const std::string tail = pf::utf8::encode(moved + last);
+    const std::u32string whole = pf::utf8::decode(words);
+    if (!words.ends_with(tail) || whole.size() < pf::utf8::decode(tail).size() + 2) return words;
+    return words.substr(0, words.size() - tail.size()) + "\n" + tail;
 }
 
 }  // namespace
@@ -81,9 +114,12 @@ void ChatPlugin::openChatWindow() const {
     CHITCHAT_VIEW.open({.tabIndex = _options.tabIndex, .chaterInfo = _options.chaterInfo});
 }
 
-std::string ChatPlugin::composeLines(const Chitchat::ChatLines& oldestFirst) {
+std::string ChatPlugin::composeLines(const Chitchat::ChatLines& oldestFirst, double width) {
     std::string entries;
-    for (const auto& line : oldestFirst | std::views::reverse) entries += entryOf(*line);
+    for (const auto& line : oldestFirst | std::views::reverse) {
+        const std::string head = headOf(*line);
+        entries += head + keptTogetherAtTheEnd(head, line->content, width) + "<br>";
+    }
     return entries;
 }
 
@@ -93,7 +129,8 @@ void ChatPlugin::updateChatView() {
     if (_label) _label->removeFromParent();
     _label = _chatPanel->add<RichTextField>();
     _label->setPosition(_textOrigin);
-    _label->setText(composeLines(recent), _options.isMainView ? MAIN_WIDTH : COMPACT_WIDTH, FONT_SIZE, LCColor::WHITE,
+    const double width = _options.isMainView ? MAIN_WIDTH : COMPACT_WIDTH;
+    _label->setText(composeLines(recent, width), width, FONT_SIZE, LCColor::WHITE,
                     _options.isMainView ? MAIN_LINES : COMPACT_LINES, LEADING);
 }
 

@@ -31,8 +31,8 @@ public:
 
     /// Rebuilds the text from the chat's recent lines; the chat proxy calls it at most twice a second.
     void updateChatView();
-    /// The markup of the lines, newest first.
-    static std::string composeLines(const Chitchat::ChatLines& oldestFirst);
+    /// The markup of the lines, newest first, for a bar of that width.
+    static std::string composeLines(const Chitchat::ChatLines& oldestFirst, double width = MAIN_WIDTH);
 
     RichTextField* messageLabel() const { return _label.get(); }
 

@@ -1,6 +1,7 @@
 #include "ui/text/rich_text_field.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/util/strings.h"
 #include "model/core/markup.h"
@@ -8,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/nodes/scene.h"
 #include "platform/text/font.h"
+#include "platform/widgets/label.h"
 #include "ui/text/rich_text_links.h"
 #include "ui/text/rich_text_markup.h"
 #include "ui/text/rich_text_pictures.h"
@@ -115,6 +117,19 @@ void RichTextField::setOutline(pf::Color color, double width) {
     for (pf::Widget* piece : piecesOf(*this)) {
         if (auto* label = dynamic_cast<pf::Label*>(piece)) label->setOutline(color, width);
     }
+}
+
+std::vector<std::u32string> RichTextField::lineTexts() const {
+    std::vector<std::u32string> lines;
+    std::optional<double> row;
+    for (const pf::NodePtr& child : children()) {
+        const auto* piece = dynamic_cast<const pf::Label*>(child.get());
+        if (!piece) continue;
+        if (!row || *row != piece->y()) lines.emplace_back();
+        row = piece->y();
+        lines.back() += pf::utf8::decode(piece->text());
+    }
+    return lines;
 }
 
 }  // namespace gm

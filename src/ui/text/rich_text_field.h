@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/widgets/widget.h"
 #include "ui/ui_style.h"
@@ -42,6 +43,8 @@ public:
     /// The width of the longest line, for centring.
     double usedWidth() const { return _usedWidth; }
     int getLineNum() const { return _lineCount; }
+    /// The words of each shown line, top first; pictures add nothing to them.
+    std::vector<std::u32string> lineTexts() const;
     /// The text with its escapes rewritten to tags.
     const std::string& getText() const { return _content; }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "framework/cache_manager.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/core/audio_manager.h"
@@ -5,6 +7,8 @@
 #include "model/system_option/system_option_routes.h"
 #include "pilot/driver/hand.h"
 #include "platform/audio/audio.h"
+#include "platform/base/utf8.h"
+#include "platform/nodes/text.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/list_view.h"
@@ -135,6 +139,28 @@ TEST_F(SettingsScreens, TheEncyclopediaOpensFromTheSettings) {
     tap("游戏百科");
     step(0.5);
     EXPECT_TRUE(GAME_HELPER_PANEL.isOpen());
+}
+
+// The note beside the account switch is ours: its lines end where its phrases do ("需要自己重新 / 登录。" did not).
+TEST_F(SettingsScreens, TheAccountSwitchsNoteBreaksBetweenPhrases) {
+    SYSTEM_OPTION_VIEW.open();
+    step(0.5);
+    std::shared_ptr<pf::Label> note;
+    const std::function<void(const pf::NodePtr&)> look = [&](const pf::NodePtr& node) {
+        const auto label = std::dynamic_pointer_cast<pf::Label>(node);
+        if (label && label->text().starts_with("电脑版没有渠道账号")) note = label;
+        for (const auto& child : node->children()) look(child);
+    };
+    look(view().getLayer());
+    ASSERT_TRUE(note);
+    const auto laidOut = std::dynamic_pointer_cast<pf::Text>(note->parts().front());
+    ASSERT_TRUE(laidOut);
+    const auto& lines = laidOut->lines();
+    ASSERT_GT(lines.size(), 1U);
+    for (std::size_t index = 0; index + 1 < lines.size(); ++index) {
+        EXPECT_NE(std::u32string_view(U"，。：；！？").find(lines[index].characters.back()), std::u32string_view::npos)
+            << pf::utf8::encode(lines[index].characters);
+    }
 }
 
 }  // namespace

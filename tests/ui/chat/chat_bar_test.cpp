@@ -2,6 +2,7 @@
 #include "framework/game/state.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
+#include "platform/base/utf8.h"
 #include "platform/widgets/label.h"
 #include "support/model/model_test.h"
 #include "ui/text/rich_text_field.h"
@@ -100,6 +101,32 @@ TEST_F(ChatBarTest, ATapOpensTheChatWindowOnTheHostsTabUnlessItIsOpen) {
     tap("chat_bg");
     step();
     EXPECT_EQ(opened(gm::CHITCHAT_VIEW).size(), 1U);
+}
+
+// People's words are cut where the bar is full, but an entry's last line never holds only a character or two:
+// "…黑暗深渊 / 吗？" read as a fault. The entry keeps its number of lines.
+TEST_F(ChatBarTest, AnEntrysLastLineTakesAFewCharactersAlongRatherThanOneOrTwo) {
+    struct Case {
+        bool isMainView;
+        const char* name;
+        const char* words;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {false, "晚风铃", "有人想去黑暗深渊吗？", "深渊吗？"},
+        {true, "铁砧老陈", "强化到十级的武器谁见过？", "谁见过？"},
+        {true, "铁砧老陈", "强化到十级的武器谁见#R过？#n", "过？"},
+        {true, "铁砧老陈", "强化到十级的武器someone?", "someone?"},
+    };
+    for (const Case& test : cases) {
+        const auto bar = place({.isMainView = test.isMainView});
+        say({.type = WIRE::WORLD, .roleId = gm::Id64{1, 9}, .nickName = test.name, .content = test.words});
+        step(0.6);
+        const std::vector<std::u32string> lines = bar->messageLabel()->lineTexts();
+        ASSERT_GE(lines.size(), 2U) << test.words;
+        EXPECT_EQ(pf::utf8::encode(lines[1]), test.lastLine) << test.words;
+        bar->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ TEST_F(DialogGallery, MessageBoxes) {
     const std::pair<const char*, Confirm> boxes[] = {
         {"one", {.text = "背包已满，请先整理背包。", .buttons = {BUTTON::ENTER_ACTIVITY}}},
         {"question", {.text = "“碎银矿战”的战鼓已经敲响，是否前往参与？", .buttons = {BUTTON::OK, BUTTON::CANCEL}}},
+        {"two_lines",
+         {.text = "退出地图将会使你所获得的碎银减半，阵营不会改变。是否退出？",
+          .buttons = {BUTTON::OK, BUTTON::CANCEL}}},
         {"check",
          {.text = "是否花费50水晶刷新商店？今天还可以刷新3次，明天5点重置。",
           .buttonMask = Common::MessageBox::BTN_OK_ONCE + Common::MessageBox::BTN_CANCEL}},
