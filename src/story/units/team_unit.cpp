@@ -13,10 +13,11 @@ namespace {
 /// Clear of the ids of the scene's own units.
 constexpr int FIRST_MEMBER_ID = 1000;
 
-/// Two by two behind the leader.
+/// Two by two behind the leader, far enough apart that the name below the one behind stays off the head of the one
+/// in front.
 pf::Vec2 behind(pf::Vec2 leader, int place) {
     const int pair = (place + 1) / 2;
-    return leader + pf::Vec2(-110.0 * pair, place % 2 == 1 ? 70 : -70);
+    return leader + pf::Vec2(-110.0 * pair, place % 2 == 1 ? 85 : -85);
 }
 
 WorldStoryUnitBase::Vo recordOf(const Companion& member, int place, pf::Vec2 leader) {

@@ -7,6 +7,7 @@
 
 #include "battle/timeline/fight_handle.h"
 #include "model/core/character_vo.h"
+#include "model/core/team_links.h"
 #include "model/dungeons/dungeons_command.h"
 #include "pilot/driver/screen.h"
 #include "platform/skeleton/skeleton.h"
@@ -227,6 +228,20 @@ TEST_F(SceneBeats, NoBubbleOfTheFirstChaptersLiesOnAnotherFigure) {
         playWatching(name, [&](const std::vector<Standing>& cast) { collectCoveredByBubbles(cast, covered); });
         EXPECT_THAT(covered, testing::IsEmpty());
     }
+}
+
+// In the dark abyss the other members follow the player two by two, far enough apart that no name lies on a head,
+// standing and after a walk.
+TEST_F(SceneBeats, TheAbyssPartyFollowsWithItsNamesInView) {
+    teamLinks().companions = [] { return std::vector<Companion>{{"苍穹之翼", "800200"}, {"千山雪", "800000"}}; };
+    start("Story20103EnterWorld");
+    playback().stopStory();
+    units().createTeamUnits();
+    step(1);
+    expectNamesClear(standingCast({&units().allUnitList()}), "standing");
+    walker().move(walker().x() + 300, walker().y());
+    step(3);
+    expectNamesClear(standingCast({&units().allUnitList()}), "after a walk");
 }
 
 // The cursed stay cursed from their first step on the stage, in the flashback too.
