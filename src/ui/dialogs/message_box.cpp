@@ -14,13 +14,13 @@
 #include "platform/engine.h"
 #include "platform/nodes/reparent.h"
 #include "platform/nodes/scene.h"
-#include "platform/nodes/text.h"
 #include "platform/text/font.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/lists/scroll_bar.h"
 #include "ui/node_helpers.h"
 #include "ui/popup_layers.h"
+#include "ui/text/phrase_labels.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
 
@@ -164,13 +164,9 @@ private:
 
     /// A few centred lines: one that ends inside a word reads as a fault (拒绝求 / 婚), unless the line more that
     /// ending them between phrases may take no longer fits the label.
-    static void breakBetweenPhrases(const pf::Label& label) {
-        for (const auto& part : label.parts()) {
-            const auto text = std::dynamic_pointer_cast<pf::Text>(part);
-            if (!text) continue;
-            text->setBreaksBetweenPhrases(true);
-            if (text->height() > label.height()) text->setBreaksBetweenPhrases(false);
-        }
+    static void breakBetweenPhrases(pf::Label& label) {
+        breakLinesBetweenPhrases(label);
+        if (label.textSize().height > label.height()) breakLinesBetweenPhrases(label, false);
     }
 
     void showRichBody(pf::ScrollView& scroll) {

@@ -7,6 +7,7 @@
 #include "ui/icons/item_icon.h"
 #include "ui/popup_layers.h"
 #include "ui/text/label_helpers.h"
+#include "ui/text/phrase_labels.h"
 #include "ui/tips/tip_panel.h"
 
 namespace gm::Common::ItemInfoBox {
@@ -29,6 +30,7 @@ pf::WidgetPtr buildBox(int templateId) {
     const auto description = Util::labelWithStyleID(itemTemplate(templateId).description, DESCRIPTION_STYLE);
     description->setAlignment(pf::HAlign::Left);
     description->setArea({DESCRIPTION_WIDTH, 0});
+    breakLinesBetweenPhrases(*description);  // "都少 / 不了它" reads as a fault
     auto box = createTipPanel({BASE_SIZE.width, BASE_SIZE.height + description->height()}, pf::anchor::TopLeft);
 
     const pf::WidgetPtr info = createInfoWidget(templateId);

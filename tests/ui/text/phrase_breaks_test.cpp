@@ -20,6 +20,7 @@
 #include "tables/t_guide_task_special_table.h"
 #include "tables/t_system_open_template_table.h"
 #include "ui/text/rich_text_field.h"
+#include "ui/tips/item_info_box.h"
 
 namespace gm {
 namespace {
@@ -131,6 +132,25 @@ TEST_F(PhraseBreaks, TheMessageBoxEndsItsLinesBetweenPhrases) {
         EXPECT_LE(laidOut->size().height, body->height()) << text;
         answerBox(2);
     }
+}
+
+// An item tip's description takes the box's width: the gold's "…都少 / 不了它。" split a word, and the box grows by the
+// line that ending after "，" takes.
+TEST_F(PhraseBreaks, AnItemTipEndsItsDescriptionsLinesBetweenPhrases) {
+    const auto box = Common::ItemInfoBox::create(1);
+    std::shared_ptr<pf::Label> description;
+    for (const auto& child : box->children()) {
+        if (const auto label = std::dynamic_pointer_cast<pf::Label>(child)) description = label;
+    }
+    ASSERT_TRUE(description);
+    const auto laidOut = std::dynamic_pointer_cast<pf::Text>(description->parts().front());
+    ASSERT_TRUE(laidOut);
+    std::vector<std::u32string> lines;
+    for (const pf::TextLine& line : laidOut->lines()) lines.push_back(line.characters);
+    ASSERT_GE(lines.size(), 2u) << description->text();
+    EXPECT_EQ(brokenInAWord(lines, description->text()), "") << description->text();
+    EXPECT_GE(description->height(), laidOut->size().height) << "the label holds all its lines";
+    box->removeFromParent();
 }
 
 }  // namespace
