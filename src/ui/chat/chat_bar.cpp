@@ -28,6 +28,8 @@ constexpr char NOVICE_GUIDE_MARK[] = "#28";
 constexpr char VOICE_MARK[] = "#29";
 /// Characters that an entry's last line holds at least, when it holds any, besides its marks.
 constexpr std::ptrdiff_t LEAST_LAST_LINE = 3;
+/// Characters more that an entry's last line may take along, so that the line before ends at a phrase.
+constexpr std::size_t MORE_FOR_A_PHRASE = 3;
 
 struct Tag {
     std::string_view textId;
@@ -65,9 +67,34 @@ bool isChineseWord(char32_t character) {
     return character >= 0x2E80 && !pf::mayNotBeginLine(character) && !pf::mayNotEndLine(character);
 }
 
+bool endsPhrase(char32_t character) {
+    return std::u32string_view(U"，。！？；：、…").find(character) != std::u32string_view::npos;
+}
+
+/// How many characters the end of the line gives to the next: at least `least`, and up to a few more when that
+/// makes the cut after a phrase mark ("苍穹之上， / 无人能及" rather than "苍穹之上，无 / 人能及").
+std::size_t takenFrom(const std::u32string& line, std::size_t least) {
+    for (std::size_t taken = least; taken <= least + MORE_FOR_A_PHRASE && taken < line.size(); ++taken) {
+        if (endsPhrase(line[line.size() - taken - 1])) return taken;
+    }
+    return least;
+}
+
+/// The faces ("#01" to "#29") that end the words, drawn after their last characters.
+std::size_t trailingFacesLength(std::string_view words) {
+    std::size_t length = 0;
+    while (words.size() >= length + 3) {
+        const std::string_view face = words.substr(words.size() - length - 3, 3);
+        if (face[0] != '#' || face[1] < '0' || face[1] > '2' || face[2] < '0' || face[2] > '9') break;
+        length += 3;
+    }
+    return length;
+}
+
 /// People's words have no marks between their words, so a wrap at the bar's width may leave one or two characters
 /// alone at an entry's end ("…黑暗深渊 / 吗？"): the line before gives enough of its end to make three. The entry keeps
-/// its lines, so the bar shows as many entries as before; words in markup or of other scripts are left as they are.
+/// its lines, so the bar shows as many entries as before; words in markup or of other scripts are left as they are,
+/// but for faces at their end.
 std::string keptTogetherAtTheEnd(const std::string& head, const std::string& words, double width) {
     const auto field = pf::make<RichTextField>();
     field->setText(head + words, width, ChatPlugin::FONT_SIZE, LCColor::WHITE, RichTextField::ALL_LINES,
@@ -77,15 +104,17 @@ std::string keptTogetherAtTheEnd(const std::string& head, const std::string& wor
     const std::u32string& last = lines.back();
     const auto alone = std::ranges::count_if(last, isChineseWord);
     if (alone == 0 || alone >= LEAST_LAST_LINE) return words;
-    const std::size_t taken = static_cast<std::size_t>(LEAST_LAST_LINE - alone);
     const std::u32string& before = lines[lines.size() - 2];
+    if (endsPhrase(before.back())) return words;
+    const std::size_t taken = takenFrom(before, static_cast<std::size_t>(LEAST_LAST_LINE - alone));
     if (before.size() < taken + 2) return words;
     const std::u32string moved = before.substr(before.size() - taken);
     if (!std::ranges::all_of(moved, isChineseWord)) return words;
+    const std::string faces = words.substr(words.size() - trailingFacesLength(words));
+    const std::string_view text = std::string_view(words).substr(0, words.size() - faces.size());
     const std::string tail = pf::utf8::encode(moved + last);
-    const std::u32string whole = pf::utf8::decode(words);
-    if (!words.ends_with(tail) || whole.size() < pf::utf8::decode(tail).size() + 2) return words;
-    return words.substr(0, words.size() - tail.size()) + "\n" + tail;
+    if (!text.ends_with(tail) || pf::utf8::decode(text).size() < pf::utf8::decode(tail).size() + 2) return words;
+    return std::string(text.substr(0, text.size() - tail.size())) + "\n" + tail + faces;
 }
 
 }  // namespace

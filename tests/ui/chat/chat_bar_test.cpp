@@ -104,7 +104,7 @@ TEST_F(ChatBarTest, ATapOpensTheChatWindowOnTheHostsTabUnlessItIsOpen) {
 }
 
 // People's words are cut where the bar is full, but an entry's last line never holds only a character or two:
-// "…黑暗深渊 / 吗？" read as a fault. The entry keeps its number of lines.
+// "…黑暗深渊 / 吗？" read as a fault. The entry keeps its number of lines; words in markup break as they fall.
 TEST_F(ChatBarTest, AnEntrysLastLineTakesAFewCharactersAlongRatherThanOneOrTwo) {
     struct Case {
         bool isMainView;
@@ -115,6 +115,8 @@ TEST_F(ChatBarTest, AnEntrysLastLineTakesAFewCharactersAlongRatherThanOneOrTwo) 
     const Case cases[] = {
         {false, "晚风铃", "有人想去黑暗深渊吗？", "深渊吗？"},
         {true, "铁砧老陈", "强化到十级的武器谁见过？", "谁见过？"},
+        {false, "白露未晞", "今天的苹果又熟了#16", "又熟了"},
+        {false, "苍穹之翼", "苍穹之上，无人能及", "无人能及"},
         {true, "铁砧老陈", "强化到十级的武器谁见#R过？#n", "过？"},
         {true, "铁砧老陈", "强化到十级的武器someone?", "someone?"},
     };
