@@ -23,6 +23,7 @@
 #include "platform/engine.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
@@ -100,6 +101,16 @@ void otherControls(const pf::NodePtr& root, const pf::Node& target, std::vector<
     for (const auto& child : root->children()) otherControls(child, target, found);
 }
 
+/// The shown labels under `root` that tell a number, such as a price or a count, but for those in `item`.
+void numbersShown(const pf::NodePtr& root, const pf::Node& item, std::vector<pf::NodePtr>& found) {
+    if (!root->isShown() || isWithin(*root, item)) return;
+    const auto label = std::dynamic_pointer_cast<pf::Label>(root);
+    if (label && std::ranges::any_of(label->text(), [](char c) { return c >= '0' && c <= '9'; })) {
+        found.push_back(root);
+    }
+    for (const auto& child : root->children()) numbersShown(child, item, found);
+}
+
 /// The girl's box with her portrait, which juts out of it.
 pf::Rect boxOfGirl(const pf::Node& girl) {
     pf::Rect box = girl.worldBox();
@@ -173,6 +184,7 @@ struct FollowingTheGuide : test::Journey {
         const pf::Rect target = *guide.shownTarget();
         EXPECT_TRUE(isOnScreen(reach)) << "the pointer leaves the screen: " << describe(reach);
         lookAtTheMask(row);
+        lookAtTheCircle(guide);
         lookAtThePointer(guide, reach);
         lookAtTheField(reach, "the pointer");
         const auto girl = pilot::findOnScreen("guide_girl");
@@ -190,6 +202,23 @@ struct FollowingTheGuide : test::Journey {
         const pf::WidgetPtr close = findView(row.cfg_view_name)->getCloseBtn();
         if (close)
             EXPECT_FALSE(overlaps(box, close->worldBox())) << "the girl " << describe(box) << " covers the close";
+    }
+
+    /// The circle rings its target and what names it, such as a stage's number under its button: the counts and
+    /// prices of the guided screen beside it stay in view. In a battle the skill bar draws its fury count over the
+    /// cells, under the ring of any skill: that count is not looked at here.
+    void lookAtTheCircle(const GuideView& guide) {
+        const auto circle =
+            std::dynamic_pointer_cast<pf::Skeleton>(findNamed(pf::Engine::current().runningScene(), "guide_circle"));
+        const auto target = guide.shownTargetWidget();
+        if (!circle || !target || !target->parent() || worldStatus().isBattleShown()) return;
+        const pf::Rect ring = circle->worldTransform().apply(circle->poseBox());
+        std::vector<pf::NodePtr> figures;
+        numbersShown(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target->parent(), figures);
+        for (const auto& figure : figures) {
+            EXPECT_FALSE(overlaps(ring, figure->worldBox())) << "the circle " << describe(ring) << " covers "
+                                                             << std::dynamic_pointer_cast<pf::Label>(figure)->text();
+        }
     }
 
     /// A mask dims the guided screen: it is drawn over it.

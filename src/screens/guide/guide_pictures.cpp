@@ -1,4 +1,5 @@
 #include "screens/guide/guide_pictures.h"
+#include "platform/skeleton/skeleton.h"
 
 #include <algorithm>
 #include <array>
@@ -183,7 +184,9 @@ pf::Rect pointerReach(const pf::Image& pointer, std::string_view arrowType, pf::
 }
 
 void createGuideCircle(pf::Node& parent, pf::Vec2 center, int zOrder) {
-    Plugin::Effect::addTo(parent, GUIDE_CIRCLE_EFFECT, center, zOrder)->play();
+    const auto circle = Plugin::Effect::addTo(parent, GUIDE_CIRCLE_EFFECT, center, zOrder);
+    circle->armature()->setName("guide_circle");
+    circle->play();
 }
 
 pf::Vec2 dialogPosition(pf::Size screen, pf::Vec2 targetCenter, pf::Size dialogSize) {
