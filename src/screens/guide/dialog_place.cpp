@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "framework/game/state.h"
 #include "framework/views/screen_cover.h"
 #include "platform/engine.h"
 #include "platform/nodes/digit_text.h"
@@ -150,7 +151,12 @@ void survey(const pf::Node& node, const Keep& keep, Floor least, std::vector<Thi
 
 std::vector<Thing> thingsOnScreen(const Keep& keep) {
     std::vector<Thing> things;
-    if (const auto& scene = pf::Engine::current().runningScene()) survey(*scene, keep, {}, things);
+    const auto& scene = pf::Engine::current().runningScene();
+    if (!scene) return things;
+    // Gains float up and away, and keep clear of the box themselves.
+    Keep passing = keep;
+    if (const auto& floats = fw::currentState().getLayer(fw::Layer::Float)) passing.skip.push_back(floats.get());
+    survey(*scene, passing, {}, things);
     return things;
 }
 

@@ -113,6 +113,15 @@ TEST_F(WhatTheBoxWeighs, AButtonAPriceAndACountWeighMoreThanCaptions) {
     EXPECT_EQ(chosen(), 0u) << "a caption like the others";
 }
 
+// A gain floats up and away, clear of the box: it is nothing that the box could hide.
+TEST_F(WhatTheBoxWeighs, AGainThatFloatsByWeighsNothing) {
+    putCaptionsRight();
+    const auto gain = pf::make<pf::Label>("获得金币x1000", 20);
+    gain->setPosition(LEFT.center());
+    fw::currentState().addToLayer(fw::Layer::Float, gain);
+    EXPECT_EQ(chosen(), 0u);
+}
+
 // A picture loses as much as is hidden of it, an icon all of itself.
 TEST_F(WhatTheBoxWeighs, AnIconIsLostWhenItsCornerIs) {
     const auto picture = page->add<pf::Image>("ui/loading_bg_2.jpg");
