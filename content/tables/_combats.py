@@ -1,8 +1,10 @@
 """The battles against monsters: each with its background, its kind and the monsters of each wave."""
 
+import os
 from collections import namedtuple
 
 from _campaign import CAMPAIGN, CHAPTERS, STAGES, combat_ids
+from _monsters import kind_of
 
 NORMAL, TREASURE, FIVE_VERSUS, CRUSADE, ARENA, WORLD_BOSS, PVP, TEAM, APPLE, DARK = range(10)
 ONE_MOVE, TWO_MOVE, NO_MOVE = 1, 2, 3
@@ -12,20 +14,50 @@ Combat = namedtuple("Combat", "id background type stars interlude level waves st
 Foe = namedtuple("Foe", "slot kind boss", defaults=(False,))
 
 # A fighter's name and bars hang below his feet, over the row below, so that a foe of the middle row stands clear only
-# two column steps aside from the others; the top and the bottom row keep clear of each other. The slots of a wave of
-# each size.
-_SLOTS = {0: (), 1: (5,), 2: (4, 6), 3: (4, 5, 6), 4: (7, 8, 9, 1), 5: (7, 8, 9, 1, 3)}
-# A boss is larger: alone he stands in the middle; with an escort he stands in the top row nearest the front, clear of
-# his escort in the bottom row.
-BOSS_SLOT, BOSS_WITH_ESCORT, ESCORT_SLOTS = 5, 1, (8, 9, 7, 3)
+# two column steps aside from the others; the top and the bottom row keep clear of each other while the bottom row's
+# figures are shorter than `TALL`. Up to three foes stand in the middle row; more stand in the top and the bottom row,
+# the tall ones and a boss in the top row, whose first slot is nearest the front. A boss's escort stands beside him only
+# when the bottom row is full or a tall one must, and never beside a `HUGE` one but in a wave of five.
+_MIDDLE = {0: (), 1: (5,), 2: (4, 6), 3: (4, 5, 6)}
+_TOP, _BOTTOM = (1, 3, 2), (9, 8, 7)  # the back first: a boss at the top front is wide
+BOSS_SLOT, BOSS_WITH_ESCORT = 5, 1
+TALL = 122
+HUGE = 180  # a boss whose wings reach the next slot of his row
+_HEIGHTS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "t_model_height_table.tbl")
+DEFAULT_HEIGHT = 130
+
+
+def _heights():
+    """The drawn height of each model, as the model height table lists it."""
+    with open(_HEIGHTS_FILE, encoding="utf-8") as rows:
+        return {int(row.split()[0]): int(row.split()[1]) for row in rows if row.strip()[:1].isdigit()}
+
+
+_HEIGHT_OF_MODEL = _heights()
+
+
+def height(key):
+    return _HEIGHT_OF_MODEL.get(int(kind_of(key).model), DEFAULT_HEIGHT)
+
+
+def place(keys, boss=None):
+    """The foes of these kinds and the boss on their slots."""
+    if not boss and len(keys) <= 3:
+        return [Foe(slot, key) for slot, key in zip(_MIDDLE[len(keys)], keys)]
+    if not keys:
+        return [Foe(BOSS_SLOT, boss, True)]
+    standing = ([boss] if boss else []) + sorted(keys, key=height, reverse=True)
+    huge = boss and height(boss) >= HUGE
+    tall = 1 if huge else sum(height(key) >= TALL for key in standing)
+    top = min(3, len(standing), max(tall, len(standing) - 3, 2 if boss and not huge else 1))
+    slots = _TOP[:top] + _BOTTOM + _TOP[top:] + _MIDDLE[3]
+    return [Foe(slot, key, boss is not None and index == 0) for index, (slot, key) in enumerate(zip(slots, standing))]
 
 
 def wave(kinds, size, turn, boss=None):
     """`size` foes, taken in turn from the kinds; a boss takes the place of the last."""
     escort = size - 1 if boss else size
-    slots = ESCORT_SLOTS if boss else _SLOTS[size]
-    foes = [Foe(slot, kinds[(turn + index) % len(kinds)]) for index, slot in enumerate(slots[:escort])]
-    return foes + ([Foe(BOSS_WITH_ESCORT if escort else BOSS_SLOT, boss, True)] if boss else [])
+    return place([kinds[(turn + index) % len(kinds)] for index in range(escort)], boss)
 
 
 def _wave_size(level):

@@ -142,6 +142,37 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "boss_and_four") {
     closes = false;
 }
 
+// The fourth chapter's boss wave: the golem, too tall for the bottom row, stands beside the boss at the top.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "tall_escort") {
+    test::startBattle(*this, {.combatId = 20401, .waves = {practice::wavesOf(server().world(), 20401).back()}}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
+// The crusade's boss wave, and a wave of five that the server picks, the tall at the top.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "crusade_boss") {
+    test::startBattle(
+        *this, {.combatId = COMBAT::CRUSADE, .waves = {practice::monstersOfLevel(server().world(), 40, 3, true)}},
+        false);
+    settleSeconds = 3;
+    closes = false;
+}
+
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "picked_five") {
+    test::startBattle(
+        *this, {.combatId = COMBAT::CRUSADE, .waves = {practice::monstersOfLevel(server().world(), 60, 5)}}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
+// The dark abyss's last fight of a floor on the server's grid: the lava king at the top, four on the fourth row and
+// beside him.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "abyss_boss") {
+    test::startBattle(*this, {.combatId = 10025}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
 GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "five") {
     test::startBattle(*this, {.combatId = 20308}, false);
     settleSeconds = 3;

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/rules/fight_unit.h"
 #include "framework/view.h"
 #include "model/battle/battle_routes.h"
@@ -18,7 +20,6 @@
 #include "screens/star/star_places.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
-#include "tables/t_chapter_template_table.h"
 #include "tables/t_combat_table.h"
 #include "tables/t_guide_task_special_table.h"
 #include "ui/models/armature.h"
@@ -27,9 +28,6 @@ namespace gm {
 namespace {
 
 using test::COMBAT::NORMAL;
-
-/// The combat of a stage's second fight is this much above the stage's.
-constexpr int SECOND_FIGHT = 100000;
 
 struct BattleJourney : test::Journey {
     BattleJourney() { signIn("demo"); }
@@ -168,6 +166,10 @@ std::vector<Looks> standingFighters() {
     return found;
 }
 
+/// The box round a figure's pictures is a rectangle: two figures whose boxes share a strip this wide stand side by
+/// side, the tip of a weapon or a wing beside the other.
+constexpr double SIDE_BY_SIDE = 10;
+
 /// Each name or bar of a fighter that lies on another's figure, name or bars, and each figure on another's figure, of
 /// the pairs in which a fighter of `side` stands.
 std::vector<std::string> crowding(const std::vector<Looks>& fighters, int side) {
@@ -182,38 +184,94 @@ std::vector<std::string> crowding(const std::vector<Looks>& fighters, int side) 
                         found.push_back(fmt::format("{}'s {} on {}'s {}", other.name, what, one.name, part));
                 }
             }
-            if (&one < &other && one.figure.intersects(other.figure)) {
-                found.push_back(fmt::format("{}'s figure on {}'s", other.name, one.name));
+            const pf::Rect shared = one.figure.intersection(other.figure);
+            if (&one < &other && shared.width > SIDE_BY_SIDE && shared.height > SIDE_BY_SIDE) {
+                found.push_back(fmt::format("{}'s figure on {}'s ({:.0f} x {:.0f})", other.name, one.name, shared.width,
+                                            shared.height));
             }
         }
     }
     return found;
 }
 
-/// What crowds the foes of each wave of the combat, each wave set up as the battle's first, once all stand in their
-/// slots.
-std::vector<std::string> crowdedFoes(BattleJourney& journey, int combat) {
+/// What crowds a line-up of five on the board's places, but for the one pair that must: the hero on place 5, at the top
+/// of the middle column, and the one in front of him on place 2.
+std::vector<std::string> crowdingBeyondTheBoard(const std::vector<Looks>& fighters, int side) {
+    const auto at = [&](int row, int col) {
+        const auto found = std::ranges::find_if(
+            fighters, [&](const Looks& one) { return one.side == side && one.row == row && one.col == col; });
+        return found == fighters.end() ? std::string() : found->name;
+    };
+    const std::string last = at(1, 2), front = at(2, 1);
+    auto found = crowding(fighters, side);
+    std::erase_if(found, [&](const std::string& line) {
+        return !last.empty() && !front.empty() && line.find(last) != line.npos && line.find(front) != line.npos;
+    });
+    return found;
+}
+
+/// What crowds the foes of each wave, each set up as the battle's first against `own`, once all stand in their slots.
+std::vector<std::string> crowdedWaves(BattleJourney& journey, int combat, const std::vector<practice::Team>& waves,
+                                      const std::string& what, const practice::Team& own = {},
+                                      decltype(&crowding) judge = &crowding) {
     std::vector<std::string> found;
-    const auto waves = practice::wavesOf(journey.server().world(), combat);
     for (std::size_t index = 0; index < waves.size(); ++index) {
-        test::startBattle(journey, {.combatId = combat, .waves = {waves[index]}}, false);
+        test::startBattle(journey, {.combatId = combat, .own = own, .waves = {waves[index]}}, false);
         journey.step(4);
-        for (const auto& line : crowding(standingFighters(), Fight::Config::SIDE_RIGHT)) {
-            found.push_back(fmt::format("combat {} wave {}: {}", combat, index + 1, line));
+        for (const auto& line : judge(standingFighters(), Fight::Config::SIDE_RIGHT)) {
+            found.push_back(fmt::format("{} wave {}: {}", what, index + 1, line));
         }
     }
     return found;
 }
 
-// Every wave of the first three chapters' stages and second fights, the guided fights of 1-2 and 1-6 among them.
-TEST_F(BattleJourney, NoFoeOfTheFirstChaptersLiesOnAnother) {
-    auto& data = server().world().data;
-    for (const int chapter : {2002, 2904, 2004}) {
-        for (const int stage : data.get(&tables::ChapterTemplate::chapter_id, chapter).dup_list) {
-            for (const int combat : {stage, SECOND_FIGHT + stage}) {
-                if (!data.find(&tables::Combat::id, combat)) continue;
-                for (const auto& line : crowdedFoes(*this, combat)) ADD_FAILURE() << line;
+/// Waves of five with four figures too tall for the bottom row, where the top row holds three: the fourth stands at the
+/// back of the bottom row, his head a few points into the bars of the top row's back foe; and 9-10's dragon, whose
+/// wings reach the slot beside him, with four.
+const std::set<int> MUST_CROWD{20801, 20802, 20807, 21001, 21004, 21007, 21010, 30008};
+
+// Every wave that the combat table holds: each chapter's stages and second fights, the guided fights of 1-2 and 1-6
+// among them, the dark abyss's and the world boss.
+TEST_F(BattleJourney, NoFoeOfAnyWaveOfTheTablesLiesOnAnother) {
+    auto& world = server().world();
+    for (const auto* combat : tables::all<tables::Combat>()) {
+        const auto waves = practice::wavesOf(world, combat->id);
+        const auto found = crowdedWaves(*this, combat->id, waves, fmt::format("combat {}", combat->id));
+        if (MUST_CROWD.contains(combat->id)) {
+            EXPECT_FALSE(found.empty()) << "combat " << combat->id << " stands clear now";
+            continue;
+        }
+        for (const auto& line : found) ADD_FAILURE() << line;
+    }
+}
+
+// The monsters that the server picks by level: the crusade's waves of three with a boss in every third, the arena's
+// robots and the tower's, team dungeons' and guild battle's waves of five, on the client's and the server's grid.
+TEST_F(BattleJourney, NoMonsterThatTheServerPicksLiesOnAnother) {
+    auto& world = server().world();
+    for (const int combat : {test::COMBAT::CRUSADE, test::COMBAT::TEAM}) {
+        for (int level = 5; level <= 100; level += 5) {
+            std::vector<practice::Team> waves;
+            for (const auto& [count, boss] : {std::pair(3, false), {3, true}, {5, false}, {5, true}}) {
+                waves.push_back(practice::monstersOfLevel(world, level, count, boss));
             }
+            for (const auto& line :
+                 crowdedWaves(*this, combat, waves, fmt::format("combat {} level {}", combat, level))) {
+                ADD_FAILURE() << line;
+            }
+        }
+    }
+}
+
+// Each resident's line-up of five, as the arena and the guild battle bring it, on the other side of the field, crowds
+// only where the board's places must.
+TEST_F(BattleJourney, AResidentsLineUpCrowdsOnlyWhereTheBoardMust) {
+    for (practice::Player* resident : practice::residents(server().world())) {
+        const auto team = practice::teamOf(*resident);
+        EXPECT_EQ(team.size(), 5U) << resident->name;
+        for (const auto& line :
+             crowdedWaves(*this, test::COMBAT::ARENA, {team}, resident->name, {}, &crowdingBeyondTheBoard)) {
+            ADD_FAILURE() << line;
         }
     }
 }
@@ -252,17 +310,8 @@ TEST_F(BattleJourney, AVeteransLineUpCrowdsOnlyWhereTheBoardMust) {
     test::startBattle(*this, {.combatId = 20101}, false);
     step(4);
     const auto fighters = standingFighters();
-    const auto at = [&](int row, int col) {
-        const auto found = std::ranges::find_if(fighters, [&](const Looks& one) {
-            return one.side == Fight::Config::SIDE_LEFT && one.row == row && one.col == col;
-        });
-        return found == fighters.end() ? std::string() : found->name;
-    };
     ASSERT_EQ(std::ranges::count(fighters, Fight::Config::SIDE_LEFT, &Looks::side), 5);
-    const std::string last = at(1, 2), front = at(2, 1);
-    for (const auto& line : crowding(fighters, Fight::Config::SIDE_LEFT)) {
-        EXPECT_TRUE(line.find(last) != line.npos && line.find(front) != line.npos) << line;
-    }
+    EXPECT_THAT(crowdingBeyondTheBoard(fighters, Fight::Config::SIDE_LEFT), testing::IsEmpty());
 }
 
 }  // namespace

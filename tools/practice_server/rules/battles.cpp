@@ -51,6 +51,11 @@ void enlist(Running& running, Team& team, int camp) {
     }
 }
 
+bool isServerControlled(World& world, int combatId) {
+    const int type = world.data.get(&tables::Combat::id, combatId).type;
+    return type == SCENE_TYPE_TEAM || type == SCENE_TYPE_DARK || type == SCENE_TYPE_TREASURE || type == SCENE_TYPE_PVP;
+}
+
 void fillTeams(Player& player, Running& running) {
     Battle& battle = running.battle;
     if (battle.own.empty()) battle.own = teamOf(player);
@@ -59,18 +64,16 @@ void fillTeams(Player& player, Running& running) {
         battle.waves = {monstersOfLevel(player.world, player.level(), static_cast<int>(battle.own.size()))};
     }
     enlist(running, battle.own, Skirmish::OWN_CAMP);
-    for (Team& wave : battle.waves) enlist(running, wave, Skirmish::ENEMY_CAMP);
+    for (Team& wave : battle.waves) {
+        if (isServerControlled(player.world, battle.combatId)) toServersGrid(wave);
+        enlist(running, wave, Skirmish::ENEMY_CAMP);
+    }
 
     for (auto& unit : battle.own) {
         unit.mutable_attr()->set_damage_inc(unit.attr().damage_inc() + battle.encouragedPercent);
         const bool isSelf = Id64::from(unit.proto_id()) == player.id;
         if (unit.type() == UNIT_TYPE_PLAYER && (isSelf || running.leaderId == 0)) running.leaderId = unit.id();
     }
-}
-
-bool isServerControlled(World& world, int combatId) {
-    const int type = world.data.get(&tables::Combat::id, combatId).type;
-    return type == SCENE_TYPE_TEAM || type == SCENE_TYPE_DARK || type == SCENE_TYPE_TREASURE || type == SCENE_TYPE_PVP;
 }
 
 void countDamage(Running& running, const p13::LogRound& round) {

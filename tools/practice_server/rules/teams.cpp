@@ -1,12 +1,17 @@
 #include "practice_server/rules/teams.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <ranges>
+#include <utility>
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/battle_codes.h"
 #include "practice_server/rules/heroes.h"
 #include "tables/t_combine_skill_table.h"
+#include "tables/t_model_height_table.h"
 #include "tables/t_monster_battle_template_table.h"
 #include "tables/t_partner_growth_table.h"
 #include "tables/t_partner_template_table.h"
@@ -20,6 +25,18 @@ using Monster = tables::MonsterBattleTemplate;
 constexpr int PROTAGONIST_FURY = 10;
 constexpr int PROTAGONIST_MAX_FURY = 40;
 constexpr int HERO_MAX_FURY = 20;
+
+// A fighter's name and bars hang below his feet, over the row below, so that a monster of the middle row stands clear
+// only two column steps aside from the others; the top and the bottom row keep clear of each other while the bottom
+// row's figures are shorter than `TALL`. Up to three monsters stand in the middle row; more stand in the top and the
+// bottom row, the tall ones and a boss in the top row, whose first slot is nearest the front. A boss's escort stands
+// beside him only when the bottom row is full or a tall one must, and never beside a `HUGE` one but in a wave of five,
+// which must crowd, as must seven and more. Slots count along the rows, 1 the top front.
+constexpr std::array MIDDLE_ROW{5, 4, 6};
+constexpr std::array TOP_ROW{1, 3, 2};
+constexpr std::array BOTTOM_ROW{9, 8, 7};  // the back first: a boss at the top front is wide
+constexpr int TALL = 122;
+constexpr int HUGE = 180;  // a boss whose wings reach the next slot of his row
 
 void addSkill(p13::BattleUnit& unit, int skillId, int index = 0) {
     auto& skill = *unit.add_skill_list();
@@ -63,6 +80,39 @@ void place(Team& team, p13::BattleUnit unit, int row, int column) {
     unit.set_line(row);
     unit.set_column(column);
     team.push_back(std::move(unit));
+}
+
+int heightOf(World& world, const p13::BattleUnit& monster) {
+    return heightOfModel(world, world.data.get(&Monster::id, static_cast<int>(monster.proto_id().low())).pic);
+}
+
+/// The slots of `count` monsters, `tall` of them tall, the tallest first; a boss comes first.
+std::vector<int> slotsOf(int count, int tall, std::optional<int> bossHeight) {
+    if (!bossHeight && count <= 3) return {MIDDLE_ROW.begin(), MIDDLE_ROW.begin() + count};
+    const bool isHuge = bossHeight && *bossHeight >= HUGE;
+    const int top = std::min({3, count, std::max({isHuge ? 1 : tall, count - 3, bossHeight && !isHuge ? 2 : 1})});
+    std::vector<int> slots(TOP_ROW.begin(), TOP_ROW.begin() + top);
+    slots.insert(slots.end(), BOTTOM_ROW.begin(), BOTTOM_ROW.end());
+    slots.insert(slots.end(), TOP_ROW.begin() + top, TOP_ROW.end());
+    slots.insert(slots.end(), MIDDLE_ROW.begin(), MIDDLE_ROW.end());
+    slots.resize(count);
+    return slots;
+}
+
+/// Places the monsters, a boss among them first, as `slotsOf` says.
+Team spread(World& world, std::vector<p13::BattleUnit> monsters, bool boss) {
+    std::vector<std::pair<int, p13::BattleUnit>> tallest;
+    for (auto& monster : monsters) tallest.emplace_back(heightOf(world, monster), std::move(monster));
+    std::ranges::stable_sort(std::ranges::subrange(tallest.begin() + (boss ? 1 : 0), tallest.end()), std::greater{},
+                             &std::pair<int, p13::BattleUnit>::first);
+    const auto tall = std::ranges::count_if(tallest, [](const auto& each) { return each.first >= TALL; });
+    const auto bossHeight = boss && !tallest.empty() ? std::optional(tallest.front().first) : std::nullopt;
+    const auto slots = slotsOf(static_cast<int>(tallest.size()), static_cast<int>(tall), bossHeight);
+    Team team;
+    for (std::size_t index = 0; index < tallest.size(); ++index) {
+        place(team, std::move(tallest[index].second), (slots[index] - 1) / 3 + 1, (slots[index] - 1) % 3 + 1);
+    }
+    return team;
 }
 
 }  // namespace
@@ -110,6 +160,21 @@ void join(Team& team, p13::BattleUnit unit) {
     }
 }
 
+int heightOfModel(World& world, const std::string& model) {
+    constexpr int DEFAULT_HEIGHT = 130;
+    const auto* row = world.data.find(&tables::ModelHeight::cfg_model, model);
+    return row ? row->cfg_height : DEFAULT_HEIGHT;
+}
+
+void toServersGrid(Team& wave) {
+    const auto isMonster = [](const p13::BattleUnit& unit) { return unit.type() == UNIT_TYPE_MONSTER; };
+    const auto isOnRow = [](int row) { return [row](const p13::BattleUnit& unit) { return unit.line() == row; }; };
+    if (!std::ranges::all_of(wave, isMonster) || std::ranges::any_of(wave, isOnRow(4))) return;
+    for (auto& unit : wave) {
+        if (unit.line() == 3) unit.set_line(4);
+    }
+}
+
 Team teamOf(Player& player, int lineUp) {
     Team team;
     for (const Placement& placement : player.lineUps.at(lineUp)) {
@@ -137,12 +202,12 @@ std::vector<Team> wavesOf(World& world, int combatId) {
 
 Team monstersOfLevel(World& world, int level, int count, bool boss) {
     const int firstId = 5000000 + 100 * std::clamp(level / 5 * 5, 5, 100);
-    Team team;
-    for (int left = std::min(count, 9); left > 0; --left) {
-        const int kind = boss && left == 1 ? world.random.between(12, 15) : world.random.between(1, 11);
-        join(team, monsterUnit(world, firstId + kind));
+    std::vector<p13::BattleUnit> monsters;
+    if (boss && count > 0) monsters.push_back(monsterUnit(world, firstId + world.random.between(12, 15)));
+    while (std::cmp_less(monsters.size(), std::min(count, 9))) {
+        monsters.push_back(monsterUnit(world, firstId + world.random.between(1, 11)));
     }
-    return team;
+    return spread(world, std::move(monsters), boss);
 }
 
 }  // namespace practice

@@ -1,6 +1,7 @@
 // The units that stand on one side of a battle: a player's line-up, or monsters of the combat tables.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "practice_server/core/player.h"
@@ -17,6 +18,12 @@ p13::BattleUnit fighterUnit(Player& player, const Hero& fighter);
 p13::BattleUnit monsterUnit(World& world, int monsterId);
 /// Puts the unit on the first free slot: the front first, the fourth row and column last.
 void join(Team& team, p13::BattleUnit unit);
+
+/// How tall a figure of the model stands, as the model height table says.
+int heightOfModel(World& world, const std::string& model);
+/// A wave of monsters, which stands on three rows, moved onto the grid of the battles that the server computes, whose
+/// rows stand closer: its bottom row stands on the grid's fourth, as far from the top row as on the client's grid.
+void toServersGrid(Team& wave);
 
 Team teamOf(Player& player, int lineUp = 0);
 /// The waves that the tables hold for a stage, an abyss combat or the world boss; none for other combats.

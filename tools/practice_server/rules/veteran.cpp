@@ -1,11 +1,14 @@
 #include "practice_server/rules/veteran.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "practice_server/core/world.h"
 #include "practice_server/rules/bag.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
+#include "practice_server/rules/teams.h"
 #include "tables/t_chapter_template_table.h"
 #include "tables/t_exp_template_table.h"
 #include "tables/t_item_template_table.h"
@@ -17,9 +20,11 @@ namespace {
 
 // Places that the line-up board shows. A fighter's name and bars hang over the row below him: from the bottom of the
 // middle column the protagonist stands clear of the first three heroes, and they of each other. Five never do on the
-// board's places, and the last one's bars and weapon touch the back of the hero on place 2.
+// board's places, and the bars and weapon of the hero on place 5 touch the back of the hero on place 2. The heroes
+// take them tallest first: the top row's, over whose heads no bars hang; then place 2; and the back of the bottom row,
+// whose head would reach the bars of place 9 above it, last.
 constexpr int PROTAGONISTS_PLACE = 7;
-constexpr std::array PLACES_OF_HEROES{2, 9, 11, 5};
+constexpr std::array PLACES_OF_HEROES{9, 5, 2, 11};
 constexpr int HIDDEN_HERO = 2;
 constexpr int SPARE_HEROES = 10;
 constexpr int CAMPAIGN = 2;
@@ -28,6 +33,10 @@ constexpr int CELLS_KEPT_FREE = 20;
 
 int starAt(int level) {
     return std::clamp(level / 20, 1, 5);
+}
+
+int heightOf(World& world, const Hero& hero) {
+    return heightOfModel(world, world.data.get(&tables::PartnerTemplate::id, hero.templateId).model);
 }
 
 /// The heroes that a player can own at that star, in the table's order.
@@ -96,12 +105,19 @@ void raiseTeam(Player& player, int level, int variety) {
     self.quality = 2 + level % 20 / 8;
 
     const auto kinds = heroesUpTo(player, self.star);
-    player.lineUps[DEFAULT_LINE_UP] = {{Id64{}, PROTAGONISTS_PLACE}};
+    std::vector<const Hero*> fighters;
     for (size_t index = 0; index < std::min(PLACES_OF_HEROES.size(), kinds.size()); ++index) {
         const auto* kind = kinds[(variety * 3 + index) % kinds.size()];
         const int rank = static_cast<int>(index);
-        const Hero& hero = addHero(player, kind->id, {self.star, 4 - rank / 2, level - rank * 2});
-        player.lineUps[DEFAULT_LINE_UP].push_back({hero.id, PLACES_OF_HEROES[index]});
+        fighters.push_back(&addHero(player, kind->id, {self.star, 4 - rank / 2, level - rank * 2}));
+    }
+    auto tallestFirst = fighters;
+    std::ranges::stable_sort(tallestFirst, std::greater{},
+                             [&](const Hero* hero) { return heightOf(player.world, *hero); });
+    player.lineUps[DEFAULT_LINE_UP] = {{Id64{}, PROTAGONISTS_PLACE}};
+    for (const Hero* fighter : fighters) {
+        const auto rank = std::ranges::find(tallestFirst, fighter) - tallestFirst.begin();
+        player.lineUps[DEFAULT_LINE_UP].push_back({fighter->id, PLACES_OF_HEROES[rank]});
     }
 }
 
