@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "battle/flow/fight_manager.h"
 #include "battle/flow/special_event.h"
 #include "gallery/entry.h"
@@ -8,6 +10,7 @@
 #include "model/dungeons/dungeons_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "practice_server/rules/battle_extras.h"
+#include "practice_server/rules/roles.h"
 #include "screens/battle/events/panel_event.h"
 #include "screens/battle/panels/trusteeship_views.h"
 #include "support/app/battle_journey.h"
@@ -169,6 +172,17 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "picked_five") {
 // beside him.
 GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "abyss_boss") {
     test::startBattle(*this, {.combatId = 10025}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
+// The dark abyss's team fight: two residents joined to the demo's five where they crowd the fewest.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "abyss_team") {
+    auto team = practice::teamOf(test::serverSelf(*this));
+    for (practice::Player* resident : practice::residents(server().world()) | std::views::take(2)) {
+        practice::join(team, practice::fighterUnit(*resident, resident->self));
+    }
+    test::startBattle(*this, {.combatId = 10001, .own = team}, false);
     settleSeconds = 3;
     closes = false;
 }

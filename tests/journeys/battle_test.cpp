@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <set>
 
 #include "battle/rules/fight_unit.h"
@@ -274,6 +275,33 @@ TEST_F(BattleJourney, AResidentsLineUpCrowdsOnlyWhereTheBoardMust) {
             ADD_FAILURE() << line;
         }
     }
+}
+
+// The dark abyss's team fight: two members join the demo's five on the server's grid, where rows stand 70 points apart.
+// The first finds a place where he crowds nobody; for the second none is left, and he crowds only one of the five.
+TEST_F(BattleJourney, ATeamsMembersJoinWhereTheyCrowdTheFewest) {
+    auto team = practice::teamOf(test::serverSelf(*this));
+    std::vector<std::string> members;
+    for (practice::Player* resident : practice::residents(server().world()) | std::views::take(2)) {
+        practice::join(team, practice::fighterUnit(*resident, resident->self));
+        members.push_back(resident->name);
+    }
+    test::startBattle(*this, {.combatId = 10001, .own = team}, false);
+    step(4);
+    const auto fighters = standingFighters();
+    const auto lines = crowding(fighters, Fight::Config::SIDE_LEFT);
+    const auto crowdedBy = [&](const std::string& member) {
+        std::set<std::string> others;
+        for (const auto& line : lines) {
+            if (line.find(member) == line.npos) continue;
+            for (const auto& other : fighters) {
+                if (other.name != member && line.find(other.name) != line.npos) others.insert(other.name);
+            }
+        }
+        return others;
+    };
+    EXPECT_THAT(crowdedBy(members[0]), testing::IsEmpty());
+    EXPECT_LE(crowdedBy(members[1]).size(), 1U) << testing::PrintToString(lines);
 }
 
 /// What crowds the player's side once the battle's fighters stand in their slots, the team placed on these line-up

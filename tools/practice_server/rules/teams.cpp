@@ -1,6 +1,7 @@
 #include "practice_server/rules/teams.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ranges>
@@ -115,6 +116,18 @@ Team spread(World& world, std::vector<p13::BattleUnit> monsters, bool boss) {
     return team;
 }
 
+/// How many of the team a fighter on that place of the server's grid would crowd. Its places stand 110 points apart
+/// along a row and 70 between rows, each row 25 points further out than the one above; a fighter's name and bars
+/// hang over the two rows below him, as wide as a figure.
+int crowdedOnTheServersGrid(const Team& team, int row, int column) {
+    constexpr int COLUMN_STEP = 110, ROW_SHIFT = 25, REACH = 90;
+    const auto x = [](int line, int col) { return COLUMN_STEP * col + ROW_SHIFT * line; };
+    return static_cast<int>(std::ranges::count_if(team, [&](const p13::BattleUnit& other) {
+        const int rows = std::abs(other.line() - row);
+        return rows >= 1 && rows <= 2 && std::abs(x(other.line(), other.column()) - x(row, column)) < REACH;
+    }));
+}
+
 }  // namespace
 
 p13::BattleUnit fighterUnit(Player& player, const Hero& fighter) {
@@ -150,14 +163,19 @@ p13::BattleUnit monsterUnit(World& world, int monsterId) {
 }
 
 void join(Team& team, p13::BattleUnit unit) {
+    std::optional<std::pair<int, int>> best;
+    int fewest = 0;
     for (const int size : {3, 4}) {
         for (int column = 1; column <= size; ++column) {
             for (const int row : {2, 1, 3, size}) {
                 const auto isThere = [&](const auto& each) { return each.line() == row && each.column() == column; };
-                if (std::none_of(team.begin(), team.end(), isThere)) return place(team, std::move(unit), row, column);
+                if (std::ranges::any_of(team, isThere)) continue;
+                const int crowded = crowdedOnTheServersGrid(team, row, column);
+                if (!best || crowded < fewest) best = {row, column}, fewest = crowded;
             }
         }
     }
+    if (best) place(team, std::move(unit), best->first, best->second);
 }
 
 int heightOfModel(World& world, const std::string& model) {
