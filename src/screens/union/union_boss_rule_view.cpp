@@ -11,6 +11,7 @@
 #include "ui/choices/tab_group.h"
 #include "ui/icons/item_icon.h"
 #include "ui/node_helpers.h"
+#include "ui/text/phrase_labels.h"
 #include "ui/tips/item_info_box.h"
 
 namespace gm::Union {
@@ -81,7 +82,9 @@ void UnionBossRuleView::onTouchTabBtn(int touchIndex) {
 }
 
 void UnionBossRuleView::showRule(int stage) {
-    child<pf::Label>("bg/ruleDesc")->setText(RULE_DESC[static_cast<std::size_t>(stage - 1)]);
+    const auto rule = child<pf::Label>("bg/ruleDesc");
+    rule->setText(RULE_DESC[static_cast<std::size_t>(stage - 1)]);
+    breakLinesBetweenPhrases(*rule);  // "强者先 / 行" read as a fault
 }
 
 void UnionBossRuleView::stopLoading() {

@@ -5,6 +5,9 @@
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
 #include "pilot/driver/screen.h"
+#include "platform/base/utf8.h"
+#include "platform/nodes/text.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/list_view.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
@@ -138,6 +141,31 @@ TEST_F(UnionActivities, TheBossRulesLoadOnlyTheLastChosenStage) {
     tap("bg/close");
     step(1);
     EXPECT_FALSE(UNION_BOSS_RULE_VIEW.isOpen());
+}
+
+// The rules are ours: each wrapped line ends where a phrase does ("…加成。强者先 / 行，" did not).
+TEST_F(UnionActivities, TheBossRulesBreakTheirLinesBetweenPhrases) {
+    for (const int stage : {1, 2}) {
+        UNION_BOSS_RULE_VIEW.open({.stage = stage});
+        step(0.3);
+        const auto rule = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("bg/ruleDesc"));
+        ASSERT_TRUE(rule);
+        const auto laidOut = std::dynamic_pointer_cast<pf::Text>(rule->parts().front());
+        ASSERT_TRUE(laidOut);
+        const std::u32string words = pf::utf8::decode(rule->text());
+        std::size_t at = 0;
+        for (std::size_t index = 0; index + 1 < laidOut->lines().size(); ++index) {
+            const std::u32string& line = laidOut->lines()[index].characters;
+            at += line.size();
+            const bool textBreaks = at < words.size() && words[at] == U'\n';
+            if (textBreaks) ++at;
+            EXPECT_TRUE(textBreaks || std::u32string_view(U"，。！？；").find(line.back()) != std::u32string_view::npos)
+                << pf::utf8::encode(line);
+        }
+        EXPECT_LE(laidOut->size().height, rule->height()) << "stage " << stage;
+        UNION_BOSS_RULE_VIEW.close();
+        step(0.5);
+    }
 }
 
 }  // namespace
