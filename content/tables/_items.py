@@ -69,7 +69,7 @@ def currencies():
         (13, "公会贡献", 4, CURRENCY, "可在公会商店兑换宝石。", GUILD),
         (15, "远征币", 4, CURRENCY, "远征归来的纪念币。", ACTIVITIES),
         (16, "魂力", 4, RESOURCE, "用于提升英雄技能。", DISMISSAL),
-        *((17 + index, name, 4, CURRENCY, "燃烧征途的战利品，可在征途商店兑换装备与材料。", ("燃烧征途", 402))
+        *((17 + index, name, 4, CURRENCY, "燃烧征途的战利品，可在燃烧商店兑换装备与材料。", ("燃烧征途", 402))
           for index, name in enumerate(("暗影之沙", "极寒之沙", "凋零之沙", "混乱之沙"))),
         (21, "万能碎片", 4, RESOURCE, "合成英雄时可代替部分碎片，也用于英雄升星。", ACTIVITIES),
         (22, "好人点", 4, CURRENCY, "帮助其他冒险者获得，可在好人商店使用。", ABYSS),

@@ -1,3 +1,4 @@
+#include "model/core/constants.h"
 #include "model/core/global_events.h"
 #include "model/core/guide_pauses.h"
 #include "model/dungeons/dungeons_data_proxy.h"
@@ -13,6 +14,9 @@
 #include "protocol/p28.pb.h"
 #include "protocol/p41.pb.h"
 #include "support/app/town_test.h"
+#include "tables/t_daily_activity_table.h"
+#include "tables/t_system_open_template_table.h"
+#include "tables/t_task_risk_table.h"
 #include "ui/ui_style.h"
 
 namespace gm {
@@ -121,6 +125,24 @@ TEST_F(DungeonScreens, ThePaidDoubleIsBoughtOnceForTheTickedRuns) {
     answerBox(1);
     push<p16::sc_16019>("result: 0");
     EXPECT_FALSE(HUNTER_SWEEP_AWARD_VIEW.isOpen());
+}
+
+// One activity, one name: its screen, its store button, its handbook row and its daily card say what its plate and its
+// system say, and the button the name of the store tab it opens.
+TEST_F(DungeonScreens, TheCrusadeGoesByItsSystemsNameOnEveryScreenOfOurs) {
+    const auto* system = tables::find(&tables::SystemOpenTemplate::systemId, int{SYSTEM_ID::BURNINGCRUSADE});
+    ASSERT_TRUE(system);
+    const auto* row = tables::find(&tables::TaskRisk::cfg_action, std::string("mx_battle_rszt"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->cfg_name, system->systemName) << "the handbook";
+    const auto* card = tables::find(&tables::DailyActivity::systemId, int{SYSTEM_ID::BURNINGCRUSADE});
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->name, system->systemName) << "the daily card";
+    BURNING_CRUSADE_VIEW.open();
+    step(1);
+    EXPECT_TRUE(pilot::findOnScreen(system->systemName)) << "the title";
+    EXPECT_FALSE(showsText("远征"));
+    EXPECT_TRUE(pilot::findOnScreen("燃烧商店")) << "the store button, named as the store's tab";
 }
 
 TEST_F(DungeonScreens, TheCrusadeChallengesTheCopyOnScreen) {
