@@ -1,5 +1,6 @@
 #include "gallery/entry.h"
 #include "model/core/character_vo.h"
+#include "model/core/prompts.h"
 #include "model/core/system_data_proxy.h"
 #include "model/core/util.h"
 #include "model/guide/guide_routes.h"
@@ -12,6 +13,15 @@ using namespace gm;
 
 GALLERY(LEVELUP_DIALOG_VIEW) {
     LEVELUP_DIALOG_VIEW.open({58});
+}
+
+// A task's level brings power with it: the power tip rises beside the dialog's button, clear of the words.
+GALLERY(LEVELUP_DIALOG_VIEW, "power") {
+    Util::getCharacterVO().level = 6;
+    LEVELUP_DIALOG_VIEW.open({5});
+    prompts().powerChange(312, 18);
+    step(0.9);
+    settleSeconds = 0;
 }
 
 GALLERY(LEVELUP_DIALOG_VIEW, "features") {

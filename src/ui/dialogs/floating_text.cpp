@@ -92,23 +92,6 @@ std::vector<const pf::Node*> uncoveredRoots() {
     return scene ? std::vector<const pf::Node*>{scene.get()} : std::vector<const pf::Node*>{};
 }
 
-/// What the screen keeps in view, in the parent's coordinates.
-std::vector<pf::Rect> keptInView(const pf::Node& parent) {
-    std::vector<pf::Rect> kept;
-    const auto visit = [&](const auto& self, const pf::Node& node) -> void {
-        if (!node.isVisible()) return;
-        if (node.tag() == KEEP_CLEAR_TAG) {
-            const pf::Rect box = node.worldBox();
-            const pf::Vec2 from = parent.toLocal(box.origin());
-            const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
-            kept.emplace_back(from, pf::Size{to.x - from.x, to.y - from.y});
-        }
-        for (const auto& child : node.children()) self(self, *child);
-    };
-    for (const pf::Node* root : uncoveredRoots()) visit(visit, *root);
-    return kept;
-}
-
 bool meetsAny(const pf::Rect& box, const std::vector<pf::Rect>& others) {
     return std::ranges::any_of(others, [&](const pf::Rect& other) { return overlaps(box, other); });
 }
@@ -181,6 +164,22 @@ pf::NodePtr addPlate(const Place& place, double width, double share, int order) 
 }
 
 }  // namespace
+
+std::vector<pf::Rect> keptInView(const pf::Node& parent) {
+    std::vector<pf::Rect> kept;
+    const auto visit = [&](const auto& self, const pf::Node& node) -> void {
+        if (!node.isVisible()) return;
+        if (node.tag() == KEEP_CLEAR_TAG) {
+            const pf::Rect box = node.worldBox();
+            const pf::Vec2 from = parent.toLocal(box.origin());
+            const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
+            kept.emplace_back(from, pf::Size{to.x - from.x, to.y - from.y});
+        }
+        for (const auto& child : node.children()) self(self, *child);
+    };
+    for (const pf::Node* root : uncoveredRoots()) visit(visit, *root);
+    return kept;
+}
 
 void runText(std::string_view text, const Options& options) {
     if (text.empty()) return;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/power_change_tip.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "framework/game/state.h"
@@ -11,6 +12,7 @@
 #include "platform/nodes/scene.h"
 #include "platform/widgets/digit_label.h"
 #include "platform/widgets/image.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/pools/image_pools.h"
 #include "ui/popup_layers.h"
 
@@ -23,6 +25,10 @@ constexpr double STEP_TIME = 0.2;
 constexpr double DIGIT_WIDTH = 33;
 constexpr double TOTAL_SCALE = 0.4;
 constexpr double CHANGE_SCALE = 0.3;
+constexpr double CAPTION_SCALE = 1.2;
+/// How far the tip steps from its place, down first, to leave what the screen keeps in view clear.
+constexpr double CLEAR_STEP = 24;
+constexpr int CLEAR_STEPS = 8;
 
 struct Entry {
     int total;
@@ -37,11 +43,39 @@ double widthOf(std::int64_t number, double scale) {
     return static_cast<double>(std::to_string(number).size()) * DIGIT_WIDTH * scale;
 }
 
-void put(pf::Node& layer, const pf::NodePtr& node, pf::Vec2 offset, pf::Vec2 anchor, double scale) {
-    node->setPosition(ORIGIN + offset);
+void put(pf::Node& layer, const pf::NodePtr& node, pf::Vec2 position, pf::Vec2 anchor, double scale) {
+    node->setPosition(position);
     node->setAnchor(anchor);
     node->setScale(scale);
     layer.addChild(node);
+}
+
+/// What a tip takes about its anchor point once settled: the caption and the total, a rise's change above them and a
+/// fall's below.
+pf::Rect roomOf(const pf::Node& caption, const pf::Node& digits, int total) {
+    const double left = -5 - caption.width() * CAPTION_SCALE;
+    const double top = std::max(50 + caption.height() * CAPTION_SCALE, 100 + digits.height() * CHANGE_SCALE);
+    constexpr double FALL_BOTTOM = 10;
+    return {left, FALL_BOTTOM, 5 + widthOf(total, TOTAL_SCALE) - left, top - FALL_BOTTOM};
+}
+
+/// The anchor point: a fifth of the way up the middle, or, where that room would lie on what the screen keeps in view
+/// (a popup's frame or title, the town's HUD), the nearest step below or above it that leaves it clear within the
+/// parent.
+pf::Vec2 clearOrigin(const pf::Node& parent, const pf::Rect& room) {
+    const std::vector<pf::Rect> kept = FloatingText::keptInView(parent);
+    for (int step = 0; step <= 2 * CLEAR_STEPS; ++step) {
+        const double shift = (step % 2 == 1 ? -1 : 1) * CLEAR_STEP * ((step + 1) / 2);
+        const pf::Vec2 at = ORIGIN + pf::Vec2(0, shift);
+        const pf::Rect box(at + room.origin(), room.size());
+        if (box.y < 0 || box.top() > parent.height()) continue;
+        const auto meets = [&](const pf::Rect& other) {
+            const pf::Rect common = box.intersection(other);
+            return common.width > 0 && common.height > 0;
+        };
+        if (std::ranges::none_of(kept, meets)) return at;
+    }
+    return ORIGIN;
 }
 
 /// Gives a display's pictures back to their pools, and removes it.
@@ -83,15 +117,18 @@ private:
 
     void createTotalUi(const Entry& entry, pf::Node& parent) {
         pf::NodePtr layer = onStage(_totalLayer);
+        const auto digits = digitsOf(entry.total, entry.add > 0);
         if (layer) {
             fw::ImageNumPool::freeImage(_totalDigits.lock());
         } else {
             _totalLayer = layer = parent.add();
-            put(*layer, fw::ImagePool::getImage("txt_fight.png"), {-5, 0}, LOWER_RIGHT, 1.2);
+            const auto caption = fw::ImagePool::getImage("txt_fight.png");
+            // Its place, unless there it would hide what a player reads or taps, such as the level-up popup's button.
+            _origin = clearOrigin(parent, roomOf(*caption, *digits, entry.total));
+            put(*layer, caption, _origin + pf::Vec2(-5, 0), LOWER_RIGHT, CAPTION_SCALE);
             fw::Tween::to(layer, STEP_TIME, {.y = 50, .ease = pf::Ease::BackOut});
         }
-        const auto digits = digitsOf(entry.total, entry.add > 0);
-        put(*layer, digits, {5, 5}, pf::anchor::BottomLeft, TOTAL_SCALE);
+        put(*layer, digits, _origin + pf::Vec2(5, 5), pf::anchor::BottomLeft, TOTAL_SCALE);
         _totalDigits = digits;
     }
 
@@ -100,8 +137,9 @@ private:
         const double right = widthOf(entry.total, TOTAL_SCALE);
         const double changeWidth = widthOf(std::abs(std::int64_t{entry.add}), CHANGE_SCALE);
         const auto layer = parent.add();
-        put(*layer, digitsOf(entry.add, rise), {right + 5, 80}, LOWER_RIGHT, CHANGE_SCALE);
-        put(*layer, fw::ImagePool::getImage(rise ? "up.png" : "down.png"), {right - changeWidth, 80}, LOWER_RIGHT, 0.6);
+        put(*layer, digitsOf(entry.add, rise), _origin + pf::Vec2(right + 5, 80), LOWER_RIGHT, CHANGE_SCALE);
+        put(*layer, fw::ImagePool::getImage(rise ? "up.png" : "down.png"), _origin + pf::Vec2(right - changeWidth, 80),
+            LOWER_RIGHT, 0.6);
         layer->setVisible(false);
         layer->setY(rise ? 0 : -50);
         layer->runAction(pf::sequence(pf::delay(0.5), pf::show(), pf::moveBy(STEP_TIME, {0, rise ? 20 : -20}),
@@ -124,6 +162,8 @@ private:
     std::weak_ptr<pf::Node> _totalLayer;
     std::weak_ptr<pf::DigitLabel> _totalDigits;
     std::weak_ptr<pf::Node> _lastChange;
+    /// The anchor point of the total showing and of the changes under it.
+    pf::Vec2 _origin = ORIGIN;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/flow/fight_manager.h"
 #include "framework/game/state.h"
+#include "framework/view.h"
 #include "model/core/constants.h"
 #include "model/core/guide_pauses.h"
 #include "model/core/prompts.h"
@@ -89,6 +90,34 @@ TEST_F(UnlockScreens, GainsFloatClearOfTheOpeningsTitle) {
                     notice->findDescendant("gain_label")->worldBox().intersection(title->worldBox());
                 EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "gain " << gain << ", moment " << moment;
             }
+        }
+    }
+}
+
+// A task that raises the level raises the power too: its tip rises under the level-up dialog, clear of its frame, which
+// holds the button, and of its title.
+TEST_F(UnlockScreens, ThePowerTipKeepsClearOfTheLevelUpDialog) {
+    const auto tipParts = [] {
+        std::vector<pf::NodePtr> parts;
+        for (const auto& display : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            if (display->isVisible()) std::ranges::copy(display->children(), std::back_inserter(parts));
+        }
+        return parts;
+    };
+    player().level = 1;  // too low for a tip
+    push<p20::sc_12002>("estimate: 294");
+    player().level = 5;
+    riseTo(6);
+    push<p20::sc_12002>("estimate: 312");
+    step(0.9);
+    const fw::View* dialog = LEVELUP_DIALOG_VIEW.find();
+    ASSERT_TRUE(dialog);
+    const std::vector<pf::NodePtr> parts = tipParts();
+    ASSERT_THAT(parts, testing::SizeIs(4));  // the caption, the total, the change and its arrow
+    for (const char* kept : {"pospanel/frame", "pospanel/title"}) {
+        for (const auto& part : parts) {
+            const pf::Rect common = part->worldBox().intersection(dialog->child(kept)->worldBox());
+            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << kept;
         }
     }
 }

@@ -297,6 +297,7 @@ TEST_F(Notices, PowerChangesQueueAndShareOneTotal) {
     EXPECT_THAT(texts(), ElementsAre("1100"));
     step(0.8);
     EXPECT_THAT(texts(), ElementsAre("1070", "100", "-30"));
+    EXPECT_EQ(pilot::findOnScreen("1070")->worldBox().origin(), pf::Vec2(568 + 5, 640 / 5 + 5 + 50));
     step(0.4);
     EXPECT_THAT(texts(), ElementsAre("1070", "-30"));
     step(0.3);
