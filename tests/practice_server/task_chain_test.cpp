@@ -1,5 +1,6 @@
 // The whole main task chain, walked as a player walks it: every stage passed once with three stars and its cards
-// taken, every other goal done when it comes, every reward claimed from the tip.
+// taken, every other goal done when it comes, every reward claimed from the tip. The heroes are those the chain
+// brings, as they come: at their own star and the lowest quality, never evolved.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -54,11 +55,19 @@ struct PracticeTaskChain : PracticeTest {
         }
     }
 
+    /// The highest level that one of the player's heroes can reach as he stands, without an evolution.
+    int reachableHeroLevel() const {
+        int highest = 0;
+        for (const Hero& hero : player->heroes) highest = std::max(highest, levelCap(*player, hero));
+        return highest;
+    }
+
     void doTheDeed(const p32::task_msg& task) {
         if (task.action() == "battle") return win(task.object());
         if (task.action() == "player_upgrade") return raiseTo(task.object());
         if (task.action() == "hero_upgrade") {
-            for (Hero& hero : player->heroes) hero.level = std::max(hero.level, task.object());
+            for (Hero& hero : player->heroes)
+                hero.level = std::max(hero.level, std::min(task.object(), levelCap(*player, hero)));
             return world.hooks.levelGained(*player, player->level());
         }
         const auto isTheHero = [&](const Hero& hero) { return hero.templateId == task.object(); };
@@ -92,6 +101,8 @@ TEST_F(PracticeTaskChain, EveryTaskAfterTheFirstChapterIsStillToDoOnArrivalAndPa
         SCOPED_TRACE(fmt::format("main task {} \"{}\" at level {}", task->taskid(), task->obj_des(), player->level()));
         if (task->taskid() >= FIRST_TASK_AFTER_THE_CHAPTER)
             EXPECT_LT(task->times_cm(), task->times()) << "the goal is met on arrival";
+        if (task->action() == "hero_upgrade")
+            EXPECT_LE(task->object(), reachableHeroLevel()) << "no hero of his can reach the goal";
         doTheDeed(*task);
         client.settle();
         ASSERT_EQ(mainTask()->times_cm(), task->times()) << "the deed was not counted";

@@ -8,7 +8,9 @@ from itertools import cycle
 
 from _campaign import CAMPAIGN, STAGES, TWO_FIGHTS
 from _curves import linear
+from _heroes import BY_ID
 from _task_rewards import EXP, reward_drop
+from t_partner_lv_table import CAPS
 from tables import table
 
 DEFAULTS = dict(cfg_type=1, cfg_check=0, cfg_times=1, cfg_acc=0, cfg_param="", cfg_script_be="", cfg_script_af="",
@@ -26,6 +28,9 @@ GOALS = [
     ("hero_upgrade", "并肩", "任意英雄达到{}级"),
     ("skill_upgrade", "精进", "提升一次技能"),
 ]
+# The highest level that a hero of the chain's is sure to reach: the heroes that it brings come at their own star, a
+# summon's may be white, and the chain asks for no evolution. A hero goal above it asks the protagonist's level.
+HERO_CAP = max(CAPS[BY_ID[hero].star - 1][0] for hero in LINE_UP.values())
 # The guides of the goals whose go button walks nowhere, and so would do nothing without one.
 GOAL_GUIDES = {"skill_upgrade": 2110, "hero_upgrade": 2111}
 
@@ -98,10 +103,12 @@ class Progress:
 
 def goal(goals, later, level):
     """A growth goal that the player has not met when he comes to it: two levels above his own, for the estimate misses
-    a little of what the server pays, and at least the one that the next stage asks. Past the last stage no level is
-    sure to be within reach, and a skill can still be raised."""
+    a little of what the server pays, and at least the one that the next stage asks; a hero goal no higher than his
+    heroes can reach. Past the last stage no level is sure to be within reach, and a skill can still be raised."""
     action, name, line = next(goals) if later else GOALS[-1]
     target = max(level + 2, later[0].level) if later else 0
+    if action == "hero_upgrade" and target > HERO_CAP:
+        action, name, line = GOALS[0]
     return action, (target if "{}" in line else 0), name, line.format(target)
 
 
