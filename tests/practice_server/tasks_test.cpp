@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "practice_fixture.h"
+#include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
 #include "practice_server/rules/progress.h"
 #include "protocol/p17.pb.h"
@@ -54,14 +55,10 @@ TEST_F(PracticeTasks, AMainTaskIsCountedClaimedOnceAndLeadsToTheNext) {
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: 1").error_code(), 1);
 }
 
-// The chain's growth goals name their deeds as the handbook does, without its "mx_": raising one of the
-// protagonist's skills counts for "提升一次技能".
-TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
-    Player& player = client.signIn("newcomer");
+/// Along the chain to the first main task of that action, each task done as the server would count it; answers it.
+p32::task_msg walkTheChainTo(TestClient& client, Player& player, const std::string& action) {
     p32::task_msg task = client.ask<p32::sc_32000>(32000).task_list(0);
-    // Along the chain to the first skill goal, each task done as the server would count it.
-    for (int guard = 0; guard < 20; ++guard) {
-        if (task.action() == "skill_upgrade") break;
+    for (int guard = 0; guard < 20 && task.action() != action; ++guard) {
         if (task.action() == "battle") {
             passStage(player, task.object(), 3);
         } else if (task.action() == "player_upgrade") {
@@ -75,7 +72,7 @@ TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
             player.world.hooks.deedDone(player, task.action(), task.object());
         }
         client.settle();
-        ASSERT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(task.taskid())).error_code(), 0)
+        EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(task.taskid())).error_code(), 0)
             << task.taskid() << " " << task.action();
         client.settle();
         for (const auto* list : client.all<p32::sc_32000>()) {
@@ -84,7 +81,14 @@ TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
             }
         }
     }
-    const p32::task_msg goal = task;
+    return task;
+}
+
+// The chain's growth goals name their deeds as the handbook does, without its "mx_": raising one of the
+// protagonist's skills counts for "提升一次技能".
+TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
+    Player& player = client.signIn("newcomer");
+    const p32::task_msg goal = walkTheChainTo(client, player, "skill_upgrade");
     ASSERT_EQ(goal.action(), "skill_upgrade");
     ASSERT_EQ(goal.times_cm(), 0);
     player.self.skills = {{10000101}};
@@ -92,6 +96,25 @@ TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
     ASSERT_EQ(client.ask<p17::sc_17012>(17012, "skill_id: 10000102").result(), 0);
     client.settle();
     ASSERT_FALSE(client.all<p32::sc_32000>().empty()) << "the goal was not counted";
+    EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).times_cm(), 1);
+    EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(goal.taskid())).error_code(), 0);
+}
+
+// "任意英雄达到N级" is a state: a hero fed past the level meets it then, without the player gaining a level.
+TEST_F(PracticeTasks, AHeroLevelGoalIsMetWhenAHeroIsFedPastIt) {
+    Player& player = client.signIn("newcomer");
+    const p32::task_msg goal = walkTheChainTo(client, player, "hero_upgrade");
+    ASSERT_EQ(goal.action(), "hero_upgrade");
+    for (Hero& hero : player.heroes) hero.level = 1;
+    const Id64 id = player.heroes.empty() ? addHero(player, 601001).id : player.heroes.front().id;
+    ASSERT_EQ(client.ask<p32::sc_32000>(32000).task_list(0).times_cm(), 0);
+    give(player, 302002, 10);  // 50 experience each
+    player.purse[GOLD] = 1000;
+    const std::string feeding = "id " + text(id) + " item { template_id: 302002 amount: 10 }";
+    ASSERT_EQ(client.ask<p17::sc_17007>(17003, feeding).result(), 0);
+    ASSERT_GE(findHero(player, id)->level, goal.object());
+    client.settle();
+    ASSERT_FALSE(client.all<p32::sc_32000>().empty()) << "the goal was not told as met";
     EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).times_cm(), 1);
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(goal.taskid())).error_code(), 0);
 }

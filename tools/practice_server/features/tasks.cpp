@@ -184,9 +184,13 @@ void installTasks(World& world) {
                    (task.cfg_object == 0 || task.cfg_object == object);
         });
     });
-    world.hooks.levelGained.add([](Player& player, int) {
+    // A goal that is a state is met when it holds: a hero's level rises by feeding, evolving and more, and the
+    // player's by his own gains, so it is looked at after each request and each level.
+    const auto countStates = [](Player& player) {
         count(player, [&player](const tables::Task& task) { return holds(player, task); });
-    });
+    };
+    world.hooks.levelGained.add([countStates](Player& player, int) { countStates(player); });
+    world.hooks.requestHandled.add([countStates](Player& player, int) { countStates(player); });
 }
 
 }  // namespace practice
