@@ -101,14 +101,14 @@ void otherControls(const pf::NodePtr& root, const pf::Node& target, std::vector<
     for (const auto& child : root->children()) otherControls(child, target, found);
 }
 
-/// The shown labels under `root` that tell a number, such as a price or a count, but for those in `item`.
-void numbersShown(const pf::NodePtr& root, const pf::Node& item, std::vector<pf::NodePtr>& found) {
-    if (!root->isShown() || isWithin(*root, item)) return;
+/// The shown labels under `root` that tell a number, such as a price, a count or a stage's, but for those in `target`.
+void numbersShown(const pf::NodePtr& root, const pf::Node& target, std::vector<pf::NodePtr>& found) {
+    if (!root->isShown() || isWithin(*root, target)) return;
     const auto label = std::dynamic_pointer_cast<pf::Label>(root);
     if (label && std::ranges::any_of(label->text(), [](char c) { return c >= '0' && c <= '9'; })) {
         found.push_back(root);
     }
-    for (const auto& child : root->children()) numbersShown(child, item, found);
+    for (const auto& child : root->children()) numbersShown(child, target, found);
 }
 
 /// The girl's box with her portrait, which juts out of it.
@@ -204,17 +204,17 @@ struct FollowingTheGuide : test::Journey {
             EXPECT_FALSE(overlaps(box, close->worldBox())) << "the girl " << describe(box) << " covers the close";
     }
 
-    /// The circle rings its target and what names it, such as a stage's number under its button: the counts and
-    /// prices of the guided screen beside it stay in view. In a battle the skill bar draws its fury count over the
-    /// cells, under the ring of any skill: that count is not looked at here.
+    /// The circle rings its target: what names it, such as a stage's number on the plate under its button, and the
+    /// counts and prices of the guided screen beside it stay in view. In a battle the skill bar draws its fury count
+    /// over the cells, under the ring of any skill: that count is not looked at here.
     void lookAtTheCircle(const GuideView& guide) {
         const auto circle =
             std::dynamic_pointer_cast<pf::Skeleton>(findNamed(pf::Engine::current().runningScene(), "guide_circle"));
         const auto target = guide.shownTargetWidget();
-        if (!circle || !target || !target->parent() || worldStatus().isBattleShown()) return;
+        if (!circle || !target || worldStatus().isBattleShown()) return;
         const pf::Rect ring = circle->worldTransform().apply(circle->poseBox());
         std::vector<pf::NodePtr> figures;
-        numbersShown(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target->parent(), figures);
+        numbersShown(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, figures);
         for (const auto& figure : figures) {
             EXPECT_FALSE(overlaps(ring, figure->worldBox())) << "the circle " << describe(ring) << " covers "
                                                              << std::dynamic_pointer_cast<pf::Label>(figure)->text();
