@@ -187,6 +187,13 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "abyss_team") {
     closes = false;
 }
 
+// 9-10's boss wave: the frost dragon at the top, drawn small enough to stay below the boss's bar.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "frost_dragon") {
+    test::startBattle(*this, {.combatId = 20910, .waves = {practice::wavesOf(server().world(), 20910).back()}}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
 GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "five") {
     test::startBattle(*this, {.combatId = 20308}, false);
     settleSeconds = 3;

@@ -18,6 +18,7 @@
 #include "scene/plugin/attr_bar.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/role_base.h"
+#include "screens/battle/panels/boss_hp_view.h"
 #include "screens/star/star_places.h"
 #include "support/app/battle_journey.h"
 #include "support/battle/battle_units.h"
@@ -243,6 +244,31 @@ TEST_F(BattleJourney, NoFoeOfAnyWaveOfTheTablesLiesOnAnother) {
             continue;
         }
         for (const auto& line : found) ADD_FAILURE() << line;
+    }
+}
+
+// The huge bosses: the dragon of 1-6's second fight, of the world boss and of 10-7, the cult master of 4-10, the frost
+// dragon of 9-10, and the lava king and the abyss dragon on the server's grid. Each head stays below the boss's bar and
+// the round and wave panels.
+TEST_F(BattleJourney, AHugeBossStandsBelowTheTopPanels) {
+    for (const int combat : {120107, 1, 21007, 20410, 20910, 10025, 10035}) {
+        test::startBattle(*this, {.combatId = combat, .waves = {practice::wavesOf(server().world(), combat).back()}},
+                          false);
+        step(4);
+        const auto boss = FightManager::getInstance().bossUnit();
+        ASSERT_NE(boss, nullptr) << "combat " << combat;
+        double head = 0;  // the highest over a second and a half of his idle sway
+        for (int moment = 0; moment < 6; ++moment, step(0.25)) {
+            head = std::max(head, inkOf(*boss->role()->plugArmature->armature()).top());
+        }
+        std::vector<std::pair<std::string, pf::NodePtr>> panels{
+            {"boss bar", fw::findView<Fight::FightBossHpView>()->child("frame")}};
+        for (const auto* name : {"waveBg", "roundBg"}) panels.emplace_back(name, pilot::findOnScreen(name));
+        for (const auto& [name, panel] : panels) {
+            if (!panel || !panel->isVisible()) continue;
+            EXPECT_LT(head, panel->worldBox().y)
+                << "combat " << combat << ": " << boss->vo().name << " reaches the " << name;
+        }
     }
 }
 

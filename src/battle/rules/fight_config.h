@@ -118,6 +118,8 @@ inline constexpr double SCALE_ROW_4_4_1 = -0.3;
 inline constexpr double SCALE_ROW_4_4_2 = -0.26;
 inline constexpr double SCALE_ROW_4_4_3 = -0.22;
 inline constexpr double SCALE_ROW_4_4_4 = -0.18;
+/// Where the top panels end, in points below the screen's top: the boss's bar, under the round and the wave panel.
+inline constexpr int TOP_PANELS_DEPTH = 120;
 
 struct SlotSize {
     int width;

@@ -113,6 +113,7 @@ void FightUnitMonster::playBossEffect() {
     ring->setEffectId("814022_a");
     ring->play(Plugin::Armature::LOOP_FOREVER);
     role()->scaleTo(1.2);
+    resetOftScale();  // larger now, a huge boss may reach the top panels
 
     const auto& battle = field().vo();
     if (battle.sceneType != SCENE_TYPE_RSYZ || battle.curWave() >= battle.totalWave) return;
