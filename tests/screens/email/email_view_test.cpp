@@ -165,14 +165,18 @@ std::string lineBrokenInAWord(const pf::Label& body) {
     return {};
 }
 
-// The practice server's mails, as it sends them: their words are the game's own texts, with a name or a rank.
+// The practice server's mails, as it sends them: the game's own texts with a name or a rank, or its own words.
 TEST_F(Mailbox, TheServersMailsBreakTheirLinesBetweenPhrases) {
-    const std::pair<int, std::string> mails[] = {{21102, "自由的维恩"}, {21104, "128"}, {21106, ""}};
+    const std::string mails[] = {
+        "is_msgid_type: true titleid: 21101 contentid: 21102 contentparams: \"自由的维恩\"",
+        "is_msgid_type: true titleid: 21101 contentid: 21104 contentparams: \"128\"",
+        "is_msgid_type: true titleid: 21101 contentid: 21106",
+        "title: \"版本更新补偿\" content: \"服务器维护已经结束，感谢各位冒险者的耐心等待，\\n补偿已发放。\"",
+    };
     int id = 20;
-    for (const auto& [contentId, parameter] : mails) {
-        push<p21::sc_21001>("mail_list { mail_id { high: 0 low: " + std::to_string(++id) +
-                            " } is_msgid_type: true titleid: 21101 contentid: " + std::to_string(contentId) +
-                            " contentparams: \"" + parameter + "\" is_read: true }");
+    for (const std::string& mail : mails) {
+        push<p21::sc_21001>("mail_list { mail_id { high: 0 low: " + std::to_string(++id) + " } " + mail +
+                            " is_read: true }");
         open();
         const auto body = std::dynamic_pointer_cast<pf::Label>(pilot::findOnScreen("label_emaildetails"));
         ASSERT_TRUE(body);

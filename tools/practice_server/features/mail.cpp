@@ -136,7 +136,7 @@ void fillVeteran(Player& player) {
     post(player, {.title = "好友的留言", .body = "明天一起去刷副本吧！", .sentAt = hoursAgo(12)});
     post(player, {.title = "活动预告", .body = "下周开启星岚之塔挑战赛，奖励丰厚。", .sentAt = hoursAgo(5)});
     post(player, {.title = "版本更新补偿",
-                  .body = "服务器维护已经结束，感谢各位冒险者的耐心等待，补偿已发放。",
+                  .body = "服务器维护已经结束，感谢各位冒险者的耐心等待，\n补偿已发放。",
                   .sentAt = hoursAgo(3),
                   .attachments = {
                       {GOLD, 50000}, {CRYSTAL, 100}, {BOUND_CRYSTAL, 200}, {800017, 1}, {322020, 5}, {105002, 1, 1}}});
