@@ -11,6 +11,7 @@
 #include "platform/render/image_files.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/label.h"
 
 namespace test {
 
@@ -21,6 +22,22 @@ GalleryWindow::GalleryWindow() {
 GalleryWindow::~GalleryWindow() {
     pf::Texture::decodeAheadAtOnce(false);
 }
+
+namespace {
+
+pf::Pixels readPicture(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return pf::readPng(bytes.str(), 4096);
+}
+
+int brightnessOf(const pf::Pixels& pixels, int x, int y) {
+    const auto at = pixels.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * pixels.width + x) * 4;
+    return std::max({at[0], at[1], at[2]});
+}
+
+}  // namespace
 
 std::string saveToGallery(const std::string& name) {
     pf::Engine& engine = pf::Engine::current();
@@ -34,12 +51,25 @@ std::string saveToGallery(const std::string& name) {
 }
 
 int brightnessAt(const std::string& file, int x, int y) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const pf::Pixels pixels = pf::readPng(bytes.str(), 4096);
-    const auto at = pixels.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * pixels.width + x) * 4;
-    return std::max({at[0], at[1], at[2]});
+    return brightnessOf(readPicture(file), x, y);
+}
+
+int darkestIn(const std::string& file, const pf::Rect& box) {
+    const pf::Pixels pixels = readPicture(file);
+    const double scale = pixels.width / pf::DESIGN_SIZE.width;
+    int darkest = 255;
+    for (int y = static_cast<int>((pf::DESIGN_SIZE.height - box.top()) * scale);
+         y < static_cast<int>((pf::DESIGN_SIZE.height - box.y) * scale); ++y) {
+        for (int x = static_cast<int>(box.x * scale); x < static_cast<int>(box.right() * scale); ++x) {
+            darkest = std::min(darkest, brightnessOf(pixels, x, y));
+        }
+    }
+    return darkest;
+}
+
+int darkestInText(const std::string& file, const pf::Label& label) {
+    const pf::Rect box = label.worldBox();
+    return darkestIn(file, {box.x, box.y, label.textSize().width, box.height});
 }
 
 }  // namespace test

@@ -3,7 +3,12 @@
 
 #include <string>
 
+#include "platform/geometry/geometry.h"
 #include "platform/window/window.h"
+
+namespace pf {
+class Label;
+}
 
 namespace test {
 
@@ -25,5 +30,11 @@ std::string saveToGallery(const std::string& name);
 
 /// The brightest channel, of 255, of the saved picture's pixel at (x, y), counted from the top left.
 int brightnessAt(const std::string& file, int x, int y);
+
+/// The darkest pixel, as its brightest channel of 255, of the saved picture within a box of design points.
+int darkestIn(const std::string& file, const pf::Rect& box);
+
+/// The darkest pixel, as above, of the saved picture within the label's text as it stands on screen.
+int darkestInText(const std::string& file, const pf::Label& label);
 
 }  // namespace test
