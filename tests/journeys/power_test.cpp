@@ -1,15 +1,21 @@
 // One power for the player everywhere: the HUD's sum of his line-up, and the server's figure in its lists.
 #include "framework/view.h"
 #include "model/core/character_vo.h"
+#include "model/core/global_events.h"
 #include "model/core/util.h"
+#include "model/friend/friend_routes.h"
+#include "model/open_service/open_service_routes.h"
 #include "model/rank/rank_routes.h"
 #include "model/union/union_routes.h"
+#include "platform/widgets/label.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/heroes.h"
+#include "practice_server/rules/roles.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p19.pb.h"
 #include "support/app/battle_journey.h"
 #include "support/app/journey.h"
+#include "support/app/newcomer.h"
 
 namespace gm {
 namespace {
@@ -73,6 +79,37 @@ TEST_F(PowerJourney, TheHudTheGuildListAndTheRankListAgreeAfterTheLineUpChanges)
     const pf::Node* row = nullptr;
     await("the player's row", [&] { return (row = rowNaming(*findView(RANK_MAIN_VIEW.name)->getLayer(), demo.name)); });
     EXPECT_TRUE(pilot::showsText(power, row)) << "the rank list's row of the player";
+}
+
+// The opening contest's power day ranks the team, as its rule says, so the player's own line reads the HUD's figure.
+TEST_F(PowerJourney, TheOpeningContestsPowerDayShowsTheHudsFigure) {
+    signIn("demo");
+    step(1);
+    const std::string power = hudPower();
+    tap("open_service");
+    awaitView(OPEN_SERVICE_VIEW.name);
+    tap("战力之王");
+    awaitText("我的战力：" + power);
+}
+
+// A married resident wears the couple's suit and ring from the start: his card reads the figure that the friend
+// list, the rank list and the arena read of him later, the first time it is opened as every time after.
+TEST_F(PowerJourney, AResidentsCardReadsOneFigureFromTheFirstTimeOn) {
+    test::signInAtLevel(*this, "power", 15);
+    practice::Player& bride = *practice::residents(server().world()).at(1);
+    const auto cardPower = [&] {
+        fw::sendGlobalEvent(GLOBAL_EVENT.CHECK_FRIEND_DETIAL, bride.id);
+        awaitView(FRIEND_DETAIL.name);
+        awaitText(bride.name);
+        const auto label = std::static_pointer_cast<pf::Label>(pilot::findOnScreen("power_bg/power_value"));
+        const std::string shown = label ? label->text() : "";
+        FRIEND_DETAIL.close();
+        step(0.5);
+        return shown;
+    };
+    const std::string first = cardPower();
+    EXPECT_EQ(first, std::to_string(practice::teamPower(bride)));
+    EXPECT_EQ(first, cardPower());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features/arena_world.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/battles.h"
@@ -52,7 +53,7 @@ constexpr int REPLAY_COMBAT = 3;
 constexpr int FIRST_ROBOT = 113001;
 constexpr int ROBOTS = 30;
 constexpr int ROBOT_UNITS = 5;
-constexpr int CUPS_A_LEVEL = 45;  ///< as the player card reckons them for one who never fought
+constexpr int CUPS_A_LEVEL = 45;  ///< for one who never fought
 constexpr int BASE_CUPS = 600;
 constexpr std::size_t MOST_RECORDS = 10;
 
@@ -99,9 +100,7 @@ Standing& standingOf(Player& player) {
     return player.state<Standing>();
 }
 
-int cupsOf(Player& player) {
-    return standingOf(player).cups.value_or(BASE_CUPS + CUPS_A_LEVEL * player.level());
-}
+using arena::cupsOf;
 
 int challengesLeft(Player& player) {
     return std::max(0, CHALLENGES_A_DAY + player.today<Day>().bought - player.today<Day>().challengesUsed);
@@ -460,6 +459,14 @@ void beginDay(Player& player) {
 }
 
 }  // namespace
+
+int arena::cupsAtLevel(int level) {
+    return BASE_CUPS + CUPS_A_LEVEL * level;
+}
+
+int arena::cupsOf(Player& player) {
+    return standingOf(player).cups.value_or(cupsAtLevel(player.level()));
+}
 
 void installArena(World& world) {
     world.on<p23::cs_23001>([](Player& player, const auto&) { return arenaData(player); });

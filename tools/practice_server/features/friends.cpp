@@ -5,6 +5,7 @@
 
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
+#include "practice_server/features/arena_world.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/bag.h"
@@ -37,7 +38,6 @@ constexpr std::size_t MOST_RECOMMENDED = 5;
 constexpr int RECOMMEND_LEVELS = 10;
 constexpr int ONLINE_RESIDENTS = 3;
 constexpr int ABOUT_AFTER_SPEAKING = 3600;
-constexpr int ARENA_CUPS_A_LEVEL = 45;
 constexpr std::size_t MOST_FOUND = 10;
 constexpr int LONGEST_NAME = 6;
 constexpr int SEARCHES_IN_A_WINDOW = 3;
@@ -308,7 +308,7 @@ void writeMemberCard(World& world, Id64 id, p25::sc_25008& card) {
         card.set_short_name(guild.shortName);
         card.set_union_id(guild.id);
         card.set_guild_name(guild.name);
-        card.set_score(600 + ARENA_CUPS_A_LEVEL * member->level);
+        card.set_score(arena::cupsAtLevel(member->level));
         return;
     }
 }
@@ -333,7 +333,7 @@ p25::sc_25008 cardOf(Player& player, const p25::cs_25008& request) {
     card.set_union_id(guild ? guild->id : 0);
     card.set_guild_name(guild ? guild->name : "");
     card.set_vip_lv(other->vipLevel);
-    card.set_score(600 + ARENA_CUPS_A_LEVEL * other->level());
+    card.set_score(arena::cupsOf(*other));
     card.set_team_id(other->state<Party>().teamId);  // a team to ask to join, or 0
     return card;
 }
@@ -509,6 +509,8 @@ void noteSpoken(Player& speaker, int at) {
 }
 
 void installFriends(World& world) {
+    // Before anyone sees a resident: the suits and rings count in the couple's power, which every list shows.
+    world.hooks.signedIn.add([](Player& player) { holdWedding(player.world); });
     world.on(search);
     world.on(listFriends);
     world.on(listInvitations);

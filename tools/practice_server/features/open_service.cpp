@@ -5,10 +5,12 @@
 #include <map>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features/arena_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p39.pb.h"
+#include "tables/t_gemstone_template_table.h"
 #include "tables/t_open_service_table.h"
 
 namespace practice {
@@ -37,17 +39,46 @@ int eventDay(const World& world) {
     return (world.todayAt(0) - world.openedAt()) / World::SECONDS_A_DAY + 1;
 }
 
-/// What each day ranks, worked out from what the practice server knows of a player.
+bool isWorn(const Item& item) {
+    return item.place == ItemPlace::WornByProtagonist || item.place == ItemPlace::WornByHero;
+}
+
+int strengthenLevels(const Player& player) {
+    int levels = 0;
+    for (const Item& item : player.items) levels += isWorn(item) ? item.strengthenLevel : 0;
+    return levels;
+}
+
+int gemLevels(const Player& player) {
+    int levels = 0;
+    for (const Item& item : player.items) {
+        if (!isWorn(item)) continue;
+        for (const Gem& gem : item.gems) {
+            const auto* stone = player.world.data.find(&tables::GemstoneTemplate::template_id, gem.templateId);
+            levels += stone ? stone->level : 0;
+        }
+    }
+    return levels;
+}
+
+int heroStars(const Player& player) {
+    int stars = 0;
+    for (const Hero& hero : player.heroes) stars += hero.star;
+    return stars;
+}
+
+/// What each day ranks: the figures the player's own screens show of it (the HUD's team power, the forge's levels,
+/// the hero list's stars, the arena's cups); the crusade's progress is reckoned from the level.
 Measure measureOf(Player& player, int day) {
     const int level = player.level();
     switch (day) {
         case 1: return {level};
         case CRUSADE_DAY: return {std::min(15, level / 4), level / 2};
-        case 3: return {powerOf(player, player.self)};
-        case 4: return {level * 3};
-        case 5: return {level / 2};
-        case 6: return {static_cast<int>(player.heroes.size()) * 3};
-        default: return {1000 + level * 10};
+        case 3: return {teamPower(player)};
+        case 4: return {strengthenLevels(player)};
+        case 5: return {gemLevels(player)};
+        case 6: return {heroStars(player)};
+        default: return {arena::cupsOf(player)};
     }
 }
 
