@@ -279,6 +279,41 @@ TEST_F(HeroGrowthJourney, TheLevelsRaiseThePowerByWhatTheTabPromised) {
     EXPECT_EQ("+" + std::to_string(heroes().getHeroById(id)->estimate - power), promised);
 }
 
+// The bar runs through the levels gained and stops at the percent that the preview told, which the server's
+// experience makes: while it runs, its percent reads where it is.
+TEST_F(HeroGrowthJourney, TheBarStopsAtThePercentThePreviewTold) {
+    openTheHeroScreen();
+    tapHeadWhere(isFreePurple);
+    const Id64 id = screen().heroId();
+    // As a newcomer's first hero, whom one kind of potion raises many levels.
+    practice::Player& demo = *server().world().findPlayer(Util::getCharacterVO().id);
+    practice::Hero& fed = *practice::findHero(demo, id);
+    fed.level = 1;
+    fed.exp = 0;
+    practice::pushFighter(demo, fed);
+    step(1);
+    tap("升级");
+    awaitView(LEVEL_UP_VIEW.name);
+    step(1);
+    auto* levelUp = LEVEL_UP_VIEW.find<LevelUpView>();
+    tapPotion(*levelUp, 1);
+    const auto shown = [&](const char* name) {
+        return levelUp->child<pf::Label>(std::string("frame/") + name)->text();
+    };
+    const std::string levels = shown("levelAdd");
+    const std::string promised = shown("percent");
+    ASSERT_THAT(levels, testing::StartsWith("+"));
+    ASSERT_NE(promised, "100.00%") << "a preview short of the cap";
+    pilot::tap("upgradeBtn");
+    await("the bar running", [&] { return levelUp->isBarRunning(); });
+    await(
+        "the bar's end", [&] { return !levelUp->isBarRunning(); }, 60);
+    EXPECT_EQ(shown("levelValue"), std::to_string(1 + std::stoi(levels.substr(1))));
+    EXPECT_EQ(shown("percent"), promised);
+    const ExpPreview held = heroes().getExpAttributeByIndexWithSomeExp(*heroes().getHeroIndexById(id), 0).value();
+    EXPECT_EQ(fmt::format("{:.2f}%", held.ratio * 100), promised) << "the experience the server pushed";
+}
+
 // The fusing effects, then the bar running through the levels gained; a potion waits meanwhile, and a tap on the tab
 // ends the bar at once.
 TEST_F(HeroGrowthJourney, FeedsAPurpleHeroAndPlaysTheBarThroughTheLevelsGained) {
