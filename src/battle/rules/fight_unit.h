@@ -90,10 +90,10 @@ protected:
     /// Makes the role, on its slot or where its walk-in starts, and ties it to the record.
     void enterField(bool disableInterlude, FuryBar furyBar);
     virtual void useSkill(const FightData::FightHandle& play);
+    bool skillIsEnableFight(const FightVo::FightUnitSkillVo& skill);
 
 private:
     bool enableInterlued() const;
-    bool skillIsEnableFight(const FightVo::FightUnitSkillVo& skill);
     void onHpChanged(double curHp);
     void onRoundChanged();
     void removeAllBuff();

@@ -4,6 +4,7 @@
 #include "battle/rules/battlefield.h"
 #include "battle/timeline/fight_handle.h"
 #include "model/core/text_format.h"
+#include "model/guide/skill_announcements.h"
 #include "scene/plugin/chat.h"
 #include "scene/role/role_base.h"
 #include "ui/models/effect.h"
@@ -50,7 +51,7 @@ bool FightUnitPlayer::enableFight() const {
 }
 
 SkillPtr FightUnitPlayer::fightSkill() {
-    if (choosesByItself()) return FightUnitBase::fightSkill();
+    if (choosesByItself()) return firstAnnouncedUsableSkill();
     if (manualReady()) return manualChoice.manualSkill;
     if (vo().selectSkill()) return vo().selectSkill;
     if (!vo().autoTimeUp()) return nullptr;
@@ -58,6 +59,15 @@ SkillPtr FightUnitPlayer::fightSkill() {
     // A passive skill at the end of the list only adds to others, and is never used by itself.
     const auto cheapest = std::find_if(skills.rbegin(), skills.rend(), [](auto& skill) { return !skill->isPassive; });
     return cheapest == skills.rend() ? nullptr : *cheapest;
+}
+
+// The rule takes the first usable skill; a skill that the skill bar hides until its announcement is left out, or
+// automatic play cast a skill that the bar did not show and that a later fight announced as new.
+SkillPtr FightUnitPlayer::firstAnnouncedUsableSkill() {
+    for (const auto& skill : vo().skillList) {
+        if (!FightGuide::awaitsAnnouncement(skill->templateId) && skillIsEnableFight(*skill)) return skill;
+    }
+    return nullptr;
 }
 
 void FightUnitPlayer::clearChoice() {

@@ -35,6 +35,7 @@ public:
 private:
     void useSkill(const FightData::FightHandle& play) override;
     bool choosesByItself() const;
+    SkillPtr firstAnnouncedUsableSkill();
 };
 
 /// Another player.

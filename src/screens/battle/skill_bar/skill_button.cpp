@@ -1,15 +1,14 @@
 #include "screens/battle/skill_bar/skill_button.h"
 
 #include "battle/flow/fight_manager.h"
-#include "framework/cache_manager.h"
 #include "model/core/prompts.h"
 #include "model/core/route.h"
 #include "model/core/util.h"
 #include "model/guide/fight_guide_config.h"
+#include "model/guide/skill_announcements.h"
 #include "platform/actions/actions.h"
 #include "platform/nodes/shapes.h"
 #include "screens/battle/battle_view.h"
-#include "tables/t_function_open_table.h"
 #include "tables/t_player_skill_template_table.h"
 #include "tables/t_skill_template_table.h"
 #include "ui/node_helpers.h"
@@ -40,10 +39,6 @@ std::shared_ptr<Util::UISkillIcon> addIcon(pf::Node& container, const std::strin
     icon->setIconType(iconType);
     icon->setTypeIconPosition(2, -28);
     return icon;
-}
-
-bool isAnnounced(const std::optional<std::string>& key) {
-    return key && fw::CacheManager::getInstance().getData(*key);
 }
 
 bool slideGuideIsOpen() {
@@ -122,13 +117,7 @@ std::string FightSkillButton::pictureName() const {
 // What it shows.
 
 void FightSkillButton::hideIfNotAnnounced() {
-    const int level = Util::getCharacterLevel();
-    if (level > FightGuide::CHECK_GUIDE_LVL) return;
-    for (const auto* row : tables::where(&tables::FunctionOpen::cfg_open_level, level)) {
-        const auto key = FightGuide::newSkillOpenTag(row->cfg_function_id);
-        if (!key) return;
-        if (row->cfg_skill_template_id == _setup.skill->templateId && !isAnnounced(key)) setAnnounced(false);
-    }
+    if (FightGuide::awaitsAnnouncement(_setup.skill->templateId)) setAnnounced(false);
 }
 
 // The rule hides the icon; its ring, count and taps go with it, or the cell showed a bare ring counting down over no
@@ -144,7 +133,7 @@ void FightSkillButton::onGuideLock(bool locked) {
     _guideHolds = locked;
     updateMask();
     updateDragHint();
-    if (!locked && isAnnounced(FightGuide::newSkillOpenTag(index()))) setAnnounced(true);
+    if (!locked && FightGuide::isAnnounced(index())) setAnnounced(true);
 }
 
 void FightSkillButton::updateAvailability() {
