@@ -74,8 +74,9 @@ void GainTips::showGets() {
     const GainTip tip = _showGets.front();
     _showGets.pop_front();
     if (_latestOf.at(tip.templateId) == _shownBefore++) _latestOf.erase(tip.templateId);
-    runShowGet(tip);
+    // The gift's popup opens first, in the same tick, so that the pack's own gain floats clear of its title and rows.
     if (CheckItem::checkSubType(tip.templateId) == SUB_TYPE::GIFT) USE_GIFT_VIEW.open(tip);
+    runShowGet(tip);
     prompts().playSound("effect_item_get");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
 #include "platform/nodes/scene.h"
+#include "ui/dialogs/float_places.h"
 #include "ui/popup_layers.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
@@ -24,23 +25,14 @@ constexpr double RISE = 68;
 constexpr double START_SCALE = 0.6;
 constexpr double POP_SCALE = 1.1;
 constexpr double RICH_FONT_SIZE = 22;
-/// Floats that show together, such as a sale's result and the gold it brought, or gains that follow each other, take
-/// lanes this far apart.
+/// What a float takes up and down as it stands: floats that show together, such as a sale's result and the gold it
+/// brought, or gains that follow each other, stand at least this far apart.
 constexpr double LANE = 48;
-constexpr int LANES = 5;
-/// Columns on either side of the middle, an equal share of the width apart.
-constexpr int COLUMNS = 3;
-constexpr char FLOAT_NAME[] = "floating_text";
 
 struct Place {
     pf::NodePtr parent;
     pf::Vec2 position;
 };
-
-bool overlaps(const pf::Rect& one, const pf::Rect& other) {
-    const pf::Rect common = one.intersection(other);
-    return common.width > 0 && common.height > 0;
-}
 
 /// How far a float reaches to the left and to the right of the point where it stands.
 struct Reach {
@@ -78,56 +70,26 @@ std::vector<pf::Rect> floatWays(const pf::Node& parent) {
     return ways;
 }
 
-/// Where what the screen keeps in view may lie: everywhere, or, under a modal view, which dims or covers what lies
-/// beneath it (the town's HUD and figures among them), that view and those opened above it. The guide's pointer holds
-/// the screen without covering it.
-std::vector<const pf::Node*> uncoveredRoots() {
-    std::vector<const pf::Node*> roots;
-    for (const auto& view : fw::openViews()) {
-        if (!view->getLayer()) continue;
-        roots.push_back(view->getLayer().get());
-        if (view->isModal() && view->name() != fw::GUIDE_VIEW_NAME) return roots;
-    }
-    const auto& scene = pf::Engine::current().runningScene();
-    return scene ? std::vector<const pf::Node*>{scene.get()} : std::vector<const pf::Node*>{};
-}
+/// A float still showing where another would stand: that reads better beside it, fading, than over the guide's words,
+/// and worse than over a popup's words.
+constexpr int FLOAT_WEIGHT = FloatPlaces::KEPT_WEIGHT / 10;
 
-bool meetsAny(const pf::Rect& box, const std::vector<pf::Rect>& others) {
-    return std::ranges::any_of(others, [&](const pf::Rect& other) { return overlaps(box, other); });
-}
-
-/// The lane `lane` of a column: the start, then one below, one above, two below and so on.
-pf::Vec2 laneAt(pf::Vec2 column, int lane) {
-    return column + pf::Vec2(0, (lane % 2 == 1 ? -1 : 1) * LANE * ((lane + 1) / 2));
-}
-
-/// The start, or the nearest lane below or above it where the float stands within the parent, clear of the ways of
-/// those still showing (they are gone before it rises), and whose whole way leaves what the screen keeps in view (the
-/// guide's box, a ceremony's title) clear. Where what is kept in view takes every free lane of the middle, the lanes of
-/// columns beside it, nearest first. With no such lane, the nearest of the middle that leaves only the latter clear: a
-/// float that fades beside another reads better than one over the guide's words. With none of those either, the start.
+/// The nearest place to the start where the float stands within the parent, of those whose whole way hides least of
+/// what the screen keeps in view (the guide's box, a ceremony's title, and under a popup its rows' words, prices and
+/// buttons) and whose stand least of the ways of the floats still showing (they are gone before it rises).
 pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start, Reach reach) {
     const std::vector<pf::Rect> floats = floatWays(parent);
-    const std::vector<pf::Rect> kept = keptInView(parent);
-    const auto fitsAt = [&](pf::Vec2 at, bool besideFloats) {
+    const std::vector<FloatPlaces::Seen> kept = FloatPlaces::keptInView(parent);
+    const auto hiding = [&](pf::Vec2 at) -> std::optional<int> {
         const pf::Rect way = wayOf(at, reach);
         const pf::Rect stand{way.origin(), pf::Size{reach.width(), LANE}};
-        // It may rise out of sight as it fades; beside the middle it stays within the sides.
-        if (stand.y < 0 || stand.top() > parent.height()) return false;
-        if (at.x != start.x && (stand.x < 0 || stand.right() > parent.width())) return false;
-        return (!besideFloats || !meetsAny(stand, floats)) && !meetsAny(way, kept);
+        // It may rise out of sight as it fades; off the middle it stays within the sides.
+        if (stand.y < 0 || stand.top() > parent.height()) return std::nullopt;
+        if (at.x != start.x && (stand.x < 0 || stand.right() > parent.width())) return std::nullopt;
+        const int beside = FloatPlaces::meetsAny(stand, floats) ? FLOAT_WEIGHT : 0;
+        return beside + FloatPlaces::weightUnder(way, kept);
     };
-    for (int column = 0; column <= 2 * COLUMNS; ++column) {
-        const double shift = (column % 2 == 1 ? -1 : 1) * parent.width() / (2 * COLUMNS + 2) * ((column + 1) / 2);
-        for (int lane = 0; lane <= 2 * LANES; ++lane) {
-            const pf::Vec2 at = laneAt(start + pf::Vec2(shift, 0), lane);
-            if (fitsAt(at, true)) return at;
-        }
-    }
-    for (int lane = 0; lane <= 2 * LANES; ++lane) {
-        if (fitsAt(laneAt(start, lane), false)) return laneAt(start, lane);
-    }
-    return start;
+    return FloatPlaces::leastHiding(parent, start, hiding).value_or(start);
 }
 
 /// Where a float of that reach at its own scale goes; its lane holds it as it grows past that scale on popping up.
@@ -164,22 +126,6 @@ pf::NodePtr addPlate(const Place& place, double width, double share, int order) 
 }
 
 }  // namespace
-
-std::vector<pf::Rect> keptInView(const pf::Node& parent) {
-    std::vector<pf::Rect> kept;
-    const auto visit = [&](const auto& self, const pf::Node& node) -> void {
-        if (!node.isVisible()) return;
-        if (node.tag() == KEEP_CLEAR_TAG) {
-            const pf::Rect box = node.worldBox();
-            const pf::Vec2 from = parent.toLocal(box.origin());
-            const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
-            kept.emplace_back(from, pf::Size{to.x - from.x, to.y - from.y});
-        }
-        for (const auto& child : node.children()) self(self, *child);
-    };
-    for (const pf::Node* root : uncoveredRoots()) visit(visit, *root);
-    return kept;
-}
 
 void runText(std::string_view text, const Options& options) {
     if (text.empty()) return;

@@ -12,7 +12,7 @@
 #include "platform/nodes/scene.h"
 #include "platform/widgets/digit_label.h"
 #include "platform/widgets/image.h"
-#include "ui/dialogs/floating_text.h"
+#include "ui/dialogs/float_places.h"
 #include "ui/pools/image_pools.h"
 #include "ui/popup_layers.h"
 
@@ -26,9 +26,6 @@ constexpr double DIGIT_WIDTH = 33;
 constexpr double TOTAL_SCALE = 0.4;
 constexpr double CHANGE_SCALE = 0.3;
 constexpr double CAPTION_SCALE = 1.2;
-/// How far the tip steps from its place, down first, to leave what the screen keeps in view clear.
-constexpr double CLEAR_STEP = 24;
-constexpr int CLEAR_STEPS = 8;
 
 struct Entry {
     int total;
@@ -60,22 +57,16 @@ pf::Rect roomOf(const pf::Node& caption, const pf::Node& digits, int total) {
 }
 
 /// The anchor point: a fifth of the way up the middle, or, where that room would lie on what the screen keeps in view
-/// (a popup's frame or title, the town's HUD), the nearest step below or above it that leaves it clear within the
-/// parent.
+/// (a popup's rows and buttons, the town's HUD and the player), the nearest place within the parent of those where it
+/// hides least.
 pf::Vec2 clearOrigin(const pf::Node& parent, const pf::Rect& room) {
-    const std::vector<pf::Rect> kept = FloatingText::keptInView(parent);
-    for (int step = 0; step <= 2 * CLEAR_STEPS; ++step) {
-        const double shift = (step % 2 == 1 ? -1 : 1) * CLEAR_STEP * ((step + 1) / 2);
-        const pf::Vec2 at = ORIGIN + pf::Vec2(0, shift);
+    const std::vector<FloatPlaces::Seen> kept = FloatPlaces::keptInView(parent);
+    const auto hiding = [&](pf::Vec2 at) -> std::optional<int> {
         const pf::Rect box(at + room.origin(), room.size());
-        if (box.y < 0 || box.top() > parent.height()) continue;
-        const auto meets = [&](const pf::Rect& other) {
-            const pf::Rect common = box.intersection(other);
-            return common.width > 0 && common.height > 0;
-        };
-        if (std::ranges::none_of(kept, meets)) return at;
-    }
-    return ORIGIN;
+        if (box.x < 0 || box.y < 0 || box.right() > parent.width() || box.top() > parent.height()) return std::nullopt;
+        return FloatPlaces::weightUnder(box, kept);
+    };
+    return FloatPlaces::leastHiding(parent, ORIGIN, hiding).value_or(ORIGIN);
 }
 
 /// Gives a display's pictures back to their pools, and removes it.

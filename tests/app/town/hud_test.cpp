@@ -325,30 +325,37 @@ TEST_F(Hud, GainsFloatBesideWhatTheHudShowsAndThePlayersFigure) {
     }
 }
 
-// Under a modal card, which dims the HUD, a gain keeps the start whatever the HUD shows there, and takes a lane beside
-// the HUD again once the card has closed.
-TEST_F(Hud, UnderAModalCardAGainKeepsTheStart) {
+// Under a modal card, which dims the HUD, gains stand clear of the card's title, name and button, and of the HUD's
+// counters and buttons beside it.
+TEST_F(Hud, UnderAModalCardGainsStandClearOfItsWordsAndOfTheHud) {
     fw::globalCommand<Chitchat::ChitchatCommand>();
     push<p18::sc_18002>("type: 3 msgid: 90001 params: '甲'");
     step(0.5);
-    const auto gainAt = [&] {
-        prompts().gainedItem(1, 10);
-        step(0.1);
-        const auto label = pilot::findOnScreen("获得金币x10");
-        const pf::Vec2 at = label ? label->parent()->position() : pf::Vec2{};
-        step(2);
-        return at;
-    };
-    const auto atStart = [&] {
-        const pf::Vec2 at = gainAt();
-        return std::abs(at.x - 568) < 0.01 && std::abs(at.y - 435.2) < 0.01;
-    };
-    ASSERT_FALSE(atStart()) << "the broadcast stands over the start";
     ACQUIRE_HERO_VIEW.open({.templateId = 601001, .quality = 3});
-    ASSERT_TRUE(fw::getViewByName(ACQUIRE_HERO_VIEW.name));
-    EXPECT_TRUE(atStart());
-    ACQUIRE_HERO_VIEW.close();
-    EXPECT_FALSE(atStart());
+    step(1);
+    const fw::View& card = *fw::getViewByName(ACQUIRE_HERO_VIEW.name);
+    std::vector<pf::Rect> seen;
+    for (const char* words : {"获得新英雄", "ruz", "确定"}) seen.push_back(pilot::findOnScreen(words)->worldBox());
+    for (const char* path : {"town/player", "town/purse", "broadcasts/scroll", "bar/buttons"}) {
+        if (hud.child(path)->isShown()) seen.push_back(hud.child(path)->worldBox());
+    }
+    for (const int item : {1, 317001, 1}) {
+        prompts().gainedItem(item, 10);
+        for (int moment = 0; moment < 8; ++moment) {
+            step(0.1);
+            for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+                if (!notice->findDescendant("gain_label") || notice->opacity() == 0) continue;
+                const pf::Rect plate = notice->findDescendant("gain_plate")->worldBox();
+                EXPECT_FALSE(std::ranges::any_of(seen,
+                                                 [&](const pf::Rect& box) {
+                                                     const pf::Rect common = plate.intersection(box);
+                                                     return common.width > 0 && common.height > 0;
+                                                 }))
+                    << item << ", moment " << moment;
+            }
+        }
+    }
+    EXPECT_TRUE(card.isModal());
 }
 
 TEST_F(Hud, LockedTownsOfferNoWayThere) {

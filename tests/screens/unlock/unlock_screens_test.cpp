@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <limits>
 
 #include "battle/flow/fight_manager.h"
@@ -76,22 +78,34 @@ TEST_F(UnlockScreens, ASecondPushReplacesTheFeaturesStillWaitingOfTheFirst) {
     EXPECT_FALSE(showsText("新功能开启"));
 }
 
-// The gains that come with an opening float beside the ceremony's title, one after another as the bag sends them.
-TEST_F(UnlockScreens, GainsFloatClearOfTheOpeningsTitle) {
+// The gold that comes with an opening floats as the bag sends it, one after another: clear of the ceremony's title,
+// and of the town's counters and player panel, which a player still reads through its dim.
+TEST_F(UnlockScreens, GainsFloatClearOfTheOpeningAndOfTheCountersUnderItsDim) {
     push<p20::sc_12004>("open_list: 502");
-    const auto title = pilot::findOnScreen("新功能开启");
-    ASSERT_TRUE(title);
+    ASSERT_TRUE(showsText("新功能开启"));
+    const fw::View& town = *fw::getViewByName("MainView");
+    std::vector<std::pair<std::string, pf::Rect>> seen{{"title", pilot::findOnScreen("新功能开启")->worldBox()}};
+    for (const char* path : {"town/purse", "town/purse/recharge", "town/player"}) {
+        seen.emplace_back(path, town.child(path)->worldBox());
+    }
+    push<p10::sc_10008>("info {type: 1 value {low: 100}}");
+    // A task's reward: three sums of gold, which float 0.8 seconds apart, each while the one before still shows.
     for (int gain = 1; gain <= 3; ++gain) {
-        prompts().gainedItem(1, 100 * gain);
-        for (int moment = 0; moment < 8; ++moment) {
-            step(0.1);
-            for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-                const pf::Rect common =
-                    notice->findDescendant("gain_label")->worldBox().intersection(title->worldBox());
-                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "gain " << gain << ", moment " << moment;
+        push<p10::sc_10008>(fmt::format("info {{type: 1 value {{low: {}}}}}", 100 + 3000 * gain));
+    }
+    int checked = 0;
+    for (int moment = 0; moment < 40; ++moment) {
+        step(0.1);
+        for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            if (!notice->findDescendant("gain_label") || notice->opacity() == 0) continue;
+            ++checked;
+            for (const auto& [what, box] : seen) {
+                const pf::Rect common = notice->findDescendant("gain_plate")->worldBox().intersection(box);
+                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "over " << what << ", moment " << moment;
             }
         }
     }
+    EXPECT_GT(checked, 30) << "three gains, each seen for more than a second";
 }
 
 // A task that raises the level raises the power too: its tip rises under the level-up dialog, clear of its frame, which

@@ -1,0 +1,200 @@
+#include "ui/dialogs/float_places.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "framework/game/state.h"
+#include "framework/view.h"
+#include "framework/views/screen_cover.h"
+#include "platform/engine.h"
+#include "platform/nodes/digit_text.h"
+#include "platform/nodes/scene.h"
+#include "platform/nodes/text.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/widgets/panel.h"
+#include "ui/dialogs/floating_text.h"
+
+namespace gm::Common::FloatPlaces {
+namespace {
+
+/// Places lie this far apart up and down, and twice as far across.
+constexpr double STEP = 24;
+
+/// In a popup, what a player reads or taps, and what only makes it look: a row's backing, a card's scene.
+constexpr int WORDS_WEIGHT = 20;
+constexpr int PICTURE_WEIGHT = 2;
+/// What shows through a popup's dim weighs this share of that.
+constexpr int DIMMED_SHARE = 4;
+
+/// The views down to the topmost modal one, newest first, and those down to the next modal one beneath it: what a
+/// player sees through the dim of the first. The guide's pointer holds the screen without covering it.
+struct Roots {
+    std::vector<const pf::Node*> shown;
+    std::vector<const pf::Node*> beneath;
+    bool modal = false;
+    /// No modal view lies beneath the topmost: the whole scene shows through.
+    bool sceneBeneath = true;
+};
+
+Roots uncoveredRoots() {
+    Roots roots;
+    for (const auto& view : fw::openViews()) {
+        if (!view->getLayer()) continue;
+        (roots.modal ? roots.beneath : roots.shown).push_back(view->getLayer().get());
+        if (!view->isModal() || view->name() == fw::GUIDE_VIEW_NAME) continue;
+        if (roots.modal) {
+            roots.sceneBeneath = false;
+            break;
+        }
+        roots.modal = true;
+    }
+    return roots;
+}
+
+pf::Rect inParent(const pf::Node& parent, const pf::Rect& box) {
+    const pf::Vec2 from = parent.toLocal(box.origin());
+    const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
+    return {from, pf::Size{to.x - from.x, to.y - from.y}};
+}
+
+/// The tagged nodes under `node`, in the order they are drawn: a view that fills the screen hides all drawn before it.
+void tagged(const pf::Node& node, std::vector<Seen>& seen) {
+    if (!node.isVisible()) return;
+    if (fw::coversTheScreen(node)) seen.clear();
+    if (node.tag() == FloatingText::KEEP_CLEAR_TAG) seen.push_back({node.worldBox(), KEPT_WEIGHT});
+    for (const auto& child : node.children()) tagged(*child, seen);
+}
+
+/// Backgrounds, frames that hold a whole window and whole-screen dims are where a float may stand.
+bool isSmall(const pf::Rect& box) {
+    const pf::Size screen = pf::DESIGN_SIZE;
+    return box.width > 0 && box.height > 0 && box.width * box.height < screen.width * screen.height / 4;
+}
+
+/// A picture this small is an icon, such as a price's crystal, read as a word is.
+constexpr double ICON_SIDE = 48;
+
+/// Where the node draws something, and how much it weighs: words, a figure, an icon or a control, or a picture.
+std::optional<Seen> shownBy(const pf::Node& node) {
+    if (const auto* figure = dynamic_cast<const pf::Skeleton*>(&node)) {
+        return Seen{figure->worldTransform().apply(figure->poseBox()), WORDS_WEIGHT};
+    }
+    if (dynamic_cast<const pf::Text*>(&node) || dynamic_cast<const pf::DigitText*>(&node)) {
+        return Seen{node.worldBox(), WORDS_WEIGHT};
+    }
+    const auto* widget = dynamic_cast<const pf::Widget*>(&node);
+    if (!widget) return std::nullopt;
+    if (widget->speaksForChildren() || widget->takesTouches()) return Seen{node.worldBox(), WORDS_WEIGHT};
+    const auto* panel = dynamic_cast<const pf::Panel*>(&node);
+    if (panel && panel->pictureSize().isEmpty() && panel->backgroundColor().a == 0) return std::nullopt;
+    if (!dynamic_cast<const pf::Image*>(&node)) return std::nullopt;
+    const pf::Rect box = node.worldBox();
+    return Seen{box, box.width <= ICON_SIDE && box.height <= ICON_SIDE ? WORDS_WEIGHT : PICTURE_WEIGHT};
+}
+
+/// What the views show, cut to what the lists that hold it let be seen, in the order they are drawn: a view that fills
+/// the screen hides all drawn before it. Floats and the nodes of `skip` are passed over.
+struct Survey {
+    std::vector<const pf::Node*> skip;
+    std::vector<Seen> seen;
+
+    void shown(const pf::Node& node, pf::Rect clip) {
+        if (!node.isVisible() || node.name() == FloatingText::FLOAT_NAME) return;
+        if (std::ranges::find(skip, &node) != skip.end()) return;
+        if (fw::coversTheScreen(node)) seen.clear();
+        // What is fading in, such as a button that shows once the cards have landed, is about to be seen.
+        if (node.opacity() == 0 && node.actionCount() == 0 && node.cascadesOpacity()) return;
+        if (node.tag() == FloatingText::KEEP_CLEAR_TAG) seen.push_back({node.worldBox(), KEPT_WEIGHT});
+        if (auto thing = shownBy(node)) {
+            const pf::Rect cut = thing->box.intersection(clip);
+            if (isSmall(thing->box) && cut.width > 0 && cut.height > 0) seen.push_back({cut, thing->weight});
+            // A rich text is one text, however many pieces it is drawn in.
+            const auto* widget = dynamic_cast<const pf::Widget*>(&node);
+            if (widget && widget->speaksForChildren()) return;
+        }
+        if (node.clipsChildren()) clip = clip.intersection(node.worldBox());
+        for (const auto& child : node.children()) shown(*child, clip);
+    }
+};
+
+/// What is seen, in the parent's coordinates, its weight divided by `share`.
+void addInParent(const pf::Node& parent, const std::vector<Seen>& seen, int share, std::vector<Seen>& into) {
+    for (const Seen& thing : seen) into.push_back({inParent(parent, thing.box), std::max(1, thing.weight / share)});
+}
+
+}  // namespace
+
+std::vector<Seen> keptInView(const pf::Node& parent) {
+    std::vector<Seen> kept;
+    const auto& scene = pf::Engine::current().runningScene();
+    const Roots roots = uncoveredRoots();
+    if (!roots.modal) {
+        std::vector<Seen> seen;
+        if (scene) tagged(*scene, seen);
+        addInParent(parent, seen, 1, kept);
+        return kept;
+    }
+    const pf::Rect screen({}, pf::DESIGN_SIZE);
+    Survey popup;
+    for (const pf::Node* root : std::views::reverse(roots.shown)) popup.shown(*root, screen);
+    addInParent(parent, popup.seen, 1, kept);
+    const bool covers =
+        std::ranges::any_of(roots.shown, [](const pf::Node* root) { return fw::coversTheScreen(*root); });
+    if (!scene || covers) return kept;
+    Survey beneath{.skip = roots.shown};
+    if (const auto& floats = fw::currentState().getLayer(fw::Layer::Float)) beneath.skip.push_back(floats.get());
+    if (roots.sceneBeneath) {
+        beneath.shown(*scene, screen);
+    } else {
+        for (const pf::Node* root : std::views::reverse(roots.beneath)) beneath.shown(*root, screen);
+    }
+    addInParent(parent, beneath.seen, DIMMED_SHARE, kept);
+    return kept;
+}
+
+int weightUnder(const pf::Rect& box, const std::vector<Seen>& seen) {
+    int weight = 0;
+    for (const Seen& thing : seen) {
+        const pf::Rect common = box.intersection(thing.box);
+        if (common.width > 0 && common.height > 0) weight += thing.weight;
+    }
+    return weight;
+}
+
+std::optional<pf::Vec2> leastHiding(const pf::Node& parent, pf::Vec2 start, const Hiding& hides) {
+    // Steps from the start: 0, -1, 1, -2, 2 and so on, far enough to reach every side of the parent.
+    const auto steps = [](double before, double after, double step) {
+        std::vector<double> shifts{0};
+        const int count = static_cast<int>(std::ceil(std::max(before, after) / step));
+        for (int k = 1; k <= count; ++k) {
+            if (k * step <= before + step) shifts.push_back(-k * step);
+            if (k * step <= after + step) shifts.push_back(k * step);
+        }
+        return shifts;
+    };
+    std::vector<pf::Vec2> places;
+    for (const double across : steps(start.x, parent.width() - start.x, 2 * STEP)) {
+        for (const double up : steps(start.y, parent.height() - start.y, STEP)) places.emplace_back(across, up);
+    }
+    std::ranges::stable_sort(places, {}, [](pf::Vec2 shift) { return shift.x * shift.x + shift.y * shift.y; });
+    std::optional<pf::Vec2> best;
+    int least = 0;
+    for (const pf::Vec2 shift : places) {
+        const std::optional<int> hidden = hides(start + shift);
+        if (!hidden || (best && *hidden >= least)) continue;
+        best = start + shift;
+        least = *hidden;
+        if (least == 0) break;
+    }
+    return best;
+}
+
+bool meetsAny(const pf::Rect& box, const std::vector<pf::Rect>& others) {
+    return std::ranges::any_of(others, [&](const pf::Rect& other) {
+        const pf::Rect common = box.intersection(other);
+        return common.width > 0 && common.height > 0;
+    });
+}
+
+}  // namespace gm::Common::FloatPlaces
