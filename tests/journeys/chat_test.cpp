@@ -6,16 +6,21 @@
 #include "model/core/constants.h"
 #include "model/core/unlocks.h"
 #include "model/friend/friend_routes.h"
+#include "platform/base/utf8.h"
 #include "platform/widgets/edit_box.h"
 #include "practice_server/features.h"
 #include "practice_server/rules/roles.h"
+#include "practice_server/rules/voices.h"
 #include "practice_server/server.h"
 #include "support/app/journey.h"
+#include "ui/chat/chat_bar.h"
+#include "ui/text/rich_text_field.h"
 
 namespace gm {
 namespace {
 
 constexpr int FRIENDS_SYSTEM = 500;
+namespace WIRE = Chitchat::WIRE_CHANNEL;
 
 struct ChatJourney : test::Journey {
     void write(std::string_view text) {
@@ -151,6 +156,34 @@ TEST_F(ChatJourney, ANewRoleIsToldWhatHisLevelHasNotOpened) {
     awaitText(*friendsTip);
     step(0.5);
     EXPECT_FALSE(isOpen(FRIEND_VIEW.name));
+}
+
+// The residents' words are ours: in the town's strip and in a battle's smaller one, each of their lines shows whole on
+// one line of the entry or ends where a phrase does ("升阶卷轴又不 / 够用了" split a word).
+TEST_F(ChatJourney, TheResidentsLinesBreakBetweenPhrasesInEitherChatStrip) {
+    constexpr std::u32string_view PHRASE_ENDS = U"，。！？；：、…";
+    practice::World& world = server().world();
+    for (practice::Player* resident : practice::residents(world)) {
+        std::vector<std::pair<int, std::string>> said;
+        for (int line = 0; line < 6; ++line) said.emplace_back(WIRE::WORLD, practice::nextWorldLine(world, *resident));
+        for (int line = 0; line < 4; ++line) said.emplace_back(WIRE::PRIVATE, practice::nextReply(world, *resident));
+        said.emplace_back(WIRE::PRIVATE, practice::greetingOf(world, *resident));
+        for (const auto& [channel, words] : said) {
+            const auto line = std::make_shared<Chitchat::ChatLine>(Chitchat::ChatLine{
+                .type = channel, .roleId = resident->id, .nickName = resident->name, .content = words});
+            for (const double width : {ChatPlugin::MAIN_WIDTH, ChatPlugin::COMPACT_WIDTH}) {
+                const auto field = pf::make<RichTextField>();
+                field->setText(ChatPlugin::composeLines({line}, width), width, ChatPlugin::FONT_SIZE, LCColor::WHITE,
+                               RichTextField::ALL_LINES, ChatPlugin::LEADING);
+                const std::vector<std::u32string> lines = field->lineTexts();
+                for (std::size_t index = 0; index + 1 < lines.size(); ++index) {
+                    EXPECT_NE(PHRASE_ENDS.find(lines[index].back()), std::u32string_view::npos)
+                        << resident->name << ": " << words << " at " << width << ", after "
+                        << pf::utf8::encode(lines[index]);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/base/utf8.h"
 #include "platform/layout/layout.h"
 #include "platform/text/line_breaks.h"
+#include "platform/text/phrase_lines.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm {
@@ -91,15 +92,62 @@ std::size_t trailingFacesLength(std::string_view words) {
     return length;
 }
 
+/// The entry's lines as the bar lays them out, faces left out.
+std::vector<std::u32string> linesOf(const std::string& head, const std::string& words, double width) {
+    const auto field = pf::make<RichTextField>();
+    field->setText(head + words, width, ChatPlugin::FONT_SIZE, LCColor::WHITE, RichTextField::ALL_LINES,
+                   ChatPlugin::LEADING);
+    return field->lineTexts();
+}
+
+/// Where the words' `shown`-th character (from 0) stands in them, past the line feeds that show none.
+std::size_t placeOfShown(std::u32string_view words, std::size_t shown) {
+    std::size_t at = 0;
+    for (; at < words.size(); ++at) {
+        if (words[at] != U'\n' && shown-- == 0) break;
+    }
+    return at;
+}
+
+/// Where the bar's width would cut a line of the words inside a word, the line ends after its last phrase mark
+/// instead ("晚上好呀，大家吃 / 饭了吗" becomes "晚上好呀， / 大家吃饭了吗"), if the words up to it fill two fifths of
+/// the line and the entry keeps its number of lines. Words with markup other than faces at their end are left as they
+/// are.
+std::string brokenAfterPhrases(const std::string& head, const std::string& words, double width) {
+    const std::string faces = words.substr(words.size() - trailingFacesLength(words));
+    std::u32string text = pf::utf8::decode(std::string_view(words).substr(0, words.size() - faces.size()));
+    if (text.find_first_of(U"#<@\n") != std::u32string::npos) return words;
+    std::vector<std::u32string> lines = linesOf(head, words, width);
+    std::size_t shown = 0;
+    for (const auto& line : lines) shown += line.size();
+    if (shown < text.size()) return words;
+    const std::size_t headLength = shown - text.size();
+    std::size_t start = 0;
+    for (std::size_t index = 0; index + 1 < lines.size(); start += lines[index++].size()) {
+        const std::u32string& line = lines[index];
+        if (line.empty() || endsPhrase(line.back())) continue;
+        const std::size_t mark = line.find_last_of(U"，。！？；：、…");
+        if (mark == std::u32string::npos || start + mark < headLength ||
+            mark + 1 < pf::SHORTEST_PHRASE_LINE * static_cast<double>(line.size()))
+            continue;
+        std::size_t cut = placeOfShown(text, start + mark + 1 - headLength);
+        while (cut < text.size() && pf::mayNotBeginLine(text[cut])) ++cut;
+        std::u32string tried = text;
+        tried.insert(cut, U"\n");
+        std::vector<std::u32string> triedLines = linesOf(head, pf::utf8::encode(tried) + faces, width);
+        if (triedLines.size() > lines.size()) continue;
+        text = std::move(tried);
+        lines = std::move(triedLines);
+    }
+    return pf::utf8::encode(text) + faces;
+}
+
 /// People's words have no marks between their words, so a wrap at the bar's width may leave one or two characters
 /// alone at an entry's end ("…黑暗深渊 / 吗？"): the line before gives enough of its end to make three. The entry keeps
 /// its lines, so the bar shows as many entries as before; words in markup or of other scripts are left as they are,
 /// but for faces at their end.
 std::string keptTogetherAtTheEnd(const std::string& head, const std::string& words, double width) {
-    const auto field = pf::make<RichTextField>();
-    field->setText(head + words, width, ChatPlugin::FONT_SIZE, LCColor::WHITE, RichTextField::ALL_LINES,
-                   ChatPlugin::LEADING);
-    const std::vector<std::u32string> lines = field->lineTexts();
+    const std::vector<std::u32string> lines = linesOf(head, words, width);
     if (lines.size() < 2) return words;
     const std::u32string& last = lines.back();
     const auto alone = std::ranges::count_if(last, isChineseWord);
@@ -147,7 +195,7 @@ std::string ChatPlugin::composeLines(const Chitchat::ChatLines& oldestFirst, dou
     std::string entries;
     for (const auto& line : oldestFirst | std::views::reverse) {
         const std::string head = headOf(*line);
-        entries += head + keptTogetherAtTheEnd(head, line->content, width) + "<br>";
+        entries += head + keptTogetherAtTheEnd(head, brokenAfterPhrases(head, line->content, width), width) + "<br>";
     }
     return entries;
 }

@@ -131,4 +131,35 @@ TEST_F(ChatBarTest, AnEntrysLastLineTakesAFewCharactersAlongRatherThanOneOrTwo) 
     }
 }
 
+// Where the width cuts a line of people's words inside a word and a phrase mark stands earlier on it, the line ends
+// after the mark, so long as the entry takes no more lines: "晚上好呀，大家吃 / 饭了吗" read 吃饭 split.
+TEST_F(ChatBarTest, AWrappedLineEndsAfterItsLastPhraseMarkWhereTheEntryKeepsItsLines) {
+    struct Case {
+        bool isMainView;
+        const char* words;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {false, "晚上好呀，大家吃饭了吗", {"[世界]晚风铃: 晚上好呀，", "大家吃饭了吗"}},
+        {false, "打铁的手艺，越练越稳#05", {"[世界]晚风铃: 打铁的手艺，", "越练越稳"}},
+        {true,
+         "今天的苹果又熟了，大家快来苹果园一起偷果子吧",
+         {"[世界]晚风铃: 今天的苹果又熟了，", "大家快来苹果园一起偷果子吧"}},
+        // Ending after the mark would take a third line: the cut stays where the width put it.
+        {false,
+         "晚上好，大家今天都吃过晚饭了吗一起去苹果园",
+         {"[世界]晚风铃: 晚上好，大家今天", "都吃过晚饭了吗一起去苹果园"}},
+    };
+    for (const Case& test : cases) {
+        const auto bar = place({.isMainView = test.isMainView});
+        say({.type = WIRE::WORLD, .roleId = gm::Id64{1, 9}, .nickName = "晚风铃", .content = test.words});
+        step(0.6);
+        std::vector<std::string> lines;
+        for (const auto& line : bar->messageLabel()->lineTexts()) lines.push_back(pf::utf8::encode(line));
+        lines.resize(std::min(lines.size(), test.lines.size()));  // the newest entry's, above the older ones
+        EXPECT_EQ(lines, test.lines) << test.words;
+        bar->removeFromParent();
+    }
+}
+
 }  // namespace

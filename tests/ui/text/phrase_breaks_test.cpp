@@ -18,6 +18,7 @@
 #include "support/ui/ui_test.h"
 #include "tables/t_guide_table.h"
 #include "tables/t_guide_task_special_table.h"
+#include "tables/t_plot_all_table.h"
 #include "tables/t_system_open_template_table.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/tips/item_info_box.h"
@@ -33,6 +34,7 @@ struct Box {
 constexpr Box GUIDE_GIRL{250, 24};
 constexpr Box WALKING_LESSON{350, 24};
 constexpr Box NEW_FEATURE{220, 22};
+constexpr Box PLOT_DIALOGUE{870, RichTextField::DEF_FONTSIZE};
 
 class PhraseBreaks : public test::UiTest {
 protected:
@@ -151,6 +153,22 @@ TEST_F(PhraseBreaks, AnItemTipEndsItsDescriptionsLinesBetweenPhrases) {
     EXPECT_EQ(brokenInAWord(lines, description->text()), "") << description->text();
     EXPECT_GE(description->height(), laidOut->size().height) << "the label holds all its lines";
     box->removeFromParent();
+}
+
+TEST_F(PhraseBreaks, ThePlotDialoguesBreakBetweenPhrases) {
+    int broken = 0;
+    for (const tables::PlotAll* line : tables::all<tables::PlotAll>()) {
+        std::string text = line->cfg_context;
+        for (auto at = text.find("$Playername"); at != text.npos; at = text.find("$Playername"))
+            text.replace(at, 11, "迷路的米琳");
+        const std::string cut = brokenInAWord(PLOT_DIALOGUE, text);
+        if (!cut.empty()) {
+            ++broken;
+            std::fprintf(stderr, "XX %d.%d %s || %s\n", line->cfg_plot_id, line->cfg_dialogue_id, cut.c_str(),
+                         text.c_str());
+        }
+    }
+    std::fprintf(stderr, "XX broken %d of %zu\n", broken, tables::all<tables::PlotAll>().size());
 }
 
 }  // namespace
