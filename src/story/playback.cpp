@@ -2,6 +2,7 @@
 
 #include "battle/timeline/fight_handle.h"
 #include "scene/plugin/move.h"
+#include "scene/role/role_base.h"
 #include "scene/scene_manager.h"
 #include "story/unit_list.h"
 #include "story/units/player_unit.h"
@@ -49,12 +50,29 @@ void Story::playStory(std::string_view storyType, Callback cb, std::optional<int
     });
     _skipView.emplace(makeHandle(&Story::stopStory));
     _handle->play();
+    // Names hang under the feet and bubbles over the head as the roles place them, but for legibility neither is left
+    // on another of a crowded cast.
+    _crowdTimer = every(0, &Story::placeCrowd);
+}
+
+void Story::placeCrowd() {
+    if (!_handle) return;
+    std::vector<const Role::RoleBase*> cast;
+    for (const auto* units : {&_handle->mapUnitList, &_handle->tempUnitList}) {
+        for (const auto& [key, actor] : *units) {
+            const Role::RoleBase* role = actor->role();
+            if (role && !role->hasFinal() && role->visible()) cast.push_back(role);
+        }
+    }
+    _crowd.place(cast);
 }
 
 void Story::onPlayEnd() {
     SceneManager::getInstance().setIsFollowPlayer(true);
     if (_endCb) after(0, [cb = std::exchange(_endCb, {}), storyType = _handle->storyType] { cb(storyType); });
     _handle = nullptr;
+    _crowdTimer.remove();
+    _crowd.restore();
     for (const auto& [key, unit] : _manager.plugUnitList()->allUnitList()) unit->role()->opacityTo(255, 0);
     _manager.screenLock = false;
     _skipView.reset();
@@ -73,6 +91,7 @@ void Story::finalize() {
     if (hasFinal()) return;
     endScope();
     if (const auto handle = std::exchange(_handle, nullptr)) handle->interrupt();
+    _crowd.restore();
     _skipView.reset();
 }
 

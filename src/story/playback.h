@@ -3,6 +3,7 @@
 
 #include "framework/scope.h"
 #include "story/skip_button.h"
+#include "story/stage_crowd.h"
 #include "story/world_story_effect.h"
 
 namespace gm {
@@ -37,11 +38,15 @@ public:
 
 private:
     void onPlayEnd();
+    /// The names and bubbles of the cast now shown, kept off one another.
+    void placeCrowd();
 
     WorldStoryManager& _manager;
     std::shared_ptr<FightData::FightHandle> _handle;
     Callback _endCb;
     std::optional<Battle::BattleSkipView> _skipView;
+    StageCrowd _crowd;
+    fw::Timer _crowdTimer;
 };
 
 }  // namespace gm::WorldStoryPlugin

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 
 #include "battle/timeline/fight_handle.h"
+#include "crowded_scenes.h"
 #include "model/core/character_vo.h"
 #include "model/core/team_links.h"
 #include "model/dungeons/dungeons_command.h"
@@ -163,45 +165,22 @@ TEST_F(SceneBeats, TheHeroesOfThePrologueStandClearOfThePlayer) {
     }
 }
 
-void expectNamesClear(const std::vector<Standing>& cast, const std::string& when) {
+/// What a shown name of `cast` lies on: another figure or name.
+void collectCoveredByNames(const std::vector<Standing>& cast, std::set<std::string>& covered) {
     for (const Standing& one : cast) {
         for (const Standing& other : cast) {
             if (&one == &other || one.name.isEmpty()) continue;
-            EXPECT_FALSE(one.name.intersects(other.figure))
-                << when << ": the name of " << one.key << " on " << other.key;
-            EXPECT_FALSE(one.name.intersects(other.name))
-                << when << ": the name of " << one.key << " on the name of " << other.key;
+            if (one.name.intersects(other.figure)) covered.insert("the name of " + one.key + " on " + other.key);
+            if (one.name.intersects(other.name))
+                covered.insert("the name of " + one.key + " on the name of " + other.key);
         }
     }
 }
 
-/// The scenes of the campaign's first four chapters, which a new player meets in his first hours: the prologue and
-/// 狼影初现, 迷雾森林, 公主与兽王, then 消失的文明; less `left`.
-std::vector<std::string> firstChapters(const std::set<std::string>& left = {}) {
-    std::vector<std::string> names;
-    for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
-        const bool inThem = script.stageId < 20500 || script.stageId / 100 == 293;
-        if (inThem && !left.contains(name)) names.push_back(name);
-    }
-    return names;
-}
-
-// While a plot is read the scene stands still, and after the opening scene the stage's own figures stand waiting: no
-// name then lies on another figure or name.
-TEST_F(SceneBeats, NoNameOfTheFirstChaptersLiesOnAnotherFigure) {
-    for (const std::string& name : firstChapters()) {
-        SCOPED_TRACE(name);
-        plotsShown.clear();
-        std::size_t plots = 0;
-        playWatching(name, [&](const std::vector<Standing>& cast) {
-            if (plotsShown.size() == std::exchange(plots, plotsShown.size())) return;
-            expectNamesClear(cast, "plot " + std::to_string(plotsShown.back()));
-        });
-        if (name.ends_with("EnterWorld")) {
-            step(0.5);
-            expectNamesClear(standingCast({&units().allUnitList()}), "the stage's own figures");
-        }
-    }
+void expectNamesClear(const std::vector<Standing>& cast, const std::string& when) {
+    std::set<std::string> covered;
+    collectCoveredByNames(cast, covered);
+    EXPECT_THAT(covered, testing::IsEmpty()) << when;
 }
 
 /// Who of `cast` a shown bubble lies on: a figure, a name or another bubble.
@@ -218,15 +197,39 @@ void collectCoveredByBubbles(const std::vector<Standing>& cast, std::set<std::st
     }
 }
 
-// A speech bubble rises over its speaker's head and leaves the others in view. Left out: in the cultists' ambush
-// 晓莉's cry lingers while the leader's axe swings at her and she is thrown past a wolf, and at the fire god's circle
-// ruz's cry goes along as he rushes onto the player, whose own cry rises as he is thrown back into the stranger.
-TEST_F(SceneBeats, NoBubbleOfTheFirstChaptersLiesOnAnotherFigure) {
-    for (const std::string& name : firstChapters({"Story29303BeforeFight1", "Story20407EnterWorld"})) {
+std::set<std::string> without(const std::set<std::string>& all, const std::set<std::string>& left) {
+    std::set<std::string> rest;
+    std::ranges::set_difference(all, left, std::inserter(rest, rest.end()));
+    return rest;
+}
+
+// While a plot is read the scene stands still, and after the opening scene the stage's own figures stand waiting: no
+// name then lies on another figure or name, but where the scene's own places leave it no room (`CROWDED`).
+TEST_F(SceneBeats, NoNameOfAnySceneLiesOnAnotherFigure) {
+    for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
+        SCOPED_TRACE(name);
+        std::set<std::string> covered;
+        plotsShown.clear();
+        std::size_t plots = 0;
+        playWatching(name, [&](const std::vector<Standing>& cast) {
+            if (plotsShown.size() != std::exchange(plots, plotsShown.size())) collectCoveredByNames(cast, covered);
+        });
+        EXPECT_THAT(without(covered, test::crowdedScene(name)), testing::IsEmpty());
+        if (name.ends_with("EnterWorld")) {
+            step(0.5);
+            expectNamesClear(standingCast({&units().allUnitList()}), "the stage's own figures");
+        }
+    }
+}
+
+// A speech bubble rises over its speaker's head and leaves the others in view, but where the scene's own places
+// leave it no room (`CROWDED`).
+TEST_F(SceneBeats, NoBubbleOfAnySceneLiesOnAnotherFigure) {
+    for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
         SCOPED_TRACE(name);
         std::set<std::string> covered;
         playWatching(name, [&](const std::vector<Standing>& cast) { collectCoveredByBubbles(cast, covered); });
-        EXPECT_THAT(covered, testing::IsEmpty());
+        EXPECT_THAT(without(covered, test::crowdedScene(name)), testing::IsEmpty());
     }
 }
 
@@ -389,6 +392,38 @@ TEST_F(ScenePictures, OneFrameOfEachChapter) {
         start(name);
         step(seconds);
         test::saveToGallery(name);
+    }
+}
+
+/// A name or a bubble of the scene's cast stands away from where its role kind puts it.
+bool someoneSteppedAside(const FightData::FightHandle& handle) {
+    for (const auto* units : {&handle.mapUnitList, &handle.tempUnitList}) {
+        for (const auto& [key, actor] : *units) {
+            const Role::RoleBase* role = actor->role();
+            if (!role || role->hasFinal() || !role->visible()) continue;
+            const auto& nick = role->plugNick;
+            if (nick && nick->visible() && nick->ui()->position() != pf::Vec2(0, Role::RoleBase::NAME_BELOW))
+                return true;
+            const auto bubble = role->ui()->childByName("bubble");
+            if (bubble && bubble->position() != pf::Vec2(0, 135) && bubble->scaleX() == 1) return true;
+        }
+    }
+    return false;
+}
+
+// The first moment of some crowded scenes at which a name or a bubble steps aside, to look at.
+TEST_F(ScenePictures, NamesAndBubblesStepAsideInACrowd) {
+    for (const char* name : {"Story20707EnterWorld", "Story20504EnterWorld", "Story29303BeforeFight1",
+                             "Story20710AfterFight1", "Story29404ExitWorld"}) {
+        SCOPED_TRACE(name);
+        start(name);
+        bool seen = false;
+        for (double seconds = 0; seconds < 120 && playback().lock() && !seen; seconds += 0.1) {
+            step(0.1);
+            seen = playback().handle() && someoneSteppedAside(*playback().handle());
+        }
+        EXPECT_TRUE(seen);
+        test::saveToGallery(std::string(name) + ".crowd");
     }
 }
 

@@ -1,0 +1,165 @@
+#include "story/stage_crowd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/skeleton/skeleton.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/role_base.h"
+#include "ui/models/armature.h"
+
+namespace gm::WorldStoryPlugin {
+
+namespace {
+
+/// A name stays within this much of its place beside, below and above (on its owner's feet) its place.
+constexpr double NAME_SIDEWAYS = 48;
+constexpr double NAME_LOWER = 24;
+constexpr double NAME_HIGHER = 16;
+/// A bubble rises at most this much. Its tail hangs this far left of its right edge, and moves along no further
+/// than this from its speaker's middle, nor more than that to the right, away from it.
+constexpr double BUBBLE_HIGHER = 128;
+constexpr double BUBBLE_TAIL = 26;
+constexpr double BUBBLE_TAIL_REACH = 24;
+/// The skip button's row, which a bubble leaves free.
+constexpr double BUBBLE_CEILING = 560;
+constexpr double STEP = 8;
+
+/// One of the cast as the player sees it.
+struct Figure {
+    const Role::RoleBase* role;
+    pf::Rect box;
+};
+
+struct Offset {
+    double dx = 0, dy = 0;
+    double cost() const { return std::abs(dx) + 1.5 * std::abs(dy); }
+};
+
+std::vector<Offset> offsets(double left, double right, double down, double up) {
+    std::vector<Offset> all;
+    for (double dy = -down; dy <= up; dy += STEP) {
+        for (double dx = -left; dx <= right; dx += STEP) all.push_back({dx, dy});
+    }
+    std::ranges::stable_sort(all, {}, &Offset::cost);
+    return all;
+}
+
+double area(const pf::Rect& box) {
+    return box.isEmpty() ? 0 : box.width * box.height;
+}
+
+pf::Rect moved(pf::Rect box, Offset by) {
+    box.x += by.dx;
+    box.y += by.dy;
+    return box;
+}
+
+/// How much of `others` a box at `box` would hide; `owner`'s own figure is never in the way.
+double covered(const pf::Rect& box, const std::vector<Figure>& others, const Role::RoleBase* owner) {
+    double total = 0;
+    for (const Figure& other : others) {
+        if (other.role != owner && box.intersects(other.box)) total += 1 + area(box.intersection(other.box));
+    }
+    return total;
+}
+
+/// The least move from `home` that hides nothing of `others`, or else the one that hides least; the one now taken
+/// while it is clear and home is not, so that a name does not wander while its neighbours walk.
+Offset leastCovering(const pf::Rect& home, Offset now, const std::vector<Offset>& tried,
+                     const std::vector<Figure>& others, const Role::RoleBase* owner, double ceiling) {
+    const auto cost = [&](Offset by) {
+        const pf::Rect box = moved(home, by);
+        return box.top() > ceiling ? 1e12 : covered(box, others, owner);
+    };
+    if (cost({}) == 0) return {};
+    if (cost(now) == 0) return now;
+    Offset best;
+    double least = cost(best);
+    for (const Offset& by : tried) {
+        const double hidden = cost(by);
+        if (hidden == 0) return by;
+        if (hidden < least) std::tie(best, least) = std::pair(by, hidden);
+    }
+    return best;
+}
+
+pf::Rect figureBox(const Role::RoleBase& role) {
+    if (!role.plugArmature || !role.plugArmature->armature()) return {};
+    const pf::Skeleton& figure = *role.plugArmature->armature();
+    return figure.worldTransform().apply(figure.poseBox());
+}
+
+std::shared_ptr<pf::Node> shownName(const Role::RoleBase& role) {
+    const auto& nick = role.plugNick;
+    if (!nick || !nick->visible() || nick->name().find_first_not_of(' ') == std::string::npos) return nullptr;
+    return nick->ui();
+}
+
+/// The box that `node` fills at `position` of its parent, at its full size: a bubble pops in from a tenth.
+pf::Rect boxAt(const pf::Node& node, pf::Vec2 position) {
+    const pf::Size size = node.size();
+    const pf::Vec2 corner{position.x - node.anchor().x * size.width, position.y - node.anchor().y * size.height};
+    return node.parent()->worldTransform().apply(pf::Rect(corner, size));
+}
+
+/// Moves `node` by a distance of the screen from `home`.
+void placeAt(pf::Node& node, pf::Vec2 home, Offset by) {
+    const pf::Node& parent = *node.parent();
+    node.setPosition(parent.toLocal(parent.toWorld(home) + pf::Vec2(by.dx, by.dy)));
+}
+
+Offset offsetOf(const pf::Node& node, pf::Vec2 home) {
+    const pf::Node& parent = *node.parent();
+    const pf::Vec2 by = parent.toWorld(node.position()) - parent.toWorld(home);
+    return {std::round(by.x / STEP) * STEP, std::round(by.y / STEP) * STEP};
+}
+
+}  // namespace
+
+pf::Vec2 StageCrowd::homeOf(const std::shared_ptr<pf::Node>& node, pf::Vec2 home) {
+    for (const Moved& one : _moved) {
+        if (one.node.lock() == node) return one.home;
+    }
+    _moved.push_back({node, home});
+    return home;
+}
+
+void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast) {
+    std::erase_if(_moved, [](const Moved& one) { return one.node.expired(); });
+    std::vector<Figure> inTheWay;
+    for (const auto* role : cast) {
+        if (const pf::Rect box = figureBox(*role); !box.isEmpty()) inTheWay.push_back({role, box});
+    }
+    static const std::vector<Offset> nameMoves = offsets(NAME_SIDEWAYS, NAME_SIDEWAYS, NAME_LOWER, NAME_HIGHER);
+    for (const auto* role : cast) {
+        const auto name = shownName(*role);
+        if (!name || !name->parent()) continue;
+        const pf::Vec2 home = homeOf(name, name->position());
+        const pf::Rect box = boxAt(*name, home);
+        const Offset by = leastCovering(box, offsetOf(*name, home), nameMoves, inTheWay, role, 1e12);
+        placeAt(*name, home, by);
+        inTheWay.push_back({role, moved(box, by)});
+    }
+    for (const auto* role : cast) {
+        const auto bubble = role->ui()->childByName("bubble");
+        if (!bubble) continue;
+        const pf::Vec2 home = homeOf(bubble, bubble->position());
+        const pf::Rect box = boxAt(*bubble, home);
+        const double left = std::max(0.0, box.width / 2 - BUBBLE_TAIL + BUBBLE_TAIL_REACH);
+        const std::vector<Offset> tried = offsets(std::floor(left / STEP) * STEP, BUBBLE_TAIL_REACH, 0, BUBBLE_HIGHER);
+        const Offset by =
+            leastCovering(box, offsetOf(*bubble, home), tried, inTheWay, role, std::max(BUBBLE_CEILING, box.top()));
+        placeAt(*bubble, home, by);
+        inTheWay.push_back({role, moved(box, by)});
+    }
+}
+
+void StageCrowd::restore() {
+    for (const Moved& one : std::exchange(_moved, {})) {
+        if (const auto node = one.node.lock()) node->setPosition(one.home);
+    }
+}
+
+}  // namespace gm::WorldStoryPlugin

@@ -1,0 +1,41 @@
+// Keeps the names and speech bubbles of a playing scene off the other figures, names and bubbles.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/geometry/geometry.h"
+
+namespace pf {
+class Node;
+}
+
+namespace gm::Role {
+class RoleBase;
+}
+
+namespace gm::WorldStoryPlugin {
+
+/// The scripts place the figures, and a name or a bubble lies where its role kind puts it unless that would cover
+/// another of the cast: then a name steps aside or lower under its owner's feet, and a bubble rises or moves along
+/// over its speaker's head, as little as leaves the others in view, or else where it covers least. Each goes back
+/// once its own place is clear again, and every name when the scene ends.
+class StageCrowd {
+public:
+    /// Places the names, then the bubbles, of `cast` in its order.
+    void place(const std::vector<const Role::RoleBase*>& cast);
+    /// Puts every name that was moved back in its place.
+    void restore();
+
+private:
+    struct Moved {
+        std::weak_ptr<pf::Node> node;
+        pf::Vec2 home;
+    };
+
+    pf::Vec2 homeOf(const std::shared_ptr<pf::Node>& node, pf::Vec2 home);
+
+    std::vector<Moved> _moved;
+};
+
+}  // namespace gm::WorldStoryPlugin

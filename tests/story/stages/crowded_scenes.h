@@ -1,0 +1,70 @@
+// What the scenes' places still leave crowded: a name or a bubble that finds no room of its own beside the figures.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace test {
+
+/// The coverings of that scene that no move of a name or bubble can clear.
+inline std::set<std::string> crowdedScene(const std::string& name) {
+    static const std::map<std::string, std::set<std::string>> crowded = {
+        {"Story20407EnterWorld", {"player's bubble on the figure of story_npc_shenmiren"}},
+        {"Story20601EnterWorld", {"npc_vovovi's bubble on the figure of npc_shenmiren"}},
+        {"Story20603ExitWorld",
+         {"npc_vovovi's bubble on the figure of npc_shenmiren", "npc_vovovi's bubble on the name of npc_shenmiren"}},
+        {"Story20610EnterWorld",
+         {"npc_bulun's bubble on the figure of npc_qiaosi", "npc_shenmiren's bubble on the bubble of npc_vovovi",
+          "npc_vovovi's bubble on the bubble of npc_shenmiren", "npc_vovovi's bubble on the figure of npc_shenmiren"}},
+        {"Story20610ExitWorld",
+         {"npc_shenmiren's bubble on the bubble of npc_vovovi", "npc_vovovi's bubble on the bubble of npc_shenmiren",
+          "npc_vovovi's bubble on the figure of npc_shenmiren", "npc_vovovi's bubble on the name of npc_shenmiren"}},
+        {"Story20704EnterWorld", {"the name of story_npc_shenmiren on player"}},
+        {"Story20704ExitWorld",
+         {"story_npc_bosaidong's bubble on the figure of story_npc_shanhufs",
+          "story_npc_haiyangxz's bubble on the name of story_npc_shanhufs",
+          "story_npc_qiaosi's bubble on the figure of story_npc_bulun",
+          "story_npc_qiaosi's bubble on the name of story_npc_bulun",
+          "story_npc_shanhufs's bubble on the figure of story_npc_bosaidong", "the name of story_npc_vovovi on player",
+          "the name of story_npc_vovovi on story_npc_shenmiren"}},
+        {"Story20710AfterFight1",
+         {"the name of story_npc_vovovi on story_npc_xinglan", "the name of story_npc_xinglan on story_npc_shouwei"}},
+        {"Story20710EnterWorld", {"the name of story_npc_xinglan on story_npc_shenmiren"}},
+        {"Story20802EnterWorld",
+         {"story_npc_shouwei's bubble on the figure of story_npc_shuren1",
+          "the name of story_npc_shenmiren on story_npc_shouwei", "the name of story_npc_shouwei on story_npc_shuren3",
+          "the name of story_npc_shuren1 on story_npc_shouwei", "the name of story_npc_shuren1 on story_npc_shuren2",
+          "the name of story_npc_vovovi on player"}},
+        {"Story20804AfterFight1",
+         {"the name of story_npc_yanshushi on story_npc_shouwei",
+          "the name of story_npc_yanshushi on story_npc_xinglan"}},
+        {"Story20807AfterFight1",
+         {"the name of story_npc_xinglan on player", "the name of story_npc_xinglan on story_npc_yanshushi"}},
+        {"Story20807EnterWorld",
+         {"story_npc_shenmiren's bubble on the figure of story_npc_xinglan",
+          "the name of story_npc_xinglan on story_npc_shenmiren", "the name of story_npc_xinglan on story_npc_vovovi"}},
+        {"Story20808EnterWorld",
+         {"the name of story_npc_diyuquan1 on story_npc_diyuquan2",
+          "the name of story_npc_diyuquan2 on story_npc_diyuquan3",
+          "the name of story_npc_diyuquan4 on story_npc_diyuquan5",
+          "the name of story_npc_diyuquan5 on story_npc_diyuquan6"}},
+        {"Story20810EnterWorld", {"the name of story_npc_vovovi on story_npc_yanshushi"}},
+        {"Story29401EnterWorld", {"the name of story_npc_aiwei on story_npc_shenmiren"}},
+        {"Story29401ExitWorld", {"player's bubble on the figure of story_npc_aiwei"}},
+        {"Story29402EnterWorld", {"player's bubble on the figure of story_npc_aiwei"}},
+        {"Story29403EnterWorld", {"the name of story_npc_aiwei on player"}},
+        {"Story29404EnterWorld", {"the name of story_npc_aiwei on player"}},
+        {"Story29404ExitWorld",
+         {"player's bubble on the bubble of story_npc_aiwei", "story_npc_aiwei's bubble on the bubble of player",
+          "story_npc_aiwei's bubble on the bubble of story_npc_shenmiren",
+          "story_npc_shenmiren's bubble on the bubble of story_npc_aiwei",
+          "story_npc_shenmiren's bubble on the bubble of story_npc_vovovi",
+          "story_npc_vovovi's bubble on the bubble of story_npc_shenmiren", "the name of story_npc_vovovi on player",
+          "the name of story_npc_vovovi on story_npc_shenmiren"}},
+    };
+    const auto found = crowded.find(name);
+    return found == crowded.end() ? std::set<std::string>{} : found->second;
+}
+
+}  // namespace test
