@@ -111,6 +111,18 @@ void numbersShown(const pf::NodePtr& root, const pf::Node& target, std::vector<p
     for (const auto& child : root->children()) numbersShown(child, target, found);
 }
 
+/// The shown pictures under `root` small enough to be icons, such as a price's crystal, but for those in `target`.
+void iconsShown(const pf::NodePtr& root, const pf::Node& target, std::vector<pf::NodePtr>& found) {
+    constexpr double ICON_SIDE = 48;
+    if (!root->isShown() || isWithin(*root, target)) return;
+    const pf::Rect box = pilot::visibleBox(*root);
+    if (std::dynamic_pointer_cast<pf::Image>(root) && !box.isEmpty() && box.width <= ICON_SIDE &&
+        box.height <= ICON_SIDE) {
+        found.push_back(root);
+    }
+    for (const auto& child : root->children()) iconsShown(child, target, found);
+}
+
 /// The girl's box with her portrait, which juts out of it.
 pf::Rect boxOfGirl(const pf::Node& girl) {
     pf::Rect box = girl.worldBox();
@@ -202,6 +214,25 @@ struct FollowingTheGuide : test::Journey {
         const pf::WidgetPtr close = findView(row.cfg_view_name)->getCloseBtn();
         if (close)
             EXPECT_FALSE(overlaps(box, close->worldBox())) << "the girl " << describe(box) << " covers the close";
+        lookAtTheScreenUnder(guide, box);
+    }
+
+    /// Off the town, whose HUD and townsmen are weighed by their own rules, the girl leaves in view every control of
+    /// the guided screen, each count or price and each icon, such as a price's crystal.
+    void lookAtTheScreenUnder(const GuideView& guide, const pf::Rect& box) {
+        const auto target = guide.shownTargetWidget();
+        const std::string& viewName = guide.currentStep()->cfg_view_name;
+        if (!target || viewName == "MainView" || worldStatus().isBattleShown()) return;
+        const pf::NodePtr& screen = findView(viewName)->getLayer();
+        std::vector<pf::NodePtr> shown;
+        otherControls(screen, *target, shown);
+        numbersShown(screen, *target, shown);
+        iconsShown(screen, *target, shown);
+        for (const auto& node : shown) {
+            const pf::Rect seen = pilot::visibleBox(*node);
+            if (seen.width * seen.height >= SCREEN.width * SCREEN.height / 4) continue;  // a backdrop that takes taps
+            EXPECT_FALSE(overlaps(box, seen)) << "the girl " << describe(box) << " covers " << node->path();
+        }
     }
 
     /// The circle rings its target: what names it, such as a stage's number on the plate under its button, and the

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "framework/game/state.h"
 #include "framework/views/screen_cover.h"
@@ -192,13 +193,26 @@ std::vector<double> evenlyFrom(double low, double high) {
     return values;
 }
 
+/// The sizes that the box is tried at, in the order of preference: whole, then small, then cut down to its words.
+std::vector<Place> sizesOf(std::optional<double> narrowWidth) {
+    std::vector<Place> sizes{{{}, 1}, {{}, SMALL}};
+    if (narrowWidth) {
+        for (const double scale : {1.0, SMALL}) sizes.push_back({{}, scale, narrowWidth});
+    }
+    return sizes;
+}
+
 /// From the top of the screen (below the title too) to its bottom, and from its left to its right edge, a step apart:
-/// the nearest of the places that hide least wins, so the box leaves its own place no further than it must.
-std::vector<Place> placesFor(pf::Size boxSize, const Place& preferred, const Keep& keep) {
-    std::vector<Place> places{preferred};
+/// the nearest of the places that hide least wins, so the box leaves its own place no further than it must. Each place
+/// is tried at every size; its rank is that size's.
+std::vector<std::pair<Place, std::size_t>> placesFor(pf::Size boxSize, const Place& preferred, const Keep& keep,
+                                                     std::optional<double> narrowWidth) {
+    std::vector<std::pair<Place, std::size_t>> places{{preferred, 0}};
     const pf::Size screen = pf::DESIGN_SIZE;
-    for (const double scale : {1.0, SMALL}) {
-        const pf::Size size = boxSize * scale;
+    const std::vector<Place> sizes = sizesOf(narrowWidth);
+    for (std::size_t rank = 0; rank < sizes.size(); ++rank) {
+        const double scale = sizes[rank].scale;
+        const pf::Size size = pf::Size{sizes[rank].width.value_or(boxSize.width), boxSize.height} * scale;
         const double top = screen.height - size.height / 2 - HEAD_ROOM * scale;
         std::vector<double> rows = evenlyFrom(size.height / 2 + MARGIN, top);
         if (keep.titled) rows.push_back(top - TITLE_ROOM);
@@ -206,7 +220,7 @@ std::vector<Place> placesFor(pf::Size boxSize, const Place& preferred, const Kee
         const double right = screen.width - size.width / 2 - MARGIN;
         const std::vector<double> columns = keep.keepsColumn ? std::vector{preferred.at.x} : evenlyFrom(left, right);
         for (const double x : columns) {
-            for (const double y : rows) places.push_back({{x, y}, scale});
+            for (const double y : rows) places.push_back({{{x, y}, scale, sizes[rank].width}, rank});
         }
     }
     return places;
@@ -225,23 +239,23 @@ std::vector<pf::Rect> handWay(pf::Vec2 from, pf::Vec2 to, pf::Size hand) {
 }
 
 pf::Rect areaOf(pf::Size boxSize, const Place& place) {
-    const pf::Size size = boxSize * place.scale;
+    const pf::Size size = pf::Size{place.width.value_or(boxSize.width), boxSize.height} * place.scale;
     const double head = HEAD_ROOM * place.scale;
     const double portrait = PORTRAIT_LEFT * place.scale;
     return {place.at - pf::Vec2(size.width / 2 + portrait, size.height / 2),
             pf::Size{size.width + portrait, size.height + head}};
 }
 
-Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep) {
+Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep, std::optional<double> narrowWidth) {
     const std::vector<Thing> things = thingsOnScreen(keep);
-    std::optional<std::tuple<double, bool, double>> best;
+    std::optional<std::tuple<double, std::size_t, double>> best;
     Place chosen = preferred;
-    for (const Place& place : placesFor(boxSize, preferred, keep)) {
+    for (const auto& [place, size] : placesFor(boxSize, preferred, keep, narrowWidth)) {
         const pf::Rect area = areaOf(boxSize, place);
         if (!fits(area, keep)) continue;
         // Quarters of a thing: a sliver more or less does not outweigh the size or the nearness of the place.
         const double covered = std::round(4 * weightUnder(area, things, keep));
-        const std::tuple rank{covered, place.scale < 1, place.at.distanceTo(preferred.at)};
+        const std::tuple rank{covered, size, place.at.distanceTo(preferred.at)};
         if (best && rank >= *best) continue;
         best = rank;
         chosen = place;

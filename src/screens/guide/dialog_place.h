@@ -22,6 +22,8 @@ inline constexpr double CONTROL_WEIGHT = 8;
 struct Place {
     pf::Vec2 at;  ///< the box's centre on the screen
     double scale = 1;
+    /// The box's width before its scale, when it is cut down to its words; none for the width it was made with.
+    std::optional<double> width;
 };
 
 struct Keep {
@@ -48,8 +50,10 @@ std::vector<pf::Rect> handWay(pf::Vec2 from, pf::Vec2 to, pf::Size hand);
 pf::Rect areaOf(pf::Size boxSize, const Place& place);
 /// `preferred` when it hides nothing; else the place that hides least of the running scene (a control, a text or a
 /// figure counts more than a picture, and a banner or a figure of the lesson more than all), full size before small,
-/// nearest first.
-Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep);
+/// nearest first. A box that can be cut down to its words, `narrowWidth` wide, is cut only where that hides less than
+/// either size of the whole box does anywhere.
+Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep,
+             std::optional<double> narrowWidth = std::nullopt);
 struct Least {
     std::size_t index;
     double hidden;  ///< in quarters of a thing's weight; 0 when the area hides nothing

@@ -19,6 +19,10 @@ constexpr double TEXT_WIDTH = 250;
 constexpr double TEXT_SIZE = 24;
 /// Where the inner panel's border ends.
 constexpr double NAME_LEFT = 22;
+/// In a box cut down to its words, they begin this far right of its left edge, clear of the portrait, and end this far
+/// left of its right edge, as far as a full line does in the whole box.
+constexpr double NARROW_TEXT_LEFT = 144;
+constexpr double NARROW_TEXT_RIGHT = 36;
 
 std::shared_ptr<pf::Image> sliced(const char* frame, pf::Size size) {
     const auto image = std::make_shared<pf::Image>(frame);
@@ -43,10 +47,10 @@ void GirlView::createDialog() {
     _bg->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     _bg->setPosition(_x, BOX.height / 2 + 50);
 
-    const auto inner = sliced(GUIDE_GIRL_BG1, INNER);
-    inner->setAnchor(pf::anchor::BottomLeft);
-    inner->setPosition(12, 14);
-    _bg->addChild(inner);
+    _inner = sliced(GUIDE_GIRL_BG1, INNER);
+    _inner->setAnchor(pf::anchor::BottomLeft);
+    _inner->setPosition(12, 14);
+    _bg->addChild(_inner);
 
     const auto portrait = _bg->add<pf::Image>(GUIDE_GIRL);
     portrait->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
@@ -58,10 +62,32 @@ void GirlView::createDialog() {
     // Centred under the portrait, but inside the frame: the name is wider than the portrait's foot.
     name->setPosition(std::max(NAME_LEFT, 55 - name->usedWidth() / 2), 62 + name->getSize().height);
 
-    const auto text = _bg->add<RichTextField>();
-    text->setText(_desc, TEXT_WIDTH, TEXT_SIZE, LCColor::BLACK);
+    _text = _bg->add<RichTextField>();
+    _text->setText(_desc, TEXT_WIDTH, TEXT_SIZE, LCColor::BLACK);
+    placeText();
+}
+
+void GirlView::placeText() {
+    const double y = (BOX.height + _text->getSize().height) / 2 + 10;
+    if (_bg->width() < BOX.width) {
+        _text->setPosition(NARROW_TEXT_LEFT, y);
+        return;
+    }
     // Centred in its column: put half its width right of 263, as the rule reads, a full line would leave the box.
-    text->setPosition(263 + (TEXT_WIDTH - text->usedWidth()) / 2, (BOX.height + text->getSize().height) / 2 + 10);
+    _text->setPosition(263 + (TEXT_WIDTH - _text->usedWidth()) / 2, y);
+}
+
+double GirlView::narrowWidth() const {
+    return std::min(BOX.width, NARROW_TEXT_LEFT + _text->usedWidth() + NARROW_TEXT_RIGHT);
+}
+
+// A departure from the box's one size, for a screen with no room for it: what the box holds stays as it is, only the
+// empty middle between the girl and her words goes.
+void GirlView::setWidth(std::optional<double> width) {
+    const double cut = std::clamp(width.value_or(BOX.width), narrowWidth(), BOX.width);
+    _bg->setSize({cut, BOX.height});  // about its middle, its anchor
+    _inner->setSize({cut - (BOX.width - INNER.width), INNER.height});
+    placeText();
 }
 
 void GirlView::finalize() {

@@ -222,9 +222,11 @@ void GuideView::addHotZone(const pf::WidgetPtr& target, bool isClose, std::optio
 // The place that the guide's rule gives, unless the box would hide part of the screen there: then the place that hides
 // least, never over the target, its circle, its pointer or the screen's close button.
 void GuideView::placeDialog(pf::Node& box, pf::Vec2 targetCenter, const pf::Rect& pointer) {
+    _girl->setWidth(std::nullopt);  // whole, to begin with
     setDialogPos(pf::DESIGN_SIZE, targetCenter, box);
     const GuideDialogPlace::Keep keep = dialogKeep(pointer);
-    const auto place = GuideDialogPlace::choose(box.size(), {box.position(), box.scale()}, keep);
+    const auto place = GuideDialogPlace::choose(box.size(), {box.position(), 1}, keep, _girl->narrowWidth());
+    _girl->setWidth(place.width);
     box.setPosition(place.at);
     box.setScale(place.scale);
     const pf::Rect area = GuideDialogPlace::areaOf(box.size(), place);
@@ -257,9 +259,7 @@ void GuideView::placeDialogAgainIfCovered() {
     const DialogPlaced placed = *_dialogPlaced;
     const double hidden = GuideDialogPlace::hiddenUnder(placed.area, dialogKeep(placed.reach));
     if (hidden < placed.hidden + 4 * GuideDialogPlace::CONTROL_WEIGHT) return;
-    pf::Node& box = *_girl->bg();
-    box.setScale(1);
-    placeDialog(box, placed.targetCenter, placed.reach);
+    placeDialog(*_girl->bg(), placed.targetCenter, placed.reach);
 }
 
 namespace {

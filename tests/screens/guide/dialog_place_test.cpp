@@ -63,6 +63,26 @@ TEST_F(DialogPlaces, WhatAPageThatFillsTheScreenCoversWeighsNothing) {
     EXPECT_GT(GuideDialogPlace::leastHidden(overCaptions, {})->hidden, 0) << "what the page itself shows";
 }
 
+// Where neither size of the whole box finds room, as beside the summon screen's cards, the box cut down to its words
+// stands in a strip that is free; where the whole box finds room, it is never cut.
+TEST_F(DialogPlaces, ABoxCutToItsWordsFitsWhereTheWholeBoxHidesSomething) {
+    constexpr double NARROW = 300;
+    const pf::Rect strip{{0, 0}, pf::Size{NARROW + 20, pf::DESIGN_SIZE.height}};
+    for (const auto& caption : std::vector(page->children())) {
+        if (caption != banner && strip.contains(caption->worldBox().center())) caption->removeFromParent();
+    }
+    const GuideDialogPlace::Keep keep{.clear = {GuideDialogPlace::areaOf(BOX, PREFERRED)}};
+    const Place whole = GuideDialogPlace::choose(BOX, PREFERRED, keep);
+    EXPECT_GT(GuideDialogPlace::hiddenUnder(GuideDialogPlace::areaOf(BOX, whole), keep), 0);
+    EXPECT_FALSE(whole.width);
+    const Place cut = GuideDialogPlace::choose(BOX, PREFERRED, keep, NARROW);
+    ASSERT_EQ(cut.width, NARROW);
+    const pf::Rect area = GuideDialogPlace::areaOf(BOX, cut);
+    EXPECT_EQ(GuideDialogPlace::hiddenUnder(area, keep), 0);
+    EXPECT_LE(area.right(), strip.right());
+    EXPECT_FALSE(GuideDialogPlace::choose(BOX, PREFERRED, {}, NARROW).width) << "the preferred place hides nothing";
+}
+
 /// Two places for the box, side by side on an empty page: what each of them hides is set by the test.
 struct WhatTheBoxWeighs : test::PlayerTest {
     WhatTheBoxWeighs() { fw::currentState().addToLayer(fw::Layer::Game, page); }

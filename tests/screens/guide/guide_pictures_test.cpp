@@ -94,6 +94,26 @@ TEST_F(GuidePointers, APopGrowsItsNodeAndThenCallsBack) {
     EXPECT_EQ(calls, 1);
 }
 
+// Cut down to its words, the box keeps its centre, and holds the girl, her name and every word, the name apart from
+// the words; made whole again, it is as it was made.
+TEST_F(GuidePointers, TheGirlsBoxCutToItsWordsStillHoldsThem) {
+    GirlView girl(page, "第一次召唤不花钱，\n点击#B召唤一次#n！", 400);
+    const pf::Rect whole = girl.bg()->worldBox();
+    ASSERT_LT(girl.narrowWidth(), whole.width);
+    girl.setWidth(girl.narrowWidth());
+    const pf::Rect cut = girl.bg()->worldBox();
+    EXPECT_EQ(cut.center(), whole.center());
+    EXPECT_DOUBLE_EQ(cut.width, girl.narrowWidth());
+    const auto& parts = girl.bg()->children();  // the inner panel, the portrait, the name and the words
+    ASSERT_EQ(parts.size(), 4u);
+    const auto& name = parts.at(2);
+    const auto& words = parts.at(3);
+    EXPECT_LE(words->worldBox().right(), cut.right() - 24) << "inside the frame";
+    EXPECT_GE(words->worldBox().x, name->worldBox().right() + 32) << "apart from the name";
+    girl.setWidth(std::nullopt);
+    EXPECT_EQ(girl.bg()->worldBox(), whole);
+}
+
 TEST_F(GuidePointers, TheGirlsBoxStandsWhereItIsToldAndGoesOnce) {
     GirlView placed(page, "向右", 800);
     EXPECT_EQ(placed.bg()->position(), pf::Vec2(800, 136));
