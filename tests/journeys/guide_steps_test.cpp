@@ -29,6 +29,7 @@
 #include "screens/battle/fight_view_manager.h"
 #include "screens/guide/guide_pictures.h"
 #include "screens/guide/guide_view.h"
+#include "screens/guide/walk_guide_view.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_places.h"
 #include "support/app/newcomer.h"
@@ -151,6 +152,8 @@ struct FollowingTheGuide : test::Journey {
     FollowingTheGuide() : Journey({.draws = true}) {}
 
     std::set<std::pair<int, int>> seen;  // guide and step
+    /// The pictures saved: a battle's steps are looked at again in each combat, whose field differs.
+    std::set<std::string> pictured;
     bool sawTheSlide = false;
     bool sawTheDrag = false;
     /// Hero level-up was announced while the protagonist, who drinks no potions, was the only hero.
@@ -187,12 +190,15 @@ struct FollowingTheGuide : test::Journey {
 
     void lookAt(const GuideView& guide) {
         const tables::Guide& row = *guide.currentStep();
-        if (!seen.emplace(row.cfg_guide_id, row.cfg_step_id).second) return;
-        SCOPED_TRACE(fmt::format("guide {} step {} on {}", row.cfg_guide_id, row.cfg_step_id, row.cfg_view_name));
+        const bool first = seen.emplace(row.cfg_guide_id, row.cfg_step_id).second;
+        std::string picture = fmt::format("Guide.{}.{}", row.cfg_guide_id, row.cfg_step_id);
+        if (!first && worldStatus().isBattleShown()) picture += fmt::format(".{}", FightManager::getInstance().vo().id);
+        if (!pictured.insert(picture).second) return;
+        SCOPED_TRACE(fmt::format("{} on {}", picture, row.cfg_view_name));
         const pf::Rect reach = reachOfPointer();
         // The step stays up while the player looks: nothing that it did not pause clears it meanwhile.
         EXPECT_TRUE(pilot::findOnScreen("guide_pointer")) << "the pointer has gone";
-        test::saveToGallery(fmt::format("Guide.{}.{}", row.cfg_guide_id, row.cfg_step_id));
+        test::saveToGallery(picture);
         const pf::Rect target = *guide.shownTarget();
         EXPECT_TRUE(isOnScreen(reach)) << "the pointer leaves the screen: " << describe(reach);
         lookAtTheMask(row);
@@ -339,6 +345,14 @@ struct FollowingTheGuide : test::Journey {
         test::saveToGallery("Guide.line_up");
     }
 
+    /// Each step of the walking lesson, once the camera has come to rest on the player.
+    void lookAtTheWalkingLesson() {
+        const auto lesson = fw::findView<WalkGuideView>();
+        if (!lesson || !pictured.insert(fmt::format("Guide.walk.{}", lesson->currentStep())).second) return;
+        step(1);
+        test::saveToGallery(fmt::format("Guide.walk.{}", lesson->currentStep()));
+    }
+
     bool dismissesAPopup() {
         if (isOpen(BATTLE_RESULT_VIEW_NAME) || isOpen("Levelup.LevelupDialogView") || isOpen("SystemOpenView") ||
             isOpen(NEW_SKILL_OPEN_VIEW.name) || TASK_REWARD_TIP_VIEW.isOpen()) {
@@ -365,7 +379,7 @@ struct FollowingTheGuide : test::Journey {
             lookAtTheSlide();
         } else if (const auto hand = pilot::findOnScreen("drag_guide_hand")) {
             lookAtTheDrag(*hand);
-        } else if (test::followTheWalkingLesson(*this) || dismissesAPopup()) {
+        } else if (lookAtTheWalkingLesson(), test::followTheWalkingLesson(*this) || dismissesAPopup()) {
         } else if (BATTLE_NODE_PLOT_DIALOG.isOpen() || PLOT_DIALOG.isOpen()) {
             tapIfShown("plot_touch");
         } else if (TURN_REWARD_VIEW.isOpen()) {

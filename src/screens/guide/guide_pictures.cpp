@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "battle/flow/fight_manager.h"
+#include "battle/rules/fight_config.h"
+#include "framework/view.h"
+#include "model/core/route.h"
 #include "model/core/world_status.h"
 #include "platform/actions/actions.h"
 #include "platform/base/error.h"
@@ -16,6 +19,7 @@
 #include "scene/scene_manager.h"
 #include "ui/models/armature.h"
 #include "ui/models/effect.h"
+#include "ui/popup_layers.h"
 
 namespace gm::GuideResourceFactory {
 namespace {
@@ -249,6 +253,16 @@ std::vector<const pf::Node*> fighterFigures() {
         if (unit && !unit->isDead() && unit->role() && unit->role()->ui()) figures.push_back(unit->role()->ui().get());
     }
     return figures;
+}
+
+std::vector<const pf::Node*> lessonHud() {
+    if (worldStatus().isBattleShown()) {
+        const pf::NodePtr panels = getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER);
+        return panels ? std::vector<const pf::Node*>{panels.get()} : std::vector<const pf::Node*>{};
+    }
+    const fw::View* hud = findView(fw::MAIN_VIEW_NAME);
+    if (SceneManager::getInstance().state() != SceneManager::STATUS::MAP || !hud || !hud->getLayer()) return {};
+    return {hud->getLayer().get()};
 }
 
 }  // namespace gm::GuideResourceFactory

@@ -67,6 +67,9 @@ std::vector<const pf::Node*> townsmen();
 /// The figures of those who still fight, the player's own among them: what a battle's guide is about. Empty outside a
 /// battle.
 std::vector<const pf::Node*> fighterFigures();
+/// What the screen keeps in view around a lesson on the town or the field: the town's HUD over the map, or the
+/// battle's panels (the skill bar with its chat strip and 逃跑, the round, the boss's bar). Empty elsewhere.
+std::vector<const pf::Node*> lessonHud();
 pf::Vec2 dialogPosition(pf::Size screen, pf::Vec2 targetCenter, pf::Size dialogSize);
 
 }  // namespace gm::GuideResourceFactory

@@ -1,6 +1,7 @@
 #include "screens/guide/walk_guide_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/core/main_state_events.h"
 #include "model/core/route.h"
@@ -12,6 +13,7 @@
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
+#include "scene/scene_manager.h"
 #include "screens/guide/dialog_place.h"
 #include "screens/guide/guide_pictures.h"
 #include "ui/dialogs/floating_text.h"
@@ -26,6 +28,9 @@ constexpr double DIALOG_WIDTH = 350;
 /// The turn of the guide's hand that points down from above its target.
 constexpr double ABOVE_ROTATION = 215;
 constexpr double WELL_PADDING = 16;
+constexpr double REST_CHECK_SECONDS = 0.1;
+/// The town rests within a second of a walk's end; after two the words show wherever it stands.
+constexpr int REST_CHECKS = 20;
 
 GroundTouches* ground() {
     return dynamic_cast<GroundTouches*>(findView("SceneView"));
@@ -38,6 +43,14 @@ bool aScreenStandsOverTheTown(const fw::View& lesson) {
         return view.get() != &lesson && name != fw::MAIN_VIEW_NAME && name != fw::SCENE_VIEW_NAME &&
                name != fw::GUIDE_VIEW_NAME;
     });
+}
+
+/// The town glides after the player for a moment after his walk, or after a drag.
+bool townIsGliding() {
+    constexpr double AT_REST = 1.5;  // the drawn position is rounded
+    auto& scene = SceneManager::getInstance();
+    if (scene.state() != SceneManager::STATUS::MAP) return false;
+    return std::abs(scene.bgrManager.getOriginalX() - scene.bgrManager.getPositionX()) > AT_REST;
 }
 
 void bounce(pf::Node& hand, pf::Vec2 way, double seconds) {
@@ -105,7 +118,8 @@ void WalkGuideView::waitForWalk() {
     });
 }
 
-void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
+void WalkGuideView::createDialog(bool mirrored, std::string_view textId, bool waitsForRest) {
+    removeDialog();
     const auto dialog = getLayer()->add<pf::Node>();
     const auto girl = dialog->add<pf::Image>(GUIDE_GIRL);
     girl->setName("walk_guide_girl");
@@ -138,6 +152,17 @@ void WalkGuideView::createDialog(bool mirrored, std::string_view textId) {
     }
     clearTheTownsmen(*dialog, *girl, *well);
     _dialog = dialog;
+    // Placed while the town still glides, the words would stand where the player and the townsmen no longer do: they
+    // show once it rests, placed beside them there.
+    if (waitsForRest && townIsGliding()) {
+        dialog->setVisible(false);
+        _dialogWait = every(
+            REST_CHECK_SECONDS,
+            [this, mirrored, id = std::string(textId)](const fw::Tick& tick) {
+                if (!townIsGliding() || tick.left == 0) createDialog(mirrored, id, false);
+            },
+            REST_CHECKS);
+    }
 }
 
 bool WalkGuideView::liftAbove(pf::Node& dialog, const pf::Node& well, const pf::Rect& box) {
@@ -205,12 +230,11 @@ std::pair<pf::Vec2, double> WalkGuideView::leastHiddenShift(const pf::Rect& area
 // The lesson leads to the townsmen and the player, and the town's HUD stays readable and in reach around it: the
 // announcement strip with its time, the purse, the buttons.
 GuideDialogPlace::Keep WalkGuideView::townKeep() const {
-    GuideDialogPlace::Keep keep{
-        .skip = {getLayer().get()}, .heavy = townPlayerBox(), .lessonFigures = townsmen(), .titled = false};
-    if (const fw::View* hud = findView(fw::MAIN_VIEW_NAME); hud && hud->getLayer()) {
-        keep.kept.push_back(hud->getLayer().get());
-    }
-    return keep;
+    return {.skip = {getLayer().get()},
+            .heavy = townPlayerBox(),
+            .lessonFigures = townsmen(),
+            .kept = lessonHud(),
+            .titled = false};
 }
 
 void WalkGuideView::createHandCircleWidget() {
@@ -308,6 +332,7 @@ void WalkGuideView::createDragLesson() {
 }
 
 void WalkGuideView::removeDialog() {
+    _dialogWait.remove();
     if (_dialog) std::exchange(_dialog, nullptr)->removeFromParent();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/timer/timer.h"
 #include "framework/view.h"
 #include "screens/guide/dialog_place.h"
 
@@ -39,7 +40,8 @@ protected:
 private:
     void runNextStep();
     void waitForWalk();
-    void createDialog(bool mirrored, std::string_view textId);
+    /// Unless `waitsForRest` is false, the dialog shows once the town has stopped gliding after the player.
+    void createDialog(bool mirrored, std::string_view textId, bool waitsForRest = true);
     /// Raises the dialog until its words clear `box`, no higher than the screen allows; answers whether it moved.
     bool liftAbove(pf::Node& dialog, const pf::Node& well, const pf::Rect& box);
     static void standBesideTheWords(pf::Node& girl, const pf::Rect& words);
@@ -65,6 +67,7 @@ private:
     pf::Vec2 _spot;
     pf::Rect _trackBox;  ///< Of the drag lesson's line and arrow, on the screen.
     std::shared_ptr<pf::Node> _dialog;
+    fw::Timer _dialogWait;  ///< Till the town rests, with the dialog hidden.
     std::shared_ptr<pf::Node> _pointer;
     pf::Rect _pointerBox;  ///< Of the ring and its hand, on the screen.
     std::shared_ptr<pf::Node> _tapCatcher;

@@ -306,6 +306,36 @@ TEST_F(Guides, TheDragLessonsWordsLeaveItsTrackInView) {
     EXPECT_LE(words.top(), pf::DESIGN_SIZE.height);
 }
 
+// After a walk the town glides on for a moment to bring the player to the middle: the words wait for it, and are then
+// placed beside him where he has come to stand, not where he stood as the walk ended.
+TEST_F(Guides, TheWalkingLessonsWordsWaitForTheTownToComeToRestAfterTheWalk) {
+    auto& town = SceneManager::getInstance().bgrManager;
+    const double player = SceneManager::getInstance().roleManager.player()->x();
+    for (int lessonStep = 1; lessonStep <= WalkGuideView::STEPS; ++lessonStep) {
+        // As the walk ends, the player stands near the right edge; the town then glides to bring him to the middle. The
+        // drag lesson's drag moves the town itself.
+        if (lessonStep != 4) {
+            town.setCenter(player - 420);
+            town.setCenter(player, true);
+        }
+        if (lessonStep == 1) {
+            WALK_GUIDE_VIEW.open(9);
+        } else {
+            goOnWithTheWalkingLesson(lessonStep - 1);
+        }
+        ASSERT_EQ(fw::findView<WalkGuideView>()->currentStep(), lessonStep);
+        if (lessonStep == 4) continue;
+        step(0.1);
+        EXPECT_FALSE(shows("walk_guide_words")) << "step " << lessonStep << ", while the town glides";
+        step(2);
+        ASSERT_TRUE(shows("walk_guide_words")) << "step " << lessonStep;
+        const pf::Rect figure = GuideResourceFactory::townPlayerBox();
+        for (const char* part : {"walk_guide_words", "walk_guide_girl"}) {
+            EXPECT_FALSE(pilot::findOnScreen(part)->worldBox().intersects(figure)) << part << ", step " << lessonStep;
+        }
+    }
+}
+
 // A screen that the player opened, before the lesson began or during one of its walks, has his touches: the lesson
 // waits hidden under it, and comes back at the same step once he has closed it.
 TEST_F(Guides, TheWalkingLessonWaitsWhileAScreenThePlayerOpenedStandsOverTheTown) {
