@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "model/core/character_data_proxy.h"
 #include "model/core/constants.h"
 #include "model/core/feature_links.h"
@@ -241,7 +243,8 @@ TEST_F(MapRoles, ATappedNpcOpensItsFeatureOnArrivalUnlessTheMapIsLocked) {
     tap("npc_3/icon");
     EXPECT_THAT(takeOpenings(), IsEmpty());
     step(3);
-    EXPECT_NEAR(me().x(), guide->x(), 40);
+    // Beside its swirl, not in front of it.
+    EXPECT_GE(std::abs(me().x() - guide->x()), guide->clearance());
     EXPECT_THAT(takeOpenings(), ElementsAre(HasSubstr("Hunters")));
 }
 

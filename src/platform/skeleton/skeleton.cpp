@@ -59,11 +59,19 @@ std::vector<BonePose> Skeleton::pose() const {
 }
 
 Rect Skeleton::poseBox() const {
+    return boxAround(&Bone::pictureBox);
+}
+
+Rect Skeleton::inkBox() const {
+    return boxAround(&Bone::inkBox);
+}
+
+Rect Skeleton::boxAround(Rect Bone::*picture) const {
     if (!_data || _data->drawOrder.empty()) return {};
     const auto poses = pose();
     Vec2 low(HUGE_VAL, HUGE_VAL), high = -low;
     for (const std::size_t bone : _data->drawOrder) {
-        const Rect box = poses[bone].transform.apply(_data->bones[bone].pictureBox);
+        const Rect box = poses[bone].transform.apply(_data->bones[bone].*picture);
         low = {std::min(low.x, box.x), std::min(low.y, box.y)};
         high = {std::max(high.x, box.x + box.width), std::max(high.y, box.y + box.height)};
     }

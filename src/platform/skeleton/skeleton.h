@@ -5,6 +5,7 @@
 
 namespace pf {
 
+struct Bone;
 struct BonePose;
 struct Movement;
 struct SkeletonData;
@@ -41,6 +42,8 @@ public:
     std::vector<BonePose> pose() const;
     /// The box around the pictures of the present pose, in the node's own space.
     Rect poseBox() const;
+    /// The box around what the present pose draws of its pictures, which may be much smaller.
+    Rect inkBox() const;
     /// What it draws from; null when not loaded.
     const SkeletonData* data() const { return _data.get(); }
 
@@ -80,6 +83,7 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    Rect boxAround(Rect Bone::*picture) const;
     void start(const Movement* movement, std::string name, int loop);
     void announceFrames(double from, double to);
     void announce(MovementEvent event);

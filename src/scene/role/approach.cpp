@@ -5,8 +5,11 @@
 
 #include "framework/util/math.h"
 #include "model/core/main_state_events.h"
+#include "platform/skeleton/skeleton.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
+#include "ui/models/armature.h"
 
 namespace gm::Role {
 
@@ -22,6 +25,19 @@ int lowestStop() {
     const double inView = scene.roleManager.layer()->toLocal(pf::Vec2(0, RoleManager::HUD_FLOOR)).y;
     const double highest = scene.bgrManager.canMoveHeight();
     return std::max(LOWEST_STOP, fw::toInt(std::ceil(std::min(inView, highest))));
+}
+
+/// Half the width that the own player takes where he stands: his figure's or his name's, whichever reaches further.
+double halfWidthOf(const RoleBase& player) {
+    const double feet = player.ui()->worldTransform().apply(pf::Vec2()).x;
+    double half = 0;
+    const auto reach = [&](const pf::Rect& box) { half = std::max({half, feet - box.x, box.right() - feet}); };
+    if (player.plugArmature && player.plugArmature->armature()) {
+        const auto& figure = *player.plugArmature->armature();
+        reach(figure.worldTransform().apply(figure.inkBox()));
+    }
+    if (player.plugNick) reach(player.plugNick->ui()->worldBox());
+    return half;
 }
 
 }  // namespace
@@ -55,17 +71,27 @@ pf::Vec2 pointNear(pf::Vec2 place, int spread, int lowest) {
     return {x, place.y - fw::random(20, fw::toInt(place.y - lowest))};
 }
 
+// The rule stops him at the gate in front of its swirl, his name on it and, when the HUD has grown, under its bar: he
+// steps aside instead, for legibility.
+pf::Vec2 stopBeside(pf::Vec2 place, pf::Vec2 aim, double clearance) {
+    const int lowest = lowestStop();
+    pf::Vec2 stop{aim.x, std::max(aim.y, static_cast<double>(lowest))};
+    const auto& player = SceneManager::getInstance().roleManager.player();
+    if (clearance <= 0 || !player) return stop;
+    const double apart = clearance + halfWidthOf(*player);
+    if (std::abs(stop.x - place.x) < apart) stop.x = place.x + (player->x() < place.x ? -apart : apart);
+    return stop;
+}
+
 void walkPlayerTo(pf::Vec2 target, std::function<void()> onArrival) {
     sendStateEvent(MAIN_STATE_EVENT.MOVE_TO_POS, MoveToPos{target.x, target.y, std::move(onArrival)});
 }
 
-void approach(pf::Vec2 place, const std::function<void()>& action) {
+void approach(pf::Vec2 place, const std::function<void()>& action, double clearance) {
     const auto distance = walkingDistanceTo(place);
     if (!distance) return;
     if (*distance < REACH) return action();
-    const int lowest = lowestStop();
-    const pf::Vec2 stop = pointNear(place, 40, lowest);
-    walkPlayerTo({stop.x, std::max(stop.y, static_cast<double>(lowest))}, action);
+    walkPlayerTo(stopBeside(place, pointNear(place, 40, lowestStop()), clearance), action);
 }
 
 }  // namespace gm::Role

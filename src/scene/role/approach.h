@@ -20,9 +20,14 @@ std::optional<double> walkingDistanceTo(pf::Vec2 place);
 /// A point a little below and beside `place`, `spread` to either side and as a rule not under `lowest`.
 pf::Vec2 pointNear(pf::Vec2 place, int spread, int lowest);
 
+/// Where the own player stops when he walks up to a figure at `place`, aiming at `aim`: no lower than the town's HUD
+/// leaves him in view and, when the figure asks for a `clearance` either side of its x, clear of it and of his own
+/// width, on the side he comes from.
+pf::Vec2 stopBeside(pf::Vec2 place, pf::Vec2 aim, double clearance = 0);
+
 void walkPlayerTo(pf::Vec2 target, std::function<void()> onArrival);
 
 /// Walks the own player up to an NPC or a monster and then runs `action`, or runs it at once when they are close.
-void approach(pf::Vec2 place, const std::function<void()>& action);
+void approach(pf::Vec2 place, const std::function<void()>& action, double clearance = 0);
 
 }  // namespace gm::Role

@@ -295,6 +295,14 @@ void RoleManager::addNewNpcByLevelUp(int level) {
     }
 }
 
+// The rule puts him at the gate's x when he comes from another town, behind its swirl or with his name on it: he
+// stands beside it instead, for legibility.
+void RoleManager::standBesideTheGate() {
+    const auto gate = getNpcById(NPC_ID::TRANSFER);
+    if (!_player || !gate) return;
+    _player->ui()->setX(stopBeside(gate->place(), _player->ui()->position(), gate->clearance()).x);
+}
+
 void RoleManager::updateMysticalTrader() {
     if (const auto trader = getNpcById(NPC_ID::MYSTICAL_TRADER))
         trader->setCanShow(worldStatus().mysticalTraderPresent());
@@ -304,7 +312,8 @@ void RoleManager::findPathToNpc(int npcId, Callback callBack) {
     const auto npc = getNpcById(npcId);
     if (!npc) return findPathAcrossMaps(npcId, std::move(callBack));
     _scene.transferCallBack = nullptr;
-    callBack ? walkPlayerTo(npc->place() - pf::Vec2(40, 40), std::move(callBack)) : npc->moveToNpc();
+    if (!callBack) return npc->moveToNpc();
+    walkPlayerTo(stopBeside(npc->place(), npc->place() - pf::Vec2(40, 40), npc->clearance()), std::move(callBack));
 }
 
 void RoleManager::findPathAcrossMaps(int npcId, Callback callBack) {

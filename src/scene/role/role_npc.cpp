@@ -6,13 +6,16 @@
 
 #include "model/core/map_links.h"
 #include "model/core/view_controller.h"
+#include "platform/skeleton/skeleton.h"
 #include "scene/bgr/bgr_layer.h"
 #include "scene/plugin/icon.h"
 #include "scene/role/approach.h"
 #include "scene/scene_manager.h"
 #include "tables/t_map_npc_table.h"
 #include "ui/dialogs/floating_text.h"
+#include "ui/models/armature.h"
 #include "ui/models/effect.h"
+#include "ui/models/model_parts.h"
 
 namespace gm::Role {
 
@@ -124,7 +127,15 @@ void RoleNpc::onTouch(const pf::Touch& touch) {
 }
 
 void RoleNpc::moveToNpc() {
-    approach(place(), [alias = _row.cfg_view_name] { GlobalViewCtl::openViewByNameInCondition(alias); });
+    approach(
+        place(), [alias = _row.cfg_view_name] { GlobalViewCtl::openViewByNameInCondition(alias); }, clearance());
+}
+
+double RoleNpc::clearance() const {
+    if (_row.cfg_npc_id != NPC_ID::TRANSFER || !plugArmature) return 0;
+    // The swirl turns, and the box around it with it: its standing part at rest tells its width.
+    const pf::Rect drawn = std::make_shared<pf::Skeleton>(Plugin::standingPartPath(_row.cfg_model))->inkBox();
+    return std::max(-drawn.x, drawn.right()) * plugArmature->scale();
 }
 
 }  // namespace gm::Role

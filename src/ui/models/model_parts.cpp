@@ -37,8 +37,12 @@ std::string partPath(std::string_view modelId, std::string_view key) {
     return fmt::format("character/{0}/{0}{1}/{0}{1}.ExportJson", modelId, key);
 }
 
+std::string standingPartPath(std::string_view modelId) {
+    return partPath(modelId, actionPathKey(loadStyleOf(modelId), "stand"));
+}
+
 bool hasModel(std::string_view modelId) {
-    return fw::Runtime::current().files().exists(partPath(modelId, actionPathKey(loadStyleOf(modelId), "stand")));
+    return fw::Runtime::current().files().exists(standingPartPath(modelId));
 }
 
 }  // namespace gm::Plugin
