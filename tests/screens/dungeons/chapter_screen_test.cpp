@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/game/state.h"
@@ -21,6 +23,9 @@ namespace {
 
 using namespace testing;
 using HuntersHall::HuntersHallView;
+
+/// How far the level item's arrow rises as it bounces.
+constexpr double ARROW_JUMP = 15;
 
 /// The first chapter is passed, the second open and the third locked.
 struct ChapterScreen : test::TownTest {
@@ -107,6 +112,43 @@ TEST_F(ChapterScreen, TheNextChapterAsksForItsLevelAndTheEndsHaveNoArrow) {
 
     HUNTERS_HALL_VIEW.open({.chapterUID = 2011});
     EXPECT_FALSE(pilot::findOnScreen("nextBtn"));
+}
+
+// With every level open, each with its bouncing arrow, no arrow at the top of its bounce lies on another level's
+// picture, name plate or chest, in the first chapter's map and in the ten levels' that the others share.
+TEST_F(ChapterScreen, NoLevelsArrowLiesOnAnotherLevel) {
+    const std::pair<int, std::vector<int>> chapters[] = {
+        {2002, {20001, 20101, 20102, 20103, 20106, 20107}},
+        {2904, {29301, 29302, 29303, 29304, 29305, 29306, 29307, 29308, 29309, 29310}},
+    };
+    std::vector<std::string> covered;
+    for (const auto& [chapter, levels] : chapters) {
+        std::string list;
+        for (const int level : levels) list += fmt::format("dup_list {{ dup_id: {} state: 1 }} ", level);
+        push<p16::sc_16001>(fmt::format("chapter_list {{ chapter_id: {} state: 1 {}}}", chapter, list));
+        HUNTERS_HALL_VIEW.open({.chapterUID = chapter});
+        step();
+        std::vector<std::pair<std::string, pf::Rect>> marks;
+        for (const int level : levels) {
+            const auto holder = pilot::findOnScreen(fmt::format("level_{}", level));
+            ASSERT_TRUE(holder) << level;
+            marks.emplace_back(fmt::format("{}'s picture", level), holder->findPath("picture")->worldBox());
+            marks.emplace_back(fmt::format("{}'s name", level), holder->findPath("name")->parent()->worldBox());
+            if (const auto chest = pilot::findOnScreen(fmt::format("chest_{}", level)))
+                marks.emplace_back(fmt::format("{}'s chest", level), chest->findPath("box")->worldBox());
+        }
+        for (const int level : levels) {
+            const auto arrow = pilot::findOnScreen(fmt::format("level_{}", level))->findPath("arrow");
+            ASSERT_TRUE(arrow->isVisible()) << level;
+            const pf::Rect resting = arrow->worldBox();
+            const pf::Rect highest{resting.x, resting.y + ARROW_JUMP, resting.width, resting.height};
+            for (const auto& [name, box] : marks) {
+                if (!name.starts_with(std::to_string(level)) && highest.intersects(box))
+                    covered.push_back(fmt::format("{}'s arrow on {}", level, name));
+            }
+        }
+    }
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 TEST_F(ChapterScreen, TheLeftChallengesFollowTheDailyCount) {
