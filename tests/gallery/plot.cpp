@@ -8,6 +8,12 @@ GALLERY(PLOT_DIALOG) {
     settleSeconds = 3;
 }
 
+// A line of two that ends its first line between phrases.
+GALLERY(PLOT_DIALOG, "phrases") {
+    PLOT_DIALOG.open({.plotId = 2010601});
+    settleSeconds = 3;
+}
+
 GALLERY(TASK_PLOT_DIALOG) {
     TASK_PLOT_DIALOG.open({.plotId = 2000108});
     settleSeconds = 3;

@@ -18,6 +18,7 @@
 #include "tables/t_plot_all_table.h"
 #include "tables/t_plot_npc_shift_table.h"
 #include "ui/popup_layers.h"
+#include "ui/text/rich_phrase_lines.h"
 
 namespace gm {
 namespace {
@@ -148,8 +149,11 @@ void PlotDialog::enter(Side& side, const Line& line) {
         ->setText(std::string(pf::utf8::prefixOfBytes(name, NAME_BYTES)));
 }
 
+// Legibility: the box's width and the rich text's wrapping cut lines anywhere ("…雷四 / 件圣物"); a line that a phrase
+// mark allows ends after it instead, its words unchanged.
 void PlotDialog::showWords(const Line& line) {
-    _typewriter->content = withPlayerName(line.cfg_context, escapeMarkup(_playerName));
+    const std::string words = withPlayerName(line.cfg_context, escapeMarkup(_playerName));
+    _typewriter->content = breakRichTextBetweenPhrases(words, *_typewriter->contentWidth, _typewriter->textSize);
     line.cfg_typewriter == 1 ? _typewriter->write() : _typewriter->skipToEnd();
 }
 

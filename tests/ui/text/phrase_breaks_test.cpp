@@ -20,6 +20,7 @@
 #include "tables/t_guide_task_special_table.h"
 #include "tables/t_plot_all_table.h"
 #include "tables/t_system_open_template_table.h"
+#include "ui/text/rich_phrase_lines.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/tips/item_info_box.h"
 
@@ -155,20 +156,21 @@ TEST_F(PhraseBreaks, AnItemTipEndsItsDescriptionsLinesBetweenPhrases) {
     box->removeFromParent();
 }
 
+// The plot dialogue's box is as wide as its Part has it; its lines end where a phrase does, with "$Playername" standing
+// for a name of the longest kind, and every line fits in three lines.
 TEST_F(PhraseBreaks, ThePlotDialoguesBreakBetweenPhrases) {
-    int broken = 0;
     for (const tables::PlotAll* line : tables::all<tables::PlotAll>()) {
         std::string text = line->cfg_context;
-        for (auto at = text.find("$Playername"); at != text.npos; at = text.find("$Playername"))
-            text.replace(at, 11, "迷路的米琳");
-        const std::string cut = brokenInAWord(PLOT_DIALOGUE, text);
-        if (!cut.empty()) {
-            ++broken;
-            std::fprintf(stderr, "XX %d.%d %s || %s\n", line->cfg_plot_id, line->cfg_dialogue_id, cut.c_str(),
-                         text.c_str());
-        }
+        for (auto at = text.find("$Playername"); at != text.npos; at = text.find("$Playername", at))
+            text.replace(at, std::string_view("$Playername").size(), "晨风镇的旅人");
+        const std::string broken = breakRichTextBetweenPhrases(text, PLOT_DIALOGUE.width, PLOT_DIALOGUE.fontSize);
+        const std::vector<std::u32string> lines = linesIn(PLOT_DIALOGUE, broken);
+        EXPECT_EQ(brokenInAWord(lines, broken), "") << line->cfg_plot_id << ": " << text;
+        EXPECT_LE(lines.size(), 3U) << text;
     }
-    std::fprintf(stderr, "XX broken %d of %zu\n", broken, tables::all<tables::PlotAll>().size());
+    // Words in a colour span stay together: no break goes inside one.
+    const std::string spanned = "自从#Y星岚陨落，黑神教就一天比一天猖狂。要让她回来，得集齐火、风、水、雷四件圣物#n。";
+    EXPECT_EQ(breakRichTextBetweenPhrases(spanned, PLOT_DIALOGUE.width, PLOT_DIALOGUE.fontSize), spanned);
 }
 
 }  // namespace

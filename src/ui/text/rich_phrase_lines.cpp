@@ -1,0 +1,119 @@
+#include "ui/text/rich_phrase_lines.h"
+
+#include <vector>
+
+#include "model/core/markup.h"
+#include "platform/base/utf8.h"
+#include "platform/text/line_breaks.h"
+#include "platform/text/phrase_lines.h"
+#include "ui/text/rich_text_field.h"
+
+namespace gm {
+namespace {
+
+constexpr std::u32string_view PHRASE_MARKS = U"，。！？；：、…";
+constexpr std::u32string_view COLOR_LETTERS = U"WRGBYOPKHST";
+constexpr char32_t GUARD = U'\u2060';
+
+/// A character that the text shows, where it stands in the markup.
+struct Shown {
+    std::size_t at = 0;
+    bool inSpan = false;      ///< of a colour or an underline
+    bool breakAfter = false;  ///< the markup breaks the line after it
+};
+
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+/// Past the "@U@colour@width@id@" that opens an underline escape, or `npos` when its fields do not close.
+std::size_t pastUnderlineFields(std::u32string_view text, std::size_t at) {
+    std::size_t end = at + 2;
+    for (int field = 0; field < 3 && end != std::u32string_view::npos; ++field) end = text.find(U'@', end + 1);
+    return end == std::u32string_view::npos ? end : end + 1;
+}
+
+/// The characters that the markup shows, in order; faces, escapes, tags and guards show none.
+std::vector<Shown> shownCharacters(std::u32string_view text) {
+    std::vector<Shown> shown;
+    bool colored = false;
+    bool underlined = false;
+    const auto breakHere = [&] {
+        if (!shown.empty()) shown.back().breakAfter = true;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = text[at];
+        const char32_t next = at + 1 < text.size() ? text[at + 1] : 0;
+        if ((c == U'#' || c == U'@' || c == U'<') && next == GUARD) {
+            shown.push_back({at, colored || underlined});
+            at += 2;
+        } else if (c == U'#' && (next == U'n' || COLOR_LETTERS.find(next) != std::u32string_view::npos)) {
+            colored = next != U'n';
+            at += 2;
+        } else if (c == U'#' && next >= U'0' && next <= U'2' && at + 2 < text.size() && isDigit(text[at + 2])) {
+            at += 3;
+        } else if (c == U'@' && text.substr(at).starts_with(U"@U@") && pastUnderlineFields(text, at) != text.npos) {
+            underlined = true;
+            at = pastUnderlineFields(text, at);
+        } else if (c == U'@' && next == U'e' && underlined) {
+            underlined = false;
+            at += 2;
+        } else if (c == U'<' && text.find(U'>', at) != std::u32string_view::npos) {
+            const std::u32string_view tag = text.substr(at, text.find(U'>', at) + 1 - at);
+            if (tag.size() > 2 && (tag[1] == U'b' || tag[1] == U'B') && (tag[2] == U'r' || tag[2] == U'R')) breakHere();
+            if (tag.starts_with(U"<font") || tag.starts_with(U"<underline")) colored = true;
+            if (tag.starts_with(U"</")) colored = false;
+            at += tag.size();
+        } else if (c == U'\n') {
+            breakHere();
+            ++at;
+        } else {
+            shown.push_back({at, colored || underlined});
+            ++at;
+        }
+    }
+    return shown;
+}
+
+std::vector<std::u32string> linesOf(const std::u32string& text, double width, double size) {
+    const auto field = pf::make<RichTextField>();
+    field->setText(pf::utf8::encode(text), width, size);
+    return field->lineTexts();
+}
+
+/// Where, counted in shown characters, the line that starts at `start` may end after its last phrase mark; 0 for
+/// nowhere.
+std::size_t phraseCut(const std::u32string& line, std::size_t start, const std::vector<Shown>& shown) {
+    const std::size_t mark = line.find_last_of(PHRASE_MARKS);
+    if (mark == std::u32string::npos || mark + 1 < pf::SHORTEST_PHRASE_LINE * static_cast<double>(line.size()))
+        return 0;
+    std::size_t cut = start + mark + 1;
+    while (cut < start + line.size() && pf::mayNotBeginLine(line[cut - start])) ++cut;
+    if (cut >= start + line.size() || shown[cut - 1].inSpan || shown[cut].inSpan) return 0;
+    return cut;
+}
+
+}  // namespace
+
+std::string breakRichTextBetweenPhrases(std::string_view markup, double width, double size) {
+    std::u32string text = pf::utf8::decode(markup);
+    std::vector<std::u32string> lines = linesOf(text, width, size);
+    std::size_t start = 0;
+    for (std::size_t index = 0; index + 1 < lines.size(); start += lines[index++].size()) {
+        const std::vector<Shown> shown = shownCharacters(text);
+        std::size_t count = 0;
+        for (const auto& line : lines) count += line.size();
+        if (count != shown.size()) return std::string(markup);
+        const std::u32string& line = lines[index];
+        const std::size_t end = start + line.size();
+        if (line.empty() || shown[end - 1].breakAfter || PHRASE_MARKS.find(line.back()) != std::u32string::npos)
+            continue;
+        const std::size_t cut = phraseCut(line, start, shown);
+        if (cut == 0) continue;
+        text.insert(shown[cut - 1].at + 1, 1, U'\n');
+        lines = linesOf(text, width, size);
+    }
+    return pf::utf8::encode(text);
+}
+
+}  // namespace gm
