@@ -86,6 +86,9 @@ void GiftView::initialize() {
              }});
     _list->setZOrder(LIST_Z);
     bind(_gifts.giftAvailableChanged, [this] { updateList(); });
+    // A level gift taken is announced by its list alone, which left the tab's mark on after the last one that could
+    // be taken: the marks follow that list too.
+    bind(_gifts.levelGiftListUpdated, [this] { updateList(); });
     _gifts.net().send14110();
 }
 

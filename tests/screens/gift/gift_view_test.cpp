@@ -117,6 +117,31 @@ TEST_F(Welfare, ALevelGiftAboveThePlayersLevelTakesNoTouch) {
     EXPECT_THAT(sent<p20::cs_12301>(), IsEmpty());
 }
 
+// Taking the only level gift that can be taken leaves no red mark on the tabs.
+TEST_F(Welfare, TheLevelGiftsMarkGoesWithTheLastGiftThatCanBeTaken) {
+    signIn_("lev: 11");
+    push<p30::sc_30020>("day: 5 is_sign_today: 1 month: 12");
+    push<p20::sc_12300>("gifts: []");
+    GIFT_VIEW.open({.giftType = 8});
+    step(1);
+    const auto marks = [] {
+        int count = 0;
+        const auto visit = [&](const auto& self, const pf::Node& node) -> void {
+            if (node.name() == "util_notice_widget" && node.isVisible()) ++count;
+            for (const auto& child : node.children()) self(self, *child);
+        };
+        visit(visit, *fw::getViewByName(GIFT_VIEW.name)->widget());
+        return count;
+    };
+    ASSERT_EQ(marks(), 1);
+    tapButtonOf("10级");
+    EXPECT_THAT(sentTexts<p20::cs_12301>(), ElementsAre("gift_id: 1"));
+    push<p20::sc_12301>("ret: 0");
+    push<p20::sc_12300>("gifts: [1]");
+    step(1);
+    EXPECT_EQ(marks(), 0);
+}
+
 TEST_F(Welfare, ClaimsTheFirstRechargeGiftAndThenShowsTheEntryNowInItsPlace) {
     signIn_("lev: 30");
     push<p14::sc_14112>("state: 1 charge: 60");
