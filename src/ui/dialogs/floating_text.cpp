@@ -29,10 +29,12 @@ constexpr double RICH_FONT_SIZE = 22;
 /// brought, or gains that follow each other, stand at least this far apart.
 constexpr double LANE = 48;
 
-struct Place {
-    pf::NodePtr parent;
-    pf::Vec2 position;
-};
+/// How often a float placed in a lane looks whether something it should leave clear has come over its way since, and
+/// how long it takes to glide off.
+constexpr double LOOK_EVERY = 0.2;
+constexpr double GLIDE_TIME = 0.15;
+/// Past this age a float has risen and faded too far to be worth moving.
+constexpr double LAST_LOOK = 1.1;
 
 /// How far a float reaches to the left and to the right of the point where it stands.
 struct Reach {
@@ -44,10 +46,18 @@ struct Reach {
     double width() const { return right - left; }
 };
 
-/// The lane of a float of that reach standing at `at`, from where it pops to where its rise ends.
-pf::Rect wayOf(pf::Vec2 at, Reach reach) {
-    return {at.x + reach.left, at.y - LANE / 2, reach.width(), LANE + RISE};
+/// The lane of a float of that reach standing at `at`, from where it pops to where the rise still ahead of it ends.
+pf::Rect wayOf(pf::Vec2 at, Reach reach, double rise = RISE) {
+    return {at.x + reach.left, at.y - LANE / 2, reach.width(), LANE + rise};
 }
+
+struct Place {
+    pf::NodePtr parent;
+    pf::Vec2 position;
+    /// For a float placed in a lane: its reach, and what its way hides of what the screen keeps in view.
+    std::optional<Reach> reach{};
+    int hidden = 0;
+};
 
 /// A node and what it holds, at its own scale, from its anchor: a gain's notice holds its words right of its box.
 Reach reachOf(const pf::Node& node) {
@@ -59,10 +69,10 @@ Reach reachOf(const pf::Node& node) {
 
 /// The ways of the floats still showing, in the parent's coordinates, from where they stand to half their rise: they
 /// fade as they rise, and past that they no longer read.
-std::vector<pf::Rect> floatWays(const pf::Node& parent) {
+std::vector<pf::Rect> floatWays(const pf::Node& parent, const std::vector<const pf::Node*>& passing) {
     std::vector<pf::Rect> ways;
     for (const auto& child : parent.children()) {
-        if (child->name() != FLOAT_NAME) continue;
+        if (child->name() != FLOAT_NAME || std::ranges::find(passing, child.get()) != passing.end()) continue;
         const Reach reach = reachOf(*child);
         ways.emplace_back(child->position() + pf::Vec2(reach.left, -LANE / 2),
                           pf::Size{reach.width(), LANE + RISE / 2});
@@ -76,20 +86,22 @@ constexpr int FLOAT_WEIGHT = FloatPlaces::KEPT_WEIGHT / 10;
 
 /// The nearest place to the start where the float stands within the parent, of those whose whole way hides least of
 /// what the screen keeps in view (the guide's box, a ceremony's title, and under a popup its rows' words, prices and
-/// buttons) and whose stand least of the ways of the floats still showing (they are gone before it rises).
-pf::Vec2 freeLane(const pf::Node& parent, pf::Vec2 start, Reach reach) {
-    const std::vector<pf::Rect> floats = floatWays(parent);
-    const std::vector<FloatPlaces::Seen> kept = FloatPlaces::keptInView(parent);
+/// buttons) and whose stand least of the ways of the other floats still showing (they are gone before it rises).
+Place freeLane(const pf::NodePtr& parent, pf::Vec2 start, Reach reach, const std::vector<const pf::Node*>& passing,
+               double rise = RISE) {
+    const std::vector<pf::Rect> floats = floatWays(*parent, passing);
+    const std::vector<FloatPlaces::Seen> kept = FloatPlaces::keptInView(*parent);
     const auto hiding = [&](pf::Vec2 at) -> std::optional<int> {
-        const pf::Rect way = wayOf(at, reach);
+        const pf::Rect way = wayOf(at, reach, rise);
         const pf::Rect stand{way.origin(), pf::Size{reach.width(), LANE}};
         // It may rise out of sight as it fades; off the middle it stays within the sides.
-        if (stand.y < 0 || stand.top() > parent.height()) return std::nullopt;
-        if (at.x != start.x && (stand.x < 0 || stand.right() > parent.width())) return std::nullopt;
+        if (stand.y < 0 || stand.top() > parent->height()) return std::nullopt;
+        if (at.x != start.x && (stand.x < 0 || stand.right() > parent->width())) return std::nullopt;
         const int beside = FloatPlaces::meetsAny(stand, floats) ? FLOAT_WEIGHT : 0;
         return beside + FloatPlaces::weightUnder(way, kept);
     };
-    return FloatPlaces::leastHiding(parent, start, hiding).value_or(start);
+    const pf::Vec2 at = FloatPlaces::leastHiding(*parent, start, hiding).value_or(start);
+    return {parent, at, reach, FloatPlaces::weightUnder(wayOf(at, reach, rise), kept)};
 }
 
 /// Where a float of that reach at its own scale goes; its lane holds it as it grows past that scale on popping up.
@@ -97,14 +109,64 @@ Place placeOf(const Options& options, Reach reach) {
     const pf::NodePtr parent = options.parent ? options.parent : popupParent(fw::Layer::Float);
     if (options.startPosition) return {parent, *options.startPosition};
     const pf::Vec2 start(parent->width() * 0.5, parent->height() * 0.68);
-    return {parent, freeLane(*parent, start, reach.scaled(POP_SCALE))};
+    return freeLane(parent, start, reach.scaled(POP_SCALE), {});
+}
+
+/// A float in a lane keeps its way as clear as where it was placed: when something it should leave clear shows over it
+/// later, such as the guide's box that opens a moment after a reward's gains or a card dealt under one, it glides, with
+/// what goes with it (a toast's plate), to the nearest place that hides less. Departure for legibility: the toasts
+/// keep the place where they start.
+class Watch {
+public:
+    Watch(Reach reach, int hidden, std::vector<std::weak_ptr<pf::Node>> companions)
+        : _reach(reach), _hidden(hidden), _companions(std::move(companions)) {}
+
+    void look(pf::Node& node) {
+        _age += LOOK_EVERY;
+        const pf::NodePtr parent = node.parent() ? node.parent()->shared_from_this() : nullptr;
+        if (!parent || _age > LAST_LOOK) return;
+        const double risen = std::clamp((_age - POP_TIME - SETTLE_TIME - HOLD_TIME) / RISE_TIME, 0.0, 1.0);
+        const double rise = RISE * (1 - risen);
+        const int now =
+            FloatPlaces::weightUnder(wayOf(node.position(), _reach, rise), FloatPlaces::keptInView(*parent));
+        if (now <= _hidden) {
+            _hidden = now;
+            return;
+        }
+        std::vector<const pf::Node*> passing{&node};
+        for (const auto& companion : _companions) {
+            if (const auto held = companion.lock()) passing.push_back(held.get());
+        }
+        const Place better = freeLane(parent, node.position(), _reach, passing, rise);
+        if (better.hidden >= now) return;
+        const pf::Vec2 shift = better.position - node.position();
+        node.runAction(pf::moveBy(GLIDE_TIME, shift));
+        for (const auto& companion : _companions) {
+            if (const auto held = companion.lock()) held->runAction(pf::moveBy(GLIDE_TIME, shift));
+        }
+        _hidden = better.hidden;
+    }
+
+private:
+    Reach _reach;
+    int _hidden;
+    std::vector<std::weak_ptr<pf::Node>> _companions;
+    double _age = 0;
+};
+
+void watchOver(const pf::NodePtr& node, const Place& place, std::vector<std::weak_ptr<pf::Node>> companions = {}) {
+    if (!place.reach) return;
+    const auto watch = std::make_shared<Watch>(*place.reach, place.hidden, std::move(companions));
+    node->runAction(pf::repeatForever(
+        pf::sequence(pf::delay(LOOK_EVERY), pf::callWithNode([watch](pf::Node& floating) { watch->look(floating); }))));
 }
 
 pf::Action riseAndGo() {
     return pf::sequence(pf::spawn(pf::moveBy(RISE_TIME, {0, RISE}), pf::fadeOut(RISE_TIME)), pf::removeSelf());
 }
 
-void popUp(const pf::NodePtr& node, const Place& place, int order) {
+void popUp(const pf::NodePtr& node, const Place& place, int order,
+           std::vector<std::weak_ptr<pf::Node>> companions = {}) {
     const auto easeOut = [](const pf::Action& action) { return pf::ease(pf::Ease::Out, action, 2.5); };
     node->setScale(START_SCALE);
     node->setOpacity(128);
@@ -112,6 +174,7 @@ void popUp(const pf::NodePtr& node, const Place& place, int order) {
     node->setName(FLOAT_NAME);
     node->runAction(pf::sequence(pf::spawn(easeOut(pf::scaleTo(POP_TIME, POP_SCALE)), easeOut(pf::fadeIn(POP_TIME))),
                                  easeOut(pf::scaleTo(SETTLE_TIME, 1)), pf::delay(HOLD_TIME), riseAndGo()));
+    watchOver(node, place, std::move(companions));
     place.parent->addChild(node, order);
 }
 
@@ -133,14 +196,16 @@ void runText(std::string_view text, const Options& options) {
     const auto label = UiFactory::createUiText(unescapeMarkup(text));
     UIStyle::apply(*label, options.styleID);
     const Place place = placeOf(options, Reach::centred(label->width()));
-    addPlate(place, label->width() * START_SCALE * 3 / 2, 0.2, options.order);
-    popUp(label, place, options.order);
+    const auto plate = addPlate(place, label->width() * START_SCALE * 3 / 2, 0.2, options.order);
+    popUp(label, place, options.order, {plate});
 }
 
 void runTextWithColor(std::string_view text, const Options& options) {
     if (text.empty()) return;
     const pf::Size words = RichTextField::getWordSize(text, RICH_FONT_SIZE);
-    const auto plate = addPlate(placeOf(options, Reach::centred(words.width)), words.width, 0.12, options.order);
+    const Place place = placeOf(options, Reach::centred(words.width));
+    const auto plate = addPlate(place, words.width, 0.12, options.order);
+    watchOver(plate, place);
     const auto field = plate->add<RichTextField>();
     field->setText(text, RichTextField::DEF_WIDTH, RICH_FONT_SIZE);
     field->setScaleX(1 / plate->scaleX());

@@ -164,6 +164,33 @@ TEST_F(Notices, GainsBesideTheGuidesBoxNeverCoverOneAnother) {
     }
 }
 
+// The guide's box opens a moment after a reward's gains and a toast have started, over them: within a look and a
+// glide they stand clear of it, each toast's words on their plate, and stay clear until they have gone.
+TEST_F(Notices, FloatsGlideOffWhatOpensOverThemAfterTheyStart) {
+    prompts().toast("升级成功");
+    prompts().gainedItem(1, 10);
+    step(0.3);
+    const auto box = layer(fw::Layer::Popup).add<pf::Widget>();
+    box->setSize({520, 200});
+    box->setPosition(568, 435);
+    box->setTag(FloatingText::KEEP_CLEAR_TAG);
+    step(0.4);
+    for (int moment = 0; moment < 8; ++moment) {
+        const auto toast = pilot::findOnScreen("升级成功");
+        const auto gain = pilot::findOnScreen("获得金币x10");
+        ASSERT_TRUE(toast && gain) << "moment " << moment;
+        for (const auto& part : {toast, gain->parent()->findDescendant("gain_plate")}) {
+            const pf::Rect common = part->worldBox().intersection(box->worldBox());
+            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << part->name() << ", moment " << moment;
+        }
+        const auto plate = std::ranges::find_if(layer().children(), [&](const pf::NodePtr& node) {
+            return node != toast && node->position() == toast->position();
+        });
+        EXPECT_NE(plate, layer().children().end()) << "the toast's plate went with it, moment " << moment;
+        step(0.05);
+    }
+}
+
 // A screen's tab bar above the start, as the hero screen's: a toast and the gains that come with it rise clear of its
 // tabs.
 TEST_F(Notices, FloatsRiseClearOfATabBar) {

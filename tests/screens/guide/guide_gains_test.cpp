@@ -1,0 +1,47 @@
+#include <set>
+
+#include "framework/game/state.h"
+#include "model/guide/guide_routes.h"
+#include "model/pack/pack_global_command.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
+#include "protocol/p10.pb.h"
+#include "protocol/p14.pb.h"
+#include "support/app/town_test.h"
+
+namespace gm {
+namespace {
+
+using GuideGains = test::TownTest;
+
+// Back in town after the first fight, the fight's gains float one after another, and the walking lesson opens its box
+// over the middle a moment after the first has started: each gain stands clear of the box's words within a look and
+// a glide, and the later ones take their place clear of them.
+TEST_F(GuideGains, GainsThatFloatAsTheWalkingLessonOpensLeaveItsWordsClear) {
+    fw::globalCommand<Pack::PackGlobalCommand>();
+    push<p14::sc_14000>("");  // the bag at sign-in, which floats nothing
+    push<p10::sc_10008>("info {type: 1 value {low: 5000}}");
+    push<p14::sc_14000>("item_lists { id { high: 0 low: 7 } template_id: 302001 amount: 4 bag_type: 1 is_exist: 1 }");
+    push<p10::sc_10008>("info {type: 1 value {low: 5010}}");
+    step(0.9);
+    ASSERT_TRUE(pilot::findOnScreen("获得金币x4000"));
+    WALK_GUIDE_VIEW.open(9);
+    const auto words = pilot::findOnScreen("walk_guide_words");
+    ASSERT_TRUE(words && pilot::showsText("欢迎来到晨风镇！", words.get()));
+    step(0.4);
+    std::set<std::string> seen;
+    for (int moment = 0; moment < 25; ++moment) {
+        for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(notice->findDescendant("gain_label"));
+            if (!label || notice->opacity() == 0) continue;
+            seen.insert(label->text());
+            const pf::Rect common = notice->findDescendant("gain_plate")->worldBox().intersection(words->worldBox());
+            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << label->text() << ", moment " << moment;
+        }
+        step(0.1);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("获得微型经验药水x4", "获得金币x10", "获得金币x4000"));
+}
+
+}  // namespace
+}  // namespace gm
