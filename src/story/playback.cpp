@@ -56,7 +56,7 @@ void Story::playStory(std::string_view storyType, Callback cb, std::optional<int
 }
 
 void Story::placeCrowd() {
-    if (!_handle) return;
+    if (!_handle || !_skipView) return;
     std::vector<const Role::RoleBase*> cast;
     for (const auto* units : {&_handle->mapUnitList, &_handle->tempUnitList}) {
         for (const auto& [key, actor] : *units) {
@@ -64,7 +64,7 @@ void Story::placeCrowd() {
             if (role && !role->hasFinal() && role->visible()) cast.push_back(role);
         }
     }
-    _crowd.place(cast);
+    _crowd.place(cast, {_skipView->box()});
 }
 
 void Story::onPlayEnd() {

@@ -14,6 +14,9 @@ public:
     BattleSkipView& operator=(const BattleSkipView&) = delete;
     ~BattleSkipView();
 
+    /// Where the button stands on the screen.
+    pf::Rect box() const { return _button->worldBox(); }
+
 private:
     pf::NodePtr _button;
 };

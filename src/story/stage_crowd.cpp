@@ -17,13 +17,11 @@ namespace {
 constexpr double NAME_SIDEWAYS = 48;
 constexpr double NAME_LOWER = 24;
 constexpr double NAME_HIGHER = 16;
-/// A bubble rises at most this much. Its tail hangs this far left of its right edge, and moves along no further
-/// than this from its speaker's middle, nor more than that to the right, away from it.
-constexpr double BUBBLE_HIGHER = 128;
+/// A bubble rises at most this much, within the screen. Its tail hangs this far left of its right edge, and moves
+/// along no further than this from its speaker's middle, nor more than that to the right, away from it.
+constexpr double BUBBLE_HIGHER = 160;
 constexpr double BUBBLE_TAIL = 26;
 constexpr double BUBBLE_TAIL_REACH = 24;
-/// The skip button's row, which a bubble leaves free.
-constexpr double BUBBLE_CEILING = 560;
 constexpr double STEP = 8;
 
 /// One of the cast as the player sees it.
@@ -126,7 +124,7 @@ pf::Vec2 StageCrowd::homeOf(const std::shared_ptr<pf::Node>& node, pf::Vec2 home
     return home;
 }
 
-void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast) {
+void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std::vector<pf::Rect>& controls) {
     std::erase_if(_moved, [](const Moved& one) { return one.node.expired(); });
     std::vector<Figure> inTheWay;
     for (const auto* role : cast) {
@@ -142,6 +140,7 @@ void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast) {
         placeAt(*name, home, by);
         inTheWay.push_back({role, moved(box, by)});
     }
+    for (const pf::Rect& control : controls) inTheWay.push_back({nullptr, control});
     for (const auto* role : cast) {
         const auto bubble = role->ui()->childByName("bubble");
         if (!bubble) continue;
@@ -149,8 +148,8 @@ void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast) {
         const pf::Rect box = boxAt(*bubble, home);
         const double left = std::max(0.0, box.width / 2 - BUBBLE_TAIL + BUBBLE_TAIL_REACH);
         const std::vector<Offset> tried = offsets(std::floor(left / STEP) * STEP, BUBBLE_TAIL_REACH, 0, BUBBLE_HIGHER);
-        const Offset by =
-            leastCovering(box, offsetOf(*bubble, home), tried, inTheWay, role, std::max(BUBBLE_CEILING, box.top()));
+        const Offset by = leastCovering(box, offsetOf(*bubble, home), tried, inTheWay, role,
+                                        std::max(pf::DESIGN_SIZE.height, box.top()));
         placeAt(*bubble, home, by);
         inTheWay.push_back({role, moved(box, by)});
     }

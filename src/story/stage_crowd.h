@@ -22,8 +22,8 @@ namespace gm::WorldStoryPlugin {
 /// once its own place is clear again, and every name when the scene ends.
 class StageCrowd {
 public:
-    /// Places the names, then the bubbles, of `cast` in its order.
-    void place(const std::vector<const Role::RoleBase*>& cast);
+    /// Places the names, then the bubbles, of `cast` in its order, and the bubbles off `controls` of the screen too.
+    void place(const std::vector<const Role::RoleBase*>& cast, const std::vector<pf::Rect>& controls = {});
     /// Puts every name that was moved back in its place.
     void restore();
 

@@ -18,7 +18,8 @@ const Character SHAJIA{"npc_shajia", "820600", "莎加"};
 const Character QIAOSI{"npc_qiaosi", "820500", "乔斯"};
 
 Node companions() {
-    return spawn(npc(VOVOVI, "player,-110,-80"), npc(SHENMIREN, "player,-140,70"));
+    // The stranger stands well behind ruz's back, where their cries, over their heads, stand apart.
+    return spawn(npc(VOVOVI, "player,-110,-80"), npc(SHENMIREN, "player,-210,60"));
 }
 
 Node partyLeaves() {
@@ -37,7 +38,7 @@ Node knockedBack(const Key& role, Place to, int facing = RIGHT) {
 
 Node prophetTakesLeave() {
     return seq(placeAt(PLAYER, "100,200"), camera("0,0"), npc(PROPHET, "280,200"), companions(),
-               walkAll({{PLAYER, "450,200"}, {PROPHET, "660,200"}, {VOVOVI, "340,120"}, {SHENMIREN, "310,270"}}, 1.5),
+               walkAll({{PLAYER, "450,200"}, {PROPHET, "660,200"}, {VOVOVI, "340,120"}, {SHENMIREN, "240,260"}}, 1.5),
                face(PROPHET, LEFT), plot(2060101),
                effectAt(offset(PROPHET, 0, 0), "10022_a", {.name = "effect_disappear", .z = 1000}),
                fadeTo(PROPHET, HIDDEN, 0.6), say(VOVOVI, "喂，你还没说往哪边走！"));
@@ -183,16 +184,17 @@ Node exit20607() {
                plot(2060703), showRelics(3), plot(2060704), stowRelics(3), plot(2060705));
 }
 
-/// Three of the leaders stand `distance` ahead of the player, or walk there.
+/// Three of the leaders stand `distance` ahead of the player, or walk there: 乔斯 well behind 布仑, whose cry rises
+/// over his head, and 肖因 behind 乔斯's name.
 std::vector<RoleAt> champions(double distance) {
     return {{SHAJIA, offset(PLAYER, distance, -50)},
-            {QIAOSI, offset(PLAYER, distance + 110, 30)},
-            {BULUN, offset(PLAYER, distance + 110, -130)}};
+            {QIAOSI, offset(PLAYER, distance + 230, 40)},
+            {BULUN, offset(PLAYER, distance + 100, -140)}};
 }
 
 Node allies(double distance) {
     const std::vector<RoleAt> places = champions(distance);
-    return spawn(companions(), npc(AISI, "player,690,-110", LEFT), npc(XIAOYIN, "player,710,20", LEFT),
+    return spawn(companions(), npc(AISI, "player,690,-110", LEFT), npc(XIAOYIN, "player,770,20", LEFT),
                  npc(SHAJIA, places[0].to, LEFT), npc(QIAOSI, places[1].to, LEFT), npc(BULUN, places[2].to, LEFT));
 }
 

@@ -78,7 +78,9 @@ std::vector<Standing> standingCast(std::initializer_list<const Units*> lists) {
             if (nick && nick->visible() && nick->name().find_first_not_of(' ') != std::string::npos) {
                 one.name = nick->ui()->worldBox();
             }
-            if (const auto bubble = role->ui()->findDescendant("bubble")) one.bubble = bubble->worldBox();
+            // A bubble is read once it has popped in, which takes its first tenth of a second.
+            const auto bubble = role->ui()->findDescendant("bubble");
+            if (bubble && bubble->scaleX() == 1) one.bubble = bubble->worldBox();
             cast.push_back(one);
         }
     }
@@ -414,7 +416,7 @@ bool someoneSteppedAside(const FightData::FightHandle& handle) {
 // The first moment of some crowded scenes at which a name or a bubble steps aside, to look at.
 TEST_F(ScenePictures, NamesAndBubblesStepAsideInACrowd) {
     for (const char* name : {"Story20707EnterWorld", "Story20504EnterWorld", "Story29303BeforeFight1",
-                             "Story20710AfterFight1", "Story29404ExitWorld"}) {
+                             "Story20710AfterFight1", "Story29404ExitWorld", "Story20610EnterWorld"}) {
         SCOPED_TRACE(name);
         start(name);
         bool seen = false;
