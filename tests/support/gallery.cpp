@@ -37,6 +37,21 @@ int brightnessOf(const pf::Pixels& pixels, int x, int y) {
     return std::max({at[0], at[1], at[2]});
 }
 
+/// The pixel of the box that `better` prefers, as its brightest channel of 255.
+template <class Better>
+int pickIn(const std::string& file, const pf::Rect& box, int start, Better better) {
+    const pf::Pixels pixels = readPicture(file);
+    const double scale = pixels.width / pf::DESIGN_SIZE.width;
+    int picked = start;
+    for (int y = static_cast<int>((pf::DESIGN_SIZE.height - box.top()) * scale);
+         y < static_cast<int>((pf::DESIGN_SIZE.height - box.y) * scale); ++y) {
+        for (int x = static_cast<int>(box.x * scale); x < static_cast<int>(box.right() * scale); ++x) {
+            picked = better(picked, brightnessOf(pixels, x, y));
+        }
+    }
+    return picked;
+}
+
 }  // namespace
 
 std::string saveToGallery(const std::string& name) {
@@ -55,16 +70,11 @@ int brightnessAt(const std::string& file, int x, int y) {
 }
 
 int darkestIn(const std::string& file, const pf::Rect& box) {
-    const pf::Pixels pixels = readPicture(file);
-    const double scale = pixels.width / pf::DESIGN_SIZE.width;
-    int darkest = 255;
-    for (int y = static_cast<int>((pf::DESIGN_SIZE.height - box.top()) * scale);
-         y < static_cast<int>((pf::DESIGN_SIZE.height - box.y) * scale); ++y) {
-        for (int x = static_cast<int>(box.x * scale); x < static_cast<int>(box.right() * scale); ++x) {
-            darkest = std::min(darkest, brightnessOf(pixels, x, y));
-        }
-    }
-    return darkest;
+    return pickIn(file, box, 255, [](int a, int b) { return std::min(a, b); });
+}
+
+int brightestIn(const std::string& file, const pf::Rect& box) {
+    return pickIn(file, box, 0, [](int a, int b) { return std::max(a, b); });
 }
 
 int darkestInText(const std::string& file, const pf::Label& label) {

@@ -34,6 +34,9 @@ int brightnessAt(const std::string& file, int x, int y);
 /// The darkest pixel, as its brightest channel of 255, of the saved picture within a box of design points.
 int darkestIn(const std::string& file, const pf::Rect& box);
 
+/// The brightest pixel, as above.
+int brightestIn(const std::string& file, const pf::Rect& box);
+
 /// The darkest pixel, as above, of the saved picture within the label's text as it stands on screen.
 int darkestInText(const std::string& file, const pf::Label& label);
 

@@ -32,7 +32,9 @@ void AcquireHeroView::initialize() {
     if (!hero) {
         pf::log("AcquireHeroView", fmt::format("the new hero {} has no template", _args.templateId));
     } else {
-        _releaseShow = FightEffect::Common::playHeroShow(hero->model, "", _args.quality, *child("model"));
+        // The showcase plays inside the picture, which clips it: the trail of a hero dashing in ran on across the
+        // screen beside the frame.
+        _releaseShow = FightEffect::Common::playHeroShow(hero->model, "", _args.quality, *child("stage/model"));
     }
     initEffect();
     Common::AudioManager::getInstance().playEffectWithName("effect_hero_get");

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "framework/game/state.h"
+#include "framework/view.h"
 #include "model/hotel/hotel_routes.h"
 #include "platform/widgets/panel.h"
 #include "support/app/town_test.h"
@@ -17,6 +20,22 @@ TEST_F(SummonResult, TheResultHidesTheScreenBeneath) {
     step(2);
     const std::string picture = test::saveToGallery("Hotel.summon_over_white");
     EXPECT_LE(test::brightnessAt(picture, 20, 20), 2) << "of 255 beneath";
+}
+
+// The new hero dashes into his picture with a trail behind him: on black beneath, nothing of it shows outside the
+// picture's frame, at any moment of the showcase.
+TEST_F(SummonResult, TheNewHerosShowcaseStaysInsideItsPicture) {
+    const auto black = fw::currentState().getLayer(fw::Layer::Game)->add<pf::Panel>(pf::DESIGN_SIZE);
+    black->setBackgroundColor(pf::colors::Black);
+    ACQUIRE_HERO_VIEW.open({.templateId = 601001, .quality = 3});
+    const auto frame = fw::getViewByName(ACQUIRE_HERO_VIEW.name)->widget()->findPath("view/frame")->worldBox();
+    const pf::Rect rightOfTheFrame{frame.right() + 4, frame.y, pf::DESIGN_SIZE.width - frame.right() - 4, frame.height};
+    int brightest = 0;
+    for (double time = 0; time < 3; time += 0.1) {
+        step(0.1);
+        brightest = std::max(brightest, test::brightestIn(test::saveToGallery("Hotel.new_hero_dash"), rightOfTheFrame));
+    }
+    EXPECT_LE(brightest, 8) << "of 255 right of the frame";
 }
 
 }  // namespace
