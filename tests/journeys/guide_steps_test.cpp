@@ -32,6 +32,7 @@
 #include "screens/guide/walk_guide_view.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_places.h"
+#include "support/app/guide_looks.h"
 #include "support/app/newcomer.h"
 #include "support/gallery.h"
 #include "tables/t_guide_table.h"
@@ -82,53 +83,6 @@ std::vector<std::pair<int, long>> drawingPlace(const pf::Node& node) {
         place.insert(place.begin(), {at->zOrder(), index - siblings.begin()});
     }
     return place;
-}
-
-bool isWithin(const pf::Node& node, const pf::Node& ancestor) {
-    for (const pf::Node* at = &node; at; at = at->parent()) {
-        if (at == &ancestor) return true;
-    }
-    return false;
-}
-
-/// The shown controls under `root` that take a tap, but for those that hold or lie in `target`.
-void otherControls(const pf::NodePtr& root, const pf::Node& target, std::vector<pf::NodePtr>& found) {
-    if (!root->isShown()) return;
-    const auto* widget = dynamic_cast<const pf::Widget*>(root.get());
-    if (widget && widget->takesTouches() && widget->hasTapHandler() && !isWithin(*root, target) &&
-        !isWithin(target, *root) && !pilot::visibleBox(*root).isEmpty()) {
-        found.push_back(root);
-    }
-    for (const auto& child : root->children()) otherControls(child, target, found);
-}
-
-/// The shown labels under `root` that tell a number, such as a price, a count or a stage's, but for those in `target`.
-void numbersShown(const pf::NodePtr& root, const pf::Node& target, std::vector<pf::NodePtr>& found) {
-    if (!root->isShown() || isWithin(*root, target)) return;
-    const auto label = std::dynamic_pointer_cast<pf::Label>(root);
-    if (label && std::ranges::any_of(label->text(), [](char c) { return c >= '0' && c <= '9'; })) {
-        found.push_back(root);
-    }
-    for (const auto& child : root->children()) numbersShown(child, target, found);
-}
-
-/// The shown pictures under `root` small enough to be icons, such as a price's crystal, but for those in `target`.
-void iconsShown(const pf::NodePtr& root, const pf::Node& target, std::vector<pf::NodePtr>& found) {
-    constexpr double ICON_SIDE = 48;
-    if (!root->isShown() || isWithin(*root, target)) return;
-    const pf::Rect box = pilot::visibleBox(*root);
-    if (std::dynamic_pointer_cast<pf::Image>(root) && !box.isEmpty() && box.width <= ICON_SIDE &&
-        box.height <= ICON_SIDE) {
-        found.push_back(root);
-    }
-    for (const auto& child : root->children()) iconsShown(child, target, found);
-}
-
-/// The girl's box with her portrait, which juts out of it.
-pf::Rect boxOfGirl(const pf::Node& girl) {
-    pf::Rect box = girl.worldBox();
-    for (const auto& part : girl.children()) box = box.united(part->worldBox());
-    return box;
 }
 
 /// In a battle, what the girl and the pointer must leave in view: every fighter's figure, the player's first, and the
@@ -207,7 +161,7 @@ struct FollowingTheGuide : test::Journey {
         lookAtTheField(reach, "the pointer");
         const auto girl = pilot::findOnScreen("guide_girl");
         if (row.cfg_dialog_desc.empty() || !girl) return;
-        const pf::Rect box = boxOfGirl(*girl);
+        const pf::Rect box = test::boxOfGirl(*girl);
         EXPECT_TRUE(isOnScreen(box)) << "the girl leaves the screen: " << describe(box);
         EXPECT_FALSE(overlaps(box, target))
             << "the girl " << describe(box) << " covers the target " << describe(target);
@@ -224,20 +178,14 @@ struct FollowingTheGuide : test::Journey {
     }
 
     /// Off the town, whose HUD and townsmen are weighed by their own rules, the girl leaves in view every control of
-    /// the guided screen, each count or price and each icon, such as a price's crystal.
+    /// the guided screen, each count or price, each icon, such as a price's crystal, and each figure.
     void lookAtTheScreenUnder(const GuideView& guide, const pf::Rect& box) {
         const auto target = guide.shownTargetWidget();
         const std::string& viewName = guide.currentStep()->cfg_view_name;
         if (!target || viewName == "MainView" || worldStatus().isBattleShown()) return;
-        const pf::NodePtr& screen = findView(viewName)->getLayer();
-        std::vector<pf::NodePtr> shown;
-        otherControls(screen, *target, shown);
-        numbersShown(screen, *target, shown);
-        iconsShown(screen, *target, shown);
-        for (const auto& node : shown) {
-            const pf::Rect seen = pilot::visibleBox(*node);
-            if (seen.width * seen.height >= SCREEN.width * SCREEN.height / 4) continue;  // a backdrop that takes taps
-            EXPECT_FALSE(overlaps(box, seen)) << "the girl " << describe(box) << " covers " << node->path();
+        for (const auto& node : test::whatTheScreenShows(findView(viewName)->getLayer(), *target)) {
+            EXPECT_FALSE(overlaps(box, pilot::visibleBox(*node)))
+                << "the girl " << describe(box) << " covers " << node->path();
         }
     }
 
@@ -251,7 +199,7 @@ struct FollowingTheGuide : test::Journey {
         if (!circle || !target || worldStatus().isBattleShown()) return;
         const pf::Rect ring = circle->worldTransform().apply(circle->poseBox());
         std::vector<pf::NodePtr> figures;
-        numbersShown(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, figures);
+        test::numbersShown(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, figures);
         for (const auto& figure : figures) {
             EXPECT_FALSE(overlaps(ring, figure->worldBox())) << "the circle " << describe(ring) << " covers "
                                                              << std::dynamic_pointer_cast<pf::Label>(figure)->text();
@@ -272,7 +220,7 @@ struct FollowingTheGuide : test::Journey {
         const auto target = guide.shownTargetWidget();
         if (!target) return;
         std::vector<pf::NodePtr> controls;
-        otherControls(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, controls);
+        test::otherControls(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, controls);
         for (const auto& control : controls) {
             EXPECT_FALSE(reach.contains(pilot::visibleBox(*control).center()))
                 << "the pointer " << describe(reach) << " covers " << control->path();
@@ -288,7 +236,7 @@ struct FollowingTheGuide : test::Journey {
         sawTheSlide = true;
         const pf::Vec2 from = hand->worldBox().origin() + pf::Vec2(0, hand->height());
         if (const auto girl = pilot::findOnScreen("guide_girl")) {
-            const pf::Rect box = boxOfGirl(*girl);
+            const pf::Rect box = test::boxOfGirl(*girl);
             EXPECT_FALSE(overlaps(box, enemy))
                 << "the girl " << describe(box) << " covers the enemy " << describe(enemy);
             EXPECT_FALSE(box.contains(from)) << "the girl " << describe(box) << " covers the skill at "
@@ -339,7 +287,7 @@ struct FollowingTheGuide : test::Journey {
         stepUntil([&] { return (fingertip() - end).length() < 1; }, 3);
         const auto girl = pilot::findOnScreen("guide_girl");
         ASSERT_TRUE(girl);
-        const pf::Rect box = boxOfGirl(*girl);
+        const pf::Rect box = test::boxOfGirl(*girl);
         EXPECT_TRUE(isOnScreen(box)) << "the girl leaves the screen: " << describe(box);
         EXPECT_FALSE(overlaps(box, way)) << "the girl " << describe(box) << " covers the hand's way " << describe(way);
         test::saveToGallery("Guide.line_up");

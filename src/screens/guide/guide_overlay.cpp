@@ -11,6 +11,8 @@
 #include "model/core/prompts.h"
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -242,13 +244,32 @@ GuideDialogPlace::Keep GuideView::dialogKeep(const pf::Rect& pointer) const {
         .skip = {_layer.get(), _touchLayer.get()},
         // Over the town the walking player counts more than anything the HUD shows; the town has no title.
         .heavy = viewName == TOWN_VIEW ? townPlayerBox() : pf::Rect(),
-        // The town's lessons lead to the townsmen and what they offer; a battle's are about those who fight.
-        .lessonFigures = viewName == TOWN_VIEW ? townsmen() : fighterFigures(),
+        .lessonFigures = lessonFigures(),
         .titled = viewName != TOWN_VIEW};
     if (!pointer.isEmpty()) keep.clear.push_back(pointer);
     // The guide answers the screen's close button too: it stays in reach.
     if (_closeBtn) keep.clear.push_back(_closeBtn->worldBox());
     return keep;
+}
+
+namespace {
+
+void collectFigures(const pf::Node& node, std::vector<const pf::Node*>& figures) {
+    if (!node.isShown()) return;
+    if (dynamic_cast<const pf::Skeleton*>(&node)) figures.push_back(&node);
+    for (const auto& child : node.children()) collectFigures(*child, figures);
+}
+
+}  // namespace
+
+// The town's lessons lead to the townsmen and what they offer; a battle's are about those who fight; another screen's
+// about the figures that it shows, such as the hero whom the hero screens raise.
+std::vector<const pf::Node*> GuideView::lessonFigures() const {
+    if (_cfgCurrGuideData->cfg_view_name == TOWN_VIEW) return townsmen();
+    std::vector<const pf::Node*> figures = fighterFigures();
+    const fw::View* screen = guidedView();
+    if (figures.empty() && screen && screen->getLayer()) collectFigures(*screen->getLayer(), figures);
+    return figures;
 }
 
 // A screen may show a control a moment after the step, such as the cards' 自动翻牌 once they have all landed, where the
@@ -289,13 +310,29 @@ void controlMiddles(const pf::Node& node, const pf::Node& target, const std::vec
     for (const auto& child : node.children()) controlMiddles(*child, target, skip, middles);
 }
 
+/// The counts that a target shows of itself, such as a hero card's level and power, but for a button's caption, which
+/// a hand may press.
+void countsWithin(const pf::Node& node, std::vector<pf::Rect>& counts) {
+    if (!node.isShown()) return;
+    const auto* button = dynamic_cast<const pf::Button*>(&node);
+    for (const auto& child : node.children()) {
+        const auto* label = dynamic_cast<const pf::Label*>(child.get());
+        if (button && label && label->text() == button->title()) continue;
+        if (label && label->isShown() &&
+            std::ranges::any_of(label->text(), [](char c) { return c >= '0' && c <= '9'; }))
+            counts.push_back(label->worldBox());
+        countsWithin(*child, counts);
+    }
+}
+
 }  // namespace
 
-// The pointer passes over its own target and stays on the screen; the screen's close button stays in reach.
+// The pointer passes over its own target, but for the counts that it shows, and stays on the screen; the screen's close
+// button stays in reach.
 GuideDialogPlace::Keep GuideView::pointerKeep() const {
-    const std::string& viewName = _cfgCurrGuideData->cfg_view_name;
     GuideDialogPlace::Keep keep{.skip = {_layer.get(), _touchLayer.get(), _guideTarget.get()},
-                                .lessonFigures = viewName == TOWN_VIEW ? townsmen() : fighterFigures()};
+                                .lessonFigures = lessonFigures()};
+    countsWithin(*_guideTarget, keep.clear);
     // What stands beside the target in the same item, such as a stage's name under its button, tells what it is.
     if (_guideTarget->parent()) keep.lessonFigures.push_back(_guideTarget->parent());
     if (_closeBtn && _closeBtn != _guideTarget) keep.clear.push_back(_closeBtn->worldBox());

@@ -80,6 +80,8 @@ private:
     void addMask();
     void addPointerAndDialog();
     GuideDialogPlace::Keep pointerKeep() const;
+    /// What the lesson is about, which the girl and the pointer leave in view before all else.
+    std::vector<const pf::Node*> lessonFigures() const;
     GuideDialogPlace::Keep dialogKeep(const pf::Rect& reach) const;
     /// Moves the girl's box when a control has come into view under it since it was placed.
     void placeDialogAgainIfCovered();

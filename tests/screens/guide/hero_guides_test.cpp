@@ -1,0 +1,119 @@
+// The growth goals' guides lead through the hero screens: each of their steps leaves in view what the player reads
+// there, the hero's figure and his level among it, and the hand points at its target over nothing else.
+#include <fmt/format.h>
+
+#include "framework/view.h"
+#include "model/guide/guide_routes.h"
+#include "pilot/driver/screen.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "protocol/p14.pb.h"
+#include "protocol/p17.pb.h"
+#include "protocol/p32.pb.h"
+#include "screens/guide/guide_pictures.h"
+#include "screens/guide/guide_view.h"
+#include "support/app/guide_looks.h"
+#include "support/app/town_test.h"
+#include "support/gallery.h"
+#include "tables/t_guide_table.h"
+#include "tables/t_system_open_template_table.h"
+#include "tables/t_task_table.h"
+
+namespace gm {
+namespace {
+
+std::string describe(const pf::Rect& box) {
+    return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
+}
+
+/// Opens at level 36: its tip would stand over the hero screen.
+constexpr int CONTRACTS = 1015;
+
+/// A player at the chain's first skill goal, with ruz beside the protagonist and potions to feed him.
+struct HeroGuides : test::TownGalleryTest {
+    HeroGuides() {
+        std::vector<int> systems;
+        for (const auto* row : tables::all<tables::SystemOpenTemplate>()) {
+            if (row->systemId != CONTRACTS) systems.push_back(row->systemId);
+        }
+        openSystems(systems);
+        player().level = 8;
+        player().skillpoint = 5;
+        push<p17::sc_17017>("skill_list { skill_id: 10000101 } skill_bar { skill_id: 10000101 }");
+        push<p17::sc_17000>(
+            "info { id { high: 0 low: 2 } template_id: 601001 estimate: 100 is_in_team: true lv: 1 star: 1 quality: 1 "
+            "}");
+        push<p14::sc_14000>(
+            "item_lists { id { high: 0 low: 11 } template_id: 302002 amount: 10 bag_type: 1 is_exist: 1 }");
+    }
+
+    GuideView* guide() const { return dynamic_cast<GuideView*>(fw::getViewByName(fw::GUIDE_VIEW_NAME).get()); }
+
+    /// What the pointer covers in one bob.
+    pf::Rect reachOfPointer() {
+        const auto pointer = std::dynamic_pointer_cast<pf::Image>(pilot::findOnScreen("guide_pointer"));
+        if (!pointer) return {};
+        pf::Rect reach = GuideResourceFactory::drawnBox(*pointer);
+        for (int moment = 0; moment < 12; ++moment) {
+            step(0.1);
+            reach = reach.united(GuideResourceFactory::drawnBox(*pointer));
+        }
+        return reach;
+    }
+
+    /// The step as it shows: saved as a picture, and what its box and hand cover of the guided screen.
+    void lookAtTheStep() {
+        const tables::Guide& row = *guide()->currentStep();
+        SCOPED_TRACE(fmt::format("guide {} step {} on {}", row.cfg_guide_id, row.cfg_step_id, row.cfg_view_name));
+        const pf::Rect reach = reachOfPointer();
+        test::saveToGallery(fmt::format("Guide.{}.{}", row.cfg_guide_id, row.cfg_step_id));
+        const auto girl = pilot::findOnScreen("guide_girl");
+        ASSERT_TRUE(girl);
+        const pf::Rect box = test::boxOfGirl(*girl);
+        const auto screen = fw::getViewByName(row.cfg_view_name);
+        ASSERT_TRUE(screen);
+        if (row.cfg_view_name == "MainView") return;  // the town's weights are its own
+        const auto& target = *guide()->shownTargetWidget();
+        for (const auto& node : test::whatTheScreenShows(screen->getLayer(), target)) {
+            const bool tells =
+                std::dynamic_pointer_cast<pf::Skeleton>(node) || std::dynamic_pointer_cast<pf::Label>(node);
+            const pf::Rect seen = pilot::visibleBox(*node);
+            if (tells) EXPECT_FALSE(box.intersects(seen)) << "the girl " << describe(box) << " covers " << node->path();
+            if (std::dynamic_pointer_cast<pf::Skeleton>(node)) {
+                EXPECT_FALSE(reach.intersects(seen)) << "the hand " << describe(reach) << " covers " << node->path();
+            }
+        }
+        // A hand presses a button over its caption, but leaves a card's level and power in view.
+        std::vector<pf::NodePtr> counts;
+        const auto nothing = pf::make<pf::Node>();  // to leave out: the target's own are looked at
+        for (const auto& part : target.children()) test::numbersShown(part, *nothing, counts);
+        for (const auto& count : counts) {
+            EXPECT_FALSE(reach.intersects(pilot::visibleBox(*count)))
+                << "the hand " << describe(reach) << " covers " << count->path();
+        }
+    }
+};
+
+TEST_F(HeroGuides, TheGrowthGoalsStepsLeaveTheHeroScreensInView) {
+    for (const char* action : {"skill_upgrade", "hero_upgrade"}) {
+        SCOPED_TRACE(action);
+        const auto& task = tables::get(&tables::Task::cfg_action, action);  // the chain's first such goal
+        push<p32::sc_32000>(
+            fmt::format("task_list {{ type: 1 taskid: {} times: 1 action: '{}' lv_limit: 1 }}", task.cfg_id, action));
+        tap("main_task");
+        for (int shown = 0; shown < 6 && guide(); ++shown) {
+            step(1);
+            if (!pilot::findOnScreen("guide_target")) break;
+            lookAtTheStep();
+            tap("guide_target");
+            if (pilot::findOnScreen("upgradeBtn") && !guide()) tap("upgradeBtn");  // the level-up asks to be sure
+        }
+        EXPECT_FALSE(guide()) << "the guide did not end";
+        if (const auto panel = fw::getViewByName("HeroMainPanel")) panel->closeView();
+        step(1);
+    }
+}
+
+}  // namespace
+}  // namespace gm
