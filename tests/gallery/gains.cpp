@@ -45,4 +45,13 @@ GALLERY(ACQUIRE_HERO_VIEW, "gains") {
     settleSeconds = 0;
 }
 
+// A single summon's soul stone: its gain floats as the title has risen, and the card is dealt into the middle.
+GALLERY(EXTRACT_AWARD_VIEW, "gains") {
+    EXTRACT_AWARD_VIEW.open({.summon = {1, SummonType::ST_ONCE}, .costValue = 250, .items = {{308001, 1}}});
+    step(1.15);
+    prompts().gainedItem(308001, 1);
+    step(0.5);
+    settleSeconds = 0;
+}
+
 }  // namespace gm

@@ -58,10 +58,20 @@ pf::Rect inParent(const pf::Node& parent, const pf::Rect& box) {
     return {from, pf::Size{to.x - from.x, to.y - from.y}};
 }
 
+/// A page on its backdrop, or a panel of an opaque colour over the whole screen, such as a summon's result: what was
+/// drawn before cannot be seen.
+bool hidesAllBefore(const pf::Node& node) {
+    if (fw::coversTheScreen(node)) return true;
+    const auto* panel = dynamic_cast<const pf::Panel*>(&node);
+    if (!panel || panel->backgroundColor().a < 255 || node.opacity() < 255) return false;
+    const pf::Rect box = node.worldBox();
+    return box.contains({0, 0}) && box.contains({pf::DESIGN_SIZE.width, pf::DESIGN_SIZE.height});
+}
+
 /// The tagged nodes under `node`, in the order they are drawn: a view that fills the screen hides all drawn before it.
 void tagged(const pf::Node& node, std::vector<Seen>& seen) {
     if (!node.isVisible()) return;
-    if (fw::coversTheScreen(node)) seen.clear();
+    if (hidesAllBefore(node)) seen.clear();
     if (node.tag() == FloatingText::KEEP_CLEAR_TAG) seen.push_back({node.worldBox(), KEPT_WEIGHT});
     for (const auto& child : node.children()) tagged(*child, seen);
 }
@@ -98,11 +108,16 @@ std::optional<Seen> shownBy(const pf::Node& node) {
 struct Survey {
     std::vector<const pf::Node*> skip;
     std::vector<Seen> seen;
+    /// Something it met hides all drawn before it.
+    bool covers = false;
 
     void shown(const pf::Node& node, pf::Rect clip) {
         if (!node.isVisible() || node.name() == FloatingText::FLOAT_NAME) return;
         if (std::ranges::find(skip, &node) != skip.end()) return;
-        if (fw::coversTheScreen(node)) seen.clear();
+        if (hidesAllBefore(node)) {
+            seen.clear();
+            covers = true;
+        }
         // What is fading in, such as a button that shows once the cards have landed, is about to be seen.
         if (node.opacity() == 0 && node.actionCount() == 0 && node.cascadesOpacity()) return;
         if (node.tag() == FloatingText::KEEP_CLEAR_TAG) seen.push_back({node.worldBox(), KEPT_WEIGHT});
@@ -139,9 +154,7 @@ std::vector<Seen> keptInView(const pf::Node& parent) {
     Survey popup;
     for (const pf::Node* root : std::views::reverse(roots.shown)) popup.shown(*root, screen);
     addInParent(parent, popup.seen, 1, kept);
-    const bool covers =
-        std::ranges::any_of(roots.shown, [](const pf::Node* root) { return fw::coversTheScreen(*root); });
-    if (!scene || covers) return kept;
+    if (!scene || popup.covers) return kept;
     Survey beneath{.skip = roots.shown};
     if (const auto& floats = fw::currentState().getLayer(fw::Layer::Float)) beneath.skip.push_back(floats.get());
     if (roots.sceneBeneath) {

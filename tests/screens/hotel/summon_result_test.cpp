@@ -2,14 +2,27 @@
 
 #include "framework/game/state.h"
 #include "framework/view.h"
+#include "model/core/prompts.h"
 #include "model/hotel/hotel_routes.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/panel.h"
 #include "support/app/town_test.h"
 
 namespace gm {
 namespace {
 
-struct SummonResult : test::TownGalleryTest {};
+struct SummonResult : test::TownGalleryTest {
+    /// Where the node's pictures lie on the screen.
+    static pf::Rect drawnBox(const pf::Node& node) {
+        pf::Rect box = node.worldBox();
+        for (const auto& child : node.children()) {
+            const pf::Rect inner = drawnBox(*child);
+            if (inner.width <= 0 || inner.height <= 0) continue;
+            box = box.width > 0 && box.height > 0 ? box.united(inner) : inner;
+        }
+        return box;
+    }
+};
 
 // The draw's names take the places of the summon screen's own captions: what lies under the result must not show
 // through, or its words run into the names ("经验精华" over "召唤", "一星灵魂石" beside a faint "召唤").
@@ -36,6 +49,29 @@ TEST_F(SummonResult, TheNewHerosShowcaseStaysInsideItsPicture) {
         brightest = std::max(brightest, test::brightestIn(test::saveToGallery("Hotel.new_hero_dash"), rightOfTheFrame));
     }
     EXPECT_LE(brightest, 8) << "of 255 right of the frame";
+}
+
+// A one-star soul stone drawn: the luck it brings and its gain float as the title has risen, the toast first and the
+// gain beside it, and then the card is dealt into the middle: the gain leaves the card clear.
+TEST_F(SummonResult, AGainThatFloatsAsTheCardIsDealtLeavesTheCardClear) {
+    constexpr int ONE_STAR_SOUL_STONE = 308001;
+    EXTRACT_AWARD_VIEW.open(
+        {.summon = {1, SummonType::ST_ONCE}, .costValue = 250, .items = {{ONE_STAR_SOUL_STONE, 1}}});
+    step(1.15);
+    prompts().toast("您获得了1幸运值");
+    prompts().gainedItem(ONE_STAR_SOUL_STONE, 1);
+    const fw::View& result = *EXTRACT_AWARD_VIEW.find();
+    int seen = 0;
+    for (int moment = 0; moment < 14; ++moment) {
+        step(0.1);
+        const auto card = result.getLayer()->findDescendant("result_1");  // a single draw's middle slot
+        const auto gain = pilot::findOnScreen("获得一星灵魂石x1");
+        if (!card || !gain || card->actionCount() > 0 || gain->parent()->opacity() == 0) continue;
+        ++seen;
+        const pf::Rect common = gain->parent()->findDescendant("gain_plate")->worldBox().intersection(drawnBox(*card));
+        EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "moment " << moment;
+    }
+    EXPECT_GT(seen, 2) << "the gain shows while the card lies in its place";
 }
 
 }  // namespace
