@@ -64,6 +64,16 @@ bool isSmall(const pf::Rect& box) {
     return box.width > 0 && box.height > 0 && box.width * box.height < screen.width * screen.height / 4;
 }
 
+/// A window over part of the screen, such as a stage's challenge popup: the box would break its frame wherever it lay
+/// over it, and so it counts whole, as a picture no larger than an icon does.
+bool isPopupWindow(const pf::Node& node) {
+    const auto* panel = dynamic_cast<const pf::Panel*>(&node);
+    if (!panel || panel->pictureSize().isEmpty() || !panel->takesTouches()) return false;
+    const pf::Size screen = pf::DESIGN_SIZE;
+    const pf::Rect box = node.worldBox();
+    return !isSmall(box) && box.width < screen.width * 3 / 4 && box.height < screen.height * 3 / 4;
+}
+
 /// A panel with neither a picture nor a colour only holds its children.
 bool showsNothing(const pf::Image& image) {
     const auto* panel = dynamic_cast<const pf::Panel*>(&image);
@@ -142,6 +152,8 @@ void survey(const pf::Node& node, const Keep& keep, Floor least, std::vector<Thi
         }
         return;
     }
+    if (!clear && isPopupWindow(node))
+        things.push_back({node.worldBox(), std::max(least.weight, PICTURE_WEIGHT), true});
     if (auto thing = clear ? std::nullopt : thingOf(node); thing && isSmall(thing->box)) {
         thing->weight = std::max(thing->weight, least.weight);
         thing->whole = thing->whole || least.whole;

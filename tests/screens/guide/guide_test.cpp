@@ -382,6 +382,8 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
     for (const char* text : {"推荐战斗力", "可能获得"}) {
         EXPECT_FALSE(box.intersects(pilot::findOnScreen(text)->worldBox())) << text;
     }
+    // Beside the popup rather than over the corner of its frame.
+    EXPECT_FALSE(box.intersects(fw::getViewByName(HUNTERS_HALL_FIGHT_VIEW.name)->child("frame")->worldBox()));
     HUNTERS_HALL_FIGHT_VIEW.close();
     HUNTERS_HALL_VIEW.close();
 
