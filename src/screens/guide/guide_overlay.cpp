@@ -42,10 +42,12 @@ constexpr std::string_view TOWN_VIEW = "MainView";
 constexpr double TARGET_ROOM = 8;
 
 constexpr double HOLE_ROOM = 6;
+/// The bands beside each rounded end of a round hole.
+constexpr int ROUND_BANDS = 32;
 
-/// The hole, from the whole screen to the target, as the tween goes from 0 to 1. The shade is made of rectangles, so
-/// a round hole closes in from a square and ends on the target with a little room: a square as wide as a wide target
-/// would lay bare the panels above and below it.
+/// The box of the hole, from the whole screen to the target, as the tween goes from 0 to 1. A round hole closes in
+/// from the circle of a square as wide as the screen, its corners rounded less and less (`holeRadius`), and ends on
+/// the target with a little room: a circle as wide as a wide target would lay bare the panels above and below it.
 pf::Rect holeAt(int shape, pf::Rect target, double progress) {
     const pf::Size screen = pf::DESIGN_SIZE;
     if (shape == CIRCLE) {
@@ -57,6 +59,11 @@ pf::Rect holeAt(int shape, pf::Rect target, double progress) {
     const pf::Rect all{{0, 0}, screen};
     return {pf::mix(all.origin(), target.origin(), progress),
             pf::Size{std::lerp(all.width, target.width, progress), std::lerp(all.height, target.height, progress)}};
+}
+
+/// The rounding of the hole's corners: a round hole starts as the circle of its square and ends square on the target.
+double holeRadius(int shape, pf::Rect hole, double progress) {
+    return shape == CIRCLE ? (1 - progress) * std::min(hole.width, hole.height) / 2 : 0;
 }
 
 /// Four panels fill `outer` but for the hole: the shade around the target, or a ring of the highlight frame.
@@ -124,14 +131,41 @@ Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const Gui
     return least ? drawn.at(least->index) : Pointing{kinds.front(), {}};
 }
 
-void placeShade(pf::Node& shade, pf::Rect hole) {
-    placeAround(shade, hole, {{0, 0}, pf::DESIGN_SIZE});
+/// The panels that shade the screen but for a hole whose corners are rounded by `radius`: above and below it, beside
+/// its straight middle, and beside each band of its rounded ends, as far in as the arc at the band's middle.
+std::vector<pf::Rect> shadeAround(pf::Rect hole, double radius) {
+    const pf::Size screen = pf::DESIGN_SIZE;
+    std::vector<pf::Rect> parts{{{0, 0}, pf::Size{screen.width, std::max(0.0, hole.y)}},
+                                {{0, hole.top()}, pf::Size{screen.width, std::max(0.0, screen.height - hole.top())}}};
+    const auto beside = [&](double y, double height, double inset) {
+        const double left = hole.x + inset, right = hole.right() - inset;
+        parts.push_back({{0, y}, pf::Size{std::max(0.0, left), height}});
+        parts.push_back({{right, y}, pf::Size{std::max(0.0, screen.width - right), height}});
+    };
+    beside(hole.y + radius, hole.height - 2 * radius, 0);
+    const double band = radius / ROUND_BANDS;
+    for (int index = 0; index < ROUND_BANDS; ++index) {
+        const double fromMiddle = (index + 0.5) * band;
+        const double inset = radius - std::sqrt(radius * radius - fromMiddle * fromMiddle);
+        beside(hole.top() - radius + index * band, band, inset);
+        beside(hole.y + radius - (index + 1) * band, band, inset);
+    }
+    return parts;
 }
 
-/// Four panels of one colour, placed by `placeAround`.
-std::shared_ptr<pf::Node> makePieces(pf::Color color) {
+void placeShade(pf::Node& shade, pf::Rect hole, double radius) {
+    const std::vector<pf::Rect> parts = shadeAround(hole, radius);
+    for (size_t index = 0; index < parts.size(); ++index) {
+        auto& piece = *shade.children().at(index);
+        piece.setPosition(parts[index].origin());
+        piece.setSize(parts[index].size());
+    }
+}
+
+/// Panels of one colour, four for `placeAround` and more for `placeShade`.
+std::shared_ptr<pf::Node> makePieces(pf::Color color, int count = 4) {
     const auto pieces = pf::make<pf::Node>();
-    for (int piece = 0; piece < 4; ++piece) {
+    for (int piece = 0; piece < count; ++piece) {
         const auto part = pieces->add<pf::Panel>();
         part->setAnchor(pf::anchor::BottomLeft);
         part->setBackgroundColor(color);
@@ -171,17 +205,20 @@ void GuideView::addFrame() {
 
 void GuideView::addMask() {
     const tables::Guide& row = *_cfgCurrGuideData;
-    const auto shade = makePieces(MASK_COLOR.withAlpha(row.cfg_mode == DARK_MASK ? 180 : 0));
-    shade->setName("guide_mask");
-    _layer->addChild(shade, -1);
-
     const pf::Rect target = getClickRect();
     const int shape = row.cfg_stencil_shape;
-    placeShade(*shade, holeAt(shape, target, 0));
-    shade->runAction(pf::sequence(
-        pf::animate(HOLE_SECONDS,
-                    [shade = shade.get(), shape, target](double t) { placeShade(*shade, holeAt(shape, target, t)); }),
-        pf::call(makeHandle(&GuideView::addPointerAndDialog))));
+    const auto closeIn = [shape, target](pf::Node& shade, double t) {
+        const pf::Rect hole = holeAt(shape, target, t);
+        placeShade(shade, hole, holeRadius(shape, hole, t));
+    };
+    const auto shade = makePieces(MASK_COLOR.withAlpha(row.cfg_mode == DARK_MASK ? 180 : 0),
+                                  static_cast<int>(shadeAround(target, 0).size()));
+    shade->setName("guide_mask");
+    _layer->addChild(shade, -1);
+    closeIn(*shade, 0);
+    shade->runAction(
+        pf::sequence(pf::animate(HOLE_SECONDS, [shade = shade.get(), closeIn](double t) { closeIn(*shade, t); }),
+                     pf::call(makeHandle(&GuideView::addPointerAndDialog))));
 }
 
 void GuideView::addTouchLayer() {
