@@ -38,6 +38,7 @@
 #include "tables/t_guide_table.h"
 #include "tables/t_guide_task_special_table.h"
 #include "ui/models/armature.h"
+#include "ui/popup_layers.h"
 
 namespace gm {
 namespace {
@@ -99,6 +100,38 @@ void lookAtTheField(const pf::Rect& box, std::string_view what = "the girl") {
         const auto shown = pilot::findOnScreen(banner);
         if (shown)
             EXPECT_FALSE(overlaps(box, shown->worldBox())) << what << " " << describe(box) << " covers " << banner;
+    }
+}
+
+/// The shown controls and words under `root`, but for those under `skipped`.
+void hudParts(const pf::NodePtr& root, const pf::Node& skipped, std::vector<pf::NodePtr>& found) {
+    if (!root->isShown() || root.get() == &skipped) return;
+    const auto* widget = dynamic_cast<const pf::Widget*>(root.get());
+    const auto label = std::dynamic_pointer_cast<pf::Label>(root);
+    const bool control = widget && widget->takesTouches() && widget->hasTapHandler();
+    const bool words = (label && !label->text().empty()) || (widget && widget->speaksForChildren());
+    if ((control || words) && !pilot::visibleBox(*root).isEmpty()) found.push_back(root);
+    if (widget && widget->speaksForChildren()) return;
+    for (const auto& child : root->children()) hudParts(child, skipped, found);
+}
+
+/// Around the lesson the HUD stays readable and in reach: in town its purse, plates, buttons and chat strip; in a
+/// battle its panels, the chat strip and 逃跑 among them.
+void lookAtTheHud(const pf::Rect& box, const pf::Node& girl, std::string_view viewName) {
+    const bool inBattle = worldStatus().isBattleShown();
+    const fw::View* town = findView(fw::MAIN_VIEW_NAME);
+    const pf::NodePtr hud = inBattle ? getFightLayerByName(Fight::Config::LAYER_NAME::UI_LAYER)
+                            : viewName == fw::MAIN_VIEW_NAME && town ? town->getLayer()
+                                                                     : nullptr;
+    if (!hud) return;
+    // The guide's own layer lies on the battle's panels.
+    const pf::Node* guide = &girl;
+    while (guide->parent() && guide->parent() != hud.get()) guide = guide->parent();
+    std::vector<pf::NodePtr> parts;
+    hudParts(hud, *guide, parts);
+    for (const auto& part : parts) {
+        EXPECT_FALSE(overlaps(box, pilot::visibleBox(*part)))
+            << "the girl " << describe(box) << " covers " << part->path();
     }
 }
 
@@ -167,6 +200,7 @@ struct FollowingTheGuide : test::Journey {
             << "the girl " << describe(box) << " covers the target " << describe(target);
         EXPECT_FALSE(overlaps(box, reach)) << "the girl " << describe(box) << " covers the pointer " << describe(reach);
         lookAtTheField(box);
+        lookAtTheHud(box, *girl, row.cfg_view_name);
         // The cards show their 自动翻牌 once they have all landed, after the step has shown.
         if (const auto flipByItself = pilot::findOnScreen("aotuBtn")) {
             EXPECT_FALSE(overlaps(box, flipByItself->worldBox())) << "the girl " << describe(box) << " covers 自动翻牌";
@@ -242,6 +276,7 @@ struct FollowingTheGuide : test::Journey {
             EXPECT_FALSE(box.contains(from)) << "the girl " << describe(box) << " covers the skill at "
                                              << fmt::format("({:.0f}, {:.0f})", from.x, from.y);
             lookAtTheField(box);
+            lookAtTheHud(box, *girl, FightGuide::SLIDE_VIEW_NAME);
         }
         step(0.8);  // the hand fades in on its way
         test::saveToGallery("Guide.slide");

@@ -89,15 +89,15 @@ bool showsANumber(std::string_view text) {
     return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// What the node shows, if the box could hide it.
-std::optional<Thing> thingOf(const pf::Node& node) {
+/// What the node shows, if the box could hide it. A figure on a panel, such as a star that twinkles on the battle's,
+/// stays where it is drawn.
+std::optional<Thing> thingOf(const pf::Node& node, bool onAPanel) {
     if (const auto* figure = dynamic_cast<const pf::Skeleton*>(&node)) {
         // It moves within more than its present pose: it breathes, strikes and staggers.
         const pf::Rect pose = figure->worldTransform().apply(figure->poseBox());
+        const double room = onAPanel ? 0 : FIGURE_ROOM;
         return Thing{
-            {pose.x - FIGURE_ROOM, pose.y - FIGURE_ROOM, pose.width + 2 * FIGURE_ROOM, pose.height + 2 * FIGURE_ROOM},
-            FIGURE_WEIGHT,
-            true};
+            {pose.x - room, pose.y - room, pose.width + 2 * room, pose.height + 2 * room}, FIGURE_WEIGHT, true};
     }
     if (const auto* label = dynamic_cast<const pf::Label*>(&node)) {
         if (label->fontSize() >= BANNER_FONT) return Thing{node.worldBox(), HEAVY_WEIGHT, true};
@@ -154,7 +154,7 @@ void survey(const pf::Node& node, const Keep& keep, Floor least, std::vector<Thi
     }
     if (!clear && isPopupWindow(node))
         things.push_back({node.worldBox(), std::max(least.weight, PICTURE_WEIGHT), true});
-    if (auto thing = clear ? std::nullopt : thingOf(node); thing && isSmall(thing->box)) {
+    if (auto thing = clear ? std::nullopt : thingOf(node, least.whole); thing && isSmall(thing->box)) {
         thing->weight = std::max(thing->weight, least.weight);
         thing->whole = thing->whole || least.whole;
         things.push_back(*thing);
@@ -203,6 +203,20 @@ std::vector<double> evenlyFrom(double low, double high) {
     std::vector<double> values;
     for (int step = 0; step <= steps; ++step) values.push_back(std::lerp(low, high, static_cast<double>(step) / steps));
     return values;
+}
+
+/// The place moved as little as takes its area off `thing` on one side, within a step of the places.
+std::vector<Place> nudgesOff(const Place& place, const pf::Rect& area, const pf::Rect& thing) {
+    constexpr double GAP = 2;
+    const pf::Vec2 moves[] = {{0, thing.top() + GAP - area.y},
+                              {0, thing.y - GAP - area.top()},
+                              {thing.right() + GAP - area.x, 0},
+                              {thing.x - GAP - area.right(), 0}};
+    std::vector<Place> nudged;
+    for (const pf::Vec2 move : moves) {
+        if (move.length() <= PLACE_STEP) nudged.push_back({place.at + move, place.scale, place.width});
+    }
+    return nudged;
 }
 
 /// The sizes that the box is tried at, in the order of preference: whole, then small, then cut down to its words.
@@ -262,15 +276,33 @@ Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep, std::op
     const std::vector<Thing> things = thingsOnScreen(keep);
     std::optional<std::tuple<double, std::size_t, double>> best;
     Place chosen = preferred;
-    for (const auto& [place, size] : placesFor(boxSize, preferred, keep, narrowWidth)) {
+    // Answers what the place hides, or none when it does not fit.
+    const auto weigh = [&](const Place& place, std::size_t size) -> std::optional<double> {
         const pf::Rect area = areaOf(boxSize, place);
-        if (!fits(area, keep)) continue;
+        if (!fits(area, keep)) return std::nullopt;
         // Quarters of a thing: a sliver more or less does not outweigh the size or the nearness of the place.
         const double covered = std::round(4 * weightUnder(area, things, keep));
         const std::tuple rank{covered, size, place.at.distanceTo(preferred.at)};
-        if (best && rank >= *best) continue;
-        best = rank;
-        chosen = place;
+        if (!best || rank < *best) {
+            best = rank;
+            chosen = place;
+        }
+        return covered;
+    };
+    for (const auto& [place, size] : placesFor(boxSize, preferred, keep, narrowWidth)) {
+        const auto covered = weigh(place, size);
+        if (!covered || *covered == 0) continue;
+        // A gap between two things may be narrower than the steps of the places: the box also tries to move just off
+        // each thing that it would hide.
+        const pf::Rect area = areaOf(boxSize, place);
+        std::vector<pf::Rect> under;
+        for (const Thing& thing : things) {
+            if (overlaps(thing.box, area)) under.push_back(thing.box);
+        }
+        if (!keep.heavy.isEmpty() && overlaps(keep.heavy, area)) under.push_back(keep.heavy);
+        for (const pf::Rect& thing : under) {
+            for (const Place& nudged : nudgesOff(place, area, thing)) weigh(nudged, size);
+        }
     }
     return chosen;
 }

@@ -94,8 +94,10 @@ void GuideFightSlideView::initialize() {
 // the enemy to hit.
 void GuideFightSlideView::placeDialog(pf::Node& box, const pf::Node& root, pf::Size hand) const {
     constexpr double BOX_Y = 300;
-    GuideDialogPlace::Keep keep{
-        .skip = {&root}, .lessonFigures = GuideResourceFactory::fighterFigures(), .titled = false};
+    GuideDialogPlace::Keep keep{.skip = {&root},
+                                .lessonFigures = GuideResourceFactory::fighterFigures(),
+                                .kept = GuideResourceFactory::lessonHud(),
+                                .titled = false};
     for (const pf::Vec2 icon : _iconPosList) keep.clear.emplace_back(icon - TARGET_SIZE.center(), TARGET_SIZE);
     std::ranges::copy(GuideDialogPlace::handWay(_beginPos, _endPos, hand), std::back_inserter(keep.clear));
     keep.clear.emplace_back(_endPos - TARGET_SIZE.center(), TARGET_SIZE);

@@ -282,6 +282,8 @@ GuideDialogPlace::Keep GuideView::dialogKeep(const pf::Rect& pointer) const {
         // Over the town the walking player counts more than anything the HUD shows; the town has no title.
         .heavy = viewName == TOWN_VIEW ? townPlayerBox() : pf::Rect(),
         .lessonFigures = lessonFigures(),
+        // Around the lesson the town's HUD, or the battle's panels with the chat strip and 逃跑, stay readable.
+        .kept = lessonHud(),
         .titled = viewName != TOWN_VIEW};
     if (!pointer.isEmpty()) keep.clear.push_back(pointer);
     // The guide answers the screen's close button too: it stays in reach.

@@ -133,6 +133,25 @@ TEST_F(WhatTheBoxWeighs, AButtonAPriceAndACountWeighMoreThanCaptions) {
     EXPECT_EQ(chosen(), 0u) << "a caption like the others";
 }
 
+// Between two gauges lies a band a little higher than the whole box, which none of the places that it tries a step
+// apart fits: the box moves just off the gauge that it would hide, and stands whole in the band.
+TEST_F(WhatTheBoxWeighs, TheWholeBoxFitsABandNarrowerThanTheStepsOfItsPlaces) {
+    constexpr double BAND_BOTTOM = 170, BAND_TOP = 390;  // the box and the girl's head above it take 216
+    for (const double y :
+         {BAND_BOTTOM - 20, BAND_TOP, BAND_TOP + 40, BAND_TOP + 80, BAND_TOP + 120, BAND_TOP + 160, BAND_TOP + 200}) {
+        const auto gauge = page->add<pf::LoadingBar>("ui/loading_bg_2.jpg");
+        gauge->setAnchor(pf::anchor::BottomLeft);
+        gauge->setSize({pf::DESIGN_SIZE.width, 20});
+        gauge->setPosition(0, y);
+    }
+    const Place place = GuideDialogPlace::choose(BOX, PREFERRED, {});
+    const pf::Rect area = GuideDialogPlace::areaOf(BOX, place);
+    EXPECT_EQ(place.scale, 1);
+    EXPECT_EQ(GuideDialogPlace::hiddenUnder(area, {}), 0);
+    EXPECT_GE(area.y, BAND_BOTTOM);
+    EXPECT_LE(area.top(), BAND_TOP);
+}
+
 // A gain floats up and away, clear of the box: it is nothing that the box could hide.
 TEST_F(WhatTheBoxWeighs, AGainThatFloatsByWeighsNothing) {
     putCaptionsRight();
