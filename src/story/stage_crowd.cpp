@@ -14,9 +14,9 @@ namespace gm::WorldStoryPlugin {
 namespace {
 
 /// A name stays within this much of its place beside, below and above (on its owner's feet) its place.
-constexpr double NAME_SIDEWAYS = 48;
+constexpr double NAME_SIDEWAYS = 64;
 constexpr double NAME_LOWER = 24;
-constexpr double NAME_HIGHER = 16;
+constexpr double NAME_HIGHER = 24;
 /// A bubble rises at most this much, within the screen. Its tail hangs this far left of its right edge, and moves
 /// along no further than this from its speaker's middle, nor more than that to the right, away from it.
 constexpr double BUBBLE_HIGHER = 160;

@@ -67,8 +67,10 @@ Node enterWorld20802() {
     const Character middle = TREANT.numbered(2);
     const Character lower = TREANT.numbered(3);
     return seq(spawn(face(PLAYER, RIGHT), fadeTo(PLAYER, HIDDEN)),
+               // ruz stands 40 further back than the written (400, 300), right behind where the player comes out,
+               // whose head the name under ruz's feet lay on.
                spawn(npc(TREE_GUARDIAN, "900,200", LEFT), npc(STRANGER, "500,300"), hiddenNpc(XINGLAN, "200,200"),
-                     npc(RUZ, "400,300")),
+                     npc(RUZ, "400,340")),
                globalEnterFromDoor({"200,200"}, {{PLAYER, "400,200"}, {XINGLAN, "300,200"}}), plot(2080201),
                spawn(plot(2080202), talk(PLAYER, "#14#14#14")),
                spawn(npc(upper, "1000,300", LEFT), npc(middle, "1100,200", LEFT), npc(lower, "1000,100", LEFT)),

@@ -122,7 +122,9 @@ Node partyMakesPeace() {
     const auto stepOut = [](const Key& role, Place to, double time) {
         return spawn(moveTo(role, to, time), scaleAndFade(role, 1, SHOWN, time));
     };
-    return seq(spawn(stepOut(RUZ, "750,350", 1), at(0.5, stepOut(STRANGER, "800,250", 0.8)),
+    // ruz steps out 70 further back than the written (750, 350), right above the stranger, where the name under his
+    // feet lay on the stranger's head and the player's shoulder.
+    return seq(spawn(stepOut(RUZ, "750,420", 1), at(0.5, stepOut(STRANGER, "800,250", 0.8)),
                      at(0.5, stepOut(PLAYER, "700,300", 1.2))),
                spawn(fadeTo(PORTAL, HIDDEN, 0.3), faceAll({SHAJIA, BRUN, JOSS}, RIGHT)), plot(2070405),
                talkAll({POSEIDON, SHAJIA}, "#06"), delay(2), moveTo(PLAYER, "650,300", 0.2), plot(2070406),
@@ -232,8 +234,11 @@ Node altarExplodes() {
 Node afterFight20710() {
     return seq(
         placeAt(PLAYER, "900,200"),
-        spawn(sacredTree("1195,320"), npc(RUZ, "player,-200,80"), npc(TREE_GUARDIAN, "player,-300,-50", RIGHT, 1000),
-              npc(XINGLAN, "700,200"), npc(PYROMANCER, "800,100"), npc(STRANGER, "800,300")),
+        // ruz stands 80 further back than the written (-200, 80) from the player, right behind 星岚, and the pyromancer
+        // 20 further right than (800, 100): there ruz's name lay on 星岚, and hers found no gap between the guardian
+        // and the pyromancer.
+        spawn(sacredTree("1195,320"), npc(RUZ, "player,-200,160"), npc(TREE_GUARDIAN, "player,-300,-50", RIGHT, 1000),
+              npc(XINGLAN, "700,200"), npc(PYROMANCER, "820,100"), npc(STRANGER, "800,300")),
         camera("player,170,0", 0.5), plot(2071005), spawn(camera("1100,0", 1), moveTo(PLAYER, "1200,235", 1)),
         offerRelics(PLAYER, "1375,275"), altarExplodes(), plot(2071006),
         spawn(plot(2071007), talk(STRANGER, "#05#05#05")), plot(2071008),

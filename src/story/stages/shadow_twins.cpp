@@ -35,7 +35,9 @@ Node enterWorld29401() {
                spawn(hiddenNpc(RUZ, "200,300", LEFT), npc(IVY, "480,300", LEFT), hiddenNpc(STRANGER, "200,300")),
                spawn(globalEnterFromDoor({"200,300", 1.5}, {{PLAYER, "400,200"}, {RUZ, "600,300"}}),
                      at(1.1, faceAll({PLAYER, RUZ}, LEFT)),
-                     at(1.5, fadeWalk(STRANGER, "490,200", 1.5, SHOWN), face(PLAYER, RIGHT))),
+                     // The stranger walks 90 further than the written (490, 200), right in front of Ivy, whose name
+                     // lay on his head there.
+                     at(1.5, fadeWalk(STRANGER, "580,200", 1.5, SHOWN), face(PLAYER, RIGHT))),
                strangerFalters, talkAll({PLAYER, RUZ, IVY}, "#17", {.interval = 3}), delay(2), plot(2940101),
                endingBlink({STRANGER, RUZ, IVY}, BLINK_DEPTH));
 }

@@ -1,4 +1,5 @@
-// What the scenes' places still leave crowded: a name or a bubble that finds no room of its own beside the figures.
+// What the later chapters' scenes still leave crowded: a name or a bubble that finds no room beside the figures at
+// the places that their scripts give them.
 #pragma once
 
 #include <map>
@@ -10,33 +11,28 @@ namespace test {
 /// The coverings of that scene that no move of a name or bubble can clear.
 inline std::set<std::string> crowdedScene(const std::string& name) {
     static const std::map<std::string, std::set<std::string>> crowded = {
-        {"Story20704EnterWorld", {"the name of story_npc_shenmiren on player"}},
-        {"Story20704ExitWorld",
-         {"the name of story_npc_vovovi on player", "the name of story_npc_vovovi on story_npc_shenmiren"}},
-        {"Story20710AfterFight1",
-         {"the name of story_npc_vovovi on story_npc_xinglan", "the name of story_npc_xinglan on story_npc_shouwei"}},
-        {"Story20710EnterWorld", {"the name of story_npc_xinglan on story_npc_shenmiren"}},
+        // The guardian walks in right under the stranger, and the treants onto a grid 100 apart, smaller than a
+        // treant.
         {"Story20802EnterWorld",
-         {"the name of story_npc_shenmiren on story_npc_shouwei", "the name of story_npc_shouwei on story_npc_shuren3",
-          "the name of story_npc_shuren1 on story_npc_shouwei", "the name of story_npc_shuren1 on story_npc_shuren2",
-          "the name of story_npc_vovovi on player"}},
+         {"the name of story_npc_shenmiren on player", "the name of story_npc_shuren1 on story_npc_shouwei",
+          "the name of story_npc_shuren1 on story_npc_shuren2"}},
+        // The pyromancer stands right behind the guardian, 100 back.
         {"Story20804AfterFight1",
          {"the name of story_npc_yanshushi on story_npc_shouwei",
           "the name of story_npc_yanshushi on story_npc_xinglan"}},
-        {"Story20807AfterFight1",
-         {"the name of story_npc_xinglan on player", "the name of story_npc_xinglan on story_npc_yanshushi"}},
+        // The party runs in to places 100 apart, 星岚 right behind the stranger.
         {"Story20807EnterWorld",
          {"story_npc_shenmiren's bubble on the figure of story_npc_xinglan",
-          "the name of story_npc_xinglan on story_npc_shenmiren", "the name of story_npc_xinglan on story_npc_vovovi"}},
+          "the name of story_npc_xinglan on story_npc_shenmiren"}},
+        // Six hounds come out of the portal onto a grid 100 apart each way.
         {"Story20808EnterWorld",
          {"the name of story_npc_diyuquan1 on story_npc_diyuquan2",
           "the name of story_npc_diyuquan2 on story_npc_diyuquan3",
           "the name of story_npc_diyuquan4 on story_npc_diyuquan5",
           "the name of story_npc_diyuquan5 on story_npc_diyuquan6"}},
+        // ruz arrives 50 right of and 50 behind the pyromancer.
         {"Story20810EnterWorld", {"the name of story_npc_vovovi on story_npc_yanshushi"}},
-        {"Story29401EnterWorld", {"the name of story_npc_aiwei on story_npc_shenmiren"}},
-        {"Story29403EnterWorld", {"the name of story_npc_aiwei on player"}},
-        {"Story29404EnterWorld", {"the name of story_npc_aiwei on player"}},
+        // Ivy and the stranger cry out together as the ball flies, ruz stands right behind the player.
         {"Story29404ExitWorld",
          {"story_npc_aiwei's bubble on the bubble of story_npc_shenmiren",
           "story_npc_shenmiren's bubble on the bubble of story_npc_aiwei", "the name of story_npc_vovovi on player",

@@ -415,8 +415,9 @@ bool someoneSteppedAside(const FightData::FightHandle& handle) {
 
 // The first moment of some crowded scenes at which a name or a bubble steps aside, to look at.
 TEST_F(ScenePictures, NamesAndBubblesStepAsideInACrowd) {
-    for (const char* name : {"Story20707EnterWorld", "Story20504EnterWorld", "Story29303BeforeFight1",
-                             "Story20710AfterFight1", "Story29404ExitWorld", "Story20610EnterWorld"}) {
+    for (const char* name :
+         {"Story20707EnterWorld", "Story20504EnterWorld", "Story29303BeforeFight1", "Story20710AfterFight1",
+          "Story29404ExitWorld", "Story20610EnterWorld", "Story20807AfterFight1"}) {
         SCOPED_TRACE(name);
         start(name);
         bool seen = false;
@@ -426,6 +427,23 @@ TEST_F(ScenePictures, NamesAndBubblesStepAsideInACrowd) {
         }
         EXPECT_TRUE(seen);
         test::saveToGallery(std::string(name) + ".crowd");
+    }
+}
+
+// Scenes whose figures stand off the places their scripts were written with, as each plot opens, to look at.
+TEST_F(ScenePictures, FiguresMovedOffACrowdAtAPlot) {
+    const std::pair<std::string, int> frames[] = {{"Story20704ExitWorld", 2070407},  {"Story20710AfterFight1", 2071005},
+                                                  {"Story20802EnterWorld", 2080201}, {"Story29401EnterWorld", 2940101},
+                                                  {"Story20601ExitWorld", 2060103},  {"Story29403EnterWorld", 2940301}};
+    for (const auto& [name, plot] : frames) {
+        SCOPED_TRACE(name);
+        start(name);
+        for (double seconds = 0; seconds < 120 && playback().lock() && !std::ranges::count(plotsShown, plot);
+             seconds += 0.1) {
+            step(0.1);
+        }
+        EXPECT_TRUE(std::ranges::count(plotsShown, plot));
+        test::saveToGallery(name + ".plot");
     }
 }
 
