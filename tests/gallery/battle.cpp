@@ -194,6 +194,19 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "frost_dragon") {
     closes = false;
 }
 
+// Waves of five with four figures too tall for the bottom row: 8-2's oak warriors and 10-1's abyss knights.
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "four_tall") {
+    test::startBattle(*this, {.combatId = 20802}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
+GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "four_knights") {
+    test::startBattle(*this, {.combatId = 21001, .waves = {practice::wavesOf(server().world(), 21001).back()}}, false);
+    settleSeconds = 3;
+    closes = false;
+}
+
 GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "five") {
     test::startBattle(*this, {.combatId = 20308}, false);
     settleSeconds = 3;

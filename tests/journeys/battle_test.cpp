@@ -5,6 +5,7 @@
 #include <set>
 
 #include "battle/rules/fight_unit.h"
+#include "battle/rules/formation.h"
 #include "framework/view.h"
 #include "model/battle/battle_routes.h"
 #include "model/pack/pack_data_proxy.h"
@@ -145,24 +146,13 @@ pf::Rect boxOfParts(const pf::Node& node) {
     return box;
 }
 
-/// The box around what the figure's pictures draw in their present pose, on the screen.
-pf::Rect inkOf(const pf::Skeleton& figure) {
-    const auto poses = figure.pose();
-    pf::Rect box;
-    for (const std::size_t bone : figure.data()->drawOrder) {
-        const pf::Rect part = poses[bone].transform.apply(figure.data()->bones[bone].inkBox);
-        box = box.isEmpty() ? part : box.united(part);
-    }
-    return figure.worldTransform().apply(box);
-}
-
 std::vector<Looks> standingFighters() {
     std::vector<Looks> found;
     for (const auto& unit : FightManager::getInstance().allUnits()) {
         const auto& role = unit->role();
         if (unit->isDead() || !role->plugArmature) continue;
         found.push_back({unit->vo().name, unit->side(), unit->vo().row, unit->vo().col,
-                         inkOf(*role->plugArmature->armature()), role->plugNick->ui()->worldBox(),
+                         Fight::inkOf(*role->plugArmature->armature()), role->plugNick->ui()->worldBox(),
                          boxOfParts(*role->plugAttrBar->ui())});
     }
     return found;
@@ -227,23 +217,15 @@ std::vector<std::string> crowdedWaves(BattleJourney& journey, int combat, const 
     return found;
 }
 
-/// Waves of five with four figures too tall for the bottom row, where the top row holds three: the fourth stands at the
-/// back of the bottom row, his head a few points into the bars of the top row's back foe; and 9-10's dragon, whose
-/// wings reach the slot beside him, with four.
-const std::set<int> MUST_CROWD{20801, 20802, 20807, 21001, 21004, 21007, 21010, 30008};
-
 // Every wave that the combat table holds: each chapter's stages and second fights, the guided fights of 1-2 and 1-6
 // among them, the dark abyss's and the world boss.
 TEST_F(BattleJourney, NoFoeOfAnyWaveOfTheTablesLiesOnAnother) {
     auto& world = server().world();
     for (const auto* combat : tables::all<tables::Combat>()) {
         const auto waves = practice::wavesOf(world, combat->id);
-        const auto found = crowdedWaves(*this, combat->id, waves, fmt::format("combat {}", combat->id));
-        if (MUST_CROWD.contains(combat->id)) {
-            EXPECT_FALSE(found.empty()) << "combat " << combat->id << " stands clear now";
-            continue;
+        for (const auto& line : crowdedWaves(*this, combat->id, waves, fmt::format("combat {}", combat->id))) {
+            ADD_FAILURE() << line;
         }
-        for (const auto& line : found) ADD_FAILURE() << line;
     }
 }
 
@@ -259,7 +241,7 @@ TEST_F(BattleJourney, AHugeBossStandsBelowTheTopPanels) {
         ASSERT_NE(boss, nullptr) << "combat " << combat;
         double head = 0;  // the highest over a second and a half of his idle sway
         for (int moment = 0; moment < 6; ++moment, step(0.25)) {
-            head = std::max(head, inkOf(*boss->role()->plugArmature->armature()).top());
+            head = std::max(head, Fight::inkOf(*boss->role()->plugArmature->armature()).top());
         }
         std::vector<std::pair<std::string, pf::NodePtr>> panels{
             {"boss bar", fw::findView<Fight::FightBossHpView>()->child("frame")}};

@@ -18,6 +18,7 @@ void Interlude::move(const Battlefield& field) {
     lock = true;
     for (const auto& unit : field.allUnits()) {
         if (!unit->role() || unit->isDead()) continue;
+        unit->keepClearOfNeighbours();  // now that the whole wave is there
         const pf::Vec2 slot = unit->birthPos();
         unit->role()->plugMove->moveByTime(slot.x, slot.y, DURATION_TIME);
     }

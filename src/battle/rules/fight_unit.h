@@ -30,6 +30,8 @@ public:
     pf::Vec2 birthPos() const override;
     int defaultZOrder() const override;
     void resetOftScale() override;
+    /// Draws its model, on its slot, small enough to keep clear of the names and bars of the fighters of its side.
+    void keepClearOfNeighbours();
     std::string ownModelId() const override { return _vo->templateId; }
     int portraitId() const override { return static_cast<int>(_vo->protoId.low); }
     std::optional<Slot> slot() const override { return Slot{_vo->row, _vo->col}; }
@@ -94,6 +96,7 @@ protected:
 
 private:
     bool enableInterlued() const;
+    void scaleForRow(std::optional<int> row = {});
     void onHpChanged(double curHp);
     void onRoundChanged();
     void removeAllBuff();
@@ -108,6 +111,8 @@ private:
     std::shared_ptr<Role::RoleBase> _role;
     std::vector<BuffPtr> _buffList;
     std::function<void()> _stopDeathFade;
+    /// What its row adds to its model's scale, before it is drawn smaller to keep clear of its neighbours.
+    double _rowOftScale = 0;
 };
 
 /// Null for a figure that only acts in a timeline.

@@ -1,6 +1,7 @@
 // The side of a fight unit that shows: its role, its bars, its death and its revival.
 #include "battle/rules/battlefield.h"
 #include "battle/rules/formation.h"
+#include "battle/rules/unit_list.h"
 #include "framework/util/math.h"
 #include "platform/actions/actions.h"
 #include "platform/skeleton/skeleton.h"
@@ -40,7 +41,8 @@ void FightUnitBase::enterField(bool disableInterlude, FuryBar furyBar) {
     _role->plugNick->setColor(Common::UIStyle::qualityColor(_vo->quality));
     _role->ui()->setZOrder(defaultZOrder());
     if (side() == SIDE_RIGHT) _role->plugArmature->setFaceDict(SIDE_LEFT);
-    Fight::scaleForRow(*_role, _field.vo().style(), _vo->row);
+    scaleForRow(_vo->row);
+    keepClearOfNeighbours();
 }
 
 void FightUnitBase::bindRole(FuryBar furyBar) {
@@ -75,7 +77,29 @@ int FightUnitBase::defaultZOrder() const {
 }
 
 void FightUnitBase::resetOftScale() {
-    if (_role) Fight::scaleForRow(*_role, _field.vo().style());
+    if (!_role) return;
+    scaleForRow();
+    if (pf::Vec2(_role->x(), _role->y()).distanceTo(birthPos()) < 1) keepClearOfNeighbours();
+}
+
+void FightUnitBase::scaleForRow(std::optional<int> row) {
+    Fight::scaleForRow(*_role, _field.vo().style(), row);
+    if (_role->plugArmature) _rowOftScale = _role->plugArmature->oftScale;
+}
+
+// The rule scales a figure by its row alone; in a wave of five with four tall foes a head reached into the name and
+// bars that hang below the fighter above. A few points smaller, it stands clear. Each call starts from the row's size.
+void FightUnitBase::keepClearOfNeighbours() {
+    if (!_role || !_role->plugArmature) return;
+    auto& model = *_role->plugArmature;
+    model.oftScale = _rowOftScale;
+    model.scaleTo(model.scale());
+    std::vector<pf::Rect> plates;
+    for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(side()))) {
+        if (other.get() == this || other->isDead() || !other->role()) continue;
+        plates.push_back(Fight::platesOnSlot(*other->role(), other->birthPos()));
+    }
+    Fight::keepClearOfPlates(*_role, birthPos(), plates);
 }
 
 bool FightUnitBase::visible() const {

@@ -4,6 +4,8 @@
 
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
+#include "scene/plugin/attr_bar.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/role_base.h"
 #include "ui/models/armature.h"
 
@@ -36,6 +38,35 @@ double inkHeight(const Plugin::Armature& model) {
     return top;
 }
 
+/// A fighter drawn smaller than this share of his row's size would look like another kind: he keeps his size.
+constexpr double LEAST_SHARE = 0.8;
+/// Points left between a figure and a neighbour's name or bars.
+constexpr double GAP = 1;
+
+pf::Rect fromFeet(const Role::RoleBase& role, pf::Rect box) {
+    const pf::Vec2 feet = role.ui()->toWorld({0, 0});
+    box.x -= feet.x;
+    box.y -= feet.y;
+    return box;
+}
+
+pf::Rect moved(pf::Rect box, pf::Vec2 by) {
+    box.x += by.x;
+    box.y += by.y;
+    return box;
+}
+
+/// The share of its size to which a figure drawn from the origin may grow before it touches the box: 1 when it does
+/// not touch it, 0 when no size would keep clear.
+double roomBeside(const pf::Rect& figure, const pf::Rect& box) {
+    if (!figure.intersects(box)) return 1;
+    double room = 0;
+    if (box.x > 0 && figure.right() > 0) room = std::max(room, (box.x - GAP) / figure.right());
+    if (box.right() < 0 && figure.x < 0) room = std::max(room, (box.right() + GAP) / figure.x);
+    if (box.y > 0 && figure.top() > 0) room = std::max(room, (box.y - GAP) / figure.top());
+    return room;
+}
+
 /// A huge boss drawn at his row's scale would reach into the top panels: he is drawn just small enough to stand below.
 /// One who stands at their height already, as a scene may place him, keeps his size.
 void keepBelowTopPanels(Plugin::Armature& model, double feet) {
@@ -45,6 +76,42 @@ void keepBelowTopPanels(Plugin::Armature& model, double feet) {
 }
 
 }  // namespace
+
+pf::Rect inkOf(const pf::Skeleton& figure) {
+    const auto poses = figure.pose();
+    pf::Rect box;
+    for (const std::size_t bone : figure.data()->drawOrder) {
+        const pf::Rect part = poses[bone].transform.apply(figure.data()->bones[bone].inkBox);
+        box = box.isEmpty() ? part : box.united(part);
+    }
+    return figure.worldTransform().apply(box);
+}
+
+pf::Rect platesOf(const Role::RoleBase& role) {
+    pf::Rect box = role.plugNick->ui()->worldBox();
+    const auto& bars = *role.plugAttrBar->ui();
+    for (const auto& part : bars.children()) box = box.united(part->worldBox());
+    return box.united(bars.worldBox());
+}
+
+pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot) {
+    return moved(fromFeet(role, platesOf(role)), slot);
+}
+
+void keepClearOfPlates(Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& plates) {
+    const auto& model = role.plugArmature;
+    if (!model || !model->armature() || !model->armature()->data()) return;
+    pf::Rect figure = fromFeet(role, inkOf(*model->armature()));
+    figure = {figure.x - SWAY, figure.y, figure.width + 2 * SWAY, figure.height + SWAY};
+    double share = 1;
+    for (const pf::Rect& plate : plates) {
+        const double room = roomBeside(figure, moved(plate, {-slot.x, -slot.y}));
+        if (room >= LEAST_SHARE) share = std::min(share, room);
+    }
+    if (share >= 1) return;
+    model->oftScale = (model->scale() + model->oftScale) * share - model->scale();
+    model->scaleTo(model->scale());
+}
 
 void scaleForRow(Role::RoleBase& role, Style style, std::optional<int> row) {
     static constexpr ByStyle<std::array<double, UNIT_ROW_COUNT>> OFFSETS{

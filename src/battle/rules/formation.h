@@ -2,10 +2,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "battle/rules/fight_config.h"
 #include "battle/rules/fwd.h"
 #include "platform/geometry/geometry.h"
+
+namespace pf {
+class Skeleton;
+}
 
 namespace gm::Fight {
 
@@ -14,5 +19,19 @@ std::optional<pf::Vec2> slotPosition(Config::Style style, int side, int row, int
 
 /// Scales the role's model for that row, or else for the row at whose height it stands.
 void scaleForRow(Role::RoleBase& role, Config::Style style, std::optional<int> row = {});
+
+/// The box round what a figure's pictures draw in their present pose, on the screen.
+pf::Rect inkOf(const pf::Skeleton& figure);
+
+/// The box round a fighter's name and bars, which hang below his feet, on the screen.
+pf::Rect platesOf(const Role::RoleBase& role);
+
+/// Those plates where they hang while he stands on that slot.
+pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot);
+
+/// A fighter's name and bars hang over the row below, where a tall neighbour's head may reach them. A figure that on
+/// its slot would touch one of these plates, each placed where its owner stands on his slot, is drawn just small enough
+/// to keep clear, by at most a fifth; plates that a fifth would not clear leave its size alone.
+void keepClearOfPlates(Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& plates);
 
 }  // namespace gm::Fight
