@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/nodes/scene.h"
 #include "protocol/p11.pb.h"
+#include "protocol/p12.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p32.pb.h"
 #include "scene/role/role_npc.h"
@@ -31,6 +32,15 @@ GALLERY("MainView", "broadcasts") {
     push<p18::sc_18002>("type: 3 msgid: 90001 params: '旅人'");
     push<p18::sc_18002>("type: 4 msgid: 90001 params: '旅人'");
     settleSeconds = 2.8;
+    closes = false;
+}
+
+// The team's power rises in town with no popup open: the tip stands beside the player, whom its place would cover.
+GALLERY("MainView", "power_tip") {
+    push<p20::sc_12002>("estimate: 33040");
+    step(2);
+    push<p20::sc_12002>("estimate: 33095");
+    settleSeconds = 0.9;
     closes = false;
 }
 

@@ -21,8 +21,7 @@ namespace {
 /// Places lie this far apart up and down, and twice as far across.
 constexpr double STEP = 24;
 
-/// In a popup, what a player reads or taps, and what only makes it look: a row's backing, a card's scene.
-constexpr int WORDS_WEIGHT = 20;
+/// In a popup, what only makes it look: a row's backing, a card's scene.
 constexpr int PICTURE_WEIGHT = 2;
 /// What shows through a popup's dim weighs this share of that.
 constexpr int DIMMED_SHARE = 4;
@@ -68,11 +67,15 @@ bool hidesAllBefore(const pf::Node& node) {
     return box.contains({0, 0}) && box.contains({pf::DESIGN_SIZE.width, pf::DESIGN_SIZE.height});
 }
 
-/// The tagged nodes under `node`, in the order they are drawn: a view that fills the screen hides all drawn before it.
+/// The tagged nodes under `node`, and the figures (the town's residents, a battle's fighters), which weigh as what a
+/// popup's dim lets be seen, in the order they are drawn: a view that fills the screen hides all drawn before it.
 void tagged(const pf::Node& node, std::vector<Seen>& seen) {
     if (!node.isVisible()) return;
     if (hidesAllBefore(node)) seen.clear();
     if (node.tag() == FloatingText::KEEP_CLEAR_TAG) seen.push_back({node.worldBox(), KEPT_WEIGHT});
+    if (const auto* figure = dynamic_cast<const pf::Skeleton*>(&node)) {
+        seen.push_back({figure->worldTransform().apply(figure->poseBox()), WORDS_WEIGHT / DIMMED_SHARE});
+    }
     for (const auto& child : node.children()) tagged(*child, seen);
 }
 

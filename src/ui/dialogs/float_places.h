@@ -18,6 +18,8 @@ namespace gm::Common::FloatPlaces {
 
 /// What the screen keeps in view: a float hides any amount of the rest before it.
 inline constexpr int KEPT_WEIGHT = 1000;
+/// In a popup, what a player reads or taps: words, figures, icons and controls.
+inline constexpr int WORDS_WEIGHT = 20;
 
 /// What a float would hide, in the parent's coordinates, and how much that weighs.
 struct Seen {

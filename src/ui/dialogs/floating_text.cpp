@@ -129,8 +129,10 @@ public:
         const double rise = RISE * (1 - risen);
         const int now =
             FloatPlaces::weightUnder(wayOf(node.position(), _reach, rise), FloatPlaces::keptInView(*parent));
-        if (now <= _hidden) {
-            _hidden = now;
+        // Figures that walk or fight under it, and pictures, do not move it: words, controls and what the screen keeps
+        // in view do.
+        if (now < _hidden + FloatPlaces::WORDS_WEIGHT) {
+            _hidden = std::min(_hidden, now);
             return;
         }
         std::vector<const pf::Node*> passing{&node};

@@ -18,6 +18,7 @@
 #include "model/hotel/hotel_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/io/file_system.h"
+#include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p18.pb.h"
@@ -356,6 +357,41 @@ TEST_F(Hud, UnderAModalCardGainsStandClearOfItsWordsAndOfTheHud) {
         }
     }
     EXPECT_TRUE(card.isModal());
+}
+
+// A task's reward raises the team's power in town, with no popup open: the tip's caption, total, change and arrow stand
+// clear of the player's figure and name, which its place a fifth of the way up the middle would cover, and of the
+// HUD's bar and panels.
+TEST_F(Hud, ThePowerTipInTownStandsClearOfThePlayerAndTheHud) {
+    openAllSystems();
+    player().level = 20;
+    push<p20::sc_12002>("estimate: 294");
+    step(2);
+    const auto& player = *SceneManager::getInstance().roleManager.player();
+    const pf::Vec2 feet = player.ui()->toWorld({});
+    std::vector<std::pair<std::string, pf::Rect>> kept{
+        {"figure", pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox())}};
+    for (const char* path : {"town/player", "town/purse", "town/tasks/main_task", "bar/buttons", "bar/toggle"}) {
+        if (hud.child(path)->isShown()) kept.emplace_back(path, hud.child(path)->worldBox());
+    }
+    ASSERT_TRUE(kept.front().second.intersects({568 - 120, 128, 240, 110}))
+        << "the player stands under the tip's place";
+    push<p20::sc_12002>("estimate: 312");
+    int parts = 0;
+    for (int moment = 0; moment < 14; ++moment) {
+        step(0.1);
+        for (const auto& display : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            if (!display->isVisible() || display->name() == "floating_text") continue;
+            for (const auto& part : display->children()) {
+                ++parts;
+                for (const auto& [what, box] : kept) {
+                    const pf::Rect common = part->worldBox().intersection(box);
+                    EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "over " << what << ", moment " << moment;
+                }
+            }
+        }
+    }
+    EXPECT_GT(parts, 20) << "the caption and the total, and then the change and its arrow";
 }
 
 TEST_F(Hud, LockedTownsOfferNoWayThere) {
