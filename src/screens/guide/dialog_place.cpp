@@ -32,6 +32,8 @@ constexpr double PORTRAIT_LEFT = 7;
 constexpr double TITLE_ROOM = 64;
 /// Where the box at its full size would cover too much.
 constexpr double SMALL = 0.75;
+/// Cut to its words, the box may be smaller still, its words as large as a screen's smallest captions.
+constexpr double SMALLEST = 0.6;
 
 constexpr double TEXT_WEIGHT = 2;
 /// The figures that the player reads (a price, a count, a counter) weigh as much as what he taps.
@@ -219,11 +221,12 @@ std::vector<Place> nudgesOff(const Place& place, const pf::Rect& area, const pf:
     return nudged;
 }
 
-/// The sizes that the box is tried at, in the order of preference: whole, then small, then cut down to its words.
+/// The sizes that the box is tried at, in the order of preference: whole, then small, then cut down to its words, at
+/// last smaller still.
 std::vector<Place> sizesOf(std::optional<double> narrowWidth) {
     std::vector<Place> sizes{{{}, 1}, {{}, SMALL}};
     if (narrowWidth) {
-        for (const double scale : {1.0, SMALL}) sizes.push_back({{}, scale, narrowWidth});
+        for (const double scale : {1.0, SMALL, SMALLEST}) sizes.push_back({{}, scale, narrowWidth});
     }
     return sizes;
 }
@@ -282,7 +285,9 @@ Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep, std::op
         if (!fits(area, keep)) return std::nullopt;
         // Quarters of a thing: a sliver more or less does not outweigh the size or the nearness of the place.
         const double covered = std::round(4 * weightUnder(area, things, keep));
-        const std::tuple rank{covered, size, place.at.distanceTo(preferred.at)};
+        // Its smallest words are as hard to read as a picture hidden whole.
+        const double unread = place.scale < SMALL ? 4 * PICTURE_WEIGHT : 0;
+        const std::tuple rank{covered + unread, size, place.at.distanceTo(preferred.at)};
         if (!best || rank < *best) {
             best = rank;
             chosen = place;

@@ -51,7 +51,8 @@ pf::Rect areaOf(pf::Size boxSize, const Place& place);
 /// `preferred` when it hides nothing; else the place that hides least of the running scene (a control, a text or a
 /// figure counts more than a picture, and a banner or a figure of the lesson more than all), full size before small,
 /// nearest first. A box that can be cut down to its words, `narrowWidth` wide, is cut only where that hides less than
-/// either size of the whole box does anywhere.
+/// either size of the whole box does anywhere, and made smaller than the small size only where that hides less by more
+/// than a picture.
 Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep,
              std::optional<double> narrowWidth = std::nullopt);
 struct Least {

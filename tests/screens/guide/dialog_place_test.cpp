@@ -83,6 +83,21 @@ TEST_F(DialogPlaces, ABoxCutToItsWordsFitsWhereTheWholeBoxHidesSomething) {
     EXPECT_FALSE(GuideDialogPlace::choose(BOX, PREFERRED, {}, NARROW).width) << "the preferred place hides nothing";
 }
 
+// Narrower still, the cut box stands smaller in the strip, its words as small as a screen's smallest captions.
+TEST_F(DialogPlaces, WhereNoLargerBoxFitsTheCutBoxStandsSmaller) {
+    constexpr double NARROW = 260;
+    const pf::Rect strip{{0, 0}, pf::Size{180, pf::DESIGN_SIZE.height}};  // the first column of captions goes
+    for (const auto& caption : std::vector(page->children())) {
+        if (caption != banner && strip.contains(caption->worldBox().center())) caption->removeFromParent();
+    }
+    const GuideDialogPlace::Keep keep{.clear = {GuideDialogPlace::areaOf(BOX, PREFERRED)}};
+    const Place cut = GuideDialogPlace::choose(BOX, PREFERRED, keep, NARROW);
+    EXPECT_EQ(cut.width, NARROW);
+    EXPECT_LT(cut.scale, 0.75);
+    EXPECT_GE(cut.scale, 0.6);
+    EXPECT_EQ(GuideDialogPlace::hiddenUnder(GuideDialogPlace::areaOf(BOX, cut), keep), 0);
+}
+
 /// Two places for the box, side by side on an empty page: what each of them hides is set by the test.
 struct WhatTheBoxWeighs : test::PlayerTest {
     WhatTheBoxWeighs() { fw::currentState().addToLayer(fw::Layer::Game, page); }

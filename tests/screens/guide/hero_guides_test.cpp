@@ -1,5 +1,6 @@
-// The growth goals' guides lead through the hero screens: each of their steps leaves in view what the player reads
-// there, the hero's figure and his level among it, and the hand points at its target over nothing else.
+// The growth goals' guides lead through the hero screens: the girl's box leaves in view what the player taps and reads
+// there, the hero's figure and his level among it, and the hand the figure and the card's counts. (A hand that points
+// at a tab lies on the captions below it, whichever way it points.)
 #include <fmt/format.h>
 
 #include "framework/view.h"
@@ -76,10 +77,8 @@ struct HeroGuides : test::TownGalleryTest {
         if (row.cfg_view_name == "MainView") return;  // the town's weights are its own
         const auto& target = *guide()->shownTargetWidget();
         for (const auto& node : test::whatTheScreenShows(screen->getLayer(), target)) {
-            const bool tells =
-                std::dynamic_pointer_cast<pf::Skeleton>(node) || std::dynamic_pointer_cast<pf::Label>(node);
             const pf::Rect seen = pilot::visibleBox(*node);
-            if (tells) EXPECT_FALSE(box.intersects(seen)) << "the girl " << describe(box) << " covers " << node->path();
+            EXPECT_FALSE(box.intersects(seen)) << "the girl " << describe(box) << " covers " << node->path();
             if (std::dynamic_pointer_cast<pf::Skeleton>(node)) {
                 EXPECT_FALSE(reach.intersects(seen)) << "the hand " << describe(reach) << " covers " << node->path();
             }
