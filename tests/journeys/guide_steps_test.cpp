@@ -24,6 +24,7 @@
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/loading_bar.h"
 #include "platform/widgets/widget.h"
 #include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
@@ -103,14 +104,15 @@ void lookAtTheField(const pf::Rect& box, std::string_view what = "the girl") {
     }
 }
 
-/// The shown controls and words under `root`, but for those under `skipped`.
+/// The shown controls, words and gauges under `root`, but for those under `skipped`.
 void hudParts(const pf::NodePtr& root, const pf::Node& skipped, std::vector<pf::NodePtr>& found) {
     if (!root->isShown() || root.get() == &skipped) return;
     const auto* widget = dynamic_cast<const pf::Widget*>(root.get());
     const auto label = std::dynamic_pointer_cast<pf::Label>(root);
     const bool control = widget && widget->takesTouches() && widget->hasTapHandler();
     const bool words = (label && !label->text().empty()) || (widget && widget->speaksForChildren());
-    if ((control || words) && !pilot::visibleBox(*root).isEmpty()) found.push_back(root);
+    const bool gauge = dynamic_cast<const pf::LoadingBar*>(root.get()) != nullptr;
+    if ((control || words || gauge) && !pilot::visibleBox(*root).isEmpty()) found.push_back(root);
     if (widget && widget->speaksForChildren()) return;
     for (const auto& child : root->children()) hudParts(child, skipped, found);
 }

@@ -570,7 +570,7 @@ TEST_F(Guides, TheWalkingLessonLeavesTheTownsHudInView) {
         return found;
     };
     for (int x = START_X; x <= 2800; x += 100) {
-        const int wordsUpTo = x >= 1900 && x <= 2700 ? 1 : 4;
+        const int wordsUpTo = x >= 1900 && x <= 2700 ? 1 : WalkGuideView::STEPS;
         enterMap(FIRST_TOWN, x);
         for (int line = 0; line < 6; ++line) push<p18::sc_18002>("type: 3 msgid: 90001 params: '冒险者'");
         step(1);
@@ -580,7 +580,7 @@ TEST_F(Guides, TheWalkingLessonLeavesTheTownsHudInView) {
         ASSERT_TRUE(kept.back());
         WALK_GUIDE_VIEW.open(9);
         const auto& lesson = *fw::findView<WalkGuideView>();
-        for (int lessonStep = 1; lessonStep <= 4; ++lessonStep) {
+        for (int lessonStep = 1; lessonStep <= WalkGuideView::STEPS; ++lessonStep) {
             ASSERT_EQ(lesson.currentStep(), lessonStep);
             const auto where = testing::Message() << ", step " << lessonStep << ", the player at " << x;
             for (const char* part : {"walk_guide_words", "walk_guide_girl"}) {
