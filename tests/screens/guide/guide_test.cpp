@@ -520,6 +520,29 @@ TEST_F(Guides, TheGirlsBoxInTownLeavesTheTownsmenInView) {
     }
 }
 
+// Wherever the player stands, the box leaves the town's HUD readable and in reach around the lesson: the player's
+// plate, the purse with its recharge button, the rows of buttons and the chat strip.
+TEST_F(Guides, TheGirlsBoxInTownLeavesTheHudInView) {
+    fw::globalCommand<Chitchat::ChitchatCommand>();
+    for (const int x : {1600, 2000, 2400, 2800}) {
+        enterMap(FIRST_TOWN, x);
+        step(1);
+        GUIDE_VIEW.open({.guideIDList = {TASK_GUIDE}});
+        step(1);
+        ASSERT_TRUE(shows("guide_girl"));
+        pf::Rect girl = pilot::findOnScreen("guide_girl")->worldBox();
+        for (const auto& part : pilot::findOnScreen("guide_girl")->children()) girl = girl.united(part->worldBox());
+        for (const char* panel : {"town/player", "town/purse", "purse/recharge", "town/events", "town/services",
+                                  "town/chat_place", "bar/buttons", "town/towns"}) {
+            const auto shown = pilot::findOnScreen(panel);
+            ASSERT_TRUE(shown) << panel;
+            EXPECT_FALSE(girl.intersects(pilot::visibleBox(*shown))) << panel << ", the player at " << x;
+        }
+        GUIDE_VIEW.close();
+        step();
+    }
+}
+
 // The walking lesson's words and girl, at each of its steps, leave the townsmen and their plates in view too.
 TEST_F(Guides, TheWalkingLessonLeavesTheTownsmenInView) {
     for (const int x : {1600, 2000, 2400, 2800}) {
