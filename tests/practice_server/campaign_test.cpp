@@ -1,5 +1,6 @@
 #include "practice_server/rules/campaign.h"
 
+#include <algorithm>
 #include <set>
 
 #include "practice_fixture.h"
@@ -7,6 +8,8 @@
 #include "practice_server/rules/progress.h"
 #include "protocol/p13.pb.h"
 #include "protocol/p16.pb.h"
+#include "tables/t_drop_template_table.h"
+#include "tables/t_duplicate_template_table.h"
 
 namespace practice {
 namespace {
@@ -28,6 +31,40 @@ TEST_F(PracticeCampaign, AStageIsPassedByItsLastFightAndRewardsComeBeforeTheVerd
     EXPECT_EQ(client.last<p16::sc_16002>().dup_list(3).state(), 1);
     EXPECT_EQ(client.arrivedIds().back(), 13003);
     EXPECT_GT(player.level(), 1);
+}
+
+// The card flip lets a player turn as many of its five cards as he won stars, and shows what the others held: the
+// server deals that many of the cards the stage shows, and gives no more than those and what the verdict lists.
+TEST_F(PracticeCampaign, AWinDealsOneCardAStarOfThoseTheStageShowsAndGivesOnlyThose) {
+    constexpr int MEDAL = 303006;  // on the cards and in the verdict
+    Player& player = client.signIn("newcomer");
+    passStage(player, 20001, 3);
+    const auto& stage = *campaign::findStage(player, 20101);
+    for (const int stars : {1, 2, 3}) {
+        const int64_t medals = countOf(player, MEDAL);
+        const int waves = client.ask<p13::sc_13001>(16003, "dup_id: 20101").wave_cnt();
+        for (int wave = 0; wave < waves; ++wave) client.send(13002, "result: 1 star: " + std::to_string(stars));
+        int64_t medalsListed = 0;
+        for (const auto& item : client.last<p13::sc_13003>().items()) {
+            if (item.item_id().low() == MEDAL) medalsListed += item.count();
+        }
+        const auto& cards = client.last<p16::sc_16015>();
+        ASSERT_EQ(cards.items_size(), stars);
+        const auto& drop = world.data.get(&tables::DropTemplate::id, stage.pass_award.at(stars - 1).drop_id);
+        std::set<std::int64_t> dealt;
+        int64_t medalsDealt = 0;
+        for (const auto& card : cards.items()) {
+            const auto item = static_cast<int>(card.bonustype().low());
+            const auto shown = [&](const auto& entry) {
+                return entry.template_id == item && entry.least == card.count();
+            };
+            EXPECT_TRUE(std::ranges::any_of(drop.extra_client_display, shown)) << card.ShortDebugString();
+            dealt.insert(item);
+            if (item == MEDAL) medalsDealt += card.count();
+        }
+        EXPECT_EQ(dealt.size(), static_cast<size_t>(stars)) << "each card once";
+        EXPECT_EQ(countOf(player, MEDAL) - medals, medalsListed + medalsDealt) << stars << " stars";
+    }
 }
 
 /// The monsters of a fight's set-up, by template id.

@@ -26,7 +26,9 @@ def stage_drops():
             else:
                 contents = [(FRAGMENTS[stage.boss], 2), (GOLD, gold(stage)), (SOUL, 10 * stars)]
             yield drop(star_drop(stage, stars), contents)
-        yield drop(pass_drop(stage), [(GOLD, gold(stage)), (potion(stage.level), 2)])
+        # A campaign stage's stone and medals come with the win, since its cards give one a star, the first first.
+        won = [(stone, 1), (MEDAL, 3)] if stage.type == CAMPAIGN else []
+        yield drop(pass_drop(stage), [(GOLD, gold(stage)), (potion(stage.level), 2), *won])
         if stage.id in CHESTS:
             yield drop(CHESTS[stage.id], [(CRYSTAL, 20), (GOLD, 500 * stage.level), (stone, 3)])
 

@@ -7,6 +7,7 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/progress.h"
 #include "tables/t_chapter_template_table.h"
+#include "tables/t_drop_template_table.h"
 #include "tables/t_duplicate_exp_table.h"
 #include "tables/t_duplicate_template_table.h"
 #include "tables/t_exp_template_table.h"
@@ -57,11 +58,20 @@ int64_t experienceToGoOn(const Player& player, const Stage& stage) {
     return lacking;
 }
 
+// The card flip shows the five cards of the stars' drop and lets the player turn one a star: he wins that many, and
+// is shown the others. Dealing the whole drop gave him cards that no screen said he had won. He is dealt the first
+// ones, which the card flip itself shows as won when it cannot place what it was sent.
 std::vector<Goods> rollCards(World& world, const Stage& stage, int stars) {
-    for (const auto& award : stage.pass_award) {
-        if (award.stars == stars) return rollDrop(world, award.drop_id);
+    const auto award = std::ranges::find(stage.pass_award, stars, &tables::StarAward::stars);
+    if (award == stage.pass_award.end()) return {};
+    const auto* drop = world.data.find(&tables::DropTemplate::id, award->drop_id);
+    if (!drop) return {};
+    const auto& cards = drop->extra_client_display;
+    std::vector<Goods> dealt;
+    for (std::size_t card = 0; card < std::min(cards.size(), static_cast<std::size_t>(std::max(stars, 0))); ++card) {
+        dealt.push_back({cards[card].template_id, world.random.between(cards[card].least, cards[card].most)});
     }
-    return {};
+    return dealt;
 }
 
 void writeStages(Player& player, const Chapter& chapter, google::protobuf::RepeatedPtrField<p16::dup_info>& wire) {
