@@ -1,8 +1,14 @@
 #include "gallery/entry.h"
 #include "model/core/prompts.h"
+#include "model/email/email_data_proxy.h"
+#include "model/email/email_routes.h"
 #include "model/gift/gift_routes.h"
+#include "model/hero/hero_data_proxy.h"
+#include "model/hero/hero_routes.h"
 #include "model/hotel/hotel_routes.h"
 #include "model/mall/mall_routes.h"
+#include "model/task/task_routes.h"
+#include "protocol/p32.pb.h"
 
 namespace gm {
 
@@ -51,6 +57,43 @@ GALLERY(EXTRACT_AWARD_VIEW, "gains") {
     step(1.15);
     prompts().gainedItem(308001, 1);
     step(0.5);
+    settleSeconds = 0;
+}
+
+// The welfare's level gifts: their rows of awards fill the panel as the gains of one taken float.
+GALLERY(GIFT_VIEW, "level_gains") {
+    GIFT_VIEW.open({.giftType = 8});
+    step(1);
+    floatGains(*this, {3, 1, 317001});
+    settleSeconds = 0;
+}
+
+// A mail's attachment taken: its gold floats clear of the open mail's title and words.
+GALLERY(EMAIL_VIEW, "gains") {
+    await("the mails", [] { return fw::getDataProxy<Email::EmailDataProxy>().getEmailItemsTotal() > 0; });
+    EMAIL_VIEW.open();
+    step(1);
+    floatGains(*this, {1, 317001});
+    settleSeconds = 0;
+}
+
+// A branch task's reward taken: its gains float clear of the rows left.
+GALLERY(TASK_BRANCH_VIEW, "gains") {
+    push<p32::sc_32000>(R"(
+        task_list {type: 2 taskid: 1901 name: "磨刀不误" obj_des: "强化装备" times: 3 times_cm: 1 award: 940101}
+        task_list {type: 2 taskid: 1902 name: "结伴同行" obj_des: "召唤英雄" times: 1 times_cm: 1 award: 940102})");
+    tap("branch_task");
+    step(1);
+    floatGains(*this, {1, 302001});
+    settleSeconds = 0;
+}
+
+// The skill tab after the skills were raised at once: the power tip stands clear of the skills' circles and names.
+GALLERY(HERO_MAIN_PANEL, "skill_power") {
+    HERO_MAIN_PANEL.open({.index = Hero::PLAYER_INDEX, .tabName = "skill"});
+    step(2);
+    prompts().powerChange(893, 53);
+    step(0.9);
     settleSeconds = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/nodes/scene.h"
 #include "platform/nodes/text.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "ui/dialogs/floating_text.h"
 
@@ -85,24 +86,41 @@ bool isSmall(const pf::Rect& box) {
     return box.width > 0 && box.height > 0 && box.width * box.height < screen.width * screen.height / 4;
 }
 
+/// A control is smaller than this.
+constexpr double CONTROL_AREA = pf::DESIGN_SIZE.width * pf::DESIGN_SIZE.height / 12;
 /// A picture this small is an icon, such as a price's crystal, read as a word is.
 constexpr double ICON_SIDE = 48;
+
+/// The node's box, with those of all it holds: a rich text may take no room of its own and draw its pieces around it.
+pf::Rect drawnBox(const pf::Node& node) {
+    pf::Rect box = node.worldBox();
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const pf::Rect inner = drawnBox(*child);
+        if (inner.width <= 0 || inner.height <= 0) continue;
+        box = box.width > 0 && box.height > 0 ? box.united(inner) : inner;
+    }
+    return box;
+}
 
 /// Where the node draws something, and how much it weighs: words, a figure, an icon or a control, or a picture.
 std::optional<Seen> shownBy(const pf::Node& node) {
     if (const auto* figure = dynamic_cast<const pf::Skeleton*>(&node)) {
         return Seen{figure->worldTransform().apply(figure->poseBox()), WORDS_WEIGHT};
     }
-    if (dynamic_cast<const pf::Text*>(&node) || dynamic_cast<const pf::DigitText*>(&node)) {
-        return Seen{node.worldBox(), WORDS_WEIGHT};
+    if (dynamic_cast<const pf::Label*>(&node) || dynamic_cast<const pf::Text*>(&node) ||
+        dynamic_cast<const pf::DigitText*>(&node)) {
+        return Seen{drawnBox(node), WORDS_WEIGHT};
     }
     const auto* widget = dynamic_cast<const pf::Widget*>(&node);
     if (!widget) return std::nullopt;
-    if (widget->speaksForChildren() || widget->takesTouches()) return Seen{node.worldBox(), WORDS_WEIGHT};
+    if (widget->speaksForChildren()) return Seen{drawnBox(node), WORDS_WEIGHT};
+    // A list or a panel that takes touches to scroll is no control; what it holds is surveyed.
+    const pf::Rect box = node.worldBox();
+    if (widget->takesTouches() && box.width * box.height < CONTROL_AREA) return Seen{box, WORDS_WEIGHT};
     const auto* panel = dynamic_cast<const pf::Panel*>(&node);
     if (panel && panel->pictureSize().isEmpty() && panel->backgroundColor().a == 0) return std::nullopt;
     if (!dynamic_cast<const pf::Image*>(&node)) return std::nullopt;
-    const pf::Rect box = node.worldBox();
     return Seen{box, box.width <= ICON_SIDE && box.height <= ICON_SIDE ? WORDS_WEIGHT : PICTURE_WEIGHT};
 }
 

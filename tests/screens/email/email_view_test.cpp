@@ -6,7 +6,9 @@
 #include "platform/base/utf8.h"
 #include "platform/engine.h"
 #include "platform/text/font.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "protocol/p10.pb.h"
 #include "protocol/p21.pb.h"
 #include "support/app/town_test.h"
 
@@ -69,6 +71,38 @@ TEST_F(Mailbox, CollectingReadsTheMailAndCountsEvenAfterTheMailboxClosed) {
     tap("删除");
     step();
     EXPECT_EQ(ids(sent<p21::cs_21004>().at(0).mail_ids()), "5 ");
+}
+
+// The gold of a mail's attachment, taken, floats clear of the open mail's title, words and date, and of its buttons.
+TEST_F(Mailbox, TheGoldOfAnAttachmentFloatsClearOfTheOpenMail) {
+    pushMails();
+    push<p10::sc_10008>("info {type: 1 value {low: 1000}}");
+    EmailView& view = open();
+    tap("提取附件");
+    push<p21::sc_21006>("suc_mail_ids { high: 0 low: 5 }");
+    push<p10::sc_10008>("info {type: 1 value {low: 1500}}");
+    std::vector<pf::NodePtr> shown;
+    const auto visit = [&](const auto& self, const pf::NodePtr& node) -> void {
+        if (!node->isVisible()) return;
+        const auto label = std::dynamic_pointer_cast<pf::Label>(node);
+        if ((label && !label->text().empty()) || std::dynamic_pointer_cast<pf::Button>(node)) shown.push_back(node);
+        for (const auto& child : node->children()) self(self, child);
+    };
+    visit(visit, view.getLayer()->findDescendant("imageview_detailbg"));
+    ASSERT_GE(shown.size(), 4U) << "the title, the words, the date and the buttons";
+    int moments = 0;
+    for (int moment = 0; moment < 25; ++moment) {
+        step(0.1);
+        const auto gain = pilot::findOnScreen("获得金币x500");
+        if (!gain || gain->parent()->opacity() == 0) continue;
+        ++moments;
+        const pf::Rect plate = gain->parent()->findDescendant("gain_plate")->worldBox();
+        for (const auto& node : shown) {
+            const pf::Rect common = plate.intersection(pilot::visibleBox(*node));
+            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << node->name() << ", moment " << moment;
+        }
+    }
+    EXPECT_GT(moments, 10);
 }
 
 TEST_F(Mailbox, AnOpenMailboxReadsWhatItCollectedAndDropsAMailThatIsGone) {
