@@ -240,6 +240,15 @@ struct FollowingTheGuide : test::Journey {
             EXPECT_FALSE(overlaps(ring, figure->worldBox())) << "the circle " << describe(ring) << " covers "
                                                              << std::dynamic_pointer_cast<pf::Label>(figure)->text();
         }
+        // In town the HUD's words and its other buttons stay clear of it too, the captions under the bar's buttons
+        // among them.
+        if (guide.currentStep()->cfg_view_name != fw::MAIN_VIEW_NAME) return;
+        std::vector<pf::NodePtr> parts;
+        hudParts(findView(fw::MAIN_VIEW_NAME)->getLayer(), *target, parts);
+        for (const auto& part : parts) {
+            EXPECT_FALSE(overlaps(ring, pilot::visibleBox(*part)))
+                << "the circle " << describe(ring) << " covers " << part->path();
+        }
     }
 
     /// A mask dims the guided screen: it is drawn over it.
