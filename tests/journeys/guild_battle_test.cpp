@@ -75,7 +75,7 @@ TEST_F(GuildBattleJourney, DemoEntersTheMapProtectedWithHisGuildsBuffReadsTheRul
     EXPECT_FALSE(pilot::showsText("保护时间"));
 
     tap("玩法说明");
-    awaitText("战斗失败的玩家有10秒钟的保护时间，不可以被其它玩家攻击。");
+    awaitText("战斗失败的玩家有10秒钟的保护时间，\n不可以被其它玩家攻击。");  // its box ends the line at the phrase
     tap("btn_ok");
     step(0.5);
 

@@ -396,7 +396,8 @@ TEST_F(HeroGrowthJourney, RefusesABoundMaterialAndOffersNothingAtTheTop) {
     step(1);
     ASSERT_TRUE(pickWhere([](const HeroPtr& one) { return one->contractOwner.low > 0; }))
         << "the demo keeps a purple hero bound by a contract";
-    awaitText("已被" + Util::getCharacterVO().name + "签约，无法作为进化材料，请先解除契约再进化！");
+    awaitText("已被" + Util::getCharacterVO().name +
+              "签约，无法作为进化材料，\n请先解除契约再进化！");  // between phrases
     tap("btn_ok");
     step(0.5);
     if (HERO_SINGLE_LIST_VIEW.isOpen()) pilot::tapAt({20, 20});

@@ -21,6 +21,7 @@
 #include "ui/node_helpers.h"
 #include "ui/popup_layers.h"
 #include "ui/text/phrase_labels.h"
+#include "ui/text/rich_phrase_lines.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
 
@@ -169,9 +170,11 @@ private:
         if (label.textSize().height > label.height()) breakLinesBetweenPhrases(label, false);
     }
 
+    /// Its lines end between phrases, as a plain body's do ("…自动开启（需在活动开启 / 前达到）" split a word).
     void showRichBody(pf::ScrollView& scroll) {
         _richText = pf::make<RichTextField>();
-        _richText->setText(_request.text, RICH_WIDTH, RICH_FONT_SIZE, LCColor::BROWN);
+        _richText->setText(breakRichTextBetweenPhrases(_request.text, RICH_WIDTH, RICH_FONT_SIZE), RICH_WIDTH,
+                           RICH_FONT_SIZE, LCColor::BROWN);
         const pf::Size size = _richText->getSize();
         putInScroll(scroll, _richText, size, size.height / std::max(1, _richText->getLineNum()));
     }

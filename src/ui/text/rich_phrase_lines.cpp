@@ -12,13 +12,14 @@ namespace gm {
 namespace {
 
 constexpr std::u32string_view PHRASE_MARKS = U"，。！？；：、…";
+constexpr std::u32string_view OPENING_BRACKETS = U"（“《「【";
 constexpr std::u32string_view COLOR_LETTERS = U"WRGBYOPKHST";
 constexpr char32_t GUARD = U'\u2060';
 
 /// A character that the text shows, where it stands in the markup.
 struct Shown {
     std::size_t at = 0;
-    bool inSpan = false;      ///< of a colour or an underline
+    std::size_t length = 1;   ///< 2 for a character of markup that a guard makes plain
     bool breakAfter = false;  ///< the markup breaks the line after it
 };
 
@@ -36,7 +37,6 @@ std::size_t pastUnderlineFields(std::u32string_view text, std::size_t at) {
 /// The characters that the markup shows, in order; faces, escapes, tags and guards show none.
 std::vector<Shown> shownCharacters(std::u32string_view text) {
     std::vector<Shown> shown;
-    bool colored = false;
     bool underlined = false;
     const auto breakHere = [&] {
         if (!shown.empty()) shown.back().breakAfter = true;
@@ -45,10 +45,9 @@ std::vector<Shown> shownCharacters(std::u32string_view text) {
         const char32_t c = text[at];
         const char32_t next = at + 1 < text.size() ? text[at + 1] : 0;
         if ((c == U'#' || c == U'@' || c == U'<') && next == GUARD) {
-            shown.push_back({at, colored || underlined});
+            shown.push_back({at, 2});
             at += 2;
         } else if (c == U'#' && (next == U'n' || COLOR_LETTERS.find(next) != std::u32string_view::npos)) {
-            colored = next != U'n';
             at += 2;
         } else if (c == U'#' && next >= U'0' && next <= U'2' && at + 2 < text.size() && isDigit(text[at + 2])) {
             at += 3;
@@ -61,14 +60,12 @@ std::vector<Shown> shownCharacters(std::u32string_view text) {
         } else if (c == U'<' && text.find(U'>', at) != std::u32string_view::npos) {
             const std::u32string_view tag = text.substr(at, text.find(U'>', at) + 1 - at);
             if (tag.size() > 2 && (tag[1] == U'b' || tag[1] == U'B') && (tag[2] == U'r' || tag[2] == U'R')) breakHere();
-            if (tag.starts_with(U"<font") || tag.starts_with(U"<underline")) colored = true;
-            if (tag.starts_with(U"</")) colored = false;
             at += tag.size();
         } else if (c == U'\n') {
             breakHere();
             ++at;
         } else {
-            shown.push_back({at, colored || underlined});
+            shown.push_back({at});
             ++at;
         }
     }
@@ -81,16 +78,22 @@ std::vector<std::u32string> linesOf(const std::u32string& text, double width, do
     return field->lineTexts();
 }
 
-/// Where, counted in shown characters, the line that starts at `start` may end after its last phrase mark; 0 for
-/// nowhere.
-std::size_t phraseCut(const std::u32string& line, std::size_t start, const std::vector<Shown>& shown) {
+/// Where, counted in shown characters, the line that starts at `start` may end: after its last phrase mark, past the
+/// closing marks that go with it, or before an opening bracket, whichever is later; 0 for nowhere.
+std::size_t phraseCut(const std::u32string& line, std::size_t start) {
     const std::size_t mark = line.find_last_of(PHRASE_MARKS);
-    if (mark == std::u32string::npos || mark + 1 < pf::SHORTEST_PHRASE_LINE * static_cast<double>(line.size()))
-        return 0;
-    std::size_t cut = start + mark + 1;
-    while (cut < start + line.size() && pf::mayNotBeginLine(line[cut - start])) ++cut;
-    if (cut >= start + line.size() || shown[cut - 1].inSpan || shown[cut].inSpan) return 0;
-    return cut;
+    std::size_t cut = mark == std::u32string::npos ? 0 : mark + 1;
+    while (cut > 0 && cut < line.size() && pf::mayNotBeginLine(line[cut])) ++cut;
+    const std::size_t bracket = line.find_last_of(OPENING_BRACKETS);
+    if (bracket != std::u32string::npos && bracket > cut) cut = bracket;
+    if (cut == 0 || cut >= line.size() || cut < pf::SHORTEST_PHRASE_LINE * static_cast<double>(line.size())) return 0;
+    return start + cut;
+}
+
+/// The line ends after a phrase mark, or the next begins with an opening bracket.
+bool endsBetweenPhrases(const std::u32string& line, const std::u32string& next) {
+    return PHRASE_MARKS.find(line.back()) != std::u32string_view::npos ||
+           (!next.empty() && OPENING_BRACKETS.find(next.front()) != std::u32string_view::npos);
 }
 
 }  // namespace
@@ -106,11 +109,10 @@ std::string breakRichTextBetweenPhrases(std::string_view markup, double width, d
         if (count != shown.size()) return std::string(markup);
         const std::u32string& line = lines[index];
         const std::size_t end = start + line.size();
-        if (line.empty() || shown[end - 1].breakAfter || PHRASE_MARKS.find(line.back()) != std::u32string::npos)
-            continue;
-        const std::size_t cut = phraseCut(line, start, shown);
+        if (line.empty() || shown[end - 1].breakAfter || endsBetweenPhrases(line, lines[index + 1])) continue;
+        const std::size_t cut = phraseCut(line, start);
         if (cut == 0) continue;
-        text.insert(shown[cut - 1].at + 1, 1, U'\n');
+        text.insert(shown[cut - 1].at + shown[cut - 1].length, 1, U'\n');
         lines = linesOf(text, width, size);
     }
     return pf::utf8::encode(text);

@@ -1,5 +1,5 @@
-// Line breaks for a marked-up text of our own that fills a wide box: where the rich text's wrapping would end a line
-// inside a word, it ends instead after the line's last phrase mark.
+// Line breaks for a marked-up text of our own: where the rich text's wrapping would end a line inside a word, it ends
+// instead after the line's last phrase mark or before its last opening bracket.
 #pragma once
 
 #include <string>
@@ -8,9 +8,9 @@
 namespace gm {
 
 /// The markup with a line feed put in wherever a rich text of that width and size would cut a wrapped line inside a
-/// word, and a phrase mark outside colour and underline spans stands on that line after two fifths of it
-/// (`pf::SHORTEST_PHRASE_LINE`). The words and their markup are kept; a text whose shown characters cannot be
-/// matched to its markup is given back as it is.
+/// word, and a phrase mark (cut after) or an opening bracket (cut before) stands on that line past two fifths of it
+/// (`pf::SHORTEST_PHRASE_LINE`); the rich text breaks inside spans too. The words and their markup are kept; a text
+/// whose shown characters cannot be matched to its markup is given back as it is.
 std::string breakRichTextBetweenPhrases(std::string_view markup, double width, double size);
 
 }  // namespace gm

@@ -54,7 +54,7 @@ TEST_F(BossEntry, TheRulesNameTheBoss) {
     tap("panel/btnrule");
     step(0.5);
     EXPECT_TRUE(showsText("规则说明"));
-    EXPECT_TRUE(showsText("灭世魔龙被击杀后，按造成的伤害排名发放排名奖励"));
+    EXPECT_TRUE(showsText("灭世魔龙被击杀后，\n按造成的伤害排名发放排名奖励")) << "a line that ends between phrases";
 }
 
 TEST_F(BossEntry, SaysWhenNoInspireIsLeft) {

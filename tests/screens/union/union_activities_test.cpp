@@ -56,6 +56,14 @@ TEST_F(UnionActivities, AnOpeningTimeHasTwoDigitsForEachNumber) {
     EXPECT_EQ(Union::activityOpenTimeText(1738544700), "02月03日09时05分");
 }
 
+// The boss's introduction is the Part's words in the tip box's width; its condition ends its first line before the
+// bracket rather than in "开启 / 前达到".
+TEST_F(UnionActivities, TheBossIntroductionEndsItsLinesBetweenPhrases) {
+    Union::showUnionActivityIntroduce();
+    step(0.5);
+    EXPECT_TRUE(showsText("开启条件:公会等级达到3级时自动开启\n（需在活动开启前达到）"));
+}
+
 // The entry shows only while the battle runs, for a player of the battle's level in a guild of level 3.
 TEST_F(UnionActivities, TheBattleIntroductionOffersTheEntryOnlyWhenAllThreeConditionsHold) {
     struct Case {

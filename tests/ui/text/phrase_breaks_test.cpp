@@ -36,6 +36,7 @@ constexpr Box GUIDE_GIRL{250, 24};
 constexpr Box WALKING_LESSON{350, 24};
 constexpr Box NEW_FEATURE{220, 22};
 constexpr Box PLOT_DIALOGUE{870, RichTextField::DEF_FONTSIZE};
+constexpr Box TIP_BOX{430, 18};
 
 class PhraseBreaks : public test::UiTest {
 protected:
@@ -168,9 +169,15 @@ TEST_F(PhraseBreaks, ThePlotDialoguesBreakBetweenPhrases) {
         EXPECT_EQ(brokenInAWord(lines, broken), "") << line->cfg_plot_id << ": " << text;
         EXPECT_LE(lines.size(), 3U) << text;
     }
-    // Words in a colour span stay together: no break goes inside one.
-    const std::string spanned = "自从#Y星岚陨落，黑神教就一天比一天猖狂。要让她回来，得集齐火、风、水、雷四件圣物#n。";
-    EXPECT_EQ(breakRichTextBetweenPhrases(spanned, PLOT_DIALOGUE.width, PLOT_DIALOGUE.fontSize), spanned);
+}
+
+// Without a phrase mark on the line, it ends before an opening bracket, inside a colour span too; the tip box's body
+// read "…自动开启（需在活动开启 / 前达到）".
+TEST_F(PhraseBreaks, ALineWithoutAPhraseMarkEndsBeforeAnOpeningBracket) {
+    const std::string condition = "开启条件:#O公会等级达到3级时自动开启（需在活动开启前达到）#n<br>";
+    EXPECT_EQ(breakRichTextBetweenPhrases(condition, TIP_BOX.width, TIP_BOX.fontSize),
+              "开启条件:#O公会等级达到3级时自动开启\n（需在活动开启前达到）#n<br>");
+    EXPECT_EQ(brokenInAWord(TIP_BOX, breakRichTextBetweenPhrases(condition, TIP_BOX.width, TIP_BOX.fontSize)), "");
 }
 
 }  // namespace
