@@ -4,6 +4,7 @@
 #include "model/core/global_events.h"
 #include "model/core/util.h"
 #include "model/friend/friend_routes.h"
+#include "model/hero/hero_data_proxy.h"
 #include "model/open_service/open_service_routes.h"
 #include "model/rank/rank_routes.h"
 #include "model/union/union_routes.h"
@@ -110,6 +111,29 @@ TEST_F(PowerJourney, AResidentsCardReadsOneFigureFromTheFirstTimeOn) {
     const std::string first = cardPower();
     EXPECT_EQ(first, std::to_string(practice::teamPower(bride)));
     EXPECT_EQ(first, cardPower());
+}
+
+// The level-up tab promises a hero's power at every level it may reach; the server's figure for him at that level is
+// what he gets. ruz fed from level 1 to 22 read +224 and got +225.
+TEST_F(PowerJourney, TheLevelUpPreviewsPowerIsWhatTheServerGivesAtEveryLevel) {
+    signIn("demo");
+    step(1);
+    practice::Player& demo = test::serverSelf(*this);
+    auto& heroes = fw::getDataProxy<Hero::HeroDataProxy>();
+    for (practice::Hero& hero : demo.heroes) {
+        const int index = heroes.getHeroIndexById(hero.id).value();
+        const int level = hero.level;
+        const int power = practice::basePower(demo, hero);
+        for (int target = 1; target <= heroes.getHeroLevelLimitByIndex(index).value(); ++target) {
+            if (target == level) continue;
+            hero.level = target;
+            const int gained = practice::basePower(demo, hero) - power;
+            hero.level = level;
+            const auto promised = heroes.getHeroAttributeUpByLevelUp(index, target);
+            ASSERT_TRUE(promised) << hero.templateId;
+            EXPECT_EQ(promised->estimate, gained) << hero.templateId << " from " << level << " to " << target;
+        }
+    }
 }
 
 }  // namespace

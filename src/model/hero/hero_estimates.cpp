@@ -73,15 +73,19 @@ int weightedPower(const tables::PartnerTemplate& kind, const Values& values, dou
                    (values.cri + values.rcri + values.block + values.rblock) / 17 + skillPart);
 }
 
+// A mended fault: the power gain is the power at the raised attributes less the power now, each rounded as the hero's
+// power is. The weighted gains rounded once missed the power the hero then had by one, up or down, at most levels.
 std::optional<AttributeGains> summarize(const HeroVO& hero, const Values& gains, double newSkillPower = 0,
                                         double speed = 0) {
     const auto before = learnedPower(hero);
     if (!before || !hero.abilitytpl) return std::nullopt;
-    const double skillPart = newSkillPower + *learnedPower(hero, gains) - *before;
+    const double after = newSkillPower + *learnedPower(hero, gains);
+    const int powerGain = weightedPower(*hero.abilitytpl, raised(hero, gains), after) -
+                          weightedPower(*hero.abilitytpl, raised(hero), *before);
     return AttributeGains{.patk = rounded(gains.patk),
                           .matk = rounded(gains.matk),
                           .hp = rounded(gains.hp),
-                          .estimate = weightedPower(*hero.abilitytpl, gains, skillPart),
+                          .estimate = powerGain,
                           .pdef = rounded(gains.pdef),
                           .mdef = rounded(gains.mdef),
                           .speed = rounded(speed)};
