@@ -16,6 +16,9 @@
 #include "support/app/battle_journey.h"
 #include "support/app/party_journey.h"
 #include "support/battle/battle_units.h"
+#include "tables/lookup.h"
+#include "tables/t_drop_template_table.h"
+#include "tables/t_duplicate_template_table.h"
 
 namespace gm {
 namespace {
@@ -24,6 +27,18 @@ namespace COMBAT = test::COMBAT;
 
 constexpr int LATE_STAGE = 20501;
 const Dungeons::Items LOOT = {{302001, 3}, {400001, 1}, {1, 5000}, {302999, 10}, {101002, 1}};
+
+/// What the practice server deals for that many stars of the stage: the first cards of its star award.
+Dungeons::Items wonCards(int stageId, int stars) {
+    Dungeons::Items won;
+    for (const auto& award : tables::get(&tables::DuplicateTemplate::id, stageId).pass_award) {
+        if (award.stars != stars) continue;
+        for (const auto& card : tables::get(&tables::DropTemplate::id, award.drop_id).extra_client_display) {
+            if (std::ssize(won) < stars) won.push_back({card.template_id, card.least});
+        }
+    }
+    return won;
+}
 
 /// An event of the battle is no view: it shows once the battle holds it.
 std::function<bool()> eventIsOn(std::string_view name) {
@@ -297,7 +312,7 @@ GALLERY(TURN_REWARD_VIEW) {
 }
 
 GALLERY(TURN_REWARD_VIEW, "done") {
-    TURN_REWARD_VIEW.open({LATE_STAGE, 2, LOOT});
+    TURN_REWARD_VIEW.open({LATE_STAGE, 2, wonCards(LATE_STAGE, 2)});
     tap("自动翻牌");
     awaitText("双倍奖励");
 }
