@@ -64,7 +64,16 @@ void Story::placeCrowd() {
             if (role && !role->hasFinal() && role->visible()) cast.push_back(role);
         }
     }
-    _crowd.place(cast, {_skipView->box()});
+    std::vector<pf::Rect> covers;
+    for (const auto& cover : _covers) {
+        if (const auto node = cover.lock(); node && node->isShown()) covers.push_back(node->worldBox());
+    }
+    _crowd.place(cast, {_skipView->box()}, covers);
+}
+
+void Story::coverWith(const std::vector<pf::NodePtr>& nodes) {
+    std::erase_if(_covers, [](const auto& cover) { return cover.expired(); });
+    _covers.insert(_covers.end(), nodes.begin(), nodes.end());
 }
 
 void Story::onPlayEnd() {
@@ -72,6 +81,7 @@ void Story::onPlayEnd() {
     if (_endCb) after(0, [cb = std::exchange(_endCb, {}), storyType = _handle->storyType] { cb(storyType); });
     _handle = nullptr;
     _crowdTimer.remove();
+    _covers.clear();
     _crowd.restore();
     for (const auto& [key, unit] : _manager.plugUnitList()->allUnitList()) unit->role()->opacityTo(255, 0);
     _manager.screenLock = false;

@@ -17,6 +17,9 @@ namespace {
 constexpr double NAME_SIDEWAYS = 64;
 constexpr double NAME_LOWER = 24;
 constexpr double NAME_HIGHER = 24;
+/// Over its owner's head, a name hidden under what covers the scene stands this far above the figure, and as far
+/// aside as under the feet.
+constexpr double NAME_OVER_HEAD = 4;
 /// A bubble rises at most this much, within the screen. Its tail hangs this far left of its right edge, and moves
 /// along no further than this from its speaker's middle, nor more than that to the right, away from it.
 constexpr double BUBBLE_HIGHER = 160;
@@ -83,6 +86,17 @@ Offset leastCovering(const pf::Rect& home, Offset now, const std::vector<Offset>
     return best;
 }
 
+/// `tried`, then the places over the head of `figure` for a name whose own place is `name`.
+std::vector<Offset> withOverHead(std::vector<Offset> tried, const pf::Rect& name, const pf::Rect& figure) {
+    if (figure.isEmpty()) return tried;
+    const double up = std::ceil((figure.top() + NAME_OVER_HEAD - name.y) / STEP) * STEP;
+    for (double dx = 0; dx <= NAME_SIDEWAYS; dx += STEP) {
+        tried.push_back({dx, up});
+        if (dx > 0) tried.push_back({-dx, up});
+    }
+    return tried;
+}
+
 pf::Rect figureBox(const Role::RoleBase& role) {
     if (!role.plugArmature || !role.plugArmature->armature()) return {};
     const pf::Skeleton& figure = *role.plugArmature->armature();
@@ -124,9 +138,11 @@ pf::Vec2 StageCrowd::homeOf(const std::shared_ptr<pf::Node>& node, pf::Vec2 home
     return home;
 }
 
-void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std::vector<pf::Rect>& controls) {
+void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std::vector<pf::Rect>& controls,
+                       const std::vector<pf::Rect>& covers) {
     std::erase_if(_moved, [](const Moved& one) { return one.node.expired(); });
     std::vector<Figure> inTheWay;
+    for (const pf::Rect& cover : covers) inTheWay.push_back({nullptr, cover});
     for (const auto* role : cast) {
         if (const pf::Rect box = figureBox(*role); !box.isEmpty()) inTheWay.push_back({role, box});
     }
@@ -136,7 +152,10 @@ void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std
         if (!name || !name->parent()) continue;
         const pf::Vec2 home = homeOf(name, name->position());
         const pf::Rect box = boxAt(*name, home);
-        const Offset by = leastCovering(box, offsetOf(*name, home), nameMoves, inTheWay, role, 1e12);
+        const bool hidden = std::ranges::any_of(covers, [&](const pf::Rect& cover) { return cover.intersects(box); });
+        const Offset by =
+            leastCovering(box, offsetOf(*name, home),
+                          hidden ? withOverHead(nameMoves, box, figureBox(*role)) : nameMoves, inTheWay, role, 1e12);
         placeAt(*name, home, by);
         inTheWay.push_back({role, moved(box, by)});
     }

@@ -18,12 +18,15 @@ namespace gm::WorldStoryPlugin {
 
 /// The scripts place the figures, and a name or a bubble lies where its role kind puts it unless that would cover
 /// another of the cast: then a name steps aside or lower under its owner's feet, and a bubble rises or moves along
-/// over its speaker's head, as little as leaves the others in view, or else where it covers least. Each goes back
+/// over its speaker's head, as little as leaves the others in view, or else where it covers least. What lies over the
+/// scene, as a dialog's box, hides a name under it, which then may also stand over its owner's head. Each goes back
 /// once its own place is clear again, and every name when the scene ends.
 class StageCrowd {
 public:
-    /// Places the names, then the bubbles, of `cast` in its order, and the bubbles off `controls` of the screen too.
-    void place(const std::vector<const Role::RoleBase*>& cast, const std::vector<pf::Rect>& controls = {});
+    /// Places the names, then the bubbles, of `cast` in its order: the bubbles off `controls` of the screen too, and
+    /// both off `covers`.
+    void place(const std::vector<const Role::RoleBase*>& cast, const std::vector<pf::Rect>& controls = {},
+               const std::vector<pf::Rect>& covers = {});
     /// Puts every name that was moved back in its place.
     void restore();
 

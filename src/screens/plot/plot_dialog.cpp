@@ -14,6 +14,8 @@
 #include "platform/base/utf8.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "story/playback.h"
+#include "story/world_story_manager.h"
 #include "tables/lookup.h"
 #include "tables/t_plot_all_table.h"
 #include "tables/t_plot_npc_shift_table.h"
@@ -83,6 +85,10 @@ void PlotDialog::buildLayer() {
     child("background/bubbletriangle/triangle")
         ->runAction(pf::repeatForever(pf::sequence(pf::moveBy(0.3, {0, 5}), pf::moveBy(0.3, {0, -5}))));
     onTap("plot_touch", &PlotDialog::onTouchMe);
+    // A stage's scene shows its cast's names and bubbles off the box and the speaker's plate, which hide them.
+    if (auto* story = WorldStoryManager::getInstance().plugStory(); story && story->lock()) {
+        story->coverWith({child("background/background"), _left.plate, _right.plate});
+    }
 }
 
 PlotDialog::Side PlotDialog::findSide(const std::string& prefix, double plateSlide) const {

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <iterator>
 #include <numeric>
 #include <set>
 
@@ -17,6 +16,7 @@
 #include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
 #include "support/gallery.h"
+#include "support/story/standing_cast.h"
 #include "support/story/story_test.h"
 #include "ui/models/armature.h"
 
@@ -54,55 +54,14 @@ void collectEffectDepths(const pf::Node& layer, const std::string& effectId, std
     }
 }
 
-/// A role of the scene as the player sees it: its figure, the name under its feet and its speech bubble, each empty
-/// when not shown.
-struct Standing {
-    std::string key;
-    pf::Rect figure, name, bubble;
-};
-
-using Units = FightData::FightHandle::NamedUnits;
-
-std::vector<Standing> standingCast(std::initializer_list<const Units*> lists) {
-    std::vector<Standing> cast;
-    for (const Units* units : lists) {
-        for (const auto& [key, actor] : *units) {
-            const Role::RoleBase* role = actor->role();
-            if (!role || role->hasFinal() || !role->visible()) continue;
-            Standing one{key};
-            if (role->plugArmature && role->plugArmature->armature()) {
-                const pf::Skeleton& figure = *role->plugArmature->armature();
-                one.figure = figure.worldTransform().apply(figure.poseBox());
-            }
-            const auto& nick = role->plugNick;
-            if (nick && nick->visible() && nick->name().find_first_not_of(' ') != std::string::npos) {
-                one.name = nick->ui()->worldBox();
-            }
-            // A bubble is read once it has popped in, which takes its first tenth of a second.
-            const auto bubble = role->ui()->findDescendant("bubble");
-            if (bubble && bubble->scaleX() == 1) one.bubble = bubble->worldBox();
-            cast.push_back(one);
-        }
-    }
-    return cast;
-}
+using test::Standing, test::standingCast, test::without;
 
 class SceneBeats : public test::StoryTest {
 public:
     using StoryTest::StoryTest;
 
 protected:
-    void start(const std::string& name) {
-        const auto& script = WorldStoryEffect::getInstance().scenes().at(name);
-        story().exitWorld();
-        story().enterWorld(script.stageId);
-        story().cancleFindPath();
-        if (script.storyType == "EnterWorld") return;
-        playback().stopStory();
-        step(0.1);
-        plotsShown.clear();
-        playback().playStory(script.storyType, {}, script.npcId);
-    }
+    void start(const std::string& name) { startScene(name); }
 
     /// Plays the scene to its end, showing `watch` the cast on the screen after each tenth of a second.
     template <class Watch>
@@ -197,12 +156,6 @@ void collectCoveredByBubbles(const std::vector<Standing>& cast, std::set<std::st
             }
         }
     }
-}
-
-std::set<std::string> without(const std::set<std::string>& all, const std::set<std::string>& left) {
-    std::set<std::string> rest;
-    std::ranges::set_difference(all, left, std::inserter(rest, rest.end()));
-    return rest;
 }
 
 // While a plot is read the scene stands still, and after the opening scene the stage's own figures stand waiting: no

@@ -36,13 +36,27 @@ private:
 
 }  // namespace
 
-StoryTest::StoryTest(const RuntimeOptions& options) : BattleTest(Plays::Quick, options) {
-    gm::screens().add(gm::BATTLE_NODE_PLOT_DIALOG, [this](const gm::PlotArgs& args) {
-        plotsShown.push_back(args.plotId);
-        fw::addView<ReadPlot>(args);
-    });
+StoryTest::StoryTest(const RuntimeOptions& options, bool readsPlots) : BattleTest(Plays::Quick, options) {
+    if (readsPlots) {
+        gm::screens().add(gm::BATTLE_NODE_PLOT_DIALOG, [this](const gm::PlotArgs& args) {
+            plotsShown.push_back(args.plotId);
+            fw::addView<ReadPlot>(args);
+        });
+    }
     story();
     enterMap();
+}
+
+void StoryTest::startScene(const std::string& name) {
+    const auto& script = gm::WorldStoryEffect::getInstance().scenes().at(name);
+    story().exitWorld();
+    story().enterWorld(script.stageId);
+    story().cancleFindPath();
+    if (script.storyType == "EnterWorld") return;
+    playback().stopStory();
+    step(0.1);
+    plotsShown.clear();
+    playback().playStory(script.storyType, {}, script.npcId);
 }
 
 double StoryTest::playToEnd() {
