@@ -104,8 +104,10 @@ Node after20103() {
 
 Node enter20106() {
     const Key bottle = "yaoping";
+    // The stranger stands near enough to the player that his portrait, at the left while he tells of the relics,
+    // leaves his name in view.
     return seq(openAt("600,200", 50, LEFT),
-               spawn(npc(VOVOVI, "player,-170,-70"), npc(SHMREN, "player,-200,100"), npc(AIWEI, "player,140,30", LEFT)),
+               spawn(npc(VOVOVI, "player,-170,-70"), npc(SHMREN, "player,-130,100"), npc(AIWEI, "player,140,30", LEFT)),
                delay(0.5), plot(2010601), face(AIWEI, RIGHT), anchor(bottle, "player,430,30"),
                effect(bottle, "400003_a", {.y = 40}), delay(0.6), face(PLAYER, RIGHT), plot(2010602),
                moveTo(AIWEI, "player,330,30", 0.8), flyInto(bottle, AIWEI), face(AIWEI, LEFT), plot(2010603),

@@ -89,9 +89,11 @@ public:
     DialogOverScenePictures() : DialogOverScenes({.window = &window}) {}
 };
 
-// The first line of some scenes whose low figures stood with their names under the box, to look at.
+// The first line of some scenes whose figures stood with their names under the box, a plate or a portrait, to look
+// at.
 TEST_F(DialogOverScenePictures, NamesUnderTheBoxStandOverTheHeads) {
-    for (const char* name : {"Story20001EnterWorld", "Story20707EnterWorld", "Story29402EnterWorld"}) {
+    for (const char* name :
+         {"Story20001EnterWorld", "Story20707EnterWorld", "Story29402EnterWorld", "Story20106EnterWorld"}) {
         SCOPED_TRACE(name);
         startScene(name);
         for (double seconds = 0; seconds < 60 && !BATTLE_NODE_PLOT_DIALOG.isOpen(); seconds += 0.1) step(0.1);
