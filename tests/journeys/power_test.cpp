@@ -1,5 +1,6 @@
 // One power for the player everywhere: the HUD's sum of his line-up, and the server's figure in its lists.
 #include "framework/view.h"
+#include "model/arena/arena_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
 #include "model/core/util.h"
@@ -80,6 +81,31 @@ TEST_F(PowerJourney, TheHudTheGuildListAndTheRankListAgreeAfterTheLineUpChanges)
     const pf::Node* row = nullptr;
     await("the player's row", [&] { return (row = rowNaming(*findView(RANK_MAIN_VIEW.name)->getLayer(), demo.name)); });
     EXPECT_TRUE(pilot::showsText(power, row)) << "the rank list's row of the player";
+}
+
+// The arena reads the player's own figure as the HUD does, and each player among the opponents at the figure that the
+// rank list and his card show of him.
+TEST_F(PowerJourney, TheArenaReadsEachPlayersPowerAsTheListsDo) {
+    signIn("demo");
+    step(1);
+    const std::string power = hudPower();
+    open(ARENA_VIEW.name);
+    awaitText("LV.");
+    const auto own = std::static_pointer_cast<pf::Label>(pilot::findOnScreen("Label_My_Fight_Value"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->text(), power);
+    int players = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const auto name = std::static_pointer_cast<pf::Label>(
+            pilot::findOnScreen("item" + std::to_string(slot) + "/Image_Hero_Bg/Label_Hero_Name"));
+        const auto shown = std::static_pointer_cast<pf::Label>(
+            pilot::findOnScreen("item" + std::to_string(slot) + "/info/Label_Hero_Fight_Value"));
+        practice::Player* other = name ? server().world().findByName(name->text()) : nullptr;
+        if (!other || !shown) continue;  // a guard of the arena, no player
+        ++players;
+        EXPECT_EQ(shown->text(), std::to_string(practice::teamPower(*other))) << other->name;
+    }
+    EXPECT_GT(players, 0);
 }
 
 // The opening contest's power day ranks the team, as its rule says, so the player's own line reads the HUD's figure.
