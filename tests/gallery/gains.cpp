@@ -88,6 +88,17 @@ GALLERY(TASK_BRANCH_VIEW, "gains") {
     settleSeconds = 0;
 }
 
+// The handbook's goals fill its page: the gains of one taken float clear of the rows' words and buttons.
+GALLERY(TASK_RISK_VIEW, "gains") {
+    push<p32::sc_32010>(R"(
+        tasks {type: 3 taskid: 1 param: 4} tasks {type: 3 taskid: 3 param: 3 status: 1} tasks {type: 3 taskid: 4}
+        tasks {type: 3 taskid: 6 param: 1} tasks {type: 4 taskid: 101 param: 30 status: 1})");
+    tap("handbook");
+    step(1);
+    floatGains(*this, {3, 1, 302001});
+    settleSeconds = 0;
+}
+
 // The skill tab after the skills were raised at once: the power tip stands clear of the skills' circles and names.
 GALLERY(HERO_MAIN_PANEL, "skill_power") {
     HERO_MAIN_PANEL.open({.index = Hero::PLAYER_INDEX, .tabName = "skill"});

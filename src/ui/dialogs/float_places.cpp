@@ -27,13 +27,13 @@ constexpr int PICTURE_WEIGHT = 2;
 /// What shows through a popup's dim weighs this share of that.
 constexpr int DIMMED_SHARE = 4;
 
-/// The views down to the topmost modal one, newest first, and those down to the next modal one beneath it: what a
-/// player sees through the dim of the first. The guide's pointer holds the screen without covering it.
+/// The views down to the topmost modal or full-screen one, newest first, and those down to the next such window beneath
+/// it: what a player sees through the dim of the first. The guide's pointer holds the screen without covering it.
 struct Roots {
     std::vector<const pf::Node*> shown;
     std::vector<const pf::Node*> beneath;
-    bool modal = false;
-    /// No modal view lies beneath the topmost: the whole scene shows through.
+    bool window = false;
+    /// No such window lies beneath the topmost: the whole scene shows through.
     bool sceneBeneath = true;
 };
 
@@ -41,13 +41,14 @@ Roots uncoveredRoots() {
     Roots roots;
     for (const auto& view : fw::openViews()) {
         if (!view->getLayer()) continue;
-        (roots.modal ? roots.beneath : roots.shown).push_back(view->getLayer().get());
-        if (!view->isModal() || view->name() == fw::GUIDE_VIEW_NAME) continue;
-        if (roots.modal) {
+        (roots.window ? roots.beneath : roots.shown).push_back(view->getLayer().get());
+        // A full-screen window such as the handbook hides the town's HUD without swallowing touches.
+        if (!(view->isModal() || view->isFullScreen()) || view->name() == fw::GUIDE_VIEW_NAME) continue;
+        if (roots.window) {
             roots.sceneBeneath = false;
             break;
         }
-        roots.modal = true;
+        roots.window = true;
     }
     return roots;
 }
@@ -165,7 +166,7 @@ std::vector<Seen> keptInView(const pf::Node& parent) {
     std::vector<Seen> kept;
     const auto& scene = pf::Engine::current().runningScene();
     const Roots roots = uncoveredRoots();
-    if (!roots.modal) {
+    if (!roots.window) {
         std::vector<Seen> seen;
         if (scene) tagged(*scene, seen);
         addInParent(parent, seen, 1, kept);

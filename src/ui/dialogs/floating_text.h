@@ -12,8 +12,8 @@ namespace gm::Common::FloatingText {
 /// A shown node of this tag stays in view: floats take a lane beside it, and the power tip steps off its place. The
 /// guide girl's box, a ceremony's title, the tabs of a tab bar, the plates over a townsman's head, the player's own
 /// figure, the town HUD's panels, the level-up dialog's frame and every window's title (the theme's `label.title`)
-/// carry it. Under a modal view all that it and the views above it show is kept in view, and what the tag keeps beneath
-/// it where there is room (`FloatPlaces::keptInView`).
+/// carry it. Under a modal or full-screen view all that it and the views above it show is kept in view, and what shows
+/// beneath it where there is room (`FloatPlaces::keptInView`).
 inline constexpr int KEEP_CLEAR_TAG = 987234;
 /// The name of a float's text, plate or node while it floats.
 inline constexpr char FLOAT_NAME[] = "floating_text";
