@@ -19,5 +19,5 @@ def rows():
             rule=f"开服第{day}天结束时，按{ranked}从高到低排名；数值相同时，先达到的玩家排名靠前。",
             award=[[first, last, 6000 + 10 * day + n] for n, (first, last) in enumerate(PLACES, 1)],
             award_title_desc=["第1名", "第2-3名", "第4-10名", goal],
-            act_broad_cast=f"开服活动#O{name}#n正在进行，提升#G{ranked}#n即可赢取大奖！@U@3@@1_51@查看开服活动@e",
+            act_broad_cast=f"开服活动：#O{name}#n，提升#G{ranked}#n，赢取大奖！@U@3@@1_51@查看开服活动@e",
         )

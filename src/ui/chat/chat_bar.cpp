@@ -10,7 +10,7 @@
 #include "platform/base/utf8.h"
 #include "platform/layout/layout.h"
 #include "platform/text/line_breaks.h"
-#include "platform/text/phrase_lines.h"
+#include "ui/text/rich_phrase_lines.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm {
@@ -100,46 +100,14 @@ std::vector<std::u32string> linesOf(const std::string& head, const std::string& 
     return field->lineTexts();
 }
 
-/// Where the words' `shown`-th character (from 0) stands in them, past the line feeds that show none.
-std::size_t placeOfShown(std::u32string_view words, std::size_t shown) {
-    std::size_t at = 0;
-    for (; at < words.size(); ++at) {
-        if (words[at] != U'\n' && shown-- == 0) break;
-    }
-    return at;
-}
-
-/// Where the bar's width would cut a line of the words inside a word, the line ends after its last phrase mark
-/// instead ("晚上好呀，大家吃 / 饭了吗" becomes "晚上好呀， / 大家吃饭了吗"), if the words up to it fill two fifths of
-/// the line and the entry keeps its number of lines. Words with markup other than faces at their end are left as they
-/// are.
+/// Where the bar's width would cut a line of the words inside a word, the line ends after its last phrase mark or
+/// before an opening bracket instead ("晚上好呀，大家吃 / 饭了吗" becomes "晚上好呀， / 大家吃饭了吗"), if the words up
+/// to it fill two fifths of the line and the entry keeps its number of lines, so that the bar shows as many entries.
 std::string brokenAfterPhrases(const std::string& head, const std::string& words, double width) {
-    const std::string faces = words.substr(words.size() - trailingFacesLength(words));
-    std::u32string text = pf::utf8::decode(std::string_view(words).substr(0, words.size() - faces.size()));
-    if (text.find_first_of(U"#<@\n") != std::u32string::npos) return words;
-    std::vector<std::u32string> lines = linesOf(head, words, width);
-    std::size_t shown = 0;
-    for (const auto& line : lines) shown += line.size();
-    if (shown < text.size()) return words;
-    const std::size_t headLength = shown - text.size();
-    std::size_t start = 0;
-    for (std::size_t index = 0; index + 1 < lines.size(); start += lines[index++].size()) {
-        const std::u32string& line = lines[index];
-        if (line.empty() || endsPhrase(line.back())) continue;
-        const std::size_t mark = line.find_last_of(U"，。！？；：、…");
-        if (mark == std::u32string::npos || start + mark < headLength ||
-            mark + 1 < pf::SHORTEST_PHRASE_LINE * static_cast<double>(line.size()))
-            continue;
-        std::size_t cut = placeOfShown(text, start + mark + 1 - headLength);
-        while (cut < text.size() && pf::mayNotBeginLine(text[cut])) ++cut;
-        std::u32string tried = text;
-        tried.insert(cut, U"\n");
-        std::vector<std::u32string> triedLines = linesOf(head, pf::utf8::encode(tried) + faces, width);
-        if (triedLines.size() > lines.size()) continue;
-        text = std::move(tried);
-        lines = std::move(triedLines);
-    }
-    return pf::utf8::encode(text) + faces;
+    const std::string broken = breakRichTextBetweenPhrases(head + words, width, ChatPlugin::FONT_SIZE);
+    if (!broken.starts_with(head)) return words;
+    const std::string rest = broken.substr(head.size());
+    return linesOf(head, rest, width).size() > linesOf(head, words, width).size() ? words : rest;
 }
 
 /// People's words have no marks between their words, so a wrap at the bar's width may leave one or two characters

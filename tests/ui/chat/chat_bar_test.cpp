@@ -5,6 +5,7 @@
 #include "platform/base/utf8.h"
 #include "platform/widgets/label.h"
 #include "support/model/model_test.h"
+#include "tables/t_open_service_table.h"
 #include "ui/text/rich_text_field.h"
 
 namespace {
@@ -159,6 +160,24 @@ TEST_F(ChatBarTest, AWrappedLineEndsAfterItsLastPhraseMarkWhereTheEntryKeepsItsL
         lines.resize(std::min(lines.size(), test.lines.size()));  // the newest entry's, above the older ones
         EXPECT_EQ(lines, test.lines) << test.words;
         bar->removeFromParent();
+    }
+}
+
+// The opening contest's reminders are system lines of ours, colours and link and all: in a battle's strip each of
+// their lines ends between phrases ("开服活动战力之王正在进 / 行" split a word). The town's wider strip still cuts the
+// longer measures' names, where ending after the comma would take the link to a third line.
+TEST_F(ChatBarTest, TheContestsRemindersEndTheirLinesBetweenPhrasesInABattle) {
+    constexpr std::u32string_view PHRASE_ENDS = U"，。！？；：、…";
+    for (const tables::OpenService* day : tables::all<tables::OpenService>()) {
+        const auto line = std::make_shared<ChatLine>(ChatLine{.type = WIRE::WORLD, .content = day->act_broad_cast});
+        const auto field = pf::make<gm::RichTextField>();
+        field->setText(ChatPlugin::composeLines({line}, ChatPlugin::COMPACT_WIDTH), ChatPlugin::COMPACT_WIDTH,
+                       ChatPlugin::FONT_SIZE, gm::LCColor::WHITE, gm::RichTextField::ALL_LINES, ChatPlugin::LEADING);
+        const std::vector<std::u32string> lines = field->lineTexts();
+        for (std::size_t index = 0; index + 1 < lines.size() && lines[index + 1] != U"查看开服活动"; ++index) {
+            EXPECT_NE(PHRASE_ENDS.find(lines[index].back()), std::u32string_view::npos)
+                << day->act_broad_cast << " after " << pf::utf8::encode(lines[index]);
+        }
     }
 }
 
