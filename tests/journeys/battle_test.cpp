@@ -186,31 +186,14 @@ std::vector<std::string> crowding(const std::vector<Looks>& fighters, int side) 
     return found;
 }
 
-/// What crowds a line-up of five on the board's places, but for the one pair that must: the hero on place 5, at the top
-/// of the middle column, and the one in front of him on place 2.
-std::vector<std::string> crowdingBeyondTheBoard(const std::vector<Looks>& fighters, int side) {
-    const auto at = [&](int row, int col) {
-        const auto found = std::ranges::find_if(
-            fighters, [&](const Looks& one) { return one.side == side && one.row == row && one.col == col; });
-        return found == fighters.end() ? std::string() : found->name;
-    };
-    const std::string last = at(1, 2), front = at(2, 1);
-    auto found = crowding(fighters, side);
-    std::erase_if(found, [&](const std::string& line) {
-        return !last.empty() && !front.empty() && line.find(last) != line.npos && line.find(front) != line.npos;
-    });
-    return found;
-}
-
 /// What crowds the foes of each wave, each set up as the battle's first against `own`, once all stand in their slots.
 std::vector<std::string> crowdedWaves(BattleJourney& journey, int combat, const std::vector<practice::Team>& waves,
-                                      const std::string& what, const practice::Team& own = {},
-                                      decltype(&crowding) judge = &crowding) {
+                                      const std::string& what, const practice::Team& own = {}) {
     std::vector<std::string> found;
     for (std::size_t index = 0; index < waves.size(); ++index) {
         test::startBattle(journey, {.combatId = combat, .own = own, .waves = {waves[index]}}, false);
         journey.step(4);
-        for (const auto& line : judge(standingFighters(), Fight::Config::SIDE_RIGHT)) {
+        for (const auto& line : crowding(standingFighters(), Fight::Config::SIDE_RIGHT)) {
             found.push_back(fmt::format("{} wave {}: {}", what, index + 1, line));
         }
     }
@@ -272,14 +255,14 @@ TEST_F(BattleJourney, NoMonsterThatTheServerPicksLiesOnAnother) {
     }
 }
 
-// Each resident's line-up of five, as the arena and the guild battle bring it, on the other side of the field, crowds
-// only where the board's places must.
-TEST_F(BattleJourney, AResidentsLineUpCrowdsOnlyWhereTheBoardMust) {
+// Each resident's line-up of five, as the arena and the guild battle bring it, on the other side of the field. Five on
+// the board's seven places always stand a hero in the row below another, a few points from his feet and right under his
+// name and bars: the one is drawn a little smaller, and the other's plates hang over his own head.
+TEST_F(BattleJourney, AResidentsLineUpStandsClear) {
     for (practice::Player* resident : practice::residents(server().world())) {
         const auto team = practice::teamOf(*resident);
         EXPECT_EQ(team.size(), 5U) << resident->name;
-        for (const auto& line :
-             crowdedWaves(*this, test::COMBAT::ARENA, {team}, resident->name, {}, &crowdingBeyondTheBoard)) {
+        for (const auto& line : crowdedWaves(*this, test::COMBAT::ARENA, {team}, resident->name)) {
             ADD_FAILURE() << line;
         }
     }
@@ -340,14 +323,14 @@ TEST_F(BattleJourney, ANewRolesGuidedLineUpStandsClear) {
     EXPECT_THAT(crowdedLineUp(*this, team, places), testing::IsEmpty());
 }
 
-// The demo's five, as the practice server places a veteran's heroes: five never stand clear on the board's places, and
-// only the last hero, at the top of the middle column, touches another, the one in front.
-TEST_F(BattleJourney, AVeteransLineUpCrowdsOnlyWhereTheBoardMust) {
+// The demo's five, as the practice server places a veteran's heroes: ruz, at the top of the middle column, hung his
+// bars on 艾薇's head in front of him, and hangs them over his own.
+TEST_F(BattleJourney, AVeteransLineUpStandsClear) {
     test::startBattle(*this, {.combatId = 20101}, false);
     step(4);
     const auto fighters = standingFighters();
     ASSERT_EQ(std::ranges::count(fighters, Fight::Config::SIDE_LEFT, &Looks::side), 5);
-    EXPECT_THAT(crowdingBeyondTheBoard(fighters, Fight::Config::SIDE_LEFT), testing::IsEmpty());
+    EXPECT_THAT(crowding(fighters, Fight::Config::SIDE_LEFT), testing::IsEmpty());
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ struct SlotSize {
     int height;
 };
 
+/// The skill bar's note "自动战斗中···" over the middle of the field: its centre, from the screen's, and half its size.
+inline constexpr SlotOffset AUTO_NOTE_CENTRE{0, 186};
+inline constexpr SlotSize AUTO_NOTE_HALF{110, 20};
+
 /// The scale of the marks for aiming by hand.
 inline constexpr ByStyle<double> UI_SCALE{1, 0.8};
 /// The touch rectangle centred on a right-side slot.

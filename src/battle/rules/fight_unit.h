@@ -113,6 +113,8 @@ private:
     std::function<void()> _stopDeathFade;
     /// What its row adds to its model's scale, before it is drawn smaller to keep clear of its neighbours.
     double _rowOftScale = 0;
+    /// How far its name and bars hang from the rule's place, over its head.
+    pf::Vec2 _platesRaised;
 };
 
 /// Null for a figure that only acts in a timeline.

@@ -87,19 +87,35 @@ void FightUnitBase::scaleForRow(std::optional<int> row) {
     if (_role->plugArmature) _rowOftScale = _role->plugArmature->oftScale;
 }
 
-// The rule scales a figure by its row alone; in a wave of five with four tall foes a head reached into the name and
-// bars that hang below the fighter above. A few points smaller, it stands clear. Each call starts from the row's size.
+// The rule scales a figure by its row alone and hangs every name and bars below the feet. In a wave of five with four
+// tall foes a head reached into the plates of the fighter above, and in a line-up of five on the board's seven places a
+// hero's head into the feet of the one above: a few points smaller, each stands clear. That line-up, or a team's
+// member, also stands a hero right under another's plates: those hang over their owner's head instead. Each call starts
+// from the rule's size and places.
 void FightUnitBase::keepClearOfNeighbours() {
     if (!_role || !_role->plugArmature) return;
     auto& model = *_role->plugArmature;
     model.oftScale = _rowOftScale;
     model.scaleTo(model.scale());
-    std::vector<pf::Rect> plates;
+    Fight::raisePlates(*_role, -std::exchange(_platesRaised, {}));
+
+    std::vector<pf::Rect> plates, figures;
     for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(side()))) {
         if (other.get() == this || other->isDead() || !other->role()) continue;
         plates.push_back(Fight::platesOnSlot(*other->role(), other->birthPos()));
+        figures.push_back(Fight::figureOnSlot(*other->role(), other->birthPos()));
     }
-    Fight::keepClearOfPlates(*_role, birthPos(), plates);
+    std::vector<pf::Rect> taken = plates;
+    for (const pf::Rect& figure : figures) taken.push_back(Fight::withinSharedStrip(figure));
+    Fight::keepClearOf(*_role, birthPos(), taken);
+    taken = plates;
+    taken.insert(taken.end(), figures.begin(), figures.end());
+    const pf::Vec2 note =
+        pf::DESIGN_SIZE.center() + pf::Vec2(_field.vo().waveShift(_field.vo().curWave), 0) +
+        pf::Vec2(AUTO_NOTE_CENTRE.x - AUTO_NOTE_HALF.width, AUTO_NOTE_CENTRE.y - AUTO_NOTE_HALF.height);
+    taken.emplace_back(note, pf::Size(2 * AUTO_NOTE_HALF.width, 2 * AUTO_NOTE_HALF.height));
+    _platesRaised = Fight::roomOverHead(*_role, birthPos(), taken);
+    Fight::raisePlates(*_role, _platesRaised);
 }
 
 bool FightUnitBase::visible() const {

@@ -1,6 +1,7 @@
 #include "battle/rules/formation.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/skeleton/skeleton.h"
 #include "platform/skeleton/skeleton_data.h"
@@ -42,6 +43,9 @@ double inkHeight(const Plugin::Armature& model) {
 constexpr double LEAST_SHARE = 0.8;
 /// Points left between a figure and a neighbour's name or bars.
 constexpr double GAP = 1;
+/// Two figures may share a strip this wide, a weapon's tip or a wing beside the other: the box round a figure's
+/// pictures is a rectangle.
+constexpr double SIDE_BY_SIDE = 10;
 
 pf::Rect fromFeet(const Role::RoleBase& role, pf::Rect box) {
     const pf::Vec2 feet = role.ui()->toWorld({0, 0});
@@ -98,14 +102,51 @@ pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot) {
     return moved(fromFeet(role, platesOf(role)), slot);
 }
 
-void keepClearOfPlates(Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& plates) {
+pf::Rect figureOnSlot(const Role::RoleBase& role, pf::Vec2 slot) {
+    const auto& model = role.plugArmature;
+    if (!model || !model->armature() || !model->armature()->data()) return {};
+    return moved(fromFeet(role, inkOf(*model->armature())), slot);
+}
+
+void raisePlates(Role::RoleBase& role, pf::Vec2 by) {
+    for (const pf::NodePtr& plate : {pf::NodePtr(role.plugNick->ui()), role.plugAttrBar->ui()}) {
+        plate->setPosition(plate->position() + by);
+    }
+}
+
+pf::Vec2 roomOverHead(const Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& taken) {
+    const pf::Rect plates = platesOnSlot(role, slot);
+    const auto touches = [&](const pf::Rect& where) {
+        return std::ranges::any_of(taken, [&](const pf::Rect& box) { return !box.isEmpty() && box.intersects(where); });
+    };
+    const pf::Rect figure = figureOnSlot(role, slot);
+    if (!touches(plates) || figure.isEmpty()) return {};
+    const double raise = figure.top() + SWAY + GAP - plates.y;
+    if (plates.top() + raise > pf::DESIGN_SIZE.height - TOP_PANELS_DEPTH) return {};
+    // A weapon's tip of the fighter beside may reach over his head: the plates step a few points aside from it.
+    for (double aside = 0; aside <= SIDE_BY_SIDE; aside += 2) {
+        for (const double step : {-aside, aside}) {
+            if (!touches(moved(plates, {step, raise}))) return {step, raise};
+        }
+    }
+    return {};
+}
+
+pf::Rect withinSharedStrip(const pf::Rect& figure) {
+    if (figure.isEmpty()) return figure;
+    return {figure.x + SIDE_BY_SIDE, figure.y + SIDE_BY_SIDE, figure.width - 2 * SIDE_BY_SIDE,
+            figure.height - 2 * SIDE_BY_SIDE};
+}
+
+void keepClearOf(Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& boxes) {
     const auto& model = role.plugArmature;
     if (!model || !model->armature() || !model->armature()->data()) return;
     pf::Rect figure = fromFeet(role, inkOf(*model->armature()));
     figure = {figure.x - SWAY, figure.y, figure.width + 2 * SWAY, figure.height + SWAY};
     double share = 1;
-    for (const pf::Rect& plate : plates) {
-        const double room = roomBeside(figure, moved(plate, {-slot.x, -slot.y}));
+    for (const pf::Rect& box : boxes) {
+        if (box.isEmpty()) continue;
+        const double room = roomBeside(figure, moved(box, {-slot.x, -slot.y}));
         if (room >= LEAST_SHARE) share = std::min(share, room);
     }
     if (share >= 1) return;

@@ -29,9 +29,24 @@ pf::Rect platesOf(const Role::RoleBase& role);
 /// Those plates where they hang while he stands on that slot.
 pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot);
 
-/// A fighter's name and bars hang over the row below, where a tall neighbour's head may reach them. A figure that on
-/// its slot would touch one of these plates, each placed where its owner stands on his slot, is drawn just small enough
-/// to keep clear, by at most a fifth; plates that a fifth would not clear leave its size alone.
-void keepClearOfPlates(Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& plates);
+/// The part of a figure's box that another figure may not reach: the strip along its edges is shared.
+pf::Rect withinSharedStrip(const pf::Rect& figure);
+
+/// A fighter's name and bars hang over the row below, where a tall neighbour's head may reach them, and rows stand
+/// close enough for one figure to reach another. A figure that on its slot would touch one of these boxes, each placed
+/// where its owner stands on his slot, is drawn just small enough to keep clear, by at most a fifth; boxes that a fifth
+/// would not clear leave its size alone.
+void keepClearOf(Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& boxes);
+
+/// The box round what the figure draws, in its present pose, while it stands on that slot; empty without a model.
+pf::Rect figureOnSlot(const Role::RoleBase& role, pf::Vec2 slot);
+
+/// A fighter whose name and bars, on his slot, would lie on another's figure or plates hangs them over his head
+/// instead, when they lie clear there, a few points aside at most, and below the top panels: how far to move them, or
+/// nothing to leave them.
+pf::Vec2 roomOverHead(const Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& taken);
+
+/// Moves the fighter's name and bars by so many points.
+void raisePlates(Role::RoleBase& role, pf::Vec2 by);
 
 }  // namespace gm::Fight
