@@ -1,5 +1,5 @@
 // What the later chapters' scenes still leave crowded: a name or a bubble that finds no room beside the figures at
-// the places that their scripts give them.
+// the places that their scripts give them, and figures that those places stand on one another.
 #pragma once
 
 #include <map>
@@ -8,7 +8,7 @@
 
 namespace test {
 
-/// The coverings of that scene that no move of a name or bubble can clear.
+/// The coverings of that scene that no move of a name or bubble can clear, and its figures on one another.
 inline std::set<std::string> crowdedScene(const std::string& name) {
     static const std::map<std::string, std::set<std::string>> crowded = {
         // The guardian walks in right under the stranger, and the treants onto a grid 100 apart, smaller than a
@@ -19,11 +19,11 @@ inline std::set<std::string> crowdedScene(const std::string& name) {
         // The pyromancer stands right behind the guardian, 100 back.
         {"Story20804AfterFight1",
          {"the name of story_npc_yanshushi on story_npc_shouwei",
-          "the name of story_npc_yanshushi on story_npc_xinglan"}},
+          "the name of story_npc_yanshushi on story_npc_xinglan", "story_npc_xinglan on story_npc_yanshushi"}},
         // The party runs in to places 100 apart, 星岚 right behind the stranger.
         {"Story20807EnterWorld",
          {"story_npc_shenmiren's bubble on the figure of story_npc_xinglan",
-          "the name of story_npc_xinglan on story_npc_shenmiren"}},
+          "the name of story_npc_xinglan on story_npc_shenmiren", "story_npc_shenmiren on story_npc_vovovi"}},
         // Six hounds come out of the portal onto a grid 100 apart each way.
         {"Story20808EnterWorld",
          {"the name of story_npc_diyuquan1 on story_npc_diyuquan2",
@@ -31,12 +31,20 @@ inline std::set<std::string> crowdedScene(const std::string& name) {
           "the name of story_npc_diyuquan4 on story_npc_diyuquan5",
           "the name of story_npc_diyuquan5 on story_npc_diyuquan6"}},
         // ruz arrives 50 right of and 50 behind the pyromancer.
-        {"Story20810EnterWorld", {"the name of story_npc_vovovi on story_npc_yanshushi"}},
+        {"Story20810EnterWorld",
+         {"the name of story_npc_vovovi on story_npc_yanshushi", "story_npc_vovovi on story_npc_yanshushi",
+          "story_npc_xinglan on story_npc_yanshushi"}},
         // Ivy and the stranger cry out together as the ball flies, ruz stands right behind the player.
         {"Story29404ExitWorld",
          {"story_npc_aiwei's bubble on the bubble of story_npc_shenmiren",
           "story_npc_shenmiren's bubble on the bubble of story_npc_aiwei", "the name of story_npc_vovovi on player",
           "the name of story_npc_vovovi on story_npc_shenmiren"}},
+        // Figures that the scripts' own places and moves stand on one another while a plot is read.
+        {"Story20704ExitWorld", {"story_npc_bosaidong on story_npc_shanhufs"}},
+        {"Story20705EnterWorld", {"player on story_npc_xinglan"}},
+        {"Story20801AfterFight1", {"player on story_npc_xinglan"}},
+        {"Story20807AfterFight1", {"player on story_npc_yanshushi"}},
+        {"Story29305AfterFight2", {"player on story_npc_xiaoli"}},
     };
     const auto found = crowded.find(name);
     return found == crowded.end() ? std::set<std::string>{} : found->second;

@@ -74,6 +74,19 @@ protected:
         }
     }
 
+    /// Plays the scene to its end, and answers what `collect` found in the cast as each plot opened, while the scene
+    /// stands still.
+    template <class Collect>
+    std::set<std::string> coveredAtPlots(const std::string& name, Collect collect) {
+        std::set<std::string> covered;
+        plotsShown.clear();
+        std::size_t plots = 0;
+        playWatching(name, [&](const std::vector<Standing>& cast) {
+            if (plotsShown.size() != std::exchange(plots, plotsShown.size())) collect(cast, covered);
+        });
+        return covered;
+    }
+
     std::vector<std::string> effectsOf(const std::string& name, int sex) {
         player().sex = sex;
         return ActionNode::resourcesOf(WorldStoryEffect::getInstance().scenes().at(name).build()).effect;
@@ -163,13 +176,7 @@ void collectCoveredByBubbles(const std::vector<Standing>& cast, std::set<std::st
 TEST_F(SceneBeats, NoNameOfAnySceneLiesOnAnotherFigure) {
     for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
         SCOPED_TRACE(name);
-        std::set<std::string> covered;
-        plotsShown.clear();
-        std::size_t plots = 0;
-        playWatching(name, [&](const std::vector<Standing>& cast) {
-            if (plotsShown.size() != std::exchange(plots, plotsShown.size())) collectCoveredByNames(cast, covered);
-        });
-        EXPECT_THAT(without(covered, test::crowdedScene(name)), testing::IsEmpty());
+        EXPECT_THAT(without(coveredAtPlots(name, collectCoveredByNames), test::crowdedScene(name)), testing::IsEmpty());
         if (name.ends_with("EnterWorld")) {
             step(0.5);
             expectNamesClear(standingCast({&units().allUnitList()}), "the stage's own figures");
@@ -185,6 +192,30 @@ TEST_F(SceneBeats, NoBubbleOfAnySceneLiesOnAnotherFigure) {
         std::set<std::string> covered;
         playWatching(name, [&](const std::vector<Standing>& cast) { collectCoveredByBubbles(cast, covered); });
         EXPECT_THAT(without(covered, test::crowdedScene(name)), testing::IsEmpty());
+    }
+}
+
+/// Which figures of `cast` stand on one another: more than half of the smaller one's box lies in the other's. A group
+/// stands close, partly one before another.
+void collectFiguresOnOneAnother(const std::vector<Standing>& cast, std::set<std::string>& covered) {
+    for (const Standing& one : cast) {
+        for (const Standing& other : cast) {
+            if (one.key >= other.key || one.figure.isEmpty() || other.figure.isEmpty()) continue;
+            const pf::Rect both = one.figure.intersection(other.figure);
+            const double smaller =
+                std::min(one.figure.width * one.figure.height, other.figure.width * other.figure.height);
+            if (!both.isEmpty() && both.width * both.height > smaller / 2) covered.insert(one.key + " on " + other.key);
+        }
+    }
+}
+
+// While a plot is read, no two figures stand on one another, but where the scene's own places put them so
+// (`CROWDED`).
+TEST_F(SceneBeats, NoFigureOfAnySceneStandsOnAnother) {
+    for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(without(coveredAtPlots(name, collectFiguresOnOneAnother), test::crowdedScene(name)),
+                    testing::IsEmpty());
     }
 }
 
