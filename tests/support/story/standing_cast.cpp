@@ -28,7 +28,9 @@ std::vector<Standing> standingCast(std::initializer_list<const Units*> lists) {
             }
             const auto bubble = role->ui()->findDescendant("bubble");
             if (bubble && bubble->scaleX() == 1) one.bubble = bubble->worldBox();
-            cast.push_back(one);
+            // One who waits off the screen to walk in is not seen.
+            const pf::Rect screen({}, pf::DESIGN_SIZE);
+            if (one.figure.intersects(screen) || one.name.intersects(screen)) cast.push_back(one);
         }
     }
     return cast;

@@ -19,7 +19,8 @@ struct Standing {
 
 using Units = gm::FightData::FightHandle::NamedUnits;
 
-/// The shown roles of those lists. A bubble counts once it has popped in, which takes its first tenth of a second.
+/// The shown roles of those lists that stand on the screen. A bubble counts once it has popped in, which takes its
+/// first tenth of a second.
 std::vector<Standing> standingCast(std::initializer_list<const Units*> lists);
 
 /// The coverings of `all` that `left` does not list.
