@@ -1,11 +1,15 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "practice_fixture.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
 #include "practice_server/rules/progress.h"
 #include "protocol/p17.pb.h"
+#include "protocol/p19.pb.h"
 #include "protocol/p23.pb.h"
 #include "protocol/p28.pb.h"
 #include "protocol/p32.pb.h"
@@ -55,23 +59,42 @@ TEST_F(PracticeTasks, AMainTaskIsCountedClaimedOnceAndLeadsToTheNext) {
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: 1").error_code(), 1);
 }
 
-/// Along the chain to the first main task of that action, each task done as the server would count it; answers it.
-p32::task_msg walkTheChainTo(TestClient& client, Player& player, const std::string& action) {
-    p32::task_msg task = client.ask<p32::sc_32000>(32000).task_list(0);
-    for (int guard = 0; guard < 20 && task.action() != action; ++guard) {
-        if (task.action() == "battle") {
-            passStage(player, task.object(), 3);
-        } else if (task.action() == "player_upgrade") {
-            raiseTo(player, task.object());
-        } else if (task.action() == "hero_upgrade") {
-            raiseTo(player, task.object());
-            if (player.heroes.empty()) addHero(player, 601001);
-            for (Hero& hero : player.heroes) hero.level = std::max(hero.level, task.object());
-            player.world.hooks.levelGained(player, player.level());
-        } else {
-            player.world.hooks.deedDone(player, task.action(), task.object());
+/// Does the task's deed as the server would count it.
+void doTheDeed(Player& player, const p32::task_msg& task) {
+    if (task.action() == "battle") {
+        passStage(player, task.object(), 3);
+    } else if (task.action() == "player_upgrade") {
+        raiseTo(player, task.object());
+    } else if (task.action() == "hero_upgrade") {
+        raiseTo(player, task.object());
+        if (player.heroes.empty()) addHero(player, 601001);
+        for (Hero& hero : player.heroes) hero.level = std::max(hero.level, task.object());
+        player.world.hooks.levelGained(player, player.level());
+    } else {
+        player.world.hooks.deedDone(player, task.action(), task.object());
+    }
+}
+
+/// The last record of the task that the client heard of.
+std::optional<p32::task_msg> lastHeardOf(const TestClient& client, int taskId) {
+    std::optional<p32::task_msg> heard;
+    for (const auto* list : client.all<p32::sc_32000>()) {
+        for (const auto& each : list->task_list()) {
+            if (each.taskid() == taskId) heard = each;
         }
+    }
+    return heard;
+}
+
+/// Along the main chain, each task done and claimed, until `arrived` holds for the main task; answers that task.
+/// `beforeTheClaim` runs before each claim, with the task about to be claimed.
+p32::task_msg walkTheChain(TestClient& client, Player& player, const std::function<bool(const p32::task_msg&)>& arrived,
+                           const std::function<void(const p32::task_msg&)>& beforeTheClaim = {}) {
+    p32::task_msg task = client.ask<p32::sc_32000>(32000).task_list(0);
+    for (int guard = 0; guard < 20 && !arrived(task); ++guard) {
+        doTheDeed(player, task);
         client.settle();
+        if (beforeTheClaim) beforeTheClaim(task);
         EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(task.taskid())).error_code(), 0)
             << task.taskid() << " " << task.action();
         client.settle();
@@ -82,6 +105,11 @@ p32::task_msg walkTheChainTo(TestClient& client, Player& player, const std::stri
         }
     }
     return task;
+}
+
+/// Along the chain to the first main task of that action.
+p32::task_msg walkTheChainTo(TestClient& client, Player& player, const std::string& action) {
+    return walkTheChain(client, player, [&](const p32::task_msg& task) { return task.action() == action; });
 }
 
 // The chain's growth goals name their deeds as the handbook does, without its "mx_": raising one of the
@@ -117,6 +145,66 @@ TEST_F(PracticeTasks, AHeroLevelGoalIsMetWhenAHeroIsFedPastIt) {
     ASSERT_FALSE(client.all<p32::sc_32000>().empty()) << "the goal was not told as met";
     EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).times_cm(), 1);
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(goal.taskid())).error_code(), 0);
+}
+
+// A goal that is a state of the player, of the main chain or a branch task, counts what holds when the task is
+// given, and is met by the request that brings it about later. A hero put on the board before "让新英雄上阵" came
+// left that task at 0/1 for good, since the board offers no move that puts a placed hero on it again.
+TEST_F(PracticeTasks, AStateGoalCountsWhatHoldsWhenItIsGivenAndWhatComesLater) {
+    using Meet = std::function<void(TestClient&, Player&, const tables::Task&)>;
+    const Meet placeTheHero = [](TestClient& client, Player& player, const tables::Task& task) {
+        const auto owned = std::ranges::find(player.heroes, task.cfg_object, &Hero::templateId);
+        const Id64 id = owned != player.heroes.end() ? owned->id : addHero(player, task.cfg_object).id;
+        EXPECT_EQ(client.ask<p19::sc_19001>(19001, "id " + text(id) + " place: 2 style: 0").result(), 0);
+    };
+    const Meet feedAHero = [](TestClient& client, Player& player, const tables::Task& task) {
+        const Id64 id = player.heroes.empty() ? addHero(player, 601001).id : player.heroes.front().id;
+        give(player, 302002, 20);  // 50 experience each
+        player.purse[GOLD] = 100'000;
+        const std::string feeding = "id " + text(id) + " item { template_id: 302002 amount: 20 }";
+        EXPECT_EQ(client.ask<p17::sc_17007>(17003, feeding).result(), 0);
+        EXPECT_GE(findHero(player, id)->level, task.cfg_object);
+    };
+    const Meet raiseThePlayer = [](TestClient&, Player& player, const tables::Task& task) {
+        raiseTo(player, task.cfg_object);
+    };
+    // The branch tasks' levels are all reached by the rewards that lead to them.
+    const struct {
+        int taskId;
+        Meet meet;
+        bool alsoLater = true;
+    } goals[] = {
+        {9, placeTheHero}, {16, placeTheHero}, {13, feedAHero}, {10, raiseThePlayer}, {1003, raiseThePlayer, false}};
+    for (const auto& [taskId, meet, alsoLater] : goals) {
+        const auto& row = world.data.get(&tables::Task::cfg_id, taskId);
+        for (const bool beforehand : {true, false}) {
+            if (!beforehand && !alsoLater) continue;
+            SCOPED_TRACE(
+                fmt::format("task {} \"{}\", met {}", taskId, row.cfg_obj_des, beforehand ? "before" : "after"));
+            TestClient& client = connect();
+            Player& player = client.signIn(fmt::format("goal{}{}", taskId, beforehand ? "a" : "b"));
+            const auto leadsToIt = [&](const p32::task_msg& task) {
+                return std::ranges::count(world.data.get(&tables::Task::cfg_id, task.taskid()).cfg_next, taskId) > 0;
+            };
+            walkTheChain(
+                client, player, [&](const p32::task_msg&) { return lastHeardOf(client, taskId).has_value(); },
+                [&](const p32::task_msg& task) {
+                    if (beforehand && leadsToIt(task)) meet(client, player, row);
+                });
+            const auto given = lastHeardOf(client, taskId);
+            ASSERT_TRUE(given) << "the task never came";
+            if (!beforehand) {
+                ASSERT_EQ(given->times_cm(), 0) << "the goal held on arrival";
+                client.forget();
+                meet(client, player, row);
+                client.settle();
+            }
+            const auto told = lastHeardOf(client, taskId);
+            ASSERT_TRUE(told) << "the goal was not told as met";
+            EXPECT_EQ(told->times_cm(), told->times());
+            EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(taskId)).error_code(), 0);
+        }
+    }
 }
 
 TEST_F(PracticeTasks, ARewardThatRaisesALevelDoesNotBringItsTaskBack) {

@@ -27,12 +27,21 @@ const tables::Task* rowOf(const Player& player, int taskId) {
     return player.world.data.find(&tables::Task::cfg_id, taskId);
 }
 
+/// Whether a hero of that template (any hero for 0) stands in the default line-up.
+bool standsInTheLineUp(const Player& player, int templateId) {
+    return std::ranges::any_of(player.lineUps[0], [&](const Placement& placement) {
+        const auto hero = std::ranges::find(player.heroes, placement.heroId, &Hero::id);
+        return hero != player.heroes.end() && (templateId == 0 || hero->templateId == templateId);
+    });
+}
+
 /// Whether a deed that is a state rather than an event already holds.
 bool holds(const Player& player, const tables::Task& task) {
     if (task.cfg_action == "player_upgrade") return player.level() >= task.cfg_object;
     if (task.cfg_action == "hero_upgrade") {
         return std::ranges::any_of(player.heroes, [&](const Hero& hero) { return hero.level >= task.cfg_object; });
     }
+    if (task.cfg_action == "hero_ready") return standsInTheLineUp(player, task.cfg_object);
     return false;
 }
 
@@ -184,8 +193,9 @@ void installTasks(World& world) {
                    (task.cfg_object == 0 || task.cfg_object == object);
         });
     });
-    // A goal that is a state is met when it holds: a hero's level rises by feeding, evolving and more, and the
-    // player's by his own gains, so it is looked at after each request and each level.
+    // A goal that is a state is met when it holds: a hero's level rises by feeding, evolving and more, the player's
+    // by his own gains, and a hero may have stood on the board before his task came, so it is looked at when the
+    // task is given, after each request and at each level.
     const auto countStates = [](Player& player) {
         count(player, [&player](const tables::Task& task) { return holds(player, task); });
     };
