@@ -7,6 +7,7 @@
 #include "model/core/context.h"
 #include "model/core/markup.h"
 #include "model/core/util.h"
+#include "model/core/world_status.h"
 #include "model/task/task_command.h"
 #include "model/task/task_events.h"
 #include "platform/actions/actions.h"
@@ -86,7 +87,8 @@ void PlotDialog::buildLayer() {
         ->runAction(pf::repeatForever(pf::sequence(pf::moveBy(0.3, {0, 5}), pf::moveBy(0.3, {0, -5}))));
     onTap("plot_touch", &PlotDialog::onTouchMe);
     // A stage's scene shows its cast's names and bubbles off the box and the speaker's plate, which hide them.
-    if (auto* story = WorldStoryManager::getInstance().plugStory(); story && story->lock()) {
+    auto* story = worldStatus().inStory() ? WorldStoryManager::getInstance().plugStory() : nullptr;
+    if (story && story->lock()) {
         story->coverWith({child("background/background"), _left.plate, _right.plate});
     }
 }
