@@ -24,7 +24,10 @@ DragHandle::Decision DragHandle::decide(const pf::Touch& touch) const {
 }
 
 bool DragHandle::wantsDrag(const pf::Touch& touch) const {
-    return decide(touch) == Decision::Dragging;
+    // The row keeps an undecided touch: the list would take it after its own few points along itself, so that a
+    // sideways drag that drifts by ten points as it goes scrolled instead.
+    const Decision decision = decide(touch);
+    return decision == Decision::Dragging || (decision == Decision::Undecided && _draggable);
 }
 
 void DragHandle::handleTouch(const pf::Touch& touch) {

@@ -160,6 +160,9 @@ void StarMainView::showGuide() {
     if (rows.empty() || rows.front()->cfg_param_1 == 0) return;
     const tables::GuideTaskSpecial* row = rows.front();
     _guideTimer = after(GUIDE_DELAY, [this, row] {
+        // A hero who already stands in the line-up starts no drag from his row: the lesson could never be followed,
+        // and what it teaches is done, so it shows nothing, as for a hero who is not in the list.
+        if (_tabIndex == STAR_MAP && _formation && _formation->isPlaced(row->cfg_param_1)) return;
         GuideInfo place{{}, std::to_string(row->cfg_param_2)};
         _slideGuide = std::make_unique<GuideSlideView>(getLayer(), getTargetItemByIndex(row->cfg_param_1),
                                                        getShangZhenBtn(place), *row);

@@ -423,6 +423,13 @@ pf::WidgetPtr StarTabViewI::getListItemByID(int templateId) const {
     return nullptr;
 }
 
+bool StarTabViewI::isPlaced(int templateId) const {
+    const auto hero = std::ranges::find_if(_herosInfo, [&](const Hero::Fighter& fighter) {
+        return !fighter.isMe() && fighter.hero()->templateId == templateId;
+    });
+    return hero != _herosInfo.end() && hero->position(_style) != 0;
+}
+
 pf::WidgetPtr StarTabViewI::getPosList(int boardPlace) const {
     if (std::ranges::find(_active, boardPlace) == _active.end()) return nullptr;
     return _places.at(boardPlace).widget;

@@ -43,6 +43,8 @@ public:
 
     /// The list's row of the first hero of that template, if it is made.
     pf::WidgetPtr getListItemByID(int templateId) const;
+    /// Whether the first hero of that template stands in the shown line-up, so that his row starts no drag.
+    bool isPlaced(int templateId) const;
     /// The widget of a board place that takes fighters now.
     pf::WidgetPtr getPosList(int boardPlace) const;
     int style() const { return _style; }

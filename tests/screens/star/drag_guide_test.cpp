@@ -66,6 +66,18 @@ TEST_F(LineUpDragGuide, AMoveAcceptedBeforeTheGuideShowsCancelsIt) {
     EXPECT_FALSE(pilot::findOnScreen("drag_guide_hand"));
 }
 
+// Placed before his task came, the hero's row starts no drag: the lesson that asks for one would never end.
+TEST_F(LineUpDragGuide, AHeroAlreadyOnTheBoardGetsNoLesson) {
+    push<p19::sc_19000>("info { id { low: 0 } place: 6 } info { id { high: 0 low: 1 } place: 2 }");
+    auto& screen = open();
+    step(0.5);
+    EXPECT_FALSE(screen.hasSlideGuide());
+    EXPECT_FALSE(pilot::findOnScreen("drag_guide_hand"));
+    EXPECT_FALSE(showsText("按住英雄，\n把他拖到星阵里\n就能上阵啦！"));
+    EXPECT_TRUE(screen.formationTab()->fighterOn(2));
+    test::saveToGallery("GuideSlideView.placed");
+}
+
 /// A player with two heroes on the board and a third in the list, at the main task that the test names.
 struct LineUpDragGuideByTask : test::TownGalleryTest {
     LineUpDragGuideByTask() {

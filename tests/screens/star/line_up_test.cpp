@@ -80,6 +80,33 @@ TEST_F(LineUp, AHeroDroppedFromTheListAsksForItsServerPlace) {
     EXPECT_THAT(sentTexts<p19::cs_19001>(), ElementsAre("id { high: 0 low: 4 } place: 7 style: 0"));
 }
 
+// A mouse tells a drag in moves of a few points. A row decides at 50 points either way: a drag that drifts 20
+// points along the list while it goes 80 across is a drag, and one that goes 60 along the list first scrolls.
+TEST_F(LineUp, ARowDecidesBetweenDragAndScrollAtFiftyPointsEitherWay) {
+    auto& tab = open();
+    const pf::Vec2 from = centreOf("hero_602001/View/drag");
+    const auto stroke = [&](std::initializer_list<pf::Vec2> legs) {
+        pilot::pressAt(from);
+        pf::Vec2 at = from;
+        for (const pf::Vec2 leg : legs) {
+            for (int move = 1; move <= 20; ++move) {
+                pilot::moveTo(at + leg * (move / 20.0));
+                if (move % 2 == 0) step();
+            }
+            at = at + leg;
+        }
+        pilot::releaseAt(at);
+        step(0.2);
+    };
+    const pf::Vec2 aslant{80, 20};
+    stroke({aslant, centreOf(tab.getPosList(6)) - from - aslant});
+    EXPECT_THAT(sentTexts<p19::cs_19001>(), ElementsAre("id { high: 0 low: 4 } place: 7 style: 0"));
+
+    clearSent();
+    stroke({{0, 60}, {300, 0}});
+    EXPECT_THAT(sentTexts<p19::cs_19001>(), IsEmpty());
+}
+
 TEST_F(LineUp, TheProtagonistStaysOnAndARefusedMoveGoesBack) {
     auto& tab = open();
     ASSERT_TRUE(tab.fighterOn(5));
