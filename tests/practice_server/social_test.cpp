@@ -45,6 +45,23 @@ TEST_F(PracticeSocial, ANewRoleCollectsItsWelcomeGoldOnceAndThenDeletesTheMail) 
     EXPECT_EQ(read.reason(), 1);
 }
 
+// The world's clock runs from 18:58 for the evening's activities, but a mail is dated by the player's own clock: the
+// welcome by the moment his account was made, the veteran's by hours before it.
+TEST_F(PracticeSocial, AMailIsDatedByThePlayersClockRatherThanTheWorldsEvening) {
+    ASSERT_NE(world.now(), static_cast<int>(clock.now()));
+    clock.advance(600);
+    client.signIn("mail_dates");
+    EXPECT_EQ(client.ask<p21::sc_21001>(21001).mail_list(0).send_date(), static_cast<int64_t>(clock.now()));
+
+    TestClient& veteran = connect();
+    veteran.signIn("demo");
+    for (const auto& mail : veteran.ask<p21::sc_21001>(21001).mail_list()) {
+        EXPECT_LT(mail.send_date(), static_cast<int64_t>(clock.now()));
+        EXPECT_GT(mail.send_date(), static_cast<int64_t>(clock.now()) - 16 * World::SECONDS_A_DAY);
+    }
+    EXPECT_EQ(veteran.last<p21::sc_21001>().mail_list(0).send_date(), static_cast<int64_t>(clock.now()) - 3600);
+}
+
 TEST_F(PracticeSocial, AnEquipmentAttachmentCarriesItsQualityAndOtherGoodsNone) {
     client.signIn("demo");
     int equipment = 0;
