@@ -30,6 +30,7 @@
 #include "scene/scene_manager.h"
 #include "support/app/town_test.h"
 #include "support/scripted_phone.h"
+#include "support/ui/gain_watch.h"
 #include "tables/t_task_table.h"
 
 namespace gm {
@@ -335,28 +336,18 @@ TEST_F(Hud, UnderAModalCardGainsStandClearOfItsWordsAndOfTheHud) {
     ACQUIRE_HERO_VIEW.open({.templateId = 601001, .quality = 3});
     step(1);
     const fw::View& card = *fw::getViewByName(ACQUIRE_HERO_VIEW.name);
-    std::vector<pf::Rect> seen;
-    for (const char* words : {"获得新英雄", "ruz", "确定"}) seen.push_back(pilot::findOnScreen(words)->worldBox());
+    ASSERT_TRUE(card.isModal());
+    test::Boxes seen;
+    for (const char* words : {"获得新英雄", "ruz", "确定"})
+        seen.emplace_back(words, pilot::findOnScreen(words)->worldBox());
     for (const char* path : {"town/player", "town/purse", "broadcasts/scroll", "bar/buttons"}) {
-        if (hud.child(path)->isShown()) seen.push_back(hud.child(path)->worldBox());
+        if (hud.child(path)->isShown()) seen.emplace_back(path, hud.child(path)->worldBox());
     }
     for (const int item : {1, 317001, 1}) {
         prompts().gainedItem(item, 10);
-        for (int moment = 0; moment < 8; ++moment) {
-            step(0.1);
-            for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-                if (!notice->findDescendant("gain_label") || notice->opacity() == 0) continue;
-                const pf::Rect plate = notice->findDescendant("gain_plate")->worldBox();
-                EXPECT_FALSE(std::ranges::any_of(seen,
-                                                 [&](const pf::Rect& box) {
-                                                     const pf::Rect common = plate.intersection(box);
-                                                     return common.width > 0 && common.height > 0;
-                                                 }))
-                    << item << ", moment " << moment;
-            }
-        }
+        test::expectGainsClearOf(
+            *this, [&] { return seen; }, 0.8);
     }
-    EXPECT_TRUE(card.isModal());
 }
 
 // A task's reward raises the team's power in town, with no popup open: the tip's caption, total, change and arrow stand

@@ -6,11 +6,11 @@
 #include "platform/base/utf8.h"
 #include "platform/engine.h"
 #include "platform/text/font.h"
-#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p21.pb.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 
 namespace gm {
 namespace {
@@ -81,28 +81,11 @@ TEST_F(Mailbox, TheGoldOfAnAttachmentFloatsClearOfTheOpenMail) {
     tap("提取附件");
     push<p21::sc_21006>("suc_mail_ids { high: 0 low: 5 }");
     push<p10::sc_10008>("info {type: 1 value {low: 1500}}");
-    std::vector<pf::NodePtr> shown;
-    const auto visit = [&](const auto& self, const pf::NodePtr& node) -> void {
-        if (!node->isVisible()) return;
-        const auto label = std::dynamic_pointer_cast<pf::Label>(node);
-        if ((label && !label->text().empty()) || std::dynamic_pointer_cast<pf::Button>(node)) shown.push_back(node);
-        for (const auto& child : node->children()) self(self, child);
-    };
-    visit(visit, view.getLayer()->findDescendant("imageview_detailbg"));
-    ASSERT_GE(shown.size(), 4U) << "the title, the words, the date and the buttons";
-    int moments = 0;
-    for (int moment = 0; moment < 25; ++moment) {
-        step(0.1);
-        const auto gain = pilot::findOnScreen("获得金币x500");
-        if (!gain || gain->parent()->opacity() == 0) continue;
-        ++moments;
-        const pf::Rect plate = gain->parent()->findDescendant("gain_plate")->worldBox();
-        for (const auto& node : shown) {
-            const pf::Rect common = plate.intersection(pilot::visibleBox(*node));
-            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << node->name() << ", moment " << moment;
-        }
-    }
-    EXPECT_GT(moments, 10);
+    const test::Boxes mail = test::wordsAndButtons(*view.getLayer()->findDescendant("imageview_detailbg"));
+    ASSERT_GE(mail.size(), 4U) << "the title, the words, the date and the buttons";
+    EXPECT_THAT(test::expectGainsClearOf(
+                    *this, [&] { return mail; }, 2.5),
+                ElementsAre("获得金币x500"));
 }
 
 TEST_F(Mailbox, AnOpenMailboxReadsWhatItCollectedAndDropsAMailThatIsGone) {

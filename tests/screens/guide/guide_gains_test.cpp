@@ -1,13 +1,10 @@
-#include <set>
-
-#include "framework/game/state.h"
 #include "model/guide/guide_routes.h"
 #include "model/pack/pack_global_command.h"
 #include "pilot/driver/screen.h"
-#include "platform/widgets/label.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 
 namespace gm {
 namespace {
@@ -29,18 +26,9 @@ TEST_F(GuideGains, GainsThatFloatAsTheWalkingLessonOpensLeaveItsWordsClear) {
     const auto words = pilot::findOnScreen("walk_guide_words");
     ASSERT_TRUE(words && pilot::showsText("欢迎来到晨风镇！", words.get()));
     step(0.4);
-    std::set<std::string> seen;
-    for (int moment = 0; moment < 25; ++moment) {
-        for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-            const auto label = std::dynamic_pointer_cast<pf::Label>(notice->findDescendant("gain_label"));
-            if (!label || notice->opacity() == 0) continue;
-            seen.insert(label->text());
-            const pf::Rect common = notice->findDescendant("gain_plate")->worldBox().intersection(words->worldBox());
-            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << label->text() << ", moment " << moment;
-        }
-        step(0.1);
-    }
-    EXPECT_THAT(seen, testing::ElementsAre("获得微型经验药水x4", "获得金币x10", "获得金币x4000"));
+    const auto box = [&] { return test::Boxes{{"the lesson's words", words->worldBox()}}; };
+    EXPECT_THAT(test::expectGainsClearOf(*this, box, 2.5),
+                testing::ElementsAre("获得微型经验药水x4", "获得金币x10", "获得金币x4000"));
 }
 
 }  // namespace

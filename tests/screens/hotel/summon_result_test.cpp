@@ -4,9 +4,9 @@
 #include "framework/view.h"
 #include "model/core/prompts.h"
 #include "model/hotel/hotel_routes.h"
-#include "pilot/driver/screen.h"
 #include "platform/widgets/panel.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 
 namespace gm {
 namespace {
@@ -61,17 +61,12 @@ TEST_F(SummonResult, AGainThatFloatsAsTheCardIsDealtLeavesTheCardClear) {
     prompts().toast("您获得了1幸运值");
     prompts().gainedItem(ONE_STAR_SOUL_STONE, 1);
     const fw::View& result = *EXTRACT_AWARD_VIEW.find();
-    int seen = 0;
-    for (int moment = 0; moment < 14; ++moment) {
-        step(0.1);
+    const auto landed = [&] {
         const auto card = result.getLayer()->findDescendant("result_1");  // a single draw's middle slot
-        const auto gain = pilot::findOnScreen("获得一星灵魂石x1");
-        if (!card || !gain || card->actionCount() > 0 || gain->parent()->opacity() == 0) continue;
-        ++seen;
-        const pf::Rect common = gain->parent()->findDescendant("gain_plate")->worldBox().intersection(drawnBox(*card));
-        EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "moment " << moment;
-    }
-    EXPECT_GT(seen, 2) << "the gain shows while the card lies in its place";
+        return card && card->actionCount() == 0 ? test::Boxes{{"the card", drawnBox(*card)}} : test::Boxes{};
+    };
+    EXPECT_THAT(test::expectGainsClearOf(*this, landed, 1.4), testing::ElementsAre("获得一星灵魂石x1"));
+    EXPECT_THAT(landed(), testing::SizeIs(1)) << "the card lay in its place while the gain still showed";
 }
 
 }  // namespace

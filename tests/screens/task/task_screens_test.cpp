@@ -1,16 +1,11 @@
-#include <set>
-
-#include "framework/game/state.h"
-#include "framework/view.h"
 #include "model/task/task_routes.h"
 #include "model/task/task_vo.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
-#include "platform/widgets/button.h"
-#include "platform/widgets/label.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p32.pb.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 #include "tables/t_task_risk_table.h"
 
 namespace gm {
@@ -120,33 +115,14 @@ TEST_F(TaskScreens, TheGainsOfAGoalTakenFloatClearOfTheHandbooksRows) {
     ASSERT_THAT(sent<p32::cs_32013>(), testing::SizeIs(1));
     push<p32::sc_32012>("taskid: 3");
     push<p10::sc_10008>("info {type: 1 value {low: 3000}} info {type: 3 value {low: 18}}");
-    std::vector<pf::NodePtr> rows;
-    const auto visit = [&](const auto& self, const pf::NodePtr& node) -> void {
-        if (!node->isVisible()) return;
-        const auto label = std::dynamic_pointer_cast<pf::Label>(node);
-        if ((label && !label->text().empty()) || std::dynamic_pointer_cast<pf::Button>(node)) rows.push_back(node);
-        for (const auto& child : node->children()) self(self, child);
-    };
     // The list that holds the rows: the first node above one row's name that holds another's too.
     pf::Node* list = pilot::findOnScreen(nameOf(1))->parent();
     while (!pilot::findOnScreen(nameOf(4), list)) list = list->parent();
-    visit(visit, list->shared_from_this());
+    const test::Boxes rows = test::wordsAndButtons(*list);
     ASSERT_GE(rows.size(), 12U) << "the names, counts and buttons of three rows and more";
-    std::set<std::string> gains;
-    for (int moment = 0; moment < 25; ++moment) {
-        step(0.1);
-        for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-            const auto label = std::dynamic_pointer_cast<pf::Label>(notice->findDescendant("gain_label"));
-            if (!label || notice->opacity() == 0) continue;
-            gains.insert(label->text());
-            const pf::Rect plate = notice->findDescendant("gain_plate")->worldBox();
-            for (const auto& node : rows) {
-                const pf::Rect common = plate.intersection(pilot::visibleBox(*node));
-                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << label->text() << " over " << node->name();
-            }
-        }
-    }
-    EXPECT_THAT(gains, ElementsAre("获得绑定水晶x8", "获得金币x2000"));
+    EXPECT_THAT(test::expectGainsClearOf(
+                    *this, [&] { return rows; }, 2.5),
+                ElementsAre("获得绑定水晶x8", "获得金币x2000"));
 }
 
 TEST_F(TaskScreens, TheLongJourneyOpensOnTheKindWithAReward) {

@@ -18,6 +18,7 @@
 #include "protocol/p10.pb.h"
 #include "protocol/p12.pb.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 #include "tables/t_skill_template_table.h"
 #include "ui/text/rich_text_field.h"
 
@@ -84,7 +85,7 @@ TEST_F(UnlockScreens, GainsFloatClearOfTheOpeningAndOfTheCountersUnderItsDim) {
     push<p20::sc_12004>("open_list: 502");
     ASSERT_TRUE(showsText("新功能开启"));
     const fw::View& town = *fw::getViewByName("MainView");
-    std::vector<std::pair<std::string, pf::Rect>> seen{{"title", pilot::findOnScreen("新功能开启")->worldBox()}};
+    test::Boxes seen{{"title", pilot::findOnScreen("新功能开启")->worldBox()}};
     for (const char* path : {"town/purse", "town/purse/recharge", "town/player"}) {
         seen.emplace_back(path, town.child(path)->worldBox());
     }
@@ -93,19 +94,9 @@ TEST_F(UnlockScreens, GainsFloatClearOfTheOpeningAndOfTheCountersUnderItsDim) {
     for (int gain = 1; gain <= 3; ++gain) {
         push<p10::sc_10008>(fmt::format("info {{type: 1 value {{low: {}}}}}", 100 + 3000 * gain));
     }
-    int checked = 0;
-    for (int moment = 0; moment < 40; ++moment) {
-        step(0.1);
-        for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-            if (!notice->findDescendant("gain_label") || notice->opacity() == 0) continue;
-            ++checked;
-            for (const auto& [what, box] : seen) {
-                const pf::Rect common = notice->findDescendant("gain_plate")->worldBox().intersection(box);
-                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "over " << what << ", moment " << moment;
-            }
-        }
-    }
-    EXPECT_GT(checked, 30) << "three gains, each seen for more than a second";
+    EXPECT_THAT(test::expectGainsClearOf(
+                    *this, [&] { return seen; }, 4),
+                testing::ElementsAre("获得金币x3000"));
 }
 
 // A task that raises the level raises the power too: its tip rises under the level-up dialog, clear of its frame, which
