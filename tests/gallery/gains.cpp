@@ -8,6 +8,7 @@
 #include "model/hotel/hotel_routes.h"
 #include "model/mall/mall_routes.h"
 #include "model/task/task_routes.h"
+#include "model/unlock/unlock_routes.h"
 #include "protocol/p32.pb.h"
 
 namespace gm {
@@ -96,6 +97,15 @@ GALLERY(TASK_RISK_VIEW, "gains") {
     tap("handbook");
     step(1);
     floatGains(*this, {3, 1, 302001});
+    settleSeconds = 0;
+}
+
+// A task's reward opens a feature: its gold floats under the ceremony's dim, clear of its title and card and of the
+// town's counters that show through the dim.
+GALLERY(SYSTEM_OPEN_VIEW, "gains") {
+    SYSTEM_OPEN_VIEW.open({501});
+    step(0.5);
+    floatGains(*this, {317001, 3, 1});
     settleSeconds = 0;
 }
 
