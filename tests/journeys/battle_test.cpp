@@ -269,7 +269,9 @@ TEST_F(BattleJourney, AResidentsLineUpStandsClear) {
 }
 
 // The dark abyss's team fight: two members join the demo's five on the server's grid, where rows stand 70 points apart.
-// The first finds a place where he crowds nobody; for the second none is left, and he crowds only one of the five.
+// The first row hangs its plates over its heads, clear of the second and the third, so the five and the first member
+// stand clear; for the second no place is left, and he crowds only one of the five: in front of the automatic play's
+// note his plates find no room over his head.
 TEST_F(BattleJourney, ATeamsMembersJoinWhereTheyCrowdTheFewest) {
     auto team = practice::teamOf(test::serverSelf(*this));
     std::vector<std::string> members;
@@ -291,6 +293,7 @@ TEST_F(BattleJourney, ATeamsMembersJoinWhereTheyCrowdTheFewest) {
         }
         return others;
     };
+    for (const auto& line : lines) EXPECT_NE(line.find(members[1]), line.npos) << line;
     EXPECT_THAT(crowdedBy(members[0]), testing::IsEmpty());
     EXPECT_LE(crowdedBy(members[1]).size(), 1U) << testing::PrintToString(lines);
 }

@@ -120,6 +120,8 @@ inline constexpr double SCALE_ROW_4_4_3 = -0.22;
 inline constexpr double SCALE_ROW_4_4_4 = -0.18;
 /// Where the top panels end, in points below the screen's top: the boss's bar, under the round and the wave panel.
 inline constexpr int TOP_PANELS_DEPTH = 120;
+/// Where they end while no boss's bar shows: the round and the wave panel, and the stars under the round.
+inline constexpr int ROUND_PANELS_DEPTH = 100;
 
 struct SlotSize {
     int width;

@@ -1,6 +1,7 @@
 // A unit on the field: its record joined to its role, with its live buffs, its turn and its choice of skill.
 #pragma once
 
+#include "battle/rules/formation.h"
 #include "battle/rules/skill_use.h"
 #include "battle/rules/unit_vo.h"
 #include "battle/timeline/actor.h"
@@ -114,7 +115,7 @@ private:
     /// What its row adds to its model's scale, before it is drawn smaller to keep clear of its neighbours.
     double _rowOftScale = 0;
     /// How far its name and bars hang from the rule's place, over its head.
-    pf::Vec2 _platesRaised;
+    Fight::PlatesShift _platesRaised;
 };
 
 /// Null for a figure that only acts in a timeline.

@@ -97,7 +97,7 @@ void FightUnitBase::keepClearOfNeighbours() {
     auto& model = *_role->plugArmature;
     model.oftScale = _rowOftScale;
     model.scaleTo(model.scale());
-    Fight::raisePlates(*_role, -std::exchange(_platesRaised, {}));
+    Fight::movePlates(*_role, std::exchange(_platesRaised, {}).reversed());
 
     std::vector<pf::Rect> plates, figures;
     for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(side()))) {
@@ -114,8 +114,9 @@ void FightUnitBase::keepClearOfNeighbours() {
         pf::DESIGN_SIZE.center() + pf::Vec2(_field.vo().waveShift(_field.vo().curWave), 0) +
         pf::Vec2(AUTO_NOTE_CENTRE.x - AUTO_NOTE_HALF.width, AUTO_NOTE_CENTRE.y - AUTO_NOTE_HALF.height);
     taken.emplace_back(note, pf::Size(2 * AUTO_NOTE_HALF.width, 2 * AUTO_NOTE_HALF.height));
-    _platesRaised = Fight::roomOverHead(*_role, birthPos(), taken);
-    Fight::raisePlates(*_role, _platesRaised);
+    const int panels = _field.bossUnit() ? TOP_PANELS_DEPTH : ROUND_PANELS_DEPTH;
+    _platesRaised = Fight::roomOverHead(*_role, birthPos(), taken, pf::DESIGN_SIZE.height - panels);
+    Fight::movePlates(*_role, _platesRaised);
 }
 
 bool FightUnitBase::visible() const {

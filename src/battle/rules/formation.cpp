@@ -91,11 +91,15 @@ pf::Rect inkOf(const pf::Skeleton& figure) {
     return figure.worldTransform().apply(box);
 }
 
-pf::Rect platesOf(const Role::RoleBase& role) {
-    pf::Rect box = role.plugNick->ui()->worldBox();
+pf::Rect barsOf(const Role::RoleBase& role) {
     const auto& bars = *role.plugAttrBar->ui();
+    pf::Rect box = bars.worldBox();
     for (const auto& part : bars.children()) box = box.united(part->worldBox());
-    return box.united(bars.worldBox());
+    return box;
+}
+
+pf::Rect platesOf(const Role::RoleBase& role) {
+    return role.plugNick->ui()->worldBox().united(barsOf(role));
 }
 
 pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot) {
@@ -108,25 +112,30 @@ pf::Rect figureOnSlot(const Role::RoleBase& role, pf::Vec2 slot) {
     return moved(fromFeet(role, inkOf(*model->armature())), slot);
 }
 
-void raisePlates(Role::RoleBase& role, pf::Vec2 by) {
-    for (const pf::NodePtr& plate : {pf::NodePtr(role.plugNick->ui()), role.plugAttrBar->ui()}) {
-        plate->setPosition(plate->position() + by);
-    }
+void movePlates(Role::RoleBase& role, const PlatesShift& by) {
+    const pf::NodePtr nick = role.plugNick->ui(), bars = role.plugAttrBar->ui();
+    nick->setPosition(nick->position() + by.nick);
+    bars->setPosition(bars->position() + by.bars);
 }
 
-pf::Vec2 roomOverHead(const Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& taken) {
-    const pf::Rect plates = platesOnSlot(role, slot);
+PlatesShift roomOverHead(const Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& taken,
+                         double ceiling) {
     const auto touches = [&](const pf::Rect& where) {
         return std::ranges::any_of(taken, [&](const pf::Rect& box) { return !box.isEmpty() && box.intersects(where); });
     };
     const pf::Rect figure = figureOnSlot(role, slot);
-    if (!touches(plates) || figure.isEmpty()) return {};
-    const double raise = figure.top() + SWAY + GAP - plates.y;
-    if (plates.top() + raise > pf::DESIGN_SIZE.height - TOP_PANELS_DEPTH) return {};
+    if (!touches(platesOnSlot(role, slot)) || figure.isEmpty()) return {};
+    // The bars right over the head and the name right over them, as close as the gap below the feet is not.
+    const pf::Rect bars = moved(fromFeet(role, barsOf(role)), slot);
+    const pf::Rect nick = moved(fromFeet(role, role.plugNick->ui()->worldBox()), slot);
+    const double barsUp = figure.top() + SWAY + GAP - bars.y;
+    const double nickUp = bars.top() + barsUp + GAP - nick.y;
+    const pf::Rect raised = moved(nick, {0, nickUp}).united(moved(bars, {0, barsUp}));
+    if (raised.top() > ceiling) return {};
     // A weapon's tip of the fighter beside may reach over his head: the plates step a few points aside from it.
     for (double aside = 0; aside <= SIDE_BY_SIDE; aside += 2) {
         for (const double step : {-aside, aside}) {
-            if (!touches(moved(plates, {step, raise}))) return {step, raise};
+            if (!touches(moved(raised, {step, 0}))) return {{step, nickUp}, {step, barsUp}};
         }
     }
     return {};

@@ -41,12 +41,18 @@ void keepClearOf(Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect
 /// The box round what the figure draws, in its present pose, while it stands on that slot; empty without a model.
 pf::Rect figureOnSlot(const Role::RoleBase& role, pf::Vec2 slot);
 
-/// A fighter whose name and bars, on his slot, would lie on another's figure or plates hangs them over his head
-/// instead, when they lie clear there, a few points aside at most, and below the top panels: how far to move them, or
-/// nothing to leave them.
-pf::Vec2 roomOverHead(const Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& taken);
+/// How far a fighter's name and his bars are moved from where they hang by rule.
+struct PlatesShift {
+    pf::Vec2 nick, bars;
 
-/// Moves the fighter's name and bars by so many points.
-void raisePlates(Role::RoleBase& role, pf::Vec2 by);
+    PlatesShift reversed() const { return {-nick, -bars}; }
+};
+
+/// A fighter whose name and bars, on his slot, would lie on another's figure or plates hangs them over his head
+/// instead, when they lie clear there, a few points aside at most, and below `ceiling`: how far to move them, or
+/// nothing to leave them.
+PlatesShift roomOverHead(const Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& taken, double ceiling);
+
+void movePlates(Role::RoleBase& role, const PlatesShift& by);
 
 }  // namespace gm::Fight
