@@ -193,6 +193,8 @@ void RolePlayer::setShowMoveTip(bool show) {
     if (show && !_moveTip) {
         _moveTip = ui()->add<pf::Image>("180_34_txt_zidongxuguanzhong.png");
         _moveTip->setPosition(0, 155);
+        // The stage's gains rise as the player walks on to the next fight: they leave his "自动寻怪中" to be read.
+        _moveTip->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     }
     if (_moveTip) _moveTip->setVisible(show);
 }

@@ -18,6 +18,7 @@
 #include "model/hotel/hotel_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/io/file_system.h"
+#include "platform/widgets/image.h"
 #include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
@@ -383,6 +384,27 @@ TEST_F(Hud, ThePowerTipInTownStandsClearOfThePlayerAndTheHud) {
         }
     }
     EXPECT_GT(parts, 20) << "the caption and the total, and then the change and its arrow";
+}
+
+// Walking on to a stage's next fight the player shows "自动寻怪中" over his head, where the gains of the fight before
+// start: they rise clear of it.
+TEST_F(Hud, GainsRiseClearOfThePlayersWalkingTip) {
+    auto& player = *SceneManager::getInstance().roleManager.player();
+    player.setShowMoveTip(true);
+    pf::NodePtr tip;
+    for (const auto& child : player.ui()->children()) {
+        const auto image = std::dynamic_pointer_cast<pf::Image>(child);
+        if (image && image->picture() == "180_34_txt_zidongxuguanzhong.png") tip = image;
+    }
+    ASSERT_TRUE(tip);
+    // A stage's ground lies higher than the town's: there the tip stands just under where the gains start.
+    player.ui()->setY(player.ui()->y() + 400 - tip->worldBox().center().y);
+    step();
+    for (const int item : {4, 1}) {
+        prompts().gainedItem(item, 115);
+        const auto seen = [&] { return test::Boxes{{"自动寻怪中", tip->worldBox()}}; };
+        EXPECT_THAT(test::expectGainsClearOf(*this, seen, 0.8), testing::Not(testing::IsEmpty()));
+    }
 }
 
 TEST_F(Hud, LockedTownsOfferNoWayThere) {
