@@ -149,7 +149,8 @@ TEST_F(PracticeTasks, AHeroLevelGoalIsMetWhenAHeroIsFedPastIt) {
 
 // A goal that is a state of the player, of the main chain or a branch task, counts what holds when the task is
 // given, and is met by the request that brings it about later. A hero put on the board before "让新英雄上阵" came
-// left that task at 0/1 for good, since the board offers no move that puts a placed hero on it again.
+// left that task at 0/1 for good, since the board offers no move that puts a placed hero on it again; a main task's
+// stage passed while a level goal waited asked to be passed again.
 TEST_F(PracticeTasks, AStateGoalCountsWhatHoldsWhenItIsGivenAndWhatComesLater) {
     using Meet = std::function<void(TestClient&, Player&, const tables::Task&)>;
     const Meet placeTheHero = [](TestClient& client, Player& player, const tables::Task& task) {
@@ -168,13 +169,16 @@ TEST_F(PracticeTasks, AStateGoalCountsWhatHoldsWhenItIsGivenAndWhatComesLater) {
     const Meet raiseThePlayer = [](TestClient&, Player& player, const tables::Task& task) {
         raiseTo(player, task.cfg_object);
     };
+    const Meet winTheStage = [](TestClient&, Player& player, const tables::Task& task) {
+        passStage(player, task.cfg_object, 3);
+    };
     // The branch tasks' levels are all reached by the rewards that lead to them.
     const struct {
         int taskId;
         Meet meet;
         bool alsoLater = true;
-    } goals[] = {
-        {9, placeTheHero}, {16, placeTheHero}, {13, feedAHero}, {10, raiseThePlayer}, {1003, raiseThePlayer, false}};
+    } goals[] = {{9, placeTheHero},    {16, placeTheHero}, {13, feedAHero},
+                 {10, raiseThePlayer}, {11, winTheStage},  {1003, raiseThePlayer, false}};
     for (const auto& [taskId, meet, alsoLater] : goals) {
         const auto& row = world.data.get(&tables::Task::cfg_id, taskId);
         for (const bool beforehand : {true, false}) {
@@ -205,6 +209,18 @@ TEST_F(PracticeTasks, AStateGoalCountsWhatHoldsWhenItIsGivenAndWhatComesLater) {
             EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(taskId)).error_code(), 0);
         }
     }
+}
+
+// "再次通关林间小路" asks for one more win of a stage that the chain has passed already.
+TEST_F(PracticeTasks, ABranchTasksStageAsksForOneMoreWin) {
+    Player& player = client.signIn("newcomer");
+    walkTheChain(client, player, [&](const p32::task_msg&) { return lastHeardOf(client, 1002).has_value(); });
+    const auto& row = world.data.get(&tables::Task::cfg_id, 1002);
+    ASSERT_TRUE(player.stageStars.contains(row.cfg_object));
+    ASSERT_EQ(lastHeardOf(client, 1002)->times_cm(), 0);
+    passStage(player, row.cfg_object, 3);
+    client.settle();
+    EXPECT_EQ(lastHeardOf(client, 1002)->times_cm(), 1);
 }
 
 TEST_F(PracticeTasks, ARewardThatRaisesALevelDoesNotBringItsTaskBack) {

@@ -42,6 +42,9 @@ bool holds(const Player& player, const tables::Task& task) {
         return std::ranges::any_of(player.heroes, [&](const Hero& hero) { return hero.level >= task.cfg_object; });
     }
     if (task.cfg_action == "hero_ready") return standsInTheLineUp(player, task.cfg_object);
+    // A main task's stage is a step along the way: one passed while an earlier goal waited lies behind the player. A
+    // branch task's asks for one more win ("再次通关").
+    if (task.cfg_action == "battle" && task.cfg_type == MAIN) return player.stageStars.contains(task.cfg_object);
     return false;
 }
 
