@@ -18,8 +18,14 @@ namespace gm::Star {
 DragHandle::Decision DragHandle::decide(const pf::Touch& touch) const {
     if (_decision != Decision::Undecided || !_draggable) return _decision;
     const pf::Vec2 travel = touch.position - touch.start;
-    if (std::abs(travel.y) > DECIDE_DISTANCE) return Decision::Scrolling;
-    if (std::abs(travel.x) > DECIDE_DISTANCE) return Decision::Dragging;
+    const double along = std::abs(travel.y);
+    const double across = std::abs(travel.x);
+    // A mouse may report a quick drag in a few long moves, one of which passes both distances: the way it went
+    // passed first the one that it goes further along.
+    if (along > DECIDE_DISTANCE && across > DECIDE_DISTANCE)
+        return across > along ? Decision::Dragging : Decision::Scrolling;
+    if (along > DECIDE_DISTANCE) return Decision::Scrolling;
+    if (across > DECIDE_DISTANCE) return Decision::Dragging;
     return Decision::Undecided;
 }
 

@@ -80,8 +80,9 @@ TEST_F(LineUp, AHeroDroppedFromTheListAsksForItsServerPlace) {
     EXPECT_THAT(sentTexts<p19::cs_19001>(), ElementsAre("id { high: 0 low: 4 } place: 7 style: 0"));
 }
 
-// A mouse tells a drag in moves of a few points. A row decides at 50 points either way: a drag that drifts 20
-// points along the list while it goes 80 across is a drag, and one that goes 60 along the list first scrolls.
+// A mouse tells a drag in moves of a few points, or of many when it is quick. A row decides at 50 points either way:
+// a drag that drifts 20 points along the list while it goes 80 across is a drag, one that goes 60 along the list
+// first scrolls, and a move that passes both distances at once went first past the one it goes further along.
 TEST_F(LineUp, ARowDecidesBetweenDragAndScrollAtFiftyPointsEitherWay) {
     auto& tab = open();
     const pf::Vec2 from = centreOf("hero_602001/View/drag");
@@ -105,6 +106,18 @@ TEST_F(LineUp, ARowDecidesBetweenDragAndScrollAtFiftyPointsEitherWay) {
     clearSent();
     stroke({{0, 60}, {300, 0}});
     EXPECT_THAT(sentTexts<p19::cs_19001>(), IsEmpty());
+
+    // A quick drag told in long moves, the first of them past both distances.
+    clearSent();
+    const pf::Vec2 place = centreOf(tab.getPosList(6));
+    pilot::pressAt(from);
+    for (const pf::Vec2 at : {from + pf::Vec2{150, 60}, place}) {
+        pilot::moveTo(at);
+        step();
+    }
+    pilot::releaseAt(place);
+    step(0.2);
+    EXPECT_THAT(sentTexts<p19::cs_19001>(), ElementsAre("id { high: 0 low: 4 } place: 7 style: 0"));
 }
 
 TEST_F(LineUp, TheProtagonistStaysOnAndARefusedMoveGoesBack) {
