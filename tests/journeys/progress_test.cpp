@@ -21,6 +21,7 @@
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_tab_view.h"
 #include "support/app/newcomer.h"
+#include "support/gallery.h"
 
 namespace gm {
 namespace {
@@ -66,6 +67,8 @@ constexpr int CHAPTER_STAGES[] = {20001, 20101, 20102, 20103, 20106, 20107};
 constexpr int LAST_TASK_OF_THE_CHAPTER = 7;
 
 struct FirstChapter : test::Journey {
+    explicit FirstChapter(const pilot::Options& options = {}) : Journey(options) {}
+
     static Dungeons::DungeonsDataProxy& dungeons() { return fw::getDataProxy<Dungeons::DungeonsDataProxy>(); }
 
     bool tapIfShown(std::string_view what) {
@@ -191,6 +194,44 @@ TEST_F(FirstChapter, ANewcomerSummonsHisFirstHeroAtTaskEightAndPutsHimOnTheBoard
     const auto task = TaskVo::getInstance().getMainTaskInfo();
     ASSERT_TRUE(task);
     EXPECT_TRUE(task->isDone());  // its reward waits
+}
+
+struct FirstChapterInPictures : FirstChapter {
+    FirstChapterInPictures() : FirstChapter({.draws = true}) {}
+};
+
+// A newcomer who put his first hero on the board before task 9 came finds it done on arrival: the line-up shows no
+// lesson that asks for the drag again, and the task button takes its reward and leads on.
+TEST_F(FirstChapterInPictures, AHeroPlacedBeforeTaskNineLeavesItDoneAndTheLineUpWithoutALesson) {
+    signIn("newcomer");
+    playToTask(8);
+    playToTask(7, 200);
+    const auto centreOf = [](const pf::NodePtr& node) { return node->toWorld(node->size().center()); };
+    STAR_MAIN_VIEW.open();
+    step(1.5);
+    auto* screen = STAR_MAIN_VIEW.find<Star::StarMainView>();
+    ASSERT_TRUE(screen);
+    pilot::drag(centreOf(pilot::findOnScreen("hero_601001/View/drag")), centreOf(screen->formationTab()->getPosList(2)),
+                [this] { step(); });
+    await("601001 on the board", [&] { return screen->formationTab()->fighterOn(2).has_value(); });
+    tap("BtnClose");
+
+    playToTask(9);
+    const auto task = TaskVo::getInstance().getMainTaskInfo();
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(task->isDone()) << "the hero stood on the board when the task came";
+    for (int turn = 0; turn < 20 && !pilot::showsText("已完成，点击领取奖励"); ++turn) {
+        if (isOpen("Levelup.LevelupDialogView") || isOpen("SystemOpenView")) pilot::tapAt({100, 100});
+        step(0.5);
+    }
+    EXPECT_TRUE(pilot::showsText("已完成，点击领取奖励"));
+    test::saveToGallery("MainView.task_nine_done");
+    STAR_MAIN_VIEW.open();
+    step(2);
+    EXPECT_FALSE(pilot::findOnScreen("drag_guide_hand"));
+    EXPECT_FALSE(pilot::showsText("按住英雄，\n把他拖到星阵里\n就能上阵啦！"));
+    tap("BtnClose");
+    playToTask(10, 200);
 }
 
 }  // namespace
