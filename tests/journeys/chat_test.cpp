@@ -165,7 +165,7 @@ TEST_F(ChatJourney, TheResidentsLinesBreakBetweenPhrasesInEitherChatStrip) {
     practice::World& world = server().world();
     for (practice::Player* resident : practice::residents(world)) {
         std::vector<std::pair<int, std::string>> said;
-        for (int line = 0; line < 6; ++line) said.emplace_back(WIRE::WORLD, practice::nextWorldLine(world, *resident));
+        for (std::string& words : practice::worldLinesOf(world, *resident)) said.emplace_back(WIRE::WORLD, words);
         for (int line = 0; line < 4; ++line) said.emplace_back(WIRE::PRIVATE, practice::nextReply(world, *resident));
         said.emplace_back(WIRE::PRIVATE, practice::greetingOf(world, *resident));
         for (const auto& [channel, words] : said) {

@@ -7,6 +7,7 @@
 
 #include "practice_fixture.h"
 #include "practice_server/rules/roles.h"
+#include "practice_server/rules/voices.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p25.pb.h"
 
@@ -15,13 +16,27 @@ namespace {
 
 struct Residents : PracticeTest {
     /// Runs the world a second at a time, giving each second to `each`.
-    void runFor(int seconds, const std::function<void(int)>& each = {}) {
+    void runFor(int seconds, const std::function<void(int)>& each = {}, TestClient* listener = nullptr) {
+        TestClient& hears = listener ? *listener : client;
         for (int second = 1; second <= seconds; ++second) {
             clock.advance(1);
             server.poll();
-            client.settle();
+            hears.settle();
             if (each) each(second);
         }
+    }
+
+    /// When each resident said each of his world lines, as a client has heard them, the history included.
+    static std::map<std::pair<std::string, std::string>, std::set<int>> worldTalkOf(const TestClient& listener) {
+        std::map<std::pair<std::string, std::string>, std::set<int>> saidAt;
+        for (const auto* push : listener.all<p18::sc_18001>()) {
+            if (push->channel() != 1) continue;
+            for (const auto& line : push->chatmessage()) {
+                if (line.msgid() == 0 && line.name() != "星岚旅人")
+                    saidAt[{line.name(), line.param(0)}].insert(line.send_time());
+            }
+        }
+        return saidAt;
     }
 
     /// Who said each line that has come on that channel.
@@ -55,6 +70,35 @@ TEST_F(Residents, EachSpeaksInWordsOfHisOwnAndDoesNotRepeatHimselfAtOnce) {
     const auto replies = speakersOf(3);
     EXPECT_EQ(replies.size(), 6u) << "two different answers from each of three";
     for (const auto& [line, speakers] : replies) EXPECT_EQ(speakers.size(), 1u) << line;
+}
+
+// A person says something new each time he speaks and comes back to a thing he said only after a long while, across
+// the player's battles, town switches and reconnects; and the town does not fall quiet for it.
+TEST_F(Residents, NoneSaysAWorldLineAgainWithinHalfAnHourAndTheTownTalksAllHour) {
+    client.signIn("demo");
+    runFor(10 * 60);
+    client.send(11013, "map_id: 710002 x: 1727");
+    runFor(10 * 60);
+    client.send(16003, "dup_id: 20101");
+    runFor(10 * 60);
+    TestClient& again = connect();
+    again.signIn("demo");
+    again.send(18000);
+    runFor(30 * 60, {}, &again);
+
+    std::set<int> moments;
+    for (const TestClient* listener : {&client, &again}) {
+        for (const auto& [said, times] : worldTalkOf(*listener)) {
+            moments.insert(times.begin(), times.end());
+            for (auto at = times.begin(); std::next(at) != times.end(); ++at) {
+                EXPECT_GE(*std::next(at) - *at, LINE_REST_SECONDS)
+                    << said.first << " said " << said.second << " again after " << (*std::next(at) - *at) << " s";
+            }
+        }
+    }
+    EXPECT_GT(moments.size(), 50u) << "an hour's talk";
+    for (auto at = moments.begin(); std::next(at) != moments.end(); ++at)
+        EXPECT_LE(*std::next(at) - *at, 5 * 60) << "quiet from " << *at;
 }
 
 // A friend request is read a while after it is sent, after the client's "please wait" has gone, by each resident

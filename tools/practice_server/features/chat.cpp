@@ -31,6 +31,9 @@ constexpr int APPLE_GARDEN_SYSTEM = 503;
 constexpr int WELCOME_TEXT = 18101;
 constexpr int APPLE_TEXT = 18102;
 constexpr double REPLY_SECONDS = 3;
+/// A resident speaks in the world about once a minute, so that each line of the three who talk rests its while.
+constexpr int LEAST_TALK_SECONDS = 40;
+constexpr int MOST_TALK_SECONDS = 80;
 constexpr int HISTORY_LINES = 10;
 constexpr int REPORTED = 1;
 constexpr std::size_t RESIDENT_WITH_PICTURE = 3;  ///< the one resident who uploaded a head picture
@@ -195,21 +198,23 @@ void sendKept(Player& player, const p18::cs_18000&) {
     player.send(push);
 }
 
-/// Only a resident who is about talks in the world, so that his card and the friend list show him online.
-std::vector<Player*> residentsAbout(World& world) {
+/// Only a resident who is about talks in the world, so that his card and the friend list show him online; and only
+/// one whose next line has rested.
+std::vector<Player*> residentsWithWords(World& world, int at) {
     std::vector<Player*> about;
     for (Player* each : residents(world)) {
-        if (seemsOnline(world, *each)) about.push_back(each);
+        if (seemsOnline(world, *each) && hasWordsToSay(world, *each, at)) about.push_back(each);
     }
     return about;
 }
 
 void residentTalks(World& world) {
-    world.after(world.random.between(20, 40), [&world] { residentTalks(world); });
-    const auto speakers = residentsAbout(world);
+    world.after(world.random.between(LEAST_TALK_SECONDS, MOST_TALK_SECONDS), [&world] { residentTalks(world); });
+    const auto speakers = residentsWithWords(world, world.now());
     if (speakers.empty()) return;
     const Player& speaker = *speakers[world.random.between(0, static_cast<int>(speakers.size()) - 1)];
-    tellAll(world, CHANNEL::WORLD, lineOf(speaker, nextWorldLine(world, speaker)), [](const Player&) { return true; });
+    const Line line = lineOf(speaker, nextWorldLine(world, speaker, world.now()));
+    tellAll(world, CHANNEL::WORLD, line, [](const Player&) { return true; });
 }
 
 void gardenNews(World& world) {
@@ -221,11 +226,13 @@ void gardenNews(World& world) {
 void startTalking(World& world) {
     auto& log = world.state<ChatLog>();
     if (std::exchange(log.residentsTalk, true)) return;
-    const auto speakers = residentsAbout(world);
-    for (int said = 0; said < HISTORY_LINES && !speakers.empty(); ++said) {
+    for (int said = 0; said < HISTORY_LINES; ++said) {
+        const int at = world.now() - 60 * (HISTORY_LINES - said);
+        const auto speakers = residentsWithWords(world, at);
+        if (speakers.empty()) break;
         const Player& speaker = *speakers[static_cast<std::size_t>(said) % speakers.size()];
-        Line line = lineOf(speaker, nextWorldLine(world, speaker));
-        line.set_send_time(world.now() - 60 * (HISTORY_LINES - said));
+        Line line = lineOf(speaker, nextWorldLine(world, speaker, at));
+        line.set_send_time(at);
         keep(world, CHANNEL::WORLD, line);
     }
     world.after(20, [&world] { residentTalks(world); });

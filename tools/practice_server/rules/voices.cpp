@@ -13,7 +13,7 @@ namespace practice {
 namespace {
 
 struct Voice {
-    std::array<std::string_view, 6> world;
+    std::array<std::string_view, 12> world;
     std::array<std::string_view, 4> replies;
     std::string_view greeting;
 };
@@ -22,59 +22,76 @@ struct Voice {
 /// fighter of the arena, a musician, a guardian of the north, an explorer, a leader of raids and the strongest of them.
 constexpr std::array<Voice, 12> VOICES{{
     {{"刚到晨风镇，这里好热闹#18", "征战第二章，野狼怎么打？", "副本好难，有大佬带带吗？", "好耶！终于升到二十级了#01",
-      "经验精华，哪里多？", "老婆喊我，去苹果园咯"},
+      "经验精华，哪里多？", "老婆喊我，去苹果园咯", "任务好多，先做哪个？", "新手礼包，领了没？", "新英雄，是紫色的#16",
+      "老婆说，明天一起打竞技场", "第一次进公会，好紧张", "背包满了，东西往哪放？"},
      {"你好呀，我也是新来的", "好啊，带带我吧#01", "刚下副本，有什么事？", "老婆叫我了，回头聊"},
      "加上啦，以后一起玩！"},
     {{"苹果园里，谁要一起偷果子？", "今天的苹果又熟了#16", "我家那位，又去打副本了", "黑暗深渊，有人想去吗？",
-      "新做的时装好看吗#22", "晚上好呀，大家吃饭了吗"},
+      "新做的时装好看吗#22", "晚上好呀，大家吃饭了吗", "苹果园的篱笆，又该修了", "谁家的苹果，被偷光了#13",
+      "他说打完副本，就来陪我", "今天做了苹果派#01", "摘苹果的，来我家", "晚风吹过，果园好安静"},
      {"你好呀，我在苹果园", "好的，等我一下", "谢谢你的提醒", "今天运气不错#01"},
      "你好呀，以后常来苹果园坐坐"},
     {{"锻造失败三次了#13", "强化到十级，谁见过？", "宝石，有没有人卖？", "收材料，价格好商量", "唉，升阶卷轴又不够用了",
-      "打铁的手艺，越练越稳"},
+      "打铁的手艺，越练越稳", "炉火正旺，今天开工", "好装备，都是敲出来的", "镶宝石，手要稳", "又砸坏一把锤子#13",
+      "谁的装备要修，拿来", "十次强化，全成了#18"},
      {"在打铁，稍等", "要强化？找我准没错", "材料够吗？不够我这有", "哈哈，锤子都抡冒烟了"},
      "加了，缺装备找老陈"},
     {{"露水未干，今天也要加油", "公会试炼，有人一起吗？", "魂力神殿，今天打到第几层了？", "运气真好，抽到紫色英雄了#16",
-      "星阵摆法，谁能借我看看？", "清晨时分，晨风镇最好看"},
+      "星阵摆法，谁能借我看看？", "清晨时分，晨风镇最好看", "晨风吹过，花开满城", "一首小诗，送给大家",
+      "日出之前，最安静", "露珠里，有一个太阳", "今天的天空，真蓝#22", "写诗和打怪，都要耐心"},
      {"你好，今天的露水很美", "好啊，一起加油", "嗯嗯，我在做公会试炼", "谢谢你来找我#22"},
      "很高兴认识你"},
     {{"一个人刷副本，也挺好", "港口的风好大", "燃烧征途，一个人也能打", "宝藏海湾开了，今天是哥布林", "独来独往惯了#05",
-      "港口的日落，有人去看吗？"},
+      "港口的日落，有人去看吗？", "海浪声，听着好睡觉", "又一个人，打完了试炼", "港口的船，今天没来",
+      "不用组队，我自己来", "钓了一下午鱼#05", "夜里的港口，没什么人"},
      {"嗯", "我在港口，有事说", "一个人习惯了，不过谢谢", "好，回头见"},
      "嗯，加了"},
     {{"英雄榜上，又多了一个#16", "种族试炼，今天开哪个？", "求推荐：会治疗的英雄", "森林里的鹿真可爱",
-      "每日历险，有人一起吗？", "英雄升星好贵啊#13"},
+      "每日历险，有人一起吗？", "英雄升星好贵啊#13", "新英雄到手，开心#18", "英雄图鉴，还差三个",
+      "英雄碎片，有人换吗？", "林子里，又见到那只鹿了", "进化石，谁还有多的？", "最喜欢，治疗系的英雄"},
      {"嗨！我在种族试炼", "好啊，加个好友吧", "有好英雄吗？推荐一个呀", "哈哈，我也是这么想的"},
      "嗨，以后一起做历险吧！"},
     {{"今天竞技场，好难打#05", "竞技场，谁来单挑？", "唉，又被人挤出前十了", "火系英雄，才是王道", "晚上十点，竞技场见",
-      "连胜五场，手感火热#18"},
+      "连胜五场，手感火热#18", "今天，要冲进前五", "刚刚被反杀了#13", "竞技场的徽章，攒够了", "谁敢接我一招？",
+      "输了不要紧，再来", "火焰之力，燃烧吧#05"},
      {"来竞技场，打一场就知道了", "稍等，我在打竞技场", "不服来战#05", "好，晚点一起"},
      "加了，竞技场见#05"},
     {{"月色真好", "港口的琴声，有人听过吗？", "不接受组队邀请，谢谢", "世界BOSS，掉落太少了", "弦断有谁听#22",
-      "今晚的月亮好圆"},
+      "今晚的月亮好圆", "琴弦又断了一根", "夜深了，弹一曲给你们听", "风里，有歌声", "安静一点，好吗",
+      "月光下，适合发呆", "新曲子，还没有名字#22"},
      {"……嗯", "我在听琴，晚点回你", "这个我也不太清楚#22", "月亮出来了，你看到了吗"},
      "……你好"},
     {{"世界BOSS，有人一起打吗？", "碎银矿战，守矿的来", "公会战今晚见，兄弟们", "北境的雪还没停", "守住矿点，就是胜利",
-      "新人有问题，可以问我"},
+      "新人有问题，可以问我", "北境的兄弟，集合了", "今晚守矿，谁跟我去？", "雪地里，脚印都冻住了",
+      "新人别怕，有我们在", "公会战，一个都不能少", "北风再冷，也要守住"},
      {"收到！晚点一起", "要打BOSS了，来吗？", "有问题？尽管问", "守好你的矿，兄弟"},
      "欢迎，北境的朋友"},
     {{"星岚之塔，第十层怎么过？", "地下城的宝箱，终于开出好东西了", "深渊精英关，谁过了？", "云深不知处#01",
-      "组队刷地下城，缺一个", "求一个公会，活跃玩家，天天在线"},
+      "组队刷地下城，缺一个", "求一个公会，活跃玩家，天天在线", "地下城第三层，有宝箱", "找到一条新路#18",
+      "深渊里，好黑啊", "云雾散了，看见远山", "探险归来，腿都软了", "宝藏海湾，今天开了吗？"},
      {"我在地下城，信号不好", "组队吗？还缺一个", "没看懂，再说一遍？", "云里雾里的#13"},
      "你好，我是云深处"},
     {{"晚上八点，组队刷副本，来的扣1", "新区人好多啊#18", "千山暮雪，只影向谁去", "竞技场的奖励，今晚结算",
-      "谁的战力，过三万了？", "有一起去港口的吗"},
+      "谁的战力，过三万了？", "有一起去港口的吗", "副本队伍，还差一个治疗", "今天的副本，大家辛苦了",
+      "打完这一轮，休息一下", "雪落千山，人在路上", "组队的，报一下战力", "明晚八点，老地方见"},
      {"在的，什么事？", "八点副本，别迟到", "这个主意不错", "雪大，路上小心"},
      "加了，八点副本一起？"},
     {{"战力榜前三，欢迎挑战", "坦克，放第二排更稳", "阵容，比战力更重要", "新人听我的，先做主线",
-      "打世界BOSS？前五有好东西", "苍穹之上，无人能及#05"},
+      "打世界BOSS？前五有好东西", "苍穹之上，无人能及#05", "又破了一个记录", "想变强，就多练", "天外有天，别骄傲",
+      "竞技场第一，我来守", "技能的顺序，也很重要", "今天，谁来挑战我？"},
      {"有话直说", "星阵摆好了，再来找我", "战力多少了？", "好，我记下了"},
      "加了，好好练"},
 }};
 
-/// Where each resident is in his rounds of lines.
+/// Where a resident is in his rounds of lines, and when he last said each of his world lines.
+struct Round {
+    std::size_t next = 0;
+    std::map<std::size_t, int> saidAt;
+};
+
 struct Rounds {
-    std::map<Id64, std::size_t> world;
-    std::map<Id64, std::size_t> replies;
+    std::map<Id64, Round> world;
+    std::map<Id64, Round> replies;
 };
 
 const Voice* voiceOf(World& world, const Player& player) {
@@ -84,18 +101,44 @@ const Voice* voiceOf(World& world, const Player& player) {
     return at == known.end() || index >= VOICES.size() ? nullptr : &VOICES[index];
 }
 
-std::string nextOf(World& world, std::map<Id64, std::size_t>& rounds, Id64 speaker,
-                   std::span<const std::string_view> lines) {
+/// His round, which starts from a place of his own.
+Round& roundOf(World& world, std::map<Id64, Round>& rounds, Id64 speaker, std::size_t lines) {
     auto [place, isNew] = rounds.try_emplace(speaker);
-    if (isNew) place->second = static_cast<std::size_t>(world.random.between(0, static_cast<int>(lines.size()) - 1));
-    return std::string(lines[place->second++ % lines.size()]);
+    if (isNew) place->second.next = static_cast<std::size_t>(world.random.between(0, static_cast<int>(lines) - 1));
+    return place->second;
+}
+
+bool hasRested(const Round& round, std::size_t line, int at) {
+    const auto said = round.saidAt.find(line);
+    return said == round.saidAt.end() || at - said->second >= LINE_REST_SECONDS;
+}
+
+std::string nextOf(World& world, std::map<Id64, Round>& rounds, Id64 speaker, std::span<const std::string_view> lines) {
+    Round& round = roundOf(world, rounds, speaker, lines.size());
+    return std::string(lines[round.next++ % lines.size()]);
 }
 
 }  // namespace
 
-std::string nextWorldLine(World& world, const Player& resident) {
+bool hasWordsToSay(World& world, const Player& resident, int at) {
     const Voice* voice = voiceOf(world, resident);
-    return voice ? nextOf(world, world.state<Rounds>().world, resident.id, voice->world) : std::string();
+    if (!voice) return false;
+    const Round& round = roundOf(world, world.state<Rounds>().world, resident.id, voice->world.size());
+    return hasRested(round, round.next % voice->world.size(), at);
+}
+
+std::string nextWorldLine(World& world, const Player& resident, int at) {
+    if (!hasWordsToSay(world, resident, at)) return {};
+    const Voice& voice = *voiceOf(world, resident);
+    Round& round = world.state<Rounds>().world.at(resident.id);
+    const std::size_t line = round.next++ % voice.world.size();
+    round.saidAt[line] = at;
+    return std::string(voice.world[line]);
+}
+
+std::vector<std::string> worldLinesOf(World& world, const Player& resident) {
+    const Voice* voice = voiceOf(world, resident);
+    return voice ? std::vector<std::string>(voice->world.begin(), voice->world.end()) : std::vector<std::string>();
 }
 
 std::string nextReply(World& world, const Player& resident) {
