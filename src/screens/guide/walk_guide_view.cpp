@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "model/core/main_state_events.h"
 #include "model/core/route.h"
@@ -187,38 +189,54 @@ void WalkGuideView::standBesideTheWords(pf::Node& girl, const pf::Rect& words) {
 
 // The lesson leads to the townsmen: where the girl or her words would hide one of them, his plate or the player, they
 // go where they hide least, weighed as the guide's own box is, the place given above first and then the nearest. Where
-// every place hides something, the girl comes down beside her words as well, which takes less room.
+// every place hides something, the girl comes down beside her words as well, which takes less room, and where that
+// still hides something, both are made smaller: the band between the announcement strip and the townsmen's plates is
+// lower than her words at their size. Departure, for legibility of the town: the lesson's rule gives them one place.
 void WalkGuideView::clearTheTownsmen(pf::Node& dialog, pf::Node& girl, const pf::Node& well) {
-    auto [shift, hidden] = leastHiddenShift(girl.worldBox().united(well.worldBox()));
-    if (hidden > 0) {
-        const auto [scale, anchor, at, flipped] =
-            std::tuple(girl.scale(), girl.anchor(), girl.position(), girl.isFlippedX());
-        standBesideTheWords(girl, well.boundingBox());
-        const auto [besideShift, besideHidden] = leastHiddenShift(girl.worldBox().united(well.worldBox()));
-        if (besideHidden < hidden) {
-            shift = besideShift;
-        } else {
-            girl.setScale(scale);
-            girl.setAnchor(anchor);
-            girl.setPosition(at);
-            girl.setFlippedX(flipped);
-        }
+    constexpr double SMALL = 0.75, SMALLEST = 0.6;
+    const auto [scale, anchor, at, flipped] =
+        std::tuple(girl.scale(), girl.anchor(), girl.position(), girl.isFlippedX());
+    const auto arrange = [&](bool beside, double size) {
+        girl.setScale(scale);
+        girl.setAnchor(anchor);
+        girl.setPosition(at);
+        girl.setFlippedX(flipped);
+        if (beside) standBesideTheWords(girl, well.boundingBox());
+        dialog.setScale(size);
+        return leastHiddenShift(girl.worldBox().united(well.worldBox()));
+    };
+    const std::pair<bool, double> arrangements[] = {{false, 1},    {true, 1},         {false, SMALL},
+                                                    {true, SMALL}, {false, SMALLEST}, {true, SMALLEST}};
+    std::optional<std::tuple<double, std::pair<bool, double>, pf::Vec2>> best;
+    for (const auto& arrangement : arrangements) {
+        const auto [shift, hidden] = arrange(arrangement.first, arrangement.second);
+        if (!best || hidden < std::get<0>(*best)) best = {hidden, arrangement, shift};
+        if (hidden == 0) break;
     }
+    const auto [hidden, arrangement, shift] = *best;
+    arrange(arrangement.first, arrangement.second);
     dialog.setPosition(dialog.position() + shift);
 }
 
+// The places lie a stride apart across the town, and half a stride up and down, which finds the band between the
+// announcement strip and the townsmen's plates. Each is weighed with a little room around it, so that the words never
+// touch what they leave in view.
 std::pair<pf::Vec2, double> WalkGuideView::leastHiddenShift(const pf::Rect& area) const {
     constexpr double STRIDE = 20;
+    constexpr double ROOM = 4;
     const pf::Size screen = getLayer()->worldBox().size();
     std::vector<pf::Vec2> shifts;
-    for (double x = 0; x + area.width <= screen.width; x += STRIDE) {
-        for (double y = 0; y + area.height <= screen.height; y += STRIDE)
+    for (double x = ROOM; x + area.width + ROOM <= screen.width; x += STRIDE) {
+        for (double y = ROOM; y + area.height + ROOM <= screen.height; y += STRIDE / 2)
             shifts.push_back(pf::Vec2(x, y) - area.origin());
     }
     std::ranges::stable_sort(shifts, {}, [](pf::Vec2 shift) { return shift.length(); });
     shifts.insert(shifts.begin(), pf::Vec2());
     std::vector<pf::Rect> areas;
-    for (const pf::Vec2 shift : shifts) areas.emplace_back(area.origin() + shift, area.size());
+    for (const pf::Vec2 shift : shifts) {
+        areas.emplace_back(area.origin() + shift - pf::Vec2(ROOM, ROOM),
+                           pf::Size{area.width + 2 * ROOM, area.height + 2 * ROOM});
+    }
     GuideDialogPlace::Keep keep = townKeep();
     if (_dragLesson) keep.clear.push_back(_trackBox);
     if (!_pointerBox.isEmpty()) keep.clear.push_back(_pointerBox);

@@ -576,8 +576,7 @@ TEST_F(Guides, TheWalkingLessonLeavesTheTownsmenInView) {
 
 // The walking lesson's words and girl leave the town's HUD in view around them too: the announcement that scrolls at
 // the top with the level race's time beside it, and every button; the ring's hand lies on none of the buttons either.
-// Where the band is full of townsmen (the player at 1900 to 2700) no place for the later steps' words leaves them and
-// the HUD clear, and the townsmen come first: there only the first words are held to the HUD.
+// Where the band is full of townsmen (the player at 1900 to 2700) they stand smaller, between the strip and the plates.
 TEST_F(Guides, TheWalkingLessonLeavesTheTownsHudInView) {
     fw::globalCommand<Chitchat::ChitchatCommand>();
     const pf::NodePtr& hud = findView(fw::MAIN_VIEW_NAME)->getLayer();
@@ -593,7 +592,6 @@ TEST_F(Guides, TheWalkingLessonLeavesTheTownsHudInView) {
         return found;
     };
     for (int x = START_X; x <= 2800; x += 100) {
-        const int wordsUpTo = x >= 1900 && x <= 2700 ? 1 : WalkGuideView::STEPS;
         enterMap(FIRST_TOWN, x);
         for (int line = 0; line < 6; ++line) push<p18::sc_18002>("type: 3 msgid: 90001 params: '冒险者'");
         step(1);
@@ -608,10 +606,10 @@ TEST_F(Guides, TheWalkingLessonLeavesTheTownsHudInView) {
             const auto where = testing::Message() << ", step " << lessonStep << ", the player at " << x;
             for (const char* part : {"walk_guide_words", "walk_guide_girl"}) {
                 const pf::Rect box = pilot::findOnScreen(part)->worldBox();
-                for (const auto& node : lessonStep <= wordsUpTo ? kept : std::vector<pf::NodePtr>{}) {
+                for (const auto& node : kept) {
                     EXPECT_FALSE(box.intersects(node->worldBox())) << part << " over " << node->path() << where;
                 }
-                for (const auto& button : lessonStep <= wordsUpTo ? buttons() : std::vector<pf::NodePtr>{}) {
+                for (const auto& button : buttons()) {
                     EXPECT_FALSE(box.intersects(button->worldBox())) << part << " over " << button->path() << where;
                 }
             }
