@@ -131,6 +131,18 @@ PurchaseLimit getMaxAvailabePurchaseNumber(const tables::MallItems& row, const p
     return limit;
 }
 
+std::optional<std::string> currencyName(int currencyType) {
+    const auto* currency = tables::find(&tables::ItemTemplate::template_id, currencyType);
+    return currency ? std::optional(currency->name) : std::nullopt;
+}
+
+std::string totalPriceText(const tables::MallItems& row, int count) {
+    // The total alone is what the picker's line is made of; it names the row's own currency as well, since a bound
+    // price called plain 水晶 reads as the recharged kind, and a gold price as crystals.
+    return Util::textWithStringID("TEXT_MALL_BUY_TIP_TOTAL_PRICE", {std::int64_t{row.current_price} * count,
+                                                                    currencyName(row.currency_type).value_or("")});
+}
+
 std::string getBuyResultStr(int code, const tables::MallItems* row) {
     switch (code) {
         case BUY_DONE: return Util::textWithStringID("TEXT_MALL_BUY_SUCCESS");
@@ -138,9 +150,8 @@ std::string getBuyResultStr(int code, const tables::MallItems* row) {
         case OUT_OF_DATE: return Util::textWithStringID("TEXT_MALL_BUY_FAILED_ITEM_OUT_OF_DATE");
         case NO_SUCH_OFFER: return Util::textWithStringID("TEXT_MALL_BUY_FAILED_ITEM_NOT_EXIST");
         case TOO_LITTLE_CURRENCY: {
-            const auto* currency = row ? tables::find(&tables::ItemTemplate::template_id, row->currency_type) : nullptr;
-            if (!currency) return "";
-            return Util::textWithStringID("TEXT_MALL_BUY_FAILED_INSUFFICIENT_CURRENCY", {currency->name});
+            const auto name = row ? currencyName(row->currency_type) : std::nullopt;
+            return name ? Util::textWithStringID("TEXT_MALL_BUY_FAILED_INSUFFICIENT_CURRENCY", {*name}) : "";
         }
         case LEVEL_TOO_LOW: return Util::textWithStringID("TEXT_MALL_BUY_FAILED_INSUFFICIENT_LEVEL");
         case SOLD_OUT: return Util::textWithStringID("TEXT_MALL_BUY_FAILED_ITEM_SOLD_OUT");

@@ -78,6 +78,12 @@ PurchaseLimit getMaxAvailabePurchaseNumber(const tables::MallItems& row, const p
 /// What the player can pay a price in that currency with.
 std::int64_t purseFor(int currencyType);
 
+/// The name of the item that a currency is (金币, 水晶, 绑定水晶); none when its template is missing.
+std::optional<std::string> currencyName(int currencyType);
+
+/// What a count of a row costs in all, in the row's own currency, as the store's number picker says it.
+std::string totalPriceText(const tables::MallItems& row, int count);
+
 /// The text of a result code; empty for a code 5 without its row's currency. An unknown code reads as a failure.
 std::string getBuyResultStr(int code, const tables::MallItems* row);
 

@@ -147,9 +147,7 @@ void CrystalStoreView::showNumberPicker(int maxCount, const tables::MallItems& r
     const auto picker = pf::make<Common::NumberPicker>(1, maxCount);
     picker->setItemInfo(row.item_id);
     const int price = row.current_price;
-    const auto total = [price](int count) {
-        return Util::textWithStringID("TEXT_MALL_BUY_TIP_TOTAL_PRICE", {std::int64_t{price} * count});
-    };
+    const auto total = [&row](int count) { return totalPriceText(row, count); };
     auto* raw = picker.get();
     const auto info = picker->getInfoLabel();  // shows the information panel, which a discount then takes
     const auto onChange = [=](int count) {

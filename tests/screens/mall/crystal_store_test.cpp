@@ -73,6 +73,20 @@ TEST_F(CrystalStore, BuysTheCountPickedAndShowsTheAnswer) {
     EXPECT_THAT(shown.takeToasts(), Contains("购买成功"));
 }
 
+// The bound-crystal lock on a price is named as such in the picker ("共需花费50水晶" read as the recharged kind).
+TEST_F(CrystalStore, ThePickersTotalNamesTheRowsOwnCurrency) {
+    const std::pair<const char*, const char*> cases[] = {{"item_1/canBuyPanel/button_get", "共需花费100绑定水晶"},
+                                                         {"item_2/canBuyPanel/button_get", "共需花费100水晶"}};
+    open("lev: 1 diamond: 300 bind_dm: 300");
+    for (const auto& [button, total] : cases) {
+        tap(button);
+        step(0.5);
+        EXPECT_TRUE(showsText(total)) << button;
+        tap("btn_close");
+        step(0.5);
+    }
+}
+
 TEST_F(CrystalStore, AnAnswerUpdatesTheRemainingCountEvenWhenRefused) {
     open("lev: 1 bind_dm: 1000");
     push<p14::sc_14041>("result: 7 mall_item_id: 420001 remaining_num: 0");
@@ -134,7 +148,7 @@ TEST_F(CrystalStore, TheLevelDiscountHalvesTheGemPackInThePicker) {
     search("宝石袋");
     tap("item_1/canBuyPanel/button_get");
     step(0.5);
-    EXPECT_THAT(texts(), IsSupersetOf({"共需花费1水晶", "0.5", "(40~43级半价优惠哦!)"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"共需花费1绑定水晶", "0.5", "(40~43级半价优惠哦!)"}));
     for (int more = 0; more < 9; ++more) tap("BtnPlus");
     tap("btn_ok");
     EXPECT_THAT(sentTexts<p14::cs_14041>(), ElementsAre("mall_item_id: 10007 buy_num: 6"))
