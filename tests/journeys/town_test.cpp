@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "model/core/character_vo.h"
 #include "model/core/loading_route.h"
 #include "model/core/screen_registry.h"
@@ -38,7 +40,7 @@ TEST_F(TownJourney, WalksToAnNpcWhichOpensItsFeature) {
     EXPECT_THAT(opened, IsEmpty());
     await("the feature", [&] { return !opened.empty(); });
     EXPECT_THAT(opened, ElementsAre("HeroRoadView"));
-    EXPECT_NEAR(playerX(), npc->place().x, 40);
+    EXPECT_GE(std::abs(playerX() - npc->place().x), npc->clearance()) << "beside him, not on him";
 }
 
 TEST_F(TownJourney, ChangesTownAndWalksBackToAnNpcOfTheFirst) {

@@ -295,7 +295,9 @@ TEST_F(MapRoles, TheWayToAnNpcLeadsThroughTheTransferToItsTown) {
     enterMap(710002, 600);
     step(3);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_EQ(me().ui()->position(), roles().getNpcById(MARRIAGE_NPC)->place() - pf::Vec2(40, 40));
+    const auto townsman = roles().getNpcById(MARRIAGE_NPC);
+    EXPECT_EQ(me().y(), townsman->place().y - 40);
+    EXPECT_GE(std::abs(me().x() - townsman->x()), townsman->clearance()) << "beside him, not on him";
     EXPECT_FALSE(scene().transferCallBack);
 }
 

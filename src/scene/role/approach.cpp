@@ -17,6 +17,8 @@ namespace {
 
 constexpr double REACH = 150;
 constexpr int LOWEST_STOP = 100;
+/// Between the own player and a figure that he stops beside, whose measures are taken at rest, as both sway.
+constexpr double ROOM_BESIDE = 8;
 
 /// How low the own player may stop beside a figure: the rule's lowest, but not where the town's HUD hides him, for
 /// legibility (at the campaign's gate, which stands low, the rule put his legs under the bar of buttons).
@@ -71,14 +73,14 @@ pf::Vec2 pointNear(pf::Vec2 place, int spread, int lowest) {
     return {x, place.y - fw::random(20, fw::toInt(place.y - lowest))};
 }
 
-// The rule stops him at the gate in front of its swirl, his name on it and, when the HUD has grown, under its bar: he
-// steps aside instead, for legibility.
+// The rule stops him in front of a townsman, his name across the townsman's face, in front of the gate's swirl and,
+// when the HUD has grown, under its bar: he steps aside instead, for legibility.
 pf::Vec2 stopBeside(pf::Vec2 place, pf::Vec2 aim, double clearance) {
     const int lowest = lowestStop();
     pf::Vec2 stop{aim.x, std::max(aim.y, static_cast<double>(lowest))};
     const auto& player = SceneManager::getInstance().roleManager.player();
     if (clearance <= 0 || !player) return stop;
-    const double apart = clearance + halfWidthOf(*player);
+    const double apart = clearance + halfWidthOf(*player) + ROOM_BESIDE;
     if (std::abs(stop.x - place.x) < apart) stop.x = place.x + (player->x() < place.x ? -apart : apart);
     return stop;
 }

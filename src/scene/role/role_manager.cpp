@@ -313,8 +313,8 @@ void RoleManager::findPathToNpc(int npcId, Callback callBack) {
     if (!npc) return findPathAcrossMaps(npcId, std::move(callBack));
     _scene.transferCallBack = nullptr;
     if (!callBack) return npc->moveToNpc();
-    // The rule aims 40 below and left of him, which at the gate lies on its swirl and under the HUD's bar: as after a
-    // tap, the player stops no lower than the HUD leaves open, and beside the gate.
+    // The rule aims 40 below and left of him, on his figure and at the gate under the HUD's bar: as after a tap, the
+    // player stops no lower than the HUD leaves open, and beside him.
     walkPlayerTo(stopBeside(npc->place(), npc->place() - pf::Vec2(40, 40), npc->clearance()), std::move(callBack));
 }
 

@@ -132,9 +132,9 @@ void RoleNpc::moveToNpc() {
 }
 
 double RoleNpc::clearance() const {
-    if (_row.cfg_npc_id != NPC_ID::TRANSFER || !plugArmature) return 0;
-    // The swirl turns, and the box around it with it: its standing part at rest tells its width.
-    const pf::Rect drawn = std::make_shared<pf::Skeleton>(Plugin::standingPartPath(_row.cfg_model))->inkBox();
+    if (!plugArmature || plugArmature->name().empty()) return 0;
+    // At rest: the figure sways as it stands, and the gate's swirl turns, and the box around it with it.
+    const pf::Rect drawn = std::make_shared<pf::Skeleton>(Plugin::standingPartPath(plugArmature->name()))->inkBox();
     return std::max(-drawn.x, drawn.right()) * plugArmature->scale();
 }
 

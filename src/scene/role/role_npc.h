@@ -30,8 +30,8 @@ public:
     void setCanShow(bool canShow);
     void setVisible(bool visible) override;
     void moveToNpc();
-    /// How far either side of his place the own player keeps clear when he stops at him: half the width of the town's
-    /// gate as it is drawn, since the player walks through its swirl; 0 for a townsman, whom he stands in front of.
+    /// How far either side of his place the own player keeps clear when he stops at him: half the width of his figure
+    /// at rest, or 0 for a picture.
     double clearance() const;
 
     /// The feature's icon, its title and its description; null where the NPC has none.

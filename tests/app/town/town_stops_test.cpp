@@ -1,4 +1,5 @@
-// The town's gate, which the player walks through to the campaign and to other towns: where he stands at it.
+// Where the player stops in town: beside the townsman he walks up to, and beside the gate that he walks through to the
+// campaign and to other towns.
 #include <fmt/format.h>
 
 #include "framework/util/math.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace testing;
 
-struct Gate : test::TownTest {
+struct TownStops : test::TownTest {
     SceneManager& scene = SceneManager::getInstance();
     Role::RolePlayer& player() { return *scene.roleManager.player(); }
     pf::Rect bar;
@@ -35,18 +36,28 @@ struct Gate : test::TownTest {
     void walkOn() {
         for (int second = 0; second < 20 && player().moving(); ++second) step(1);
         ASSERT_FALSE(player().moving());
-        step(2);  // the gate's swirl stands by now
+        step(2);  // the townsmen stand by now
     }
 
-    /// The box of the swirl as it turns, at its narrowest: the disc that it draws.
-    pf::Rect swirl() {
-        pf::Rect narrowest = drawnBox(*gate());
+    /// The box of a townsman's figure as it moves, at its narrowest: the gate's swirl turns, and the box around it
+    /// with it; the disc that it draws lies inside the narrowest.
+    pf::Rect narrowest(const Role::RoleBase& townsman) {
+        pf::Rect narrowest = drawnBox(townsman);
         for (int frame = 0; frame < 60; ++frame) {
             step(1.0 / 30);
-            const pf::Rect box = drawnBox(*gate());
+            const pf::Rect box = drawnBox(townsman);
             if (box.width * box.height < narrowest.width * narrowest.height) narrowest = box;
         }
         return narrowest;
+    }
+
+    /// Whether the player's name or figure lies on the townsman's figure.
+    std::vector<std::string> onTheFigure(const Role::RoleBase& townsman, const std::string& how) {
+        std::vector<std::string> found;
+        const pf::Rect figure = narrowest(townsman);
+        if (player().plugNick->ui()->worldBox().intersects(figure)) found.push_back(how + ": his name on the figure");
+        if (drawnBox(player()).intersects(figure)) found.push_back(how + ": his figure on the figure");
+        return found;
     }
 
     void closeWhatOpened() {
@@ -55,23 +66,19 @@ struct Gate : test::TownTest {
         }
     }
 
-    /// What lies where the player stands: the swirl over his name or his figure, or the HUD's bar over his legs.
+    /// What lies where the player stands: the swirl under his name or his figure, or the HUD's bar over his legs.
     std::vector<std::string> crowding(const std::string& how) {
-        std::vector<std::string> found;
-        const pf::Rect disc = swirl();
-        if (player().plugNick->ui()->worldBox().intersects(disc)) found.push_back(how + ": his name on the swirl");
-        const pf::Rect figure = drawnBox(player());
+        std::vector<std::string> found = onTheFigure(*gate(), how);
         // His shoes may touch the bar's edge, standing as low as the HUD leaves open.
         const pf::Rect barBelowItsEdge{bar.x, bar.y, bar.width, bar.height - 1};
-        if (figure.intersects(disc)) found.push_back(how + ": his figure on the swirl");
-        if (figure.intersects(barBelowItsEdge)) found.push_back(how + ": the bar over his legs");
+        if (drawnBox(player()).intersects(barBelowItsEdge)) found.push_back(how + ": the bar over his legs");
         return found;
     }
 };
 
 // However he comes to the gate, by a tap on it, by a task's walk or out of it from another town, the player stands
 // beside its swirl, his name and figure clear of it and of the bar of every button.
-TEST_F(Gate, ThePlayerStandsBesideTheSwirlAndAboveTheBarHoweverHeComes) {
+TEST_F(TownStops, ThePlayerStandsBesideTheSwirlAndAboveTheBarHoweverHeComes) {
     openAllSystems();
     bar = pilot::findOnScreen("bar/buttons")->parent()->worldBox();
     std::vector<std::string> crowded;
@@ -98,6 +105,29 @@ TEST_F(Gate, ThePlayerStandsBesideTheSwirlAndAboveTheBarHoweverHeComes) {
             walkOn();
             closeWhatOpened();
             note(how);
+        }
+    }
+    EXPECT_THAT(crowded, IsEmpty());
+}
+
+// Walking up to a townsman from either side, the player stops beside him, not on him with his name across his face.
+TEST_F(TownStops, ThePlayerStopsBesideATownsmanNotOnHim) {
+    openAllSystems();
+    player().vo().level = 60;  // every townsman of the town stands
+    enterMap(710002);
+    enterMap(710001);
+    std::vector<std::string> crowded;
+    for (const auto& townsman : scene.roleManager.npcList()) {
+        if (!townsman->plugIcon || townsman->vo().cfg_npc_id == NPC_ID::TRANSFER) continue;
+        for (const int side : {-1, 1}) {
+            enterMap(710001, fw::toInt(townsman->place().x) + side * 400);
+            step();
+            if (!townsman->visible()) break;  // not yet in town at the player's level
+            pilot::tap(*townsman->plugIcon->ui());
+            walkOn();
+            closeWhatOpened();
+            for (auto& found : onTheFigure(*townsman, fmt::format("{} from {}", townsman->vo().cfg_view_name, side)))
+                crowded.push_back(std::move(found));
         }
     }
     EXPECT_THAT(crowded, IsEmpty());
