@@ -26,6 +26,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/loading_bar.h"
 #include "platform/widgets/widget.h"
+#include "scene/plugin/attr_bar.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
 #include "screens/guide/guide_pictures.h"
@@ -87,15 +89,30 @@ std::vector<std::pair<int, long>> drawingPlace(const pf::Node& node) {
     return place;
 }
 
-/// In a battle, what the girl and the pointer must leave in view: every fighter's figure, the player's first, and the
-/// banners that speak to the whole field ("自动战斗中···").
+/// The shown pictures under `node`: a fighter's bars with his type icon.
+void shownPictures(const pf::Node& node, std::vector<pf::Rect>& boxes) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const pf::Image*>(&node) && !node.worldBox().isEmpty()) boxes.push_back(node.worldBox());
+    for (const auto& child : node.children()) shownPictures(*child, boxes);
+}
+
+/// In a battle, what the girl and the pointer must leave in view: every fighter's figure, the player's first, with his
+/// name and bars over his head, and the banners that speak to the whole field ("自动战斗中···").
 void lookAtTheField(const pf::Rect& box, std::string_view what = "the girl") {
     if (!worldStatus().isBattleShown()) return;
     for (const auto& unit : FightManager::getInstance().allUnits()) {
         if (unit->isDead() || !unit->role()->plugArmature) continue;
-        const pf::Skeleton& figure = *unit->role()->plugArmature->armature();
+        const Role::RoleBase& role = *unit->role();
+        const pf::Skeleton& figure = *role.plugArmature->armature();
         const pf::Rect pose = figure.worldTransform().apply(figure.poseBox());
         EXPECT_FALSE(overlaps(box, pose)) << what << " " << describe(box) << " covers " << unit->vo().name;
+        std::vector<pf::Rect> plates;
+        if (role.plugNick && role.plugNick->ui()->isShown()) plates.push_back(role.plugNick->ui()->worldBox());
+        if (role.plugAttrBar && role.plugAttrBar->ui()->isShown()) shownPictures(*role.plugAttrBar->ui(), plates);
+        for (const pf::Rect& plate : plates) {
+            EXPECT_FALSE(overlaps(box, plate)) << what << " " << describe(box) << " covers " << unit->vo().name
+                                               << "'s name or bars " << describe(plate);
+        }
     }
     for (const char* banner : {"skillbar/auto_note", "choice_tip", "wait_other"}) {
         const auto shown = pilot::findOnScreen(banner);

@@ -164,10 +164,19 @@ std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetS
     const pf::Vec2 across{targetSize.width / 2, 0};
     const pf::Vec2 up{0, targetSize.height / 2};
     const std::string_view at = pointer->placedAt;
-    if (at == "top" || at == "bottom") return {-across, across};
-    if (at == "left" || at == "right") return {-up, up};
     if (at == "center") return {across, -across, -up, up};
-    return {};
+    const bool aboveOrBelow = at == "top" || at == "bottom";
+    if (!aboveOrBelow && at != "left" && at != "right") return {};
+    const pf::Vec2 along = aboveOrBelow ? across : up;
+    std::vector<pf::Vec2> shifts{-along, along};
+    if (pointer->picture != "handRight") return shifts;
+    // A hand may also press on the target from its side, its finger on the target's middle or a quarter past it: above
+    // a skill button a fighter's bars may hang lower than the hand bobs up.
+    const pf::Vec2 inward = at == "top" ? -up : at == "bottom" ? up : at == "left" ? across : -across;
+    for (const double depth : {1.0, 1.5}) {
+        for (const pf::Vec2 side : {pf::Vec2(), -along, along}) shifts.push_back(side + inward * depth);
+    }
+    return shifts;
 }
 
 pf::Rect drawnBox(const pf::Image& pointer) {

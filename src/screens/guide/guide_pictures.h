@@ -46,8 +46,9 @@ double getCircleHandMoveOffset(pf::Size targetSize);
 std::shared_ptr<pf::Image> createGuideRes(std::string_view arrowType, const pf::Node& target,
                                           std::string_view originalPoint);
 /// Where else a pointer of this kind may stand and still point at the target: at either end of the side at which it
-/// stands (half the target's width along a side above or below it, half its height along one beside it), and for a
-/// hand on the centre, at the middle of each edge. None for a pointer on a corner.
+/// stands (half the target's width along a side above or below it, half its height along one beside it), for a hand
+/// at a side also in over the target, its finger on the middle or a quarter past it, and for a hand on the centre, at
+/// the middle of each edge. None for a pointer on a corner.
 std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetSize);
 /// What the pointer's picture covers on the screen: a hand only the disc that it fills, however it is turned.
 pf::Rect drawnBox(const pf::Image& pointer);
