@@ -239,8 +239,8 @@ Node werewolf(const Key& key, const std::string& name, double x, double y) {
 
 Node werewolvesCome() {
     return seq(spawn(seq(camera("player,700,0", 1), delay(0.4), camera("player,200,0", 0.8)),
-                     werewolf("shouren1", "狼人战士", 560, 90), werewolf("shouren2", "狼人首领", 420, 0),
-                     werewolf("shouren3", "狼人战士", 560, -90)),
+                     werewolf("shouren1", "狼人战士", 380, 165), werewolf("shouren2", "狼人首领", 300, 0),
+                     werewolf("shouren3", "狼人战士", 410, 0)),
                face("vovovi", RIGHT));
 }
 
@@ -270,14 +270,16 @@ Node expfly(int number, double wait) {
     return at(wait, spawn(arcUp(key, "vovovi,0,50", 0.5), fadeTo(key, HIDDEN, 0.5), scaleTo(key, 0.3, 0.5)));
 }
 
+// The werewolves stand near enough that their leader's portrait, at the right, leaves them in view.
 Node afterFight1() {
+    const Place leader = "player,380,0", upper = "player,480,140", lower = "player,500,0";
     return seq(placeAt("player", "600,200"), camera("player,300,0"),
                spawn(globalCreateNpc("vovovi", "player,110,-50", "800000", "ruz", 1, RIGHT),
-                     globalCreateNpc("story_npc_1", "player,420,0", "840000", "狼人首领", 1, LEFT),
-                     globalCreateNpc("story_npc_2", "player,560,90", "840000", "狼人战士", 1, LEFT),
-                     globalCreateNpc("story_npc_3", "player,560,-90", "840000", "狼人战士", 1, LEFT)),
-               plot(2000110), spawn(exp(1, "player,420,0"), exp(2, "player,560,90"), exp(3, "player,560,-90")),
-               delay(0.5), plot(2000111), moveTo("vovovi", "player,300,0", 0.8), plot(2000112),
+                     globalCreateNpc("story_npc_1", leader, "840000", "狼人首领", 1, LEFT),
+                     globalCreateNpc("story_npc_2", upper, "840000", "狼人战士", 1, LEFT),
+                     globalCreateNpc("story_npc_3", lower, "840000", "狼人战士", 1, LEFT)),
+               plot(2000110), spawn(exp(1, leader), exp(2, upper), exp(3, lower)), delay(0.5), plot(2000111),
+               moveTo("vovovi", "player,300,0", 0.8), plot(2000112),
                spawn(expfly(1, 0), expfly(2, 0.2), expfly(3, 0.4)));
 }
 

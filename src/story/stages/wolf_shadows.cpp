@@ -50,8 +50,9 @@ Node after20102() {
 }
 
 Node enter20103() {
-    return seq(openAt("400,200"), twoCompanions(), npc(KODO_KING, "player,400,0", LEFT), delay(0.5), plot(2010301),
-               blinkOut({VOVOVI, AIWEI}));
+    // Ivy stands behind the player, and the king near enough, that neither is lost under a portrait of the talk.
+    return seq(openAt("400,200"), spawn(npc(VOVOVI, "player,-170,-70"), npc(AIWEI, "player,60,170")),
+               npc(KODO_KING, "player,290,0", LEFT), delay(0.5), plot(2010301), blinkOut({VOVOVI, AIWEI}));
 }
 
 Key trapKey(int number) {

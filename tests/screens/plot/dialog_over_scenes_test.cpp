@@ -1,11 +1,17 @@
 // The dialog over a stage's scene, read as the player reads it: the names of the cast stay in view.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "framework/runtime.h"
 #include "framework/view.h"
 #include "model/guide/guide_routes.h"
+#include "platform/io/file_system.h"
+#include "platform/render/image_files.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "support/gallery.h"
 #include "support/story/standing_cast.h"
@@ -42,9 +48,57 @@ void collectHiddenByTheDialog(const std::vector<test::Standing>& cast, std::set<
     for (const char* plate : {"background/lnpcname", "background/rnpcname"}) {
         if (const auto node = dialog->child(plate); node->isShown()) parts.push_back({"plate", node->worldBox()});
     }
+
     for (const test::Standing& one : cast) {
         for (const auto& [what, box] : parts) {
             if (!one.name.isEmpty() && one.name.intersects(box)) hidden.insert("the " + what + " on " + one.key);
+        }
+    }
+}
+
+/// The boxes on the screen of the bands of `portrait`'s rows that it draws, each as wide as its pixels there that are
+/// at least a quarter opaque: a portrait's picture leaves its frame's corners clear.
+std::vector<pf::Rect> drawnBands(const pf::Image& portrait) {
+    constexpr int BANDS = 10;
+    const pf::Pixels picture = pf::readPng(fw::Runtime::current().files().require(portrait.picture()), 4096);
+    const int rows = (picture.height + BANDS - 1) / BANDS;
+    const double sx = portrait.width() / picture.width, sy = portrait.height() / picture.height;
+    std::vector<pf::Rect> bands;
+    for (int from = 0; from < picture.height; from += rows) {
+        int left = picture.width, right = -1;
+        for (int row = from; row < std::min(picture.height, from + rows); ++row) {
+            for (int column = 0; column < picture.width; ++column) {
+                if (picture.rgba[(std::size_t(row) * picture.width + column) * 4 + 3] < 64) continue;
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+        }
+        if (right < 0) continue;
+        const int x = portrait.isFlippedX() ? picture.width - 1 - right : left;
+        const int bottom = picture.height - std::min(picture.height, from + rows);
+        bands.push_back(portrait.worldTransform().apply(pf::Rect(x * sx, bottom * sy, (right - left + 1) * sx,
+                                                                 (std::min(picture.height, from + rows) - from) * sy)));
+    }
+    return bands;
+}
+
+/// What of the cast but the speaker himself his portrait draws over: a name, or more than half of a figure.
+void collectBehindThePortrait(const std::vector<test::Standing>& cast, std::set<std::string>& behind) {
+    const auto dialog = BATTLE_NODE_PLOT_DIALOG.find();
+    for (const std::string side : {"l", "r"}) {
+        if (!dialog->child("background/" + side + "npcname")->isShown()) continue;
+        const std::string speaker = dialog->child<pf::Label>("background/" + side + "npcname/name")->text();
+        const auto bands = drawnBands(*dialog->child<pf::Image>(side + "npclayer/" + side + "npc"));
+        for (const test::Standing& one : cast) {
+            if (one.nickname == speaker) continue;
+            double hidden = 0;
+            for (const pf::Rect& band : bands) {
+                const pf::Rect over = one.figure.intersection(band);
+                if (!over.isEmpty()) hidden += over.width * over.height;
+                if (!one.name.isEmpty() && one.name.intersects(band))
+                    behind.insert(side + " portrait on the name of " + one.key);
+            }
+            if (hidden > one.figure.width * one.figure.height / 2) behind.insert(side + " portrait on " + one.key);
         }
     }
 }
@@ -84,6 +138,27 @@ TEST_F(DialogOverScenes, TheBoxAndThePlateLeaveTheNamesInView) {
     }
 }
 
+// Where players met a speaker's portrait over the rest of the cast, the others stand, and their names step, where
+// it draws nothing: the werewolves of the prologue and 科多王 before his own portrait.
+TEST_F(DialogOverScenes, ThePortraitLeavesTheRestOfTheCastInView) {
+    const std::map<std::string, std::set<std::string>> left = {
+        // The dream's heroes gather left of the player, whom the script keeps mid-screen, and the left portraits are
+        // a third of the screen wide.
+        {"Story20001EnterWorld",
+         {"l portrait on bulun", "l portrait on the name of bosaidong", "l portrait on the name of bulun",
+          "l portrait on the name of meidusha", "l portrait on the name of yiluna", "l portrait on yiluna"}},
+        // The script fixes the player's place and the camera's, which leave him under a left portrait.
+        {"Story20001AfterFight1", {"l portrait on player", "l portrait on the name of player"}},
+    };
+    for (const char* name : {"Story20001EnterWorld", "Story20001AfterFight1", "Story20103EnterWorld"}) {
+        SCOPED_TRACE(name);
+        std::set<std::string> behind;
+        readWatching(name, [&](const std::vector<test::Standing>& cast) { collectBehindThePortrait(cast, behind); });
+        EXPECT_THAT(test::without(behind, left.contains(name) ? left.at(name) : std::set<std::string>{}),
+                    testing::IsEmpty());
+    }
+}
+
 class DialogOverScenePictures : public test::GalleryWindow, public DialogOverScenes {
 public:
     DialogOverScenePictures() : DialogOverScenes({.window = &window}) {}
@@ -100,6 +175,17 @@ TEST_F(DialogOverScenePictures, NamesUnderTheBoxStandOverTheHeads) {
         step(0.5);
         EXPECT_TRUE(BATTLE_NODE_PLOT_DIALOG.isOpen());
         test::saveToGallery(std::string(name) + ".dialog");
+    }
+}
+
+// Every line of the scenes where players met a portrait over the cast, to look at.
+TEST_F(DialogOverScenePictures, EveryLineOfTheScenesPlayersMetCrowded) {
+    for (const char* name :
+         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2", "Story20103EnterWorld"}) {
+        int line = 0;
+        readWatching(name, [&](const std::vector<test::Standing>&) {
+            test::saveToGallery(std::string(name) + ".line" + std::to_string(++line));
+        });
     }
 }
 

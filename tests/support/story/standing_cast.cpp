@@ -23,6 +23,7 @@ std::vector<Standing> standingCast(std::initializer_list<const Units*> lists) {
                 one.figure = figure.worldTransform().apply(figure.poseBox());
             }
             const auto& nick = role->plugNick;
+            if (nick) one.nickname = nick->name();
             if (nick && nick->visible() && nick->name().find_first_not_of(' ') != std::string::npos) {
                 one.name = nick->ui()->worldBox();
             }

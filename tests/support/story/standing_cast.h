@@ -15,6 +15,8 @@ namespace test {
 struct Standing {
     std::string key;
     pf::Rect figure, name, bubble;
+    /// The words of its name, shown or not.
+    std::string nickname;
 };
 
 using Units = gm::FightData::FightHandle::NamedUnits;
