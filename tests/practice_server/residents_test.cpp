@@ -73,8 +73,10 @@ TEST_F(Residents, EachSpeaksInWordsOfHisOwnAndDoesNotRepeatHimselfAtOnce) {
 }
 
 // A person says something new each time he speaks and comes back to a thing he said only after a long while, across
-// the player's battles, town switches and reconnects; and the town does not fall quiet for it.
-TEST_F(Residents, NoneSaysAWorldLineAgainWithinHalfAnHourAndTheTownTalksAllHour) {
+// the player's battles, town switches and reconnects: not within half an hour, nor while the first time still shows in
+// the chat's world list of 50. The town does not fall quiet for it.
+TEST_F(Residents, NoneSaysAWorldLineAgainWithinHalfAnHourOrTheChatsListAndTheTownTalksAllHour) {
+    constexpr std::ptrdiff_t LISTED_LINES = 50;
     client.signIn("demo");
     runFor(10 * 60);
     client.send(11013, "map_id: 710002 x: 1727");
@@ -84,21 +86,26 @@ TEST_F(Residents, NoneSaysAWorldLineAgainWithinHalfAnHourAndTheTownTalksAllHour)
     TestClient& again = connect();
     again.signIn("demo");
     again.send(18000);
-    runFor(30 * 60, {}, &again);
+    runFor(50 * 60, {}, &again);
 
-    std::set<int> moments;
     for (const TestClient* listener : {&client, &again}) {
+        std::map<int, std::pair<std::string, std::string>> byTime;
         for (const auto& [said, times] : worldTalkOf(*listener)) {
-            moments.insert(times.begin(), times.end());
-            for (auto at = times.begin(); std::next(at) != times.end(); ++at) {
-                EXPECT_GE(*std::next(at) - *at, LINE_REST_SECONDS)
-                    << said.first << " said " << said.second << " again after " << (*std::next(at) - *at) << " s";
-            }
+            for (const int at : times) byTime.emplace(at, said);
         }
+        std::map<std::pair<std::string, std::string>, std::pair<int, std::ptrdiff_t>> last;
+        std::ptrdiff_t position = 0;
+        for (const auto& [at, said] : byTime) {
+            if (const auto before = last.find(said); before != last.end()) {
+                EXPECT_GE(at - before->second.first, LINE_REST_SECONDS) << said.first << ": " << said.second;
+                EXPECT_GT(position - before->second.second, LISTED_LINES) << said.first << ": " << said.second;
+            }
+            last[said] = {at, position++};
+        }
+        EXPECT_GT(byTime.size(), listener == &client ? 30u : 60u) << "half an hour's talk, and more";
+        for (auto at = byTime.begin(); std::next(at) != byTime.end(); ++at)
+            EXPECT_LE(std::next(at)->first - at->first, 5 * 60) << "quiet from " << at->first;
     }
-    EXPECT_GT(moments.size(), 50u) << "an hour's talk";
-    for (auto at = moments.begin(); std::next(at) != moments.end(); ++at)
-        EXPECT_LE(*std::next(at) - *at, 5 * 60) << "quiet from " << *at;
 }
 
 // A friend request is read a while after it is sent, after the client's "please wait" has gone, by each resident

@@ -198,12 +198,22 @@ void sendKept(Player& player, const p18::cs_18000&) {
     player.send(push);
 }
 
+bool isKept(World& world, int channel, std::string_view words) {
+    const auto& log = world.state<ChatLog>().channels;
+    const auto found = log.find(channel);
+    return found != log.end() && std::ranges::any_of(found->second, [&](const Line& line) {
+               return line.msgid() == 0 && line.param_size() > 0 && line.param(0) == words;
+           });
+}
+
 /// Only a resident who is about talks in the world, so that his card and the friend list show him online; and only
-/// one whose next line has rested.
+/// one whose next line has rested, and is none of those that the world's channel keeps and the chat lists.
 std::vector<Player*> residentsWithWords(World& world, int at) {
     std::vector<Player*> about;
     for (Player* each : residents(world)) {
-        if (seemsOnline(world, *each) && hasWordsToSay(world, *each, at)) about.push_back(each);
+        if (!seemsOnline(world, *each)) continue;
+        const std::string words = comingWorldLine(world, *each, at);
+        if (!words.empty() && !isKept(world, CHANNEL::WORLD, words)) about.push_back(each);
     }
     return about;
 }

@@ -9,15 +9,14 @@
 
 namespace practice {
 
-/// How long a resident lets one of his world lines rest before he says it again, as a person who says something
-/// new each time he speaks would: about as long as his round of lines takes in a town of three who talk.
+/// How long a resident lets one of his world lines rest at least before he says it again, as a person who says
+/// something new each time he speaks would.
 inline constexpr int LINE_REST_SECONDS = 30 * 60;
 
-/// Whether the next line of his world talk has rested long enough to be said at `at`. False for a player who is no
-/// resident.
-bool hasWordsToSay(World& world, const Player& resident, int at);
-/// The next line of his world talk, said at `at`: he goes round all of his lines, from a place of his own, and says
-/// none again before it has rested. Empty when that line has not rested, or for a player who is no resident.
+/// The line of his world talk that comes next, if he spoke at `at`: he goes round all of his lines, from a place of
+/// his own. Empty when that line has not rested yet, or for a player who is no resident.
+std::string comingWorldLine(World& world, const Player& resident, int at);
+/// Says that line at `at`, and goes on to the next; empty when it has not rested.
 std::string nextWorldLine(World& world, const Player& resident, int at);
 /// Every line of his world talk, in the order of his rounds.
 std::vector<std::string> worldLinesOf(World& world, const Player& resident);
