@@ -3,6 +3,8 @@
 // step's picture is saved as build/gallery/Guide.<guide>.<step>.png.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "battle/flow/fight_manager.h"
@@ -64,6 +66,18 @@ bool isOnScreen(const pf::Rect& box) {
     constexpr double ROUNDING = 0.5;
     return box.x >= -ROUNDING && box.y >= -ROUNDING && box.right() <= SCREEN.right() + ROUNDING &&
            box.top() <= SCREEN.top() + ROUNDING;
+}
+
+/// How far the point lies from the box: 0 within it.
+double gapTo(const pf::Rect& box, pf::Vec2 point) {
+    const double dx = std::max({box.x - point.x, 0.0, point.x - box.right()});
+    const double dy = std::max({box.y - point.y, 0.0, point.y - box.top()});
+    return std::hypot(dx, dy);
+}
+
+/// A control as large as a quarter of the screen is a backdrop that takes taps.
+bool isBackdrop(const pf::Rect& box) {
+    return box.width * box.height >= SCREEN.width * SCREEN.height / 4;
 }
 
 std::string describe(const pf::Rect& box) {
@@ -277,15 +291,22 @@ struct FollowingTheGuide : test::Journey {
         EXPECT_GT(drawingPlace(*mask), drawingPlace(*screen)) << "the mask lies under " << row.cfg_view_name;
     }
 
-    /// The pointer in its movement covers the middle of no other control of the guided screen than its target's.
+    /// The pointer in its movement covers the middle of no other control of the guided screen than its target's. On the
+    /// chapter map it stands nearer its stage than any other stage or chest, so that it is not taken to point there.
     void lookAtThePointer(const GuideView& guide, const pf::Rect& reach) {
         const auto target = guide.shownTargetWidget();
         if (!target) return;
         std::vector<pf::NodePtr> controls;
         test::otherControls(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, controls);
+        const double fromTarget = gapTo(*guide.shownTarget(), reach.center());
         for (const auto& control : controls) {
-            EXPECT_FALSE(reach.contains(pilot::visibleBox(*control).center()))
+            const pf::Rect box = pilot::visibleBox(*control);
+            EXPECT_FALSE(reach.contains(box.center()))
                 << "the pointer " << describe(reach) << " covers " << control->path();
+            if (guide.currentStep()->cfg_view_name != "HuntersHallView" || isBackdrop(box)) continue;
+            EXPECT_GE(gapTo(box, reach.center()), fromTarget)
+                << "the pointer " << describe(reach) << " stands nearer " << control->path() << " " << describe(box)
+                << " than its target " << describe(*guide.shownTarget());
         }
     }
 

@@ -83,6 +83,13 @@ void placeAround(pf::Node& pieces, pf::Rect hole, pf::Rect outer) {
     }
 }
 
+/// How far the point lies from the box: 0 within it.
+double gapTo(const pf::Rect& box, pf::Vec2 point) {
+    const double dx = std::max({box.x - point.x, 0.0, point.x - box.right()});
+    const double dy = std::max({box.y - point.y, 0.0, point.y - box.top()});
+    return std::hypot(dx, dy);
+}
+
 /// The kinds that point the same picture from another side: a hand may come from any side, an arrow too. A bubble
 /// keeps its side, for its words are written to be read there.
 std::vector<std::string_view> kindsLike(std::string_view kind) {
@@ -108,8 +115,11 @@ struct Pointing {
 /// The step's own kind, unless where it points from it hides a figure, a text or a control that another side of the
 /// target leaves in view: then the side that hides least, by the weights of the girl's box. Where the middle of every
 /// side hides something, the pointer may also stand further along a side, still pointing at the target: above a skill
-/// button a fighter may stand over the button's middle but not over its corner.
-Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const GuideDialogPlace::Keep& keep) {
+/// button a fighter may stand over the button's middle but not over its corner. Moved so, a pointer that stands nearer
+/// another of the screen's controls than its target, such as a chest on the chapter map's path, would be taken to point
+/// there, and is not moved there.
+Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const pf::Rect& targetBox,
+                     const std::vector<pf::Rect>& others, const GuideDialogPlace::Keep& keep) {
     const std::vector<std::string_view> kinds = kindsLike(row.cfg_guide_arrow_type);
     if (kinds.size() == 1) return {kinds.front(), {}};
     const pf::Size size = getGuideSize(target);
@@ -123,8 +133,12 @@ Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const Gui
     for (const Pointing& way : ways) {
         const auto pointer = createGuideRes(way.kind, target, row.cfg_guide_target_original_point);
         if (!pointer) continue;
-        drawn.push_back(way);
         const pf::Rect reach = pointerReach(*pointer, way.kind, size);
+        const pf::Vec2 middle = reach.center() + way.shift;
+        const bool misleads = std::ranges::any_of(
+            others, [&](const pf::Rect& other) { return gapTo(other, middle) < gapTo(targetBox, middle); });
+        if (misleads && way.shift != pf::Vec2()) continue;
+        drawn.push_back(way);
         reaches.emplace_back(reach.origin() + way.shift, reach.size());
     }
     const auto least = GuideDialogPlace::leastHidden(reaches, keep);
@@ -331,22 +345,20 @@ bool isWithin(const pf::Node& node, const pf::Node& outer) {
     return false;
 }
 
-/// The middles of the shown controls that take a tap, but for the target, what lies in it and what holds it: a pointer
-/// over one would look as if it pointed there.
-void controlMiddles(const pf::Node& node, const pf::Node& target, const std::vector<const pf::Node*>& skip,
-                    std::vector<pf::Rect>& middles) {
+/// The shown controls that take a tap, but for the target, what lies in it and what holds it.
+void otherControls(const pf::Node& node, const pf::Node& target, const std::vector<const pf::Node*>& skip,
+                   std::vector<pf::Rect>& boxes) {
     if (!node.isShown() || std::ranges::find(skip, &node) != skip.end()) return;
     // Drawn in this order: what a screen that fills it covers is out of sight, and takes no tap either.
-    if (fw::coversTheScreen(node)) middles.clear();
+    if (fw::coversTheScreen(node)) boxes.clear();
     const auto* widget = dynamic_cast<const pf::Widget*>(&node);
     const pf::Rect box = node.worldBox();
     const pf::Size screen = pf::DESIGN_SIZE;
     if (widget && widget->takesTouches() && widget->hasTapHandler() && !isWithin(node, target) &&
         !isWithin(target, node) && box.width * box.height < screen.width * screen.height / 4) {
-        // A control may bob or pulse: the middle half of it.
-        middles.emplace_back(box.center() - pf::Vec2(box.width / 4, box.height / 4), box.size() * 0.5);
+        boxes.push_back(box);
     }
-    for (const auto& child : node.children()) controlMiddles(*child, target, skip, middles);
+    for (const auto& child : node.children()) otherControls(*child, target, skip, boxes);
 }
 
 /// The counts that a target shows of itself, such as a hero card's level and power, but for a button's caption, which
@@ -366,6 +378,15 @@ void countsWithin(const pf::Node& node, std::vector<pf::Rect>& counts) {
 
 }  // namespace
 
+// The controls of the screen that the player sees beside the target.
+std::vector<pf::Rect> GuideView::controlsBeside() const {
+    std::vector<pf::Rect> boxes;
+    if (const auto& scene = pf::Engine::current().runningScene()) {
+        otherControls(*scene, *_guideTarget, {_layer.get(), _touchLayer.get(), _guideTarget.get()}, boxes);
+    }
+    return boxes;
+}
+
 // The pointer passes over its own target, but for the counts that it shows, and stays on the screen; the screen's close
 // button stays in reach.
 GuideDialogPlace::Keep GuideView::pointerKeep() const {
@@ -375,10 +396,9 @@ GuideDialogPlace::Keep GuideView::pointerKeep() const {
     // What stands beside the target in the same item, such as a stage's name under its button, tells what it is.
     if (_guideTarget->parent()) keep.lessonFigures.push_back(_guideTarget->parent());
     if (_closeBtn && _closeBtn != _guideTarget) keep.clear.push_back(_closeBtn->worldBox());
-    if (const auto& scene = pf::Engine::current().runningScene()) {
-        std::vector<pf::Rect> middles;
-        controlMiddles(*scene, *_guideTarget, keep.skip, middles);
-        keep.clear.insert(keep.clear.end(), middles.begin(), middles.end());
+    // A control may bob or pulse: a pointer over the middle half of one would look as if it pointed there.
+    for (const pf::Rect& box : controlsBeside()) {
+        keep.clear.emplace_back(box.center() - pf::Vec2(box.width / 4, box.height / 4), box.size() * 0.5);
     }
     return keep;
 }
@@ -388,7 +408,7 @@ void GuideView::addPointerAndDialog() {
     const tables::Guide& row = *_cfgCurrGuideData;
     const pf::Vec2 center = *targetCenter();
     if (row.cfg_has_circle == 1) createGuideCircle(*_layer, _layer->toLocal(center), 1);
-    const auto [kind, shift] = pointingFor(row, *_guideTarget, pointerKeep());
+    const auto [kind, shift] = pointingFor(row, *_guideTarget, getClickRect(), controlsBeside(), pointerKeep());
     const auto pointer = createGuideRes(kind, *_guideTarget, row.cfg_guide_target_original_point);
     if (pointer) {
         pointer->setName("guide_pointer");

@@ -80,6 +80,8 @@ private:
     void addMask();
     void addPointerAndDialog();
     GuideDialogPlace::Keep pointerKeep() const;
+    /// The screen's controls beside the target, on the screen.
+    std::vector<pf::Rect> controlsBeside() const;
     /// What the lesson is about, which the girl and the pointer leave in view before all else.
     std::vector<const pf::Node*> lessonFigures() const;
     GuideDialogPlace::Keep dialogKeep(const pf::Rect& reach) const;
