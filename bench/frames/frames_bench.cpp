@@ -13,6 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "battle/flow/fight_manager.h"
+#include "battle/rules/unit_kinds.h"
+#include "model/core/character_vo.h"
+#include "model/core/util.h"
 #include "model/pack/pack_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/pilot.h"
@@ -44,6 +48,13 @@ constexpr double SECONDS_AT_REST = 60;
 /// Stretches of it whose shares are told on the way, to show when something crosses.
 constexpr double SECONDS_A_STRETCH = 5;
 constexpr double LONGEST_BATTLE_SECONDS = 300;
+/// A battle's start as a player watches it: the walk-in, "战斗开始" and the first blows.
+constexpr double SECONDS_OF_A_START = 4;
+/// The starts timed, each in a game of its own, so that each meets its models and pictures for the first time.
+constexpr int STARTS = 5;
+/// A second of frames, as the game's frame rate display counts them; a frame lasts at least its thirtieth.
+constexpr double DISPLAYED_SECOND_MS = 1000;
+constexpr double FRAME_MS = 1000.0 / 30;
 
 struct FrameCost {
     double cpuMs = 0;
@@ -298,6 +309,97 @@ void FramesOfNineAgainstNine(benchmark::State& state) {
     state.counters["still_fighting"] = test::battleGoesOn();
 }
 
+/// The least frame rate that the game's display would show over a second of these frames, each lasting its real time
+/// but at least its thirtieth of a second, as the window's loop paces them.
+double leastFrameRate(const std::vector<FrameCost>& frames) {
+    double least = 30;
+    for (std::size_t first = 0; first < frames.size(); ++first) {
+        double lasted = 0;
+        for (std::size_t next = first; next < frames.size(); ++next) {
+            lasted += std::max(frames[next].wallMs, FRAME_MS);
+            if (lasted >= DISPLAYED_SECOND_MS) {
+                least = std::min(least, static_cast<double>(next - first + 1) * 1000 / lasted);
+                break;
+            }
+        }
+    }
+    return least;
+}
+
+/// Every frame of a battle's start, each timed on its own: from the set-up, while the loading screen shows, and then
+/// the seconds that a player watches as the fighters walk in and the fight begins.
+struct BattleStart {
+    std::vector<FrameCost> loading, shown;
+};
+
+BattleStart startABattle(Game& game, const p13::sc_13001& setUp) {
+    auto& manager = FightManager::getInstance();
+    const auto timedFrame = [&game] {
+        const test::CostMeter meter;
+        game.client.step();
+        game.client.draw();
+        return FrameCost{meter.cpuMs(), meter.wallMs()};
+    };
+    BattleStart start;
+    manager.enterBattle(setUp);
+    while (manager.inBattle() != BattleState::STATE_FIGHTING) {
+        if (start.loading.size() > 30 * 30) throw pf::Error("the battle did not start");
+        start.loading.push_back(timedFrame());
+    }
+    if (const auto own = manager.ownPlayerUnit()) own->vo().autoFight = true;
+    while (start.shown.size() < SECONDS_OF_A_START * 30) start.shown.push_back(timedFrame());
+    return start;
+}
+
+/// 1-6's second fight: the own player and a hero against the dragon alone, as the stage brings them.
+p13::sc_13001 theDragonOfTheFirstChapter() {
+    auto own = test::ownPlayer();
+    Util::getCharacterVO().id.writeTo(*own.mutable_proto_id());
+    return test::combatsFirstWave(120107, {own, test::hero(2, 1, 1)});
+}
+
+p13::sc_13001 nineAgainstNine() {
+    auto setUp = test::nineAgainstNine(17);
+    Util::getCharacterVO().id.writeTo(*setUp.mutable_unit_list(0)->mutable_proto_id());
+    return setUp;
+}
+
+/// A battle entered from the town. The counters are the medians over the starts of each start's costliest frame, CPU
+/// and real time, while it loads and once it shows, and of the least frame rate that the display would show over a
+/// second of them all, and of those that show.
+void FramesOfABattlesStart(benchmark::State& state, p13::sc_13001 (*setUp)()) {
+    std::vector<double> loadingCpu, loadingWall, shownCpu, shownWall, shownMedianCpu, leastRate, shownLeastRate;
+    for (auto _ : state) {
+        for (int round = 0; round < STARTS; ++round) {
+            Game game;
+            game.signIn();
+            game.drawFrames(FRAMES_TO_SETTLE);
+            const auto start = startABattle(game, setUp());
+            const auto costliest = [](const std::vector<FrameCost>& frames, double FrameCost::*figure) {
+                return std::ranges::max(frames, {}, figure).*figure;
+            };
+            loadingCpu.push_back(costliest(start.loading, &FrameCost::cpuMs));
+            loadingWall.push_back(costliest(start.loading, &FrameCost::wallMs));
+            shownCpu.push_back(costliest(start.shown, &FrameCost::cpuMs));
+            shownWall.push_back(costliest(start.shown, &FrameCost::wallMs));
+            std::vector<double> cpu;
+            for (const auto& frame : start.shown) cpu.push_back(frame.cpuMs);
+            shownMedianCpu.push_back(test::median(cpu));
+            auto all = start.loading;
+            all.insert(all.end(), start.shown.begin(), start.shown.end());
+            leastRate.push_back(leastFrameRate(all));
+            shownLeastRate.push_back(leastFrameRate(start.shown));
+        }
+    }
+    state.counters["loading_worst_cpu_ms"] = test::median(loadingCpu);
+    state.counters["loading_worst_wall_ms"] = test::median(loadingWall);
+    state.counters["shown_worst_cpu_ms"] = test::median(shownCpu);
+    state.counters["shown_worst_wall_ms"] = test::median(shownWall);
+    state.counters["shown_median_cpu_ms"] = test::median(shownMedianCpu);
+    state.counters["least_fps"] = test::median(leastRate);
+    state.counters["shown_least_fps"] = test::median(shownLeastRate);
+}
+
 /// After a while of play in a crowd: the screens of the tour opened and opened again, the town with the crowd, and
 /// the town's frames after the bag closes.
 void FramesOfALongGameInACrowd(benchmark::State& state) {
@@ -347,6 +449,14 @@ BENCHMARK(FramesOfTheTownAfterTheBagCloses)->Iterations(1)->Unit(benchmark::kMil
 BENCHMARK(FramesOfTheTownAtRest)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FramesOfTheOpenBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FramesOfNineAgainstNine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FramesOfABattlesStart, TheDragon, theDragonOfTheFirstChapter)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FramesOfABattlesStart, NineAgainstNine, nineAgainstNine)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(FramesOfALongGameInACrowd)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FramesOfALongGameAtRest)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

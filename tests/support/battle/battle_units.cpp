@@ -7,6 +7,7 @@
 #include "battle/rules/unit_kinds.h"
 #include "framework/error.h"
 #include "support/test_runtime.h"
+#include "tables/t_monster_battle_template_table.h"
 #include "tables/t_partner_growth_table.h"
 #include "tables/t_partner_template_table.h"
 
@@ -38,6 +39,24 @@ void teachAllSkills(p13::BattleUnit& unit) {
     unit.clear_skill_list();
     const auto grades = tables::where(&tables::PartnerGrowth::id, static_cast<int>(unit.proto_id().low()));
     for (const int skillId : grades.back()->skill_list) unit.add_skill_list()->set_skill_id(skillId);
+}
+
+/// A monster of the tables on its slot: ids count the combat, the wave and the slot along the rows of three.
+p13::BattleUnit monsterOfTheTables(const tables::MonsterBattleTemplate& row, int id, int slot) {
+    auto unit = merged(p13::BattleUnit(), fmt::format("id: {} line: {} column: {} type: 3 camp: 2 lvl: {}", id,
+                                                      (slot - 1) / 3 + 1, (slot - 1) % 3 + 1, row.level));
+    unit.mutable_proto_id()->set_low(static_cast<std::uint32_t>(row.id));
+    unit.mutable_pc_info()->set_quality(row.quality);
+    unit.set_cur_hp(row.hp);
+    unit.set_total_fury(row.max_fury);
+    unit.set_cur_fury(row.init_fury);
+    for (const int skillId : row.skills) unit.add_skill_list()->set_skill_id(skillId);
+    auto& attr = *unit.mutable_attr();
+    attr.set_hp(row.hp);
+    attr.set_patk(row.patk);
+    attr.set_matk(row.matk);
+    attr.set_speed(row.speed);
+    return unit;
 }
 
 }  // namespace
@@ -90,6 +109,18 @@ void enterNineAgainstNine(TestRuntime& game, int firstHero) {
 bool battleGoesOn() {
     const auto& manager = gm::FightManager::getInstance();
     return !manager.thisRoundMyWin() && !manager.thisRoundMyLose();
+}
+
+p13::sc_13001 combatsFirstWave(int combatId, const BattleUnits& own) {
+    constexpr int SLOTS = 9;
+    BattleUnits units = own;
+    for (int slot = 1; slot <= SLOTS; ++slot) {
+        const auto* row = tables::find(&tables::MonsterBattleTemplate::id, 100 * combatId + 10 + slot);
+        if (row) units.push_back(monsterOfTheTables(*row, static_cast<int>(units.size()) + 1, slot));
+    }
+    auto setUp = battleSetUp(units);
+    setUp.set_id(combatId);
+    return setUp;
 }
 
 }  // namespace test

@@ -40,6 +40,9 @@ p13::sc_13001 battleSetUp(const BattleUnits& units, const std::string& more = {}
 /// Nine heroes of the tables with all their skills, the player among them, against nine more.
 p13::sc_13001 nineAgainstNine(int firstHero = 0);
 
+/// The first wave of a combat of the tables, its monsters with their skills on their slots, against `own`.
+p13::sc_13001 combatsFirstWave(int combatId, const BattleUnits& own);
+
 class TestRuntime;
 
 /// Enters `nineAgainstNine(firstHero)` and runs until the units have walked in, the player on automatic play.
