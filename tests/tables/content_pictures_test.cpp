@@ -1,5 +1,6 @@
 // The starter pack holds the pictures that its tables name.
 #include "content_fixture.h"
+#include "platform/render/image_files.h"
 #include "tables/t_function_pic_table.h"
 #include "tables/t_item_template_table.h"
 #include "tables/t_partner_template_table.h"
@@ -44,6 +45,21 @@ TEST_F(ContentPicturesTest, EveryUnlockHasAnIconAndACaption) {
     for (const std::string& name : names) {
         EXPECT_THAT(files.require("ui/functionopenicon.plist"), testing::HasSubstr(">" + name + ".png<"));
     }
+}
+
+// The evolution stone that a scene finds on the way is drawn as the grey rock of its item's icon, which every reward
+// screen shows, not as a blue crystal.
+TEST_F(ContentPicturesTest, TheStoneFoundOnTheWayIsTheGreyRockOfItsIcon) {
+    const pf::Pixels stone = pf::readPng(files.require("fx/400008_a/400008_a.png"), 4096);
+    double sums[3] = {}, alphas = 0;
+    for (std::size_t at = 0; at + 3 < stone.rgba.size(); at += 4) {
+        if (stone.rgba[at + 3] < 128) continue;
+        for (int channel = 0; channel < 3; ++channel) sums[channel] += stone.rgba[at + channel];
+        alphas += stone.rgba[at + 3];
+    }
+    ASSERT_GT(alphas, 0);
+    const auto [least, most] = std::minmax({sums[0], sums[1], sums[2]});
+    EXPECT_LT((most - least) / alphas, 0.2) << "its colours lean towards one hue";
 }
 
 }  // namespace
