@@ -44,9 +44,11 @@ Node enter20102() {
 
 Node after20102() {
     const Key stone = "jinhuashi";
-    return seq(openAt("1300,200"), twoCompanions(), tempRole(stone, "player,350,0", {.nickname = "进化石"}),
-               effect(stone, "400008_a", {.y = 40}), delay(0.5), plot(2010202), moveTo(VOVOVI, "player,230,-30", 1.2),
-               flyInto(stone, VOVOVI), face(VOVOVI, LEFT), plot(2010203));
+    // The two stand nearer the stone than the player's side, which Ivy's portrait covers while she tells of it.
+    return seq(openAt("1300,200"), spawn(npc(VOVOVI, "player,100,-70"), npc(AIWEI, "player,20,170")),
+               tempRole(stone, "player,350,0", {.nickname = "进化石"}), effect(stone, "400008_a", {.y = 40}),
+               delay(0.5), plot(2010202), moveTo(VOVOVI, "player,230,-30", 1.2), flyInto(stone, VOVOVI),
+               face(VOVOVI, LEFT), plot(2010203));
 }
 
 Node enter20103() {

@@ -139,7 +139,7 @@ TEST_F(DialogOverScenes, TheBoxAndThePlateLeaveTheNamesInView) {
 }
 
 // Where players met a speaker's portrait over the rest of the cast, the others stand, and their names step, where
-// it draws nothing: the werewolves of the prologue and 科多王 before his own portrait.
+// it draws nothing: the werewolves of the prologue, ruz as Ivy tells of the stone, and 科多王 before his own portrait.
 TEST_F(DialogOverScenes, ThePortraitLeavesTheRestOfTheCastInView) {
     const std::map<std::string, std::set<std::string>> left = {
         // The dream's heroes gather left of the player, whom the script keeps mid-screen, and the left portraits are
@@ -150,7 +150,8 @@ TEST_F(DialogOverScenes, ThePortraitLeavesTheRestOfTheCastInView) {
         // The script fixes the player's place and the camera's, which leave him under a left portrait.
         {"Story20001AfterFight1", {"l portrait on player", "l portrait on the name of player"}},
     };
-    for (const char* name : {"Story20001EnterWorld", "Story20001AfterFight1", "Story20103EnterWorld"}) {
+    for (const char* name :
+         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2", "Story20103EnterWorld"}) {
         SCOPED_TRACE(name);
         std::set<std::string> behind;
         readWatching(name, [&](const std::vector<test::Standing>& cast) { collectBehindThePortrait(cast, behind); });
