@@ -54,6 +54,8 @@ constexpr int LINE_UP_TASK = 9;
 constexpr int TURN_REWARD_CARDS = 5;
 /// The first summon brings the first hero besides the protagonist; then heroes can level up.
 constexpr int SUMMON_GUIDE = 2108;
+constexpr int SUMMON_TASK = 8;
+constexpr int IDLE_TURNS = 6;
 constexpr int HERO_LEVEL_UP = 1012;
 constexpr pf::Rect SCREEN({}, pf::DESIGN_SIZE);
 
@@ -178,6 +180,10 @@ struct FollowingTheGuide : test::Journey {
     bool sawTheDrag = false;
     /// Hero level-up was announced while the protagonist, who drinks no potions, was the only hero.
     bool levelUpBeforeAHero = false;
+    /// Turns spent in town with nothing shown, before the player looks to the task entry.
+    int idleTurns = 0;
+    /// The summon task's lesson waited for a tap on the task entry.
+    bool summonWaitedForATap = false;
 
     static Dungeons::DungeonsDataProxy& dungeons() { return fw::getDataProxy<Dungeons::DungeonsDataProxy>(); }
 
@@ -419,8 +425,12 @@ struct FollowingTheGuide : test::Journey {
         } else if (pilot::showsText("请选择主角技能")) {
             tapIfShown("btnauto");
         } else if (!worldStatus().inStory() && views() == std::vector<std::string>{"MainView", "Main.SceneView"}) {
+            // A player reads the town a moment, as a lesson that starts by itself shows meanwhile.
+            if (++idleTurns < IDLE_TURNS) return step(0.5);
+            if (TaskVo::getInstance().getCurrMainTaskId() == SUMMON_TASK) summonWaitedForATap = true;
             tapIfShown("town/tasks/main_task");
         }
+        idleTurns = 0;
         step(0.5);
     }
 };
@@ -435,6 +445,7 @@ TEST_F(FollowingTheGuide, EveryStepOfTheFirstChapterPointsOnTheScreenAndLeavesIt
     EXPECT_EQ(TaskVo::getInstance().getCurrMainTaskId(), LINE_UP_TASK);
     EXPECT_TRUE(sawTheSlide) << "the last stage taught no drag of the fury skill";
     EXPECT_FALSE(levelUpBeforeAHero);
+    EXPECT_FALSE(summonWaitedForATap) << "after the summon's opening no lesson showed until the task was tapped";
     EXPECT_TRUE(Util::isSystemOpened(HERO_LEVEL_UP));
     // The guides of the first fight, a stage, the cards, the summon, and the way back to the task's reward.
     for (const auto& step :
