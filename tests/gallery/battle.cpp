@@ -191,7 +191,7 @@ GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "abyss_boss") {
     closes = false;
 }
 
-// The dark abyss's team fight: two residents joined to the demo's five where they crowd the fewest.
+// The dark abyss's team fight: two residents joined to the demo's five where they crowd the team least.
 GALLERY(FIGHT_SKILL_BAR_VIEW_NAME, "abyss_team") {
     auto team = practice::teamOf(test::serverSelf(*this));
     for (practice::Player* resident : practice::residents(server().world()) | std::views::take(2)) {

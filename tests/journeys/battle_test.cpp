@@ -269,33 +269,16 @@ TEST_F(BattleJourney, AResidentsLineUpStandsClear) {
 }
 
 // The dark abyss's team fight: two members join the demo's five on the server's grid, where rows stand 70 points apart.
-// The first row hangs its plates over its heads, clear of the second and the third, so the five and the first member
-// stand clear; for the second no place is left, and he crowds only one of the five: in front of the automatic play's
-// note his plates find no room over his head.
-TEST_F(BattleJourney, ATeamsMembersJoinWhereTheyCrowdTheFewest) {
+// The first row hangs its plates over its heads, clear of the second and the third; each member takes the place where
+// he crowds the team least, the second the front of the bottom row, and all seven stand clear.
+TEST_F(BattleJourney, ATeamsMembersJoinWhereTheyCrowdNobody) {
     auto team = practice::teamOf(test::serverSelf(*this));
-    std::vector<std::string> members;
     for (practice::Player* resident : practice::residents(server().world()) | std::views::take(2)) {
         practice::join(team, practice::fighterUnit(*resident, resident->self));
-        members.push_back(resident->name);
     }
     test::startBattle(*this, {.combatId = 10001, .own = team}, false);
     step(4);
-    const auto fighters = standingFighters();
-    const auto lines = crowding(fighters, Fight::Config::SIDE_LEFT);
-    const auto crowdedBy = [&](const std::string& member) {
-        std::set<std::string> others;
-        for (const auto& line : lines) {
-            if (line.find(member) == line.npos) continue;
-            for (const auto& other : fighters) {
-                if (other.name != member && line.find(other.name) != line.npos) others.insert(other.name);
-            }
-        }
-        return others;
-    };
-    for (const auto& line : lines) EXPECT_NE(line.find(members[1]), line.npos) << line;
-    EXPECT_THAT(crowdedBy(members[0]), testing::IsEmpty());
-    EXPECT_LE(crowdedBy(members[1]).size(), 1U) << testing::PrintToString(lines);
+    for (const auto& line : crowding(standingFighters(), Fight::Config::SIDE_LEFT)) ADD_FAILURE() << line;
 }
 
 /// What crowds the player's side once the battle's fighters stand in their slots, the team placed on these line-up

@@ -116,16 +116,21 @@ Team spread(World& world, std::vector<p13::BattleUnit> monsters, bool boss) {
     return team;
 }
 
-/// How many of the team a fighter on that place of the server's grid would crowd. Its places stand 110 points apart
+/// How much of the team a fighter on that place of the server's grid would crowd. Its places stand 110 points apart
 /// along a row and 70 between rows, each row 25 points further out than the one above; a fighter's name and bars
-/// hang over the two rows below him, as wide as a figure.
-int crowdedOnTheServersGrid(const Team& team, int row, int column) {
+/// hang below him, over the row below and, for a tall figure's head, the next. Each neighbour of those rows who
+/// stands nearer aside than a figure and a plate reach counts by how far within that reach he stands, half as much two
+/// rows away: a place where one stands right under another's plates is worse than one where two barely touch.
+double crowdedOnTheServersGrid(const Team& team, int row, int column) {
     constexpr int COLUMN_STEP = 110, ROW_SHIFT = 25, REACH = 90;
     const auto x = [](int line, int col) { return COLUMN_STEP * col + ROW_SHIFT * line; };
-    return static_cast<int>(std::ranges::count_if(team, [&](const p13::BattleUnit& other) {
+    double crowded = 0;
+    for (const p13::BattleUnit& other : team) {
         const int rows = std::abs(other.line() - row);
-        return rows >= 1 && rows <= 2 && std::abs(x(other.line(), other.column()) - x(row, column)) < REACH;
-    }));
+        const int aside = std::abs(x(other.line(), other.column()) - x(row, column));
+        if (rows >= 1 && rows <= 2 && aside < REACH) crowded += static_cast<double>(REACH - aside) / rows;
+    }
+    return crowded;
 }
 
 }  // namespace
@@ -164,13 +169,13 @@ p13::BattleUnit monsterUnit(World& world, int monsterId) {
 
 void join(Team& team, p13::BattleUnit unit) {
     std::optional<std::pair<int, int>> best;
-    int fewest = 0;
+    double fewest = 0;
     for (const int size : {3, 4}) {
         for (int column = 1; column <= size; ++column) {
             for (const int row : {2, 1, 3, size}) {
                 const auto isThere = [&](const auto& each) { return each.line() == row && each.column() == column; };
                 if (std::ranges::any_of(team, isThere)) continue;
-                const int crowded = crowdedOnTheServersGrid(team, row, column);
+                const double crowded = crowdedOnTheServersGrid(team, row, column);
                 if (!best || crowded < fewest) best = {row, column}, fewest = crowded;
             }
         }

@@ -16,7 +16,7 @@ using Team = std::vector<p13::BattleUnit>;
 p13::BattleUnit fighterUnit(Player& player, const Hero& fighter);
 /// Throws when the table has no such monster.
 p13::BattleUnit monsterUnit(World& world, int monsterId);
-/// Puts the unit on the free place of the server's grid where he crowds the fewest of the team; among equals the first
+/// Puts the unit on the free place of the server's grid where he crowds the team least; among equals the first
 /// free place, the front first, the fourth row and column last.
 void join(Team& team, p13::BattleUnit unit);
 
