@@ -10,6 +10,7 @@
 #include "protocol/p16.pb.h"
 #include "tables/t_drop_template_table.h"
 #include "tables/t_duplicate_template_table.h"
+#include "tables/t_exp_template_table.h"
 
 namespace practice {
 namespace {
@@ -64,6 +65,41 @@ TEST_F(PracticeCampaign, AWinDealsOneCardAStarOfThoseTheStageShowsAndGivesOnlyTh
         }
         EXPECT_EQ(dealt.size(), static_cast<size_t>(stars)) << "each card once";
         EXPECT_EQ(countOf(player, MEDAL) - medals, medalsListed + medalsDealt) << stars << " stars";
+    }
+}
+
+/// The experience a player has earned since level 1.
+int64_t experienceEarned(const Player& player) {
+    int64_t earned = player.self.exp;
+    for (int level = 2; level <= player.level(); ++level) {
+        earned += player.world.data.get(&tables::ExpTemplate::level, level).exp;
+    }
+    return earned;
+}
+
+int64_t experienceIn(const auto& items, const auto& templateOf) {
+    int64_t experience = 0;
+    for (const auto& item : items) {
+        if (templateOf(item) == EXPERIENCE) experience += item.count();
+    }
+    return experience;
+}
+
+// What a stage's last fight gives in experience is what the victory lists and the cards turned show, no more.
+TEST_F(PracticeCampaign, TheVictoryAndTheCardsListAllTheExperienceAWinGives) {
+    Player& player = client.signIn("newcomer");
+    passStage(player, 20001, 3);
+    for (const int stageId : {20101, 20102, 20103, 20106, 20107}) {
+        const int64_t before = experienceEarned(player);
+        const auto setUp = client.ask<p13::sc_13001>(16003, "dup_id: " + std::to_string(stageId) + " index: 2");
+        for (int wave = 0; wave < setUp.wave_cnt(); ++wave) client.send(13002, "result: 1 star: 3");
+        ASSERT_TRUE(player.stageStars.contains(stageId)) << stageId;
+        const int64_t listed =
+            experienceIn(client.last<p13::sc_13003>().items(), [](const auto& item) { return item.item_id().low(); });
+        const int64_t dealt =
+            experienceIn(client.last<p16::sc_16015>().items(), [](const auto& item) { return item.bonustype().low(); });
+        EXPECT_GT(listed, 0) << stageId;
+        EXPECT_EQ(experienceEarned(player) - before, listed + dealt) << stageId << " at level " << player.level();
     }
 }
 

@@ -36,6 +36,16 @@ void sendCards(Player& player, const Stage& stage, int stars, const std::vector<
     give(player, cards);
 }
 
+// The victory lists the stage's experience beside its drops, as a fight on the way lists its share: a player who was
+// given it unlisted met a gain in town that matched neither the victory nor the cards.
+std::vector<Goods> listedWithExperience(const Loot& loot) {
+    std::vector<Goods> listed = loot.drops;
+    if (loot.experience <= 0) return listed;
+    const auto afterGold = std::ranges::find_if(listed, [](const Goods& each) { return each.templateId != GOLD; });
+    listed.insert(afterGold, {EXPERIENCE, loot.experience});
+    return listed;
+}
+
 std::vector<Goods> winStage(Player& player, const Stage& stage, int stars) {
     const Chapter& chapter = chapterOf(player, stage.id);
     const bool wasChapterPassed = hasPassed(player, chapter);
@@ -50,7 +60,7 @@ std::vector<Goods> winStage(Player& player, const Stage& stage, int stars) {
         push.set_first_pass_all(true);
         player.send(push);
     }
-    return loot.drops;
+    return listedWithExperience(loot);
 }
 
 int refusalToChallenge(Player& player, const Stage* stage) {

@@ -155,7 +155,8 @@ Loot completeRun(Player& player, const Stage& stage, int stars) {
     } else {
         loot.cards = rollCards(player.world, stage, stars);
     }
-    addExperience(player, std::max(experience, experienceToGoOn(player, stage)));
+    loot.experience = std::max(experience, experienceToGoOn(player, stage));
+    addExperience(player, loot.experience);
     return loot;
 }
 

@@ -33,6 +33,7 @@ struct Claims {
 struct Loot {
     std::vector<Goods> drops{};
     std::vector<Goods> cards{};
+    int64_t experience = 0;  ///< already given
 };
 
 /// Null for an unknown stage.
@@ -44,7 +45,7 @@ bool hasPassed(const Player& player, const Chapter& chapter);
 int starsIn(const Player& player, const Chapter& chapter);
 
 Refusal checkTries(Player& player, const Stage& stage, int runs);
-/// Counts one run, gives its experience, and rolls what it yields; the caller gives that.
+/// Counts one run, gives its experience, and rolls what it yields; the caller gives the drops and the cards.
 Loot completeRun(Player& player, const Stage& stage, int stars);
 
 /// A won fight that leads on to the stage's next fight pays half the stage's gold and a share of its experience, short
