@@ -105,7 +105,7 @@ void CharacterCommand::applyResource(int type, Id64 value) {
         case GOLD: return storeTotal(type, _player.gold, whole);
         case RECHARGED_CRYSTAL: return storeTotal(type, _player.rechargingDiamond, low);
         case BOUND_CRYSTAL: return storeTotal(type, _player.boundDiamond, low);
-        case EXP: storeTotal(type, _player.exp, whole); return handleLvlLimit();
+        case EXP: return applyExperience(whole);
         case LEVEL: return applyLevel(low);
         case HONOR: return storeTotal(type, _player.honor, low, _player.isSignedIn());
         case SKILL_POINT: return storeTotal(type, _player.skillpoint, low, _player.isSignedIn());
@@ -130,6 +130,21 @@ void CharacterCommand::applyResource(int type, Id64 value) {
         case GM_LEVEL: _player.gmLevel = low; return;
         case ENLARGE_TIMES: _player.enlargeTimes = low; return;
     }
+}
+
+// The total counts from the level last reached. Across a level-up its plain rise would float a fall as nothing, or a
+// smaller figure than was won, so the gain adds the costs of the levels passed since the last total.
+void CharacterCommand::applyExperience(std::int64_t total) {
+    const int reached = std::clamp(_player.level(), 0, MAX_LEVEL);
+    std::int64_t gain = total - _player.exp();
+    for (int level = std::clamp(_experienceLevel.value_or(reached), 0, MAX_LEVEL) + 1; level <= reached; ++level) {
+        const auto* row = tables::find(&tables::ExpTemplate::level, level);
+        if (row) gain += row->exp;
+    }
+    if (_player.exp() >= 0 && gain > 0) featureLinks().showGain(RESOURCE::EXP, gain);
+    _player.exp = total;
+    _experienceLevel = _player.level();
+    handleLvlLimit();
 }
 
 // The steps run only for levels up to the cap: a level sent beyond it must not run millions of them.
@@ -164,6 +179,7 @@ void CharacterCommand::handle10017(const p10::sc_10017& answer) {
 void CharacterCommand::onProto12001(const p20::sc_12001& push) {
     _player.level = push.lev();
     _player.exp = Util::int64ToInt(push.exp());
+    _experienceLevel = push.lev();
     announceInfo();
 }
 

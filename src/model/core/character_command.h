@@ -1,6 +1,9 @@
 // The global command that keeps the player's record and unlocks current from the server's pushes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "framework/command.h"
 
 namespace p10 {
@@ -77,6 +80,7 @@ private:
     void onProto36410(const p36::sc_36410& answer);
 
     void applyResource(int type, Id64 value);
+    void applyExperience(std::int64_t total);
     void applyLevel(int level);
     void applyLuck(int luck);
     void handleLvlLimit();
@@ -84,6 +88,7 @@ private:
 
     CharacterDataProxy& _proxy;
     CharacterVO& _player;
+    std::optional<int> _experienceLevel;  ///< the level that the held experience counts from, once a total came
 };
 
 }  // namespace gm::Character

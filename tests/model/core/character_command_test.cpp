@@ -10,6 +10,7 @@
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "support/model/model_test.h"
+#include "tables/t_exp_template_table.h"
 
 namespace gm {
 namespace {
@@ -75,6 +76,24 @@ TEST_F(CharacterPushes, EachLevelPassedIsAnnouncedUpToTheCap) {
     EXPECT_THAT(shown.toasts, IsEmpty());
     pushTotal(RESOURCE::EXP, 1'000'000'000);
     EXPECT_THAT(shown.toasts, ElementsAre("对不起，您已经达到等级上限，无法获得经验！"));
+}
+
+// A win that raises the level floats what it gave: the victory's or the card's figure, not the fall of the total.
+TEST_F(CharacterPushes, AnExperienceGainAcrossLevelUpsIsTheWholeGain) {
+    const auto cost = [](int level) { return tables::get(&tables::ExpTemplate::level, level).exp; };
+    pushTotal(RESOURCE::LEVEL, 3);
+    pushTotal(RESOURCE::EXP, 50);
+    pushTotal(RESOURCE::EXP, 60);
+    pushTotal(RESOURCE::LEVEL, 5);
+    pushTotal(RESOURCE::EXP, 20);
+    pushTotal(RESOURCE::EXP, 20);
+    EXPECT_THAT(shown.gains, ElementsAre(Pair(RESOURCE::EXP, 50), Pair(RESOURCE::EXP, 10),
+                                         Pair(RESOURCE::EXP, cost(4) - 60 + cost(5) + 20)));
+
+    shown.gains.clear();
+    push<p20::sc_12001>("lev: 8 exp { low: 5 }");
+    pushTotal(RESOURCE::EXP, 7);
+    EXPECT_THAT(shown.gains, ElementsAre(Pair(RESOURCE::EXP, 2))) << "counted from the level the record was given";
 }
 
 TEST_F(CharacterPushes, APowerChangeCountsThePlacedHeroes) {
