@@ -37,6 +37,7 @@
 #include "screens/guide/walk_guide_view.h"
 #include "screens/star/star_main_view.h"
 #include "screens/star/star_places.h"
+#include "screens/star/star_tab_view.h"
 #include "support/app/guide_looks.h"
 #include "support/app/newcomer.h"
 #include "support/gallery.h"
@@ -177,6 +178,7 @@ struct FollowingTheGuide : test::Journey {
     /// The pictures saved: a battle's steps are looked at again in each combat, whose field differs.
     std::set<std::string> pictured;
     bool sawTheSlide = false;
+    std::string slidePicture = "Guide.slide";
     bool sawTheDrag = false;
     /// Hero level-up was announced while the protagonist, who drinks no potions, was the only hero.
     bool levelUpBeforeAHero = false;
@@ -334,7 +336,7 @@ struct FollowingTheGuide : test::Journey {
             lookAtTheHud(box, *girl, FightGuide::SLIDE_VIEW_NAME);
         }
         step(0.8);  // the hand fades in on its way
-        test::saveToGallery("Guide.slide");
+        test::saveToGallery(slidePicture);
         test::followTheSlideLesson(*this);
     }
 
@@ -455,6 +457,31 @@ TEST_F(FollowingTheGuide, EveryStepOfTheFirstChapterPointsOnTheScreenAndLeavesIt
     std::vector<std::string> steps;
     for (const auto& [guide, step] : seen) steps.push_back(fmt::format("{}.{}", guide, step));
     pf::log("FollowingTheGuide", "steps seen: " + fmt::format("{}", fmt::join(steps, " ")));
+}
+
+// A newcomer who puts his first hero on the board himself before 1-6 has two of his own on the field when the slide
+// lesson comes: its girl still leaves them, the foes and the battle's panels in view.
+TEST_F(FollowingTheGuide, TheSlideLessonWithAHeroBesideThePlayerLeavesTheFieldAndThePanelsInView) {
+    constexpr int LAST_STAGE_TASK = 7;
+    signIn("follower");
+    tap("跳过剧情");
+    const auto atTask = [this](int task) {
+        return TaskVo::getInstance().getCurrMainTaskId() == task &&
+               views() == std::vector<std::string>{"MainView", "Main.SceneView"};
+    };
+    for (int turn = 0; turn < 3000 && !atTask(LAST_STAGE_TASK); ++turn) playOn();
+    ASSERT_TRUE(atTask(LAST_STAGE_TASK));
+    STAR_MAIN_VIEW.open();
+    step(1.5);
+    const auto& board = *STAR_MAIN_VIEW.find<Star::StarMainView>()->formationTab();
+    const auto centreOf = [](const pf::NodePtr& node) { return node->toWorld(node->size().center()); };
+    pilot::drag(centreOf(pilot::findOnScreen("hero_601001/View/drag")), centreOf(board.getPosList(2)),
+                [this] { step(); });
+    await("601001 on the board", [&] { return board.fighterOn(2).has_value(); });
+    tap("BtnClose");
+    slidePicture = "Guide.slide.beside_a_hero";
+    for (int turn = 0; turn < 3000 && !sawTheSlide && !isOpen(FIGHT_FAIL_VIEW_NAME); ++turn) playOn();
+    EXPECT_TRUE(sawTheSlide);
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ void GuideFightSlideView::placeDialog(pf::Node& box, const pf::Node& root, pf::S
     for (const pf::Vec2 icon : _iconPosList) keep.clear.emplace_back(icon - TARGET_SIZE.center(), TARGET_SIZE);
     std::ranges::copy(GuideDialogPlace::handWay(_beginPos, _endPos, hand), std::back_inserter(keep.clear));
     keep.clear.emplace_back(_endPos - TARGET_SIZE.center(), TARGET_SIZE);
-    const auto place = GuideDialogPlace::choose(box.size(), {{box.x(), BOX_Y}, 1}, keep);
+    // With a hero beside the player, the band over their heads is lower than the box: it may be cut to its words.
+    const auto place = GuideDialogPlace::choose(box.size(), {{box.x(), BOX_Y}, 1}, keep, _girl->narrowWidth());
+    _girl->setWidth(place.width);
     box.setPosition(place.at);
     box.setScale(place.scale);
 }
