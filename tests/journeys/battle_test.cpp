@@ -214,7 +214,7 @@ TEST_F(BattleJourney, NoFoeOfAnyWaveOfTheTablesLiesOnAnother) {
 
 // The huge bosses: the dragon of 1-6's second fight, of the world boss and of 10-7, the cult master of 4-10, the frost
 // dragon of 9-10, and the lava king and the abyss dragon on the server's grid. Each head stays below the boss's bar and
-// the round and wave panels.
+// the round and wave panels, and once he has walked in, his figure, name and bars lie inside the screen.
 TEST_F(BattleJourney, AHugeBossStandsBelowTheTopPanels) {
     for (const int combat : {120107, 1, 21007, 20410, 20910, 10025, 10035}) {
         test::startBattle(*this, {.combatId = combat, .waves = {practice::wavesOf(server().world(), combat).back()}},
@@ -224,7 +224,14 @@ TEST_F(BattleJourney, AHugeBossStandsBelowTheTopPanels) {
         ASSERT_NE(boss, nullptr) << "combat " << combat;
         double head = 0;  // the highest over a second and a half of his idle sway
         for (int moment = 0; moment < 6; ++moment, step(0.25)) {
-            head = std::max(head, Fight::inkOf(*boss->role()->plugArmature->armature()).top());
+            const auto& role = *boss->role();
+            const pf::Rect figure = Fight::inkOf(*role.plugArmature->armature());
+            head = std::max(head, figure.top());
+            for (const auto& [what, box] : {std::pair("figure", figure), {"plates", Fight::platesOf(role)}}) {
+                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= pf::DESIGN_SIZE.width &&
+                            box.top() <= pf::DESIGN_SIZE.height)
+                    << "combat " << combat << ": " << boss->vo().name << "'s " << what << " leaves the screen";
+            }
         }
         std::vector<std::pair<std::string, pf::NodePtr>> panels{
             {"boss bar", fw::findView<Fight::FightBossHpView>()->child("frame")}};
