@@ -64,16 +64,16 @@ void Story::placeCrowd() {
             if (role && !role->hasFinal() && role->visible()) cast.push_back(role);
         }
     }
-    std::vector<pf::Rect> covers;
-    for (const auto& cover : _covers) {
-        if (const auto node = cover.lock(); node && node->isShown()) covers.push_back(node->worldBox());
+    std::vector<StageCrowd::Cover> covers;
+    for (const auto& [cover, weight] : _covers) {
+        if (const auto node = cover.lock(); node && node->isShown()) covers.push_back({node->worldBox(), weight});
     }
     _crowd.place(cast, {_skipView->box()}, covers);
 }
 
-void Story::coverWith(const std::vector<pf::NodePtr>& nodes) {
-    std::erase_if(_covers, [](const auto& cover) { return cover.expired(); });
-    _covers.insert(_covers.end(), nodes.begin(), nodes.end());
+void Story::coverWith(const std::vector<pf::NodePtr>& nodes, double weight) {
+    std::erase_if(_covers, [](const auto& cover) { return cover.first.expired(); });
+    for (const auto& node : nodes) _covers.emplace_back(node, weight);
 }
 
 void Story::onPlayEnd() {

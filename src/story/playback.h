@@ -35,8 +35,9 @@ public:
     void playStory(std::string_view storyType, Callback cb = {}, std::optional<int> key = {});
     /// Skips the scene that plays.
     void stopStory();
-    /// While they are shown and the scene plays, the cast's names and bubbles keep off these, as off a dialog's box.
-    void coverWith(const std::vector<pf::NodePtr>& nodes);
+    /// While they are shown and the scene plays, the cast's names and bubbles keep off these, as off a dialog's box;
+    /// `weight` as `StageCrowd::Cover`'s.
+    void coverWith(const std::vector<pf::NodePtr>& nodes, double weight = 1);
 
 private:
     void onPlayEnd();
@@ -49,7 +50,7 @@ private:
     std::optional<Battle::BattleSkipView> _skipView;
     StageCrowd _crowd;
     fw::Timer _crowdTimer;
-    std::vector<std::weak_ptr<pf::Node>> _covers;
+    std::vector<std::pair<std::weak_ptr<pf::Node>, double>> _covers;
 };
 
 }  // namespace gm::WorldStoryPlugin

@@ -31,6 +31,7 @@ constexpr double STEP = 8;
 struct Figure {
     const Role::RoleBase* role;
     pf::Rect box;
+    double weight = 1;
 };
 
 struct Offset {
@@ -61,7 +62,9 @@ pf::Rect moved(pf::Rect box, Offset by) {
 double covered(const pf::Rect& box, const std::vector<Figure>& others, const Role::RoleBase* owner) {
     double total = 0;
     for (const Figure& other : others) {
-        if (other.role != owner && box.intersects(other.box)) total += 1 + area(box.intersection(other.box));
+        if (other.role != owner && box.intersects(other.box)) {
+            total += other.weight * (1 + area(box.intersection(other.box)));
+        }
     }
     return total;
 }
@@ -139,10 +142,10 @@ pf::Vec2 StageCrowd::homeOf(const std::shared_ptr<pf::Node>& node, pf::Vec2 home
 }
 
 void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std::vector<pf::Rect>& controls,
-                       const std::vector<pf::Rect>& covers) {
+                       const std::vector<Cover>& covers) {
     std::erase_if(_moved, [](const Moved& one) { return one.node.expired(); });
     std::vector<Figure> inTheWay;
-    for (const pf::Rect& cover : covers) inTheWay.push_back({nullptr, cover});
+    for (const Cover& cover : covers) inTheWay.push_back({nullptr, cover.box, cover.weight});
     for (const auto* role : cast) {
         if (const pf::Rect box = figureBox(*role); !box.isEmpty()) inTheWay.push_back({role, box});
     }
@@ -152,7 +155,7 @@ void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std
         if (!name || !name->parent()) continue;
         const pf::Vec2 home = homeOf(name, name->position());
         const pf::Rect box = boxAt(*name, home);
-        const bool hidden = std::ranges::any_of(covers, [&](const pf::Rect& cover) { return cover.intersects(box); });
+        const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) { return cover.box.intersects(box); });
         const Offset by =
             leastCovering(box, offsetOf(*name, home),
                           hidden ? withOverHead(nameMoves, box, figureBox(*role)) : nameMoves, inTheWay, role, 1e12);

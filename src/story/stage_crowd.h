@@ -23,10 +23,17 @@ namespace gm::WorldStoryPlugin {
 /// once its own place is clear again, and every name when the scene ends.
 class StageCrowd {
 public:
+    /// What lies over the scene, and how much a name under it is lost: a portrait weighs less than the box below it,
+    /// so that a name that neither leaves in view is left where the portrait's figure may yet change.
+    struct Cover {
+        pf::Rect box;
+        double weight = 1;
+    };
+
     /// Places the names, then the bubbles, of `cast` in its order: the bubbles off `controls` of the screen too, and
     /// both off `covers`.
     void place(const std::vector<const Role::RoleBase*>& cast, const std::vector<pf::Rect>& controls = {},
-               const std::vector<pf::Rect>& covers = {});
+               const std::vector<Cover>& covers = {});
     /// Puts every name that was moved back in its place.
     void restore();
 

@@ -31,6 +31,8 @@ constexpr std::size_t NAME_BYTES = 21;
 /// With the frame in which the line appears, they make 0.3 seconds.
 constexpr int SETTLE_FRAMES = 8;
 constexpr double PLATE_SLIDE = 357;
+/// A name under the box is lost for the whole talk, one under a portrait until its speaker changes.
+constexpr double PORTRAIT_WEIGHT = 0.25;
 
 std::optional<int> pictureOf(const tables::PlotAll& line, bool isMale) {
     if (!line.cfg_npc.isList()) return fw::toInt(line.cfg_npc.number());
@@ -86,10 +88,15 @@ void PlotDialog::buildLayer() {
     child("background/bubbletriangle/triangle")
         ->runAction(pf::repeatForever(pf::sequence(pf::moveBy(0.3, {0, 5}), pf::moveBy(0.3, {0, -5}))));
     onTap("plot_touch", &PlotDialog::onTouchMe);
-    // A stage's scene shows its cast's names and bubbles off the box and the speaker's plate, which hide them.
+    // A stage's scene shows its cast's names and bubbles off the box, the speaker's plate and the figure that his
+    // portrait draws, which hide them.
     auto* story = worldStatus().inStory() ? WorldStoryManager::getInstance().plugStory() : nullptr;
     if (story && story->lock()) {
         story->coverWith({child("background/background"), _left.plate, _right.plate});
+        for (Side* side : {&_left, &_right}) {
+            side->shape.emplace(side->portrait);
+            story->coverWith(side->shape->bands(), PORTRAIT_WEIGHT);
+        }
     }
 }
 
@@ -133,6 +140,7 @@ void PlotDialog::showSpeaker(const Line& line) {
         side->plate->setVisible(side == &speaking);
     }
     speaking.portrait->setFlippedX(!isLeft);
+    if (speaking.shape) speaking.shape->outline();
 }
 
 void PlotDialog::enter(Side& side, const Line& line) {

@@ -3,6 +3,7 @@
 
 #include "framework/view.h"
 #include "model/guide/guide_routes.h"
+#include "screens/plot/portrait_shape.h"
 #include "screens/plot/typewriter.h"
 
 namespace pf {
@@ -35,6 +36,8 @@ private:
         pf::Vec2 portraitHome;
         pf::Vec2 plateHome;
         double plateSlide = 0;
+        /// Only while a stage's scene plays under the dialog.
+        std::optional<Plugin::PortraitShape> shape;
     };
 
     void buildLayer();

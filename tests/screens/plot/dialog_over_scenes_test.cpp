@@ -29,6 +29,8 @@ std::set<std::string> underTheDialog(const std::string& name) {
     static const std::map<std::string, std::set<std::string>> hidden = {
         // A name that marks a place, with no figure to stand over.
         {"Story20001AfterFight1", {"the box on exp_bind3"}},
+        // The lower row's last villager stands under the portrait, and its name steps out to the plate's end.
+        {"Story29310AfterFight1", {"the plate on story_npc_17"}},
         // 艾斯 stands low at the right, under the plate, and 肖因 behind her.
         {"Story20610EnterWorld", {"the plate on npc_aisi"}},
         {"Story20610ExitWorld", {"the plate on npc_aisi"}},
@@ -148,7 +150,7 @@ TEST_F(DialogOverScenes, ThePortraitLeavesTheRestOfTheCastInView) {
          {"l portrait on bulun", "l portrait on the name of bosaidong", "l portrait on the name of bulun",
           "l portrait on the name of meidusha", "l portrait on the name of yiluna", "l portrait on yiluna"}},
         // The script fixes the player's place and the camera's, which leave him under a left portrait.
-        {"Story20001AfterFight1", {"l portrait on player", "l portrait on the name of player"}},
+        {"Story20001AfterFight1", {"l portrait on player"}},
     };
     for (const char* name :
          {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2", "Story20103EnterWorld"}) {
@@ -157,6 +159,19 @@ TEST_F(DialogOverScenes, ThePortraitLeavesTheRestOfTheCastInView) {
         readWatching(name, [&](const std::vector<test::Standing>& cast) { collectBehindThePortrait(cast, behind); });
         EXPECT_THAT(test::without(behind, left.contains(name) ? left.at(name) : std::set<std::string>{}),
                     testing::IsEmpty());
+    }
+}
+
+// A name that a portrait's figure would hide steps aside off it, as off the box: in these scenes every name then
+// finds room (in all, 124 names lie under a portrait at some line, of 211 when only the box and plates counted).
+TEST_F(DialogOverScenes, ANameStepsOffWhatAPortraitDraws) {
+    for (const char* name : {"Story20301ExitWorld", "Story20410EnterWorld", "Story20807EnterWorld",
+                             "Story29303BeforeFight1", "Story29410ExitWorld"}) {
+        SCOPED_TRACE(name);
+        std::set<std::string> behind;
+        readWatching(name, [&](const std::vector<test::Standing>& cast) { collectBehindThePortrait(cast, behind); });
+        std::erase_if(behind, [](const std::string& one) { return one.find(" on the name of ") == std::string::npos; });
+        EXPECT_THAT(behind, testing::IsEmpty());
     }
 }
 
@@ -181,8 +196,8 @@ TEST_F(DialogOverScenePictures, NamesUnderTheBoxStandOverTheHeads) {
 
 // Every line of the scenes where players met a portrait over the cast, to look at.
 TEST_F(DialogOverScenePictures, EveryLineOfTheScenesPlayersMetCrowded) {
-    for (const char* name :
-         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2", "Story20103EnterWorld"}) {
+    for (const char* name : {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2",
+                             "Story20103EnterWorld", "Story20107AfterFight1"}) {
         int line = 0;
         readWatching(name, [&](const std::vector<test::Standing>&) {
             test::saveToGallery(std::string(name) + ".line" + std::to_string(++line));
