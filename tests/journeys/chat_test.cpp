@@ -166,7 +166,8 @@ TEST_F(ChatJourney, TheResidentsLinesBreakBetweenPhrasesInEitherChatStrip) {
     for (practice::Player* resident : practice::residents(world)) {
         std::vector<std::pair<int, std::string>> said;
         for (std::string& words : practice::worldLinesOf(world, *resident)) said.emplace_back(WIRE::WORLD, words);
-        for (int line = 0; line < 4; ++line) said.emplace_back(WIRE::PRIVATE, practice::nextReply(world, *resident));
+        for (int line = 0; line < 4; ++line)
+            said.emplace_back(WIRE::PRIVATE, practice::nextReply(world, *resident, Id64{}));
         said.emplace_back(WIRE::PRIVATE, practice::greetingOf(world, *resident));
         for (const auto& [channel, words] : said) {
             const auto line = std::make_shared<Chitchat::ChatLine>(Chitchat::ChatLine{

@@ -108,6 +108,36 @@ TEST_F(Residents, NoneSaysAWorldLineAgainWithinHalfAnHourOrTheChatsListAndTheTow
     }
 }
 
+// A player's first line to a resident, whatever it says, is answered with his hello ("谢谢你的提醒" answered a "hi
+// there"), by every player's first line alike; then he goes round his other answers.
+TEST_F(Residents, AnswerAPlayersFirstLineWithTheirHelloAndThenTheirOtherAnswers) {
+    client.signIn("demo");
+    TestClient& newcomer = connect();
+    newcomer.signIn("newcomer");
+    const auto answersTo = [&](TestClient& asker, Player& resident, int lines) {
+        asker.forget();
+        for (int line = 0; line < lines; ++line) {
+            asker.send(18001, "channel: 3 msg: 'hi there' user_id " + text(resident.id));
+            runFor(5, {}, &asker);
+        }
+        std::vector<std::string> answers;
+        for (const auto* push : asker.all<p18::sc_18001>()) {
+            for (const auto& line : push->chatmessage()) {
+                if (push->channel() == 3 && line.name() == resident.name) answers.push_back(line.param(0));
+            }
+        }
+        return answers;
+    };
+    for (Player* resident : residents(world)) {
+        const auto toDemo = answersTo(client, *resident, 3);
+        ASSERT_EQ(toDemo.size(), 3u) << resident->name;
+        EXPECT_EQ(std::set(toDemo.begin(), toDemo.end()).size(), 3u) << resident->name << ": three answers";
+        const auto toNewcomer = answersTo(newcomer, *resident, 1);
+        ASSERT_EQ(toNewcomer.size(), 1u) << resident->name;
+        EXPECT_EQ(toNewcomer.front(), toDemo.front()) << resident->name << ": the same hello for each first line";
+    }
+}
+
 // A friend request is read a while after it is sent, after the client's "please wait" has gone, by each resident
 // at a moment of his own; he then says hello.
 TEST_F(Residents, AnswerAFriendRequestAWhileLaterEachInHisOwnTime) {

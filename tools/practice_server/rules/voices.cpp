@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <span>
 #include <string_view>
 
@@ -14,6 +15,7 @@ namespace {
 
 struct Voice {
     std::array<std::string_view, 20> world;
+    /// The first answers a player who writes to him, whatever he writes; the rest come after, in rounds.
     std::array<std::string_view, 4> replies;
     std::string_view greeting;
 };
@@ -33,7 +35,7 @@ constexpr std::array<Voice, 12> VOICES{{
       "他说打完副本，就来陪我",     "今天做了苹果派#01",      "摘苹果的，来我家",       "晚风吹过，果园好安静",
       "果园里的鸟，又来偷吃了",     "今天的晚霞，好美#22",    "他又忘了吃饭",           "谁想要苹果，来拿",
       "果子熟了，要赶紧摘",         "晚风凉了，多穿点",       "我家果园，升到三级了",   "等他回来，一起看星星"},
-     {"你好呀，我在苹果园", "好的，等我一下", "谢谢你的提醒", "今天运气不错#01"},
+     {"你好呀，我在苹果园", "好的，等我一下", "嗯嗯，我听着呢", "有空来果园玩#01"},
      "你好呀，以后常来苹果园坐坐"},
     {{"锻造失败三次了#13",      "强化到十级，谁见过？",  "宝石，有没有人卖？",   "收材料，价格好商量",
       "唉，升阶卷轴又不够用了", "打铁的手艺，越练越稳",  "炉火正旺，今天开工",   "好装备，都是敲出来的",
@@ -81,14 +83,14 @@ constexpr std::array<Voice, 12> VOICES{{
       "英雄碎片，有人换吗？",    "林子里，又见到那只鹿了", "进化石，谁还有多的？", "最喜欢，治疗系的英雄",
       "今天抽卡，又歪了#13",     "森林里，有小精灵",       "英雄升到五星了#18",    "经验药水，谁有多余的？",
       "鹿角上，挂着露珠",        "收集英雄，是我的爱好",   "新出的英雄，好看吗？", "林子里的蘑菇，能吃吗？"},
-     {"嗨！我在种族试炼", "好啊，加个好友吧", "有好英雄吗？推荐一个呀", "哈哈，我也是这么想的"},
+     {"嗨！我在种族试炼", "好啊，加个好友吧", "有好英雄吗？推荐一个呀", "嗯嗯，我看到啦"},
      "嗨，以后一起做历险吧！"},
     {{"今天竞技场，好难打#05", "竞技场，谁来单挑？",    "唉，又被人挤出前十了", "火系英雄，才是王道",
       "晚上十点，竞技场见",    "连胜五场，手感火热#18", "今天，要冲进前五",     "刚刚被反杀了#13",
       "竞技场的徽章，攒够了",  "谁敢接我一招？",        "输了不要紧，再来",     "火焰之力，燃烧吧#05",
       "火焰不灭，战斗不止",    "再赢一场，就升段了",    "对手太强了#13",        "竞技场，今天人好多",
       "练了一下午连招",        "胜利属于勇者#05",       "被打回原形了",         "明天继续冲榜"},
-     {"来竞技场，打一场就知道了", "稍等，我在打竞技场", "不服来战#05", "好，晚点一起"},
+     {"稍等，我在打竞技场", "来竞技场，打一场就知道了", "不服来战#05", "好，晚点一起"},
      "加了，竞技场见#05"},
     {{"月色真好",         "港口的琴声，有人听过吗？", "不接受组队邀请，谢谢", "世界BOSS，掉落太少了",
       "弦断有谁听#22",    "今晚的月亮好圆",           "琴弦又断了一根",       "夜深了，弹一曲给你们听",
@@ -102,7 +104,7 @@ constexpr std::array<Voice, 12> VOICES{{
       "雪地里，脚印都冻住了",     "新人别怕，有我们在",   "公会战，一个都不能少", "北风再冷，也要守住",
       "北境的夜，很长",           "兄弟们，今天辛苦了",   "守矿的，换班了",       "雪停了，出发",
       "有人，在打我们的矿！",     "公会的旗，不能倒",     "北境，欢迎每一个勇士", "今晚喝酒，我请客#18"},
-     {"收到！晚点一起", "要打BOSS了，来吗？", "有问题？尽管问", "守好你的矿，兄弟"},
+     {"有问题？尽管问", "要打BOSS了，来吗？", "收到！晚点一起", "守好你的矿，兄弟"},
      "欢迎，北境的朋友"},
     {{"星岚之塔，第十层怎么过？",
       "地下城的宝箱，终于开出好东西了",
@@ -146,7 +148,7 @@ constexpr std::array<Voice, 12> VOICES{{
       "副本通关了#18",
       "下一轮，谁来坦克？",
       "雪又下了，路难走"},
-     {"在的，什么事？", "八点副本，别迟到", "这个主意不错", "雪大，路上小心"},
+     {"在的，什么事？", "八点副本，别迟到", "好，我想想", "雪大，路上小心"},
      "加了，八点副本一起？"},
     {{"战力榜前三，欢迎挑战", "坦克，放第二排更稳",       "阵容，比战力更重要",
       "新人听我的，先做主线", "打世界BOSS？前五有好东西", "苍穹之上，无人能及#05",
@@ -168,6 +170,8 @@ struct Round {
 struct Rounds {
     std::map<Id64, Round> world;
     std::map<Id64, Round> replies;
+    /// The players to whom each resident has answered.
+    std::map<Id64, std::set<Id64>> answered;
 };
 
 const Voice* voiceOf(World& world, const Player& player) {
@@ -217,9 +221,12 @@ std::vector<std::string> worldLinesOf(World& world, const Player& resident) {
     return voice ? std::vector<std::string>(voice->world.begin(), voice->world.end()) : std::vector<std::string>();
 }
 
-std::string nextReply(World& world, const Player& resident) {
+std::string nextReply(World& world, const Player& resident, Id64 asker) {
     const Voice* voice = voiceOf(world, resident);
-    return voice ? nextOf(world, world.state<Rounds>().replies, resident.id, voice->replies) : std::string();
+    if (!voice) return {};
+    Rounds& rounds = world.state<Rounds>();
+    if (rounds.answered[resident.id].insert(asker).second) return std::string(voice->replies.front());
+    return nextOf(world, rounds.replies, resident.id, std::span(voice->replies).subspan(1));
 }
 
 std::string greetingOf(World& world, const Player& resident) {

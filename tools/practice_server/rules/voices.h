@@ -20,8 +20,9 @@ std::string comingWorldLine(World& world, const Player& resident, int at);
 std::string nextWorldLine(World& world, const Player& resident, int at);
 /// Every line of his world talk, in the order of his rounds.
 std::vector<std::string> worldLinesOf(World& world, const Player& resident);
-/// The next of his answers to a private line: he goes round them, from a place of his own.
-std::string nextReply(World& world, const Player& resident);
+/// His answer to a private line from `asker`: to a player's first line the answer that fits any first word, then
+/// the others, going round them from a place of his own.
+std::string nextReply(World& world, const Player& resident, Id64 asker);
 /// What he writes to a player whose friend request he has just accepted.
 std::string greetingOf(World& world, const Player& resident);
 
