@@ -1,19 +1,35 @@
 // The main road: town, chapter, stage, story, fight, cards, town.
 #include "framework/cache_manager.h"
+#include "framework/game/state.h"
+#include "framework/view.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/character_data_proxy.h"
+#include "model/core/constants.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
+#include "platform/widgets/label.h"
 #include "practice_server/rules/progress.h"
 #include "support/app/battle_journey.h"
 #include "support/app/newcomer.h"
+#include "support/gallery.h"
+#include "tables/t_exp_template_table.h"
+#include "ui/icons/item_icon.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <set>
 
 namespace gm {
 namespace {
 
 struct MainRoad : test::Journey {
+    using test::Journey::Journey;
+
     static Dungeons::DungeonsDataProxy& dungeons() { return fw::getDataProxy<Dungeons::DungeonsDataProxy>(); }
 
     bool tapIfShown(std::string_view what) {
@@ -41,7 +57,90 @@ struct MainRoad : test::Journey {
         } else if (pilot::showsText("请选择主角技能")) {
             tapIfShown("btnauto");
         }
-        step(0.5);
+        if (!told) return step(0.5);
+        for (int tick = 0; tick < 5; ++tick) {
+            step(0.1);
+            watch();
+        }
+    }
+
+    /// The experience that the screens told of: the victories' awards, the cards won and the gains floated.
+    struct ExperienceTold {
+        std::vector<std::int64_t> victories;
+        std::vector<std::int64_t> cards;
+        std::vector<std::int64_t> gains;
+        std::int64_t onVictory = -1;  ///< on the victory screen now, while it is open
+        std::int64_t onCards = -1;
+        std::string pictures;  ///< the name their pictures start with
+        int ticksOpen = 0;     ///< of the screen shown now, which is drawn every half second
+    };
+    std::optional<ExperienceTold> told;  ///< watched while set
+    std::set<pf::NodePtr> gainsSeen;
+
+    /// The experience on the item icons shown under `node` that `counts` takes.
+    static std::int64_t experienceOn(const pf::Node& node, const std::function<bool(const pf::Node&)>& counts) {
+        const auto* icon = dynamic_cast<const Util::UIItemIcon*>(&node);
+        if (icon && icon->itemId() == RESOURCE::EXP && icon->isShown() && counts(node)) return icon->count();
+        std::int64_t sum = 0;
+        for (const auto& child : node.children()) sum += experienceOn(*child, counts);
+        return sum;
+    }
+
+    static bool isWonCard(const pf::Node& icon) {
+        const auto flag = icon.parent() ? icon.parent()->findDescendant("getflag") : nullptr;
+        return flag && flag->isShown();
+    }
+
+    /// Adds what a screen showed once it has closed: its figures grow as its icons pop in and its cards turn.
+    void tally(std::string_view viewName, std::int64_t& shown, std::vector<std::int64_t>& figures,
+               const std::function<bool(const pf::Node&)>& counts) {
+        const fw::View* view = findView(viewName);
+        if (view) {
+            const std::int64_t now = experienceOn(*view->getLayer(), counts);
+            if (++told->ticksOpen % 5 == 0) test::saveToGallery(fmt::format("{}_{}", told->pictures, viewName));
+            shown = std::max(shown, now);
+        } else if (shown >= 0) {
+            figures.push_back(shown);
+            shown = -1;
+            told->ticksOpen = 0;
+        }
+    }
+
+    void watch() {
+        if (told) {
+            tally(BATTLE_RESULT_VIEW_NAME, told->onVictory, told->victories, [](const pf::Node&) { return true; });
+            tally(TURN_REWARD_VIEW.name, told->onCards, told->cards, isWonCard);
+        }
+        for (const auto& notice : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(notice->findDescendant("gain_label"));
+            if (!label || !gainsSeen.insert(notice).second) continue;
+            constexpr std::string_view EXPERIENCE_GAIN = "获得经验x";
+            if (!told || !label->text().starts_with(EXPERIENCE_GAIN)) continue;
+            told->gains.push_back(std::stoll(label->text().substr(EXPERIENCE_GAIN.size())));
+            step(0.3);
+            test::saveToGallery(fmt::format("{}_gain{}", told->pictures, told->gains.size()));
+        }
+    }
+
+    /// Closes what announces a level or a feature, and waits until the gains that were held have risen.
+    void settle() {
+        for (double time = 0, quiet = 0; time < 60 && quiet < 4; time += 0.1) {
+            if (isAnnouncing()) pilot::tapAt({100, 100});
+            const std::size_t seen = gainsSeen.size();
+            step(0.1);
+            watch();
+            quiet = gainsSeen.size() > seen ? 0 : quiet + 0.1;
+        }
+    }
+
+    /// Since level 1.
+    static std::int64_t experienceEarned() {
+        const auto& player = fw::getDataProxy<Character::CharacterDataProxy>().getUserCharacterVO();
+        std::int64_t earned = player.exp();
+        for (int level = 2; level <= player.level(); ++level) {
+            earned += tables::get(&tables::ExpTemplate::level, level).exp;
+        }
+        return earned;
     }
 
     void playUntil(std::string_view what, const std::function<bool()>& done) {
@@ -76,6 +175,36 @@ TEST_F(MainRoad, ANewcomerPlaysThePrologueAndTheFirstChapter) {
         EXPECT_TRUE(dungeons().isLevelPassedWithUID(stageId)) << stageId;
     }
     EXPECT_GT(Util::getCharacterLevel(), 3);
+}
+
+struct MainRoadInPictures : MainRoad {
+    MainRoadInPictures() : MainRoad({.draws = true}) {}
+};
+
+// A stage's experience is what its victories and its cards say it is, and each of those figures floats in town, also
+// across a level-up.
+TEST_F(MainRoadInPictures, TheExperienceAStageGivesIsWhatItsScreensSayAndWhatFloats) {
+    signIn("newcomer");
+    playStage();
+    for (const int stageId : {20101, 20102, 20103}) {
+        challengeByTaps(stageId);
+        settle();  // what came before, a task's reward among it
+        const std::int64_t before = experienceEarned();
+        told.emplace(ExperienceTold{.pictures = fmt::format("MainRoad.experience_{}", stageId)});
+        playStage();
+        settle();
+        const std::int64_t earned = experienceEarned() - before;
+        const auto sum = [](const std::vector<std::int64_t>& figures) {
+            return std::accumulate(figures.begin(), figures.end(), std::int64_t{0});
+        };
+        const std::string said =
+            fmt::format("{}: victories {}, cards {}, gains {}", stageId, fmt::join(told->victories, " "),
+                        fmt::join(told->cards, " "), fmt::join(told->gains, " "));
+        EXPECT_GT(sum(told->victories), 0) << said;
+        EXPECT_EQ(sum(told->victories) + sum(told->cards), earned) << said;
+        EXPECT_EQ(sum(told->gains), earned) << said;
+        told.reset();
+    }
 }
 
 TEST_F(MainRoad, ALoserLeavesTheStage) {
