@@ -29,6 +29,8 @@ constexpr int LAST_MODEL_NPC = 1000;
 constexpr int FADED_TRANSFER_MAP = 710002;
 constexpr double STAND_STAGGER = 0.4;
 constexpr double PICTURE_HEIGHT = 130;
+/// As wide as the player's figure.
+constexpr double FIGURE_WIDTH = 100;
 
 std::vector<const fw::Property<bool>*> noticeReasons(int npcId) {
     const NpcNotices& all = mapLinks().notices;
@@ -80,6 +82,11 @@ void RoleNpc::addFigure(int index) {
         return;
     }
     addModel(_row.cfg_model, 0);
+    // A player reads a townsman as he reads himself: a gain's float takes a lane beside his figure.
+    const auto figure = ui()->add<pf::Node>();
+    figure->setSize({FIGURE_WIDTH, plugArmature->height()});
+    figure->setAnchor({0.5, 0});
+    figure->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     if (_row.cfg_orientation == 1) plugArmature->setFaceDict(-1);
     if (_row.cfg_map_id == FADED_TRANSFER_MAP && _row.cfg_npc_id == NPC_ID::TRANSFER) plugArmature->setOpacity(210);
     after(index * STAND_STAGGER, [this] { plugArmature->playAction(Plugin::Armature::ACT_STAND); });

@@ -14,10 +14,12 @@
 #include "model/core/speech_plugin.h"
 #include "model/core/system_data_proxy.h"
 #include "model/core/town_links.h"
+#include "model/core/world_status.h"
 #include "model/equipment/equipment_routes.h"
 #include "model/hotel/hotel_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/io/file_system.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/image.h"
 #include "protocol/p12.pb.h"
 #include "protocol/p14.pb.h"
@@ -28,11 +30,14 @@
 #include "protocol/p32.pb.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
+#include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "support/app/town_test.h"
 #include "support/scripted_phone.h"
 #include "support/ui/gain_watch.h"
 #include "tables/t_task_table.h"
+#include "ui/dialogs/float_places.h"
+#include "ui/dialogs/floating_text.h"
 
 namespace gm {
 namespace {
@@ -405,6 +410,44 @@ TEST_F(Hud, GainsRiseClearOfThePlayersWalkingTip) {
         const auto seen = [&] { return test::Boxes{{"自动寻怪中", tip->worldBox()}}; };
         EXPECT_THAT(test::expectGainsClearOf(*this, seen, 0.8), testing::Not(testing::IsEmpty()));
     }
+}
+
+// Claiming a task beside the townsman of the burning crusade: its gold, experience and potions rise clear of his
+// figure, as of the player's.
+TEST_F(Hud, GainsRiseClearOfTheTownsmenBesideThePlayer) {
+    openAllSystems();
+    auto& roles = SceneManager::getInstance().roleManager;
+    const auto townsman = roles.getNpcById(NPC_ID::BURNING_CRUSADE);
+    ASSERT_TRUE(townsman);
+    // He stands right of the player, as the player stops beside him.
+    townsman->ui()->setPosition(roles.player()->ui()->position() + pf::Vec2(180, 40));
+    step(3);
+    const auto figure = [&] {
+        pf::Rect box;
+        const auto visit = [&](const auto& self, const pf::Node& node) -> void {
+            if (const auto* skeleton = dynamic_cast<const pf::Skeleton*>(&node)) {
+                const pf::Rect pose = skeleton->worldTransform().apply(skeleton->poseBox());
+                if (pose.width > 0) box = box.width > 0 ? box.united(pose) : pose;
+            }
+            for (const auto& child : node.children()) self(self, *child);
+        };
+        visit(visit, *townsman->ui());
+        return box;
+    };
+    ASSERT_GT(figure().width, 0);
+    ASSERT_TRUE(pf::Rect({}, pf::DESIGN_SIZE).contains(figure().center())) << "he stands in view";
+    // Where others crowd the town, a gain would rather stand beside a fading one than on him, as on the player.
+    const auto kept = Common::FloatPlaces::keptInView(*fw::currentState().getLayer(fw::Layer::Float));
+    EXPECT_TRUE(std::ranges::any_of(kept, [&](const auto& seen) {
+        return seen.weight == Common::FloatPlaces::KEPT_WEIGHT && seen.box.contains(figure().center());
+    }));
+    for (const auto& [item, amount] : std::vector<std::pair<int, int>>{
+             {4, 50}, {1, 2000}, {302001, 2}, {1, 18}, {302001, 4}, {4, 30}, {1, 1500}, {302001, 6}}) {
+        prompts().gainedItem(item, amount);
+        const auto seen = [&] { return test::Boxes{{"the townsman", figure()}}; };
+        EXPECT_THAT(test::expectGainsClearOf(*this, seen, 0.4), testing::Not(testing::IsEmpty())) << item;
+    }
+    step(1.5);
 }
 
 TEST_F(Hud, LockedTownsOfferNoWayThere) {
