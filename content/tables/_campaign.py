@@ -126,3 +126,7 @@ def potion(level):
 
 def evolution_stone(level):
     return 317001 + min(max(level - 20, 0) // 20, 3)
+
+
+# Every campaign win brings hunter medals, which the stage's panel lists with what else it may give.
+MEDAL, MEDALS_A_WIN = 303006, 3

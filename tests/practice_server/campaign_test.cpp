@@ -85,8 +85,9 @@ int64_t experienceIn(const auto& items, const auto& templateOf) {
     return experience;
 }
 
-// What a stage's last fight gives in experience is what the victory lists and the cards turned show, no more.
-TEST_F(PracticeCampaign, TheVictoryAndTheCardsListAllTheExperienceAWinGives) {
+// What a stage's last fight gives in experience is what the victory lists and the cards turned show, no more; and
+// whatever the victory lists, the stage's panel says it may give.
+TEST_F(PracticeCampaign, WhatAWinGivesIsWhatTheVictoryTheCardsAndThePanelList) {
     Player& player = client.signIn("newcomer");
     passStage(player, 20001, 3);
     for (const int stageId : {20101, 20102, 20103, 20106, 20107}) {
@@ -100,6 +101,12 @@ TEST_F(PracticeCampaign, TheVictoryAndTheCardsListAllTheExperienceAWinGives) {
             experienceIn(client.last<p16::sc_16015>().items(), [](const auto& item) { return item.bonustype().low(); });
         EXPECT_GT(listed, 0) << stageId;
         EXPECT_EQ(experienceEarned(player) - before, listed + dealt) << stageId << " at level " << player.level();
+        std::set<int> onThePanel;
+        for (const auto& shown : campaign::findStage(player, stageId)->show_drops) onThePanel.insert(shown.item_id);
+        for (const auto& item : client.last<p13::sc_13003>().items()) {
+            EXPECT_TRUE(onThePanel.contains(static_cast<int>(item.item_id().low())))
+                << stageId << ": " << item.ShortDebugString();
+        }
     }
 }
 
