@@ -3,6 +3,7 @@
 #include "pilot/driver/screen.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
+#include "protocol/p32.pb.h"
 #include "support/app/town_test.h"
 #include "support/ui/gain_watch.h"
 
@@ -29,6 +30,35 @@ TEST_F(GuideGains, GainsThatFloatAsTheWalkingLessonOpensLeaveItsWordsClear) {
     const auto box = [&] { return test::Boxes{{"the lesson's words", words->worldBox()}}; };
     EXPECT_THAT(test::expectGainsClearOf(*this, box, 2.5),
                 testing::ElementsAre("获得微型经验药水x4", "获得金币x10", "获得金币x4000"));
+}
+
+// A claimed task's gains float as the next step's box pops up, small and pale, over the middle: they stand clear of
+// the box as it will stand, not only of what it shows yet.
+TEST_F(GuideGains, GainsThatFloatAsAStepsBoxPopsUpLeaveItClear) {
+    openAllSystems();
+    push<p32::sc_32000>("task_list { type: 1 taskid: 9 times: 1 times_cm: 1 name: '启程' }");
+    const auto openStep = [&] {
+        GUIDE_VIEW.open({.guideIDList = {10020}, .taskId = 9});
+        pf::NodePtr girl;
+        for (int moment = 0; moment < 40 && !girl; ++moment) {
+            step(0.05);
+            girl = pilot::findOnScreen("guide_girl");
+        }
+        return girl;
+    };
+    // Where the box stands once grown.
+    ASSERT_TRUE(openStep());
+    step(1);
+    const pf::Rect whole = pilot::findOnScreen("guide_girl")->worldBox();
+    GUIDE_VIEW.close();
+    step(1);
+
+    const pf::NodePtr girl = openStep();
+    ASSERT_TRUE(girl && girl->actionCount() > 0) << "it is still growing";
+    for (const int item : {4, 1, 302001}) prompts().gainedItem(item, 10);
+    const auto box = [&] { return test::Boxes{{"the step's box", whole}}; };
+    EXPECT_THAT(test::expectGainsClearOf(*this, box, 1), testing::Not(testing::IsEmpty()));
+    EXPECT_LT((girl->worldBox().center() - whole.center()).length(), 2) << "it stands where it stood before";
 }
 
 }  // namespace
