@@ -95,9 +95,10 @@ Node breakCages() {
 Node after20103() {
     return seq(
         openAt("600,200", 100),
-        spawn(npc(KODO_KING, "900,200", LEFT), npc(WOLF_A, "1040,290", LEFT), npc(WOLF_B, "1040,110", LEFT),
+        // The werewolves stand high enough that the lower one's name keeps clear of the dialog's box.
+        spawn(npc(KODO_KING, "900,200", LEFT), npc(WOLF_A, "1040,340", LEFT), npc(WOLF_B, "1040,190", LEFT),
               hiddenNpc(SHENMIREN, "1010,200"), twoCompanions()),
-        plot(2010302), walkAll({{KODO_KING, "1030,200"}, {WOLF_A, "1210,290"}, {WOLF_B, "1210,110"}}, 1),
+        plot(2010302), walkAll({{KODO_KING, "1030,200"}, {WOLF_A, "1210,340"}, {WOLF_B, "1210,190"}}, 1),
         faceAll({KODO_KING, WOLF_A, WOLF_B}, LEFT), plot(2010303),
         spawn(trap(PLAYER, 1, "800,200"), trap(VOVOVI, 2, "640,120"), trap(AIWEI, 3, "620,350"), camera("800,0", 2)),
         say(VOVOVI, "脚……拔不出来了！#17"), say(KODO_KING, "哈哈，上钩啦！"),
@@ -125,8 +126,8 @@ Node enter20107() {
 Node before20107() {
     const Character king = recast(BEAST_KING, "shouw");
     return seq(openAt("600,200"), threeCompanions(SHMREN),
-               spawn(npc(king, "950,200", LEFT), scaleTo(king, 1.2), npc(RETAINER.numbered(1), "1110,290", LEFT),
-                     npc(RETAINER.numbered(2), "1110,110", LEFT)),
+               spawn(npc(king, "950,200", LEFT), scaleTo(king, 1.2), npc(RETAINER.numbered(1), "1110,340", LEFT),
+                     npc(RETAINER.numbered(2), "1110,190", LEFT)),
                delay(0.5), plot(2000702));
 }
 

@@ -162,6 +162,26 @@ TEST_F(DialogOverScenes, ThePortraitLeavesTheRestOfTheCastInView) {
     }
 }
 
+// While a line is read, a name that would lie under the box does not step over its owner's head onto the name of a
+// werewolf standing above him: the werewolves of 1-4 and the beast king's retainers stand clear of the box.
+TEST_F(DialogOverScenes, NoNameLandsOnAnothersWhileALineIsRead) {
+    for (const char* name : {"Story20103AfterFight1", "Story20107BeforeFight1"}) {
+        SCOPED_TRACE(name);
+        std::set<std::string> overlaps;
+        readWatching(name, [&](const std::vector<test::Standing>& cast) {
+            for (const test::Standing& one : cast) {
+                for (const test::Standing& other : cast) {
+                    const pf::Rect both = one.name.intersection(other.name);
+                    if (one.key < other.key && both.width > 2 && both.height > 2) {
+                        overlaps.insert(one.key + " and " + other.key);
+                    }
+                }
+            }
+        });
+        EXPECT_THAT(overlaps, testing::IsEmpty());
+    }
+}
+
 // A name that a portrait's figure would hide steps aside off it, as off the box: in these scenes every name then
 // finds room (in all, 124 names lie under a portrait at some line, of 211 when only the box and plates counted).
 TEST_F(DialogOverScenes, ANameStepsOffWhatAPortraitDraws) {
@@ -196,8 +216,9 @@ TEST_F(DialogOverScenePictures, NamesUnderTheBoxStandOverTheHeads) {
 
 // Every line of the scenes where players met a portrait over the cast, to look at.
 TEST_F(DialogOverScenePictures, EveryLineOfTheScenesPlayersMetCrowded) {
-    for (const char* name : {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2",
-                             "Story20103EnterWorld", "Story20107AfterFight1"}) {
+    for (const char* name :
+         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2", "Story20103EnterWorld",
+          "Story20103AfterFight1", "Story20107BeforeFight1", "Story20107AfterFight1"}) {
         int line = 0;
         readWatching(name, [&](const std::vector<test::Standing>&) {
             test::saveToGallery(std::string(name) + ".line" + std::to_string(++line));
