@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "practice_server/practice_fixture.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
+#include "practice_server/rules/progress.h"
 #include "protocol/p10.pb.h"
+#include "protocol/p12.pb.h"
 #include "protocol/p17.pb.h"
 #include "tables/t_partner_template_table.h"
 
@@ -106,6 +110,21 @@ TEST_F(Heroes, TheDemoHoldsContractsAndEveryRace) {
     }
     EXPECT_EQ(held, 2);
     for (int race = 1; race <= 7; ++race) EXPECT_TRUE(races.contains(race)) << race;
+}
+
+// The power tip shows each power push's change on the newest total: a level-up whose skill came after a first push
+// showed "312 ↑18" where the power had risen by 69.
+TEST_F(Heroes, ALevelUpThatOpensASkillTellsItsPowerOnce) {
+    Player& player = client.signIn("newcomer");
+    while (player.level() < 5) addExperience(player, 20);
+    client.settle();
+    client.forget();
+    addExperience(player, 1000);
+    client.settle();
+    std::set<std::int64_t> powers;
+    for (const auto* push : client.all<p20::sc_12002>()) powers.insert(push->estimate());
+    EXPECT_THAT(client.arrivedIds(), Contains(17013)) << "a skill opened";
+    EXPECT_EQ(powers.size(), 1u) << "the power rose once";
 }
 
 TEST_F(Heroes, ANewAccountStartsWithoutHeroes) {

@@ -104,8 +104,10 @@ void addExperience(Player& player, int64_t amount) {
     if (newLevel == oldLevel) return;
 
     give(player, SKILL_POINTS, skillPoints);
-    pushFighter(player, self);
+    // After what the level opens, a skill among it: one power for the level-up, not one before its skills and one
+    // after.
     openWhatIsDue(player);
+    pushFighter(player, self);
     for (int level = oldLevel + 1; level <= newLevel; ++level) player.world.hooks.levelGained(player, level);
 }
 
