@@ -17,7 +17,7 @@
 #include "scene/role/map_player.h"
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
-#include "ui/dialogs/floating_text.h"
+#include "ui/dialogs/float_places.h"
 #include "ui/models/armature.h"
 #include "ui/models/effect.h"
 #include "ui/popup_layers.h"
@@ -278,28 +278,12 @@ std::vector<const pf::Node*> lessonHud() {
 }  // namespace gm::GuideResourceFactory
 
 namespace gm::GuideTweenScale {
-namespace {
-
-/// While a box that the screen keeps in view grows, what floats meanwhile leaves clear the room it will take: an empty
-/// node of its place and size stands in for it until it has grown.
-void standIn(const pf::Node& node, double seconds) {
-    if (node.tag() != Common::FloatingText::KEEP_CLEAR_TAG || !node.parent()) return;
-    const auto room = node.parent()->add<pf::Node>();
-    room->setSize(node.size());
-    room->setAnchor(node.anchor());
-    room->setPosition(node.position());
-    room->setScale(node.scale());
-    room->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
-    room->runAction(pf::sequence(pf::delay(seconds), pf::removeSelf()));
-}
-
-}  // namespace
 
 void pop(const std::shared_ptr<pf::Node>& node, std::function<void()> done) {
     if (!node) return;
     constexpr double SECONDS = 0.2;
     const double scale = node->scale();  // it grows to the size that it was given
-    standIn(*node, SECONDS);
+    Common::FloatPlaces::keepRoom(*node, node->position(), scale, SECONDS);
     node->setScale(0);
     node->setOpacity(0);
     node->runAction(pf::sequence(pf::spawn(pf::scaleTo(SECONDS, scale), pf::fadeTo(SECONDS, 255)),

@@ -7,6 +7,7 @@
 #include "framework/game/state.h"
 #include "framework/view.h"
 #include "framework/views/screen_cover.h"
+#include "platform/actions/actions.h"
 #include "platform/engine.h"
 #include "platform/nodes/digit_text.h"
 #include "platform/nodes/scene.h"
@@ -230,6 +231,17 @@ bool meetsAny(const pf::Rect& box, const std::vector<pf::Rect>& others) {
         const pf::Rect common = box.intersection(other);
         return common.width > 0 && common.height > 0;
     });
+}
+
+void keepRoom(const pf::Node& node, pf::Vec2 position, double scale, double seconds) {
+    if (node.tag() != FloatingText::KEEP_CLEAR_TAG || !node.parent()) return;
+    const auto room = node.parent()->add<pf::Node>();
+    room->setSize(node.size());
+    room->setAnchor(node.anchor());
+    room->setPosition(position);
+    room->setScale(scale);
+    room->setTag(FloatingText::KEEP_CLEAR_TAG);
+    room->runAction(pf::sequence(pf::delay(seconds), pf::removeSelf()));
 }
 
 }  // namespace gm::Common::FloatPlaces

@@ -38,6 +38,10 @@ int weightUnder(const pf::Rect& box, const std::vector<Seen>& seen);
 
 bool meetsAny(const pf::Rect& box, const std::vector<pf::Rect>& others);
 
+/// While a node that the screen keeps in view grows or flies to its place, what floats meanwhile leaves clear the room
+/// it will take there: for that long an empty node of its size, at that place and scale, stands in for it beside it.
+void keepRoom(const pf::Node& node, pf::Vec2 position, double scale, double seconds);
+
 /// How much a thing at a place would hide, or nothing where it may not stand.
 using Hiding = std::function<std::optional<int>(pf::Vec2)>;
 

@@ -8,6 +8,7 @@
 #include "pilot/driver/screen.h"
 #include "protocol/p32.pb.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 
 namespace gm {
 namespace {
@@ -47,6 +48,31 @@ TEST_F(TargetScreens, ANewTargetFliesToItsButtonWhichFollowsTheProgress) {
     EXPECT_TRUE(showsText("完成主线") && showsText("领取奖励"));
     push<p32::sc_32022>("target {target_id: 2 lvl_status: 1 task_status: 1}");
     EXPECT_TRUE(showsText("点击领取") && !showsText("领取奖励"));
+}
+
+// A claimed task's gains float as a new target's popup shows; it closes and the target's button flies in from the
+// middle: they leave clear the button's place among the HUD's, where it would land under them.
+TEST_F(TargetScreens, GainsThatFloatAsANewTargetFliesInLeaveItsPlaceClear) {
+    player().level = 4;
+    announce("target_id: 2");
+    for (const auto& [item, amount] : std::vector<std::pair<int, int>>{{4, 30}, {1, 1500}, {302001, 2}}) {
+        prompts().gainedItem(item, amount);
+    }
+    step(0.2);
+    tap("继续努力");
+    // From a look and a glide after it sets out until it has landed.
+    std::vector<test::ShownGain> shown;
+    double flying = 0;
+    for (double time = 0; time < 2; time += 0.1) {
+        step(0.1);
+        if (pilot::findOnScreen("14级领取")) flying += 0.1;
+        if (flying > 0.4) std::ranges::copy(test::shownGains(), std::back_inserter(shown));
+    }
+    const auto target = pilot::findOnScreen("14级领取");
+    ASSERT_TRUE(target) << "it has landed";
+    const pf::Rect button = target->parent()->worldBox();
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [words, plate] : shown) EXPECT_FALSE(test::meet(plate, button)) << words;
 }
 
 TEST_F(TargetScreens, ClosingAReachedTargetInAnyWayClaimsIt) {

@@ -5,6 +5,7 @@
 #include "model/task/task_vo.h"
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
+#include "ui/dialogs/float_places.h"
 
 namespace gm::Main {
 namespace {
@@ -66,7 +67,11 @@ void TargetButton::updateTargetWidgetPos() {
 
 void TargetButton::flyIn(bool fromCentre) {
     if (fromCentre) _button->setPosition(_root->toLocal(pf::DESIGN_SIZE.center()));
-    moveTo(fromCentre ? TargetButtonModel::FLY_FROM_CENTRE_SECONDS : TargetButtonModel::FLY_IN_PLACE_SECONDS, _home);
+    const double seconds =
+        fromCentre ? TargetButtonModel::FLY_FROM_CENTRE_SECONDS : TargetButtonModel::FLY_IN_PLACE_SECONDS;
+    // Gains that float as it flies leave its place clear, where it lands under them.
+    Common::FloatPlaces::keepRoom(*_button, _home, _button->scale(), seconds);
+    moveTo(seconds, _home);
 }
 
 void TargetButton::moveTo(double seconds, pf::Vec2 position) {
