@@ -159,7 +159,8 @@ TEST_F(ChatJourney, ANewRoleIsToldWhatHisLevelHasNotOpened) {
 }
 
 // The residents' words are ours: in the town's strip and in a battle's smaller one, each of their lines shows whole on
-// one line of the entry or ends where a phrase does ("升阶卷轴又不 / 够用了" split a word).
+// one line of the entry or ends where a phrase does ("升阶卷轴又不 / 够用了" split a word), and a face at its end
+// stands beside its last words ("又砸坏一把锤子 / 😭" left it alone on a line).
 TEST_F(ChatJourney, TheResidentsLinesBreakBetweenPhrasesInEitherChatStrip) {
     constexpr std::u32string_view PHRASE_ENDS = U"，。！？；：、…";
     practice::World& world = server().world();
@@ -177,6 +178,9 @@ TEST_F(ChatJourney, TheResidentsLinesBreakBetweenPhrasesInEitherChatStrip) {
                 field->setText(ChatPlugin::composeLines({line}, width), width, ChatPlugin::FONT_SIZE, LCColor::WHITE,
                                RichTextField::ALL_LINES, ChatPlugin::LEADING);
                 const std::vector<std::u32string> lines = field->lineTexts();
+                // The entry's line break ends its last line; a line of faces alone holds no words.
+                EXPECT_EQ(field->getLineNum(), static_cast<int>(lines.size()) + 1)
+                    << resident->name << ": " << words << " at " << width << " leaves a face alone on a line";
                 for (std::size_t index = 0; index + 1 < lines.size(); ++index) {
                     EXPECT_NE(PHRASE_ENDS.find(lines[index].back()), std::u32string_view::npos)
                         << resident->name << ": " << words << " at " << width << ", after "

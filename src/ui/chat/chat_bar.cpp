@@ -68,8 +68,10 @@ bool isChineseWord(char32_t character) {
     return character >= 0x2E80 && !pf::mayNotBeginLine(character) && !pf::mayNotEndLine(character);
 }
 
+constexpr std::u32string_view PHRASE_MARKS = U"，。！？；：、…";
+
 bool endsPhrase(char32_t character) {
-    return std::u32string_view(U"，。！？；：、…").find(character) != std::u32string_view::npos;
+    return PHRASE_MARKS.find(character) != std::u32string_view::npos;
 }
 
 /// How many characters the end of the line gives to the next: at least `least`, and up to a few more when that
@@ -92,12 +94,17 @@ std::size_t trailingFacesLength(std::string_view words) {
     return length;
 }
 
-/// The entry's lines as the bar lays them out, faces left out.
-std::vector<std::u32string> linesOf(const std::string& head, const std::string& words, double width) {
+/// The entry as the bar lays it out.
+RichTextPtr laidOut(const std::string& head, const std::string& words, double width) {
     const auto field = pf::make<RichTextField>();
     field->setText(head + words, width, ChatPlugin::FONT_SIZE, LCColor::WHITE, RichTextField::ALL_LINES,
                    ChatPlugin::LEADING);
-    return field->lineTexts();
+    return field;
+}
+
+/// The entry's lines as the bar lays them out, faces left out.
+std::vector<std::u32string> linesOf(const std::string& head, const std::string& words, double width) {
+    return laidOut(head, words, width)->lineTexts();
 }
 
 /// Where the bar's width would cut a line of the words inside a word, the line ends after its last phrase mark or
@@ -110,12 +117,35 @@ std::string brokenAfterPhrases(const std::string& head, const std::string& words
     return linesOf(head, rest, width).size() > linesOf(head, words, width).size() ? words : rest;
 }
 
+/// How many lines the entry takes, counting a line that holds only the faces at its end.
+std::size_t linesWithFaces(const std::string& head, const std::string& words, double width) {
+    return static_cast<std::size_t>(laidOut(head, words, width)->getLineNum());
+}
+
+/// Faces at the end of the words that the width puts on a line of their own ("又砸坏一把锤子 / 😭") go down with the
+/// words after the last phrase mark of the line before, when it has one ("好耶！ / 终于升到二十级了😀"); the entry
+/// keeps its number of lines.
+std::string facesBesideWords(const std::string& words, const std::u32string& lastWords) {
+    const std::size_t faces = trailingFacesLength(words);
+    const std::u32string text = pf::utf8::decode(std::string_view(words).substr(0, words.size() - faces));
+    const std::size_t mark = text.find_last_of(PHRASE_MARKS);
+    const std::u32string after = mark == std::u32string::npos ? std::u32string() : text.substr(mark + 1);
+    if (faces == 0 || after.empty() || !lastWords.ends_with(after)) return words;
+    return pf::utf8::encode(text.substr(0, mark + 1)) + "\n" + pf::utf8::encode(after) +
+           words.substr(words.size() - faces);
+}
+
 /// People's words have no marks between their words, so a wrap at the bar's width may leave one or two characters
 /// alone at an entry's end ("…黑暗深渊 / 吗？"): the line before gives enough of its end to make three. The entry keeps
 /// its lines, so the bar shows as many entries as before; words in markup or of other scripts are left as they are,
 /// but for faces at their end.
 std::string keptTogetherAtTheEnd(const std::string& head, const std::string& words, double width) {
     const std::vector<std::u32string> lines = linesOf(head, words, width);
+    const std::size_t drawn = linesWithFaces(head, words, width);
+    if (!lines.empty() && lines.size() < drawn) {
+        const std::string beside = facesBesideWords(words, lines.back());
+        return linesWithFaces(head, beside, width) == drawn ? beside : words;
+    }
     if (lines.size() < 2) return words;
     const std::u32string& last = lines.back();
     const auto alone = std::ranges::count_if(last, isChineseWord);

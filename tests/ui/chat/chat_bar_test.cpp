@@ -132,6 +132,31 @@ TEST_F(ChatBarTest, AnEntrysLastLineTakesAFewCharactersAlongRatherThanOneOrTwo) 
     }
 }
 
+// Faces at the end of an entry that the width puts on a line of their own take the words after the last phrase mark
+// along ("好耶！终于升到二十级了 / 😀"); without a mark they stay where they fall. The entry keeps its lines.
+TEST_F(ChatBarTest, FacesThatWouldStandAloneOnTheLastLineTakeTheLastPhraseAlong) {
+    struct Case {
+        bool isMainView;
+        const char* name;
+        const char* words;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {true, "青石小径", "好耶！终于升到二十级了#01", {"[世界]青石小径: 好耶！", "终于升到二十级了"}},
+        {false, "铁砧老陈", "又砸坏一把锤子#13", {"[世界]铁砧老陈: 又砸坏一把锤子"}},
+    };
+    for (const Case& test : cases) {
+        const auto bar = place({.isMainView = test.isMainView});
+        say({.type = WIRE::WORLD, .roleId = gm::Id64{1, 9}, .nickName = test.name, .content = test.words});
+        step(0.6);
+        std::vector<std::string> lines;
+        for (const std::u32string& line : bar->messageLabel()->lineTexts()) lines.push_back(pf::utf8::encode(line));
+        lines.resize(std::min(lines.size(), test.lines.size()));  // the newest entry comes first
+        EXPECT_EQ(lines, test.lines) << test.words;
+        bar->removeFromParent();
+    }
+}
+
 // Where the width cuts a line of people's words inside a word and a phrase mark stands earlier on it, the line ends
 // after the mark, so long as the entry takes no more lines: "晚上好呀，大家吃 / 饭了吗" read 吃饭 split.
 TEST_F(ChatBarTest, AWrappedLineEndsAfterItsLastPhraseMarkWhereTheEntryKeepsItsLines) {

@@ -57,6 +57,7 @@ TEST_F(SocialGallery, ChatBars) {
     say({.type = WIRE::APPLE, .content = "苹果园里又结出了新果子"});
     say({.type = WIRE::PRIVATE, .roleId = {0, 7}, .nickName = "#R落霞#n", .content = "谢谢你昨天帮忙"});
     say({.type = WIRE::WORLD, .roleId = {0, 8}, .nickName = "铁砧老陈", .content = "唉，升阶卷轴又不够用了"});
+    say({.type = WIRE::WORLD, .roleId = {0, 9}, .nickName = "青石小径", .content = "好耶！终于升到二十级了#01"});
     const auto full = page->add<pf::Node>();
     full->add<gm::ChatPlugin>(gm::ChatPlugin::Options{.isMainView = true});
     const auto compact = page->add<pf::Node>();
