@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "framework/game/state.h"
 #include "framework/view.h"
 #include "model/core/character_vo.h"
 #include "model/gift/gift_routes.h"
@@ -7,6 +8,7 @@
 #include "model/pack/pack_global_command.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/label.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 #include "support/app/town_test.h"
@@ -57,6 +59,39 @@ TEST_F(GiftGains, BuyingAndUsingAGiftFloatsWhatItBringsClearOfThePopupAndTheMall
     EXPECT_THAT(test::expectGainsClearOf(
                     *this, [&] { return mall; }, 3),
                 testing::ElementsAre("获得绑定水晶x40", "获得金币x20000"));
+}
+
+// The mall's answer "购买成功" rises beside the bought row as the gift's popup opens over it: it glides off the popup's
+// gift, its name and its buttons.
+TEST_F(GiftGains, ThePurchasesToastLeavesTheGiftsPopupClear) {
+    UNIVERSAL_SHOP_PANEL.open();
+    push<p14::sc_14040>("");
+    step(1);
+    pilot::tap(*pilot::findOnScreen("成长礼包")->parent()->findDescendant("button_get"));
+    step(0.5);
+    pilot::tap(*pilot::findOnScreen("btn_ok"));
+    push<p14::sc_14041>("result: 1 mall_item_id: 10054");
+    push<p10::sc_10008>("info {type: 3 value {low: 60}}");
+    push<p14::sc_14000>(fmt::format(
+        "item_lists {{ id {{ high: 0 low: 7 }} template_id: {} amount: 1 bag_type: 1 is_exist: 1 }}", GROWTH_PACK));
+    step(0.1);
+    ASSERT_TRUE(USE_GIFT_VIEW.isOpen());
+    const fw::View& popup = *USE_GIFT_VIEW.find();
+    test::Boxes seen = test::wordsAndButtons(*popup.getLayer());
+    seen.emplace_back("the gift", popup.child("Panel/slot")->worldBox());
+    int moments = 0;
+    // A look and a glide after the popup opens, until the toast has faded.
+    step(0.4);
+    for (double time = 0; time < 1; time += 0.1) {
+        step(0.1);
+        for (const auto& toast : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            const auto words = std::dynamic_pointer_cast<pf::Label>(toast);
+            if (!words || words->text() != "购买成功" || words->opacity() < 64) continue;
+            ++moments;
+            for (const auto& [what, box] : seen) EXPECT_FALSE(test::meet(words->worldBox(), box)) << "over " << what;
+        }
+    }
+    EXPECT_GT(moments, 0);
 }
 
 }  // namespace
