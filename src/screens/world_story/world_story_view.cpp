@@ -12,6 +12,13 @@
 #include "tables/t_duplicate_template_table.h"
 
 namespace gm {
+namespace {
+
+// 跳过剧情 stands where 离开 shows once a scene ends, so a tap meant for skip, a second one or one as a short scene
+// ends, would ask to leave: 离开 takes taps only after this while.
+constexpr double LEAVE_SETTLE_SECONDS = 0.6;
+
+}  // namespace
 
 WorldStoryView::WorldStoryView()
     : View(std::string(WORLD_STORY_VIEW.name)), _manager(WorldStoryManager::getInstance()) {}
@@ -27,6 +34,12 @@ void WorldStoryView::initialize() {
     onTap("leave", &WorldStoryView::askToLeave);
     bind(_manager.vo()->isAuto, &WorldStoryView::showAuto);
     bind(_manager.screenLock, [this](bool locked) { widget()->setVisible(!locked); });
+    bind(
+        _manager.screenLock,
+        [this](bool locked) {
+            if (!locked) _leaveSettling = after(LEAVE_SETTLE_SECONDS, [] {});
+        },
+        fw::CallNow::No);
     addEventHandler(MAIN_STATE_EVENT.PLAYER_MOVE, &WorldStoryView::onPlayerSteered);
 }
 
@@ -63,6 +76,7 @@ void WorldStoryView::cancleFindPath() {
 }
 
 void WorldStoryView::askToLeave() {
+    if (_leaveSettling.isRunning()) return;
     cancleFindPath();
     prompts().ask("离开后本关的进度不会保留，确定离开吗？", makeHandle([this] { _manager.exitWorld(); }));
 }

@@ -22,6 +22,7 @@ private:
     void askToLeave();
 
     WorldStoryManager& _manager;
+    fw::Timer _leaveSettling;
 };
 
 }  // namespace gm

@@ -1,10 +1,14 @@
+#include "battle/timeline/script.h"
 #include "model/world_story/world_story_routes.h"
 #include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p16.pb.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
+#include "story/playback.h"
 #include "story/unit_list.h"
 #include "story/units/npc_unit.h"
+#include "story/world_story_effect.h"
 #include "story/world_story_manager.h"
 #include "support/app/battle_screens_test.h"
 #include "support/battle/battle_units.h"
@@ -89,6 +93,28 @@ TEST_F(WorldStoryScreens, LeavingAsksFirstAndThenEndsTheWalk) {
     answerBox(1);
     EXPECT_EQ(story().state(), STATE_OUT_STORY);
     EXPECT_FALSE(WORLD_STORY_VIEW.isOpen());
+}
+
+// 跳过剧情 stands where 离开 shows once the scene ends: a second tap on skip, or one just as a scene ends, is no leave.
+TEST_F(WorldStoryScreens, ATapOnSkipAsTheSceneEndsDoesNotAskToLeave) {
+    WorldStoryEffect::getInstance().exitWorld(PLAIN_STAGE, [] { return Script::delay(5); });
+    story().plugStory()->playStory(EXIT_WORLD, nullptr);
+    step(0.5);
+    const auto skip = pilot::findOnScreen("跳过剧情");
+    ASSERT_NE(skip, nullptr);
+    const pf::Vec2 spot = skip->worldBox().center();
+    pilot::tapAt(spot);
+    step(0.2);
+    const auto leave = pilot::findOnScreen("离开");
+    ASSERT_NE(leave, nullptr);
+    ASSERT_TRUE(leave->worldBox().contains(spot));
+    pilot::tapAt(spot);
+    step(0.5);
+    EXPECT_FALSE(showsText("离开后本关的进度不会保留，确定离开吗？"));
+
+    pilot::tapAt(spot);
+    step(0.5);
+    EXPECT_TRUE(showsText("离开后本关的进度不会保留，确定离开吗？"));
 }
 
 TEST_F(WorldStoryScreens, TheResultTellsWinFromLossAndClosesByItselfInATrusteeship) {
