@@ -28,21 +28,28 @@ struct GiftGains : test::TownTest {
         push<p14::sc_14000>("");  // the bag at sign-in, which floats nothing
         push<p10::sc_10008>("info {type: 1 value {low: 1000}} info {type: 3 value {low: 110}}");
     }
+
+    /// Buys one growth pack in the mall by taps, with the server's answer, the purse and the bag it brings, and lets
+    /// the gift's popup open.
+    void buyAGrowthPack() {
+        UNIVERSAL_SHOP_PANEL.open();
+        push<p14::sc_14040>("");
+        step(1);
+        pilot::tap(*pilot::findOnScreen("成长礼包")->parent()->findDescendant("button_get"));
+        step(0.5);
+        pilot::tap(*pilot::findOnScreen("btn_ok"));
+        push<p14::sc_14041>("result: 1 mall_item_id: 10054");
+        push<p10::sc_10008>("info {type: 3 value {low: 60}}");
+        push<p14::sc_14000>(fmt::format(
+            "item_lists {{ id {{ high: 0 low: 7 }} template_id: {} amount: 1 bag_type: 1 is_exist: 1 }}", GROWTH_PACK));
+        step(0.1);
+    }
 };
 
 TEST_F(GiftGains, BuyingAndUsingAGiftFloatsWhatItBringsClearOfThePopupAndTheMallsRows) {
-    UNIVERSAL_SHOP_PANEL.open();
-    push<p14::sc_14040>("");
-    step(1);
-    pilot::tap(*pilot::findOnScreen("成长礼包")->parent()->findDescendant("button_get"));
-    step(0.5);
-    pilot::tap(*pilot::findOnScreen("btn_ok"));
+    buyAGrowthPack();
     ASSERT_THAT(sentTexts<p14::cs_14041>(), testing::ElementsAre("mall_item_id: 10054 buy_num: 1"));
-    push<p14::sc_14041>("result: 1 mall_item_id: 10054");
-    push<p10::sc_10008>("info {type: 3 value {low: 60}}");
-    push<p14::sc_14000>(fmt::format(
-        "item_lists {{ id {{ high: 0 low: 7 }} template_id: {} amount: 1 bag_type: 1 is_exist: 1 }}", GROWTH_PACK));
-    step(0.8);
+    step(0.7);
     ASSERT_TRUE(USE_GIFT_VIEW.isOpen());
     const test::Boxes popup = test::wordsAndButtons(*USE_GIFT_VIEW.find()->getLayer());
     EXPECT_THAT(test::expectGainsClearOf(
@@ -64,17 +71,7 @@ TEST_F(GiftGains, BuyingAndUsingAGiftFloatsWhatItBringsClearOfThePopupAndTheMall
 // The mall's answer "购买成功" rises beside the bought row as the gift's popup opens over it: it glides off the popup's
 // gift, its name and its buttons.
 TEST_F(GiftGains, ThePurchasesToastLeavesTheGiftsPopupClear) {
-    UNIVERSAL_SHOP_PANEL.open();
-    push<p14::sc_14040>("");
-    step(1);
-    pilot::tap(*pilot::findOnScreen("成长礼包")->parent()->findDescendant("button_get"));
-    step(0.5);
-    pilot::tap(*pilot::findOnScreen("btn_ok"));
-    push<p14::sc_14041>("result: 1 mall_item_id: 10054");
-    push<p10::sc_10008>("info {type: 3 value {low: 60}}");
-    push<p14::sc_14000>(fmt::format(
-        "item_lists {{ id {{ high: 0 low: 7 }} template_id: {} amount: 1 bag_type: 1 is_exist: 1 }}", GROWTH_PACK));
-    step(0.1);
+    buyAGrowthPack();
     ASSERT_TRUE(USE_GIFT_VIEW.isOpen());
     const fw::View& popup = *USE_GIFT_VIEW.find();
     test::Boxes seen = test::wordsAndButtons(*popup.getLayer());
