@@ -21,6 +21,10 @@ constexpr double CELL_GAP = 5;
 constexpr double CELL_STEP = CELL_SIZE + CELL_GAP;
 constexpr int MAX_CELL_NUM_PER_ROW = 4;
 constexpr int TITLE_STYLE = 4;
+// How far along the popup's edge its pointer stands from the anchor's centre line.
+constexpr double POINTER_INSET = 20;
+// How far the pointer reaches into the popup: over the frame's edge and its own picture's margin, so the two join.
+constexpr double POINTER_OVERLAP = 7;
 
 struct Shown : fw::Singleton<Shown> {
     std::weak_ptr<pf::Node> layer;
@@ -59,8 +63,15 @@ void addCells(pf::Node& background, const std::vector<Award>& awards, int rows) 
     }
 }
 
-/// The popup's top left corner, on the first side of the anchor that has room.
-pf::Vec2 rangePosition(const pf::Node& anchor, double height) {
+enum class Side { Above, Right, LeftUp, LeftDown, Below };
+
+struct Placement {
+    pf::Vec2 corner;  ///< The popup's top left corner.
+    Side side;        ///< Where the popup stands from its anchor.
+};
+
+/// The popup's place, on the first side of the anchor that has room.
+Placement rangePosition(const pf::Node& anchor, double height) {
     const auto [x, y] = anchor.worldPosition();
     const auto [halfWidth, halfHeight] = anchor.size().center();
     const bool roomRight = pf::DESIGN_SIZE.width - x - halfWidth > BG_WIDTH;
@@ -68,10 +79,38 @@ pf::Vec2 rangePosition(const pf::Node& anchor, double height) {
     const bool roomAbove = pf::DESIGN_SIZE.height - y - halfHeight > height;
     const bool roomBelow = y - halfHeight > height;
 
-    if (roomRight && roomAbove) return {x, y + height + halfHeight};
-    if (roomRight && roomBelow) return {x + halfWidth, y};
-    if (roomLeft) return {x - BG_WIDTH - halfWidth, roomAbove ? y + height : y};
-    return {x, y - halfHeight};
+    if (roomRight && roomAbove) return {{x, y + height + halfHeight}, Side::Above};
+    if (roomRight && roomBelow) return {{x + halfWidth, y}, Side::Right};
+    if (roomLeft && roomAbove) return {{x - BG_WIDTH - halfWidth, y + height}, Side::LeftUp};
+    if (roomLeft) return {{x - BG_WIDTH - halfWidth, y}, Side::LeftDown};
+    return {{x, y - halfHeight}, Side::Below};
+}
+
+/// A notch on the popup's edge that points at its anchor, so that it never reads as belonging to what lies beside.
+void addPointer(pf::Node& background, Side side) {
+    const auto pointer = background.add<pf::Image>("tipsdiban_pointer.png");
+    pointer->setName("pointer");
+    const double half = pointer->width() / 2;
+    const double height = background.height();
+    switch (side) {
+        case Side::Above: pointer->setPosition(POINTER_INSET, -half + POINTER_OVERLAP); break;
+        case Side::Right:
+            pointer->setPosition(-half + POINTER_OVERLAP, height - POINTER_INSET);
+            pointer->setRotation(90);
+            break;
+        case Side::LeftUp:
+            pointer->setPosition(BG_WIDTH + half - POINTER_OVERLAP, POINTER_INSET);
+            pointer->setRotation(-90);
+            break;
+        case Side::LeftDown:
+            pointer->setPosition(BG_WIDTH + half - POINTER_OVERLAP, height - POINTER_INSET);
+            pointer->setRotation(-90);
+            break;
+        case Side::Below:
+            pointer->setPosition(POINTER_INSET, height + half - POINTER_OVERLAP);
+            pointer->setRotation(180);
+            break;
+    }
 }
 
 }  // namespace
@@ -87,7 +126,9 @@ void show(const std::string& title, const std::vector<Award>& awards, const pf::
     background->setNineSlice();
     background->setSize({BG_WIDTH, BASE_HEIGHT + CELL_SIZE * rows});
     background->setAnchor(pf::anchor::TopLeft);
-    background->setPosition(rangePosition(anchor, background->height()));
+    const Placement placement = rangePosition(anchor, background->height());
+    background->setPosition(placement.corner);
+    addPointer(*background, placement.side);
     addTitle(*background, title);
     addCells(*background, awards, rows);
 

@@ -88,6 +88,22 @@ TEST_F(DungeonScreens, DailyLimitsAskAndThenRefuse) {
     EXPECT_TRUE(isBoxOpen());
 }
 
+// A stage's chest previews its box with the preview's pointer on that chest, not beside it on the next stage's arrow.
+TEST_F(DungeonScreens, AChestsPreviewPointsAtTheChestTapped) {
+    push<p16::sc_16001>(
+        "chapter_list { chapter_id: 2002 state: 1 dup_list { dup_id: 20001 state: 2 stars: 3 } "
+        "dup_list { dup_id: 20101 state: 1 } }");
+    HUNTERS_HALL_VIEW.open();
+    step(1);
+    const auto chest = pilot::findOnScreen("chest_20101/box");
+    ASSERT_NE(chest, nullptr);
+    pilot::tap(*chest);
+    step(0.1);
+    const auto pointer = pilot::findOnScreen("award_preview/pointer");
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_TRUE(chest->worldBox().contains(pointer->toWorld({pointer->width() / 2, 3})));
+}
+
 TEST_F(DungeonScreens, OnlyReadyBoxesAreAskedFor) {
     HUNTERS_HALL_VIEW.open();
     EXPECT_TRUE(showsText("6/9"));

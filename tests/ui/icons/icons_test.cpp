@@ -186,6 +186,11 @@ TEST_F(IconsTest, TheAwardPreviewStaysOnScreenAndClosesAtATap) {
         chest->setPosition(anchor);
         Preview::show("奖励", {{4, 1}}, *chest);
         EXPECT_EQ(popup()->position(), corner);
+        // The pointer's tip, on whichever side the popup stands, lies on the anchor.
+        const auto pointer = popup()->findChild("pointer");
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_TRUE(chest->worldBox().contains(pointer->toWorld({pointer->width() / 2, 3})))
+            << anchor.x << "," << anchor.y;
     }
     EXPECT_EQ(popup()->children().back()->position(), pf::Vec2(197.5, 65));
     const int exp = tables::get(&tables::DuplicateExp::level, 10).exp;
