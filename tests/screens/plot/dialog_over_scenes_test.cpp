@@ -163,9 +163,10 @@ TEST_F(DialogOverScenes, ThePortraitLeavesTheRestOfTheCastInView) {
 }
 
 // While a line is read, a name that would lie under the box does not step over its owner's head onto the name of a
-// werewolf standing above him: the werewolves of 1-4 and the beast king's retainers stand clear of the box.
+// werewolf standing above him: the werewolves of 1-4, the beast king's retainers and 2-3's cultists stand clear.
 TEST_F(DialogOverScenes, NoNameLandsOnAnothersWhileALineIsRead) {
-    for (const char* name : {"Story20103AfterFight1", "Story20107BeforeFight1"}) {
+    for (const char* name :
+         {"Story20103AfterFight1", "Story20107BeforeFight1", "Story29303BeforeFight1", "Story29303AfterFight2"}) {
         SCOPED_TRACE(name);
         std::set<std::string> overlaps;
         readWatching(name, [&](const std::vector<test::Standing>& cast) {
