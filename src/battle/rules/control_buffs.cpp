@@ -17,29 +17,6 @@ namespace {
 /// Longer than the fade of a death.
 constexpr double REVIVE_DELAY = 1.1;
 
-/// A summoned monster has no level, crit resistance or block break.
-p13::BattleUnit summonedUnit(const tables::MonsterBattleTemplate& monster) {
-    p13::BattleUnit unit;
-    unit.set_type(UNIT_TYPE_MONSTER);
-    unit.mutable_proto_id()->set_low(static_cast<std::uint32_t>(monster.id));
-    unit.mutable_pc_info()->set_quality(monster.quality);
-    unit.set_cur_hp(monster.hp);
-    unit.set_total_fury(monster.max_fury);
-    unit.set_cur_fury(monster.init_fury);
-    for (const int skillId : monster.skills) unit.add_skill_list()->set_skill_id(skillId);
-
-    auto& attr = *unit.mutable_attr();
-    attr.set_hp(monster.hp);
-    attr.set_patk(monster.patk);
-    attr.set_matk(monster.matk);
-    attr.set_pdef(monster.pdef);
-    attr.set_mdef(monster.mdef);
-    attr.set_cri(monster.cri);
-    attr.set_block(monster.block);
-    attr.set_speed(monster.speed);
-    return unit;
-}
-
 }  // namespace
 
 void BuffControl::onStart() {
@@ -102,7 +79,8 @@ UnitPtr BuffSummon::summon(const std::string& entry) {
     const auto whole = [&](std::size_t piece) { return fw::toInt(fw::toNumber(pieces[piece]).value_or(0)); };
 
     auto& field = owner().field();
-    auto detail = summonedUnit(tables::get(&tables::MonsterBattleTemplate::id, whole(0)));
+    // A summoned monster has no level, crit resistance or block break.
+    auto detail = FightUnit::monsterUnit(tables::get(&tables::MonsterBattleTemplate::id, whole(0)));
     detail.set_id(field.nextSummonId());
     detail.set_camp(field.vo().shownCamp(owner().vo().camp));
     detail.set_line(whole(1));

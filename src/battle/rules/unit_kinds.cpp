@@ -5,8 +5,10 @@
 #include "battle/timeline/fight_handle.h"
 #include "model/core/text_format.h"
 #include "model/guide/skill_announcements.h"
+#include "protocol/p13.pb.h"
 #include "scene/plugin/chat.h"
 #include "scene/role/role_base.h"
+#include "tables/t_monster_battle_template_table.h"
 #include "ui/models/effect.h"
 
 namespace gm::FightUnit {
@@ -26,6 +28,28 @@ std::unique_ptr<FightUnitBaseVo> recordOf(const Battlefield& field, const p13::B
 }
 
 }  // namespace
+
+p13::BattleUnit monsterUnit(const tables::MonsterBattleTemplate& monster) {
+    p13::BattleUnit unit;
+    unit.set_type(UNIT_TYPE_MONSTER);
+    unit.mutable_proto_id()->set_low(static_cast<std::uint32_t>(monster.id));
+    unit.mutable_pc_info()->set_quality(monster.quality);
+    unit.set_cur_hp(monster.hp);
+    unit.set_total_fury(monster.max_fury);
+    unit.set_cur_fury(monster.init_fury);
+    for (const int skillId : monster.skills) unit.add_skill_list()->set_skill_id(skillId);
+
+    auto& attr = *unit.mutable_attr();
+    attr.set_hp(monster.hp);
+    attr.set_patk(monster.patk);
+    attr.set_matk(monster.matk);
+    attr.set_pdef(monster.pdef);
+    attr.set_mdef(monster.mdef);
+    attr.set_cri(monster.cri);
+    attr.set_block(monster.block);
+    attr.set_speed(monster.speed);
+    return unit;
+}
 
 void ManualChoice::clear() {
     manualSkill = nullptr;

@@ -3,7 +3,15 @@
 
 #include "battle/rules/fight_unit.h"
 
+namespace tables {
+struct MonsterBattleTemplate;
+}
+
 namespace gm::FightUnit {
+
+/// A monster of the tables as a battle unit: its quality, health, fury, skills and attributes, with no level, slot,
+/// side or id.
+p13::BattleUnit monsterUnit(const tables::MonsterBattleTemplate& monster);
 
 /// The skill and targets that the player has aimed by hand. The battle screen fills it and draws its marks.
 struct ManualChoice {

@@ -43,20 +43,8 @@ void teachAllSkills(p13::BattleUnit& unit) {
 
 /// A monster of the tables on its slot: ids count the combat, the wave and the slot along the rows of three.
 p13::BattleUnit monsterOfTheTables(const tables::MonsterBattleTemplate& row, int id, int slot) {
-    auto unit = merged(p13::BattleUnit(), fmt::format("id: {} line: {} column: {} type: 3 camp: 2 lvl: {}", id,
-                                                      (slot - 1) / 3 + 1, (slot - 1) % 3 + 1, row.level));
-    unit.mutable_proto_id()->set_low(static_cast<std::uint32_t>(row.id));
-    unit.mutable_pc_info()->set_quality(row.quality);
-    unit.set_cur_hp(row.hp);
-    unit.set_total_fury(row.max_fury);
-    unit.set_cur_fury(row.init_fury);
-    for (const int skillId : row.skills) unit.add_skill_list()->set_skill_id(skillId);
-    auto& attr = *unit.mutable_attr();
-    attr.set_hp(row.hp);
-    attr.set_patk(row.patk);
-    attr.set_matk(row.matk);
-    attr.set_speed(row.speed);
-    return unit;
+    return merged(gm::FightUnit::monsterUnit(row), fmt::format("id: {} line: {} column: {} camp: 2 lvl: {}", id,
+                                                               (slot - 1) / 3 + 1, (slot - 1) % 3 + 1, row.level));
 }
 
 }  // namespace
