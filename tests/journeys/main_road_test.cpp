@@ -182,13 +182,15 @@ struct MainRoadInPictures : MainRoad {
 };
 
 // A stage's experience is what its victories and its cards say it is, and each of those figures floats in town, also
-// across a level-up.
+// across a level-up, the first one of a new role's first fight among them.
 TEST_F(MainRoadInPictures, TheExperienceAStageGivesIsWhatItsScreensSayAndWhatFloats) {
+    constexpr int FIRST_FIGHT = 20001;
     signIn("newcomer");
-    playStage();
-    for (const int stageId : {20101, 20102, 20103}) {
-        challengeByTaps(stageId);
-        settle();  // what came before, a task's reward among it
+    for (const int stageId : {FIRST_FIGHT, 20101, 20102, 20103}) {
+        if (stageId != FIRST_FIGHT) {
+            challengeByTaps(stageId);
+            settle();  // what came before, a task's reward among it
+        }
         const std::int64_t before = experienceEarned();
         told.emplace(ExperienceTold{.pictures = fmt::format("MainRoad.experience_{}", stageId)});
         playStage();

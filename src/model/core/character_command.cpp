@@ -150,6 +150,8 @@ void CharacterCommand::applyExperience(std::int64_t total) {
 // The steps run only for levels up to the cap: a level sent beyond it must not run millions of them.
 void CharacterCommand::applyLevel(int level) {
     const int old = std::clamp(_player.level(), 0, MAX_LEVEL);
+    // Before the first total, the experience held is the record's at sign-in: it counts from the level it came with.
+    if (!_experienceLevel) _experienceLevel = _player.level();
     sendGlobalEvent(GLOBAL_EVENT.GET_LEVEL_OPEN_GRIDS);
     _player.level = level;
     for (int reached = old + 1; reached <= std::min(level, MAX_LEVEL); ++reached) _proxy.levelReached.notify(reached);

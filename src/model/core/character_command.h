@@ -88,7 +88,7 @@ private:
 
     CharacterDataProxy& _proxy;
     CharacterVO& _player;
-    std::optional<int> _experienceLevel;  ///< the level that the held experience counts from, once a total came
+    std::optional<int> _experienceLevel;  ///< the level that the held experience counts from, once known
 };
 
 }  // namespace gm::Character

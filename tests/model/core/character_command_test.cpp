@@ -96,6 +96,16 @@ TEST_F(CharacterPushes, AnExperienceGainAcrossLevelUpsIsTheWholeGain) {
     EXPECT_THAT(shown.gains, ElementsAre(Pair(RESOURCE::EXP, 2))) << "counted from the level the record was given";
 }
 
+// A new role's first win raises its level before any total has come: the experience it held came with the sign-in.
+TEST_F(CharacterPushes, TheFirstWinOfANewRoleFloatsAllItGaveThoughTheLevelRose) {
+    signIn("lev: 1");
+    pushTotal(RESOURCE::LEVEL, 2);
+    pushTotal(RESOURCE::EXP, 0);
+    pushTotal(RESOURCE::EXP, 10);
+    const auto levelTwo = tables::get(&tables::ExpTemplate::level, 2).exp;
+    EXPECT_THAT(shown.gains, ElementsAre(Pair(RESOURCE::EXP, levelTwo), Pair(RESOURCE::EXP, 10)));
+}
+
 TEST_F(CharacterPushes, APowerChangeCountsThePlacedHeroes) {
     addHero(1, 601001, "estimate: 200")->position = 3;
     addHero(2, 601002, "estimate: 999");
