@@ -53,7 +53,9 @@ void FloatFrameTipView::finalize() {
 void FloatFrameTipView::showTask(const TaskRecord& task) {
     const auto rewards = _background->child("rewards");
     constexpr double HALF_AN_ICON = 23;
-    rewards->setX(rewards->x() - Task::showRewards(*rewards, task.award, HALF_AN_ICON, FONT_COLOR::YELLOW) / 2);
+    // Its icons take no touch, as a tip of theirs would: a tap anywhere, on them too, claims the reward.
+    const double end = Task::showRewards(*rewards, task.award, HALF_AN_ICON, FONT_COLOR::YELLOW, false);
+    rewards->setX(rewards->x() - end / 2);
     _background->child<pf::Label>("next")->setText(nextObjectiveAfter(task.taskid));
 }
 

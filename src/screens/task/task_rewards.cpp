@@ -6,7 +6,7 @@
 
 namespace gm::Task {
 
-double showRewards(pf::Node& holder, int dropId, double x, int color) {
+double showRewards(pf::Node& holder, int dropId, double x, int color, bool withTips) {
     holder.removeAllChildren();
     const auto* drop = tables::find(&tables::DropTemplate::id, dropId);
     if (!drop) return 0;
@@ -14,7 +14,7 @@ double showRewards(pf::Node& holder, int dropId, double x, int color) {
     for (const auto& reward : drop->extra_client_display) {
         const auto icon = holder.add<Util::UIItemIcon>();
         icon->setItemId(reward.template_id);
-        icon->setHasTip(true);
+        icon->setHasTip(withTips);
         icon->setScale(0.5);
         // Centred at (x, 23) rather than standing there by its lower left corner: so placed, a half-size icon would
         // rise into the line above the rewards and cover its own amount; the amount and the step of 39 fit the centre.

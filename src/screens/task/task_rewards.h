@@ -7,7 +7,7 @@
 namespace gm::Task {
 
 /// Replaces what `holder` shows. The first icon is centred at `x`; answers where the last amount ends. A drop id
-/// without a row shows nothing.
-double showRewards(pf::Node& holder, int dropId, double x, int color = FONT_COLOR::BROWN);
+/// without a row shows nothing. Icons `withTips` show the item's info box when touched.
+double showRewards(pf::Node& holder, int dropId, double x, int color = FONT_COLOR::BROWN, bool withTips = true);
 
 }  // namespace gm::Task

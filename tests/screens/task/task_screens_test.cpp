@@ -85,6 +85,24 @@ TEST_F(TaskScreens, TheRewardTipShowsItemsAndClaimsOnceAsItCloses) {
     EXPECT_THAT(sentTexts<p32::cs_32001>(), ElementsAre("taskid: 22"));
 }
 
+// "Tap anywhere to claim": a tap on a reward's icon claims too, and opens no tip of the item.
+TEST_F(TaskScreens, TheRewardTipClaimsOnATapOnARewardsIcon) {
+    push<p32::sc_32000>("task_list {type: 1 taskid: 22 times: 1}");
+    push<p32::sc_32000>("task_list {type: 1 taskid: 22 times: 1 times_cm: 1 award: 940101}");
+    TASK_REWARD_TIP_VIEW.open();
+    step(1);
+    const pf::NodePtr icons = pilot::findOnScreen("rewards");
+    ASSERT_TRUE(icons && !icons->children().empty());
+    const std::vector<std::string> before = viewNames();
+    pilot::tapAt(icons->children()[0]->worldBox().center());
+    step(1);
+    EXPECT_FALSE(TASK_REWARD_TIP_VIEW.isOpen());
+    EXPECT_THAT(sentTexts<p32::cs_32001>(), ElementsAre("taskid: 22"));
+    std::vector<std::string> after = viewNames();
+    after.push_back(std::string(TASK_REWARD_TIP_VIEW.name));
+    EXPECT_THAT(after, testing::UnorderedElementsAreArray(before)) << "no tip opened in its place";
+}
+
 TEST_F(TaskScreens, DailyRowsSortByStatusThenStarsAndWaitForTheServer) {
     openHandbook("tasks {type: 3 taskid: 4} tasks {type: 3 taskid: 7} tasks {type: 3 taskid: 8 param: 1 status: 1}");
     EXPECT_GT(heightOf(nameOf(8)), heightOf(nameOf(7)));
