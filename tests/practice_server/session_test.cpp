@@ -19,7 +19,7 @@ TEST_F(Sessions, ANewAccountCreatesARoleAndGetsItsRecordFirst) {
     EXPECT_EQ(record.nick_name(), "ada");
     EXPECT_EQ(record.sex(), 2);
     EXPECT_EQ(record.lev(), 1);
-    EXPECT_EQ(record.server_now(), world.now()) << "the world's clock, which starts at seven in the evening";
+    EXPECT_EQ(record.server_now(), static_cast<int64_t>(clock.now())) << "the clock that the player lives by";
     EXPECT_GT(record.attribute().hp(), 0);
     EXPECT_EQ(client.arrivedIds().front(), 10007);
     EXPECT_THAT(client.arrivedIds(), IsSupersetOf({12003, 12005, 14000, 14011, 17000, 17017, 16001, 10009, 39000}));

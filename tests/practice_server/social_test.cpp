@@ -45,21 +45,27 @@ TEST_F(PracticeSocial, ANewRoleCollectsItsWelcomeGoldOnceAndThenDeletesTheMail) 
     EXPECT_EQ(read.reason(), 1);
 }
 
-// The world's clock runs from 18:58 for the evening's activities, but a mail is dated by the player's own clock: the
-// welcome by the moment his account was made, the veteran's by hours before it.
-TEST_F(PracticeSocial, AMailIsDatedByThePlayersClockRatherThanTheWorldsEvening) {
-    ASSERT_NE(world.now(), static_cast<int>(clock.now()));
+// The evening's timetable reads 18:58 at the start, but what the world stamps is on the player's own clock: the time
+// told at sign-in, a mail, a world line; the veteran's mails are dated hours before.
+TEST_F(PracticeSocial, TheWorldStampsByThePlayersClockWhileItsTimetableReadsTheEvening) {
+    const auto now = [&] { return static_cast<int64_t>(clock.now()); };
+    EXPECT_EQ(world.now(), now());
+    EXPECT_EQ(world.todayAt(18, 58), now()) << "the evening's activities begin as the world starts";
     clock.advance(600);
     client.signIn("mail_dates");
-    EXPECT_EQ(client.ask<p21::sc_21001>(21001).mail_list(0).send_date(), static_cast<int64_t>(clock.now()));
+    EXPECT_EQ(client.last<p10::sc_10007>().server_now(), now());
+    EXPECT_EQ(client.ask<p21::sc_21001>(21001).mail_list(0).send_date(), now());
+    client.send(18001, "channel: 1 msg: '几点了'");
+    client.settle();
+    EXPECT_EQ(client.last<p18::sc_18001>().chatmessage(0).send_time(), now());
 
     TestClient& veteran = connect();
     veteran.signIn("demo");
     for (const auto& mail : veteran.ask<p21::sc_21001>(21001).mail_list()) {
-        EXPECT_LT(mail.send_date(), static_cast<int64_t>(clock.now()));
-        EXPECT_GT(mail.send_date(), static_cast<int64_t>(clock.now()) - 16 * World::SECONDS_A_DAY);
+        EXPECT_LT(mail.send_date(), now());
+        EXPECT_GT(mail.send_date(), now() - 16 * World::SECONDS_A_DAY);
     }
-    EXPECT_EQ(veteran.last<p21::sc_21001>().mail_list(0).send_date(), static_cast<int64_t>(clock.now()) - 3600);
+    EXPECT_EQ(veteran.last<p21::sc_21001>().mail_list(0).send_date(), now() - 3600);
 }
 
 TEST_F(PracticeSocial, AnEquipmentAttachmentCarriesItsQualityAndOtherGoodsNone) {

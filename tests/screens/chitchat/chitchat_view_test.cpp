@@ -201,6 +201,29 @@ TEST_F(ChatWindow, SendsPrivateLinesToTheChosenPartner) {
     EXPECT_EQ(sent<p18::cs_18001>()[0].user_id().low(), 33U);
 }
 
+// The device's clock reads noon, the server's 08:53: the player's own line is stamped by the server's clock, as the
+// reply is, so the two list in the order they were said and show the same clock.
+TEST_F(ChatWindow, APrivateLineAndItsReplyAreStampedAndListedByTheServersClock) {
+    const int serverNow = static_cast<int>(clock.now()) - (3 * 3600 + 7 * 60);
+    signIn("server_now: " + std::to_string(serverNow));
+    open({.tabIndex = ChitchatConst::CHANNEL_CHAT, .chaterInfo = Chitchat::ChaterInfo{{0, 33}, "晚风"}});
+    write("在吗");
+    tap("发送");
+    step(12);
+    push<p18::sc_18001>("channel: 3 chatmessage { id { high: 0 low: 33 } name: '晚风' param: '在的' send_time: " +
+                        std::to_string(serverNow + 12) + " }");
+    step(1);
+    const auto lines = texts();
+    const auto place = [&](std::string_view words) {
+        return std::ranges::find_if(lines, [&](const std::string& text) { return text.find(words) != text.npos; });
+    };
+    ASSERT_NE(place("在的"), lines.end());
+    ASSERT_NE(place("在吗"), lines.end());
+    EXPECT_LT(place("在的"), place("在吗")) << "the reply, said later, above";
+    EXPECT_EQ(std::ranges::count(lines, "08:53"), 2) << "both on the server's clock";
+    EXPECT_EQ(std::ranges::count(lines, "12:00"), 0) << "not the device's";
+}
+
 TEST_F(ChatWindow, MarksThePrivateTabWhileALineIsUnreadAndFollowsABattle) {
     ChitchatView& window = open();
     push<p18::sc_18001>(R"(channel: 3 chatmessage { id { high: 0 low: 44 } name: "晚风" param: "你好" })");

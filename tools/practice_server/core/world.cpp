@@ -64,19 +64,20 @@ Id64 World::newId() {
 }
 
 int World::now() const {
-    return static_cast<int>(_clock.now()) + _shift;
+    return static_cast<int>(_clock.now());
 }
 
 int World::dayNumber() const {
-    return (now() + _clock.utcOffset(now())) / SECONDS_A_DAY;
+    const int onCalendar = now() + _shift;
+    return (onCalendar + _clock.utcOffset(onCalendar)) / SECONDS_A_DAY;
 }
 
 int World::todayAt(int hour, int minute) const {
-    pf::LocalTime local = _clock.toLocal(now());
+    pf::LocalTime local = _clock.toLocal(now() + _shift);
     local.hour = hour;
     local.minute = minute;
     local.second = 0;
-    return static_cast<int>(_clock.fromLocal(local));
+    return static_cast<int>(_clock.fromLocal(local)) - _shift;
 }
 
 void World::after(double seconds, std::function<void()> work) {

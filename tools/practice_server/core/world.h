@@ -76,13 +76,13 @@ public:
     Id64 newId();
 
     const pf::Clock& clock() const { return _clock; }
-    /// The given clock's, moved so that the world starts at 18:58 of that clock's day, as the evening's activities
-    /// begin.
+    /// The given clock's time: every moment that the world stamps or sends is on it, as a player's own clock shows.
     int now() const;
     int openedAt() const { return _openedAt; }
-    /// Days since 1970 in the local zone.
+    /// Days since 1970 on the world's calendar, which starts at 18:58 of the given clock's day, as the evening's
+    /// activities begin, and runs on from there: the days, hours and weekdays of the timetables are read on it.
     int dayNumber() const;
-    /// The moment at which today's local clock shows this time.
+    /// The moment (on the given clock) at which today's calendar shows this time.
     int todayAt(int hour, int minute = 0) const;
     /// Runs `work` once, when the clock has moved on by that much.
     void after(double seconds, std::function<void()> work);
@@ -135,7 +135,7 @@ private:
     void enter(std::vector<Entry>& entries, Entry entry);
 
     const pf::Clock& _clock;
-    int _shift;  ///< what the world's clock runs ahead of the one it was given
+    int _shift;  ///< what the world's calendar runs ahead of the clock it was given
     int _openedAt;
     uint32_t _lastId = 1000;
     std::list<Player> _players;

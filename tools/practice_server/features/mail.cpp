@@ -1,7 +1,6 @@
 // Mail: a mailbox for each player, attachments given through the goods rules, and a mail on the hour.
 #include <list>
 
-#include "platform/base/clock.h"
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
 #include "practice_server/rules/bag.h"
@@ -45,16 +44,9 @@ struct Mailbox {
     bool hourly = false;
 };
 
-/// Mails are dated by the clock that the player lives by, the one the world was given: the world's own runs from
-/// 18:58 for the evening's activities, and a welcome dated hours before the account was made puzzled its reader.
-/// The mailbox's days left run against the world's clock, and so differ from the date by less than a day.
-int postedNow(const World& world) {
-    return static_cast<int>(world.clock().now());
-}
-
 Mail& post(Player& player, Mail mail) {
     mail.id = player.world.newId();
-    if (mail.sentAt == 0) mail.sentAt = postedNow(player.world);
+    if (mail.sentAt == 0) mail.sentAt = player.world.now();
     return player.state<Mailbox>().mails.emplace_front(std::move(mail));
 }
 
@@ -105,7 +97,7 @@ void deliver(Player& to, Mail mail) {
 }
 
 void fillVeteran(Player& player) {
-    const int now = postedNow(player.world);
+    const int now = player.world.now();
     const std::string name = player.name;
     const auto hoursAgo = [now](int hours) { return now - hours * 3600; };
     post(player, {.title = "十五天前的来信",
