@@ -2,6 +2,7 @@
 #include "framework/game/state.h"
 #include "model/chitchat/chitchat_data_proxy.h"
 #include "model/chitchat/chitchat_routes.h"
+#include "model/core/texts.h"
 #include "platform/base/utf8.h"
 #include "platform/widgets/label.h"
 #include "support/model/model_test.h"
@@ -188,20 +189,29 @@ TEST_F(ChatBarTest, AWrappedLineEndsAfterItsLastPhraseMarkWhereTheEntryKeepsItsL
     }
 }
 
-// The opening contest's reminders are system lines of ours, colours and link and all: in a battle's strip each of
-// their lines ends between phrases ("开服活动战力之王正在进 / 行" split a word). The town's wider strip still cuts the
-// longer measures' names, where ending after the comma would take the link to a third line.
-TEST_F(ChatBarTest, TheContestsRemindersEndTheirLinesBetweenPhrasesInABattle) {
+// Announcements are system lines of ours, colours and link and all: in both strips each of their lines ends between
+// phrases ("开启公会BOSS活 / 动" and "提升燃烧征 / 途进度" split words). A contest's link may take a line of its own.
+TEST_F(ChatBarTest, AnnouncementsEndTheirLinesBetweenPhrasesInBothStrips) {
     constexpr std::u32string_view PHRASE_ENDS = U"，。！？；：、…";
+    std::vector<std::string> announcements = {gm::Util::textWithUniqueID(40002, {"20:00"})};
+    for (const int id : {40000, 40001, 40003, 40004, 40014, 50000, 50001}) {
+        announcements.push_back(gm::Util::textWithUniqueID(id));
+    }
     for (const tables::OpenService* day : tables::all<tables::OpenService>()) {
-        const auto line = std::make_shared<ChatLine>(ChatLine{.type = WIRE::WORLD, .content = day->act_broad_cast});
-        const auto field = pf::make<gm::RichTextField>();
-        field->setText(ChatPlugin::composeLines({line}, ChatPlugin::COMPACT_WIDTH), ChatPlugin::COMPACT_WIDTH,
-                       ChatPlugin::FONT_SIZE, gm::LCColor::WHITE, gm::RichTextField::ALL_LINES, ChatPlugin::LEADING);
-        const std::vector<std::u32string> lines = field->lineTexts();
-        for (std::size_t index = 0; index + 1 < lines.size() && lines[index + 1] != U"查看开服活动"; ++index) {
-            EXPECT_NE(PHRASE_ENDS.find(lines[index].back()), std::u32string_view::npos)
-                << day->act_broad_cast << " after " << pf::utf8::encode(lines[index]);
+        announcements.push_back(day->act_broad_cast);
+    }
+    for (const double width : {ChatPlugin::COMPACT_WIDTH, ChatPlugin::MAIN_WIDTH}) {
+        for (const std::string& words : announcements) {
+            const auto line = std::make_shared<ChatLine>(ChatLine{.type = WIRE::WORLD, .content = words});
+            const auto field = pf::make<gm::RichTextField>();
+            field->setText(ChatPlugin::composeLines({line}, width), width, ChatPlugin::FONT_SIZE, gm::LCColor::WHITE,
+                           gm::RichTextField::ALL_LINES, ChatPlugin::LEADING);
+            const std::vector<std::u32string> lines = field->lineTexts();
+            EXPECT_LE(lines.size(), 2U + (width == ChatPlugin::COMPACT_WIDTH)) << words;
+            for (std::size_t index = 0; index + 1 < lines.size() && lines[index + 1] != U"查看开服活动"; ++index) {
+                EXPECT_NE(PHRASE_ENDS.find(lines[index].back()), std::u32string_view::npos)
+                    << width << ": " << words << " after " << pf::utf8::encode(lines[index]);
+            }
         }
     }
 }
