@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/chitchat/chat_line.h"
 #include "model/core/character_vo.h"
@@ -20,6 +21,8 @@ constexpr double DRAG_THRESHOLD = 16;
 /// Keeps the whole figure on the map.
 constexpr double SIDE_MARGIN = 50;
 constexpr double BOTTOM_MARGIN = 30;
+/// A battle's last screen closes at a tap: one more at that spot, made as it goes, is meant for it and not the ground.
+constexpr double SETTLE_AFTER_BATTLE_SECONDS = 0.6;
 
 double within(double value, double low, double high) {
     return std::max(low, std::min(value, high));
@@ -42,7 +45,12 @@ void SceneView::initialize() {
     addEventHandler(MAIN_STATE_EVENT.CHARACTER_ADD_CHAT, [this](const Chitchat::ChatLine& line) {
         _scene.roleManager.addChatMsg(line.roleId, line.content);
     });
-    bind(worldStatus().sceneStatus, [this] { _walking = _scene.isTouchMove = _scene.onTouchMove = false; });
+    bind(worldStatus().sceneStatus, [this](SceneStatus status) {
+        _walking = _scene.isTouchMove = _scene.onTouchMove = false;
+        if (std::exchange(_shownStatus, status) == SceneStatus::BATTLE && status != SceneStatus::BATTLE) {
+            _settlingAfterBattle = after(SETTLE_AFTER_BATTLE_SECONDS, [] {});
+        }
+    });
     everyFrame(&SceneView::watchWalk);
 }
 
@@ -57,6 +65,7 @@ void SceneView::onTouch(const pf::Touch& touch) {
 }
 
 bool SceneView::isScripted() const {
+    if (_settlingAfterBattle.isRunning()) return true;
     return _scene.state() == SceneStatus::BATTLE || (_scene.state() == SceneStatus::STORY && _scene.storyLock);
 }
 

@@ -3,6 +3,7 @@
 
 #include "framework/view.h"
 #include "model/core/town_links.h"
+#include "model/core/world_status.h"
 
 namespace pf {
 struct Touch;
@@ -38,6 +39,8 @@ private:
     double _lastTouchX = 0;
     bool _dragged = false;
     bool _walking = false;
+    SceneStatus _shownStatus = SceneStatus::MAP;
+    fw::Timer _settlingAfterBattle;
 };
 
 }  // namespace gm::Main

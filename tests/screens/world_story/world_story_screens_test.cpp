@@ -1,4 +1,5 @@
 #include "battle/timeline/script.h"
+#include "model/battle/battle_routes.h"
 #include "model/world_story/world_story_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
@@ -115,6 +116,47 @@ TEST_F(WorldStoryScreens, ATapOnSkipAsTheSceneEndsDoesNotAskToLeave) {
     pilot::tapAt(spot);
     step(0.5);
     EXPECT_TRUE(showsText("离开后本关的进度不会保留，确定离开吗？"));
+}
+
+// 2-5 of the campaign: a fight on the way, and the stage's own fight.
+struct TwoFightStage : WorldStoryScreens {
+    static constexpr int STAGE = 29305;
+
+    TwoFightStage() {
+        story().exitWorld();
+        world().enterWorld(STAGE);
+    }
+
+    /// Skips the stage's scenes until the walk asks for a fight.
+    void walkToTheFight() {
+        runUntil([this, before = challenges()] {
+            if (const auto skip = pilot::findOnScreen("跳过剧情")) pilot::tap(*skip);
+            return challenges() > before;
+        });
+    }
+};
+
+// The victory closes at a tap; a second tap at that spot, made as it goes, is no step away from the walk. One a
+// moment later is.
+TEST_F(TwoFightStage, ATapAsTheVictoryClosesLeavesTheWalkGoingOn) {
+    walkToTheFight();
+    enterTheFight();
+    runToTurn();
+    finish("result: 1 star: 3 items { item_id { low: 1 } count: 60 }");
+    runUntil([] { return isOpen(BATTLE_RESULT_VIEW_NAME); });
+    step(2);
+    const pf::Vec2 spot{568, 250};
+    pilot::tapAt(spot);
+    step(0.2);
+    ASSERT_FALSE(isOpen(BATTLE_RESULT_VIEW_NAME));
+    pilot::tapAt(spot);
+    step(0.5);
+    EXPECT_TRUE(story().vo()->isAuto());
+
+    pilot::tapAt(spot);
+    EXPECT_FALSE(story().vo()->isAuto()) << "a tap on the ground a moment later steers";
+    tap("自动前进");
+    walkToTheFight();
 }
 
 TEST_F(WorldStoryScreens, TheResultTellsWinFromLossAndClosesByItselfInATrusteeship) {
