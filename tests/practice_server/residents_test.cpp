@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/utf8.h"
 #include "practice_fixture.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/rules/voices.h"
@@ -70,6 +71,23 @@ TEST_F(Residents, EachSpeaksInWordsOfHisOwnAndDoesNotRepeatHimselfAtOnce) {
     const auto replies = speakersOf(3);
     EXPECT_EQ(replies.size(), 6u) << "two different answers from each of three";
     for (const auto& [line, speakers] : replies) EXPECT_EQ(speakers.size(), 1u) << line;
+}
+
+// Each line ends as a sentence does, with a closing mark or a face: some ended in "？" or "！" and the rest in nothing.
+TEST_F(Residents, EndEachLineWithAClosingMarkOrAFace) {
+    constexpr std::u32string_view CLOSING = U"。！？…~";
+    for (Player* resident : residents(world)) {
+        std::vector<std::string> said = worldLinesOf(world, *resident);
+        for (int line = 0; line < 4; ++line) said.push_back(nextReply(world, *resident, Id64{}));
+        said.push_back(greetingOf(world, *resident));
+        for (const std::string& words : said) {
+            const std::u32string text = pf::utf8::decode(words);
+            ASSERT_FALSE(text.empty()) << resident->name;
+            const bool face = text.size() >= 3 && text[text.size() - 3] == U'#';
+            EXPECT_TRUE(face || CLOSING.find(text.back()) != std::u32string_view::npos)
+                << resident->name << ": " << words;
+        }
+    }
 }
 
 // A person says something new each time he speaks and comes back to a thing he said only after a long while, across
