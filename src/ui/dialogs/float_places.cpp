@@ -126,6 +126,30 @@ std::optional<Seen> shownBy(const pf::Node& node) {
     return Seen{box, box.width <= ICON_SIDE && box.height <= ICON_SIDE ? WORDS_WEIGHT : PICTURE_WEIGHT};
 }
 
+/// How far in from its edge a window's frame, or a well's, is drawn.
+constexpr double FRAME_BAND = 16;
+
+/// The edges of a picture too big to stand clear of, such as a popup's frame or a list's well: a float stands within
+/// it or beside it, and across its edge it reads as badly as over words. Edges at the screen's border are none.
+std::vector<pf::Rect> edgesOf(const pf::Rect& box) {
+    const pf::Size screen = pf::DESIGN_SIZE;
+    std::vector<pf::Rect> edges;
+    if (box.x >= FRAME_BAND) edges.push_back({box.x, box.y, FRAME_BAND, box.height});
+    if (box.right() <= screen.width - FRAME_BAND)
+        edges.push_back({box.right() - FRAME_BAND, box.y, FRAME_BAND, box.height});
+    if (box.y >= FRAME_BAND) edges.push_back({box.x, box.y, box.width, FRAME_BAND});
+    if (box.top() <= screen.height - FRAME_BAND)
+        edges.push_back({box.x, box.top() - FRAME_BAND, box.width, FRAME_BAND});
+    return edges;
+}
+
+/// An image or panel that draws a picture or a colour, not a bare holder.
+bool drawsAPicture(const pf::Node& node) {
+    const auto* image = dynamic_cast<const pf::Image*>(&node);
+    const auto* panel = dynamic_cast<const pf::Panel*>(&node);
+    return image && (!image->pictureSize().isEmpty() || (panel && panel->backgroundColor().a > 0));
+}
+
 /// What the views show, cut to what the lists that hold it let be seen, in the order they are drawn: a view that fills
 /// the screen hides all drawn before it. Floats and the nodes of `skip` are passed over.
 struct Survey {
@@ -133,6 +157,13 @@ struct Survey {
     std::vector<Seen> seen;
     /// Something it met hides all drawn before it.
     bool covers = false;
+
+    void addEdges(const pf::Rect& box, const pf::Rect& clip) {
+        for (const pf::Rect& edge : edgesOf(box)) {
+            const pf::Rect cut = edge.intersection(clip);
+            if (cut.width > 0 && cut.height > 0) seen.push_back({cut, WORDS_WEIGHT});
+        }
+    }
 
     void shown(const pf::Node& node, pf::Rect clip) {
         if (!node.isVisible() || node.name() == FloatingText::FLOAT_NAME) return;
@@ -147,6 +178,7 @@ struct Survey {
         if (auto thing = shownBy(node)) {
             const pf::Rect cut = thing->box.intersection(clip);
             if (isSmall(thing->box) && cut.width > 0 && cut.height > 0) seen.push_back({cut, thing->weight});
+            if (!isSmall(thing->box) && drawsAPicture(node)) addEdges(thing->box, clip);
             // A rich text is one text, however many pieces it is drawn in.
             const auto* widget = dynamic_cast<const pf::Widget*>(&node);
             if (widget && widget->speaksForChildren()) return;

@@ -28,9 +28,9 @@ struct Seen {
 };
 
 /// The shown nodes of the keep-clear tag, which weigh most. Under a modal or full-screen view (a window) also all that
-/// it and the views above it show, words, figures, icons and controls more than pictures, and what shows beneath it
-/// through its dim, such as the mall's counters under a gift's popup or the town's HUD under a ceremony, which weighs
-/// less.
+/// it and the views above it show, words, figures, icons, controls and the edges of frames and wells more than
+/// pictures, and what shows beneath it through its dim, such as the mall's counters under a gift's popup or the town's
+/// HUD under a ceremony, which weighs less.
 std::vector<Seen> keptInView(const pf::Node& parent);
 
 /// What a box over `seen` hides: the weights of all it meets, each whole.

@@ -16,6 +16,7 @@
 #include "protocol/p41.pb.h"
 #include "screens/dungeons/hunters_hall_view.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 #include "ui/icons/item_icon.h"
 
 namespace gm {
@@ -257,6 +258,30 @@ TEST_F(ChapterScreen, AFirstClearInABattleWaitsForTheBattleAndThenForTheLevelUpD
     LEVELUP_DIALOG_VIEW.close();
     step(0.1);
     EXPECT_TRUE(isVeiled());
+}
+
+// A chest's gains float one after another as the player opens a stage's panel: within a look and a glide those that
+// started before it, and from the start those that follow, stand within the panel or beside it, never across its
+// frame.
+TEST_F(ChapterScreen, GainsStandClearOfTheFrameOfAStagesPanelThatOpensOverThem) {
+    HUNTERS_HALL_VIEW.open({.chapterUID = 2002});
+    step(1);
+    for (const int item : {3, 1}) {
+        prompts().gainedItem(item, 20);
+        step(0.8);
+    }
+    tap("level_20103/area");
+    ASSERT_TRUE(HUNTERS_HALL_FIGHT_VIEW.isOpen());
+    prompts().gainedItem(302001, 3);
+    step(0.4);
+    const pf::Rect frame = HUNTERS_HALL_FIGHT_VIEW.find()->child("frame")->worldBox();
+    constexpr double BAND = 16;
+    const test::Boxes edges{{"its left", {frame.x, frame.y, BAND, frame.height}},
+                            {"its right", {frame.right() - BAND, frame.y, BAND, frame.height}},
+                            {"its bottom", {frame.x, frame.y, frame.width, BAND}},
+                            {"its top", {frame.x, frame.top() - BAND, frame.width, BAND}}};
+    const auto seen = [&] { return edges; };
+    EXPECT_THAT(test::expectGainsClearOf(*this, seen, 1.2), ElementsAre("获得微型经验药水x3", "获得金币x20"));
 }
 
 TEST_F(ChapterScreen, FailedSweepAnswersSayWhy) {
