@@ -13,6 +13,7 @@
 #include "support/app/battle_journey.h"
 #include "support/app/newcomer.h"
 #include "support/gallery.h"
+#include "support/ui/gain_watch.h"
 #include "tables/t_exp_template_table.h"
 #include "ui/icons/item_icon.h"
 
@@ -207,6 +208,24 @@ TEST_F(MainRoadInPictures, TheExperienceAStageGivesIsWhatItsScreensSayAndWhatFlo
         EXPECT_EQ(sum(told->gains), earned) << said;
         told.reset();
     }
+}
+
+// The first arrival in town: the walking lesson's box over the middle and the player under it send the first fight's
+// gains down to the left, where they rise clear of the chat strip's frame and its button.
+TEST_F(MainRoad, TheFirstTownsGainsRiseClearOfTheChatStrip) {
+    signIn("newcomer");
+    playStage();
+    std::set<std::string> gains;
+    for (double time = 0; time < 12; time += 0.1) {
+        if (isAnnouncing()) pilot::tapAt({100, 100});
+        step(0.1);
+        const auto strip = pilot::findOnScreen("chat_place");
+        for (const auto& [words, plate] : test::shownGains()) {
+            gains.insert(words);
+            EXPECT_FALSE(strip && test::meet(plate, strip->worldBox())) << words << " at " << time;
+        }
+    }
+    EXPECT_THAT(gains, testing::IsSupersetOf({"获得微型经验药水x4", "获得金币x10"}));
 }
 
 TEST_F(MainRoad, ALoserLeavesTheStage) {

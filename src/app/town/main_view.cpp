@@ -74,13 +74,15 @@ pf::FramePtr pictureOf(std::string_view name) {
     return frames.empty() ? nullptr : pictures.get(frames.front());
 }
 
-/// What the HUD shows a player to read and tap: its panels, counters, entries, buttons and the broadcasts. Floats take
-/// lanes beside them, so a gain floats off the start, which the task panel's entries reach, wherever they show.
-constexpr std::array<std::string_view, 13> KEPT_IN_VIEW = {
+/// What the HUD shows a player to read and tap: its panels, counters, entries, buttons, chat strip and broadcasts.
+/// Floats take lanes beside them, so a gain floats off the start, which the task panel's entries reach, wherever they
+/// show.
+constexpr std::array<std::string_view, 14> KEPT_IN_VIEW = {
     "town/player",   "town/purse",           "town/purse/recharge",    "town/towns",
     "town/events",   "town/tasks/main_task", "town/tasks/branch_task", "town/tasks/target",
-    "town/services", "broadcasts/scroll",    "broadcasts/tip",         "bar/buttons",
-    "bar/toggle"};
+    "town/services", "town/chat_place",      "broadcasts/scroll",      "broadcasts/tip",
+    "bar/buttons",   "bar/toggle",
+};
 
 }  // namespace
 
