@@ -27,13 +27,15 @@ struct Hero {
 /// The first is the caster of their union skill.
 using Group = std::vector<Hero>;
 
-const Group LIGHTNING{{"vovovi", "800000", "ruz", 601001, "lei1", "50060_a", {130, -80}},
-                      {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {110, 160}}};
-const Group WATER{{"meidusha", "603022", "美杜莎", 603022, "shui1", "50057_a", {-95, -150}},
-                  {"bosaidong", "604001", "波塞冬", 604001, "shui2", "50057_a", {-70, 120}}};
-const Group WIND{{"shajia", "820600", "莎加", 603010, "feng1", "50061_a", {-170, 10}},
-                 {"bulun", "820300", "布仑", 603005, "feng2", "50061_a", {-300, -90}},
-                 {"yiluna", "820700", "伊噜娜", 603007, "feng3", "50061_a", {-300, 140}}};
+// The view stays at the map's left edge, where the left portraits cover the ground behind the player and the right
+// ones the leader: the heroes stand between them, in two rows whose names clear the lower row's heads and the box.
+const Group LIGHTNING{{"vovovi", "800000", "ruz", 601001, "lei1", "50060_a", {110, 0}},
+                      {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {215, 0}}};
+const Group WATER{{"meidusha", "603022", "美杜莎", 603022, "shui1", "50057_a", {105, 225}},
+                  {"bosaidong", "604001", "波塞冬", 604001, "shui2", "50057_a", {0, 225}}};
+const Group WIND{{"shajia", "820600", "莎加", 603010, "feng1", "50061_a", {330, 0}},
+                 {"bulun", "820300", "布仑", 603005, "feng2", "50061_a", {198, 225}},
+                 {"yiluna", "820700", "伊噜娜", 603007, "feng3", "50061_a", {290, 225}}};
 
 Node each(const Group& group, Node (*step)(const Hero&)) {
     Nodes steps;
@@ -49,9 +51,10 @@ Node createMonster(int number, double dx, double dy, int depth) {
                  zOrder(cultist, depth), fadeTo(cultist, SHOWN, 1), at(0.3, effect(cultist, "141012_a", {.y = 50})));
 }
 
-// A name hangs below its owner's feet: the cultists stand in a wedge, far enough apart that none lies on another.
+// A name hangs below its owner's feet: the cultists stand in a wedge, far enough apart that none lies on another. The
+// one who stays until the water strikes stands at its top, where no hero comes before.
 Node cultAppears() {
-    return seq(spawn(createMonster(1, 375, 165, 450), createMonster(2, 265, 60, 560), createMonster(3, 405, -15, 670)),
+    return seq(spawn(createMonster(1, 265, 100, 560), createMonster(2, 345, 220, 450), createMonster(3, 400, 0, 670)),
                globalCreateNpc(BOSS, BOSS_PLACE, "900200", "黑神教主", 6, LEFT, HIDDEN),
                globalBlackGodAppear(BOSS, 200, 3, 100, 2), delay(0.5));
 }
@@ -185,8 +188,8 @@ Node bosseffect() {
     Nodes cries;
     for (int cry = 0; cry < 5; ++cry) cries.push_back(at(1.2 + 0.1 * cry, sound("effect_suffer_dark")));
     return spawn(seq(actionOnce(BOSS, "attack2"), stand(BOSS)), effectOnce(BOSS, "10064_a", {.y = 120, .z = 101}),
-                 sound("effect_yell_demon_male"), blackHole(0.6, "player,120,70"), blackHole(0.8, "player,-70,70"),
-                 blackHole(1, "player,-240,70"), spawn(std::move(cries)), at(1.2, each(LIGHTNING, fallApart)),
+                 sound("effect_yell_demon_male"), blackHole(0.6, "player,160,70"), blackHole(0.8, "player,50,250"),
+                 blackHole(1, "player,250,250"), spawn(std::move(cries)), at(1.2, each(LIGHTNING, fallApart)),
                  at(1.4, each(WATER, fallApart)), at(1.6, each(WIND, fallApart), delay(0.5)));
 }
 
@@ -274,7 +277,7 @@ Node expfly(int number, double wait) {
 Node afterFight1() {
     const Place leader = "player,380,0", upper = "player,480,140", lower = "player,500,0";
     return seq(placeAt("player", "600,200"), camera("player,300,0"),
-               spawn(globalCreateNpc("vovovi", "player,110,-50", "800000", "ruz", 1, RIGHT),
+               spawn(globalCreateNpc("vovovi", "player,110,30", "800000", "ruz", 1, RIGHT),
                      globalCreateNpc("story_npc_1", leader, "840000", "狼人首领", 1, LEFT),
                      globalCreateNpc("story_npc_2", upper, "840000", "狼人战士", 1, LEFT),
                      globalCreateNpc("story_npc_3", lower, "840000", "狼人战士", 1, LEFT)),

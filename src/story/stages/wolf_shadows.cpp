@@ -20,14 +20,15 @@ Node blinkOut(const std::vector<Key>& roles) {
     return endingBlink(roles, 20000);
 }
 
-// ruz speaks up most: 艾薇 and the stranger stand far enough behind him that his bubble, and the name below their
-// feet, leave the others in view.
+// The party stands behind the player, further up the field and a little ahead of him: the portraits of the talk
+// cover the ground at his back and the screen's right third, and the box the ground below him. Their names clear his
+// head.
 Node twoCompanions() {
-    return spawn(npc(VOVOVI, "player,-170,-70"), npc(AIWEI, "player,-140,170"));
+    return spawn(npc(VOVOVI, "player,20,180"), npc(AIWEI, "player,140,170"));
 }
 
 Node threeCompanions(const Character& stranger) {
-    return spawn(twoCompanions(), npc(stranger, "player,-290,165"));
+    return spawn(twoCompanions(), npc(stranger, "player,255,180"));
 }
 
 Node enter20101() {
@@ -45,15 +46,15 @@ Node enter20102() {
 Node after20102() {
     const Key stone = "jinhuashi";
     // The two stand nearer the stone than the player's side, which Ivy's portrait covers while she tells of it.
-    return seq(openAt("1300,200"), spawn(npc(VOVOVI, "player,100,-70"), npc(AIWEI, "player,20,170")),
+    return seq(openAt("1300,200"), spawn(npc(VOVOVI, "player,120,10"), npc(AIWEI, "player,20,170")),
                tempRole(stone, "player,350,0", {.nickname = "进化石"}), effect(stone, "400008_a", {.y = 40}),
-               delay(0.5), plot(2010202), moveTo(VOVOVI, "player,230,-30", 1.2), flyInto(stone, VOVOVI),
+               delay(0.5), plot(2010202), moveTo(VOVOVI, "player,230,10", 1.2), flyInto(stone, VOVOVI),
                face(VOVOVI, LEFT), plot(2010203));
 }
 
 Node enter20103() {
     // Ivy stands behind the player, and the king near enough, that neither is lost under a portrait of the talk.
-    return seq(openAt("400,200"), spawn(npc(VOVOVI, "player,-170,-70"), npc(AIWEI, "player,60,170")),
+    return seq(openAt("400,200"), spawn(npc(VOVOVI, "player,150,20"), npc(AIWEI, "player,60,170")),
                npc(KODO_KING, "player,290,0", LEFT), delay(0.5), plot(2010301), blinkOut({VOVOVI, AIWEI}));
 }
 
@@ -92,15 +93,16 @@ Node breakCages() {
         at(0.5, fadeAll({trapKey(1), trapKey(2), trapKey(3), prisonKey(1), prisonKey(2), prisonKey(3)}, HIDDEN, 0.8)));
 }
 
+// The view leads far enough that the king and his werewolves stand left of his portrait, and falling back they stay
+// there: the king's lure brings the party to his feet.
 Node after20103() {
     return seq(
-        openAt("600,200", 100),
-        // The werewolves stand high enough that the lower one's name keeps clear of the dialog's box.
-        spawn(npc(KODO_KING, "900,200", LEFT), npc(WOLF_A, "1040,340", LEFT), npc(WOLF_B, "1040,190", LEFT),
-              hiddenNpc(SHENMIREN, "1010,200"), twoCompanions()),
-        plot(2010302), walkAll({{KODO_KING, "1030,200"}, {WOLF_A, "1210,340"}, {WOLF_B, "1210,190"}}, 1),
+        openAt("600,200", 250),
+        spawn(npc(KODO_KING, "850,200", LEFT), npc(WOLF_A, "960,470", LEFT), npc(WOLF_B, "850,440", LEFT),
+              hiddenNpc(SHENMIREN, "1010,200"), npc(VOVOVI, "690,200"), npc(AIWEI, "700,440")),
+        plot(2010302), walkAll({{KODO_KING, "900,200"}, {WOLF_A, "1010,470"}, {WOLF_B, "900,440"}}, 1),
         faceAll({KODO_KING, WOLF_A, WOLF_B}, LEFT), plot(2010303),
-        spawn(trap(PLAYER, 1, "800,200"), trap(VOVOVI, 2, "640,120"), trap(AIWEI, 3, "620,350"), camera("800,0", 2)),
+        spawn(trap(PLAYER, 1, "800,200"), trap(VOVOVI, 2, "680,200"), trap(AIWEI, 3, "660,440"), camera("850,0", 2)),
         say(VOVOVI, "脚……拔不出来了！#17"), say(KODO_KING, "哈哈，上钩啦！"),
         spawn(prison(1, PLAYER), prison(2, VOVOVI), prison(3, AIWEI)), plot(2010304), thunder(), say(PLAYER, "#17#17"),
         face(SHENMIREN, LEFT), plot(2010305), breakCages(), delay(0.5));
@@ -111,7 +113,7 @@ Node enter20106() {
     // The stranger stands near enough to the player that his portrait, at the left while he tells of the relics,
     // leaves his name in view.
     return seq(openAt("600,200", 50, LEFT),
-               spawn(npc(VOVOVI, "player,-170,-70"), npc(SHMREN, "player,-130,100"), npc(AIWEI, "player,140,30", LEFT)),
+               spawn(npc(VOVOVI, "player,-150,10"), npc(SHMREN, "player,-110,160"), npc(AIWEI, "player,140,30", LEFT)),
                delay(0.5), plot(2010601), face(AIWEI, RIGHT), anchor(bottle, "player,430,30"),
                effect(bottle, "400003_a", {.y = 40}), delay(0.6), face(PLAYER, RIGHT), plot(2010602),
                moveTo(AIWEI, "player,330,30", 0.8), flyInto(bottle, AIWEI), face(AIWEI, LEFT), plot(2010603),
@@ -125,9 +127,11 @@ Node enter20107() {
 
 Node before20107() {
     const Character king = recast(BEAST_KING, "shouw");
-    return seq(openAt("600,200"), threeCompanions(SHMREN),
-               spawn(npc(king, "950,200", LEFT), scaleTo(king, 1.2), npc(RETAINER.numbered(1), "1110,340", LEFT),
-                     npc(RETAINER.numbered(2), "1110,190", LEFT)),
+    // The view leads 170 ahead, and the party and the retainers stand in a row behind the player and the king, left
+    // of the king's portrait.
+    return seq(openAt("600,200"), spawn(npc(AIWEI, "580,460"), npc(VOVOVI, "680,460"), npc(SHMREN, "775,460")),
+               spawn(npc(king, "880,200", LEFT), scaleTo(king, 1.2), npc(RETAINER.numbered(1), "890,460", LEFT),
+                     npc(RETAINER.numbered(2), "995,460", LEFT)),
                delay(0.5), plot(2000702));
 }
 
@@ -161,7 +165,8 @@ Node dragonAwakes() {
 
 Node afterBeastKing() {
     const Key fragment = "suipian";
-    return seq(openAt("600,200", 200), threeCompanions(SHENMIREN),
+    // After the strike the view leads 200: the party stands up the field behind the player, left of the king.
+    return seq(openAt("600,200", 200), spawn(npc(VOVOVI, "600,470"), npc(AIWEI, "800,470"), npc(SHENMIREN, "710,340")),
                spawn(npc(BEAST_KING, "950,200", LEFT), scaleTo(BEAST_KING, 1.2), anchor(fragment, "840,130", RIGHT),
                      relicShine(fragment, 1)),
                delay(0.5), finishingStrike(), say(VOVOVI, "他身上掉出了一块碎片！"),

@@ -84,7 +84,7 @@ std::vector<pf::Rect> drawnBands(const pf::Image& portrait) {
     return bands;
 }
 
-/// What of the cast but the speaker himself his portrait draws over: a name, or more than half of a figure.
+/// What of the cast but the speaker himself his portrait draws over: a name, or more than a quarter of a figure.
 void collectBehindThePortrait(const std::vector<test::Standing>& cast, std::set<std::string>& behind) {
     const auto dialog = BATTLE_NODE_PLOT_DIALOG.find();
     for (const std::string side : {"l", "r"}) {
@@ -100,8 +100,21 @@ void collectBehindThePortrait(const std::vector<test::Standing>& cast, std::set<
                 if (!one.name.isEmpty() && one.name.intersects(band))
                     behind.insert(side + " portrait on the name of " + one.key);
             }
-            if (hidden > one.figure.width * one.figure.height / 2) behind.insert(side + " portrait on " + one.key);
+            if (hidden > one.figure.width * one.figure.height / 4) behind.insert(side + " portrait on " + one.key);
         }
+    }
+}
+
+/// What the open dialog's box cuts off the cast, more than a tenth of a figure, and the names that leave the screen.
+void collectCutByTheDialog(const std::vector<test::Standing>& cast, std::set<std::string>& cut) {
+    const pf::Rect box = BATTLE_NODE_PLOT_DIALOG.find()->child("background/background")->worldBox();
+    const pf::Rect screen({}, pf::DESIGN_SIZE);
+    for (const test::Standing& one : cast) {
+        const pf::Rect under = one.figure.intersection(box);
+        if (!under.isEmpty() && under.width * under.height > one.figure.width * one.figure.height / 10)
+            cut.insert("the box on " + one.key);
+        if (!one.name.isEmpty() && screen.intersection(one.name).width < one.name.width)
+            cut.insert("the name of " + one.key + " off the screen");
     }
 }
 
@@ -140,24 +153,23 @@ TEST_F(DialogOverScenes, TheBoxAndThePlateLeaveTheNamesInView) {
     }
 }
 
-// Where players met a speaker's portrait over the rest of the cast, the others stand, and their names step, where
-// it draws nothing: the werewolves of the prologue, ruz as Ivy tells of the stone, and 科多王 before his own portrait.
-TEST_F(DialogOverScenes, ThePortraitLeavesTheRestOfTheCastInView) {
+// While a line is read, in the scenes that a new player meets first, the speaker's portrait leaves the rest of the
+// cast in view and the box their feet: the scripts stand the cast between the sides of the portraits, and up the
+// field from the box.
+TEST_F(DialogOverScenes, ThePortraitAndTheBoxLeaveTheRestOfTheCastInView) {
     const std::map<std::string, std::set<std::string>> left = {
-        // The dream's heroes gather left of the player, whom the script keeps mid-screen, and the left portraits are
-        // a third of the screen wide.
-        {"Story20001EnterWorld",
-         {"l portrait on bulun", "l portrait on the name of bosaidong", "l portrait on the name of bulun",
-          "l portrait on the name of meidusha", "l portrait on the name of yiluna", "l portrait on yiluna"}},
-        // The script fixes the player's place and the camera's, which leave him under a left portrait.
-        {"Story20001AfterFight1", {"l portrait on player"}},
+        // The dragon grows to twice its size, larger than the screen.
+        {"Story20107AfterFight1", {"the box on long"}},
     };
-    for (const char* name :
-         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2", "Story20103EnterWorld"}) {
+    for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
+        if (script.stageId >= 20200) continue;
         SCOPED_TRACE(name);
-        std::set<std::string> behind;
-        readWatching(name, [&](const std::vector<test::Standing>& cast) { collectBehindThePortrait(cast, behind); });
-        EXPECT_THAT(test::without(behind, left.contains(name) ? left.at(name) : std::set<std::string>{}),
+        std::set<std::string> hidden;
+        readWatching(name, [&](const std::vector<test::Standing>& cast) {
+            collectBehindThePortrait(cast, hidden);
+            collectCutByTheDialog(cast, hidden);
+        });
+        EXPECT_THAT(test::without(hidden, left.contains(name) ? left.at(name) : std::set<std::string>{}),
                     testing::IsEmpty());
     }
 }
@@ -217,9 +229,9 @@ TEST_F(DialogOverScenePictures, NamesUnderTheBoxStandOverTheHeads) {
 
 // Every line of the scenes where players met a portrait over the cast, to look at.
 TEST_F(DialogOverScenePictures, EveryLineOfTheScenesPlayersMetCrowded) {
-    for (const char* name :
-         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102AfterFight2", "Story20103EnterWorld",
-          "Story20103AfterFight1", "Story20107BeforeFight1", "Story20107AfterFight1"}) {
+    for (const char* name : {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102EnterWorld",
+                             "Story20102AfterFight2", "Story20103EnterWorld", "Story20103AfterFight1",
+                             "Story20106EnterWorld", "Story20107BeforeFight1", "Story20107AfterFight1"}) {
         int line = 0;
         readWatching(name, [&](const std::vector<test::Standing>&) {
             test::saveToGallery(std::string(name) + ".line" + std::to_string(++line));

@@ -1,4 +1,4 @@
-// What the later chapters' scenes still leave crowded: a name or a bubble that finds no room beside the figures at
+// What the scenes still leave crowded: a name or a bubble that finds no room beside the figures at
 // the places that their scripts give them, and figures that those places stand on one another.
 #pragma once
 
@@ -11,6 +11,9 @@ namespace test {
 /// The coverings of that scene that no move of a name or bubble can clear, and its figures on one another.
 inline std::set<std::string> crowdedScene(const std::string& name) {
     static const std::map<std::string, std::set<std::string>> crowded = {
+        // The beast king's dragon grows to twice its size, larger than the screen, over the party.
+        {"Story20107AfterFight1",
+         {"aiwei on long", "long on shenmiren", "the name of aiwei on long", "the name of shenmiren on long"}},
         // 波塞冬 stands just before the coral mage, and the player walks up to 星岚's side.
         {"Story20704ExitWorld", {"story_npc_bosaidong on story_npc_shanhufs"}},
         {"Story20705EnterWorld", {"player on story_npc_xinglan"}},
