@@ -112,6 +112,18 @@ Place placeOf(const Options& options, Reach reach) {
     return freeLane(parent, start, reach.scaled(POP_SCALE), {});
 }
 
+/// While a float glides, an empty node of its reach holds the place it glides to, so that another that looks in the
+/// same tick, as those that started together do, takes another place.
+void holdPlace(pf::Node& parent, pf::Vec2 at, Reach reach) {
+    if (reach.width() <= 0) return;
+    const auto room = parent.add<pf::Node>();
+    room->setName(FLOAT_NAME);
+    room->setSize({reach.width(), 0});
+    room->setAnchor({-reach.left / reach.width(), 0.5});
+    room->setPosition(at);
+    room->runAction(pf::sequence(pf::delay(GLIDE_TIME), pf::removeSelf()));
+}
+
 /// A float in a lane keeps its way as clear as where it was placed: when something it should leave clear shows over it
 /// later, such as the guide's box that opens a moment after a reward's gains or a card dealt under one, it glides, with
 /// what goes with it (a toast's plate), to the nearest place that hides less. Departure for legibility: the toasts
@@ -143,6 +155,7 @@ public:
         if (better.hidden >= now) return;
         const pf::Vec2 shift = better.position - node.position();
         node.runAction(pf::moveBy(GLIDE_TIME, shift));
+        holdPlace(*parent, better.position, _reach);
         for (const auto& companion : _companions) {
             if (const auto held = companion.lock()) held->runAction(pf::moveBy(GLIDE_TIME, shift));
         }

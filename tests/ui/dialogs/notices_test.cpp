@@ -191,6 +191,26 @@ TEST_F(Notices, FloatsGlideOffWhatOpensOverThemAfterTheyStart) {
     }
 }
 
+// Two gains that started in one frame look again in one tick when the guide's box opens over both: they glide to two
+// places, not to the one that each found free.
+TEST_F(Notices, FloatsThatGlideInOneTickGlideApart) {
+    prompts().gainedItem(1, 10);
+    prompts().gainedItem(317001, 10);
+    step(0.3);
+    const auto box = layer(fw::Layer::Popup).add<pf::Widget>();
+    box->setSize({520, 400});
+    box->setPosition(568, 500);
+    box->setTag(FloatingText::KEEP_CLEAR_TAG);
+    step(0.4);
+    for (int moment = 0; moment < 6; ++moment) {
+        const std::vector<pf::NodePtr> labels = shownGainLabels();
+        ASSERT_EQ(labels.size(), 2);
+        const pf::Rect common = labels[0]->worldBox().intersection(labels[1]->worldBox());
+        EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "moment " << moment;
+        step(0.1);
+    }
+}
+
 // A screen's tab bar above the start, as the hero screen's: a toast and the gains that come with it rise clear of its
 // tabs.
 TEST_F(Notices, FloatsRiseClearOfATabBar) {
