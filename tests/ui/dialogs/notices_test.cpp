@@ -20,6 +20,14 @@ using testing::IsEmpty;
 class Notices : public test::UiTest {
 protected:
     pf::Node& layer(fw::Layer which = fw::Layer::Float) { return *fw::currentState().getLayer(which); }
+    /// A box on the popup layer that floats leave clear, as the guide's does: its centre at `centre`.
+    pf::WidgetPtr keptBox(pf::Size size, pf::Vec2 centre) {
+        const auto kept = layer(fw::Layer::Popup).add<pf::Widget>();
+        kept->setSize(size);
+        kept->setPosition(centre);
+        kept->setTag(FloatingText::KEEP_CLEAR_TAG);
+        return kept;
+    }
     /// The labels of the gains still showing, oldest first.
     std::vector<pf::NodePtr> shownGainLabels() {
         std::vector<pf::NodePtr> labels;
@@ -135,10 +143,7 @@ TEST_F(Notices, AGainsIconAndWordsStayInTheLaneTheyWereMeasuredFor) {
 // With the guide's box over the start, gains that follow each other take the lanes left above and below it, and then
 // those beside it: each label stays clear of the box, of the labels still showing and of the screen's edges.
 TEST_F(Notices, GainsBesideTheGuidesBoxNeverCoverOneAnother) {
-    const auto kept = layer(fw::Layer::Popup).add<pf::Widget>();
-    kept->setSize({520, 390});
-    kept->setPosition(568, 345);
-    kept->setTag(FloatingText::KEEP_CLEAR_TAG);
+    const auto kept = keptBox({520, 390}, {568, 345});
     const pf::Rect screen({}, pf::DESIGN_SIZE);
     for (const int item : {1, 317001, 1, 317002}) {
         prompts().gainedItem(item, 10);
@@ -170,10 +175,7 @@ TEST_F(Notices, FloatsGlideOffWhatOpensOverThemAfterTheyStart) {
     prompts().toast("升级成功");
     prompts().gainedItem(1, 10);
     step(0.3);
-    const auto box = layer(fw::Layer::Popup).add<pf::Widget>();
-    box->setSize({520, 200});
-    box->setPosition(568, 435);
-    box->setTag(FloatingText::KEEP_CLEAR_TAG);
+    const auto box = keptBox({520, 200}, {568, 435});
     step(0.4);
     for (int moment = 0; moment < 8; ++moment) {
         const auto toast = pilot::findOnScreen("升级成功");
@@ -197,10 +199,7 @@ TEST_F(Notices, FloatsThatGlideInOneTickGlideApart) {
     prompts().gainedItem(1, 10);
     prompts().gainedItem(317001, 10);
     step(0.3);
-    const auto box = layer(fw::Layer::Popup).add<pf::Widget>();
-    box->setSize({520, 400});
-    box->setPosition(568, 500);
-    box->setTag(FloatingText::KEEP_CLEAR_TAG);
+    const auto box = keptBox({520, 400}, {568, 500});
     step(0.4);
     for (int moment = 0; moment < 6; ++moment) {
         const std::vector<pf::NodePtr> labels = shownGainLabels();
