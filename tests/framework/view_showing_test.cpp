@@ -10,6 +10,7 @@
 #include "framework/view.h"
 #include "framework/views/view_preload_manager.h"
 #include "pilot/driver/hand.h"
+#include "platform/actions/actions.h"
 #include "platform/engine.h"
 #include "platform/nodes/sprite.h"
 #include "platform/render/image.h"
@@ -35,6 +36,16 @@ public:
         const pf::NodePtr& layer = createLayer();
         if (!_picture.empty()) layer->addChild(pf::make<pf::Sprite>(_picture));
     }
+
+    /// Slides the picture in from the left edge, as an entrance does, once it is laid out.
+    void slideIn() const {
+        const pf::NodePtr& picture = getLayer()->children().front();
+        picture->setX(-SLIDE);
+        picture->runAction(pf::moveBy(SLIDE_SECONDS, {SLIDE, 0}));
+    }
+
+    static constexpr double SLIDE = 1000;
+    static constexpr double SLIDE_SECONDS = 0.5;
 
 private:
     std::string _picture;
@@ -114,6 +125,19 @@ TEST_F(ViewShowingTest, AViewWaitsHiddenForItsPicturesHidingNothingAndThenShowsO
     EXPECT_LT(frames, MOST_FRAMES_HIDDEN) << "it shows in the frame after its picture is decoded";
     EXPECT_TRUE(over->getLayer()->isVisible());
     EXPECT_FALSE(below->getLayer()->isVisible());
+}
+
+// Its first frame on the screen is its entrance's first: the frames hidden did not play part of it.
+TEST_F(ViewShowingTest, AViewsEntranceWaitsWhileItWaitsForItsPictures) {
+    const auto over = fw::addView<PictureView>("Over", "huge.png");
+    over->slideIn();
+    ASSERT_TRUE(waits(*over));
+    EXPECT_EQ(framesUntilShown(*over), MOST_FRAMES_HIDDEN);
+    const pf::Node& picture = *over->getLayer()->children().front();
+    const double oneFrame = PictureView::SLIDE * pf::FRAME_SECONDS / PictureView::SLIDE_SECONDS;
+    EXPECT_LE(picture.x(), -PictureView::SLIDE + oneFrame + 1e-6) << "at most the shown frame's step";
+    step(PictureView::SLIDE_SECONDS);
+    EXPECT_NEAR(picture.x(), 0, 1e-6) << "and then it plays whole";
 }
 
 TEST_F(ViewShowingTest, AViewLaidOutBetweenFramesStartsItsPicturesAFrameLaterAndOneLaidOutInAFrameAtOnce) {

@@ -143,6 +143,9 @@ void ViewPreloadManager::showWhenPicturesAreReady(View& view) {
     }
     const pf::NodePtr& layer = view.getLayer();
     layer->setVisible(false);
+    // Its entrance waits with it, so that its first frame on the screen is the entrance's first, not one part-way.
+    layer->setPaused(true);
+    hidden->paused = layer;
     hidden->sinceFrame = pf::Engine::current().frameAtWork();
     // A tap meant for it would otherwise fall to the screen that it is about to cover, and open something there, or
     // the same view again.
@@ -178,9 +181,14 @@ void ViewPreloadManager::stopWaiting(const View& view) {
     std::erase_if(_hidden, [&](Hidden& hidden) {
         const auto held = hidden.view.lock();
         if (held && held.get() != &view && !held->viewHasFinal()) return false;
-        if (hidden.shield) hidden.shield->removeFromParent();
+        hidden.release();
         return true;
     });
+}
+
+void ViewPreloadManager::Hidden::release() const {
+    if (shield) shield->removeFromParent();
+    if (paused) paused->setPaused(false);
 }
 
 bool ViewPreloadManager::waitsForPictures(const View& view) const {
@@ -195,9 +203,7 @@ void ViewPreloadManager::clear() {
     _batch.reset();
     _loadingView.reset();
     _settle.remove();
-    for (const Hidden& hidden : std::exchange(_hidden, {})) {
-        if (hidden.shield) hidden.shield->removeFromParent();
-    }
+    for (const Hidden& hidden : std::exchange(_hidden, {})) hidden.release();
     _lookingForPictures.remove();
 }
 

@@ -65,6 +65,10 @@ private:
         std::weak_ptr<View> view;
         std::optional<std::int64_t> sinceFrame;
         std::shared_ptr<pf::Node> shield;  ///< over what it is to cover, taking the taps meant for it
+        std::shared_ptr<pf::Node> paused;  ///< its layer, whose actions wait with it
+
+        /// Gives the taps back to what lies under the view, and lets its actions run.
+        void release() const;
     };
 
     Preload<LoadingView>::Maker _makeDefaultView;

@@ -247,6 +247,13 @@ void Node::stopTreeActions() {
     for (const NodePtr& node : _children) node->stopTreeActions();
 }
 
+bool Node::isPaused() const {
+    for (const Node* node = this; node; node = node->_parent) {
+        if (node->_paused) return true;
+    }
+    return false;
+}
+
 bool Node::hasAction(int tag) const {
     return _extras && _extras->countRuns(tag) > 0;
 }

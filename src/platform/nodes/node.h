@@ -240,9 +240,10 @@ public:
     void stopActionsByTag(int tag);
     bool hasAction(int tag) const;
     int actionCount() const;
-    /// Holds this node's actions and frame calls, but not its children's.
+    /// Holds the actions and frame calls of this node and of everything under it.
     void setPaused(bool paused) { _paused = paused; }
-    bool isPaused() const { return _paused; }
+    /// Whether this node or one above it is paused.
+    bool isPaused() const;
 
     // Life
 

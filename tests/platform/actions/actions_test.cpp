@@ -105,6 +105,18 @@ TEST_F(ActionsTest, WaitsOutsideTheSceneAndFollowsItsSpeed) {
     EXPECT_FALSE(handle.isRunning());
 }
 
+TEST_F(ActionsTest, APausedNodeHoldsTheActionsOfItsWholeSubtree) {
+    const NodePtr child = node->add();
+    child->runAction(moveBy(10, {100, 0}));
+    node->setPaused(true);
+    EXPECT_TRUE(child->isPaused());
+    run(1);
+    EXPECT_EQ(child->x(), 0);
+    node->setPaused(false);
+    run(1);
+    EXPECT_NEAR(child->x(), 10, 1e-6);
+}
+
 TEST_F(ActionsTest, AMovedSubtreeKeepsPlayingWhereATakenOffOneStops) {
     const NodePtr home = scene->add();
     const NodePtr label = node->add();
