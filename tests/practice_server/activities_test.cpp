@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "practice_server/practice_fixture.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p22.pb.h"
 #include "protocol/p30.pb.h"
+#include "protocol/p39.pb.h"
 #include "protocol/p40.pb.h"
 
 namespace practice {
@@ -84,6 +86,24 @@ TEST_F(Activities, AnInspireBoughtAfterTheBossHasGoneCountsForTheNextOne) {
     ASSERT_EQ(state.state(), 1);
     EXPECT_EQ(state.encourage().copper(), 1);
     EXPECT_EQ(state.buff_value(), 1);
+}
+
+// The opening contest runs from the server's opening, a day a contest; at midnight the running one ends, is told of as
+// the new day's state, and pays its rank awards.
+TEST_F(Activities, TheOpeningContestsDayEndsAtMidnightAndTheClientHearsOfIt) {
+    client.signIn("demo");
+    const int day = client.ask<p39::sc_39100>(39100).day();
+    ASSERT_GT(day, 1) << "the server opened before this world started";
+    const auto& standings = client.ask<p39::sc_39102>(39101, fmt::format("day: {}", day));
+    EXPECT_EQ(standings.end_time(), world.todayAt(0) + World::SECONDS_A_DAY) << "the running one ends tonight";
+    EXPECT_EQ(client.ask<p39::sc_39101>(39101, fmt::format("day: {}", day)).order(), 0) << "no place while it runs";
+    EXPECT_LE(client.ask<p39::sc_39102>(39101, fmt::format("day: {}", day - 1)).end_time(), world.now());
+
+    runFor(world.todayAt(0) + World::SECONDS_A_DAY + 60 - world.now());
+    client.forget();
+    client.send(10010);
+    EXPECT_EQ(client.last<p39::sc_39100>().day(), day + 1);
+    EXPECT_GT(client.ask<p39::sc_39101>(39101, fmt::format("day: {}", day)).order(), 0) << "demo has a place now";
 }
 
 TEST_F(Activities, TreasureModesFollowTheWeekday) {

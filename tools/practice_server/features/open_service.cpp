@@ -196,6 +196,9 @@ void installOpenService(World& world) {
     world.on(contestState);
     world.on(dayDetails);
     world.on(claim);
+    // Midnight ends a contest day and opens the next: the screens hear of it as they do at sign-in, so that the day
+    // they take for running, and the awards they mark, are the server's.
+    world.hooks.newDay.add([](Player& player) { player.send(contestState(player, {})); });
 }
 
 }  // namespace practice
