@@ -93,7 +93,7 @@ bool showsANumber(std::string_view text) {
 
 /// What the node shows, if the box could hide it. A figure on a panel, such as a star that twinkles on the battle's,
 /// stays where it is drawn.
-std::optional<Thing> thingOf(const pf::Node& node, bool onAPanel) {
+std::optional<Thing> thingOf(const pf::Node& node, bool onAPanel, bool byLetters) {
     if (const auto* figure = dynamic_cast<const pf::Skeleton*>(&node)) {
         // It moves within more than its present pose: it breathes, strikes and staggers.
         const pf::Rect pose = figure->worldTransform().apply(figure->poseBox());
@@ -102,8 +102,9 @@ std::optional<Thing> thingOf(const pf::Node& node, bool onAPanel) {
             {pose.x - room, pose.y - room, pose.width + 2 * room, pose.height + 2 * room}, FIGURE_WEIGHT, true};
     }
     if (const auto* label = dynamic_cast<const pf::Label*>(&node)) {
-        if (label->fontSize() >= BANNER_FONT) return Thing{node.worldBox(), HEAVY_WEIGHT, true};
-        return Thing{node.worldBox(), showsANumber(label->text()) ? NUMBER_WEIGHT : TEXT_WEIGHT, true};
+        const pf::Rect box = byLetters ? lettersOf(*label) : node.worldBox();
+        if (label->fontSize() >= BANNER_FONT) return Thing{box, HEAVY_WEIGHT, true};
+        return Thing{box, showsANumber(label->text()) ? NUMBER_WEIGHT : TEXT_WEIGHT, true};
     }
     if (dynamic_cast<const pf::DigitText*>(&node)) return Thing{node.worldBox(), NUMBER_WEIGHT, true};
     if (dynamic_cast<const pf::Text*>(&node)) return Thing{node.worldBox(), TEXT_WEIGHT, true};
@@ -156,7 +157,7 @@ void survey(const pf::Node& node, const Keep& keep, Floor least, std::vector<Thi
     }
     if (!clear && isPopupWindow(node))
         things.push_back({node.worldBox(), std::max(least.weight, PICTURE_WEIGHT), true});
-    if (auto thing = clear ? std::nullopt : thingOf(node, least.whole); thing && isSmall(thing->box)) {
+    if (auto thing = clear ? std::nullopt : thingOf(node, least.whole, keep.byLetters); thing && isSmall(thing->box)) {
         thing->weight = std::max(thing->weight, least.weight);
         thing->whole = thing->whole || least.whole;
         things.push_back(*thing);
@@ -256,6 +257,14 @@ std::vector<std::pair<Place, std::size_t>> placesFor(pf::Size boxSize, const Pla
 }
 
 }  // namespace
+
+pf::Rect lettersOf(const pf::Label& label) {
+    // A label draws its letters with a text of its own, which is one of its parts.
+    for (const auto& part : label.parts()) {
+        if (dynamic_cast<const pf::Text*>(part.get())) return part->worldBox();
+    }
+    return label.worldBox();
+}
 
 std::vector<pf::Rect> handWay(pf::Vec2 from, pf::Vec2 to, pf::Size hand) {
     const int steps =

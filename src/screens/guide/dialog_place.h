@@ -10,8 +10,9 @@
 #include "platform/geometry/geometry.h"
 
 namespace pf {
+class Label;
 class Node;
-}
+}  // namespace pf
 
 namespace gm::GuideDialogPlace {
 
@@ -42,8 +43,13 @@ struct Keep {
     bool titled = true;
     /// The box keeps the horizontal centre that it was given, and moves only up or down.
     bool keepsColumn = false;
+    /// A word counts where its letters are, rather than its whole area: a pointer is small enough to stand in the
+    /// empty end of a wide label, such as a title's.
+    bool byLetters = false;
 };
 
+/// Where a label's letters are drawn on the screen: within its area, and often less wide.
+pf::Rect lettersOf(const pf::Label& label);
 /// The boxes that a hand hanging from its top left corner passes through on its way from `from` to `to`.
 std::vector<pf::Rect> handWay(pf::Vec2 from, pf::Vec2 to, pf::Size hand);
 /// What the box at `place` would cover on the screen: its head juts out over the top.

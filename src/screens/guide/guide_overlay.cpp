@@ -126,7 +126,9 @@ Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const pf:
     std::vector<Pointing> ways;
     for (const std::string_view kind : kinds) ways.push_back({kind, {}});
     for (const std::string_view kind : kinds) {
-        for (const pf::Vec2 shift : pointerShifts(kind, size)) ways.push_back({kind, shift});
+        const auto pinned = createGuideRes(kind, target, row.cfg_guide_target_original_point);
+        const pf::Vec2 finger = pinned ? fingerOf(*pinned) - pinned->position() : pf::Vec2();
+        for (const pf::Vec2 shift : pointerShifts(kind, size, finger)) ways.push_back({kind, shift});
     }
     std::vector<Pointing> drawn;
     std::vector<pf::Rect> reaches;
@@ -391,7 +393,8 @@ std::vector<pf::Rect> GuideView::controlsBeside() const {
 // button stays in reach.
 GuideDialogPlace::Keep GuideView::pointerKeep() const {
     GuideDialogPlace::Keep keep{.skip = {_layer.get(), _touchLayer.get(), _guideTarget.get()},
-                                .lessonFigures = lessonFigures()};
+                                .lessonFigures = lessonFigures(),
+                                .byLetters = true};
     countsWithin(*_guideTarget, keep.clear);
     // What stands beside the target in the same item, such as a stage's name under its button, tells what it is.
     if (_guideTarget->parent()) keep.lessonFigures.push_back(_guideTarget->parent());

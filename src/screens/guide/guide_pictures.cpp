@@ -159,7 +159,7 @@ std::shared_ptr<pf::Image> createGuideRes(std::string_view arrowType, const pf::
     return image;
 }
 
-std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetSize) {
+std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetSize, pf::Vec2 finger) {
     const Pointer* pointer = pointerOf(arrowType);
     if (!pointer) return {};
     const pf::Vec2 across{targetSize.width / 2, 0};
@@ -171,11 +171,22 @@ std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetS
     const pf::Vec2 along = aboveOrBelow ? across : up;
     std::vector<pf::Vec2> shifts{-along, along};
     if (pointer->picture != "handRight") return shifts;
-    // A hand may also press on the target from its side, its finger on the target's middle or a quarter past it: above
-    // a skill button a fighter's bars may hang lower than the hand bobs up.
+    // A hand may also press on the target from its side, on the target's middle or a quarter past it: above a skill
+    // button a fighter's bars may hang lower than the hand bobs up.
     const pf::Vec2 inward = at == "top" ? -up : at == "bottom" ? up : at == "left" ? across : -across;
     for (const double depth : {1.0, 1.5}) {
         for (const pf::Vec2 side : {pf::Vec2(), -along, along}) shifts.push_back(side + inward * depth);
+    }
+    // Its drawn finger lies back from the corner that is pinned there. Pressed in by that much more, the finger itself
+    // lies there, and the hand, whose bob takes it away from the target, needs less room beyond the target's edge,
+    // such as above a row of tabs under a window's top; there a title or the next tab may leave it only a quarter of
+    // the way along.
+    const pf::Vec2 inwardUnit = inward / inward.length();
+    const double fingerBack = -(finger.x * inwardUnit.x + finger.y * inwardUnit.y);
+    if (fingerBack <= 0) return shifts;
+    for (const double depth : {1.0, 1.5}) {
+        for (const pf::Vec2 side : {pf::Vec2(), -along / 2, along / 2, -along, along})
+            shifts.push_back(side + inward * depth + inwardUnit * fingerBack);
     }
     return shifts;
 }
@@ -187,6 +198,15 @@ pf::Rect drawnBox(const pf::Image& pointer) {
     const pf::Vec2 middle = pointer.toWorld(pointer.size().center());
     const double radius = HAND_SHARE * middle.distanceTo(pointer.toWorld({0, pointer.height() / 2}));
     return {middle - pf::Vec2(radius, radius), pf::Size{2 * radius, 2 * radius}};
+}
+
+pf::Vec2 fingerOf(const pf::Image& pointer) {
+    const pf::Vec2 corner =
+        pointer.toWorld({pointer.width() * pointer.anchor().x, pointer.height() * pointer.anchor().y});
+    if (pointer.picture() != getPicPath("handRight")) return corner;
+    const pf::Rect disc = drawnBox(pointer);
+    const pf::Vec2 towardCorner = corner - disc.center();
+    return disc.center() + towardCorner * (disc.width / 2 / towardCorner.length());
 }
 
 pf::Rect pointerReach(const pf::Image& pointer, std::string_view arrowType, pf::Size targetSize) {

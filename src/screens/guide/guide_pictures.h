@@ -47,11 +47,15 @@ std::shared_ptr<pf::Image> createGuideRes(std::string_view arrowType, const pf::
                                           std::string_view originalPoint);
 /// Where else a pointer of this kind may stand and still point at the target: at either end of the side at which it
 /// stands (half the target's width along a side above or below it, half its height along one beside it), for a hand
-/// at a side also in over the target, its finger on the middle or a quarter past it, and for a hand on the centre, at
-/// the middle of each edge. None for a pointer on a corner.
-std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetSize);
+/// at a side also in over the target, the corner at which it is pinned on the middle or a quarter past it, and so its
+/// drawn finger, which lies `finger` from that corner, too; and for a hand on the centre, at the middle of each edge.
+/// None for a pointer on a corner.
+std::vector<pf::Vec2> pointerShifts(std::string_view arrowType, pf::Size targetSize, pf::Vec2 finger = {});
 /// What the pointer's picture covers on the screen: a hand only the disc that it fills, however it is turned.
 pf::Rect drawnBox(const pf::Image& pointer);
+/// Where a hand's drawn finger lies on the screen: at the edge of its disc, toward the corner at which it is pinned.
+/// Another picture points with that corner itself.
+pf::Vec2 fingerOf(const pf::Image& pointer);
 /// What the pointer covers as it moves, on the screen: from where it stands to the end of its move.
 pf::Rect pointerReach(const pf::Image& pointer, std::string_view arrowType, pf::Size targetSize);
 /// The pulsing circle, at `center` on `parent`.

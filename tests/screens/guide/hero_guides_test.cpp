@@ -1,6 +1,6 @@
 // The growth goals' guides lead through the hero screens: the girl's box leaves in view what the player taps and reads
-// there, the hero's figure and his level among it, and the hand the figure and the card's counts. (A hand that points
-// at a tab lies on the captions below it, whichever way it points.)
+// there, the hero's figure and his level among it, and the hand the figure, the card's counts and the screen's words.
+// A hand that points at a tab presses it from above, over the window's frame, rather than lie on the captions below.
 #include <fmt/format.h>
 
 #include "framework/view.h"
@@ -12,6 +12,7 @@
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p32.pb.h"
+#include "screens/guide/dialog_place.h"
 #include "screens/guide/guide_pictures.h"
 #include "screens/guide/guide_view.h"
 #include "support/app/guide_looks.h"
@@ -82,6 +83,13 @@ struct HeroGuides : test::TownGalleryTest {
             if (std::dynamic_pointer_cast<pf::Skeleton>(node)) {
                 EXPECT_FALSE(reach.intersects(seen)) << "the hand " << describe(reach) << " covers " << node->path();
             }
+        }
+        // Nor does the hand lie on the screen's words, such as the captions under a row of tabs or the title above it.
+        for (const auto& node : test::whatTheScreenShows(screen->getLayer(), target, true)) {
+            const auto label = std::dynamic_pointer_cast<pf::Label>(node);
+            if (!label) continue;
+            const pf::Rect letters = GuideDialogPlace::lettersOf(*label).intersection(pilot::visibleBox(*label));
+            EXPECT_FALSE(reach.intersects(letters)) << "the hand " << describe(reach) << " covers " << node->path();
         }
         // A hand presses a button over its caption, but leaves a card's level and power in view.
         std::vector<pf::NodePtr> counts;
