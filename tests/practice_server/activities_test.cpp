@@ -99,10 +99,9 @@ TEST_F(Activities, TheOpeningContestsDayEndsAtMidnightAndTheClientHearsOfIt) {
     EXPECT_EQ(client.ask<p39::sc_39101>(39101, fmt::format("day: {}", day)).order(), 0) << "no place while it runs";
     EXPECT_LE(client.ask<p39::sc_39102>(39101, fmt::format("day: {}", day - 1)).end_time(), world.now());
 
-    runFor(world.todayAt(0) + World::SECONDS_A_DAY + 60 - world.now());
     client.forget();
-    client.send(10010);
-    EXPECT_EQ(client.last<p39::sc_39100>().day(), day + 1);
+    runFor(world.todayAt(0) + World::SECONDS_A_DAY + 60 - world.now());
+    EXPECT_EQ(client.last<p39::sc_39100>().day(), day + 1) << "unasked";
     EXPECT_GT(client.ask<p39::sc_39101>(39101, fmt::format("day: {}", day)).order(), 0) << "demo has a place now";
 }
 

@@ -115,6 +115,21 @@ TEST_F(Sessions, ANewDayBeginsAtLocalMidnight) {
     EXPECT_EQ(player.state<Visits>().count, 1);
 }
 
+// The calendar's midnight is another hour of the player's clock, at which his client does not ask: the new day comes
+// to him all the same.
+TEST_F(Sessions, TheWorldTurnsTheDayOfThoseSignedInAtItsMidnight) {
+    Player& player = client.signIn("ada");
+    countToday(player, DailyCounter::StageEntries, 20101, 2);
+    clock.advance(world.todayAt(23, 59) + 59 - world.now());
+    server.poll();
+    client.forget();
+    clock.advance(1);
+    server.poll();
+    client.settle();
+    EXPECT_FALSE(client.all<p10::sc_10009>().empty()) << "the day's counters, unasked";
+    EXPECT_EQ(countedToday(player, DailyCounter::StageEntries, 20101), 0);
+}
+
 TEST_F(Sessions, TimedWorkRunsOnceWhenDue) {
     int runs = 0;
     world.after(5, [&] { ++runs; });

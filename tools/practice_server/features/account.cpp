@@ -15,6 +15,18 @@ p10::sc_10011 tellTime(Player& player, const p10::cs_10011&) {
     return answer;
 }
 
+/// The calendar's midnight falls at another hour of the player's clock, when his client does not ask for the new day:
+/// the world turns it for everyone signed in.
+void turnTheDayAtMidnight(World& world) {
+    const int midnight = world.todayAt(0) + World::SECONDS_A_DAY;
+    world.after(midnight - world.now(), [&world] {
+        for (Player& player : world.players()) {
+            if (player.isOnline()) beginDayIfNew(player);
+        }
+        turnTheDayAtMidnight(world);
+    });
+}
+
 p10::sc_10017 tellWorldLevel(Player&, const p10::cs_10017&) {
     p10::sc_10017 answer;
     answer.set_world_lv(WORLD_LEVEL);
@@ -29,6 +41,7 @@ void installAccount(World& world) {
     world.on(tellWorldLevel);
     world.pushAtSignIn(dailyCountersOf);
     world.hooks.newDay.add([](Player& player) { player.send(dailyCountersOf(player)); });
+    turnTheDayAtMidnight(world);
     // The player's record has no field for this currency.
     world.hooks.signedIn.add([](Player& player) { pushValue(player, CRUSADE_COIN, player.purse[CRUSADE_COIN]); });
 }
