@@ -2,7 +2,8 @@
 
 A number alone opens a plot, and each line after it is `speaker: words`. The speaker 我 is the protagonist; the others are
 named in the cast, with the id of their drawing. The protagonist stands on the left and the others on the right, unless
-`<` before the name puts one on the left.
+`<` before the name puts one on the left or `>` the protagonist on the right: a scene whose cast stands on one side of
+the screen has its lines spoken from the other.
 """
 
 PROTAGONIST = "我"
@@ -22,7 +23,8 @@ def screenplay(cast, text):
 
 
 def _speaker(cast, speaker):
-    if speaker == PROTAGONIST:
-        return dict(cfg_npc=PROTAGONIST_DRAWINGS, cfg_npc_id=-1, cfg_npc_dir=0, cfg_npc_name="$Playername")
+    if speaker.lstrip(">") == PROTAGONIST:
+        return dict(cfg_npc=PROTAGONIST_DRAWINGS, cfg_npc_id=-1, cfg_npc_dir=int(speaker != PROTAGONIST),
+                    cfg_npc_name="$Playername")
     name = speaker.lstrip("<")
     return dict(cfg_npc=cast[name], cfg_npc_id=cast[name], cfg_npc_dir=int(name == speaker), cfg_npc_name=name)

@@ -118,6 +118,11 @@ void collectCutByTheDialog(const std::vector<test::Standing>& cast, std::set<std
     }
 }
 
+/// The prologue's stage and the first two chapters': the first that a new player meets.
+bool metFirst(int stageId) {
+    return stageId < 20200 || (stageId > 29300 && stageId < 29400);
+}
+
 /// The scenes in the real dialog, each line tapped on once it has settled.
 class DialogOverScenes : public test::StoryTest {
 public:
@@ -154,15 +159,42 @@ TEST_F(DialogOverScenes, TheBoxAndThePlateLeaveTheNamesInView) {
 }
 
 // While a line is read, in the scenes that a new player meets first, the speaker's portrait leaves the rest of the
-// cast in view and the box their feet: the scripts stand the cast between the sides of the portraits, and up the
-// field from the box.
+// cast in view and the box their feet: the scripts stand the cast between the sides of the portraits and up the field
+// from the box, and a line is read from the side where the cast does not stand.
 TEST_F(DialogOverScenes, ThePortraitAndTheBoxLeaveTheRestOfTheCastInView) {
+    // In the second chapter the places are the script's own, whichever side a line is read from: its party stands at
+    // the left, behind the player, and its foes at the right.
     const std::map<std::string, std::set<std::string>> left = {
         // The dragon grows to twice its size, larger than the screen.
         {"Story20107AfterFight1", {"the box on long"}},
+        // The stranger is thrown down under the box.
+        {"Story29302BeforeFight1", {"the box on story_npc_shenmiren"}},
+        // The cult closes in from both sides, one of them low before the box.
+        {"Story29303BeforeFight1",
+         {"l portrait on story_npc_shenmiren", "l portrait on story_npc_xiaoli", "r portrait on jiaotu3",
+          "r portrait on jiaotu4", "the box on jiaotu2"}},
+        {"Story29303AfterFight2",
+         {"r portrait on jiaotu3", "r portrait on jiaotu4", "r portrait on story_npc_vovovi",
+          "r portrait on the name of jiaotu4", "the box on jiaotu2"}},
+        // ruz answers the priest, who stands at the right.
+        {"Story29304EnterWorld", {"r portrait on jiaotu2", "r portrait on the name of jiaotu2"}},
+        // The door stands low at the right, and 晓莉 tells of it from the left.
+        {"Story29304AfterFight1",
+         {"l portrait on story_npc_shenmiren", "l portrait on story_npc_vovovi",
+          "l portrait on the name of story_npc_shenmiren", "the box on effect_door"}},
+        // 格雷 stands at the right.
+        {"Story29305AfterFight2",
+         {"l portrait on player", "l portrait on story_npc_shenmiren", "l portrait on story_npc_vovovi",
+          "l portrait on the name of story_npc_shenmiren", "l portrait on the name of story_npc_xiaoli"}},
+        {"Story29310EnterWorld", {"r portrait on story_npc_gelei", "the box on story_npc_shuangyuzhe"}},
+        // The freed villagers stand at the right, and the party at the left.
+        {"Story29310AfterFight1",
+         {"l portrait on story_npc_shenmiren", "l portrait on story_npc_shuangyuzhe", "l portrait on story_npc_vovovi",
+          "l portrait on story_npc_xiaoli", "l portrait on the name of story_npc_xiaoli", "r portrait on effect_4",
+          "r portrait on story_npc_17", "r portrait on story_npc_18"}},
     };
     for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
-        if (script.stageId >= 20200) continue;
+        if (!metFirst(script.stageId)) continue;
         SCOPED_TRACE(name);
         std::set<std::string> hidden;
         readWatching(name, [&](const std::vector<test::Standing>& cast) {
@@ -229,9 +261,10 @@ TEST_F(DialogOverScenePictures, NamesUnderTheBoxStandOverTheHeads) {
 
 // Every line of the scenes where players met a portrait over the cast, to look at.
 TEST_F(DialogOverScenePictures, EveryLineOfTheScenesPlayersMetCrowded) {
-    for (const char* name : {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102EnterWorld",
-                             "Story20102AfterFight2", "Story20103EnterWorld", "Story20103AfterFight1",
-                             "Story20106EnterWorld", "Story20107BeforeFight1", "Story20107AfterFight1"}) {
+    for (const char* name :
+         {"Story20001EnterWorld", "Story20001AfterFight1", "Story20102EnterWorld", "Story20102AfterFight2",
+          "Story20103EnterWorld", "Story20103AfterFight1", "Story20106EnterWorld", "Story20107BeforeFight1",
+          "Story20107AfterFight1", "Story29302BeforeFight1", "Story29304EnterWorld"}) {
         int line = 0;
         readWatching(name, [&](const std::vector<test::Standing>&) {
             test::saveToGallery(std::string(name) + ".line" + std::to_string(++line));
