@@ -58,12 +58,14 @@ pf::Rect moved(pf::Rect box, Offset by) {
     return box;
 }
 
-/// How much of `others` a box at `box` would hide; `owner`'s own figure is never in the way.
+/// How much of `others` a box at `box` would hide, or be hidden by what covers the scene; `owner`'s own figure is
+/// never in the way. A name partly under a cover is lost as if wholly under it ("教主" of "黑神教主" reads as no
+/// name), so it does not move to show a part.
 double covered(const pf::Rect& box, const std::vector<Figure>& others, const Role::RoleBase* owner) {
     double total = 0;
     for (const Figure& other : others) {
         if (other.role != owner && box.intersects(other.box)) {
-            total += other.weight * (1 + area(box.intersection(other.box)));
+            total += other.weight * (1 + (other.role ? area(box.intersection(other.box)) : area(box)));
         }
     }
     return total;

@@ -178,7 +178,7 @@ Node afterBeastKing() {
 Node afterDragon() {
     const Character dragon = recast(DRAGON, "shenlong");
     return seq(
-        openAt("600,200", 200), threeCompanions(SHENMIREN), npc(dragon, "1050,160", LEFT), scaleTo(dragon, 2),
+        openAt("600,200", 200), threeCompanions(SHENMIREN), npc(dragon, "1000,200", LEFT), scaleTo(dragon, 2),
         delay(0.8), scaleTo(dragon, 0.5, 0.8), effectAt(offset(dragon, 0, 70), "50045", {.scale = 2, .z = 10000}),
         spawn(model(dragon, BEAST_KING.modelId), nickName(dragon, BEAST_KING.name), scaleTo(dragon, 1), stand(dragon)),
         delay(0.6), plot(2000706), walkOff({dragon}, 400, 2), plot(2000707));
