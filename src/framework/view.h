@@ -97,6 +97,8 @@ public:
     bool isModal() const;
 
     bool isFullScreen() const { return _isFullScreen; }
+    /// It shows in its first frame, which then makes its pictures, instead of waiting hidden until they are ready.
+    bool showsAtOnce() const { return _showsAtOnce; }
     /// The main view stays visible under such a view, even a full-screen one.
     bool isSystemOpen() const { return _isSystemOpen; }
     /// While set, the view is hidden whenever it is not on top.
@@ -170,6 +172,8 @@ protected:
 
     void setFullScreen(bool fullScreen) { _isFullScreen = fullScreen; }
     void setSystemOpen(bool systemOpen) { _isSystemOpen = systemOpen; }
+    /// For a screen that covers a change of what lies under it, as loading does: that change would show meanwhile.
+    void setShowsAtOnce(bool atOnce) { _showsAtOnce = atOnce; }
 
     void send(const Message& request) const { fw::send(request); }
     void sendNoDataCmd(int protocolId) const { fw::sendNoDataCmd(protocolId); }
@@ -202,6 +206,7 @@ private:
     PreloadResult _preloadResult;
     bool _isFullScreen;
     bool _isSystemOpen = false;
+    bool _showsAtOnce = false;
     bool _hasInitialize = false;
     bool _finalized = false;
 };

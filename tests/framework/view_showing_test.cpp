@@ -29,12 +29,13 @@ constexpr int MOST_FRAMES_HIDDEN = 6;
 /// A view over the whole screen that shows one picture, or none.
 class PictureView : public fw::View {
 public:
-    PictureView(std::string name, std::string picture)
-        : View(std::move(name), FullScreen), _picture(std::move(picture)) {}
+    PictureView(std::string name, std::string picture, bool atOnce = false)
+        : View(std::move(name), FullScreen), _picture(std::move(picture)), _atOnce(atOnce) {}
 
     void initialize() override {
         const pf::NodePtr& layer = createLayer();
         if (!_picture.empty()) layer->addChild(pf::make<pf::Sprite>(_picture));
+        setShowsAtOnce(_atOnce);
     }
 
     /// Slides the picture in from the left edge, as an entrance does, once it is laid out.
@@ -49,6 +50,7 @@ public:
 
 private:
     std::string _picture;
+    bool _atOnce;
 };
 
 /// A view over the whole screen that counts the taps on it.
@@ -138,6 +140,17 @@ TEST_F(ViewShowingTest, AViewsEntranceWaitsWhileItWaitsForItsPictures) {
     EXPECT_LE(picture.x(), -PictureView::SLIDE + oneFrame + 1e-6) << "at most the shown frame's step";
     step(PictureView::SLIDE_SECONDS);
     EXPECT_NEAR(picture.x(), 0, 1e-6) << "and then it plays whole";
+}
+
+TEST_F(ViewShowingTest, AViewThatCoversAChangeShowsAtOnceAndItsFirstFrameMakesItsPicture) {
+    const auto below = fw::addView<PictureView>("Below", "");
+    const auto cover = fw::addView<PictureView>("Cover", "large.png", true);
+    EXPECT_FALSE(waits(*cover));
+    EXPECT_TRUE(cover->getLayer()->isVisible());
+    EXPECT_FALSE(below->getLayer()->isVisible()) << "what changes under it is hidden from the first frame";
+    step();
+    runtime().engine().draw();
+    EXPECT_FALSE(startsNothing(*cover)) << "drawn";
 }
 
 TEST_F(ViewShowingTest, AViewLaidOutBetweenFramesStartsItsPicturesAFrameLaterAndOneLaidOutInAFrameAtOnce) {

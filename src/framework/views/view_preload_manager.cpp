@@ -136,7 +136,8 @@ void ViewPreloadManager::showWhenPicturesAreReady(View& view) {
         std::ranges::find_if(_hidden, [&](const Hidden& each) { return each.view.lock().get() == &view; });
     if (hidden == _hidden.end()) return;
     State* state = view.getState();
-    if (!state || view.name() == GUIDE_VIEW_NAME || picturesAreReady(view, startsDecodingAtOnce())) {
+    if (!state || view.name() == GUIDE_VIEW_NAME || view.showsAtOnce() ||
+        picturesAreReady(view, startsDecodingAtOnce())) {
         stopWaiting(view);
         if (state) state->updateViewsVisiable();
         return;

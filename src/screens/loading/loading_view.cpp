@@ -34,6 +34,9 @@ LoadingView::LoadingView(LoadingArgs args) : View("LoadingView", FullScreen), _a
 void LoadingView::initialize() {
     loadLayout("ui/loading_view.json", Layer::System);
     setModal(true);
+    // A battle's field is built under it from the next frame on, and the stage walk's overlay stands until the field
+    // is ready: waiting for its own pictures, it would show both on a black ground.
+    setShowsAtOnce(true);
     _bar = child<pf::LoadingBar>("bar");
     _spot = child("spot");
     showBackground();

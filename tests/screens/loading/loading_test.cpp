@@ -1,11 +1,15 @@
+#include "battle/flow/fight_manager.h"
 #include "framework/view.h"
+#include "framework/views/view_preload_manager.h"
 #include "model/core/loading_route.h"
 #include "model/core/main_state_events.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
 #include "platform/widgets/loading_bar.h"
+#include "platform/window/window.h"
 #include "scene/scene_manager.h"
 #include "support/app/town_test.h"
+#include "support/battle/battle_units.h"
 
 namespace gm {
 namespace {
@@ -47,6 +51,27 @@ TEST_F(Loading, TheBarRunsUpToTheReportAndTheScreenClosesAtOneHundred) {
 TEST_F(Loading, ABattlesScreenHasNoWords) {
     LOADING_VIEW.open({LOADINGTYPE::BATTLE, 710003});
     EXPECT_THAT(pilot::visibleTexts(LOADING_VIEW.find()->getLayer().get()), testing::IsEmpty());
+}
+
+struct Offscreen {
+    pf::Window window{{.offscreen = true}};
+};
+
+/// With a window, whose pictures are decoded by workers while the frames go on.
+struct LoadingOnScreen : Offscreen, test::TownTest {
+    LoadingOnScreen() : TownTest({.window = &window}) {}
+};
+
+// The battle's field is built under the screen from the next frame on: a screen that waited for its pictures would
+// show that, and what stood before the battle, on a black ground.
+TEST_F(LoadingOnScreen, ABattlesScreenCoversTheFieldFromTheFrameAfterTheSetUp) {
+    push(test::battleSetUp({test::ownPlayer(), test::monster(11, 2, 1)}));
+    ASSERT_EQ(FightManager::getInstance().inBattle(), BattleState::STATE_PRELAOD);
+    step();
+    const auto* screen = LOADING_VIEW.find();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(fw::ViewPreloadManager::getInstance().waitsForPictures(*screen));
+    EXPECT_TRUE(screen->getLayer()->isVisible());
 }
 
 }  // namespace
