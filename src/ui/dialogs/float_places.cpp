@@ -41,7 +41,9 @@ struct Roots {
 Roots uncoveredRoots() {
     Roots roots;
     for (const auto& view : fw::openViews()) {
-        if (!view->getLayer()) continue;
+        // A view hidden under a full-screen one, such as a task's reward tip under the level-up dialog, shows nothing
+        // and hides nothing.
+        if (!view->getLayer() || !view->getLayer()->isVisible()) continue;
         (roots.window ? roots.beneath : roots.shown).push_back(view->getLayer().get());
         // A full-screen window such as the handbook hides the town's HUD without swallowing touches.
         if (!(view->isModal() || view->isFullScreen()) || view->name() == fw::GUIDE_VIEW_NAME) continue;

@@ -17,6 +17,8 @@
 #include "model/core/world_status.h"
 #include "model/equipment/equipment_routes.h"
 #include "model/hotel/hotel_routes.h"
+#include "model/task/task_routes.h"
+#include "model/unlock/unlock_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/io/file_system.h"
 #include "platform/skeleton/skeleton.h"
@@ -51,6 +53,33 @@ struct Hud : test::TownTest {
             [this](std::string_view name, const std::any&) { openings.emplace_back(name); });
     }
     static bool shows(std::string_view what) { return pilot::findOnScreen(what) != nullptr; }
+
+    /// The player's figure and name, where floats and tips leave them clear.
+    static pf::Rect playersFigure() {
+        const auto& player = *SceneManager::getInstance().roleManager.player();
+        const pf::Vec2 feet = player.ui()->toWorld({});
+        return pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox());
+    }
+
+    /// Raises the power from 294 to 312 and expects, as its tip shows, each of its parts to leave `kept` clear. Answers
+    /// how many parts it met in the steps of 0.1 s.
+    int expectPowerTipClearOf(const test::Boxes& kept) {
+        push<p20::sc_12002>("estimate: 312");
+        int parts = 0;
+        for (int moment = 0; moment < 14; ++moment) {
+            step(0.1);
+            for (const auto& display : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+                if (!display->isVisible() || display->name() == "floating_text") continue;
+                for (const auto& part : display->children()) {
+                    ++parts;
+                    for (const auto& [what, box] : kept) {
+                        EXPECT_FALSE(test::meet(part->worldBox(), box)) << "over " << what << ", moment " << moment;
+                    }
+                }
+            }
+        }
+        return parts;
+    }
 
     std::vector<std::string> openings;
     Main::MainView& hud = *fw::findView<Main::MainView>();
@@ -302,7 +331,6 @@ TEST_F(Hud, GainsFloatBesideWhatTheHudShowsAndThePlayersFigure) {
     push<p32::sc_32000>("task_list { type: 2 taskid: 998 times: 3 times_cm: 1 name: '支线' obj_des: '击退狼群' }");
     push<p18::sc_18002>("type: 3 msgid: 90001 params: '甲'");
     step(0.5);
-    const auto& player = *SceneManager::getInstance().roleManager.player();
     const auto kept = [&] {
         std::vector<std::pair<std::string, pf::Rect>> boxes;
         for (const char* path : {"town/player", "town/purse", "town/purse/recharge", "town/towns", "town/events",
@@ -310,8 +338,7 @@ TEST_F(Hud, GainsFloatBesideWhatTheHudShowsAndThePlayersFigure) {
                                  "broadcasts/scroll", "broadcasts/tip", "bar/buttons"}) {
             if (hud.child(path)->isShown()) boxes.emplace_back(path, hud.child(path)->worldBox());
         }
-        const pf::Vec2 feet = player.ui()->toWorld({});
-        boxes.emplace_back("figure", pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox()));
+        boxes.emplace_back("figure", playersFigure());
         return boxes;
     };
     ASSERT_TRUE(hud.child("broadcasts/scroll")->isShown());
@@ -364,31 +391,28 @@ TEST_F(Hud, ThePowerTipInTownStandsClearOfThePlayerAndTheHud) {
     player().level = 20;
     push<p20::sc_12002>("estimate: 294");
     step(2);
-    const auto& player = *SceneManager::getInstance().roleManager.player();
-    const pf::Vec2 feet = player.ui()->toWorld({});
-    std::vector<std::pair<std::string, pf::Rect>> kept{
-        {"figure", pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox())}};
+    test::Boxes kept{{"figure", playersFigure()}};
     for (const char* path : {"town/player", "town/purse", "town/tasks/main_task", "bar/buttons", "bar/toggle"}) {
         if (hud.child(path)->isShown()) kept.emplace_back(path, hud.child(path)->worldBox());
     }
     ASSERT_TRUE(kept.front().second.intersects({568 - 120, 128, 240, 110}))
         << "the player stands under the tip's place";
-    push<p20::sc_12002>("estimate: 312");
-    int parts = 0;
-    for (int moment = 0; moment < 14; ++moment) {
-        step(0.1);
-        for (const auto& display : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-            if (!display->isVisible() || display->name() == "floating_text") continue;
-            for (const auto& part : display->children()) {
-                ++parts;
-                for (const auto& [what, box] : kept) {
-                    const pf::Rect common = part->worldBox().intersection(box);
-                    EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "over " << what << ", moment " << moment;
-                }
-            }
-        }
-    }
-    EXPECT_GT(parts, 20) << "the caption and the total, and then the change and its arrow";
+    EXPECT_GT(expectPowerTipClearOf(kept), 20) << "the caption and the total, and then the change and its arrow";
+}
+
+// A claimed task raises the level and the power: the level-up dialog fills the screen over the task's reward tip,
+// which it hides with the HUD, and shows the town around it. The power tip rises under it clear of the player's figure
+// and name, as in town.
+TEST_F(Hud, UnderTheLevelUpDialogThePowerTipStandsClearOfThePlayer) {
+    openAllSystems();
+    player().level = 20;
+    push<p20::sc_12002>("estimate: 294");
+    step(2);
+    TASK_REWARD_TIP_VIEW.open();
+    LEVELUP_DIALOG_VIEW.open({.oldLevel = 19});
+    step(0.5);
+    ASSERT_FALSE(TASK_REWARD_TIP_VIEW.find()->getLayer()->isVisible());
+    EXPECT_GT(expectPowerTipClearOf({{"figure", playersFigure()}}), 20);
 }
 
 // Walking on to a stage's next fight the player shows "自动寻怪中" over his head, where the gains of the fight before
