@@ -193,16 +193,19 @@ TEST_F(ChatBarTest, AWrappedLineEndsAfterItsLastPhraseMarkWhereTheEntryKeepsItsL
 // phrases ("开启公会BOSS活 / 动" and "提升燃烧征 / 途进度" split words). A contest's link may take a line of its own.
 TEST_F(ChatBarTest, AnnouncementsEndTheirLinesBetweenPhrasesInBothStrips) {
     constexpr std::u32string_view PHRASE_ENDS = U"，。！？；：、…";
-    std::vector<std::string> announcements = {gm::Util::textWithUniqueID(40002, {"20:00"})};
+    std::vector<std::pair<int, std::string>> announcements = {
+        {WIRE::WORLD, gm::Util::textWithUniqueID(40002, {"20:00"})},
+        {WIRE::WORLD, gm::Util::textWithUniqueID(18101, {"追风的亚恩"})},
+        {WIRE::APPLE, gm::Util::textWithUniqueID(18102)}};
     for (const int id : {40000, 40001, 40003, 40004, 40014, 50000, 50001}) {
-        announcements.push_back(gm::Util::textWithUniqueID(id));
+        announcements.emplace_back(WIRE::WORLD, gm::Util::textWithUniqueID(id));
     }
     for (const tables::OpenService* day : tables::all<tables::OpenService>()) {
-        announcements.push_back(day->act_broad_cast);
+        announcements.emplace_back(WIRE::WORLD, day->act_broad_cast);
     }
     for (const double width : {ChatPlugin::COMPACT_WIDTH, ChatPlugin::MAIN_WIDTH}) {
-        for (const std::string& words : announcements) {
-            const auto line = std::make_shared<ChatLine>(ChatLine{.type = WIRE::WORLD, .content = words});
+        for (const auto& [channel, words] : announcements) {
+            const auto line = std::make_shared<ChatLine>(ChatLine{.type = channel, .content = words});
             const auto field = pf::make<gm::RichTextField>();
             field->setText(ChatPlugin::composeLines({line}, width), width, ChatPlugin::FONT_SIZE, gm::LCColor::WHITE,
                            gm::RichTextField::ALL_LINES, ChatPlugin::LEADING);
