@@ -27,6 +27,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/loading_bar.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/widget.h"
 #include "scene/plugin/attr_bar.h"
 #include "scene/plugin/nick_name.h"
@@ -262,6 +263,27 @@ struct FollowingTheGuide : test::Journey {
             EXPECT_FALSE(overlaps(box, pilot::visibleBox(*node)))
                 << "the girl " << describe(box) << " covers " << node->path();
         }
+        // Nor does she lie across the frame of one of its cards, such as the summon screen's 单次召唤.
+        for (const auto& card : cardsOf(findView(viewName)->getLayer())) {
+            const pf::Rect frame = card->worldBox();
+            const pf::Rect common = frame.intersection(box);
+            EXPECT_FALSE(overlaps(box, frame) && common != box && common != frame)
+                << "the girl " << describe(box) << " lies across the frame of " << card->path() << " "
+                << describe(frame);
+        }
+    }
+
+    /// The framed panels under `root` that lie within the screen, but for the window that holds them all.
+    static std::vector<pf::NodePtr> cardsOf(const pf::NodePtr& root) {
+        std::vector<pf::NodePtr> cards;
+        const auto visit = [&](const auto& self, const pf::NodePtr& node) -> void {
+            if (!node->isShown()) return;
+            const auto panel = std::dynamic_pointer_cast<pf::Panel>(node);
+            if (panel && !panel->pictureSize().isEmpty() && !isBackdrop(panel->worldBox())) cards.push_back(node);
+            for (const auto& child : node->children()) self(self, child);
+        };
+        visit(visit, root);
+        return cards;
     }
 
     /// The circle rings its target: what names it, such as a stage's number on the plate under its button, and the

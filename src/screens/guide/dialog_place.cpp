@@ -58,6 +58,8 @@ struct Thing {
     double weight;
     /// A text, a control or a figure is lost when a part of it is hidden; a picture only as much as is hidden.
     bool whole;
+    /// A framed panel, such as a card of a screen, is also broken whole where the box lies across its edge.
+    bool framed = false;
 };
 
 /// Backgrounds and whole-screen touch catchers are not things that the box could hide.
@@ -120,7 +122,8 @@ std::optional<Thing> thingOf(const pf::Node& node, bool onAPanel, bool byLetters
     if (const auto* image = dynamic_cast<const pf::Image*>(&node); image && !showsNothing(*image)) {
         const pf::Rect box = node.worldBox();
         if (box.width <= ICON_SIDE && box.height <= ICON_SIDE) return Thing{box, TEXT_WEIGHT, true};
-        return Thing{box, PICTURE_WEIGHT, false};
+        const auto* panel = dynamic_cast<const pf::Panel*>(&node);
+        return Thing{box, PICTURE_WEIGHT, false, panel && !panel->pictureSize().isEmpty()};
     }
     return std::nullopt;
 }
@@ -183,11 +186,18 @@ double shareUnder(const pf::Rect& thing, const pf::Rect& area) {
     return common.width * common.height / (thing.width * thing.height);
 }
 
+/// Whether the area lies across the box's edge: over a part of it, neither within it nor over all of it.
+bool crossesEdge(const pf::Rect& box, const pf::Rect& area) {
+    const pf::Rect common = box.intersection(area);
+    return common.width > 0 && common.height > 0 && common != area && common != box;
+}
+
 double weightUnder(const pf::Rect& area, const std::vector<Thing>& things, const Keep& keep) {
     double covered = 0;
     for (const Thing& thing : things) {
         const double share = shareUnder(thing.box, area);
         covered += thing.weight * (thing.whole && share > 0 ? 1 : share);
+        if (thing.framed && crossesEdge(thing.box, area)) covered += thing.weight;
     }
     if (!keep.heavy.isEmpty() && overlaps(keep.heavy, area)) covered += HEAVY_WEIGHT;
     return covered;
@@ -220,6 +230,17 @@ std::vector<Place> nudgesOff(const Place& place, const pf::Rect& area, const pf:
         if (move.length() <= PLACE_STEP) nudged.push_back({place.at + move, place.scale, place.width});
     }
     return nudged;
+}
+
+/// The place moved as little as brings its area within `frame`, where it is small enough to lie there, within two
+/// steps of the places.
+std::optional<Place> nudgeInto(const Place& place, const pf::Rect& area, const pf::Rect& frame) {
+    constexpr double GAP = 2;
+    if (area.width + 2 * GAP > frame.width || area.height + 2 * GAP > frame.height) return std::nullopt;
+    const pf::Vec2 move{std::clamp(area.x, frame.x + GAP, frame.right() - GAP - area.width) - area.x,
+                        std::clamp(area.y, frame.y + GAP, frame.top() - GAP - area.height) - area.y};
+    if (move.length() > 2 * PLACE_STEP) return std::nullopt;
+    return Place{place.at + move, place.scale, place.width};
 }
 
 /// The sizes that the box is tried at, in the order of preference: whole, then small, then cut down to its words, at
@@ -312,6 +333,9 @@ Place choose(pf::Size boxSize, const Place& preferred, const Keep& keep, std::op
         std::vector<pf::Rect> under;
         for (const Thing& thing : things) {
             if (overlaps(thing.box, area)) under.push_back(thing.box);
+            // It may lie within a card's frame rather than across its edge.
+            if (!thing.framed || !crossesEdge(thing.box, area)) continue;
+            if (const auto inside = nudgeInto(place, area, thing.box)) weigh(*inside, size);
         }
         if (!keep.heavy.isEmpty() && overlaps(keep.heavy, area)) under.push_back(keep.heavy);
         for (const pf::Rect& thing : under) {

@@ -5,6 +5,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/loading_bar.h"
+#include "platform/widgets/panel.h"
 #include "support/model/model_test.h"
 
 namespace gm {
@@ -184,6 +185,19 @@ TEST_F(WhatTheBoxWeighs, AnIconIsLostWhenItsCornerIs) {
     const auto icon = page->add<pf::Image>("ui/loading_bg_2.jpg");
     icon->setSize({40, 40});
     icon->setPosition(LEFT.right(), LEFT.top());  // a quarter of it under the left place
+    EXPECT_EQ(chosen(), 1u);
+}
+
+// A card of the screen, such as the summon screen's 单次召唤, is broken where the box lies across its frame: the box
+// would rather lie within a card, over more of it.
+TEST_F(WhatTheBoxWeighs, ACardIsBrokenWhereTheBoxLiesAcrossItsFrame) {
+    const auto card = [this](pf::Rect box) {
+        const auto panel = page->add<pf::Panel>(box.size());
+        panel->setPicture("ui/loading_bg_2.jpg");
+        panel->setPosition(box.origin());
+    };
+    card({{LEFT.center().x, LEFT.y}, pf::Size{400, 220}});          // its left half under the left place
+    card({RIGHT.origin() - pf::Vec2(20, 20), pf::Size{440, 260}});  // round the right place
     EXPECT_EQ(chosen(), 1u);
 }
 
