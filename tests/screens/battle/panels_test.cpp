@@ -266,6 +266,20 @@ TEST_F(BattlePanels, RunningOutOfTimeEndsADragAndUsesTheFreeSkill) {
     EXPECT_GT(choices().curFury(), 30);
 }
 
+// While the fighters walk in and 战斗开始 shows, the toggle is drawn and takes a tap: the first turn plays by itself.
+TEST_F(BattlePanels, ATapOnTheToggleDuringTheOpeningPlaysTheFirstTurnByItself) {
+    enter({fighter(0), monster(11, 2, 1)});
+    ASSERT_TRUE(manager().plugInterlude()->lock());
+    pilot::tapAt(pilot::findOnScreen("btnauto")->worldBox().center());
+    EXPECT_TRUE(showsText("自动战斗中···"));
+    bool counted = false;
+    runUntil([&] {
+        counted = counted || shows("count");
+        return choices().curRound() == 1;
+    });
+    EXPECT_FALSE(counted) << "no time to choose is given";
+}
+
 TEST_F(BattlePanels, TheToggleIsRememberedAndAGuidedBattleResetsIt) {
     const auto stored = [] { return fw::CacheManager::getInstance().getData("autoFightStateFightSkillBarView"); };
     enterQuietly();
