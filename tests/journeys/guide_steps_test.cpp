@@ -357,9 +357,34 @@ struct FollowingTheGuide : test::Journey {
             lookAtTheField(box);
             lookAtTheHud(box, *girl, FightGuide::SLIDE_VIEW_NAME);
         }
-        step(0.8);  // the hand fades in on its way
+        lookAtTheStrokesEnd(*std::dynamic_pointer_cast<pf::Image>(hand), from);
         test::saveToGallery(slidePicture);
         test::followTheSlideLesson(*this);
+    }
+
+    /// Where the slide lesson's hand ends its stroke, on the enemy to hit, it leaves his name and bars in view. The
+    /// picture shows it there.
+    void lookAtTheStrokesEnd(const pf::Image& hand, pf::Vec2 from) {
+        const auto fingertip = [&hand] { return hand.worldBox().origin() + pf::Vec2(0, hand.height()); };
+        pf::Rect end = GuideResourceFactory::drawnBox(hand);
+        double farthest = 0;
+        for (int moment = 0; moment < 40; ++moment) {
+            step(0.05);
+            if ((fingertip() - from).length() <= farthest) continue;
+            farthest = (fingertip() - from).length();
+            end = GuideResourceFactory::drawnBox(hand);
+        }
+        stepUntil([&] { return (fingertip() - from).length() >= farthest - 1; }, 3);
+        const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+        const auto enemy = FightManager::getInstance().getUnitByPos(Fight::Config::SIDE_RIGHT, row, col);
+        ASSERT_TRUE(enemy);
+        const Role::RoleBase& role = *enemy->role();
+        std::vector<pf::Rect> plates{role.plugNick->ui()->worldBox()};
+        shownPictures(*role.plugAttrBar->ui(), plates);
+        for (const pf::Rect& plate : plates) {
+            EXPECT_FALSE(overlaps(end, plate)) << "the hand " << describe(end) << " ends on " << enemy->vo().name
+                                               << "'s name or bars " << describe(plate);
+        }
     }
 
     /// After the guide has turned one, the cards that the stars still pay for.

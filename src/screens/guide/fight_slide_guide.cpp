@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include "battle/flow/fight_manager.h"
 #include "battle/flow/top_unit.h"
@@ -16,6 +18,9 @@
 #include "platform/nodes/shapes.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/widget.h"
+#include "scene/plugin/attr_bar.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/role_base.h"
 #include "screens/battle/fight_view_manager.h"
 #include "screens/battle/skill_bar/skill_bar_view.h"
 #include "screens/battle/skill_bar/skill_button.h"
@@ -61,7 +66,8 @@ bool GuideFightSlideView::findPoints() {
     const auto& cells = FightViewManager::getInstance().rightSideRectList();
     if (std::ssize(cells) < row || std::ssize(cells[row - 1]) < col) return false;
     _beginPos = _iconPosList.back();
-    _endPos = cells[row - 1][col - 1].center();
+    _cell = cells[row - 1][col - 1];
+    _endPos = _cell.center();
     return true;
 }
 
@@ -120,6 +126,7 @@ std::shared_ptr<pf::Image> GuideFightSlideView::createHand() {
     const auto hand = getLayer()->add<pf::Image>(GuideResourceFactory::getPicPath("handRight"));
     hand->setName("slide_guide_hand");
     hand->setAnchor(pf::anchor::TopLeft);
+    _endPos = strokeEnd(*hand, _cell);
     hand->setPosition(_beginPos);
     hand->setOpacity(0);
     hand->setZOrder(100);
@@ -127,6 +134,48 @@ std::shared_ptr<pf::Image> GuideFightSlideView::createHand() {
     hand->runAction(pf::repeatForever(pf::sequence(pf::fadeIn(0.3), pf::moveBy(way.length() / HAND_SPEED, way),
                                                    pf::delay(0.2), pf::fadeOut(0.3), pf::place(_beginPos))));
     return hand;
+}
+
+namespace {
+
+/// The enemy's name and bars, which hang under his feet: the lower half of his cell and below it.
+std::vector<pf::Rect> platesOf(const FightUnit::FightUnitBase& enemy) {
+    std::vector<pf::Rect> plates;
+    const Role::RoleBase* role = enemy.role();
+    if (!role) return plates;
+    if (role->plugNick && role->plugNick->ui()->isShown()) plates.push_back(role->plugNick->ui()->worldBox());
+    if (role->plugAttrBar && role->plugAttrBar->ui()->isShown()) {
+        for (const auto& part : role->plugAttrBar->ui()->children()) {
+            if (part->isShown() && !part->worldBox().isEmpty()) plates.push_back(part->worldBox());
+        }
+    }
+    return plates;
+}
+
+}  // namespace
+
+// The guide's rule ends the stroke with the hand's pinned corner on the middle of the cell, where the hand hangs over
+// the enemy's name and bars: for legibility it ends, of the places where the drawn finger still lies in the cell, at
+// the one nearest the middle where the hand leaves them in view. The drop that it shows still hits the cell.
+pf::Vec2 GuideFightSlideView::strokeEnd(pf::Image& hand, const pf::Rect& cell) const {
+    constexpr double STEP = 4;
+    const auto [row, col] = FightGuide::FIGHT_SLIDE_GUIDE_INDEX;
+    const auto enemy = FightManager::getInstance().getUnitByPos(Fight::Config::SIDE_RIGHT, row, col);
+    const std::vector<pf::Rect> plates = enemy ? platesOf(*enemy) : std::vector<pf::Rect>{};
+    std::optional<std::pair<double, pf::Vec2>> best;
+    for (double dy = -cell.height; dy <= cell.height; dy += STEP) {
+        for (double dx = -cell.width; dx <= cell.width; dx += STEP) {
+            hand.setPosition(hand.parent()->toLocal(cell.center() + pf::Vec2(dx, dy)));
+            const pf::Vec2 finger = GuideResourceFactory::fingerOf(hand);
+            const pf::Rect drawn = GuideResourceFactory::drawnBox(hand);
+            if (!cell.contains(finger) ||
+                std::ranges::any_of(plates, [&](const pf::Rect& plate) { return plate.intersects(drawn); }))
+                continue;
+            const double away = finger.distanceTo(cell.center());
+            if (!best || away < best->first) best = {{away, cell.center() + pf::Vec2(dx, dy)}};
+        }
+    }
+    return best ? best->second : cell.center();
 }
 
 void GuideFightSlideView::finalize() {

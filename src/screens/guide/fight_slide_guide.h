@@ -37,10 +37,13 @@ private:
     static bool canBeFollowed();
     void createClickLayer();
     std::shared_ptr<pf::Image> createHand();
+    /// Where the hand's stroke ends on the enemy's cell, clear of his name and bars.
+    pf::Vec2 strokeEnd(pf::Image& hand, const pf::Rect& cell) const;
     void placeDialog(pf::Node& box, const pf::Node& root, pf::Size hand) const;
 
     pf::Vec2 _beginPos;
     pf::Vec2 _endPos;
+    pf::Rect _cell;
     std::vector<pf::Vec2> _iconPosList;
     std::unique_ptr<GirlView> _girl;
     std::unique_ptr<FightPlugin::TopUnit> _raised;
