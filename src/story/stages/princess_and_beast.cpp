@@ -28,7 +28,7 @@ Node threeCompanions(int ruzFacing = RIGHT) {
 }
 
 Node companionGroup() {
-    return spawn(npc(ARCHER, "player,165,-85"), threeCompanions());
+    return spawn(npc(ARCHER, "player,180,0"), threeCompanions());
 }
 
 /// The companions fade out, and these with them.
@@ -61,7 +61,7 @@ Node lairOpening(Node cast) {
 }
 
 Node enter20301() {
-    return seq(openAt("300,200"), companionGroup(), cultist(ACOLYTE, "780,130"), cultist(PRIEST, "985,250"), delay(0.5),
+    return seq(openAt("300,200"), companionGroup(), cultist(ACOLYTE, "640,200"), cultist(PRIEST, "740,330"), delay(0.5),
                plot(2030101), say(ACOLYTE, "祭司大人，就是他们！"), say(VOVOVI, "又是你？还没挨够打吗#08"),
                plot(2030102), blackOut({ACOLYTE}));
 }
@@ -91,7 +91,7 @@ Node enter20302() {
 }
 
 Node exit20303() {
-    return seq(lairOpening(spawn(cultist(KEKE, "580,220", RIGHT), cursedKing(AOGE, "820,220"))), plot(2030301),
+    return seq(lairOpening(spawn(cultist(KEKE, "580,220", RIGHT), cursedKing(AOGE, "760,220"))), plot(2030301),
                cultist(RED_WOLF, "-100,200", RIGHT), talk(RED_WOLF, "报——！"), moveTo(RED_WOLF, "350,200", 1.2),
                face(KEKE, LEFT), plot(2030302), say(RED_WOLF, "包在我身上！", 2));
 }
@@ -111,8 +111,8 @@ Node exit20304() {
 Node enter20305() {
     const Character leader = recast(RED_WOLF, "npc_shourensb1");
     return seq(openAt("300,200"), companionGroup(),
-               spawn(cultist(leader, "760,200"), cultist(WEREWOLF.numbered(2), "900,290"),
-                     cultist(WEREWOLF.numbered(3), "900,110")),
+               spawn(cultist(leader, "730,200"), cultist(WEREWOLF.numbered(2), "620,390"),
+                     cultist(WEREWOLF.numbered(3), "640,200")),
                delay(0.5), plot(2030501), blackOut({leader, WEREWOLF.numbered(3)}));
 }
 
@@ -124,14 +124,14 @@ Node exit20305() {
 
 Node exit20306() {
     return seq(
-        lairOpening(spawn(cultist(KEKE, "720,220"), cultist(RED_WOLF, "470,270", RIGHT), cursedKing(AOGE, "900,200"))),
-        plot(2030601), cultist(GELEI, "-100,150", RIGHT), moveTo(GELEI, "380,150", 2), say(GELEI, "主人……"),
+        lairOpening(spawn(cultist(KEKE, "600,220"), cultist(RED_WOLF, "470,270", RIGHT), cursedKing(AOGE, "730,200"))),
+        plot(2030601), cultist(GELEI, "-100,200", RIGHT), moveTo(GELEI, "340,200", 2), say(GELEI, "主人……"),
         plot(2030602), talkAll({RED_WOLF, GELEI}, "吼——！"), delay(2));
 }
 
 Node enter20307() {
     return seq(openAt("300,200"), companionGroup(),
-               spawn(cultist(GELEI, "740,120"), cursedKing(BEAST_KING, "900,210"), cultist(RED_WOLF, "760,300")),
+               spawn(cultist(GELEI, "600,200"), cursedKing(BEAST_KING, "740,200"), cultist(RED_WOLF, "660,400")),
                delay(0.5), plot(2030701), blackOut({GELEI, RED_WOLF}));
 }
 
@@ -141,10 +141,10 @@ Node exit20307() {
         spawn(act(BEAST_KING, "attack2"),
               effectAt(offset(BEAST_KING, 0, 0), "10042_a", {.name = "effect_aoge_attack", .scale = 1.5, .z = 2000}),
               at(0.6, spawn(suffer(GELEI), effectOnce(GELEI, "50045", {.y = 50, .z = 101}), fadeTo(aura, HIDDEN))));
-    return seq(openAt("500,200", 250), companionGroup(),
-               spawn(npc(GELEI, "880,130", LEFT), auraAnchor(aura, GELEI), darkAura(aura),
-                     cursedKing(BEAST_KING, "1020,260"), cultist(RED_WOLF, "1180,300")),
-               plot(2030702), moveTo(BEAST_KING, "1070,130", 0.8), face(BEAST_KING, LEFT), blow, plot(2030703),
+    return seq(openAt("500,200", 350), companionGroup(),
+               spawn(npc(GELEI, "880,200", LEFT), auraAnchor(aura, GELEI), darkAura(aura),
+                     cursedKing(BEAST_KING, "980,320"), cultist(RED_WOLF, "860,450")),
+               plot(2030702), moveTo(BEAST_KING, "1010,200", 0.8), face(BEAST_KING, LEFT), blow, plot(2030703),
                spawn(disappear(BEAST_KING, 1), disappear(RED_WOLF, 2)), delay(0.5), plot(2030704));
 }
 
@@ -155,8 +155,8 @@ Node exit20308() {
                         {VOVOVI, "1775,250"},
                         {SHENMIREN, "1555,280"},
                         {AIWEI, "1555,120"},
-                        {ARCHER, "1170,260"},
-                        {GELEI, "1290,140"}},
+                        {ARCHER, "1220,300"},
+                        {GELEI, "1300,200"}},
                        1.5),
                say(GELEI, "等一等！", 1), faceAll({PLAYER, VOVOVI, SHENMIREN, AIWEI}, LEFT), plot(2030801));
 }
@@ -169,7 +169,7 @@ Node exit20309() {
 Node enter20310() {
     return seq(openAt("400,200"),
                spawn(npc(VOVOVI, "player,-250,0"), npc(SHENMIREN, "player,-120,80"), npc(AIWEI, "player,-120,-80")),
-               spawn(calledUp(BEAST_KING, "760,140"), calledUp(KEKE, "900,240")), plot(2031001),
+               spawn(calledUp(BEAST_KING, "600,200"), calledUp(KEKE, "720,300")), plot(2031001),
                endingBlink({VOVOVI, SHENMIREN, AIWEI, BEAST_KING}, 20000));
 }
 
@@ -186,11 +186,11 @@ Node relicsOpenPortal(const Key& portal, const Place& place) {
 Node exit20310() {
     const Key kingsAura = "effect_aogehy";
     const Key princessAura = "effect_kekegzhy";
-    const Place gate = "600,300";
+    const Place gate = "520,330";
     return seq(camera("0,0"), placeAt(PLAYER, "300,200"), threeCompanions(),
-               spawn(npc(BEAST_KING, "980,130", LEFT), auraAnchor(kingsAura, BEAST_KING), kingAura(kingsAura),
-                     npc(KEKE, "720,170", LEFT), auraAnchor(princessAura, KEKE), darkAura(princessAura)),
-               plot(2031002), walkAll({{BEAST_KING, "880,150"}, {kingsAura, "880,150"}}, 1),
+               spawn(npc(BEAST_KING, "800,260", LEFT), auraAnchor(kingsAura, BEAST_KING), kingAura(kingsAura),
+                     npc(KEKE, "620,200", LEFT), auraAnchor(princessAura, KEKE), darkAura(princessAura)),
+               plot(2031002), walkAll({{BEAST_KING, "740,260"}, {kingsAura, "740,260"}}, 1),
                spawn(liftCurse(BEAST_KING, kingsAura), liftCurse(KEKE, princessAura)), plot(2031003),
                relicsOpenPortal("npc_chuansongmen", gate), plot(2031004), say(PLAYER, "出发！", 1, {.interval = 1}),
                spawn(intoPortal(PLAYER, gate, 1.2), intoPortal(VOVOVI, gate, 1)), intoPortal(SHENMIREN, gate, 1.4),
