@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "battle/flow/fight_manager.h"
@@ -338,6 +339,24 @@ struct FollowingTheGuide : test::Journey {
                 << "the pointer " << describe(reach) << " stands nearer " << control->path() << " " << describe(box)
                 << " than its target " << describe(*guide.shownTarget());
         }
+        // It may press a caption, but leaves a line that the target says in view, such as a task entry's
+        // 已完成，点击领取奖励.
+        for (const auto& line : linesWithin(target)) {
+            EXPECT_FALSE(overlaps(reach, pilot::visibleBox(*line)))
+                << "the pointer " << describe(reach) << " covers " << line->text();
+        }
+    }
+
+    /// The shown labels under `node` of more than a word or two.
+    static std::vector<std::shared_ptr<pf::Label>> linesWithin(const pf::NodePtr& node) {
+        constexpr std::ptrdiff_t CAPTION_LETTERS = 4;
+        std::vector<std::shared_ptr<pf::Label>> lines;
+        if (!node->isShown()) return lines;
+        const auto label = std::dynamic_pointer_cast<pf::Label>(node);
+        if (label && std::ranges::count_if(label->text(), [](char c) { return (c & 0xC0) != 0x80; }) > CAPTION_LETTERS)
+            lines.push_back(label);
+        for (const auto& child : node->children()) std::ranges::copy(linesWithin(child), std::back_inserter(lines));
+        return lines;
     }
 
     /// The slide guide: the girl leaves the skills, the hand's way and the enemy clear; then the drag that it shows.

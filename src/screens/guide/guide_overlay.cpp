@@ -2,6 +2,7 @@
 // layer with its hot zones, the pointer, and the girl's box, placed where it hides least of the screen.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -363,17 +364,24 @@ void otherControls(const pf::Node& node, const pf::Node& target, const std::vect
     for (const auto& child : node.children()) otherControls(*child, target, skip, boxes);
 }
 
-/// The counts that a target shows of itself, such as a hero card's level and power, but for a button's caption, which
-/// a hand may press.
+/// A caption is a word or two; a longer text is a line to read, such as a task entry's 已完成，点击领取奖励.
+constexpr std::size_t CAPTION_LETTERS = 4;
+
+std::size_t lettersIn(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+/// What a target shows of itself that a hand would hide, such as a hero card's level and power or a task entry's line
+/// of words, but for a caption, which a hand may press.
 void countsWithin(const pf::Node& node, std::vector<pf::Rect>& counts) {
     if (!node.isShown()) return;
     const auto* button = dynamic_cast<const pf::Button*>(&node);
     for (const auto& child : node.children()) {
         const auto* label = dynamic_cast<const pf::Label*>(child.get());
         if (button && label && label->text() == button->title()) continue;
-        if (label && label->isShown() &&
-            std::ranges::any_of(label->text(), [](char c) { return c >= '0' && c <= '9'; }))
-            counts.push_back(label->worldBox());
+        const bool read = label && (std::ranges::any_of(label->text(), [](char c) { return c >= '0' && c <= '9'; }) ||
+                                    lettersIn(label->text()) > CAPTION_LETTERS);
+        if (read && label->isShown()) counts.push_back(label->worldBox());
         countsWithin(*child, counts);
     }
 }
