@@ -14,7 +14,10 @@ std::shared_ptr<pf::Label> addFieldText(pf::Node& parent, std::string text, doub
     return label;
 }
 
+// A battle's view comes up over a field that shows already: hidden while its pictures decode, it would leave the field
+// bare, and take the taps meant for it, such as those on the automatic toggle as the loading screen goes.
 pf::WidgetPtr BattleView::loadBattleLayout(std::string_view file, std::string_view layerName, int zOrder) {
+    setShowsAtOnce(true);
     const auto root = widgetFromJsonFile(file);
     getFightLayerByName(layerName)->addChild(getLayer(), zOrder);
     return root;

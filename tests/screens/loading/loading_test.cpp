@@ -1,6 +1,7 @@
 #include "battle/flow/fight_manager.h"
 #include "framework/view.h"
 #include "framework/views/view_preload_manager.h"
+#include "model/battle/battle_routes.h"
 #include "model/core/loading_route.h"
 #include "model/core/main_state_events.h"
 #include "pilot/driver/hand.h"
@@ -63,7 +64,7 @@ struct LoadingOnScreen : Offscreen, test::TownTest {
 };
 
 // The battle's field is built under the screen from the next frame on: a screen that waited for its pictures would
-// show that, and what stood before the battle, on a black ground.
+// show that, and what stood before the battle, on a black ground. The panels come up with the field.
 TEST_F(LoadingOnScreen, ABattlesScreenCoversTheFieldFromTheFrameAfterTheSetUp) {
     push(test::battleSetUp({test::ownPlayer(), test::monster(11, 2, 1)}));
     ASSERT_EQ(FightManager::getInstance().inBattle(), BattleState::STATE_PRELAOD);
@@ -72,6 +73,12 @@ TEST_F(LoadingOnScreen, ABattlesScreenCoversTheFieldFromTheFrameAfterTheSetUp) {
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(fw::ViewPreloadManager::getInstance().waitsForPictures(*screen));
     EXPECT_TRUE(screen->getLayer()->isVisible());
+
+    while (LOADING_VIEW.isOpen()) step();
+    const fw::View* bar = findView(FIGHT_SKILL_BAR_VIEW_NAME);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(fw::ViewPreloadManager::getInstance().waitsForPictures(*bar)) << "the panels come up as it goes";
+    EXPECT_TRUE(bar->getLayer()->isVisible());
 }
 
 }  // namespace
