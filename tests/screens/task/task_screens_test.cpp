@@ -121,6 +121,19 @@ TEST_F(TaskScreens, DailyRowsSortByStatusThenStarsAndWaitForTheServer) {
     EXPECT_TRUE(isBoxOpen());
 }
 
+// A goal done on another screen leads there: the skill's 前往 closes the handbook and the guide points at the heroes.
+TEST_F(TaskScreens, TheHandbooksSkillGoalLeadsToTheHeroScreens) {
+    player().level = 20;
+    openHandbook("tasks {type: 3 taskid: 5}");
+    tap("前往");
+    step(1);
+    EXPECT_FALSE(TASK_RISK_VIEW.isOpen());
+    EXPECT_TRUE(showsText("去提升一次技能")) << "the guide's first step, on the town's 英雄 button";
+    tap("guide_target");
+    step(1);
+    EXPECT_TRUE(showsText("选择主角"));
+}
+
 // The handbook's rows fill its page, and a goal's reward taken brings gold and crystals: their gains stand clear of the
 // rows' names, counts and buttons, above the rows.
 TEST_F(TaskScreens, TheGainsOfAGoalTakenFloatClearOfTheHandbooksRows) {
