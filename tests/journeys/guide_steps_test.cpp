@@ -58,6 +58,8 @@ constexpr int TURN_REWARD_CARDS = 5;
 /// The first summon brings the first hero besides the protagonist; then heroes can level up.
 constexpr int SUMMON_GUIDE = 2108;
 constexpr int SUMMON_TASK = 8;
+/// The chapter's last stage, which comes with the opening of hero level-up.
+constexpr int LAST_STAGE_TASK = 7;
 constexpr int IDLE_TURNS = 6;
 constexpr int HERO_LEVEL_UP = 1012;
 constexpr pf::Rect SCREEN({}, pf::DESIGN_SIZE);
@@ -186,8 +188,8 @@ struct FollowingTheGuide : test::Journey {
     bool levelUpBeforeAHero = false;
     /// Turns spent in town with nothing shown, before the player looks to the task entry.
     int idleTurns = 0;
-    /// The summon task's lesson waited for a tap on the task entry.
-    bool summonWaitedForATap = false;
+    /// The main tasks not yet done whose lesson waited for a tap on the task entry.
+    std::set<int> waitedForATap;
 
     static Dungeons::DungeonsDataProxy& dungeons() { return fw::getDataProxy<Dungeons::DungeonsDataProxy>(); }
 
@@ -495,7 +497,9 @@ struct FollowingTheGuide : test::Journey {
         } else if (!worldStatus().inStory() && views() == std::vector<std::string>{"MainView", "Main.SceneView"}) {
             // A player reads the town a moment, as a lesson that starts by itself shows meanwhile.
             if (++idleTurns < IDLE_TURNS) return step(0.5);
-            if (TaskVo::getInstance().getCurrMainTaskId() == SUMMON_TASK) summonWaitedForATap = true;
+            // A task that is done waits for the tap that claims its reward.
+            const auto task = TaskVo::getInstance().getMainTaskInfo();
+            if (task && !task->isDone()) waitedForATap.insert(task->taskid);
             tapIfShown("town/tasks/main_task");
         }
         idleTurns = 0;
@@ -513,7 +517,10 @@ TEST_F(FollowingTheGuide, EveryStepOfTheFirstChapterPointsOnTheScreenAndLeavesIt
     EXPECT_EQ(TaskVo::getInstance().getCurrMainTaskId(), LINE_UP_TASK);
     EXPECT_TRUE(sawTheSlide) << "the last stage taught no drag of the fury skill";
     EXPECT_FALSE(levelUpBeforeAHero);
-    EXPECT_FALSE(summonWaitedForATap) << "after the summon's opening no lesson showed until the task was tapped";
+    // After a feature's opening, a lesson shows by itself.
+    for (const int task : {SUMMON_TASK, LAST_STAGE_TASK}) {
+        EXPECT_FALSE(waitedForATap.contains(task)) << "task " << task << " showed no lesson until it was tapped";
+    }
     EXPECT_TRUE(Util::isSystemOpened(HERO_LEVEL_UP));
     // The guides of the first fight, a stage, the cards, the summon, and the way back to the task's reward.
     for (const auto& step :
@@ -528,7 +535,6 @@ TEST_F(FollowingTheGuide, EveryStepOfTheFirstChapterPointsOnTheScreenAndLeavesIt
 // A newcomer who puts his first hero on the board himself before 1-6 has two of his own on the field when the slide
 // lesson comes: its girl still leaves them, the foes and the battle's panels in view.
 TEST_F(FollowingTheGuide, TheSlideLessonWithAHeroBesideThePlayerLeavesTheFieldAndThePanelsInView) {
-    constexpr int LAST_STAGE_TASK = 7;
     signIn("follower");
     tap("跳过剧情");
     const auto atTask = [this](int task) {
