@@ -35,6 +35,8 @@ public:
     void holdGets(bool hold);
     /// Until the next frame, starting the tips drops them instead.
     void disabledShowGetsDelay();
+    /// Whether a battle or a dialog holds the tips now.
+    bool isHeld() const { return _pauseGets || _holds > 0; }
 
 private:
     void showGets();
@@ -45,7 +47,6 @@ private:
     std::unordered_map<int, std::uint64_t> _latestOf;
     std::uint64_t _shownBefore = 0;  ///< the tips that have left the queue, shown or dropped
     fw::Timer _showGetsTimer;
-    bool isHeld() const { return _pauseGets || _holds > 0; }
 
     bool _pauseGets = false;
     int _holds = 0;

@@ -9,6 +9,8 @@
 #include "framework/tween.h"
 #include "model/core/texts.h"
 #include "model/core/util.h"
+#include "model/core/world_status.h"
+#include "model/pack/pack_data_proxy.h"
 #include "platform/nodes/scene.h"
 #include "platform/widgets/digit_label.h"
 #include "platform/widgets/image.h"
@@ -78,6 +80,14 @@ void dismantle(pf::Node& layer) {
     layer.removeFromParent();
 }
 
+/// Departure for legibility: a change waits while a stage plays or the gains are held, as they are in a battle, under
+/// its victory and cards and under the level-up dialog; on the battle's top layer it would lie under the victory
+/// screen, after it on the story's words, and in town under a dialog that opens over it a moment later.
+bool mustWait() {
+    return fw::currentState().battleState || worldStatus().inStory() ||
+           fw::getDataProxy<Pack::PackDataProxy>().tips().isHeld();
+}
+
 /// The node, unless it has gone with its battle or state.
 pf::NodePtr onStage(const std::weak_ptr<pf::Node>& held) {
     auto node = held.lock();
@@ -98,6 +108,7 @@ private:
             _popping = false;
             return _popTimer.remove();
         }
+        if (mustWait()) return;
         const Entry entry = _queue.front();
         _queue.pop_front();
         pf::NodePtr parent = onStage(_parent);
@@ -149,6 +160,7 @@ private:
     std::deque<Entry> _queue;
     fw::Timer _popTimer;
     bool _popping = false;
+    /// The latest caller's; without one, the float layer when an entry shows.
     std::weak_ptr<pf::Node> _parent;
     std::weak_ptr<pf::Node> _totalLayer;
     std::weak_ptr<pf::DigitLabel> _totalDigits;
@@ -165,7 +177,7 @@ int openLevel() {
 
 void show(int total, int add, const pf::NodePtr& parent) {
     if (add == 0 || Util::getCharacterLevel() < openLevel()) return;
-    Tips::getInstance().pushDataToWaitList({total, add}, parent ? parent : popupParent(fw::Layer::Float));
+    Tips::getInstance().pushDataToWaitList({total, add}, parent);
 }
 
 }  // namespace gm::Common::EstumateChangeTip

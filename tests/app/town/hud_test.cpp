@@ -61,10 +61,9 @@ struct Hud : test::TownTest {
         return pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox());
     }
 
-    /// Raises the power from 294 to 312 and expects, as its tip shows, each of its parts to leave `kept` clear. Answers
-    /// how many parts it met in the steps of 0.1 s.
+    /// Runs 1.4 s in steps of 0.1 s, and expects the power tip's parts shown meanwhile to leave `kept` clear. Answers
+    /// how many parts it met.
     int expectPowerTipClearOf(const test::Boxes& kept) {
-        push<p20::sc_12002>("estimate: 312");
         int parts = 0;
         for (int moment = 0; moment < 14; ++moment) {
             step(0.1);
@@ -397,13 +396,14 @@ TEST_F(Hud, ThePowerTipInTownStandsClearOfThePlayerAndTheHud) {
     }
     ASSERT_TRUE(kept.front().second.intersects({568 - 120, 128, 240, 110}))
         << "the player stands under the tip's place";
+    push<p20::sc_12002>("estimate: 312");
     EXPECT_GT(expectPowerTipClearOf(kept), 20) << "the caption and the total, and then the change and its arrow";
 }
 
 // A claimed task raises the level and the power: the level-up dialog fills the screen over the task's reward tip,
-// which it hides with the HUD, and shows the town around it. The power tip rises under it clear of the player's figure
-// and name, as in town.
-TEST_F(Hud, UnderTheLevelUpDialogThePowerTipStandsClearOfThePlayer) {
+// which it hides with the HUD, and shows the town around it. What floats under it leaves the player's figure clear,
+// and the power tip waits for both to close, as the gains do, and then rises clear of him as in town.
+TEST_F(Hud, UnderTheLevelUpDialogFloatsLeaveThePlayerClearAndThePowerTipWaits) {
     openAllSystems();
     player().level = 20;
     push<p20::sc_12002>("estimate: 294");
@@ -412,6 +412,14 @@ TEST_F(Hud, UnderTheLevelUpDialogThePowerTipStandsClearOfThePlayer) {
     LEVELUP_DIALOG_VIEW.open({.oldLevel = 19});
     step(0.5);
     ASSERT_FALSE(TASK_REWARD_TIP_VIEW.find()->getLayer()->isVisible());
+    const auto kept = Common::FloatPlaces::keptInView(*fw::currentState().getLayer(fw::Layer::Float));
+    EXPECT_TRUE(std::ranges::any_of(kept, [&](const auto& seen) {
+        return seen.weight >= Common::FloatPlaces::WORDS_WEIGHT && seen.box.contains(playersFigure().center());
+    }));
+    push<p20::sc_12002>("estimate: 312");
+    EXPECT_EQ(expectPowerTipClearOf({}), 0);
+    LEVELUP_DIALOG_VIEW.close();
+    TASK_REWARD_TIP_VIEW.close();
     EXPECT_GT(expectPowerTipClearOf({{"figure", playersFigure()}}), 20);
 }
 

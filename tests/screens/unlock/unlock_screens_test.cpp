@@ -99,9 +99,9 @@ TEST_F(UnlockScreens, GainsFloatClearOfTheOpeningAndOfTheCountersUnderItsDim) {
                 testing::ElementsAre("获得金币x3000"));
 }
 
-// A task that raises the level raises the power too: its tip rises under the level-up dialog, clear of its frame, which
-// holds the button, and of its title.
-TEST_F(UnlockScreens, ThePowerTipKeepsClearOfTheLevelUpDialog) {
+// A task that raises the level raises the power too: the tip waits for the level-up dialog, as the gains do, and rises
+// once it has closed.
+TEST_F(UnlockScreens, ThePowerTipWaitsForTheLevelUpDialog) {
     const auto tipParts = [] {
         std::vector<pf::NodePtr> parts;
         for (const auto& display : fw::currentState().getLayer(fw::Layer::Float)->children()) {
@@ -115,16 +115,12 @@ TEST_F(UnlockScreens, ThePowerTipKeepsClearOfTheLevelUpDialog) {
     riseTo(6);
     push<p20::sc_12002>("estimate: 312");
     step(0.9);
-    const fw::View* dialog = LEVELUP_DIALOG_VIEW.find();
-    ASSERT_TRUE(dialog);
-    const std::vector<pf::NodePtr> parts = tipParts();
-    ASSERT_THAT(parts, testing::SizeIs(4));  // the caption, the total, the change and its arrow
-    for (const char* kept : {"pospanel/frame", "pospanel/title"}) {
-        for (const auto& part : parts) {
-            const pf::Rect common = part->worldBox().intersection(dialog->child(kept)->worldBox());
-            EXPECT_TRUE(common.width <= 0 || common.height <= 0) << kept;
-        }
-    }
+    ASSERT_TRUE(LEVELUP_DIALOG_VIEW.isOpen());
+    EXPECT_THAT(tipParts(), testing::IsEmpty());
+    tap("button_ok");
+    step(0.9);
+    EXPECT_FALSE(LEVELUP_DIALOG_VIEW.isOpen());
+    EXPECT_THAT(tipParts(), testing::SizeIs(4));  // the caption, the total, the change and its arrow
 }
 
 TEST_F(UnlockScreens, NewSkillsQueue) {

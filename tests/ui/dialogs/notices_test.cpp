@@ -350,15 +350,23 @@ TEST_F(Notices, PowerChangesQueueAndShareOneTotal) {
     EXPECT_THAT(layer().children(), IsEmpty());
 }
 
-TEST_F(Notices, PowerChangesOutliveTheirBattle) {
+// A win's level-up raises the power as its victory screen opens: the tip waits for the battle's end, and then shows on
+// the float layer, the changes in turn.
+TEST_F(Notices, PowerChangesInABattleWaitForItsEnd) {
     beginBattle();
     prompts().powerChange(1100, 100);
     prompts().powerChange(1200, 100);
-    step(0.3);
+    step(1.5);
+    EXPECT_THAT(pilot::visibleTexts(getFightLayerByName(FIGHT_TOP_LAYER).get()), IsEmpty());
+    EXPECT_THAT(pilot::visibleTexts(&layer()), IsEmpty());
     endBattle();
     removeFightLayers();
     step(0.2);
+    EXPECT_THAT(pilot::visibleTexts(&layer()), ElementsAre("1100"));
+    step(0.2);
     EXPECT_THAT(pilot::visibleTexts(&layer()), ElementsAre("1200"));
+    step(0.5);
+    EXPECT_THAT(pilot::visibleTexts(&layer()), ElementsAre("1200", "100", "100"));
 }
 
 TEST_F(Notices, TheUpgradeTipRemovesItself) {
