@@ -14,7 +14,7 @@ namespace gm::WorldStoryPlugin {
 namespace {
 
 /// A name stays within this much of its place beside, below and above (on its owner's feet) its place.
-constexpr double NAME_SIDEWAYS = 64;
+constexpr double NAME_SIDEWAYS = 80;
 constexpr double NAME_LOWER = 24;
 constexpr double NAME_HIGHER = 24;
 /// Over its owner's head, a name hidden under what covers the scene stands this far above the figure, and as far
@@ -26,6 +26,10 @@ constexpr double BUBBLE_HIGHER = 160;
 constexpr double BUBBLE_TAIL = 26;
 constexpr double BUBBLE_TAIL_REACH = 24;
 constexpr double STEP = 8;
+const pf::Rect SCREEN({}, pf::DESIGN_SIZE);
+const pf::Rect EVERYWHERE(-1e6, -1e6, 2e6, 2e6);
+/// Two names side by side keep this apart, so that they do not read as one ("狼人教徒狼人教徒").
+constexpr double NAME_GAP = 8;
 
 /// One of the cast as the player sees it.
 struct Figure {
@@ -71,13 +75,17 @@ double covered(const pf::Rect& box, const std::vector<Figure>& others, const Rol
     return total;
 }
 
-/// The least move from `home` that hides nothing of `others`, or else the one that hides least; the one now taken
-/// while it is clear and home is not, so that a name does not wander while its neighbours walk.
+bool inside(const pf::Rect& box, const pf::Rect& within) {
+    return box.x >= within.x && box.right() <= within.right() && box.top() <= within.top();
+}
+
+/// The least move from `home` that hides nothing of `others`, or else the one that hides least, within `within`; the
+/// one now taken while it is clear and home is not, so that a name does not wander while its neighbours walk.
 Offset leastCovering(const pf::Rect& home, Offset now, const std::vector<Offset>& tried,
-                     const std::vector<Figure>& others, const Role::RoleBase* owner, double ceiling) {
+                     const std::vector<Figure>& others, const Role::RoleBase* owner, const pf::Rect& within) {
     const auto cost = [&](Offset by) {
         const pf::Rect box = moved(home, by);
-        return box.top() > ceiling ? 1e12 : covered(box, others, owner);
+        return inside(box, within) ? covered(box, others, owner) : 1e12;
     };
     if (cost({}) == 0) return {};
     if (cost(now) == 0) return now;
@@ -158,11 +166,15 @@ void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std
         const pf::Vec2 home = homeOf(name, name->position());
         const pf::Rect box = boxAt(*name, home);
         const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) { return cover.box.intersects(box); });
-        const Offset by =
-            leastCovering(box, offsetOf(*name, home),
-                          hidden ? withOverHead(nameMoves, box, figureBox(*role)) : nameMoves, inTheWay, role, 1e12);
+        // A name that stands in the screen keeps within it.
+        const Offset by = leastCovering(box, offsetOf(*name, home),
+                                        hidden ? withOverHead(nameMoves, box, figureBox(*role)) : nameMoves, inTheWay,
+                                        role, inside(box, SCREEN) ? SCREEN : EVERYWHERE);
         placeAt(*name, home, by);
-        inTheWay.push_back({role, moved(box, by)});
+        pf::Rect placed = moved(box, by);
+        placed.x -= NAME_GAP;
+        placed.width += 2 * NAME_GAP;
+        inTheWay.push_back({role, placed});
     }
     for (const pf::Rect& control : controls) inTheWay.push_back({nullptr, control});
     for (const auto* role : cast) {
@@ -172,8 +184,9 @@ void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std
         const pf::Rect box = boxAt(*bubble, home);
         const double left = std::max(0.0, box.width / 2 - BUBBLE_TAIL + BUBBLE_TAIL_REACH);
         const std::vector<Offset> tried = offsets(std::floor(left / STEP) * STEP, BUBBLE_TAIL_REACH, 0, BUBBLE_HIGHER);
-        const Offset by = leastCovering(box, offsetOf(*bubble, home), tried, inTheWay, role,
-                                        std::max(pf::DESIGN_SIZE.height, box.top()));
+        pf::Rect within = EVERYWHERE;
+        within.height = std::max(pf::DESIGN_SIZE.height, box.top()) - within.y;
+        const Offset by = leastCovering(box, offsetOf(*bubble, home), tried, inTheWay, role, within);
         placeAt(*bubble, home, by);
         inTheWay.push_back({role, moved(box, by)});
     }

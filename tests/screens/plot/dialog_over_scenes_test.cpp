@@ -29,6 +29,8 @@ std::set<std::string> underTheDialog(const std::string& name) {
     static const std::map<std::string, std::set<std::string>> hidden = {
         // A name that marks a place, with no figure to stand over.
         {"Story20001AfterFight1", {"the box on exp_bind3"}},
+        // The dragon at twice its size is taller than the screen, and the name keeps within it.
+        {"Story20107AfterFight1", {"the box on long"}},
         // The lower row's last villager stands under the portrait, and its name steps out to the plate's end.
         {"Story29310AfterFight1", {"the plate on story_npc_17"}},
         // 艾斯 stands low at the right, under the plate, and 肖因 behind her.
@@ -241,17 +243,21 @@ TEST_F(DialogOverScenes, APortraitHidesNoNameInPart) {
 }
 
 // While a line is read, a name that would lie under the box does not step over its owner's head onto the name of a
-// werewolf standing above him: the werewolves of 1-4, the beast king's retainers and 2-3's cultists stand clear.
+// werewolf standing above him, nor up against it to read as one ("狼人教徒狼人教徒"): the werewolves of 1-4, the beast
+// king's retainers and 2-3's cultists stand clear.
 TEST_F(DialogOverScenes, NoNameLandsOnAnothersWhileALineIsRead) {
-    for (const char* name :
-         {"Story20103AfterFight1", "Story20107BeforeFight1", "Story29303BeforeFight1", "Story29303AfterFight2"}) {
+    for (const char* name : {"Story20103AfterFight1", "Story20107BeforeFight1", "Story29303BeforeFight1",
+                             "Story29303AfterFight2", "Story20305EnterWorld"}) {
         SCOPED_TRACE(name);
         std::set<std::string> overlaps;
         readWatching(name, [&](const std::vector<test::Standing>& cast) {
             for (const test::Standing& one : cast) {
                 for (const test::Standing& other : cast) {
-                    const pf::Rect both = one.name.intersection(other.name);
-                    if (one.key < other.key && both.width > 2 && both.height > 2) {
+                    pf::Rect apart = one.name;
+                    apart.x -= 4;
+                    apart.width += 8;
+                    const pf::Rect both = apart.intersection(other.name);
+                    if (one.key < other.key && !one.name.isEmpty() && both.width > 0 && both.height > 2) {
                         overlaps.insert(one.key + " and " + other.key);
                     }
                 }
@@ -282,8 +288,8 @@ public:
 // The first line of some scenes whose figures stood with their names under the box, a plate or a portrait, to look
 // at.
 TEST_F(DialogOverScenePictures, NamesUnderTheBoxStandOverTheHeads) {
-    for (const char* name :
-         {"Story20001EnterWorld", "Story20707EnterWorld", "Story29402EnterWorld", "Story20106EnterWorld"}) {
+    for (const char* name : {"Story20001EnterWorld", "Story20707EnterWorld", "Story29402EnterWorld",
+                             "Story20106EnterWorld", "Story29303BeforeFight1"}) {
         SCOPED_TRACE(name);
         startScene(name);
         for (double seconds = 0; seconds < 60 && !BATTLE_NODE_PLOT_DIALOG.isOpen(); seconds += 0.1) step(0.1);
