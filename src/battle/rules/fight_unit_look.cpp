@@ -99,17 +99,20 @@ void FightUnitBase::keepClearOfNeighbours() {
     model.scaleTo(model.scale());
     Fight::movePlates(*_role, std::exchange(_platesRaised, {}).reversed());
 
-    std::vector<pf::Rect> plates, figures;
+    std::vector<pf::Rect> plates, figures, standing;
     for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(side()))) {
         if (other.get() == this || other->isDead() || !other->role()) continue;
         plates.push_back(Fight::platesOnSlot(*other->role(), other->birthPos()));
         figures.push_back(Fight::figureOnSlot(*other->role(), other->birthPos()));
+        standing.push_back(Fight::aboveFeet(figures.back(), other->birthPos().y));
     }
     std::vector<pf::Rect> taken = plates;
     for (const pf::Rect& figure : figures) taken.push_back(Fight::withinSharedStrip(figure));
     Fight::keepClearOf(*_role, birthPos(), taken);
+    // A neighbour's paw below his feet, in one pose and not the next, would raise these plates as he comes back from
+    // an attack, and leave those of the row mixed: names hang over heads for what stands above the feet.
     taken = plates;
-    taken.insert(taken.end(), figures.begin(), figures.end());
+    taken.insert(taken.end(), standing.begin(), standing.end());
     const pf::Vec2 note =
         pf::DESIGN_SIZE.center() + pf::Vec2(_field.vo().waveShift(_field.vo().curWave), 0) +
         pf::Vec2(AUTO_NOTE_CENTRE.x - AUTO_NOTE_HALF.width, AUTO_NOTE_CENTRE.y - AUTO_NOTE_HALF.height);

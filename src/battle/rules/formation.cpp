@@ -112,6 +112,13 @@ pf::Rect figureOnSlot(const Role::RoleBase& role, pf::Vec2 slot) {
     return moved(fromFeet(role, inkOf(*model->armature())), slot);
 }
 
+pf::Rect aboveFeet(const pf::Rect& figure, double feetY) {
+    if (figure.isEmpty() || figure.y >= feetY) return figure;
+    const double top = figure.top();
+    if (top <= feetY) return {};
+    return {figure.x, feetY, figure.width, top - feetY};
+}
+
 void movePlates(Role::RoleBase& role, const PlatesShift& by) {
     const pf::NodePtr nick = role.plugNick->ui(), bars = role.plugAttrBar->ui();
     nick->setPosition(nick->position() + by.nick);

@@ -41,6 +41,10 @@ void keepClearOf(Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect
 /// The box round what the figure draws, in its present pose, while it stands on that slot; empty without a model.
 pf::Rect figureOnSlot(const Role::RoleBase& role, pf::Vec2 slot);
 
+/// The part of a figure's box that stands above the feet at `feetY`. What a paw or a foot draws below them, a few
+/// points that change with the pose, lies where names hang by rule beside him, and crowds no one's name.
+pf::Rect aboveFeet(const pf::Rect& figure, double feetY);
+
 /// How far a fighter's name and his bars are moved from where they hang by rule.
 struct PlatesShift {
     pf::Vec2 nick, bars;
