@@ -45,6 +45,7 @@ constexpr int LIGHT_BROWN = 17;
 constexpr int ORANGE_QUALITY = 5;
 constexpr char ICON[] = "icon";
 constexpr pf::Vec2 OUT_OF_SIGHT{9999, 9999};
+constexpr double ENDED_GAP = 12;
 
 /// The laid-out dot only marks the place: the mark itself is the animated notice.
 void showNotice(pf::Widget& tab, bool shown) {
@@ -268,8 +269,12 @@ void OpenServiceView::updateDeadTime() {
     if (!_selectedDay) return;
     const auto found = _proxy.actDeadTimeList.find(*_selectedDay);
     if (found == _proxy.actDeadTimeList.end()) return;
-    child<pf::Label>("frame/bg/time")
-        ->setText("截止时间：" + TimeText::formatTimeToData(found->second, TimeText::FORMAT_TYPE::CHN));
+    const auto time = child<pf::Label>("frame/bg/time");
+    time->setText("截止时间：" + TimeText::formatTimeToData(found->second, TimeText::FORMAT_TYPE::CHN));
+    // A word beyond the rule's, for legibility: players read a deadline gone by as a contest still open.
+    const auto ended = child<pf::Label>("frame/bg/ended");
+    ended->setVisible(found->second <= Util::getServerTime());
+    ended->setX(time->x() + std::min(time->width(), time->textSize().width) + ENDED_GAP);
 }
 
 void OpenServiceView::updateOwnLine() {

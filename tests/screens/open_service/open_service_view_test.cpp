@@ -1,6 +1,8 @@
 #include "screens/open_service/open_service_view.h"
 #include "model/core/global_events.h"
+#include "model/core/util.h"
 #include "model/open_service/open_service_routes.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/label.h"
 #include "protocol/p39.pb.h"
 #include "support/app/town_test.h"
@@ -105,6 +107,28 @@ TEST_F(Contest, ShowsTheTopTwelveAndTheClaimOfTheOwnPlace) {
     EXPECT_EQ(sent<p39::cs_39103>()[0].type(), 1);
     tap("甲");
     EXPECT_EQ(eventCount(GLOBAL_EVENT.CHECK_FRIEND_DETIAL), 1);
+}
+
+// The deadline of a day gone by says that its contest has ended; one still to come does not.
+TEST_F(Contest, ADayWhoseDeadlineHasPassedSaysItHasEnded) {
+    push<p39::sc_39100>("show_flag: 1 day: 2");
+    open();
+    const auto deadline = [](int day, std::int64_t at) {
+        return "day: " + std::to_string(day) + " time: 5 end_time: " + std::to_string(at);
+    };
+    push<p39::sc_39102>(deadline(2, Util::getServerTime() + 3600));
+    step(1);
+    EXPECT_TRUE(showsText("截止时间："));
+    EXPECT_FALSE(showsText("已结束"));
+
+    push<p39::sc_39102>(deadline(1, Util::getServerTime() - 3600));
+    tap("冲级达人");
+    step(1);
+    EXPECT_TRUE(showsText("已结束"));
+    const pf::Rect time = pilot::findOnScreen("frame/bg/time")->worldBox();
+    const pf::Rect ended = pilot::findOnScreen("已结束")->worldBox();
+    EXPECT_GT(ended.x, time.x + 100) << "after the date, not over it";
+    EXPECT_LT(ended.right(), view().getLayer()->findDescendant("rule")->worldBox().x) << "clear of the rules";
 }
 
 TEST_F(Contest, OnlyTheLastTappedDaysListsShowWhenAnswersComeLate) {
