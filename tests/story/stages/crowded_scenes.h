@@ -23,10 +23,9 @@ inline std::set<std::string> crowdedScene(const std::string& name) {
         {"Story20802EnterWorld",
          {"the name of story_npc_shenmiren on player", "the name of story_npc_shuren1 on story_npc_shouwei",
           "the name of story_npc_shuren1 on story_npc_shuren2"}},
-        // The pyromancer stands right behind the guardian, 100 back, and walks up to 星岚.
+        // The pyromancer walks up to 星岚.
         {"Story20804AfterFight1",
-         {"story_npc_xinglan on story_npc_yanshushi", "the name of story_npc_yanshushi on story_npc_shouwei",
-          "the name of story_npc_yanshushi on story_npc_xinglan"}},
+         {"story_npc_xinglan on story_npc_yanshushi", "the name of story_npc_yanshushi on story_npc_xinglan"}},
         // The party runs in to places 100 apart, 星岚 right behind the stranger.
         {"Story20807EnterWorld", {"story_npc_shenmiren's bubble on the figure of story_npc_xinglan"}},
         // Six hounds come out of the portal onto a grid 100 apart each way.
