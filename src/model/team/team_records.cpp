@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "framework/util/lists.h"
+#include "model/core/character_data_proxy.h"
 #include "model/core/character_vo.h"
 #include "model/core/text_format.h"
 #include "model/core/util.h"
@@ -40,7 +41,9 @@ void TeamActivityVo2::flush(const p41::ActivityInfo& detail) {
 }
 
 std::string TeamActivityVo2::suggest() const {
-    return formatText("建议等级: %d ~ %d", {suggestMinLvl, suggestMaxLvl});
+    // The table's rows end their ranges at 120, above the level cap: the suggestion ends where the level pickers and a
+    // team's range do, so that the platform, the team and its goal name one range.
+    return formatText("建议等级: %d ~ %d", {suggestMinLvl, std::min(suggestMaxLvl, Character::MAX_LEVEL)});
 }
 
 TeamMemberHeroVo2::TeamMemberHeroVo2(const p41::HeroInfo& detail)

@@ -150,6 +150,12 @@ TEST_F(Teams, MatchesForOneActivityAtATime) {
     EXPECT_THAT(matching(), ElementsAre(false, false, false));
 }
 
+TEST_F(Teams, SuggestsNoLevelAboveTheCap) {
+    std::vector<std::string> suggested;
+    for (const TeamActivityVo2& activity : teams.activityList) suggested.push_back(activity.suggest());
+    EXPECT_THAT(suggested, ElementsAre("建议等级: 20 ~ 100", "建议等级: 20 ~ 100", "建议等级: 60 ~ 100"));
+}
+
 TEST_F(Teams, NamesTheMembersBelowADungeonsLevel) {
     for (const char* names : {"nickname: ['甲', '乙', '丙']", "nickname: '甲'", ""})
         push<p41::sc_41101>(std::string("result: 14 level: 30 ") + names);
