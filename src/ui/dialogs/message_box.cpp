@@ -37,9 +37,10 @@ constexpr std::array<std::array<std::string_view, MOST_BUTTONS>, MOST_BUTTONS> B
 }};
 constexpr double SINGLE_BUTTON_SHIFT = 107;
 constexpr double DROP_WITHOUT_CHECK_BOX = 25;
-constexpr double RICH_WIDTH = 430;
 /// A plain body that scrolls is this wide, clear of the bar; one that does not takes the label's whole width.
 constexpr double SCROLLED_WIDTH = 450;
+/// A rich body takes the same width: at 430 more rules ended their lines inside a word ("…获得好心 / 值，").
+constexpr double RICH_WIDTH = SCROLLED_WIDTH;
 constexpr double RICH_FONT_SIZE = 18;
 /// A plain body scrolls when, at this size, its label's size, and at the scrolled width, it is taller than the label.
 constexpr double PLAIN_MEASURE_FONT_SIZE = 18;

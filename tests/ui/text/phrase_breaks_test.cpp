@@ -20,6 +20,7 @@
 #include "tables/t_guide_task_special_table.h"
 #include "tables/t_plot_all_table.h"
 #include "tables/t_system_open_template_table.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/text/rich_phrase_lines.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/tips/item_info_box.h"
@@ -36,7 +37,7 @@ constexpr Box GUIDE_GIRL{250, 24};
 constexpr Box WALKING_LESSON{350, 24};
 constexpr Box NEW_FEATURE{220, 22};
 constexpr Box PLOT_DIALOGUE{870, RichTextField::DEF_FONTSIZE};
-constexpr Box TIP_BOX{430, 18};
+constexpr Box TIP_BOX{450, 18};
 
 class PhraseBreaks : public test::UiTest {
 protected:
@@ -168,6 +169,30 @@ TEST_F(PhraseBreaks, ThePlotDialoguesBreakBetweenPhrases) {
         const std::vector<std::u32string> lines = linesIn(PLOT_DIALOGUE, broken);
         EXPECT_EQ(brokenInAWord(lines, broken), "") << line->cfg_plot_id << ": " << text;
         EXPECT_LE(lines.size(), 3U) << text;
+    }
+}
+
+// A tip box's rules are as wide as a scrolled body: at 430 points the abyss's read "…可以获得好心 / 值，", where the
+// line has no mark to end after.
+TEST_F(PhraseBreaks, TheAbyssRulesEndTheirLinesBetweenPhrasesInTheTipBox) {
+    static const std::u32string PHRASE_ENDS = U"，。！？；：、…）”";
+    Common::TipBox::show({.text = Util::fileText("txtheroroad", 1), .buttons = {BUTTON::CLOSE}});
+    step(0.3);
+    const auto scroll = pilot::findOnScreen("body_scroll");
+    ASSERT_TRUE(scroll);
+    std::shared_ptr<RichTextField> body;
+    const std::function<void(const pf::Node&)> look = [&](const pf::Node& node) {
+        for (const auto& child : node.children()) {
+            if (!body) body = std::dynamic_pointer_cast<RichTextField>(child);
+            if (!body) look(*child);
+        }
+    };
+    look(*scroll);
+    ASSERT_TRUE(body);
+    const std::vector<std::u32string> lines = body->lineTexts();
+    ASSERT_GT(lines.size(), 4U);
+    for (const std::u32string& line : lines) {
+        EXPECT_NE(PHRASE_ENDS.find(line.back()), std::u32string::npos) << pf::utf8::encode(line);
     }
 }
 
