@@ -56,6 +56,10 @@ Roots uncoveredRoots() {
     return roots;
 }
 
+bool contains(const pf::Rect& outer, const pf::Rect& inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
 pf::Rect inParent(const pf::Node& parent, const pf::Rect& box) {
     const pf::Vec2 from = parent.toLocal(box.origin());
     const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
@@ -130,9 +134,11 @@ std::optional<Seen> shownBy(const pf::Node& node) {
 
 /// How far in from its edge a window's frame, or a well's, is drawn.
 constexpr double FRAME_BAND = 16;
+/// A float across an edge reads worse than over a picture, and better than over words or a button.
+constexpr int EDGE_WEIGHT = WORDS_WEIGHT / 2;
 
 /// The edges of a picture too big to stand clear of, such as a popup's frame or a list's well: a float stands within
-/// it or beside it, and across its edge it reads as badly as over words. Edges at the screen's border are none.
+/// it or beside it rather than across its edge. Edges at the screen's border are none.
 std::vector<pf::Rect> edgesOf(const pf::Rect& box) {
     const pf::Size screen = pf::DESIGN_SIZE;
     std::vector<pf::Rect> edges;
@@ -152,6 +158,13 @@ bool drawsAPicture(const pf::Node& node) {
     return image && (!image->pictureSize().isEmpty() || (panel && panel->backgroundColor().a > 0));
 }
 
+/// A panel, such as a window's frame or a well, of a picture or a colour of full alpha, at full opacity: a bare
+/// picture may be a glow or a ray that lets through what lies under it.
+bool isOpaque(const pf::Node& node) {
+    const auto* panel = dynamic_cast<const pf::Panel*>(&node);
+    return panel && node.opacity() == 255 && (!panel->pictureSize().isEmpty() || panel->backgroundColor().a == 255);
+}
+
 /// What the views show, cut to what the lists that hold it let be seen, in the order they are drawn: a view that fills
 /// the screen hides all drawn before it. Floats and the nodes of `skip` are passed over.
 struct Survey {
@@ -159,11 +172,15 @@ struct Survey {
     std::vector<Seen> seen;
     /// Something it met hides all drawn before it.
     bool covers = false;
+    /// The frames and wells it met, which hide what lies wholly under them.
+    std::vector<pf::Rect> frames;
 
-    void addEdges(const pf::Rect& box, const pf::Rect& clip) {
+    /// Its edges weigh, and an opaque one hides what lies wholly under it.
+    void addFrame(const pf::Node& node, const pf::Rect& box, const pf::Rect& clip) {
+        if (isOpaque(node)) frames.push_back(box);
         for (const pf::Rect& edge : edgesOf(box)) {
             const pf::Rect cut = edge.intersection(clip);
-            if (cut.width > 0 && cut.height > 0) seen.push_back({cut, WORDS_WEIGHT});
+            if (cut.width > 0 && cut.height > 0) seen.push_back({cut, EDGE_WEIGHT});
         }
     }
 
@@ -180,7 +197,7 @@ struct Survey {
         if (auto thing = shownBy(node)) {
             const pf::Rect cut = thing->box.intersection(clip);
             if (isSmall(thing->box) && cut.width > 0 && cut.height > 0) seen.push_back({cut, thing->weight});
-            if (!isSmall(thing->box) && drawsAPicture(node)) addEdges(thing->box, clip);
+            if (!isSmall(thing->box) && drawsAPicture(node)) addFrame(node, thing->box, clip);
             // A rich text is one text, however many pieces it is drawn in.
             const auto* widget = dynamic_cast<const pf::Widget*>(&node);
             if (widget && widget->speaksForChildren()) return;
@@ -219,6 +236,10 @@ std::vector<Seen> keptInView(const pf::Node& parent) {
     } else {
         for (const pf::Node* root : std::views::reverse(roots.beneath)) beneath.shown(*root, screen);
     }
+    // What a window's frame covers whole, such as the player standing behind a list of tasks, cannot be seen.
+    std::erase_if(beneath.seen, [&](const Seen& thing) {
+        return std::ranges::any_of(popup.frames, [&](const pf::Rect& frame) { return contains(frame, thing.box); });
+    });
     addInParent(parent, beneath.seen, DIMMED_SHARE, kept);
     return kept;
 }

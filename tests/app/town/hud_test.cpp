@@ -372,7 +372,10 @@ TEST_F(Hud, UnderAModalCardGainsStandClearOfItsWordsAndOfTheHud) {
     test::Boxes seen;
     for (const char* words : {"获得新英雄", "ruz", "确定"})
         seen.emplace_back(words, pilot::findOnScreen(words)->worldBox());
-    for (const char* path : {"town/player", "town/purse", "broadcasts/scroll", "bar/buttons"}) {
+    // The broadcasts run behind the card's frame, which hides them.
+    const pf::Rect frame = card.child("view/frame")->worldBox();
+    ASSERT_TRUE(frame.contains(hud.child("broadcasts/scroll")->worldBox().center()));
+    for (const char* path : {"town/player", "town/purse", "bar/buttons"}) {
         if (hud.child(path)->isShown()) seen.emplace_back(path, hud.child(path)->worldBox());
     }
     for (const int item : {1, 317001, 1}) {

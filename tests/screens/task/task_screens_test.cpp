@@ -1,7 +1,9 @@
+#include "framework/view.h"
 #include "model/task/task_routes.h"
 #include "model/task/task_vo.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/widget.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p32.pb.h"
 #include "support/app/town_test.h"
@@ -154,6 +156,30 @@ TEST_F(TaskScreens, TheGainsOfAGoalTakenFloatClearOfTheHandbooksRows) {
     EXPECT_THAT(test::expectGainsClearOf(
                     *this, [&] { return rows; }, 2.5),
                 ElementsAre("获得绑定水晶x8", "获得金币x2000"));
+}
+
+// The branch tasks' window leaves room under its two rows, in front of the player who stands behind it: a reward's
+// gains float there, clear of the rows' words and buttons, and not across the window's frame.
+TEST_F(TaskScreens, TheGainsOfABranchTaskFloatWithinItsWindowOrBesideIt) {
+    push<p32::sc_32000>(R"(
+        task_list {type: 2 taskid: 1901 name: "磨刀不误" obj_des: "强化装备" times: 3 times_cm: 1 award: 940101}
+        task_list {type: 2 taskid: 1902 name: "结伴同行" obj_des: "召唤英雄" times: 1 times_cm: 1 award: 940102})");
+    TASK_BRANCH_VIEW.open();
+    step(1);
+    const pf::Rect frame = TASK_BRANCH_VIEW.find()->child("Panel_bg")->worldBox();
+    constexpr double BAND = 16;
+    test::Boxes seen = test::wordsAndButtons(*TASK_BRANCH_VIEW.find()->child("Panel_bg/ListView_TaskList"));
+    ASSERT_GE(seen.size(), 8U) << "the names, descriptions and buttons of both rows";
+    seen.insert(seen.end(), {{"the frame's left", {frame.x, frame.y, BAND, frame.height}},
+                             {"the frame's right", {frame.right() - BAND, frame.y, BAND, frame.height}},
+                             {"the frame's bottom", {frame.x, frame.y, frame.width, BAND}}});
+    const auto shown = [&] { return seen; };
+    std::set<std::string> gains;
+    for (const int item : {1, 302001}) {  // one every 0.8 s, as a reward's come
+        prompts().gainedItem(item, 10);
+        gains.merge(test::expectGainsClearOf(*this, shown, 0.8));
+    }
+    EXPECT_THAT(gains, testing::SizeIs(2));
 }
 
 TEST_F(TaskScreens, TheLongJourneyOpensOnTheKindWithAReward) {
