@@ -130,7 +130,11 @@ TEST_F(BattleRoles, ABubbleFitsItsTextAndTheSameTextDoesNotProlongIt) {
     role->plugChat->setMsg("哈");
     EXPECT_EQ(role->ui()->child("bubble")->width(), 68);
     step(2);
-    const std::string speech = "这是一句很长很长的话，长到一行根本放不下它。";
+    // Ending the first line after its comma, the bubble takes the width of the longer line.
+    role->plugChat->setMsg("这是一句很长很长的话，长到一行根本放不下它。");
+    EXPECT_EQ(role->ui()->child("bubble")->width(), 213);
+    step(2);
+    const std::string speech = "这是一句很长很长的话长到一行根本放不下它";
     role->plugChat->setMsg(speech);
     EXPECT_EQ(role->ui()->child("bubble")->width(), 295);
     step(2);

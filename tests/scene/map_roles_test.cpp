@@ -22,6 +22,7 @@
 #include "support/scene/scene_test.h"
 #include "ui/dialogs/floating_text.h"
 #include "ui/models/effect.h"
+#include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
 
 namespace gm {
@@ -160,6 +161,22 @@ TEST_F(MapRoles, AnIdlePlayerWandersAndComesBackToSpeak) {
     EXPECT_EQ(user.x(), 450);
     roles().addChatMsg(OTHER, "回来了");
     EXPECT_TRUE(showsText("回来了"));
+}
+
+// A bubble's line ends after a phrase mark where its width would cut a word: "…终于开出好东 / 西了。" read as a fault.
+TEST_F(MapRoles, ASpeakersBubbleEndsItsLinesBetweenPhrases) {
+    enterMap();
+    meet("pos_x: 400");
+    roles().addChatMsg(OTHER, "地下城的宝箱，终于开出好东西了。");
+    step(0.2);
+    const auto bubble = pilot::findOnScreen("bubble");
+    ASSERT_TRUE(bubble);
+    std::shared_ptr<RichTextField> text;
+    for (const auto& child : bubble->children()) {
+        if (!text) text = std::dynamic_pointer_cast<RichTextField>(child);
+    }
+    ASSERT_TRUE(text);
+    EXPECT_THAT(text->lineTexts(), testing::ElementsAre(U"地下城的宝箱，", U"终于开出好东西了。"));
 }
 
 /// The bubble is stretched in its columns 18 to 32 and rows 19 to 25 (from the top); anything drawn there but plain

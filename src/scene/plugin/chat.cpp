@@ -5,6 +5,7 @@
 
 #include "platform/actions/actions.h"
 #include "platform/widgets/image.h"
+#include "ui/text/rich_phrase_lines.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm::Plugin {
@@ -28,10 +29,13 @@ void Chat::setMsg(const std::string& message) {
     _msg = message;
     if (!_bubble) popBubble(*layer);
 
-    _text->setText(message, MAX_TEXT_WIDTH, FONT_SIZE, textColor);
+    // Where the width would cut a word, a line ends after its phrase mark ("…终于开出好东西 / 了。" read as a fault),
+    // and the bubble is as wide as the longest line of that.
+    const std::string lines = breakRichTextBetweenPhrases(message, MAX_TEXT_WIDTH, FONT_SIZE);
+    _text->setText(lines, MAX_TEXT_WIDTH, FONT_SIZE, textColor);
     _text->setRichTextTouchEnable(false);
     const double height = _text->getSize().height;
-    const double width = RichTextField::getWordSize(message, FONT_SIZE).width;
+    const double width = RichTextField::getWordSize(lines, FONT_SIZE).width;
     _text->setPosition(8, 28 + height);
     _bubble->setSize({std::clamp(width, MIN_TEXT_WIDTH, MAX_TEXT_WIDTH) + 15, height + 30});
     _hideTimer = after(interval, &Chat::clear);
