@@ -290,13 +290,13 @@ struct FollowingTheGuide : test::Journey {
     }
 
     /// The circle rings its target: what names it, such as a stage's number on the plate under its button, and the
-    /// counts and prices of the guided screen beside it stay in view. In a battle the skill bar draws its fury count
-    /// over the cells, under the ring of any skill: that count is not looked at here.
+    /// counts and prices of the guided screen beside it, such as the fury count under the battle's skills, stay in
+    /// view.
     void lookAtTheCircle(const GuideView& guide) {
         const auto circle =
             std::dynamic_pointer_cast<pf::Skeleton>(findNamed(pf::Engine::current().runningScene(), "guide_circle"));
         const auto target = guide.shownTargetWidget();
-        if (!circle || !target || worldStatus().isBattleShown()) return;
+        if (!circle || !target) return;
         const pf::Rect ring = circle->worldTransform().apply(circle->poseBox());
         std::vector<pf::NodePtr> figures;
         test::numbersShown(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, figures);
