@@ -148,6 +148,10 @@ class DialogOverScenes : public test::StoryTest {
 public:
     explicit DialogOverScenes(const test::RuntimeOptions& options = {}) : StoryTest(options, false) {
         registerPlotScreens();
+        // As long as the names the game draws for a new player, which a portrait may cut where a short one clears, and
+        // a girl, whose portrait stands further in than the boy's.
+        player().name = "优雅的菲丝";
+        player().sex = 2;
     }
 
 protected:
