@@ -21,8 +21,9 @@ constexpr double DRAG_THRESHOLD = 16;
 /// Keeps the whole figure on the map.
 constexpr double SIDE_MARGIN = 50;
 constexpr double BOTTOM_MARGIN = 30;
-/// A battle's last screen closes at a tap: one more at that spot, made as it goes, is meant for it and not the ground.
-constexpr double SETTLE_AFTER_BATTLE_SECONDS = 0.6;
+/// A battle's last screen and a stage's scene end at a tap: one more, made as they go, is meant for them and not the
+/// ground, where it would walk the player off the stage's automatic way.
+constexpr double SETTLE_SECONDS = 0.6;
 
 double within(double value, double low, double high) {
     return std::max(low, std::min(value, high));
@@ -47,11 +48,10 @@ void SceneView::initialize() {
     });
     bind(worldStatus().sceneStatus, [this](SceneStatus status) {
         _walking = _scene.isTouchMove = _scene.onTouchMove = false;
-        if (std::exchange(_shownStatus, status) == SceneStatus::BATTLE && status != SceneStatus::BATTLE) {
-            _settlingAfterBattle = after(SETTLE_AFTER_BATTLE_SECONDS, [] {});
-        }
+        if (std::exchange(_shownStatus, status) == SceneStatus::BATTLE && status != SceneStatus::BATTLE) settle();
     });
     everyFrame(&SceneView::watchWalk);
+    everyFrame(&SceneView::noteStoryLock);
 }
 
 void SceneView::onTouch(const pf::Touch& touch) {
@@ -64,8 +64,18 @@ void SceneView::onTouch(const pf::Touch& touch) {
     }
 }
 
-bool SceneView::isScripted() const {
-    if (_settlingAfterBattle.isRunning()) return true;
+void SceneView::settle() {
+    _settling = after(SETTLE_SECONDS, [] {});
+}
+
+// Also asked by a touch, which may come between the scene's end and the next frame.
+void SceneView::noteStoryLock() {
+    if (std::exchange(_sawStoryLock, _scene.storyLock) && !_scene.storyLock) settle();
+}
+
+bool SceneView::isScripted() {
+    noteStoryLock();
+    if (_settling.isRunning()) return true;
     return _scene.state() == SceneStatus::BATTLE || (_scene.state() == SceneStatus::STORY && _scene.storyLock);
 }
 

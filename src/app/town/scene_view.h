@@ -28,7 +28,9 @@ public:
 
 private:
     void onTouch(const pf::Touch& touch);
-    bool isScripted() const;
+    bool isScripted();
+    void settle();
+    void noteStoryLock();
     void walkToTap(pf::Vec2 screenPoint);
     void walkTo(const MoveToPos& walk);
     void beginWalk(pf::Vec2 target);
@@ -40,7 +42,8 @@ private:
     bool _dragged = false;
     bool _walking = false;
     SceneStatus _shownStatus = SceneStatus::MAP;
-    fw::Timer _settlingAfterBattle;
+    bool _sawStoryLock = false;
+    fw::Timer _settling;  ///< after a battle or a stage's scene, while the ground takes no tap
 };
 
 }  // namespace gm::Main

@@ -118,6 +118,21 @@ TEST_F(WorldStoryScreens, ATapOnSkipAsTheSceneEndsDoesNotAskToLeave) {
     EXPECT_TRUE(showsText("离开后本关的进度不会保留，确定离开吗？"));
 }
 
+// The player taps through a scene's lines: the tap as it ends is no step away from the walk. One a moment later is.
+TEST_F(WorldStoryScreens, ATapAsASceneEndsLeavesTheWalkGoingOn) {
+    WorldStoryEffect::getInstance().enterWorld(PLAIN_STAGE, [] { return Script::delay(1); });
+    story().plugStory()->playStory(ENTER_WORLD, nullptr);
+    ASSERT_TRUE(story().screenLock());
+    runUntil([this] { return !story().screenLock(); });
+    const pf::Vec2 ground{568, 250};
+    pilot::tapAt(ground);
+    step(0.7);
+    EXPECT_TRUE(story().vo()->isAuto());
+
+    pilot::tapAt(ground);
+    EXPECT_FALSE(story().vo()->isAuto()) << "a tap on the ground a moment later steers";
+}
+
 // 2-5 of the campaign: a fight on the way, and the stage's own fight.
 struct TwoFightStage : WorldStoryScreens {
     static constexpr int STAGE = 29305;
