@@ -1,4 +1,8 @@
 #include "screens/guide/guide_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "framework/game/state.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/panel.h"
@@ -51,6 +55,27 @@ TEST_F(GuidePointers, EachKindStandsAtItsPlaceOfTheTarget) {
         EXPECT_EQ(image->isFlippedY(), each.flippedY) << each.kind;
         EXPECT_DOUBLE_EQ(image->rotation(), each.rotation) << each.kind;
     }
+}
+
+// A hand's drawn finger lies at the edge of the disc that it fills, back from the corner pinned on the target; a hand
+// at a side may also press in until that finger lies on the target's middle or a quarter past it, and there stand a
+// quarter of the way along the side too.
+TEST_F(GuidePointers, AHandAtASideMayPressInUntilItsFingerLiesOnTheTarget) {
+    const auto hand = pointer("handDown");
+    const pf::Vec2 finger = fingerOf(*hand) - hand->position();
+    EXPECT_NEAR(finger.length(), hand->width() / 2 * (std::sqrt(2.0) - 72.0 / 88), 1);
+    EXPECT_GT(finger.y, 0) << "above the corner, which stands on the target's top";
+    const auto shifts = pointerShifts("handDown", target->size(), finger);
+    const auto has = [&](pf::Vec2 shift) {
+        return std::ranges::any_of(shifts, [&](pf::Vec2 each) { return each.distanceTo(shift) < 1e-6; });
+    };
+    for (const double depth : {50.0, 75.0}) {
+        EXPECT_TRUE(has({0, -depth})) << "the corner " << depth << " in";
+        EXPECT_TRUE(has({0, -depth - finger.y})) << "the finger " << depth << " in";
+        EXPECT_TRUE(has({50, -depth - finger.y})) << "a quarter along";
+    }
+    EXPECT_EQ(pointerShifts("handDown", target->size()).size() + 10, shifts.size());
+    EXPECT_EQ(pointerShifts("arrowBottom", target->size(), finger).size(), 2u) << "an arrow only moves along its side";
 }
 
 TEST_F(GuidePointers, MidBubblesNeverFadeAndCornerBubblesBlinkEveryFourSeconds) {
