@@ -166,7 +166,7 @@ Node dragonAwakes() {
 Node afterBeastKing() {
     const Key fragment = "suipian";
     // After the strike the view leads 200: the party stands up the field behind the player, left of the king.
-    return seq(openAt("600,200", 200), spawn(npc(VOVOVI, "600,470"), npc(AIWEI, "800,470"), npc(SHENMIREN, "710,340")),
+    return seq(openAt("600,200", 200), spawn(npc(VOVOVI, "600,420"), npc(AIWEI, "800,420"), npc(SHENMIREN, "710,340")),
                spawn(npc(BEAST_KING, "950,200", LEFT), scaleTo(BEAST_KING, 1.2), anchor(fragment, "840,130", RIGHT),
                      relicShine(fragment, 1)),
                delay(0.5), finishingStrike(), say(VOVOVI, "他身上掉出了一块碎片！"),

@@ -157,9 +157,13 @@ void expectNamesClear(const std::vector<Standing>& cast, const std::string& when
     EXPECT_THAT(covered, testing::IsEmpty()) << when;
 }
 
-/// Who of `cast` a shown bubble lies on: a figure, a name or another bubble.
+/// Who of `cast` a shown bubble lies on: a figure, a name or another bubble; and a bubble that the screen's top cuts
+/// over a figure that stands whole in it.
 void collectCoveredByBubbles(const std::vector<Standing>& cast, std::set<std::string>& covered) {
     for (const Standing& one : cast) {
+        if (!one.bubble.isEmpty() && one.bubble.top() > pf::DESIGN_SIZE.height &&
+            one.figure.top() <= pf::DESIGN_SIZE.height)
+            covered.insert(one.key + "'s bubble off the top");
         for (const Standing& other : cast) {
             if (&one == &other || one.bubble.isEmpty()) continue;
             for (const auto& [what, box] :
