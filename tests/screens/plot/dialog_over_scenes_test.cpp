@@ -272,8 +272,8 @@ TEST_F(DialogOverScenes, NoNameLandsOnAnothersWhileALineIsRead) {
 }
 
 // A name that a portrait's figure would hide steps aside off it, as off the box: in these scenes every name then
-// finds room (in all, 21 names of the cast lie under the speaker's portrait at some line, of 123 before the scenes
-// were read from their free sides).
+// finds room (in all, for this heroine, 23 names of the cast lie under the speaker's portrait at some line, of 126
+// before the scenes were read from their free sides).
 TEST_F(DialogOverScenes, ANameStepsOffWhatAPortraitDraws) {
     for (const char* name : {"Story20301ExitWorld", "Story20410EnterWorld", "Story20807EnterWorld",
                              "Story29303BeforeFight1", "Story29410ExitWorld"}) {
