@@ -44,6 +44,30 @@ protected:
     }
 };
 
+TEST_F(PracticeAbyss, ItsMatchingBringsResidentsWhoMayEnterTheFloorTheLobbyOpensOn) {
+    Player& player = client.signIn("demo");
+    ASSERT_EQ(player.level(), 60) << "the third floor, which asks for 60, is the highest open to the leader";
+    client.ask<p41::sc_41001>(41001);
+    client.send(41018, "match_lvl_min: 20 match_lvl_max: 100 match_type: 1");
+    client.send(41019, "in_auto_match: 1");
+    for (int step = 0; step < 8; ++step) {
+        clock.advance(5);
+        client.settle();
+    }
+    const auto& team = player.state<Party>().present;
+    // The goal brings applicants as well, whom the leader takes.
+    const p41::sc_41014 applicants = client.ask<p41::sc_41014>(41014);
+    for (const p41::UserInfo& applicant : applicants.user_list()) {
+        EXPECT_GE(applicant.lvl(), 60) << applicant.nickname();
+        client.send(41017, "user_id " + text(gm::Id64::from(applicant.id())));
+    }
+    ASSERT_GE(team.size(), 3U);
+    for (const Player* member : team) EXPECT_GE(member->level(), 60) << member->name;
+    const p43::sc_43001& entered = client.ask<p43::sc_43001>(43001, "dup_id: 10201");
+    EXPECT_EQ(entered.result(), 0);
+    EXPECT_THAT(entered.nickname(), testing::IsEmpty());
+}
+
 TEST_F(PracticeAbyss, ATeamOfThreeOfTheFloorsLevelGoesIn) {
     Player& player = client.signIn("demo");
     EXPECT_EQ(client.ask<p43::sc_43001>(43001, FIRST_FLOOR).result(), 5) << "no team";

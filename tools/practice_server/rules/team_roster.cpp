@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "practice_server/core/world.h"
 #include "practice_server/rules/attributes.h"
+#include "practice_server/rules/campaign.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p41.pb.h"
+#include "tables/t_chapter_template_table.h"
 
 namespace practice {
 namespace {
@@ -13,6 +16,7 @@ using namespace TeamResult;
 using namespace TeamAttr;
 
 constexpr int CELLS = 16;
+constexpr int ABYSS_ACTIVITY = 1;  ///< the dark abyss's row of the team activity table
 constexpr int HEROES_BROUGHT = 2;
 constexpr const char* SITE = "s1";
 
@@ -240,13 +244,38 @@ void promote(TeamRecord& team, Player& leader) {
     tell(team, push);
 }
 
+namespace {
+
+/// The level that the dark abyss's highest floor open to the leader asks of every member: its lobby opens there.
+int abyssFloorLevel(const Player& leader) {
+    int level = 0;
+    for (const auto* floor : leader.world.data.where(&campaign::Chapter::chapter_type, int{campaign::DARK_ABYSS})) {
+        if (floor->open_condition.empty()) continue;
+        const int needed = floor->open_condition.front().value;
+        if (leader.level() >= needed) level = std::max(level, needed);
+    }
+    return level;
+}
+
+/// The lowest level that matching brings: the goal's, raised for the abyss to its leader's floor so that the matched
+/// team can go in where its lobby opens, unless the leader chose a range below that floor.
+int lowestMatched(const TeamRecord& team) {
+    const Player* leader = team.users.empty() ? nullptr : team.users.front().player;
+    if (team.matchType != ABYSS_ACTIVITY || !leader) return team.lvlMin;
+    const int floor = abyssFloorLevel(*leader);
+    return floor <= team.lvlMax ? std::max(team.lvlMin, floor) : team.lvlMin;
+}
+
+}  // namespace
+
 Player* freeResident(World& world, const TeamRecord& team) {
     const auto& known = residents(world);
+    const int lowest = lowestMatched(team);
     for (auto at = known.rbegin(); at != known.rend(); ++at) {
         Player* resident = *at;
         if (resident->state<Membership>().teamId != 0 || resident->level() < LOWEST_LEVEL) continue;
         if (std::ranges::find(team.applicants, resident) != team.applicants.end()) continue;
-        if (team.matchType != 0 && (resident->level() < team.lvlMin || resident->level() > team.lvlMax)) continue;
+        if (team.matchType != 0 && (resident->level() < lowest || resident->level() > team.lvlMax)) continue;
         return resident;
     }
     return nullptr;
