@@ -160,7 +160,10 @@ void survey(const pf::Node& node, const Keep& keep, Floor least, std::vector<Thi
     }
     if (!clear && isPopupWindow(node))
         things.push_back({node.worldBox(), std::max(least.weight, PICTURE_WEIGHT), true});
-    if (auto thing = clear ? std::nullopt : thingOf(node, least.whole, keep.byLetters); thing && isSmall(thing->box)) {
+    auto thing = clear ? std::nullopt : thingOf(node, least.whole, keep.byLetters);
+    if (thing && keep.target && thing->box.intersection(*keep.target) == *keep.target) thing.reset();
+    if (thing && keep.figuresByShare && dynamic_cast<const pf::Skeleton*>(&node)) thing->whole = false;
+    if (thing && isSmall(thing->box)) {
         thing->weight = std::max(thing->weight, least.weight);
         thing->whole = thing->whole || least.whole;
         things.push_back(*thing);

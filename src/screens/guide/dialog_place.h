@@ -46,6 +46,12 @@ struct Keep {
     /// A word counts where its letters are, rather than its whole area: a pointer is small enough to stand in the
     /// empty end of a wide label, such as a title's.
     bool byLetters = false;
+    /// The pointer's target: what lies under all of it, such as the bar that a town's button stands on, lies under the
+    /// pointer wherever it points, and hides nothing.
+    std::optional<pf::Rect> target;
+    /// A figure loses only as much of itself as is hidden: over the town's bar a hand may find no room but over the
+    /// feet of a townsman who stands above it.
+    bool figuresByShare = false;
 };
 
 /// Where a label's letters are drawn on the screen: within its area, and often less wide.

@@ -402,7 +402,9 @@ std::vector<pf::Rect> GuideView::controlsBeside() const {
 GuideDialogPlace::Keep GuideView::pointerKeep() const {
     GuideDialogPlace::Keep keep{.skip = {_layer.get(), _touchLayer.get(), _guideTarget.get()},
                                 .lessonFigures = lessonFigures(),
-                                .byLetters = true};
+                                .byLetters = true,
+                                .target = getClickRect(),
+                                .figuresByShare = _cfgCurrGuideData->cfg_view_name == TOWN_VIEW};
     countsWithin(*_guideTarget, keep.clear);
     // What stands beside the target in the same item, such as a stage's name under its button, tells what it is.
     if (_guideTarget->parent()) keep.lessonFigures.push_back(_guideTarget->parent());

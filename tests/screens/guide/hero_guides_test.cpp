@@ -122,5 +122,36 @@ TEST_F(HeroGuides, TheGrowthGoalsStepsLeaveTheHeroScreensInView) {
     }
 }
 
+// As the town scrolls with the player, a townsman may stand over the bar's 英雄 button, where a hand from above has no
+// room: the hand then presses into the button, so that it lies over no more of him than his feet.
+TEST_F(HeroGuides, OverATownsmanTheHandPressesTheHeroButton) {
+    constexpr double PRESSED_REACH = 60;  // above the button's top: the disc and its bob, the finger a quarter past
+    constexpr int BY_THE_GATE = 1620;     // the gate to the campaign stands over the button
+    const auto& task = tables::get(&tables::Task::cfg_action, "skill_upgrade");
+    push<p32::sc_32000>(
+        fmt::format("task_list {{ type: 1 taskid: {} times: 1 action: 'skill_upgrade' lv_limit: 1 }}", task.cfg_id));
+    int over = 0;
+    for (int x = 1300; x <= 3300; x += 40) {
+        enterMap(FIRST_TOWN, x);
+        step(2);
+        tap("main_task");
+        step(1);
+        ASSERT_TRUE(guide() && pilot::findOnScreen("guide_pointer"));
+        const pf::Rect reach = reachOfPointer();
+        const pf::Rect button = *guide()->shownTarget();
+        const pf::Rect player = GuideResourceFactory::townPlayerBox();
+        for (const pf::Rect& figure : GuideResourceFactory::townFigureBoxes()) {
+            if (figure == player || !reach.intersects(figure)) continue;
+            ++over;
+            if (x == BY_THE_GATE) test::saveToGallery("Guide.2110.1.over_a_townsman");
+            EXPECT_LE(reach.top(), button.top() + PRESSED_REACH)
+                << "at x " << x << " the hand " << describe(reach) << " lies high over a townsman " << describe(figure);
+        }
+        guide()->finalizeView();
+        step();
+    }
+    EXPECT_GT(over, 0) << "no townsman stood over the button";
+}
+
 }  // namespace
 }  // namespace gm
