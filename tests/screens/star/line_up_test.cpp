@@ -180,10 +180,14 @@ TEST_F(LineUp, NoFigureOfAFullBoardCoversAnother) {
         figures.emplace_back(place, figure.worldTransform().apply(figure.poseBox()));
     }
     ASSERT_GE(figures.size(), 5u);
+    const pf::Rect board = pilot::findOnScreen("ImgBg")->worldBox();
     for (const auto& [one, box] : figures) {
         for (const auto& [other, otherBox] : figures) {
             if (one < other) EXPECT_FALSE(box.intersects(otherBox)) << one << " and " << other;
         }
+        // A tall head of the back row stays on the board, a grid step under its edge and the count above it.
+        EXPECT_LE(box.top(), board.top() - 8) << one;
+        EXPECT_GE(pilot::findOnScreen(fmt::format("ImgPos{}", one))->worldBox().y, board.y) << one;
     }
 }
 
