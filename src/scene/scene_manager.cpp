@@ -17,6 +17,8 @@
 #include "scene/role/map_player.h"
 #include "scene/role/role_monster.h"
 #include "scene/role/role_npc.h"
+#include "scene/sign_place.h"
+#include "ui/dialogs/floating_text.h"
 
 namespace gm {
 
@@ -29,6 +31,12 @@ constexpr int SCRIPTED_ROLE_DEPTH = 768;
 constexpr int OPENING_STAGE = 20001;
 constexpr int BATTLE_STATE_REQUEST = 13014;
 constexpr double ARROW_MARGIN = 120;
+constexpr double ARROW_BOB_SECONDS = 0.7;
+constexpr double ARROW_BOB_HEIGHT = -25;
+/// How far below its place the arrow's hop reaches: a drop of 25 along an arc as deep.
+constexpr double ARROW_BOB_REACH = 40;
+/// The arrow keeps a grid step from a townsman and from the screen's side.
+constexpr double ARROW_GAP = 8;
 
 Character::CharacterDataProxy& character() {
     return fw::getDataProxy<Character::CharacterDataProxy>();
@@ -294,7 +302,8 @@ SceneManager::PlayerView SceneManager::checkPlayerInView() {
 void SceneManager::showOutViewEff(PlayerView viewType) {
     if (_status.inStory() && storyLock) return;
     if (viewType != PlayerView::OUT_OF_VIEW) return clearMapViewEff();
-    if (_arrow || !curPlayer()) return;
+    if (_arrow) return keepArrowClear();
+    if (!curPlayer()) return;
 
     const auto arrow = _host->add<pf::Image>("scene_fangxiangjian.png");
     const bool left = curPlayer()->x() + curPositionX() < 0;
@@ -303,11 +312,41 @@ void SceneManager::showOutViewEff(PlayerView viewType) {
     arrow->setScaleX(left ? -1 : 1);
     arrow->setPosition(left ? ARROW_MARGIN + arrow->width() : pf::DESIGN_SIZE.width - arrow->width() - ARROW_MARGIN,
                        (pf::DESIGN_SIZE.height - arrow->height()) / 2);
-    arrow->runAction(bob(0.7, -25));
+    arrow->runAction(bob(ARROW_BOB_SECONDS, ARROW_BOB_HEIGHT));
     arrow->setOnTap(makeHandle([this] {
         if (const auto* player = curPlayer()) curBgr().setCenter(player->x(), true);
     }));
     _arrow = arrow;
+    keepArrowClear();
+}
+
+// At its margin the arrow lies on a townsman's plate when the view is dragged past him; it then stands just beside
+// his plate, icons and figure, for legibility, and goes back to its margin when he has passed.
+void SceneManager::keepArrowClear() {
+    const double width = _arrow->width();
+    const bool mirrored = _arrow->scaleX() < 0;
+    const double margin = mirrored ? ARROW_MARGIN : pf::DESIGN_SIZE.width - width - ARROW_MARGIN;
+    const double y = (pf::DESIGN_SIZE.height - _arrow->height()) / 2;
+    const pf::Rect reach(margin, y - ARROW_BOB_REACH, width, _arrow->height() + ARROW_BOB_REACH);
+    const double edge =
+        clearLeftEdge(reach, townsfolkBoxes(), ARROW_GAP, pf::DESIGN_SIZE.width - width - ARROW_GAP, ARROW_GAP);
+    const double x = mirrored ? edge + width : edge;
+    if (std::abs(_arrow->x() - x) < 0.5) return;
+    _arrow->stopAllActions();
+    _arrow->setPosition(x, y);
+    _arrow->runAction(bob(ARROW_BOB_SECONDS, ARROW_BOB_HEIGHT));
+}
+
+std::vector<pf::Rect> SceneManager::townsfolkBoxes() const {
+    std::vector<pf::Rect> boxes;
+    for (const auto& npc : roleManager.npcList()) {
+        if (!npc->ui()->isVisible()) continue;
+        for (const auto& part : npc->ui()->children()) {
+            if (part->tag() == Common::FloatingText::KEEP_CLEAR_TAG && part->isVisible())
+                boxes.push_back(part->worldBox());
+        }
+    }
+    return boxes;
 }
 
 void SceneManager::clearMapViewEff() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "framework/runtime.h"
 #include "framework/scope.h"
@@ -125,6 +126,9 @@ private:
     void updatePlayer(Role::RolePlayer& player);
     void updateMapRoles();
     void updateStoryRoles();
+    void keepArrowClear();
+    /// The plates, icons and figures of the townsfolk in view, on the screen.
+    std::vector<pf::Rect> townsfolkBoxes() const;
 
     WorldStatus& _status = worldStatus();
     pf::NodePtr _host;

@@ -8,7 +8,9 @@
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "scene/bgr/bgr_layer.h"
+#include "scene/plugin/icon.h"
 #include "scene/role/map_player.h"
+#include "scene/role/role_npc.h"
 #include "support/scene/scene_test.h"
 #include "tables/t_map_layer_table.h"
 #include "tables/t_map_template_table.h"
@@ -222,6 +224,32 @@ TEST_F(Scene, AnArrowLeadsBackToAPlayerWhoWasDraggedOutOfView) {
     player().moveToPosX = 2000;
     step();
     EXPECT_FALSE(arrow()) << "the walk's target is in view";
+}
+
+// Dragged past a townsman, the arrow would lie on his plate at its margin: it stands beside him until he has passed.
+TEST_F(Scene, TheArrowBackToThePlayerStandsClearOfATownsmansPlate) {
+    enterMap(TOWN, 100);
+    step();
+    const auto& npcs = scene().roleManager.npcList();
+    const auto townsman = std::ranges::find_if(npcs, [&](const auto& npc) {
+        return npc->plugIcon2 && npc->x() > 700 && npc->x() + 1136 < town().getMapWidth();
+    });
+    ASSERT_NE(townsman, npcs.end());
+    const auto plateAt = [&](double screenX) {
+        scene().setViewport(screenX - (*townsman)->x());
+        step(0.1);
+        return (*townsman)->plugIcon2->ui()->worldBox();
+    };
+    for (const double screenX : {120.0, 150.0, 180.0, 220.0}) {
+        const pf::Rect plate = plateAt(screenX);
+        ASSERT_TRUE(arrow()) << screenX;
+        const pf::Rect sign = arrow()->worldBox();
+        EXPECT_TRUE(sign.right() < plate.x || sign.x > plate.right()) << "townsman at " << screenX;
+        EXPECT_GE(sign.x, 0) << screenX;
+    }
+    plateAt(700);
+    ASSERT_TRUE(arrow());
+    EXPECT_NEAR(arrow()->worldBox().x, 120, 1e-9) << "back at its margin";
 }
 
 TEST_F(Scene, TheCameraPicksThePlayerUpAsItWalksPastTheCentreOfADraggedView) {
