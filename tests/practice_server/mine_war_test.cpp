@@ -51,9 +51,12 @@ TEST_F(MineWar, PreparesTwoMinutesBeforeHalfPastSevenAndOpensAtIt) {
     EXPECT_EQ(client.last<p11::sc_11002>().user_list_size(), std::ssize(residents(world))) << "both camps' residents";
     runUntil(19, 56);
     EXPECT_EQ(client.last<p22::sc_22100>().state(), 0);
+    EXPECT_EQ(client.last<p22::sc_22100>().end_time(), world.todayAt(19, 55))
+        << "the map's countdown stays at the end that has passed, not at tomorrow's";
     EXPECT_GT(client.ask<p22::sc_22107>(22107, "cur_time: 0").ranks_size(), 3);
     runUntil(19, 57, 10);
     EXPECT_NE(demo.mapId, MINE_MAP) << "sent home after the end";
+    EXPECT_EQ(client.ask<p22::sc_22100>(22100).start_time(), world.todayAt(19, 30) + World::SECONDS_A_DAY);
 }
 
 TEST_F(MineWar, StaysClosedForRunsThatKeepTheActivitiesClosed) {

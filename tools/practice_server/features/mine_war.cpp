@@ -90,9 +90,12 @@ void seatResidents(World& world) {
     }
 }
 
+/// This evening's war until its map has been emptied, then tomorrow's: the close push and the map's countdown keep
+/// the end that has just passed (00:00), not tomorrow's, which the map's mm:ss would show as minutes.
 int nextOpening(World& world) {
     const int thisEvening = eveningOf(world) + OPEN_MINUTE * 60;
-    return minuteOfWar(world) < CLOSE_MINUTE ? thisEvening : thisEvening + World::SECONDS_A_DAY;
+    const int mapEmptied = thisEvening + (CLOSE_MINUTE - OPEN_MINUTE) * 60 + HOME_AFTER_END;
+    return world.now() < mapEmptied ? thisEvening : thisEvening + World::SECONDS_A_DAY;
 }
 
 p22::sc_22100 warState(World& world) {
