@@ -37,7 +37,8 @@ GOAL_GUIDES = {"skill_upgrade": 2110, "hero_upgrade": 2111}
 # The first chapter: the prologue, then each stage is reached through the task button, whose walk ends in the
 # stage's guide; task 8's guide leads to the first summon, and starts by itself once the summon's opening has shown.
 # Task 7, the chapter's last stage, comes with the opening of hero level-up: once it has shown, the task button's step
-# shows by itself, as it does for task 2, so that the player is not left in town without a next step. Task 1's script
+# shows by itself, as it does for task 2, so that the player is not left in town without a next step; it holds nothing
+# else of the town, so that he may first try what the opening told him. Task 1's script
 # runs in town after the prologue: the walking lesson, a welcome, and the task button.
 FIRST_CHAPTER = {
     1: dict(cfg_action="battle", cfg_object=20001, cfg_script_be="guide:1000,plot:100,guide:1015", cfg_award=930001),
@@ -49,7 +50,7 @@ FIRST_CHAPTER = {
     6: dict(cfg_action="battle", cfg_object=20106, cfg_task_btn_guide_id=2106, cfg_award=930006),
     8: dict(cfg_action="partner_altar", cfg_object=0, cfg_name="召唤", cfg_obj_des="在英雄榜召唤一次英雄",
             cfg_script_be="guide:2108", cfg_task_btn_guide_id=2108, cfg_award=930007),
-    7: dict(cfg_action="battle", cfg_object=20107, cfg_script_be="guide:2100", cfg_task_btn_guide_id=2107,
+    7: dict(cfg_action="battle", cfg_object=20107, cfg_script_be="guide:2112", cfg_task_btn_guide_id=2107,
             cfg_award=930008),
 }
 # The branch tasks that a main task opens besides the next one.

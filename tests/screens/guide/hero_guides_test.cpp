@@ -5,6 +5,7 @@
 
 #include "framework/view.h"
 #include "model/guide/guide_routes.h"
+#include "model/hero/hero_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/image.h"
@@ -151,6 +152,21 @@ TEST_F(HeroGuides, OverATownsmanTheHandPressesTheHeroButton) {
         step();
     }
     EXPECT_GT(over, 0) << "no townsman stood over the button";
+}
+
+// The way to the chapter's last stage, shown after the opening of hero level-up, holds nothing else of the town: the
+// player may first go to his heroes, and the step still points at the task when he is back.
+TEST_F(HeroGuides, TheWayToTheLastStageLeavesTheHeroesInReach) {
+    constexpr int TO_THE_LAST_STAGE = 2112;
+    GUIDE_VIEW.open({.guideIDList = {TO_THE_LAST_STAGE}, .taskId = 7});
+    step(1);
+    ASSERT_TRUE(pilot::findOnScreen("guide_pointer"));
+    tap("bar/buttons/slot/hero");
+    step(1);
+    ASSERT_TRUE(fw::getViewByName(HERO_LIST_VIEW.name)) << "the tap on 英雄 was held";
+    fw::getViewByName(HERO_LIST_VIEW.name)->closeView();
+    step(1);
+    EXPECT_TRUE(guide() && pilot::findOnScreen("guide_pointer"));
 }
 
 }  // namespace
