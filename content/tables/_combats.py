@@ -109,7 +109,10 @@ _OPEN = [Combat(1, 825037, WORLD_BOSS, False, ONE_MOVE, 50, [[Foe(BOSS_SLOT, 605
          Combat(4, 815034, PVP, False, ONE_MOVE), Combat(5, 815001, APPLE, False, ONE_MOVE),
          Combat(6, 815033, PVP, False, ONE_MOVE), Combat(7, 815034, NORMAL, True, ONE_MOVE),
          Combat(8, 815049, TREASURE, False, ONE_MOVE), Combat(9, 815050, FIVE_VERSUS, False, ONE_MOVE),
-         Combat(10, 815047, NORMAL, False, TWO_MOVE), Combat(99, 815048, CRUSADE, False, TWO_MOVE),
+         Combat(10, 815047, NORMAL, False, TWO_MOVE),
+         # The crusade's copies, in order, each on the ground of its card: the night, the snow, the swamp, the volcano.
+         Combat(96, 815006, CRUSADE, False, TWO_MOVE), Combat(97, 815043, CRUSADE, False, TWO_MOVE),
+         Combat(98, 815002, CRUSADE, False, TWO_MOVE), Combat(99, 815044, CRUSADE, False, TWO_MOVE),
          Combat(1001, 815041, TEAM, False, NO_MOVE),
          Combat(16001, 815042, TEAM, False, NO_MOVE), Combat(16002, 815043, TEAM, False, NO_MOVE)]
 

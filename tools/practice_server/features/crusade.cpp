@@ -1,5 +1,6 @@
 // The burning crusade: fifteen waves in one battle, rewarded by how far the player got; and its store.
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "practice_server/core/world.h"
@@ -16,7 +17,8 @@ namespace {
 enum Code { OK = 0, NO_TRIES = 1, LEVEL_TOO_LOW = 2, NO_COPY = 5, COOLING = 6, TOO_FEW_WAVES = 10, NOT_REACHED = 13 };
 
 constexpr int CRUSADE_SYSTEM = 402;
-constexpr int CRUSADE_COMBAT = 99;
+/// The battle of each copy, in order: each is fought on the ground its card shows.
+constexpr std::array CRUSADE_COMBATS{96, 97, 98, 99};
 constexpr int WAVE_COUNT = 15;
 constexpr int FREE_TRIES = 3;
 constexpr int COOLDOWN = 10 * 60;
@@ -85,6 +87,11 @@ std::vector<Goods> settle(Player& player, int copy, Result result) {
     return giveDrop(player, drops.at(copy - 1));
 }
 
+/// A copy that the table adds beyond the battles here is fought on the last one's ground.
+int combatOfCopy(int copy) {
+    return CRUSADE_COMBATS.at(static_cast<size_t>(std::clamp<int>(copy, 1, CRUSADE_COMBATS.size()) - 1));
+}
+
 /// The monsters grow a level a wave from the copy's own, and every third wave brings a boss.
 std::vector<Team> wavesOfCopy(Player& player, int copy) {
     std::vector<Team> waves;
@@ -101,7 +108,7 @@ void challenge(Player& player, const p28::cs_28001& request) {
     player.send(withRet<p28::sc_28001>(code));
     if (code != OK) return;
     player.state<Crusade>().wavesWon = 0;
-    startBattle(player, {.combatId = CRUSADE_COMBAT,
+    startBattle(player, {.combatId = combatOfCopy(copy),
                          .waves = wavesOfCopy(player, copy),
                          .onWaveWon = [](Player& player, int wave) { player.state<Crusade>().wavesWon = wave; },
                          .onEnd =
