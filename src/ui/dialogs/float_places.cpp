@@ -228,6 +228,10 @@ std::vector<Seen> keptInView(const pf::Node& parent) {
     Survey popup;
     for (const pf::Node* root : std::views::reverse(roots.shown)) popup.shown(*root, screen);
     addInParent(parent, popup.seen, 1, kept);
+    // Over every window: what shows among the floats and stays in view, such as the power tip's room.
+    std::vector<Seen> amongFloats;
+    if (const auto& floats = fw::currentState().getLayer(fw::Layer::Float)) tagged(*floats, amongFloats);
+    addInParent(parent, amongFloats, 1, kept);
     if (!scene || popup.covers) return kept;
     Survey beneath{.skip = roots.shown};
     if (const auto& floats = fw::currentState().getLayer(fw::Layer::Float)) beneath.skip.push_back(floats.get());

@@ -15,6 +15,7 @@
 #include "platform/widgets/digit_label.h"
 #include "platform/widgets/image.h"
 #include "ui/dialogs/float_places.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/pools/image_pools.h"
 #include "ui/popup_layers.h"
 
@@ -28,6 +29,8 @@ constexpr double DIGIT_WIDTH = 33;
 constexpr double TOTAL_SCALE = 0.4;
 constexpr double CHANGE_SCALE = 0.3;
 constexpr double CAPTION_SCALE = 1.2;
+/// How far the total rises into its place.
+constexpr double TOTAL_RISE = 50;
 
 struct Entry {
     int total;
@@ -53,7 +56,7 @@ void put(pf::Node& layer, const pf::NodePtr& node, pf::Vec2 position, pf::Vec2 a
 /// fall's below.
 pf::Rect roomOf(const pf::Node& caption, const pf::Node& digits, int total) {
     const double left = -5 - caption.width() * CAPTION_SCALE;
-    const double top = std::max(50 + caption.height() * CAPTION_SCALE, 100 + digits.height() * CHANGE_SCALE);
+    const double top = std::max(TOTAL_RISE + caption.height() * CAPTION_SCALE, 100 + digits.height() * CHANGE_SCALE);
     constexpr double FALL_BOTTOM = 10;
     return {left, FALL_BOTTOM, 5 + widthOf(total, TOTAL_SCALE) - left, top - FALL_BOTTOM};
 }
@@ -126,12 +129,24 @@ private:
             _totalLayer = layer = parent.add();
             const auto caption = fw::ImagePool::getImage("txt_fight.png");
             // Its place, unless there it would hide what a player reads or taps, such as the level-up popup's button.
-            _origin = clearOrigin(parent, roomOf(*caption, *digits, entry.total));
+            const pf::Rect room = roomOf(*caption, *digits, entry.total);
+            _origin = clearOrigin(parent, room);
+            keepRoom(*layer, room);
             put(*layer, caption, _origin + pf::Vec2(-5, 0), LOWER_RIGHT, CAPTION_SCALE);
-            fw::Tween::to(layer, STEP_TIME, {.y = 50, .ease = pf::Ease::BackOut});
+            fw::Tween::to(layer, STEP_TIME, {.y = TOTAL_RISE, .ease = pf::Ease::BackOut});
         }
         put(*layer, digits, _origin + pf::Vec2(5, 5), pf::anchor::BottomLeft, TOTAL_SCALE);
         _totalDigits = digits;
+    }
+
+    /// Gains that float while the tip shows leave its room clear: an empty node of it, kept in view, rises with the
+    /// total and goes with it.
+    void keepRoom(pf::Node& layer, const pf::Rect& room) const {
+        const auto kept = layer.add<pf::Node>();
+        kept->setAnchor(pf::anchor::BottomLeft);
+        kept->setSize(room.size());
+        kept->setPosition(_origin + room.origin() - pf::Vec2(0, TOTAL_RISE));
+        kept->setTag(FloatingText::KEEP_CLEAR_TAG);
     }
 
     void createAddNumUi(const Entry& entry, pf::Node& parent) {

@@ -67,14 +67,23 @@ struct Hud : test::TownTest {
         int parts = 0;
         for (int moment = 0; moment < 14; ++moment) {
             step(0.1);
-            for (const auto& display : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-                if (!display->isVisible() || display->name() == "floating_text") continue;
-                for (const auto& part : display->children()) {
-                    ++parts;
-                    for (const auto& [what, box] : kept) {
-                        EXPECT_FALSE(test::meet(part->worldBox(), box)) << "over " << what << ", moment " << moment;
-                    }
+            for (const pf::NodePtr& part : powerTipParts()) {
+                ++parts;
+                for (const auto& [what, box] : kept) {
+                    EXPECT_FALSE(test::meet(part->worldBox(), box)) << "over " << what << ", moment " << moment;
                 }
+            }
+        }
+        return parts;
+    }
+
+    /// What the power tips showing draw: their captions, totals, changes and arrows, without the room they keep.
+    static std::vector<pf::NodePtr> powerTipParts() {
+        std::vector<pf::NodePtr> parts;
+        for (const auto& display : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            if (!display->isVisible() || display->name() == "floating_text") continue;
+            for (const auto& part : display->children()) {
+                if (part->tag() != Common::FloatingText::KEEP_CLEAR_TAG) parts.push_back(part);
             }
         }
         return parts;
@@ -424,6 +433,38 @@ TEST_F(Hud, UnderTheLevelUpDialogFloatsLeaveThePlayerClearAndThePowerTipWaits) {
     LEVELUP_DIALOG_VIEW.close();
     TASK_REWARD_TIP_VIEW.close();
     EXPECT_GT(expectPowerTipClearOf({{"figure", playersFigure()}}), 20);
+}
+
+// A task opens a feature and raises the power: the power tip rises beside the ceremony's card, and the gains that
+// follow stand clear of its caption, total and change, as of the card.
+TEST_F(Hud, GainsUnderACeremonyStandClearOfThePowerTip) {
+    openAllSystems();
+    player().level = 20;
+    push<p20::sc_12002>("estimate: 294");
+    step(2);
+    SYSTEM_OPEN_VIEW.open({501});
+    // The player and a townsman beside him under the card, as after 神秘旅人: the tip rises beside the card.
+    const auto crowd = fw::currentState().getLayer(fw::Layer::Popup)->add<pf::Widget>();
+    crowd->setAnchor(pf::anchor::BottomLeft);
+    crowd->setSize({pf::DESIGN_SIZE.width, 230});
+    crowd->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
+    step(0.5);
+    push<p20::sc_12002>("estimate: 312");
+    step(0.3);
+    const auto tipParts = [] {
+        test::Boxes parts;
+        for (const pf::NodePtr& part : powerTipParts()) {
+            if (part->isVisible()) parts.emplace_back("the power tip", part->worldBox());
+        }
+        return parts;
+    };
+    ASSERT_FALSE(tipParts().empty());
+    std::set<std::string> gains;
+    for (const int item : {4, 9, 1}) {
+        prompts().gainedItem(item, 80);
+        gains.merge(test::expectGainsClearOf(*this, tipParts, 0.8));
+    }
+    EXPECT_THAT(gains, SizeIs(3));
 }
 
 // Walking on to a stage's next fight the player shows "自动寻怪中" over his head, where the gains of the fight before

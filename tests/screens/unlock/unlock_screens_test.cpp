@@ -20,6 +20,7 @@
 #include "support/app/town_test.h"
 #include "support/ui/gain_watch.h"
 #include "tables/t_skill_template_table.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/text/rich_text_field.h"
 
 namespace gm {
@@ -105,7 +106,11 @@ TEST_F(UnlockScreens, ThePowerTipWaitsForTheLevelUpDialog) {
     const auto tipParts = [] {
         std::vector<pf::NodePtr> parts;
         for (const auto& display : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-            if (display->isVisible()) std::ranges::copy(display->children(), std::back_inserter(parts));
+            if (!display->isVisible()) continue;
+            // Without the room it keeps clear of gains.
+            std::ranges::copy_if(display->children(), std::back_inserter(parts), [](const pf::NodePtr& part) {
+                return part->tag() != Common::FloatingText::KEEP_CLEAR_TAG;
+            });
         }
         return parts;
     };
