@@ -123,6 +123,8 @@ Node showHurt(Key target, double percent);
 /// Applies and shows every result that no `hurt` has applied: those of units beyond a script's reach.
 Node hurtTheRest();
 Node totalHurt();
+/// Takes away a total-damage banner that still shows: a battle's result screen dims the field, not its top layer.
+void clearTotalHurt();
 Node summon(int buffId);
 /// An invisible anchor for effects or a model. Its name is not "f" and does not begin with "t".
 Node tempRole(Key name, Place to, const TempRoleOptions& options = {});

@@ -2,6 +2,7 @@
 
 #include "battle/flow/fight_manager.h"
 #include "battle/rules/formation.h"
+#include "battle/timeline/script.h"
 #include "framework/game/state.h"
 #include "model/battle/battle_routes.h"
 #include "model/core/guide_pauses.h"
@@ -151,6 +152,8 @@ void FightViewManager::finalizeView() {
 void FightViewManager::showResultView(const FightData::BattleEnd& end) {
     if (end.escape) return battleEscape();
     manager().resultView.reset();
+    // The last blow's total would still fade in the battle's top layer, and show through the result's dim panel.
+    Script::clearTotalHurt();
     openResult(end);
 }
 

@@ -151,6 +151,20 @@ TEST_F(TimelineNodes, OnlyTheCalculatingHitChangesHitPoints) {
     EXPECT_FALSE(showsText("200"));
 }
 
+// The result screen takes the banner away: fading under its dim panel, the total read through it.
+TEST_F(TimelineNodes, ABannerOfTheTotalGoesWhenTakenAway) {
+    addTargets(1);
+    start(totalHurt());
+    step(0.2);
+    ASSERT_TRUE(showsText("100"));
+    Script::clearTotalHurt();
+    EXPECT_FALSE(showsText("100"));
+    step(2);
+    start(totalHurt());
+    step(0.2);
+    EXPECT_TRUE(showsText("100")) << "a later attack shows its own";
+}
+
 TEST_F(TimelineNodes, TheCameraMovesOnlyInABattleOrAStory) {
     const auto& background = SceneManager::getInstance().battleBgrManager;
     endBattle();

@@ -87,6 +87,13 @@ public:
                                            pf::fadeOut(0.5), pf::call(makeHandle(&TotalHurtBanner::free))));
     }
 
+    void free() {
+        if (!_container) return;
+        fw::ImageNumPool::freeImage(std::exchange(_number, nullptr));
+        fw::ImagePool::freeImage(std::exchange(_word, nullptr));
+        std::exchange(_container, nullptr)->removeFromParent();
+    }
+
 private:
     void addToScreen() const {
         if (globalInFightDemo()) {
@@ -96,13 +103,6 @@ private:
         } else {
             fw::currentState().addToLayer(fw::Layer::Front, _container);
         }
-    }
-
-    void free() {
-        if (!_container) return;
-        fw::ImageNumPool::freeImage(std::exchange(_number, nullptr));
-        fw::ImagePool::freeImage(std::exchange(_word, nullptr));
-        std::exchange(_container, nullptr)->removeFromParent();
     }
 
     /// Above the roles, with which it shares a preview's layer.
@@ -138,6 +138,10 @@ Node totalHurt() {
         for (const auto& [unit, result] : handle.caculateList) total -= result->lostHp;
         TotalHurtBanner::getInstance().show(total);
     });
+}
+
+void clearTotalHurt() {
+    TotalHurtBanner::getInstance().free();
 }
 
 }  // namespace gm::Script
