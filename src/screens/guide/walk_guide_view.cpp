@@ -285,17 +285,24 @@ pf::Rect WalkGuideView::pokeBox(const pf::Image& hand, pf::Vec2 poke) {
     return box.united({box.origin() + poke, box.size()});
 }
 
-// The ring stands on the spot unless someone stands there: a tap on a townsman's feet would talk to him instead of
-// walking. It then moves along the same line to the nearest ground where no one stands, staying on the screen.
+// The ring stands on the spot unless someone stands there, or so near that the player would stand on him: a tap on a
+// townsman's feet would talk to him instead of walking. It then moves along the same line to the nearest ground where
+// no one stands, staying on the screen.
 pf::Vec2 WalkGuideView::freeGround(const pf::Rect& ring) const {
     constexpr double STRIDE = 20;
     constexpr double ROOM = 8;
     const std::vector<pf::Rect> figures = townFigureBoxes();
+    const pf::Rect player = townPlayerBox();
     const double width = getLayer()->width();
     const auto isFree = [&](double shift) {
         const pf::Rect moved{ring.x + shift - ROOM, ring.y - ROOM, ring.width + 2 * ROOM, ring.height + 2 * ROOM};
-        return moved.x >= 0 && moved.right() <= width &&
-               std::ranges::none_of(figures, [&](const pf::Rect& figure) { return figure.intersects(moved); });
+        // He will stand there, his feet on the ring's middle: his figure keeps clear of the others' too.
+        const pf::Vec2 feet = ring.center() + pf::Vec2(shift, 0);
+        const pf::Rect standing{feet.x - player.width / 2 - ROOM, feet.y, player.width + 2 * ROOM, player.height};
+        const auto isOn = [&](const pf::Rect& figure) {
+            return figure.intersects(moved) || (!player.isEmpty() && figure != player && figure.intersects(standing));
+        };
+        return moved.x >= 0 && moved.right() <= width && std::ranges::none_of(figures, isOn);
     };
     for (double shift = 0; shift < width; shift += STRIDE) {
         if (isFree(shift)) return _spot + pf::Vec2(shift, 0);

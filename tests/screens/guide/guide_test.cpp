@@ -271,6 +271,10 @@ TEST_F(Guides, TheWalkingLessonsRingStandsOnFreeGround) {
     step(6);
     EXPECT_EQ(lesson.currentStep(), 3) << "the player walked there";
     EXPECT_EQ(fw::openViews().size(), viewsBefore) << "no townsman's screen opened";
+    const pf::Rect player = GuideResourceFactory::townPlayerBox();
+    for (const pf::Rect& figure : GuideResourceFactory::townFigureBoxes()) {
+        if (figure != player) EXPECT_FALSE(figure.intersects(player)) << "he stands beside the townsfolk, not on them";
+    }
 }
 
 // The gains that the town's first moments bring float clear of the walking lesson's words and of the guide's box.
