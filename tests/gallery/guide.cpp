@@ -36,6 +36,17 @@ GALLERY(WALK_GUIDE_VIEW, "drag") {
     Util::sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
 }
 
+GALLERY(WALK_GUIDE_VIEW, "again") {
+    WALK_GUIDE_VIEW.open(std::nullopt);
+    awaitView(WALK_GUIDE_VIEW.name);
+    pilot::tap("walk_guide_tap");
+    Util::sendStateEvent(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE, MapPoint{});
+    pilot::pressAt({900, 300});
+    pilot::moveTo({650, 300});
+    pilot::moveTo({400, 300});
+    pilot::releaseAt({400, 300});
+}
+
 GALLERY(GUIDE_ON_LINE_VIEW) {
     GUIDE_ON_LINE_VIEW.open({.guideIDList = {10020}});
 }
