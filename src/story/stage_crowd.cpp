@@ -157,7 +157,10 @@ void StageCrowd::place(const std::vector<const Role::RoleBase*>& cast, const std
     std::vector<Figure> inTheWay;
     for (const Cover& cover : covers) inTheWay.push_back({nullptr, cover.box, cover.weight});
     for (const auto* role : cast) {
-        if (const pf::Rect box = figureBox(*role); !box.isEmpty()) inTheWay.push_back({role, box});
+        // A figure that fills most of the screen, as 1-6's dragon at twice its size, leaves no room to step off: a
+        // name keeps to its owner rather than wander far from it.
+        const pf::Rect box = figureBox(*role);
+        if (!box.isEmpty() && area(box) < area(SCREEN) / 2) inTheWay.push_back({role, box});
     }
     static const std::vector<Offset> nameMoves = offsets(NAME_SIDEWAYS, NAME_SIDEWAYS, NAME_LOWER, NAME_HIGHER);
     for (const auto* role : cast) {

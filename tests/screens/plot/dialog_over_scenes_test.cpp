@@ -271,6 +271,20 @@ TEST_F(DialogOverScenes, NoNameLandsOnAnothersWhileALineIsRead) {
     }
 }
 
+// 1-6's dragon at twice its size fills the screen: the names keep to their owners rather than step far off it, where
+// the stranger's read as the heroine's.
+TEST_F(DialogOverScenes, ANameKeepsToItsOwnerBesideTheDragon) {
+    std::set<std::string> astray;
+    readWatching("Story20107AfterFight1", [&](const std::vector<test::Standing>& cast) {
+        for (const test::Standing& one : cast) {
+            const double middle = one.name.x + one.name.width / 2;
+            if (!one.name.isEmpty() && !one.figure.isEmpty() && (middle < one.figure.x || middle > one.figure.right()))
+                astray.insert(one.key);
+        }
+    });
+    EXPECT_THAT(astray, testing::IsEmpty());
+}
+
 // A name that a portrait's figure would hide steps aside off it, as off the box: in these scenes every name then
 // finds room (in all, for this heroine, 23 names of the cast lie under the speaker's portrait at some line, of 126
 // before the scenes were read from their free sides).

@@ -15,7 +15,8 @@ inline std::set<std::string> crowdedScene(const std::string& name) {
         {"Story20103AfterFight1", {"keduowang's bubble off the top"}},
         // The beast king's dragon grows to twice its size, larger than the screen, over the party.
         {"Story20107AfterFight1",
-         {"aiwei on long", "long on shenmiren", "the name of aiwei on long", "the name of shenmiren on long"}},
+         {"aiwei on long", "long on shenmiren", "the name of aiwei on long", "the name of shenmiren on long",
+          "vovovi's bubble on the figure of long"}},
         // 波塞冬 stands just before the coral mage, and the player walks up to 星岚's side.
         {"Story20704ExitWorld", {"story_npc_bosaidong on story_npc_shanhufs"}},
         {"Story20705EnterWorld", {"player on story_npc_xinglan"}},
