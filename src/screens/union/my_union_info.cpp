@@ -25,6 +25,7 @@
 #include "ui/icons/union_icon.h"
 #include "ui/node_helpers.h"
 #include "ui/popup_layers.h"
+#include "ui/text/rich_phrase_lines.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/tips/item_info_box.h"
 #include "ui/tips/simple_tip.h"
@@ -149,8 +150,16 @@ void MyUnionInfo::showExpTip(pf::Vec2 point) const {
 }
 
 void MyUnionInfo::showDeclaration(const std::string& desc) {
-    _declaration->setPlayerText(fw::cut(desc, DECLARATION_CHARACTERS), DECLARATION_WIDTH, DECLARATION_SIZE,
-                                LCColor::BROWN, DECLARATION_LINES, 0);
+    // Where the width would cut a word, the line ends after its phrase mark ("…家人。每 / 晚八点…" split 每晚),
+    // unless that takes more lines than the declaration shows.
+    const std::string words = escapeMarkup(fw::cut(desc, DECLARATION_CHARACTERS), PLAYER_TEXT);
+    const std::string broken = breakRichTextBetweenPhrases(words, DECLARATION_WIDTH, DECLARATION_SIZE);
+    _declaration->setText(broken, DECLARATION_WIDTH, DECLARATION_SIZE, LCColor::BROWN);
+    if (_declaration->getLineNum() > DECLARATION_LINES) {
+        _declaration->setText(words, DECLARATION_WIDTH, DECLARATION_SIZE, LCColor::BROWN, DECLARATION_LINES, 0);
+    } else {
+        _declaration->setText(broken, DECLARATION_WIDTH, DECLARATION_SIZE, LCColor::BROWN, DECLARATION_LINES, 0);
+    }
     _declaration->setPosition(root()->child("ImageDesc/declarationAt")->position());
 }
 

@@ -17,6 +17,7 @@
 #include "model/union/union_routes.h"
 #include "pilot/driver/hand.h"
 #include "pilot/driver/screen.h"
+#include "platform/base/utf8.h"
 #include "platform/widgets/check_box.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/image.h"
@@ -33,6 +34,7 @@
 #include "tables/t_work_template_table.h"
 #include "ui/icons/union_icon.h"
 #include "ui/models/armature_ui.h"
+#include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
 
 namespace gm {
@@ -708,6 +710,29 @@ TEST_F(UnionWindow, ASearchSendsTheTrimmedKeyOnceAndSaysWhenNothingIsFound) {
     step(1);
     EXPECT_TRUE(showsText("远征团 (5 / 35) "));
     EXPECT_TRUE(showsText("要求主角 27级"));
+}
+
+// The guild's own declaration ends its first line after a phrase mark where the width would cut a word:
+// "…人人都是家人。 每 / 晚八点…" split 每晚.
+TEST_F(UnionWindow, TheGuildsDeclarationEndsItsLinesBetweenPhrases) {
+    push<p33::sc_33000>(fmt::format(R"(has_join: 1
+        union_info {{ base_info {{ id: 1234567 name: "星岚" short_name: "星" lvl: 6 member_limit: 30 join_type: 1
+                                  join_lvl: 27 icon_id: 3 desc: "星岚之下，人人都是家人。每晚八点公会战集合！" }} }}
+        member_list {{ {} nickname: "我" lvl: 60 job: 8 join_time: 1 }})",
+                                    myId()));
+    UNION_MAIN_VIEW.open();
+    step(1);
+    std::vector<std::u32string> lines;
+    const std::function<void(const pf::Node&)> look = [&](const pf::Node& node) {
+        for (const auto& child : node.children()) {
+            const auto field = std::dynamic_pointer_cast<RichTextField>(child);
+            if (field && pf::utf8::encode(field->lineTexts().front()).starts_with("星岚之下"))
+                lines = field->lineTexts();
+            look(*child);
+        }
+    };
+    look(*UNION_MAIN_VIEW.find<fw::View>()->getLayer());
+    EXPECT_THAT(lines, ElementsAre(U"星岚之下，人人都是家人。", U"每晚八点公会战集合！"));
 }
 
 // A declaration keeps its writer's colours and lines; a link in it opens nothing.
