@@ -103,8 +103,13 @@ void SceneView::onTouchEnded(double x, double y) {
 void SceneView::walkToTap(pf::Vec2 screenPoint) {
     const auto& map = _scene.curBgr();
     const pf::Vec2 tapped = map.changeScenePosToMapPos(screenPoint.x, screenPoint.y);
+    // In town the ground beside the HUD's bar of buttons lies under its height: a tap there would walk him behind it.
+    const double inView = _scene.state() == SceneStatus::MAP
+                              ? _scene.roleManager.layer()->toLocal(pf::Vec2(0, Role::RoleManager::LOWEST_FEET)).y
+                              : 0;
+    const double lowest = std::min(std::max(map.offsetY() + BOTTOM_MARGIN, inView), map.canMoveHeight());
     const pf::Vec2 target{within(tapped.x, SIDE_MARGIN, map.canMoveWidth() - SIDE_MARGIN),
-                          within(tapped.y, map.offsetY() + BOTTOM_MARGIN, map.canMoveHeight())};
+                          within(tapped.y, lowest, map.canMoveHeight())};
     beginWalk(target);
     _scene.selfClickMove(target.x);
 }

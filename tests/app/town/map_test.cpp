@@ -154,6 +154,12 @@ TEST_F(Map, ATapWalksWithinTheBandAndIsReported) {
     EXPECT_THAT(events(MAIN_STATE_EVENT.SELF_MOVE_COMPLETE), ElementsAre(Field(&MapPoint::x, START_X - 200)));
     EXPECT_THAT(sentTexts<p11::cs_11006>(), ElementsAre("map_id: 710001 x: 1300"));
 
+    // Right of the bar of buttons, below its top: he walks no lower than the HUD leaves his feet in view.
+    pilot::tapAt({1132, 40});
+    ASSERT_TRUE(figure().moving());
+    step(4);
+    EXPECT_GE(figure().ui()->worldTransform().apply(pf::Vec2()).y, Role::RoleManager::LOWEST_FEET);
+
     scene.setMapCanMove(false);
     pilot::tapAt({768, 150});
     EXPECT_FALSE(figure().moving());
