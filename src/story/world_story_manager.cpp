@@ -4,6 +4,7 @@
 #include "battle/timeline/stage.h"
 #include "framework/command.h"
 #include "framework/game/game_plugin.h"
+#include "model/activity/activity_routes.h"
 #include "model/core/loading_route.h"
 #include "model/dungeons/dungeons_data_proxy.h"
 #include "model/hero_road/hero_road_routes.h"
@@ -106,6 +107,9 @@ void WorldStoryManager::enterHeroRoad(int combatId, int dupId) {
     _status.heroRoadId = dupId;
     buildScene(conf, scene);
     _unitList->createTeamUnits();
+    // The daily activities' screen stays over a change of map, and being full-screen it hid the walk and its map
+    // under the overlay (the abyss is entered from it): the walk leaves it as the abyss's own screen closes.
+    ACTIVITY_VIEW.close();
     HERO_ROAD_STORY_VIEW.open();
 }
 

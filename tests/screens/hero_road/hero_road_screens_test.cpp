@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "framework/view.h"
+#include "model/activity/activity_routes.h"
 #include "model/hero_road/hero_road_data_proxy.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "pilot/driver/hand.h"
@@ -100,6 +102,22 @@ TEST_F(AbyssScreens, TheLeaderSetsOutByItselfAndAfterARefusalGoesOnlyWhenAsked) 
     push<p43::sc_43016>("dup_id: 10101 move_type: 1 combat { combat_id: 10001 index: 1 }");
     step(5);
     EXPECT_EQ(sent<p43::cs_43000>().size(), 2u);
+}
+
+// Entered from the daily activities, the walk stood black under its overlay: that full-screen screen hid the map.
+TEST_F(AbyssScreens, TheWalkIsSeenWhenTheAbyssIsEnteredFromTheDailyActivities) {
+    leadTeam();
+    ACTIVITY_VIEW.open();
+    step(1);
+    HERO_ROAD_VIEW.open();
+    step(1);
+    push<p43::sc_43001>("dup_id: 10101 combat { combat_id: 10001 index: 1 }");
+    step(0.5);
+    EXPECT_TRUE(HERO_ROAD_STORY_VIEW.isOpen());
+    EXPECT_FALSE(ACTIVITY_VIEW.isOpen());
+    const fw::View* scene = findView("Main.SceneView");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->getLayer()->isVisible()) << "the map under the overlay";
 }
 
 TEST_F(AbyssScreens, AMemberWalksToTheFoeButLeavesTheFightToTheLeader) {
