@@ -42,11 +42,17 @@ struct TeamsJourney : test::Journey {
         tap("创建队伍");
         awaitView(MY_TEAM_VIEW.name);
     }
-    void setGoal() {
+    /// Sets the team's goal to the named activity, the box's first (the dark abyss) by default.
+    void setGoal(const std::string& activity = "黑暗深渊") {
         tap("设置");
         awaitView(TEAM_AUTO_MATCH_BOX.name);
+        if (activity != "黑暗深渊") {
+            tap("黑暗深渊");
+            step(0.3);
+            tap(activity);
+        }
         tap("btnOk");
-        awaitText("黑暗深渊(20级-100级)");
+        awaitText(activity + "(20级-100级)");
     }
     /// The head left of a member row's level and name.
     void tapHeadOf(const Team::TeamMemberUserVo2& member) {
@@ -198,7 +204,7 @@ TEST_F(TeamsJourney, TheUndergroundCityRefusesASmallTeamThenWinsAndStartsAgainBy
     tap("开始");
     awaitText("队伍人数不足3人，无法进入副本。");
     tap("close_btn");
-    setGoal();
+    setGoal("地下城");
     tap("自动匹配");
     await(
         "three players", [] { return players() == 3; }, 15);
