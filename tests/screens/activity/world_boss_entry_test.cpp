@@ -54,7 +54,8 @@ TEST_F(BossEntry, TheRulesNameTheBoss) {
     tap("panel/btnrule");
     step(0.5);
     EXPECT_TRUE(showsText("规则说明"));
-    EXPECT_TRUE(showsText("灭世魔龙被击杀后，\n按造成的伤害排名发放排名奖励")) << "a line that ends between phrases";
+    EXPECT_TRUE(showsText("最迟于19:25结束，\n这也是击杀灭世魔龙的最后时限。")) << "a line that ends between phrases";
+    EXPECT_TRUE(showsText("\n3.灭世魔龙被击杀后，按造成的伤害排名发放排名奖励。\n")) << "a rule whole on its line";
 }
 
 TEST_F(BossEntry, SaysWhenNoInspireIsLeft) {
