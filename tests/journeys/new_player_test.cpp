@@ -1,5 +1,5 @@
 // A new player against the practice server: the settings and the encyclopedia, the garden still closed to him, and a
-// new woman answering the two men who proposed to her.
+// woman answering the two men who proposed to her.
 #include "framework/view.h"
 #include "journeys/settings_steps.h"
 #include "model/apple_garden/apple_garden_routes.h"
@@ -8,6 +8,9 @@
 #include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
 #include "model/system_option/system_option_routes.h"
+#include "practice_server/core/world.h"
+#include "practice_server/rules/circle.h"
+#include "practice_server/server.h"
 #include "support/app/journey.h"
 #include "support/app/newcomer.h"
 
@@ -48,21 +51,20 @@ TEST_F(NewPlayer, TheGardenSaysWhenItOpens) {
     EXPECT_FALSE(isOpen(APPLE_GARDEN_VIEW.name));
 }
 
-// Two residents propose once she is past the prologue, one of them twice; she is told at sign-in. She signs in again
-// from the settings, hears each man once, says no to the first, and the second's proposal follows; her yes
-// closes the view and makes her a wife.
+// A woman old enough to marry hears from her resident friends one at a time: she says no to the first, the second
+// asks a while later, and her yes closes the view and makes her a wife.
 TEST_F(NewPlayer, ANewWomanRefusesOneSuitorAndMarriesTheOther) {
-    signIn("bride", pilot::Pilot::NewRole::WOMAN);
-    reachTown();
-    tap("settings");
-    awaitView(SYSTEM_OPTION_VIEW.name);
-    tap("fg/reloginbtn");
-    signIn("bride");
-    awaitView(MARRY_RESPONSE_VIEW.name, 30);
+    constexpr int MARRIAGE_LEVEL = 40;
+    test::signInAtLevel(*this, "bride", MARRIAGE_LEVEL, pilot::Pilot::NewRole::WOMAN);
+    practice::World& world = server().world();
+    practice::Player& bride = *world.findByAccount("bride");
+    for (const char* suitor : {"北境守望", "千山雪"}) practice::makeFriends(bride, *world.findByName(suitor));
+    awaitView(MARRY_RESPONSE_VIEW.name, 90);
     awaitText("北境守望");
     tap("拒绝");
     awaitText("你残忍地拒绝了北境守望的求婚");
-    awaitText("千山雪");
+    await("the view closed", [this] { return !isOpen(MARRY_RESPONSE_VIEW.name); });
+    awaitText("千山雪", 240);
     EXPECT_TRUE(isOpen(MARRY_RESPONSE_VIEW.name));
     tap("答应");
     await("the view closed", [this] { return !isOpen(MARRY_RESPONSE_VIEW.name); });

@@ -97,9 +97,10 @@ void awaitTheFirstTasksGuide(Journey& journey) {
         20);
 }
 
-void signInAtLevel(Journey& journey, const std::string& account, int level) {
+void signInAtLevel(Journey& journey, const std::string& account, int level, pilot::Pilot::NewRole kind) {
     constexpr int PROLOGUE = 20001;
-    practice::Player& role = practice::createRole(journey.server().world(), account, "新人" + account, 1);
+    const int sex = kind == pilot::Pilot::NewRole::WOMAN ? 2 : 1;
+    practice::Player& role = practice::createRole(journey.server().world(), account, "新人" + account, sex);
     practice::passStage(role, PROLOGUE, 3);
     while (role.level() < level) {
         const auto& next = role.world.data.get(&tables::ExpTemplate::level, role.level() + 1);

@@ -17,7 +17,8 @@ void playThePrologue(Journey& journey);
 /// After the prologue: waits for the guide to the first task, tapping away the notice of a new feature.
 void awaitTheFirstTasksGuide(Journey& journey);
 /// Makes a role on the journey's server, past the prologue and raised to that level, and signs it in.
-void signInAtLevel(Journey& journey, const std::string& account, int level);
+void signInAtLevel(Journey& journey, const std::string& account, int level,
+                   pilot::Pilot::NewRole role = pilot::Pilot::NewRole::MAN);
 /// Plays the prologue, and lets the first task's guide go with a tap on it: the newcomer stands free in town.
 void reachTown(Journey& journey);
 

@@ -499,6 +499,12 @@ std::vector<Player*> friendsOf(Player& player) {
     return found;
 }
 
+void makeFriends(Player& one, Player& other) {
+    seed(one);
+    seed(other);
+    befriend(one, other);
+}
+
 bool seemsOnline(World& world, Player& player) {
     return isAbout(world, player);
 }

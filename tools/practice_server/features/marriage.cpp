@@ -32,7 +32,12 @@ constexpr double RESIDENT_ANSWER_SECONDS = 5;
 constexpr double TELL_PROPOSALS_SECONDS = 3;
 constexpr std::size_t ACCEPTING_RESIDENT = 5;  // 林间鹿
 constexpr std::size_t REFUSING_RESIDENT = 7;   // 月下弦
-constexpr std::size_t SUITORS[] = {8, 10};     // 北境守望 and 千山雪, who court a new single woman
+/// Marriage opens at the level of this feature's unlock row, for suitors and brides alike.
+constexpr int MARRIAGE_SYSTEM = 8000;
+/// A resident friend who finds her free to marry takes a minute to ask; the next waits a while after her answer.
+constexpr double FIRST_COURTING_SECONDS = 60;
+constexpr int COURTING_PAUSE = 3 * 60;
+constexpr const char* DECLARATIONS[] = {"初见你时，星岚正好。", "愿与你同看这世间风景。", "往后山高水远，我都陪你。"};
 
 namespace CODE {
 constexpr int NOT_COUPLE = 1, NO_CRYSTAL = 3, PROPOSER_MARRIED = 5, SELF_MARRIED = 6;
@@ -49,17 +54,23 @@ struct Marriage {
     std::vector<p28::req_marriage> received;
     std::vector<Id64> proposedTo;
     std::map<Id64, std::vector<Goods>> paidFor;  ///< what each waiting proposal of his took, by bride
+    std::vector<Id64> courtedBy;                 ///< the residents who have proposed to her, each once
+    int courtingPausedUntil = 0;                 ///< no resident asks her before then
 };
 
 Marriage& marriageOf(Player& player) {
     return player.state<Marriage>();
 }
 
-/// A new state of marriage; what his waiting proposals took stays with him, to be refunded.
+/// A new state of marriage; what his waiting proposals took stays with him, to be refunded, and a resident who once
+/// asked her does not ask again.
 void renew(Player& player, Marriage fresh) {
     fresh.paidFor = std::move(marriageOf(player).paidFor);
+    fresh.courtedBy = std::move(marriageOf(player).courtedBy);
     marriageOf(player) = std::move(fresh);
 }
+
+void pauseCourting(Player& bride);
 
 /// The first two residents have long been married, as their cards say.
 void marryResidents(World& world) {
@@ -177,7 +188,30 @@ void lapseLater(World& world, Id64 suitorId, Id64 brideId, int date) {
         const int ring = found->ring_templateid();
         received.erase(found);
         refund(world, suitorId, *bride, ring);
+        pauseCourting(*bride);
     });
+}
+
+p28::req_marriage proposalOf(const Player& suitor, int ring, const std::string& declaration) {
+    p28::req_marriage proposal;
+    suitor.id.writeTo(*proposal.mutable_friend_id());
+    proposal.set_friend_name(suitor.name);
+    proposal.set_ring_templateid(ring);
+    proposal.set_date(suitor.world.now());
+    proposal.set_txt(declaration);
+    return proposal;
+}
+
+/// She hears of it at once when she is signed in, else at her next sign-in; unanswered, it lapses in a day.
+void deliver(Player& suitor, Player& bride, const p28::req_marriage& proposal) {
+    marriageOf(suitor).proposedTo.push_back(bride.id);
+    marriageOf(bride).received.push_back(proposal);
+    if (bride.isOnline()) {
+        p28::sc_38002 push;
+        *push.add_req() = proposal;
+        bride.send(push);
+    }
+    lapseLater(suitor.world, suitor.id, bride.id, proposal.date());
 }
 
 int proposalRefusal(Player& player, Player& bride, const tables::MarriageRing* ring) {
@@ -217,23 +251,11 @@ p28::sc_38001 propose(Player& player, const p28::cs_38001& request) {
     const auto paid = payCrystals(player, ring->price);
     if (!paid) return answer.set_result(CODE::NO_CRYSTAL), answer;
     marriageOf(player).paidFor[bride->id] = *paid;
-    marriageOf(player).proposedTo.push_back(bride->id);
-    p28::req_marriage proposal;
-    player.id.writeTo(*proposal.mutable_friend_id());
-    proposal.set_friend_name(player.name);
-    proposal.set_ring_templateid(ring->template_id);
-    proposal.set_date(player.world.now());
-    proposal.set_txt(request.txt());
+    p28::req_marriage proposal = proposalOf(player, ring->template_id, request.txt());
     proposal.set_voiceid(request.voiceid());
     proposal.set_voicelen(request.voicelen());
-    marriageOf(*bride).received.push_back(proposal);
-    if (bride->isOnline()) {
-        p28::sc_38002 push;
-        *push.add_req() = proposal;
-        bride->send(push);
-    }
+    deliver(player, *bride, proposal);
     if (bride->account.empty()) answerAsResident(player.world, player.id, bride->id, ring->template_id);
-    lapseLater(player.world, player.id, bride->id, proposal.date());
     answer.set_result(0);
     return answer;
 }
@@ -250,6 +272,7 @@ p28::sc_38003 answerProposal(Player& player, const p28::cs_38003& request) {
     mine.received.erase(found);
     if (!request.agree()) {
         refund(player.world, groomId, player, ring);
+        pauseCourting(player);
         return answer.set_result(0), answer;
     }
     if (mine.state != SINGLE) return answer.set_result(CODE::SELF_MARRIED), answer;
@@ -314,24 +337,47 @@ p28::sc_38006 withdraw(Player& player) {
     return answer;
 }
 
-/// A new single woman hears from two suitors, one of them twice, once she has gained her first level: past the
-/// prologue. She is told at her next sign-in.
-void courtNewcomer(Player& player) {
-    if (player.sex != FEMALE || player.isVeteran || marriageOf(player).state != SINGLE) return;
-    Marriage& mine = marriageOf(player);
-    if (!mine.received.empty()) return;
-    const auto& known = residents(player.world);
-    int date = player.world.now() - 600;
-    for (const std::size_t index : {SUITORS[0], SUITORS[1], SUITORS[0]}) {
-        if (index >= known.size()) return;
-        p28::req_marriage proposal;
-        known[index]->id.writeTo(*proposal.mutable_friend_id());
-        proposal.set_friend_name(known[index]->name);
-        proposal.set_ring_templateid(900001 + static_cast<int>(index % 3));
-        proposal.set_date(date += 60);
-        proposal.set_txt(index == SUITORS[0] ? "初见你时，星岚正好。" : "愿与你同看这世间风景。");
-        mine.received.push_back(proposal);
+bool isMarriageOpen(Player& player) {
+    return player.openSystems.contains(MARRIAGE_SYSTEM) && marriageOf(player).state == SINGLE;
+}
+
+/// A resident may court her who is her friend, a single man to whom marriage is open, and has not asked her before.
+bool maySuit(Player& suitor, const Marriage& hers) {
+    return suitor.account.empty() && suitor.sex == MALE && isMarriageOpen(suitor) &&
+           std::ranges::find(hers.courtedBy, suitor.id) == hers.courtedBy.end();
+}
+
+/// A single woman to whom marriage is open hears from her resident friends one at a time, while she is signed in:
+/// none asks while another's proposal waits, nor soon after she answered the last.
+void court(Player& bride) {
+    Marriage& hers = marriageOf(bride);
+    World& world = bride.world;
+    if (bride.sex != FEMALE || !bride.isOnline() || !isMarriageOpen(bride) || !hers.received.empty() ||
+        world.now() < hers.courtingPausedUntil)
+        return;
+    const auto rings = world.data.all<tables::MarriageRing>();
+    if (rings.empty()) return;
+    for (Player* suitor : friendsOf(bride)) {
+        if (!maySuit(*suitor, hers)) continue;
+        const std::size_t turn = hers.courtedBy.size();
+        hers.courtedBy.push_back(suitor->id);
+        deliver(
+            *suitor, bride,
+            proposalOf(*suitor, rings[turn % rings.size()]->template_id, DECLARATIONS[turn % std::size(DECLARATIONS)]));
+        return;
     }
+}
+
+void courtLater(World& world, Id64 brideId, double seconds) {
+    world.after(seconds, [&world, brideId] {
+        if (Player* bride = world.findPlayer(brideId)) court(*bride);
+    });
+}
+
+/// After her answer to a proposal, or its lapse, the next suitor waits a while.
+void pauseCourting(Player& bride) {
+    marriageOf(bride).courtingPausedUntil = bride.world.now() + COURTING_PAUSE;
+    courtLater(bride.world, bride.id, COURTING_PAUSE);
 }
 
 }  // namespace
@@ -357,10 +403,13 @@ void installMarriage(World& world) {
         answer.set_result(1);
         return answer;
     });
-    world.hooks.levelGained.add([](Player& player, int) { courtNewcomer(player); });
+    world.hooks.levelGained.add([](Player& player, int) {
+        if (player.sex == FEMALE && isMarriageOpen(player)) courtLater(player.world, player.id, FIRST_COURTING_SECONDS);
+    });
     // Waiting proposals are told once the sign-in is over and the player stands in the world, where the answer view
     // can stay open.
     world.hooks.signedIn.add([](Player& player) {
+        if (player.sex == FEMALE && isMarriageOpen(player)) courtLater(player.world, player.id, FIRST_COURTING_SECONDS);
         player.world.after(TELL_PROPOSALS_SECONDS, [&world = player.world, id = player.id] {
             Player* player = world.findPlayer(id);
             if (!player || !player->isOnline()) return;

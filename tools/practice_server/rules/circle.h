@@ -9,6 +9,8 @@ namespace practice {
 
 /// In the order in which they became friends.
 std::vector<Player*> friendsOf(Player& player);
+/// Each joins the other's list, and each who is signed in is told.
+void makeFriends(Player& one, Player& other);
 /// Signed in, or one of the residents who count as being about.
 bool seemsOnline(World& world, Player& player);
 /// A resident who speaks at that moment counts as being about for a while after.
