@@ -4,14 +4,18 @@
 #include <fmt/format.h>
 
 #include "framework/view.h"
+#include "model/core/view_lists.h"
+#include "model/friend/friend_routes.h"
 #include "model/guide/guide_routes.h"
 #include "model/hero/hero_routes.h"
+#include "model/task/task_routes.h"
 #include "pilot/driver/screen.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
+#include "protocol/p25.pb.h"
 #include "protocol/p32.pb.h"
 #include "screens/guide/dialog_place.h"
 #include "screens/guide/guide_pictures.h"
@@ -119,6 +123,65 @@ TEST_F(HeroGuides, TheGrowthGoalsStepsLeaveTheHeroScreensInView) {
         }
         EXPECT_FALSE(guide()) << "the guide did not end";
         if (const auto panel = fw::getViewByName("HeroMainPanel")) panel->closeView();
+        step(1);
+    }
+}
+
+// A handbook goal met on a screen of the town's buttons: its 前往 closes the handbook, and the guide leads through that
+// screen to the control that does it, each step shown and its box and hand clear of what the screen shows.
+TEST_F(HeroGuides, TheHandbooksGoalsLeadThroughTheirScreens) {
+    struct Goal {
+        int type;
+        int taskId;
+        std::vector<std::string> guided;  // the screens of the steps, in turn
+    };
+    const std::vector<std::string> toTheForge = {"MainView", "EquipMainView"};
+    const std::vector<std::string> toTheHeroes = {"MainView", "HeroListView", "HeroMainPanel", "HeroMainPanel",
+                                                  "HeroMainPanel"};
+    const Goal goals[] = {
+        {4, 202, toTheHeroes},                               // 茁壮成长: a hero at 30
+        {3, 4, toTheForge},                                  // 千锤百炼: strengthen three times
+        {4, 301, toTheForge},                                // 精钢利刃: a piece strengthened to 20
+        {4, 101, {"MainView"}},                              // 崭露头角: the protagonist at 30
+        {4, 102, {"MainView"}},                              // 独当一面: at 60
+        {4, 401, {"MainView", "FriendView", "FriendView"}},  // 广结善缘: five friends
+    };
+    player().level = 40;
+    push<p14::sc_14000>(
+        "item_lists { id { high: 0 low: 12 } template_id: 101002 amount: 1 bag_type: 10 is_exist: 1 quality: 4 }");
+    push<p32::sc_32000>("task_list { type: 1 taskid: 20 times: 1 times_cm: 1 }");  // its tap asks for the reward
+    for (const Goal& goal : goals) {
+        SCOPED_TRACE(fmt::format("adventure task {}", goal.taskId));
+        push<p32::sc_32010>(fmt::format("tasks {{ type: {} taskid: {} }}", goal.type, goal.taskId));
+        tap("handbook");
+        step(1);
+        if (goal.type == 4) tap("历练之旅");
+        step(1);
+        tap("前往");
+        EXPECT_FALSE(TASK_RISK_VIEW.isOpen());
+        step(1);
+        ASSERT_TRUE(guide()) << "no guide";
+        const int guideId = guide()->currentStep()->cfg_guide_id;
+        std::vector<std::string> guided;
+        for (int shown = 0; shown < 6 && guide() && guide()->currentStep()->cfg_guide_id == guideId; ++shown) {
+            if (!pilot::findOnScreen("guide_target")) break;
+            guided.push_back(guide()->currentStep()->cfg_view_name);
+            lookAtTheStep();
+            tap("guide_target");
+            if (FRIEND_VIEW.isOpen()) {  // the lists that it asks for
+                push<p25::sc_25001>("");
+                push<p25::sc_25009>(
+                    R"(recommend_list { user_id { high: 0 low: 61 } player_nick: "子" user_level: 40 })");
+            }
+            step(1);
+        }
+        EXPECT_EQ(guided, goal.guided);
+        EXPECT_TRUE(!guide() || guide()->currentStep()->cfg_guide_id != guideId) << "the guide did not end";
+        EXPECT_TRUE(fw::getViewByName(goal.guided.back())) << "the guide left its screen";
+        if (guide()) guide()->finalizeView();  // the main task's own, after the way to it
+        GlobalViewCtl::closeMainStateViewList();
+        TASK_REWARD_TIP_VIEW.close();
+        push<p32::sc_32012>(fmt::format("taskid: {}", goal.taskId));
         step(1);
     }
 }
