@@ -4,7 +4,9 @@
 #include "model/marry/marry_data_proxy.h"
 #include "model/marry/marry_routes.h"
 #include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
+#include "platform/widgets/image.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p38.pb.h"
@@ -153,6 +155,26 @@ TEST_F(MarryScreens, AnEmptyDeclarationSendsTheDefaultAndTooFewCrystalsOfferRech
     ASSERT_EQ(sent<p28::cs_38001>().size(), 1U);
     EXPECT_EQ(sent<p28::cs_38001>()[0].txt(), "我愿与你，相守一世，陪你游戏人间。");
     EXPECT_EQ(sent<p28::cs_38001>()[0].friend_id().low(), 61U);
+}
+
+// A ring's price is taken from the bound crystals first, so it bears their picture, as the HUD's bound row does.
+TEST_F(MarryScreens, TheRingsPricesBearThePictureOfTheBoundCrystalsThatPayFirst) {
+    const auto picture = [](const pf::NodePtr& node) -> std::string {
+        const auto image = std::dynamic_pointer_cast<pf::Image>(node);
+        return image ? image->picture() : "";
+    };
+    const auto coin = pilot::findOnScreen("purse/bound_crystal");
+    ASSERT_TRUE(coin);
+    const auto& parts = coin->children();
+    const auto boundPicture = std::ranges::find_if(parts, [&](const auto& part) { return !picture(part).empty(); });
+    ASSERT_NE(boundPicture, parts.end());
+    MARRY_REQUEST_VIEW.open();
+    step(0.5);
+    for (int ring = 1; ring <= 3; ++ring) {
+        const auto shown = pilot::findOnScreen(fmt::format("ringPanel{}/crystal", ring));
+        ASSERT_TRUE(shown) << ring;
+        EXPECT_EQ(picture(shown), picture(*boundPicture)) << ring;
+    }
 }
 
 // The declaration is trimmed when editing ends; the counter then counts what is left, or the default when nothing is.
