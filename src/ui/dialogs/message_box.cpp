@@ -174,8 +174,9 @@ private:
     /// Its lines end between phrases, as a plain body's do ("…自动开启（需在活动开启 / 前达到）" split a word).
     void showRichBody(pf::ScrollView& scroll) {
         _richText = pf::make<RichTextField>();
-        _richText->setText(breakRichTextBetweenPhrases(_request.text, RICH_WIDTH, RICH_FONT_SIZE), RICH_WIDTH,
-                           RICH_FONT_SIZE, LCColor::BROWN);
+        const std::string lines =
+            breakRichTextBetweenPhrases(_request.text, RICH_WIDTH, RICH_FONT_SIZE, LoneCharacters::JoinTheirWord);
+        _richText->setText(lines, RICH_WIDTH, RICH_FONT_SIZE, LCColor::BROWN);
         const pf::Size size = _richText->getSize();
         putInScroll(scroll, _richText, size, size.height / std::max(1, _richText->getLineNum()));
     }

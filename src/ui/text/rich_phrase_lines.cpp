@@ -90,6 +90,17 @@ std::size_t phraseCut(const std::u32string& line, std::size_t start) {
     return start + cut;
 }
 
+/// Where a line may end one character short, so that the next does not start with a lone character before a phrase
+/// mark; 0 for nowhere.
+std::size_t loneCharacterCut(const std::u32string& line, const std::u32string& next, std::size_t start) {
+    if (line.size() < 3 || next.size() < 2 || PHRASE_MARKS.find(next[1]) == std::u32string_view::npos) return 0;
+    const char32_t last = line[line.size() - 1];
+    const char32_t before = line[line.size() - 2];
+    if (PHRASE_MARKS.find(before) != std::u32string_view::npos || pf::mayNotBeginLine(last)) return 0;
+    if (PHRASE_MARKS.find(next[0]) != std::u32string_view::npos) return 0;
+    return start + line.size() - 1;
+}
+
 /// The line ends after a phrase mark, or the next begins with an opening bracket.
 bool endsBetweenPhrases(const std::u32string& line, const std::u32string& next) {
     return PHRASE_MARKS.find(line.back()) != std::u32string_view::npos ||
@@ -98,7 +109,7 @@ bool endsBetweenPhrases(const std::u32string& line, const std::u32string& next) 
 
 }  // namespace
 
-std::string breakRichTextBetweenPhrases(std::string_view markup, double width, double size) {
+std::string breakRichTextBetweenPhrases(std::string_view markup, double width, double size, LoneCharacters lone) {
     std::u32string text = pf::utf8::decode(markup);
     std::vector<std::u32string> lines = linesOf(text, width, size);
     std::size_t start = 0;
@@ -110,7 +121,8 @@ std::string breakRichTextBetweenPhrases(std::string_view markup, double width, d
         const std::u32string& line = lines[index];
         const std::size_t end = start + line.size();
         if (line.empty() || shown[end - 1].breakAfter || endsBetweenPhrases(line, lines[index + 1])) continue;
-        const std::size_t cut = phraseCut(line, start);
+        std::size_t cut = phraseCut(line, start);
+        if (cut == 0 && lone == LoneCharacters::JoinTheirWord) cut = loneCharacterCut(line, lines[index + 1], start);
         if (cut == 0) continue;
         text.insert(shown[cut - 1].at + shown[cut - 1].length, 1, U'\n');
         lines = linesOf(text, width, size);

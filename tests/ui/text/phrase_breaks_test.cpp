@@ -58,6 +58,24 @@ protected:
         return lines;
     }
 
+    /// The lines of the text as the tip box shows them; the box is closed again.
+    std::vector<std::u32string> linesInTheTipBox(const std::string& text) {
+        Common::TipBox::show({.text = text, .buttons = {BUTTON::CLOSE}});
+        step(0.3);
+        const auto scroll = pilot::findOnScreen("body_scroll");
+        std::shared_ptr<RichTextField> body;
+        const std::function<void(const pf::Node&)> look = [&](const pf::Node& node) {
+            for (const auto& child : node.children()) {
+                if (!body) body = std::dynamic_pointer_cast<RichTextField>(child);
+                if (!body) look(*child);
+            }
+        };
+        if (scroll) look(*scroll);
+        std::vector<std::u32string> lines = body ? body->lineTexts() : std::vector<std::u32string>{};
+        answerBox(1);
+        return lines;
+    }
+
     /// Empty when every line but the last ends a phrase or a line of the text; else the line that does not.
     std::string brokenInAWord(const Box& box, const std::string& text) {
         return brokenInAWord(linesIn(box, text), text);
@@ -176,20 +194,7 @@ TEST_F(PhraseBreaks, ThePlotDialoguesBreakBetweenPhrases) {
 // line has no mark to end after.
 TEST_F(PhraseBreaks, TheAbyssRulesEndTheirLinesBetweenPhrasesInTheTipBox) {
     static const std::u32string PHRASE_ENDS = U"，。！？；：、…）”";
-    Common::TipBox::show({.text = Util::fileText("txtheroroad", 1), .buttons = {BUTTON::CLOSE}});
-    step(0.3);
-    const auto scroll = pilot::findOnScreen("body_scroll");
-    ASSERT_TRUE(scroll);
-    std::shared_ptr<RichTextField> body;
-    const std::function<void(const pf::Node&)> look = [&](const pf::Node& node) {
-        for (const auto& child : node.children()) {
-            if (!body) body = std::dynamic_pointer_cast<RichTextField>(child);
-            if (!body) look(*child);
-        }
-    };
-    look(*scroll);
-    ASSERT_TRUE(body);
-    const std::vector<std::u32string> lines = body->lineTexts();
+    const std::vector<std::u32string> lines = linesInTheTipBox(Util::fileText("txtheroroad", 1));
     ASSERT_GT(lines.size(), 4U);
     for (const std::u32string& line : lines) {
         EXPECT_NE(PHRASE_ENDS.find(line.back()), std::u32string::npos) << pf::utf8::encode(line);
@@ -203,6 +208,25 @@ TEST_F(PhraseBreaks, ALineWithoutAPhraseMarkEndsBeforeAnOpeningBracket) {
     EXPECT_EQ(breakRichTextBetweenPhrases(condition, TIP_BOX.width, TIP_BOX.fontSize),
               "开启条件:#O公会等级达到3级时自动开启\n（需在活动开启前达到）#n<br>");
     EXPECT_EQ(brokenInAWord(TIP_BOX, breakRichTextBetweenPhrases(condition, TIP_BOX.width, TIP_BOX.fontSize)), "");
+}
+
+// A clause longer than the box has no mark to end after, but its last word stays whole: the training's rules read
+// "…生命等四项属 / 性；" and the mine war's "…的其中一 / 方。" and "…及相应奖 / 励。", leaving one character
+// before the mark.
+TEST_F(PhraseBreaks, ARulesLastWordStaysWholeBeforeItsPhraseMark) {
+    static const std::u32string PHRASE_MARKS = U"，。！？；：、…";
+    for (const auto& [file, code] :
+         {std::pair{"txthero", 1}, {"minewarfare", 1}, {"txtheroroad", 1}, {"txtmarry", 105}}) {
+        const std::vector<std::u32string> lines = linesInTheTipBox(Util::fileText(file, code));
+        ASSERT_GT(lines.size(), 2U) << file;
+        for (std::size_t index = 1; index < lines.size(); ++index) {
+            const std::u32string& line = lines[index];
+            const bool alone = line.size() > 1 && PHRASE_MARKS.find(line[1]) != std::u32string::npos &&
+                               PHRASE_MARKS.find(lines[index - 1].back()) == std::u32string::npos;
+            EXPECT_FALSE(alone) << file << ": " << pf::utf8::encode(lines[index - 1]) << " / "
+                                << pf::utf8::encode(line);
+        }
+    }
 }
 
 }  // namespace
