@@ -63,7 +63,7 @@ TEST_F(MineWarJourney, TheVeteranCollectsRobsAResidentAndLeaves) {
     awaitView(ACTIVITY_INFO_VIEW.name);
     step(1);
     tap("规则");
-    awaitText("持有碎银数量总数更多的一方将获得最终胜利及相应奖励");
+    awaitText("持有碎银数量总数更多的一方将获得最终胜利及相应\n奖励。");
     step(1);
     tap("btn_ok");
     step(1);

@@ -80,7 +80,8 @@ TEST_F(MineEntry, ShowsTheHoursUntilTheWarRunsAndThenTheWayIn) {
     EXPECT_THAT(sentIds(), testing::Contains(22101));
     tap("规则");
     step(0.5);
-    EXPECT_TRUE(showsText("持有碎银数量总数更多的一方将获得最终胜利及相应奖励"));
+    EXPECT_TRUE(showsText("持有碎银数量总数更多的一方将获得最终胜利及相应\n奖励。"))
+        << "the last word whole on its line";
 }
 
 struct MineHud : test::TownTest {

@@ -145,7 +145,8 @@ TEST_F(TrainTab, TheRuleLinkShowsTheRules) {
     open();
     tap("ruleLink");
     step(0.5);
-    EXPECT_TRUE(showsText("1.培养将随机产生浮动的数值分别附加在生命等四项属性；"));
+    EXPECT_TRUE(showsText("1.培养将随机产生浮动的数值分别附加在生命等四项\n属性；"))
+        << "the last word whole on its line";
 }
 
 TEST(TrainingType, TurnsCountAndOptionIntoTheTypeAndBack) {
