@@ -22,8 +22,7 @@ TEST_F(ContestNewcomer, MeetsNoTeamArenaOrTowerAndTheirLinksSayWhenTheyOpen) {
     signIn("rookie");
     test::playThePrologue(*this);
     test::awaitTheFirstTasksGuide(*this);
-    tap("guide_target");
-    await("the guide letting go", [&] { return !isOpen("GuideView"); });
+    test::takeTheFirstTask(*this);
     step(1);
 
     EXPECT_FALSE(pilot::showsText("组队"));

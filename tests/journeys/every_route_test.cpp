@@ -168,8 +168,7 @@ TEST_F(EveryRoute, ANewcomersTownButtonsOpenTheirScreens) {
     signIn("fresh");
     test::playThePrologue(*this);
     test::awaitTheFirstTasksGuide(*this);
-    tap("guide_target");
-    await("the guide letting go", [&] { return !isOpen("GuideView"); });
+    test::takeTheFirstTask(*this);
     awaitView(HUNTERS_HALL_VIEW.name, 30);  // the first task's walk ends in the campaign
     closeView(HUNTERS_HALL_VIEW.name);
     step(1);

@@ -122,8 +122,7 @@ TEST_F(MailJourney, ANewRoleFollowsTheFirstGuideAndThenCollectsHisWelcomeMail) {
     tap("邮件");
     awaitText("请按照指引进行");
     EXPECT_FALSE(isOpen(EMAIL_VIEW.name));
-    tap("guide_target");
-    await("the guide letting go", [&] { return !isOpen("GuideView"); });
+    test::takeTheFirstTask(*this);
 
     tap("邮件");
     awaitView(EMAIL_VIEW.name);

@@ -313,7 +313,8 @@ TEST_F(MapRoles, TheWayToAnNpcLeadsThroughTheTransferToItsTown) {
     step(3);
     EXPECT_EQ(arrivals, 1);
     const auto townsman = roles().getNpcById(MARRIAGE_NPC);
-    EXPECT_EQ(me().y(), townsman->place().y - 40);
+    EXPECT_EQ(me().y(), std::max(townsman->place().y - 40, Role::RoleManager::LOWEST_FEET))
+        << "40 below him, no lower than the HUD leaves him in view";
     EXPECT_GE(std::abs(me().x() - townsman->x()), townsman->clearance()) << "beside him, not on him";
     EXPECT_FALSE(scene().transferCallBack);
 }

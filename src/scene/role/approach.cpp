@@ -24,7 +24,7 @@ constexpr double ROOM_BESIDE = 8;
 /// legibility (at the campaign's gate, which stands low, the rule put his legs under the bar of buttons).
 int lowestStop() {
     const auto& scene = SceneManager::getInstance();
-    const double inView = scene.roleManager.layer()->toLocal(pf::Vec2(0, RoleManager::HUD_FLOOR)).y;
+    const double inView = scene.roleManager.layer()->toLocal(pf::Vec2(0, RoleManager::LOWEST_FEET)).y;
     const double highest = scene.bgrManager.canMoveHeight();
     return std::max(LOWEST_STOP, fw::toInt(std::ceil(std::min(inView, highest))));
 }

@@ -110,7 +110,7 @@ double RoleManager::randomWalkableY() const {
 // The own player starts in the part of the band that the town's HUD leaves open, so that he is seen.
 double RoleManager::startY() const {
     const double lowest = _scene.curBgr().offsetY(), highest = _scene.bgrManager.canMoveHeight();
-    const double inView = _layer->toLocal(pf::Vec2(0, HUD_FLOOR)).y;
+    const double inView = _layer->toLocal(pf::Vec2(0, LOWEST_FEET)).y;
     if (inView >= highest) return randomWalkableY();
     return fw::random(fw::toInt(std::ceil(std::max(lowest, inView))), fw::toInt(highest));
 }

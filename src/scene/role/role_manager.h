@@ -46,8 +46,8 @@ class RoleManager {
 public:
     /// The town's HUD covers the screen up to this height along its lower edge: the bar of buttons and the chat.
     static constexpr double HUD_FLOOR = 110;
-    /// The lowest that a tap on the ground walks the own player's feet to on screen: a grid step over the HUD's edge
-    /// and another for the ring under his shoes, which the chat strip otherwise covers.
+    /// The lowest that the own player's feet stand on screen when the rules leave him the choice: a grid step over the
+    /// HUD's edge and another for the ring under his shoes, which the chat strip otherwise covers.
     static constexpr double LOWEST_FEET = HUD_FLOOR + 16;
 
     using Callback = std::function<void()>;

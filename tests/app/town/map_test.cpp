@@ -63,12 +63,16 @@ TEST_F(Map, AMapIsAnnouncedInBothScopesAndOnlyANewOneLoads) {
 // The player starts where the HUD's bottom panels leave him in view, whatever place the band gives him.
 TEST_F(Map, ThePlayerStartsInTheOpenBetweenTheHudsPanels) {
     const double barTop = pilot::findOnScreen("bar/buttons")->parent()->worldBox().top();
+    double lowest = pf::DESIGN_SIZE.height;
     for (int entry = 0; entry < 30; ++entry) {
         push<p11::sc_11008>("map_id: 710002 x: 1500");
         push<p11::sc_11008>("map_id: 710001 x: 1500");
         step(0.1);
         EXPECT_GE(figure().ui()->worldBox().y, barTop - 10) << "entry " << entry;
+        lowest = std::min(lowest, figure().ui()->worldTransform().apply(pf::Vec2()).y);
     }
+    // His shoes and the ring he stands on show above the chat strip, which ends where the bar does.
+    EXPECT_GE(lowest, pilot::findOnScreen("chat_place")->worldBox().top() + 16);
 }
 
 // Walking up to a townsman from afar, the player stops where the HUD's bottom panels leave him in view, as low as the

@@ -97,6 +97,12 @@ void awaitTheFirstTasksGuide(Journey& journey) {
         20);
 }
 
+void takeTheFirstTask(Journey& journey) {
+    journey.await("the task's pointer", [] { return pilot::findOnScreen("guide_target") != nullptr; });
+    pilot::tap("guide_target");
+    journey.await("the guide letting go", [&] { return !journey.isOpen("GuideView"); });
+}
+
 void signInAtLevel(Journey& journey, const std::string& account, int level, pilot::Pilot::NewRole kind) {
     constexpr int PROLOGUE = 20001;
     const int sex = kind == pilot::Pilot::NewRole::WOMAN ? 2 : 1;
@@ -113,8 +119,7 @@ void signInAtLevel(Journey& journey, const std::string& account, int level, pilo
 void reachTown(Journey& journey) {
     playThePrologue(journey);
     awaitTheFirstTasksGuide(journey);
-    journey.tap("guide_target");
-    journey.await("the guide letting go", [&] { return !journey.isOpen("GuideView"); });
+    takeTheFirstTask(journey);
     // The task walks him to the adventure gate, whose hall opens with the chapter's guide. A tap on the ground on his
     // side of the gate ends that walk, as a player who would first look around the town does.
     auto& scene = SceneManager::getInstance();

@@ -16,6 +16,9 @@ bool followTheSlideLesson(Journey& journey);
 void playThePrologue(Journey& journey);
 /// After the prologue: waits for the guide to the first task, tapping away the notice of a new feature.
 void awaitTheFirstTasksGuide(Journey& journey);
+/// Taps the first task's guide and steps frame by frame until it lets go. The task then walks him to the campaign's
+/// gate, which the walking lesson leaves him near: a walk of a few frames, over before a tap's usual wait ends.
+void takeTheFirstTask(Journey& journey);
 /// Makes a role on the journey's server, past the prologue and raised to that level, and signs it in.
 void signInAtLevel(Journey& journey, const std::string& account, int level,
                    pilot::Pilot::NewRole role = pilot::Pilot::NewRole::MAN);
