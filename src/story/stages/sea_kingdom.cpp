@@ -14,12 +14,14 @@ const Character MEDUSA{"story_npc_meidusha", "603022", "美杜莎"};
 const Character POSEIDON{"story_npc_bosaidong", "604001", "波塞冬"};
 const Character GUARD{"story_npc_xiabing", "800800", "海皇卫士"};
 
+// The party stands between the thirds of the screen that the dialog's portraits cover: ruz a little ahead of the
+// player, the stranger up the field behind them, his name clear of their heads.
 Node companions(int ruzFacing = RIGHT) {
-    return spawn(npc(RUZ, "player,130,-40", ruzFacing), npc(STRANGER, "player,-140,20"));
+    return spawn(npc(RUZ, "player,130,-40", ruzFacing), npc(STRANGER, "player,-50,230"));
 }
 
 Node arrival() {
-    return seq(openAt("320,220"), companions());
+    return seq(openAt("380,220"), companions());
 }
 
 /// A hidden role comes into view in a column of water.
@@ -29,7 +31,8 @@ Node surface(const Key& role, Key carrier, Depth depth = {}) {
 }
 
 Node enter20501() {
-    return seq(arrival(), npc(CORAL, "740,200"), npc(FISHMAN, "880,220", LEFT), say(PLAYER, "是大海！#01"),
+    // The fishman stands up the field behind the coral girl, clear of the right portrait, where ruz walks up to her.
+    return seq(arrival(), npc(CORAL, "740,200"), npc(FISHMAN, "660,380", LEFT), say(PLAYER, "是大海！#01"),
                plot(2050101), face(CORAL, LEFT), plot(2050102), moveTo(RUZ, offset(CORAL, -110, 0), 0.7),
                spawn(suffer(CORAL), talk(CORAL, "呀！别吃我#13"), shake(FISHMAN, 0.03)), delay(1), plot(2050103),
                endingBlink({RUZ, STRANGER, CORAL}));
@@ -38,8 +41,8 @@ Node enter20501() {
 Node exit20501() {
     const Character coral = recast(CORAL, "story_npc_2");
     const Character fishman = recast(FISHMAN, "story_npc_3");
-    return seq(arrival(), npc(coral, "player,380,-40", LEFT), npc(fishman, "player,500,20", LEFT), plot(2050104),
-               walkAll({{coral, "1300,180"}, {fishman, "1400,240"}}, 1.5));
+    return seq(openAt("320,220"), companions(), npc(coral, "player,300,-40", LEFT), npc(fishman, "player,420,20", LEFT),
+               plot(2050104), walkAll({{coral, "1300,180"}, {fishman, "1400,240"}}, 1.5));
 }
 
 Node turtleStrikes() {
@@ -48,7 +51,7 @@ Node turtleStrikes() {
 }
 
 Node enter20502() {
-    return seq(arrival(), spawn(npc(TURTLE, "820,200", LEFT), talk(TURTLE, "呼……呼……#14", {.interval = 5})), delay(1),
+    return seq(arrival(), spawn(npc(TURTLE, "720,200", LEFT), talk(TURTLE, "呼……呼……#14", {.interval = 5})), delay(1),
                plot(2050201), talk(TURTLE, "谁在敲我的壳！#08"), shake(TURTLE, 0.04), scaleTo(TURTLE, 2, 0.8),
                turtleStrikes(), plot(2050202), say(PLAYER, "起床气真大#06"),
                spawn(endingBlink({RUZ, STRANGER}), scaleTo(TURTLE, 1, 0.3)));
@@ -63,7 +66,7 @@ Node mageCasts() {
 }
 
 Node enter20503() {
-    return seq(arrival(), npc(MAGE, "850,200", LEFT), delay(0.5), plot(2050301), moveTo(RUZ, "680,190", 1),
+    return seq(arrival(), npc(MAGE, "740,200", LEFT), delay(0.5), plot(2050301), moveTo(RUZ, "620,190", 1),
                plot(2050302), mageCasts(), plot(2050303), say(PLAYER, "#17"), endingBlink({RUZ, STRANGER}));
 }
 
@@ -80,7 +83,8 @@ Node exit20504() {
 }
 
 Node enter20506() {
-    return seq(arrival(), npc(CORAL, "870,290", LEFT), npc(FISHMAN, "870,110", LEFT), npc(MAGE, "750,200", LEFT),
+    // The mage stands before the two young ones, who look on from up the field.
+    return seq(arrival(), npc(CORAL, "590,380", LEFT), npc(FISHMAN, "720,400", LEFT), npc(MAGE, "700,200", LEFT),
                delay(0.5), plot(2050601), endingBlink({RUZ, STRANGER, CORAL, MAGE}));
 }
 
@@ -98,15 +102,16 @@ Node medusaSings() {
 Node ruzEntranced() {
     const Place lure = offset(MEDUSA, -150, -20);
     const Node rescue =
-        at(2, say(PLAYER, "ruz，别听！", 2), talk(PLAYER, "快醒醒！#08"), moveTo(PLAYER, "950,190", 1.5),
+        at(2, say(PLAYER, "ruz，别听！", 2), talk(PLAYER, "快醒醒！#08"), moveTo(PLAYER, offset(MEDUSA, -110, 0), 1.5),
            face(PLAYER, LEFT), delay(0.5), pushed(RUZ, offset(RUZ, 0, 0), 0, RIGHT), stand(RUZ),
            fadeTo(SONG, HIDDEN, 0.5), shake(RUZ, 0.04), say(RUZ, "咦？我在哪儿#22"), face(PLAYER, RIGHT));
     return spawn(effect(RUZ, "30009_a", {.y = 130, .duration = 8, .loop = 1, .z = 101}), talk(RUZ, "真好听啊#10"),
-                 trudge(RUZ, lure, 9), moveTo(SONG, lure, 9), at(1, camera("760,0", 4)), rescue);
+                 trudge(RUZ, lure, 9), moveTo(SONG, lure, 9), rescue);
 }
 
 Node enter20507() {
-    return seq(arrival(), hiddenNpc(MEDUSA, "1200,200", LEFT), delay(0.5), medusaSings(), plot(2050701), ruzEntranced(),
+    // She sings from near enough that the whole party stays in view while she and they talk.
+    return seq(arrival(), hiddenNpc(MEDUSA, "760,220", LEFT), delay(0.5), medusaSings(), plot(2050701), ruzEntranced(),
                plot(2050702), endingBlink({RUZ, STRANGER}));
 }
 
@@ -143,14 +148,18 @@ Node createNPC(const Character& who, int x, int y) {
     return seq(npc(who, pointAt(x + 400, y), LEFT), moveTo(who, pointAt(x, y), 1.5));
 }
 
+// Poseidon and the turtle stand in front, the others up the field behind them with their names clear of the heads;
+// 300 further on, where the view follows the player at the court's departure, they stand right of the party and left
+// of the speaker's portrait.
 Node seaCourt(const std::function<Node(const Character&, int x, int y)>& enter) {
-    return spawn(enter(MAGE, 740, 310), enter(PROPHET, 760, 90), enter(TURTLE, 890, 120), enter(MEDUSA, 880, 290),
-                 enter(POSEIDON, 660, 200));
+    return spawn(enter(MAGE, 330, 450), enter(PROPHET, 470, 450), enter(TURTLE, 560, 200), enter(MEDUSA, 610, 450),
+                 enter(POSEIDON, 420, 220));
 }
 
 Node enter20510() {
-    return seq(arrival(), seaCourt(createNPC), plot(2051001),
-               endingBlink({RUZ, STRANGER, MAGE, PROPHET, TURTLE, MEDUSA}));
+    // The party waits at the left, which no portrait of the court's talk covers.
+    return seq(openAt("190,220"), spawn(npc(RUZ, "player,-100,-30"), npc(STRANGER, "player,-40,200")),
+               seaCourt(createNPC), plot(2051001), endingBlink({RUZ, STRANGER, MAGE, PROPHET, TURTLE, MEDUSA}));
 }
 
 Node exit20510() {

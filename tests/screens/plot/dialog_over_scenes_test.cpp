@@ -138,9 +138,10 @@ void collectCutByTheDialog(const std::vector<test::Standing>& cast, std::set<std
     }
 }
 
-/// The prologue's stage and the first three chapters': the first that a new player meets.
-bool metFirst(int stageId) {
-    return stageId < 20400 || (stageId > 29300 && stageId < 29400);
+/// The scenes whose scripts stand their cast clear of the dialog: the prologue's stage and the first three chapters',
+/// the first that a new player meets, and the sea folk's.
+bool standsClear(int stageId) {
+    return stageId < 20400 || (stageId > 29300 && stageId < 29400) || stageId / 100 == 205;
 }
 
 /// The scenes in the real dialog, each line tapped on once it has settled.
@@ -182,9 +183,9 @@ TEST_F(DialogOverScenes, TheBoxAndThePlateLeaveTheNamesInView) {
     }
 }
 
-// While a line is read, in the scenes that a new player meets first, the speaker's portrait leaves the rest of the
-// cast in view and the box their feet: the scripts stand the cast between the sides of the portraits and up the field
-// from the box, and a line is read from the side where the cast does not stand.
+// While a line is read, in the scenes that a new player meets first and the sea folk's, the speaker's portrait leaves
+// the rest of the cast in view and the box their feet: the scripts stand the cast between the sides of the portraits
+// and up the field from the box, and a line is read from the side where the cast does not stand.
 TEST_F(DialogOverScenes, ThePortraitAndTheBoxLeaveTheRestOfTheCastInView) {
     // In the second chapter the places are the script's own, whichever side a line is read from: its party stands at
     // the left, behind the player, and its foes at the right.
@@ -218,7 +219,7 @@ TEST_F(DialogOverScenes, ThePortraitAndTheBoxLeaveTheRestOfTheCastInView) {
           "r portrait on story_npc_17", "r portrait on story_npc_18"}},
     };
     for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
-        if (!metFirst(script.stageId)) continue;
+        if (!standsClear(script.stageId)) continue;
         SCOPED_TRACE(name);
         std::set<std::string> hidden;
         readWatching(name, [&](const std::vector<test::Standing>& cast) {
@@ -232,11 +233,11 @@ TEST_F(DialogOverScenes, ThePortraitAndTheBoxLeaveTheRestOfTheCastInView) {
     }
 }
 
-// A name that a portrait would hide shows whole or stays hidden, in the scenes a new player meets first: the cult
+// A name that a portrait would hide shows whole or stays hidden, in the scenes whose casts stand clear: the cult
 // leader's own name of the prologue no longer shows "教主" beside his portrait's hair.
 TEST_F(DialogOverScenes, APortraitHidesNoNameInPart) {
     for (const auto& [name, script] : WorldStoryEffect::getInstance().scenes()) {
-        if (!metFirst(script.stageId)) continue;
+        if (!standsClear(script.stageId)) continue;
         SCOPED_TRACE(name);
         std::set<std::string> cut;
         readWatching(name, [&](const std::vector<test::Standing>& cast) { collectCutByThePortrait(cast, cut); });
