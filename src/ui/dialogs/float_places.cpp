@@ -13,6 +13,7 @@
 #include "platform/nodes/scene.h"
 #include "platform/nodes/text.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "ui/dialogs/floating_text.h"
@@ -123,9 +124,11 @@ std::optional<Seen> shownBy(const pf::Node& node) {
     const auto* widget = dynamic_cast<const pf::Widget*>(&node);
     if (!widget) return std::nullopt;
     if (widget->speaksForChildren()) return Seen{drawnBox(node), WORDS_WEIGHT};
-    // A list or a panel that takes touches to scroll is no control; what it holds is surveyed.
+    // A list or a panel that takes touches to scroll is no control; what it holds is surveyed. A button that waits for
+    // an answer, such as a proposal's 拒绝, takes no touch for that while and is still the one the player taps next.
     const pf::Rect box = node.worldBox();
-    if (widget->takesTouches() && box.width * box.height < CONTROL_AREA) return Seen{box, WORDS_WEIGHT};
+    const bool control = widget->takesTouches() || dynamic_cast<const pf::Button*>(&node);
+    if (control && box.width * box.height < CONTROL_AREA) return Seen{box, WORDS_WEIGHT};
     const auto* panel = dynamic_cast<const pf::Panel*>(&node);
     if (panel && panel->pictureSize().isEmpty() && panel->backgroundColor().a == 0) return std::nullopt;
     if (!dynamic_cast<const pf::Image*>(&node)) return std::nullopt;

@@ -193,14 +193,24 @@ void popUp(const pf::NodePtr& node, const Place& place, int order,
     place.parent->addChild(node, order);
 }
 
-/// As wide as `width` and a share of the picture's own width.
-pf::NodePtr addPlate(const Place& place, double width, double share, int order) {
-    auto plate = UiFactory::createImage("huihediban.png", {.x = place.position.x, .y = place.position.y});
+/// A toast's plate, as wide as `width` and a share of the picture's own width; it stands where its words do.
+pf::NodePtr makePlate(double width, double share) {
+    auto plate = UiFactory::createImage("huihediban.png", {});
     if (plate->width() > 0) plate->setScaleX(width / plate->width() + share);
     plate->setName(FLOAT_NAME);
+    return plate;
+}
+
+/// The words' reach as they stand, or the plate's where it reaches further: a plate wider than its words lay over the
+/// edge of a popup's button beside the place chosen for the words.
+Reach toastReach(double wordsWidth, const pf::Node& plate) {
+    return Reach::centred(std::max(wordsWidth, plate.width() * plate.scaleX() / POP_SCALE));
+}
+
+void addPlate(const pf::NodePtr& plate, const Place& place, int order) {
+    plate->setPosition(place.position);
     plate->runAction(pf::sequence(pf::delay(POP_TIME + SETTLE_TIME + HOLD_TIME), riseAndGo()));
     place.parent->addChild(plate, order);
-    return plate;
 }
 
 }  // namespace
@@ -210,16 +220,18 @@ void runText(std::string_view text, const Options& options) {
     // Texts arrive with their parameters filled in, and a "<" in a name must not be taken for a tag.
     const auto label = UiFactory::createUiText(unescapeMarkup(text));
     UIStyle::apply(*label, options.styleID);
-    const Place place = placeOf(options, Reach::centred(label->width()));
-    const auto plate = addPlate(place, label->width() * START_SCALE * 3 / 2, 0.2, options.order);
+    const auto plate = makePlate(label->width() * START_SCALE * 3 / 2, 0.2);
+    const Place place = placeOf(options, toastReach(label->width(), *plate));
+    addPlate(plate, place, options.order);
     popUp(label, place, options.order, {plate});
 }
 
 void runTextWithColor(std::string_view text, const Options& options) {
     if (text.empty()) return;
     const pf::Size words = RichTextField::getWordSize(text, RICH_FONT_SIZE);
-    const Place place = placeOf(options, Reach::centred(words.width));
-    const auto plate = addPlate(place, words.width, 0.12, options.order);
+    const auto plate = makePlate(words.width, 0.12);
+    const Place place = placeOf(options, toastReach(words.width, *plate));
+    addPlate(plate, place, options.order);
     watchOver(plate, place);
     const auto field = plate->add<RichTextField>();
     field->setText(text, RichTextField::DEF_WIDTH, RICH_FONT_SIZE);

@@ -1,5 +1,4 @@
 #include "screens/activity/activity_view.h"
-#include "framework/game/state.h"
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
 #include "model/arena/arena_data_proxy.h"
@@ -12,7 +11,6 @@
 #include "protocol/p30.pb.h"
 #include "support/app/town_test.h"
 #include "support/ui/gain_watch.h"
-#include "ui/dialogs/floating_text.h"
 
 namespace gm {
 namespace {
@@ -127,21 +125,12 @@ TEST_F(DailyList, TheAnswerOfAClosedCardLeavesTheCardsWordsClear) {
     player().level = 6;
     openList();
     tap("column1/item_1/bg");
-    const test::Boxes words = test::wordsAndButtons(*list().getLayer());
-    int shown = 0;
-    for (int moment = 0; moment < 10; ++moment) {
-        step(0.1);
-        for (const auto& toast : fw::currentState().getLayer(fw::Layer::Float)->children()) {
-            if (toast->name() != Common::FloatingText::FLOAT_NAME || toast->opacity() == 0) continue;
-            ++shown;
-            for (const auto& [what, box] : words) {
-                // The cards' buttons, named in letters, are their whole pictures: only their words are read.
-                if (std::ranges::all_of(what, [](unsigned char c) { return c < 0x80; })) continue;
-                EXPECT_FALSE(test::meet(toast->worldBox(), box)) << "over " << what << ", moment " << moment;
-            }
-        }
-    }
-    EXPECT_GT(shown, 0) << "主角20级开启";
+    test::Boxes words = test::wordsAndButtons(*list().getLayer());
+    // The cards' buttons, named in letters, are their whole pictures: only their words are read.
+    std::erase_if(words, [](const auto& word) {
+        return std::ranges::all_of(word.first, [](unsigned char c) { return c < 0x80; });
+    });
+    EXPECT_GT(test::expectToastsClearOf(*this, words, 1), 0) << "主角20级开启";
 }
 
 TEST_F(DailyList, OpensScrolledToTheAskedEntry) {

@@ -100,5 +100,19 @@ TEST_F(MarryPictures, ASpokenDeclarationIsPreviewedAndSentWithItsRecording) {
     EXPECT_EQ(proposal.voicebin(), "amr");
 }
 
+// The refusal's toast while the next proposal shows, clear of its buttons.
+TEST_F(MarryPictures, TheNextProposalUnderTheRefusalsToast) {
+    auto& marriage = fw::getDataProxy<Marry::MarryDataProxy>();
+    marriage.marryVo.requestList = {{.friend_id = {0, 71}, .friend_name = "北境守望", .ring_templateId = 900001},
+                                    {.friend_id = {0, 72}, .friend_name = "千山雪", .ring_templateId = 900001}};
+    MARRY_RESPONSE_VIEW.open(marriage.marryVo.requestList.front());
+    step(0.5);
+    tap("拒绝");
+    push<p28::sc_38003>("result: 0");
+    step(0.4);
+    EXPECT_TRUE(showsText("你残忍地拒绝了北境守望的求婚"));
+    test::saveToGallery("Marry.ResponseView.refused");
+}
+
 }  // namespace
 }  // namespace gm

@@ -14,6 +14,7 @@
 #include "screens/marry/divorce_view.h"
 #include "screens/marry/response_view.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 
 #include <fmt/core.h>
 
@@ -120,6 +121,21 @@ TEST_F(MarryScreens, ARefusalShowsTheNextProposalAndAnAutomaticRefusalIsNotTaken
     step(0.2);
     EXPECT_FALSE(MARRY_RESPONSE_VIEW.isOpen());
     EXPECT_THAT(marriage().marryVo.requestList, IsEmpty());
+}
+
+// The refusal's toast answers the tap on 拒绝 while the view shows the next proposal: it leaves the two buttons that
+// the player taps next clear, all the while it shows.
+TEST_F(MarryScreens, TheRefusalsToastLeavesTheNextProposalsButtonsClear) {
+    marriage().marryVo.requestList = {proposalFrom(71, "北境守望"), proposalFrom(72, "千山雪")};
+    MARRY_RESPONSE_VIEW.open(marriage().marryVo.requestList.front());
+    step(0.5);
+    tap("拒绝");
+    push<p28::sc_38003>("result: 0");
+    const auto* view = MARRY_RESPONSE_VIEW.find<Marry::ResponseView>();
+    ASSERT_NE(view, nullptr);
+    const test::Boxes buttons{{"答应", view->child("framePanel/container2/agreeBtn")->worldBox()},
+                              {"拒绝", view->child("framePanel/container2/rejectBtn")->worldBox()}};
+    EXPECT_GT(test::expectToastsClearOf(*this, buttons, 1.4), 0) << "你残忍地拒绝了北境守望的求婚";
 }
 
 TEST_F(MarryScreens, AFailedAgreementSaysTheProposerIsMarriedOnlyWhenThatIsTheCode) {

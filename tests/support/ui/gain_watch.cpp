@@ -7,6 +7,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "support/test_runtime.h"
+#include "ui/dialogs/floating_text.h"
 
 namespace test {
 
@@ -46,6 +47,21 @@ std::set<std::string> expectGainsClearOf(TestRuntime& game, const std::function<
         }
     }
     return gains;
+}
+
+int expectToastsClearOf(TestRuntime& game, const Boxes& seen, double seconds) {
+    int shown = 0;
+    for (double time = 0; time < seconds; time += 0.1) {
+        game.step(0.1);
+        for (const auto& toast : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            if (toast->name() != gm::Common::FloatingText::FLOAT_NAME || toast->opacity() == 0) continue;
+            ++shown;
+            for (const auto& [what, box] : seen) {
+                EXPECT_FALSE(meet(toast->worldBox(), box)) << "over " << what << " at " << time << " s";
+            }
+        }
+    }
+    return shown;
 }
 
 bool meet(const pf::Rect& one, const pf::Rect& other) {

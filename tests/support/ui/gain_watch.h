@@ -30,6 +30,10 @@ Boxes wordsAndButtons(const pf::Node& root);
 /// that `seen` gives then. Answers the words of the gains that showed.
 std::set<std::string> expectGainsClearOf(TestRuntime& game, const std::function<Boxes()>& seen, double seconds);
 
+/// Runs that long in steps of 0.1 s, and expects at each step every toast on the float layer that has not faded out,
+/// words and plate, to leave clear every box of `seen`. Answers how many times a toast showed.
+int expectToastsClearOf(TestRuntime& game, const Boxes& seen, double seconds);
+
 /// Whether the two boxes share more than an edge.
 bool meet(const pf::Rect& one, const pf::Rect& other);
 
