@@ -26,6 +26,7 @@
 #include "screens/activity/world_boss_texts.h"
 #include "tables/t_mine_warfare_area_table.h"
 #include "ui/chat/chat_bar.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/node_helpers.h"
 
@@ -76,6 +77,8 @@ void MineWarfareBattleView::initialize() {
     child(red ? "centerUp/myBlue" : "centerUp/myRed")->setVisible(false);
     _ownSilverPath = red ? "centerUp/myRed/value" : "centerUp/myBlue/value";
     child("chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
+    // The player watches the collect bar fill: the silver each turn brings floats beside it, not over it.
+    child("center/barBg")->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     child(std::string(RANK_LIST) + "/rankItem")->setVisible(false);
     _challenge = std::make_unique<MineChallengeBox>(*child<pf::Widget>("playerBg"));
     const auto tipParent = getLayer();

@@ -21,6 +21,7 @@
 #include "screens/activity/mine_war_rank_view.h"
 #include "screens/activity/mine_war_texts.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 #include "tables/t_mine_warfare_area_table.h"
 
 namespace gm {
@@ -276,6 +277,27 @@ TEST_F(MineHud, TheCollectBarFollowsTheCollectBitAndAWalkCancelsIt) {
     step(0.1);
     EXPECT_FALSE(hud().isCollecting()) << "being robbed stops it";
     EXPECT_EQ(eventCount(GLOBAL_EVENT.ACTIVITY_MINEWARFARE_COLLECT_CANCEL), 1) << "the server stopped it";
+}
+
+// The silver a turn of collecting brought floats while the bar fills again, also while the exit's question is up: it
+// leaves the bar and its words clear wherever the bar stands, here where a toast starts.
+TEST_F(MineHud, TheCollectedSilverFloatsClearOfTheCollectBar) {
+    waitOutThePrepare();
+    push<p22::sc_22111>("silver: 40");
+    SceneManager::getInstance().roleManager.player()->updateStatus(COLLECT);
+    step(1);
+    ASSERT_TRUE(hud().isCollecting());
+    const auto bar = hud().child("center/barBg");
+    const pf::Vec2 toastStart(pf::DESIGN_SIZE.width * 0.5, pf::DESIGN_SIZE.height * 0.68);
+    bar->setPosition(bar->position() + toastStart - bar->worldBox().center());
+    const test::Boxes seen{{"采集碎银中", bar->worldBox()}};
+    for (const int silver : {48, 56}) {
+        if (silver == 56) tap("leftUp/exitBtn");
+        step(0.5);
+        push<p22::sc_22111>(fmt::format("silver: {}", silver));
+        EXPECT_GT(test::expectToastsClearOf(*this, seen, 1.4), 0) << "成功采集碎银数量：8";
+        EXPECT_TRUE(hud().isCollecting());
+    }
 }
 
 TEST_F(MineHud, TheChallengeBoxListsTheLeaderFirstAndNeverTheOwnCamp) {
