@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "practice_fixture.h"
+#include "practice_server/rules/goods.h"
+#include "protocol/p13.pb.h"
 #include "protocol/p39.pb.h"
 
 namespace practice {
@@ -36,6 +38,23 @@ TEST_F(PracticeSoulTemple, TheRankListShowsEachPlayerAsHisTowerStandsAndKeepsHis
     ASSERT_EQ(client.ask<p39::sc_39114>(39114).ret(), 0);
     EXPECT_EQ(client.ask<p39::sc_39110>(39110).layer(), 1);
     EXPECT_EQ(client.ask<p39::sc_39116>(39116).top_star(), ranks.top_star());
+}
+
+// The victory lists the souls of a wave's new stars, as the floor's flag shows them; a rematch that betters nothing
+// gives and lists none.
+TEST_F(PracticeSoulTemple, AWonWaveListsTheSoulsItsStarsGaveInTheVerdict) {
+    Player& demo = client.signIn("demo");
+    const auto fight = [this](int wave, int stars) {
+        const int waves = client.ask<p13::sc_13001>(39111, "monster_index: " + std::to_string(wave)).wave_cnt();
+        for (int each = 0; each < waves; ++each) client.send(13002, "result: 1 star: " + std::to_string(stars));
+        return client.last<p13::sc_13003>();
+    };
+    const int64_t souls = countOf(demo, SOUL);
+    EXPECT_EQ(fight(3, 3).ShortDebugString(),
+              "result: 1 star: 3 items { item_id { high: 0 low: 16 } count: 120 } damage: 0");
+    EXPECT_EQ(countOf(demo, SOUL), souls + 120);
+    EXPECT_EQ(fight(2, 2).items_size(), 0) << "wave 2 already holds two stars";
+    EXPECT_EQ(countOf(demo, SOUL), souls + 120);
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ constexpr int GROUPS = 30;
 constexpr int TOWER_COMBAT = 7;
 constexpr int UNITS_A_WAVE = 5;
 constexpr int RESETS_A_DAY = 1;
-constexpr int SOUL = 16;
 /// The floors that the strongest resident has climbed.
 constexpr int TEMPLE_FLOORS = 30;
 constexpr std::array RATE{1, 2, 2, 1};  ///< percent a star, by attribute
@@ -129,22 +128,27 @@ void enterFloor(Tower& tower, int layer) {
     tower.topLayer = std::max(tower.topLayer, layer);
 }
 
-void onWaveWon(Player& player, int wave, int stars) {
+/// The souls of the wave's new stars, given and answered for the victory screen to show; none when the wave's
+/// stars are not bettered.
+std::vector<Goods> onWaveWon(Player& player, int wave, int stars) {
     player.world.hooks.deedDone(player, "mx_battle_hlsd", wave);
     Tower& tower = towerOf(player);
     int& held = tower.stars[wave - 1];
     const int better = std::clamp(stars, 1, MOST_STARS);
-    if (better <= held) return;
+    if (better <= held) return {};
     tower.restStars += better - held;
     held = better;
+    std::vector<Goods> souls;
     if (const auto* floor = player.world.data.find(&tables::SoulTemple::layer, tower.layer)) {
         for (const auto& award : floor->soul_award_info) {
-            if (award.stars == better) give(player, SOUL, award.points);
+            if (award.stars == better) souls.push_back({SOUL, award.points});
         }
     }
     if (std::ranges::all_of(tower.stars, [](int each) { return each == MOST_STARS; })) {
         tower.sweepLayer = std::max(tower.sweepLayer, tower.layer);
     }
+    give(player, souls);
+    return souls;
 }
 
 /// The line-up strengthened by the bonuses of the climb: attack, both defences and life by their percent.
@@ -181,8 +185,7 @@ p39::sc_39111 challenge(Player& player, const p39::cs_39111& request) {
                              .waves = {monstersOfLevel(player.world, level, UNITS_A_WAVE)},
                              .onEnd =
                                  [wave](Player& player, const BattleOutcome& outcome) {
-                                     if (outcome.won) onWaveWon(player, wave, outcome.stars);
-                                     return std::vector<Goods>();
+                                     return outcome.won ? onWaveWon(player, wave, outcome.stars) : std::vector<Goods>();
                                  },
                              .afterEnd =
                                  [](Player& player, const BattleOutcome& outcome) {
