@@ -9,8 +9,9 @@ DEFAULTS = dict(daily_times=0, super_award=0, scale_factor=1, sweep_exp_unit=0, 
 
 LEVEL, STAGE_PASSED, CHAPTER_MASTERED = 1, 2, 7
 SMALL, BIG = 1, 2
-# The stage nodes wind up the chapter view, each clear of the arrow that bounces over the one below it.
-PATH = [[605, 85], [431, 107], [130, 165], [270, 238], [440, 260], [610, 252], [770, 275], [630, 396], [445, 410],
+# The stage nodes wind up the chapter view, each clear of the arrow that bounces over the one below it; the fifth
+# stands high enough over the second for a guide's hand to point up at it from between them.
+PATH = [[605, 85], [431, 107], [130, 165], [270, 238], [440, 300], [610, 252], [770, 275], [630, 396], [505, 410],
         [250, 410]]
 POWER = {1: 300, 2: 480, 10: 1200, 20: 2800, 30: 5000, 40: 9000, 60: 20000, 80: 38000, 99: 60000}
 

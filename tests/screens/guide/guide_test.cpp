@@ -407,8 +407,9 @@ TEST_F(Guides, TheGirlsBoxLeavesWhatTheStepExplainsInView) {
 }
 
 // The hand that the chapter's stages give hangs down to the right of a stage, over its name: it comes from another
-// side, and in its whole bob it covers no stage's name. The town that lies under the chapter map is out of sight, and
-// weighs nothing: to the right of 1-6 a townsman's plate stood there, and the hand hung over "1-6" instead.
+// side, and in its whole bob it covers no stage's name, nor another stage (below 1-5 it reached down to 1-2). The town
+// that lies under the chapter map is out of sight, and weighs nothing: to the right of 1-6 a townsman's plate stood
+// there, and the hand hung over "1-6" instead.
 TEST_F(Guides, TheHandOnTheChapterMapLeavesTheStagesNamesInView) {
     constexpr int LEVELS[] = {20001, 20101, 20102, 20103, 20106, 20107};
     // The chapter as the player meets each stage's guide: the stages before it passed, with three stars.
@@ -424,7 +425,8 @@ TEST_F(Guides, TheHandOnTheChapterMapLeavesTheStagesNamesInView) {
     for (const auto& [x, stage] :
          {std::pair{1600, 2102}, {1600, 2103}, {1600, 2106}, {1600, 2107}, {2000, 2107}, {2400, 2107}, {2800, 2107}}) {
         SCOPED_TRACE(testing::Message() << "guide " << stage << ", the town at " << x);
-        openUpTo(LEVELS[stage % 100 == 2 ? 2 : stage % 100 == 3 ? 3 : stage % 100 == 6 ? 4 : 5]);
+        const int guided = LEVELS[stage % 100 == 2 ? 2 : stage % 100 == 3 ? 3 : stage % 100 == 6 ? 4 : 5];
+        openUpTo(guided);
         enterMap(FIRST_TOWN, x);
         step(1);
         HUNTERS_HALL_VIEW.open({.levelUID = 20101});
@@ -442,6 +444,13 @@ TEST_F(Guides, TheHandOnTheChapterMapLeavesTheStagesNamesInView) {
             const auto name = pilot::findOnScreen("level_" + std::to_string(level) + "/name");
             ASSERT_TRUE(name) << level;
             EXPECT_FALSE(reach.intersects(name->worldBox())) << "the hand covers the name of " << level;
+            const auto node = pilot::findOnScreen("level_" + std::to_string(level) + "/picture");
+            ASSERT_TRUE(node) << level;
+            if (level == guided) continue;
+            const pf::Rect box = node->worldBox();
+            EXPECT_FALSE(reach.intersects(box)) << "the hand " << reach.x << "," << reach.y << " " << reach.width << "x"
+                                                << reach.height << " lies on the stage " << level << " at " << box.x
+                                                << "," << box.y << " " << box.width << "x" << box.height;
         }
         GUIDE_VIEW.close();
         HUNTERS_HALL_VIEW.close();
