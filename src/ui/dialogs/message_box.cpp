@@ -175,7 +175,7 @@ private:
     void showRichBody(pf::ScrollView& scroll) {
         _richText = pf::make<RichTextField>();
         const std::string lines =
-            breakRichTextBetweenPhrases(_request.text, RICH_WIDTH, RICH_FONT_SIZE, LoneCharacters::JoinTheirWord);
+            breakRichTextBetweenPhrases(_request.text, RICH_WIDTH, RICH_FONT_SIZE, Clauses::KeptWhole);
         _richText->setText(lines, RICH_WIDTH, RICH_FONT_SIZE, LCColor::BROWN);
         const pf::Size size = _richText->getSize();
         putInScroll(scroll, _richText, size, size.height / std::max(1, _richText->getLineNum()));

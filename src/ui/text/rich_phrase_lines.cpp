@@ -101,6 +101,19 @@ std::size_t loneCharacterCut(const std::u32string& line, const std::u32string& n
     return start + line.size() - 1;
 }
 
+/// Where a line may end after a phrase mark that stands before two fifths of it: when the clause after it, to its own
+/// mark on the next line, then fits one line whole; 0 for nowhere.
+std::size_t clauseCut(const std::u32string& line, const std::u32string& next, std::size_t start, double width,
+                      double size) {
+    const std::size_t mark = line.find_last_of(PHRASE_MARKS);
+    const std::size_t ends = next.find_first_of(PHRASE_MARKS);
+    if (mark == std::u32string::npos || ends == std::u32string::npos) return 0;
+    std::size_t cut = mark + 1;
+    while (cut < line.size() && pf::mayNotBeginLine(line[cut])) ++cut;
+    if (cut >= line.size() || linesOf(line.substr(cut) + next.substr(0, ends + 1), width, size).size() != 1) return 0;
+    return start + cut;
+}
+
 /// The line ends after a phrase mark, or the next begins with an opening bracket.
 bool endsBetweenPhrases(const std::u32string& line, const std::u32string& next) {
     return PHRASE_MARKS.find(line.back()) != std::u32string_view::npos ||
@@ -109,7 +122,7 @@ bool endsBetweenPhrases(const std::u32string& line, const std::u32string& next) 
 
 }  // namespace
 
-std::string breakRichTextBetweenPhrases(std::string_view markup, double width, double size, LoneCharacters lone) {
+std::string breakRichTextBetweenPhrases(std::string_view markup, double width, double size, Clauses clauses) {
     std::u32string text = pf::utf8::decode(markup);
     std::vector<std::u32string> lines = linesOf(text, width, size);
     std::size_t start = 0;
@@ -122,7 +135,10 @@ std::string breakRichTextBetweenPhrases(std::string_view markup, double width, d
         const std::size_t end = start + line.size();
         if (line.empty() || shown[end - 1].breakAfter || endsBetweenPhrases(line, lines[index + 1])) continue;
         std::size_t cut = phraseCut(line, start);
-        if (cut == 0 && lone == LoneCharacters::JoinTheirWord) cut = loneCharacterCut(line, lines[index + 1], start);
+        if (clauses == Clauses::KeptWhole) {
+            if (cut == 0) cut = clauseCut(line, lines[index + 1], start, width, size);
+            if (cut == 0) cut = loneCharacterCut(line, lines[index + 1], start);
+        }
         if (cut == 0) continue;
         text.insert(shown[cut - 1].at + shown[cut - 1].length, 1, U'\n');
         lines = linesOf(text, width, size);

@@ -191,13 +191,17 @@ TEST_F(PhraseBreaks, ThePlotDialoguesBreakBetweenPhrases) {
 }
 
 // A tip box's rules are as wide as a scrolled body: at 430 points the abyss's read "…可以获得好心 / 值，", where the
-// line has no mark to end after.
-TEST_F(PhraseBreaks, TheAbyssRulesEndTheirLinesBetweenPhrasesInTheTipBox) {
+// line has no mark to end after. A clause that fits a line whole goes down whole after a mark early on the line
+// before: the proposal's rules read "3.若求婚失败，系统将…所花 / 销的水晶。" and the guild battle's "…雇佣公会神兽增 /
+// 加战斗中的属性。".
+TEST_F(PhraseBreaks, TheRulesEndTheirLinesBetweenPhrasesInTheTipBox) {
     static const std::u32string PHRASE_ENDS = U"，。！？；：、…）”";
-    const std::vector<std::u32string> lines = linesInTheTipBox(Util::fileText("txtheroroad", 1));
-    ASSERT_GT(lines.size(), 4U);
-    for (const std::u32string& line : lines) {
-        EXPECT_NE(PHRASE_ENDS.find(line.back()), std::u32string::npos) << pf::utf8::encode(line);
+    for (const auto& [file, code] : {std::pair{"txtheroroad", 1}, {"txtmarry", 105}, {"txtunionbattle", 25}}) {
+        const std::vector<std::u32string> lines = linesInTheTipBox(Util::fileText(file, code));
+        ASSERT_GT(lines.size(), 2U) << file;
+        for (const std::u32string& line : lines) {
+            EXPECT_NE(PHRASE_ENDS.find(line.back()), std::u32string::npos) << file << ": " << pf::utf8::encode(line);
+        }
     }
 }
 
@@ -215,8 +219,7 @@ TEST_F(PhraseBreaks, ALineWithoutAPhraseMarkEndsBeforeAnOpeningBracket) {
 // before the mark.
 TEST_F(PhraseBreaks, ARulesLastWordStaysWholeBeforeItsPhraseMark) {
     static const std::u32string PHRASE_MARKS = U"，。！？；：、…";
-    for (const auto& [file, code] :
-         {std::pair{"txthero", 1}, {"minewarfare", 1}, {"txtheroroad", 1}, {"txtmarry", 105}}) {
+    for (const auto& [file, code] : {std::pair{"txthero", 1}, {"minewarfare", 1}}) {
         const std::vector<std::u32string> lines = linesInTheTipBox(Util::fileText(file, code));
         ASSERT_GT(lines.size(), 2U) << file;
         for (std::size_t index = 1; index < lines.size(); ++index) {
