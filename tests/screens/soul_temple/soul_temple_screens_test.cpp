@@ -84,15 +84,17 @@ TEST_F(SoulTempleScreens, TheBoxIsClaimedBeforeTheNextFloorAndAHigherFloorWalksI
     EXPECT_TRUE(showsText("第4层"));
 }
 
-// The beaten floor's waves walk off as the next floor's walk in; none of them crosses the buttons at the bottom.
-TEST_F(SoulTempleScreens, WavesWalkingOffStayClearOfTheButtons) {
+// The beaten floor's waves walk off as the next floor's walk in; none of them crosses the buttons at the bottom or the
+// links, which would be written across a foe's head.
+TEST_F(SoulTempleScreens, WavesWalkingStayClearOfTheButtonsAndTheLinks) {
     auto& view = open(floorState(3, 3, 2, 0, 0));
     takeReports();
     push<p39::sc_39110>(floorState(4, 0, 0, 0, 0));
     const auto& walkers = view.child("moveLayer")->children();
     for (int frame = 0; frame < 90; ++frame) {
         step(pf::FRAME_SECONDS);
-        for (const char* button : {"frame_btnStarMap", "frame_btnAdjust", "frame_btnReset", "frame_btnSweep"}) {
+        for (const char* button : {"frame_btnStarMap", "frame_btnAdjust", "frame_btnReset", "frame_btnSweep",
+                                   "frame_rankLbl", "frame_ruleLbl"}) {
             const pf::Rect buttonBox = view.child(button)->worldBox();
             for (const auto& walker : walkers) {
                 if (!walker->isShown() || walker->scale() == 0) continue;
