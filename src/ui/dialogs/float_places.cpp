@@ -89,6 +89,16 @@ void tagged(const pf::Node& node, std::vector<Seen>& seen) {
     for (const auto& child : node.children()) tagged(*child, seen);
 }
 
+/// The tagged nodes drawn after the window's layer that no view holds, such as the guide's box, which lies on the
+/// game layer over the screen it points at. `past` turns true once the window is passed.
+void taggedOver(const pf::Node& node, const pf::Node& window, const std::vector<const pf::Node*>& skip, bool& past,
+                std::vector<Seen>& seen) {
+    if (&node == &window) past = true;
+    if (&node == &window || !node.isVisible() || std::ranges::find(skip, &node) != skip.end()) return;
+    if (past && node.tag() == FloatingText::KEEP_CLEAR_TAG) seen.push_back({node.worldBox(), KEPT_WEIGHT});
+    for (const auto& child : node.children()) taggedOver(*child, window, skip, past, seen);
+}
+
 /// Backgrounds, frames that hold a whole window and whole-screen dims are where a float may stand.
 bool isSmall(const pf::Rect& box) {
     const pf::Size screen = pf::DESIGN_SIZE;
@@ -233,11 +243,18 @@ std::vector<Seen> keptInView(const pf::Node& parent) {
     addInParent(parent, popup.seen, 1, kept);
     // Over every window: what shows among the floats and stays in view, such as the power tip's room.
     std::vector<Seen> amongFloats;
-    if (const auto& floats = fw::currentState().getLayer(fw::Layer::Float)) tagged(*floats, amongFloats);
+    const auto& floats = fw::currentState().getLayer(fw::Layer::Float);
+    if (floats) tagged(*floats, amongFloats);
     addInParent(parent, amongFloats, 1, kept);
-    if (!scene || popup.covers) return kept;
-    Survey beneath{.skip = roots.shown};
-    if (const auto& floats = fw::currentState().getLayer(fw::Layer::Float)) beneath.skip.push_back(floats.get());
+    if (!scene) return kept;
+    std::vector<const pf::Node*> surveyed = roots.shown;
+    if (floats) surveyed.push_back(floats.get());
+    std::vector<Seen> over;
+    bool past = false;
+    taggedOver(*scene, *roots.shown.back(), surveyed, past, over);
+    addInParent(parent, over, 1, kept);
+    if (popup.covers) return kept;
+    Survey beneath{.skip = surveyed};
     if (roots.sceneBeneath) {
         beneath.shown(*scene, screen);
     } else {

@@ -1,3 +1,4 @@
+#include "model/dungeons/dungeons_routes.h"
 #include "model/guide/guide_routes.h"
 #include "model/pack/pack_global_command.h"
 #include "pilot/driver/screen.h"
@@ -59,6 +60,37 @@ TEST_F(GuideGains, GainsThatFloatAsAStepsBoxPopsUpLeaveItClear) {
     const auto box = [&] { return test::Boxes{{"the step's box", whole}}; };
     EXPECT_THAT(test::expectGainsClearOf(*this, box, 1), testing::Not(testing::IsEmpty()));
     EXPECT_LT((girl->worldBox().center() - whole.center()).length(), 2) << "it stands where it stood before";
+}
+
+// On the chapter map a chest's gains float one after another as the next step's box opens over them ("宝箱到手，继续
+// 挑战下一关吧！"): within a look and a glide each stands clear of the box as it will stand, though no view holds the
+// box and the map fills the screen.
+TEST_F(GuideGains, AChestsGainsLeaveTheNextStepsBoxClearOnTheChapterMap) {
+    openAllSystems();
+    HUNTERS_HALL_VIEW.open({.levelUID = 20103});
+    step(1);
+    const auto openStep = [&] {
+        GUIDE_VIEW.open({.guideIDList = {1081}, .taskId = 9});
+        step(1.5);
+        return pilot::findOnScreen("guide_girl");
+    };
+    const pf::NodePtr grown = openStep();
+    ASSERT_TRUE(grown);
+    const pf::Rect whole = grown->worldBox();
+    GUIDE_VIEW.close();
+    step(1);
+
+    prompts().gainedItem(3, 20);
+    step(0.3);
+    GUIDE_VIEW.open({.guideIDList = {1081}, .taskId = 9});
+    const auto box = [&] { return test::Boxes{{"the step's box", whole}}; };
+    // The box shows after the step's delay and the hole's closing in, 0.4 s; then a look and a glide.
+    step(0.8);
+    for (const int item : {1, 301001}) {
+        prompts().gainedItem(item, 1000);
+        EXPECT_THAT(test::expectGainsClearOf(*this, box, 0.3), testing::Not(testing::IsEmpty()));
+    }
+    EXPECT_THAT(test::expectGainsClearOf(*this, box, 1), testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace
