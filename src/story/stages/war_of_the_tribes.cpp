@@ -17,9 +17,10 @@ const Character XIAOYIN{"npc_xiaoyin", "820400", "肖因"};
 const Character SHAJIA{"npc_shajia", "820600", "莎加"};
 const Character QIAOSI{"npc_qiaosi", "820500", "乔斯"};
 
+// ruz stands a little ahead of the player and the stranger up the field behind them, clear of the box and, with the
+// player between the thirds of the screen, of the dialog's portraits; their names clear the heads before them.
 Node companions() {
-    // The stranger stands well behind ruz's back, where their cries, over their heads, stand apart.
-    return spawn(npc(VOVOVI, "player,-110,-80"), npc(SHENMIREN, "player,-210,60"));
+    return spawn(npc(VOVOVI, "player,120,-20"), npc(SHENMIREN, "player,-60,230"));
 }
 
 Node partyLeaves() {
@@ -38,7 +39,7 @@ Node knockedBack(const Key& role, Place to, int facing = RIGHT) {
 
 Node prophetTakesLeave() {
     return seq(placeAt(PLAYER, "100,200"), camera("0,0"), npc(PROPHET, "280,200"), companions(),
-               walkAll({{PLAYER, "450,200"}, {PROPHET, "660,200"}, {VOVOVI, "340,120"}, {SHENMIREN, "240,260"}}, 1.5),
+               walkAll({{PLAYER, "450,200"}, {PROPHET, "700,200"}, {VOVOVI, "570,180"}, {SHENMIREN, "390,430"}}, 1.5),
                face(PROPHET, LEFT), plot(2060101),
                effectAt(offset(PROPHET, 0, 0), "10022_a", {.name = "effect_disappear", .z = 1000}),
                fadeTo(PROPHET, HIDDEN, 0.6), say(VOVOVI, "喂，你还没说往哪边走！"));
@@ -53,7 +54,8 @@ Node enter20601() {
 }
 
 Node exit20601() {
-    return seq(openAt("350,200"), companions(), npc(BULUN, "700,170", LEFT), npc(YILUNA, "830,260", LEFT),
+    // 伊噜娜 stands up the field behind 布仑, left of the portraits of their talk.
+    return seq(openAt("350,200"), companions(), npc(BULUN, "700,180", LEFT), npc(YILUNA, "640,400", LEFT),
                plot(2060103), walkOff({BULUN, YILUNA}, 400, 1.8), plot(2060104), say(SHENMIREN, "跟上去就知道了"),
                say(PLAYER, "#19"));
 }
@@ -105,12 +107,12 @@ Node springTwoTraps(const Key& victim, Place landing) {
 
 Node yilunaTrapped() {
     return seq(openElsewhere(), placeAt(PLAYER, "400,200"), spawn(setTrap(1), setTrap(2), setTrap(3)),
-               npc(YILUNA, "250,200"), springTwoTraps(YILUNA, "860,110"), plot(2060401));
+               npc(YILUNA, "250,200"), springTwoTraps(YILUNA, "780,200"), plot(2060401));
 }
 
 Node trappersCome() {
-    return seq(npc(BABULU, "1500,130", LEFT), npc(GULUKU, "1620,230", LEFT), camera("1100,0", 1),
-               walkAll({{BABULU, "1200,130"}, {GULUKU, "1320,230"}, {YILUNA, "1000,170"}}, 1.2), plot(2060402),
+    return seq(npc(BABULU, "1480,190", LEFT), npc(GULUKU, "1610,250", LEFT), camera("1100,0", 1),
+               walkAll({{BABULU, "1180,190"}, {GULUKU, "1310,250"}, {YILUNA, "1000,190"}}, 1.2), plot(2060402),
                walkOff({YILUNA, GULUKU}, 500, 2), plot(2060403), walkOff({BABULU}, 300, 1),
                spawn(setTrap(1), setTrap(2)));
 }
@@ -118,7 +120,7 @@ Node trappersCome() {
 Node ruzTrapped() {
     return seq(fadeTo(PLAYER, SHOWN), companions(), camera("0,0", 1), plot(2060404), springTwoTraps(VOVOVI, TRAPS[2]),
                spring(3, VOVOVI, "-200,250"), delay(0.6), effect(VOVOVI, "30009_a", {.y = 130, .loop = 1, .z = 101}),
-               trudge(VOVOVI, "290,120", 2));
+               trudge(VOVOVI, "520,180", 2));
 }
 
 /// `effects` is the family of the cast, the shot and the hit.
@@ -141,21 +143,23 @@ Node enter20604() {
 }
 
 Node exit20604() {
-    return seq(openAt("400,200"), companions(), npc(BABULU, "850,200", LEFT), delay(0.5),
-               babuluAttacks("attack2", "10084", 1.4), comeIntoView(BULUN, "250,350", "620,260"), plot(2060405),
-               pushed(BABULU, "880,110", 0.7, LEFT), plot(2060406), walkOff({BABULU, BULUN}, 400, 1.8), plot(2060407),
+    // 布仑 comes up the field behind the party, and 巴布噜 steps aside to let him by.
+    return seq(openAt("400,200"), companions(), npc(BABULU, "740,200", LEFT), delay(0.5),
+               babuluAttacks("attack2", "10084", 1.4), comeIntoView(BULUN, "250,400", "560,400"), plot(2060405),
+               pushed(BABULU, "700,330", 0.7, LEFT), plot(2060406), walkOff({BABULU, BULUN}, 400, 1.8), plot(2060407),
                say(PLAYER, "#19"));
 }
 
 Node enter20605() {
-    return seq(openAt("350,200"), companions(), delay(0.5), plot(2060501), moveTo(SHENMIREN, "player,110,70", 1),
+    return seq(openAt("350,200"), companions(), delay(0.5), plot(2060501), moveTo(SHENMIREN, "player,-110,20", 1),
                plot(2060502), partyLeaves(), placeAt(PLAYER, "200,200"));
 }
 
 Node enter20607() {
+    // The leaders sit in two rows right of the left third, whose portraits read their talk.
     const Node council =
-        spawn(npc(BULUN, "380,250"), npc(BABULU, "300,130"), npc(AISI, "660,70", LEFT), npc(XIAOYIN, "620,300", LEFT),
-              npc(YILUNA, "770,220", LEFT), npc(GULUKU, "900,140", LEFT));
+        spawn(npc(BULUN, "480,420"), npc(BABULU, "400,200"), npc(AISI, "1020,420", LEFT), npc(XIAOYIN, "780,420", LEFT),
+              npc(YILUNA, "640,200", LEFT), npc(GULUKU, "900,200", LEFT));
     return seq(openElsewhere(), spawn(narrate("当夜，六位首领百年来第一次坐到了一起"), council), plot(2060701),
                walkOff({BABULU}, -300, 1.5), plot(2060702), talkAll({BULUN, AISI, XIAOYIN}, "同意", {.interval = 1}),
                talkAll({YILUNA, GULUKU}, "好", {.interval = 1}), delay(1.2), faceAll({AISI, GULUKU}, RIGHT), delay(0.5),
@@ -168,50 +172,58 @@ Node shenmirenAttack() {
                                   {.name = "effect_dragon", .face = RIGHT, .scale = 1.5, .z = 10000})));
 }
 
+// Thrown back, the leaders stand in two rows between the party, in the left third of the view, and the right third,
+// whose portraits read the talk.
 Node leadersPushedBack() {
     return spawn(effectOnce(PLAYER, "10002_a", {.scale = 2.5, .y = 450, .z = 101}),
-                 knockedBack(XIAOYIN, "player,480,-10", LEFT), knockedBack(AISI, "player,500,-190", LEFT),
-                 knockedBack(BULUN, "player,390,-110", LEFT), knockedBack(YILUNA, "player,620,-80", LEFT),
-                 knockedBack(GULUKU, "player,700,-180", LEFT));
+                 knockedBack(XIAOYIN, "player,432,-100", LEFT), knockedBack(AISI, "player,352,130", LEFT),
+                 knockedBack(BULUN, "player,302,-100", LEFT), knockedBack(YILUNA, "player,572,-100", LEFT),
+                 knockedBack(GULUKU, "player,512,130", LEFT));
 }
 
 Node exit20607() {
-    return seq(openAt("700,300", 100), npc(VOVOVI, "player,-110,-120"), npc(SHENMIREN, "player,-160,20"),
-               spawn(npc(XIAOYIN, "player,270,-10", LEFT), npc(AISI, "player,280,-190", LEFT),
-                     npc(BULUN, "player,170,-110", LEFT), npc(YILUNA, "player,380,-80", LEFT),
-                     npc(GULUKU, "player,450,-180", LEFT)),
-               delay(0.6), spawn(shenmirenAttack(), at(1.5, leadersPushedBack())), camera("player,280,0", 0.8),
+    return seq(openAt("700,300", 100), npc(VOVOVI, "player,-130,-60"), npc(SHENMIREN, "player,110,-100"),
+               spawn(npc(XIAOYIN, "player,182,-100", LEFT), npc(AISI, "player,102,130", LEFT),
+                     npc(BULUN, "player,102,-100", LEFT), npc(YILUNA, "player,272,-100", LEFT),
+                     npc(GULUKU, "player,212,130", LEFT)),
+               delay(0.6), spawn(shenmirenAttack(), at(1.5, leadersPushedBack())), camera("player,400,0", 0.8),
                plot(2060703), showRelics(3), plot(2060704), stowRelics(3), plot(2060705));
 }
 
-/// Three of the leaders stand `distance` ahead of the player, or walk there: 乔斯 well behind 布仑, whose cry rises
-/// over his head, and 肖因 behind 乔斯's name.
-std::vector<RoleAt> champions(double distance) {
-    return {{SHAJIA, offset(PLAYER, distance, -50)},
-            {QIAOSI, offset(PLAYER, distance + 230, 40)},
-            {BULUN, offset(PLAYER, distance + 100, -140)}};
+/// Three of the leaders stand in the back row behind the player, or come down to the front one ahead of him, right of
+/// his party: the party stands in the left third of the view, and the right third is left to the portraits of the talk.
+std::vector<RoleAt> champions(bool close) {
+    const int row = close ? -100 : 170;
+    const int from = close ? 145 : -105;
+    return {{SHAJIA, offset(PLAYER, from, row)},
+            {BULUN, offset(PLAYER, from + 140, row)},
+            {QIAOSI, offset(PLAYER, from + 280, row)}};
 }
 
-Node allies(double distance) {
-    const std::vector<RoleAt> places = champions(distance);
-    return spawn(companions(), npc(AISI, "player,690,-110", LEFT), npc(XIAOYIN, "player,770,20", LEFT),
-                 npc(SHAJIA, places[0].to, LEFT), npc(QIAOSI, places[1].to, LEFT), npc(BULUN, places[2].to, LEFT));
-}
+constexpr bool CLOSE = true;
+constexpr bool AT_A_DISTANCE = false;
 
-constexpr double AT_A_DISTANCE = 420;
-constexpr double CLOSE = 220;
+Node allies(bool close) {
+    const std::vector<RoleAt> places = champions(close);
+    return spawn(npc(VOVOVI, "player,-140,-120"), npc(SHENMIREN, "player,-240,-80"),
+                 npc(XIAOYIN, "player,315,170", LEFT), npc(AISI, "player,455,170", LEFT),
+                 npc(SHAJIA, places[0].to, LEFT), npc(BULUN, places[1].to, LEFT), npc(QIAOSI, places[2].to, LEFT));
+}
 
 Node enter20610() {
     const TalkOptions brief{.interval = 2};
+    // They answer one another once the three have come down, where the cries find room below the top of the screen.
     return seq(camera("player,250,0"), allies(AT_A_DISTANCE), delay(0.5), plot(2061001), showRelics(3), plot(2061002),
-               spawn(walkAll(champions(CLOSE), 1), talkAll({SHAJIA, QIAOSI, BULUN}, "请赐教", brief),
-                     talkAll({PLAYER, VOVOVI, SHENMIREN}, "！！", brief), stowRelics(3), delay(2)),
+               spawn(walkAll(champions(CLOSE), 1), at(1, talkAll({SHAJIA, QIAOSI, BULUN}, "请赐教", brief)),
+                     at(1, talkAll({PLAYER, VOVOVI, SHENMIREN}, "！！", brief)), stowRelics(3), delay(2)),
                endingBlink({VOVOVI, SHENMIREN, AISI, XIAOYIN, SHAJIA, QIAOSI, BULUN}));
 }
 
 Node exit20610() {
-    return seq(openAt("300,300", 250), allies(CLOSE), plot(2061003), talkAll({PLAYER, VOVOVI, SHENMIREN}, "！！"),
-               delay(1), say(SHAJIA, "别怕，这回是给你们让路"), walkAll(champions(AT_A_DISTANCE), 1),
+    // The cries are over before the three go back up behind the party.
+    return seq(openAt("300,300", 250), allies(CLOSE), plot(2061003),
+               talkAll({PLAYER, VOVOVI, SHENMIREN}, "！！", {.interval = 1}), delay(1),
+               say(SHAJIA, "别怕，这回是给你们让路", 3), walkAll(champions(AT_A_DISTANCE), 1),
                faceAll({SHAJIA, QIAOSI, BULUN}, LEFT), plot(2061004));
 }
 

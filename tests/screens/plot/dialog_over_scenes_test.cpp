@@ -33,9 +33,6 @@ std::set<std::string> underTheDialog(const std::string& name) {
         {"Story20107AfterFight1", {"the box on long"}},
         // The lower row's last villager stands under the portrait, and its name steps out to the plate's end.
         {"Story29310AfterFight1", {"the plate on story_npc_17"}},
-        // 艾斯 stands low at the right, under the plate, and 肖因 behind her.
-        {"Story20610EnterWorld", {"the plate on npc_aisi"}},
-        {"Story20610ExitWorld", {"the plate on npc_aisi"}},
         // The stranger stands low, under the box, and 星岚 behind him.
         {"Story20710EnterWorld", {"the box on story_npc_shenmiren"}},
         // The lowest treant's head lies under the middle one's feet.
@@ -139,9 +136,9 @@ void collectCutByTheDialog(const std::vector<test::Standing>& cast, std::set<std
 }
 
 /// The scenes whose scripts stand their cast clear of the dialog: the prologue's stage and the first three chapters',
-/// the first that a new player meets, and the sea folk's.
+/// the first that a new player meets, the sea folk's and the forest tribes'.
 bool standsClear(int stageId) {
-    return stageId < 20400 || (stageId > 29300 && stageId < 29400) || stageId / 100 == 205;
+    return stageId < 20400 || (stageId > 29300 && stageId < 29400) || stageId / 100 == 205 || stageId / 100 == 206;
 }
 
 /// The scenes in the real dialog, each line tapped on once it has settled.
@@ -183,8 +180,8 @@ TEST_F(DialogOverScenes, TheBoxAndThePlateLeaveTheNamesInView) {
     }
 }
 
-// While a line is read, in the scenes that a new player meets first and the sea folk's, the speaker's portrait leaves
-// the rest of the cast in view and the box their feet: the scripts stand the cast between the sides of the portraits
+// While a line is read, in the scenes whose casts stand clear (`standsClear`), the speaker's portrait leaves the rest
+// of the cast in view and the box their feet: the scripts stand the cast between the sides of the portraits
 // and up the field from the box, and a line is read from the side where the cast does not stand.
 TEST_F(DialogOverScenes, ThePortraitAndTheBoxLeaveTheRestOfTheCastInView) {
     // In the second chapter the places are the script's own, whichever side a line is read from: its party stands at
