@@ -94,12 +94,15 @@ TEST_F(PracticeAbyss, AWonCombatRewardsEveryMemberAndTheDoorLeadsToTheNext) {
     team[1]->self.level = player.level() - 10;
     team[2]->self.level = player.level() - 10;
     ASSERT_EQ(client.ask<p43::sc_43001>(43001, FIRST_FLOOR).result(), 0);
+    const int64_t kindness = countOf(player, KINDNESS);
 
     ASSERT_EQ(fightTheCombat().result(), 1);
     const p43::sc_43013& changed = client.last<p43::sc_43013>();
     EXPECT_EQ(changed.dup().dup_id(), 10001U);
     EXPECT_EQ(changed.dup().progress(), 2) << "the first combat is won";
     EXPECT_EQ(player.today<KindnessDay>().abyss, 2);
+    EXPECT_EQ(countOf(player, KINDNESS) - kindness, 2) << "a point for each teammate below, and none from the floor";
+    for (const auto& award : client.last<p13::sc_13003>().items()) EXPECT_NE(award.item_id().low(), KINDNESS);
     EXPECT_EQ(client.last<p43::sc_43014>().exp_point(), 299) << "a triple-reward point spent";
 
     const p43::sc_43016& moved = client.ask<p43::sc_43016>(43016, "move_type: 2 dup_id: 10001");

@@ -6,7 +6,7 @@ from _drops import certain_drop, drop
 from _heroes import FRAGMENTS
 from tables import table
 
-GOLD, CRYSTAL, EXP, SOUL, KINDNESS = 1, 3, 4, 16, 22
+GOLD, CRYSTAL, EXP, SOUL = 1, 3, 4, 16
 
 
 def stage_exp(levels, stage, following):
@@ -41,11 +41,11 @@ def chapter_drops():
 
 
 def abyss_drops():
+    """Kindness is no part of them: a leader earns it for the teammates well below his level, as the rules say."""
     for index, difficulty in enumerate(table("t_hero_road_table")):
         floor, worth = index // 2 + 1, difficulty["diffculty_type"]
         yield drop(difficulty["drop"], [(EXP, 2000 * floor ** 3 * worth), (GOLD, 5000 * floor * worth),
-                                        (KINDNESS, 10 * worth), (321000 + min(floor, 3), 20 * worth),
-                                        (321200 + min(floor, 3), 5 * worth)])
+                                        (321000 + min(floor, 3), 20 * worth), (321200 + min(floor, 3), 5 * worth)])
 
 
 def crusade_drops():
