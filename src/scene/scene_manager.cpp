@@ -98,7 +98,7 @@ void SceneManager::addBackground(int mapId, double playerX, std::optional<int> m
     if (const auto& player = roleManager.player()) {
         player->ui()->setX(playerX);
         player->updateArmature(modelId);
-        roleManager.standBesideTheGate();
+        roleManager.standClearOfTownsmen();
     }
 }
 
@@ -118,7 +118,7 @@ void SceneManager::enterNewMap(int mapId, double playerX, std::optional<int> mod
     roleManager.addPlayer(playerX, modelId);
     bgrManager.setCenter(playerX);
     roleManager.initNpcList(mapId);
-    roleManager.standBesideTheGate();
+    roleManager.standClearOfTownsmen();
     _status.mapId.notify();
 
     if (const auto resumeWalk = transferCallBack) resumeWalk();

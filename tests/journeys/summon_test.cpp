@@ -382,12 +382,11 @@ TEST_F(SummonJourney, TheTavernExchangesBadgesForAHero) {
     step(1);
     const auto tavern = SceneManager::getInstance().roleManager.getNpcById(TAVERN_NPC);
     ASSERT_TRUE(tavern);
-    // Walk below the keeper first: he may stand beyond the screen.
+    // He may stand beyond the screen: walk towards him first, by a tap on the ground at its edge.
     for (int walk = 0; walk < 4 && !isOpen(HOTEL_MAIN_VIEW.name); ++walk) {
         const pf::Vec2 at = tavern->ui()->toWorld({0, 60});
-        pilot::tapAt({std::clamp(at.x, 100.0, pf::DESIGN_SIZE.width - 100), 160});
-        step(3);
-        pilot::tapAt(tavern->ui()->toWorld({0, 60}));
+        const bool inView = at.x > 100 && at.x < pf::DESIGN_SIZE.width - 100;
+        pilot::tapAt(inView ? at : pf::Vec2(std::clamp(at.x, 100.0, pf::DESIGN_SIZE.width - 100), 160));
         step(3);
     }
     awaitView(HOTEL_MAIN_VIEW.name, 20);

@@ -34,7 +34,7 @@ struct TownJourney : test::Journey {
 TEST_F(TownJourney, WalksToAnNpcWhichOpensItsFeature) {
     std::vector<std::string> opened;
     runtime().install<ScreenRegistry>().setFallback([&](auto name, const auto&) { opened.emplace_back(name); });
-    walkBy(-250);  // the ground on the right is the adventure gate's
+    walkBy(-400);  // the ground on the right is the adventure gate's, and 150 from the townsman he walks to at once
     const auto npc = scene().roleManager.getNpcById(NPC_ID::DARK_ABYSS);
     pilot::tapAt(npc->ui()->toWorld({0, 60}));
     EXPECT_THAT(opened, IsEmpty());

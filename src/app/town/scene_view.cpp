@@ -10,6 +10,7 @@
 #include "model/core/util.h"
 #include "platform/engine.h"
 #include "platform/widgets/widget.h"
+#include "scene/role/approach.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
 
@@ -108,8 +109,10 @@ void SceneView::walkToTap(pf::Vec2 screenPoint) {
                               ? _scene.roleManager.layer()->toLocal(pf::Vec2(0, Role::RoleManager::LOWEST_FEET)).y
                               : 0;
     const double lowest = std::min(std::max(map.offsetY() + BOTTOM_MARGIN, inView), map.canMoveHeight());
-    const pf::Vec2 target{within(tapped.x, SIDE_MARGIN, map.canMoveWidth() - SIDE_MARGIN),
-                          within(tapped.y, lowest, map.canMoveHeight())};
+    pf::Vec2 target{within(tapped.x, SIDE_MARGIN, map.canMoveWidth() - SIDE_MARGIN),
+                    within(tapped.y, lowest, map.canMoveHeight())};
+    // Beside a townsman the rule would stop him on the townsman's figure: he stops beside it, for legibility.
+    if (_scene.state() == SceneStatus::MAP) target.x = Role::clearOfTownsmen(target.x);
     beginWalk(target);
     _scene.selfClickMove(target.x);
 }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/util/math.h"
 #include "model/core/main_state_events.h"
 #include "platform/skeleton/skeleton.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
+#include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "ui/models/armature.h"
 
@@ -42,6 +46,18 @@ double halfWidthOf(const RoleBase& player) {
     return half;
 }
 
+/// The stretches of x, ends excluded, where the own player would stand on a townsman who shows.
+std::vector<std::pair<double, double>> takenByTownsmen(const RoleBase& player) {
+    const double half = halfWidthOf(player) + ROOM_BESIDE;
+    std::vector<std::pair<double, double>> taken;
+    for (const auto& townsman : SceneManager::getInstance().roleManager.npcList()) {
+        const double clearance = townsman->clearance();
+        if (clearance > 0 && townsman->canShow())
+            taken.emplace_back(townsman->x() - clearance - half, townsman->x() + clearance + half);
+    }
+    return taken;
+}
+
 }  // namespace
 
 std::shared_ptr<pf::Image> addSelectionGlow(pf::Node& container) {
@@ -73,6 +89,31 @@ pf::Vec2 pointNear(pf::Vec2 place, int spread, int lowest) {
     return {x, place.y - fw::random(20, fw::toInt(place.y - lowest))};
 }
 
+// Where the rules leave him standing on a townsman, his figure drawn over the townsman's or under it by their
+// depths, he steps to the nearest free place instead, for legibility. On a tie he takes the right.
+double clearOfTownsmen(double x) {
+    const auto& scene = SceneManager::getInstance();
+    const auto& player = scene.roleManager.player();
+    if (!player) return x;
+    const auto taken = takenByTownsmen(*player);
+    const auto isFree = [&](double at) {
+        return std::ranges::none_of(taken,
+                                    [at](const auto& stretch) { return at > stretch.first && at < stretch.second; });
+    };
+    if (isFree(x)) return x;
+    const double width = scene.bgrManager.canMoveWidth();
+    std::optional<double> nearest;
+    for (const auto& [left, right] : taken) {
+        for (const double end : {left, right}) {
+            if (end < 0 || end > width || !isFree(end)) continue;
+            if (!nearest || std::abs(end - x) < std::abs(*nearest - x) ||
+                (std::abs(end - x) == std::abs(*nearest - x) && end > *nearest))
+                nearest = end;
+        }
+    }
+    return nearest.value_or(x);
+}
+
 // The rule stops him in front of a townsman, his name across the townsman's face, in front of the gate's swirl and,
 // when the HUD has grown, under its bar: he steps aside instead, for legibility.
 pf::Vec2 stopBeside(pf::Vec2 place, pf::Vec2 aim, double clearance) {
@@ -82,6 +123,7 @@ pf::Vec2 stopBeside(pf::Vec2 place, pf::Vec2 aim, double clearance) {
     if (clearance <= 0 || !player) return stop;
     const double apart = clearance + halfWidthOf(*player) + ROOM_BESIDE;
     if (std::abs(stop.x - place.x) < apart) stop.x = place.x + (player->x() < place.x ? -apart : apart);
+    stop.x = clearOfTownsmen(stop.x);
     return stop;
 }
 

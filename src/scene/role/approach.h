@@ -25,6 +25,10 @@ pf::Vec2 pointNear(pf::Vec2 place, int spread, int lowest);
 /// width, on the side he comes from.
 pf::Vec2 stopBeside(pf::Vec2 place, pf::Vec2 aim, double clearance = 0);
 
+/// The x nearest to `x` at which the own player stands clear of every townsman who shows, each with his clearance
+/// and the player's own width: `x` itself where no townsman is near.
+double clearOfTownsmen(double x);
+
 void walkPlayerTo(pf::Vec2 target, std::function<void()> onArrival);
 
 /// Walks the own player up to an NPC or a monster and then runs `action`, or runs it at once when they are close.

@@ -295,12 +295,10 @@ void RoleManager::addNewNpcByLevelUp(int level) {
     }
 }
 
-// The rule puts him at the gate's x when he comes from another town, behind its swirl or with his name on it: he
-// stands beside it instead, for legibility.
-void RoleManager::standBesideTheGate() {
-    const auto gate = getNpcById(NPC_ID::TRANSFER);
-    if (!_player || !gate) return;
-    _player->ui()->setX(stopBeside(gate->place(), _player->ui()->position(), gate->clearance()).x);
+// The rule puts him where the server says: at the gate's x when he comes from another town, behind its swirl or with
+// his name on it, or on a townsman where he last stood. He stands beside them instead, for legibility.
+void RoleManager::standClearOfTownsmen() {
+    if (_player) _player->ui()->setX(clearOfTownsmen(_player->x()));
 }
 
 void RoleManager::updateMysticalTrader() {

@@ -101,8 +101,8 @@ public:
     const Npcs& npcList() const { return _npcs; }
     std::shared_ptr<RoleNpc> getNpcById(int npcId) const;
     void initNpcList(int mapId);
-    /// Moves the own player aside when he stands on the gate.
-    void standBesideTheGate();
+    /// Moves the own player aside when he stands on the gate or another townsman.
+    void standClearOfTownsmen();
     void addNpc(const tables::MapNpc& info, int i);
     void addNewNpcByLevelUp(int level);
     void updateMysticalTrader();

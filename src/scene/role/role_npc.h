@@ -28,6 +28,7 @@ public:
 
     /// One that cannot show stays hidden, whatever `setVisible` is told.
     void setCanShow(bool canShow);
+    bool canShow() const { return _canShow; }
     void setVisible(bool visible) override;
     void moveToNpc();
     /// How far either side of his place the own player keeps clear when he stops at him: half the width of his figure

@@ -43,9 +43,9 @@ TEST_F(Map, EnteringTheGameAsksForThePlaceAndThenForWhatIsNotPushed) {
 }
 
 TEST_F(Map, AMapIsAnnouncedInBothScopesAndOnlyANewOneLoads) {
-    push<p11::sc_11008>("map_id: 710001 x: 2500");
-    EXPECT_EQ(figure().x(), 2500);
-    EXPECT_EQ(scene.curCenterX(), 2500);
+    push<p11::sc_11008>("map_id: 710001 x: 2620");  // between two townsmen, clear of both
+    EXPECT_EQ(figure().x(), 2620);
+    EXPECT_EQ(scene.curCenterX(), 2620);
     EXPECT_FALSE(LOADING_VIEW.isOpen());
     EXPECT_EQ(eventCount(MAIN_STATE_EVENT.COMMAND_ENTER_NEW_MAP), 0);
 

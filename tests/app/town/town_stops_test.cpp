@@ -66,9 +66,23 @@ struct TownStops : test::TownTest {
         }
     }
 
-    /// What lies where the player stands: the swirl under his name or his figure, or the HUD's bar over his legs.
+    /// Whether the player's name or figure lies on a townsman who shows near him.
+    std::vector<std::string> onATownsman(const std::string& how) {
+        std::vector<std::string> found;
+        for (const auto& townsman : scene.roleManager.npcList()) {
+            const bool figured = townsman->plugArmature && townsman->plugArmature->armature();
+            if (!figured || !townsman->canShow() || std::abs(townsman->x() - player().x()) > pf::DESIGN_SIZE.width / 2)
+                continue;
+            for (auto& one : onTheFigure(*townsman, how + " at " + townsman->vo().cfg_view_name))
+                found.push_back(std::move(one));
+        }
+        return found;
+    }
+
+    /// What lies where the player stands: a townsman or the gate's swirl under his name or his figure, or the HUD's bar
+    /// over his legs.
     std::vector<std::string> crowding(const std::string& how) {
-        std::vector<std::string> found = onTheFigure(*gate(), how);
+        std::vector<std::string> found = onATownsman(how);
         // His shoes may touch the bar's edge, standing as low as the HUD leaves open.
         const pf::Rect barBelowItsEdge{bar.x, bar.y, bar.width, bar.height - 1};
         if (drawnBox(player()).intersects(barBelowItsEdge)) found.push_back(how + ": the bar over his legs");
@@ -85,6 +99,7 @@ TEST_F(TownStops, ThePlayerStandsBesideTheSwirlAndAboveTheBarHoweverHeComes) {
     const auto note = [&](const std::string& how) {
         for (auto& found : crowding(how)) crowded.push_back(std::move(found));
     };
+    player().vo().level = 60;  // every townsman of the town stands
     for (const int town : {710001, 710002, 710003}) {
         enterMap(town == 710001 ? 710002 : 710001);
         enterMap(town,
@@ -129,6 +144,49 @@ TEST_F(TownStops, ThePlayerStopsBesideATownsmanNotOnHim) {
             for (auto& found : onTheFigure(*townsman, fmt::format("{} from {}", townsman->vo().cfg_view_name, side)))
                 crowded.push_back(std::move(found));
         }
+    }
+    EXPECT_THAT(crowded, IsEmpty());
+}
+
+// The server puts him where he last stood, which may be on a townsman: he stands beside the townsman instead.
+TEST_F(TownStops, ThePlayerStartsBesideATownsmanWhereTheServerPutsHimOnOne) {
+    openAllSystems();
+    player().vo().level = 60;
+    std::vector<std::string> crowded;
+    for (const int town : {710001, 710002}) {
+        for (const auto* row : tables::where(&tables::MapNpc::cfg_map_id, town)) {
+            if (row->cfg_npc_id == NPC_ID::TRANSFER) continue;  // the test above
+            for (const int beside : {0, 60}) {
+                enterMap(town == 710001 ? 710002 : 710001);
+                enterMap(town, row->cfg_pos_x + beside);
+                step(2);
+                for (auto& found : onATownsman(fmt::format("put at {} + {} in {}", row->cfg_view_name, beside, town)))
+                    crowded.push_back(std::move(found));
+            }
+        }
+    }
+    EXPECT_THAT(crowded, IsEmpty());
+}
+
+// A tap on the ground beside a townsman walks the player up to him, and he stops beside the townsman's figure, not on
+// it: the lower of the two would be drawn over the other.
+TEST_F(TownStops, ATapOnTheGroundBesideATownsmanStopsThePlayerBesideHim) {
+    openAllSystems();
+    enterMap(710002);
+    enterMap(710001);
+    const auto axeMan = scene.roleManager.getNpcById(4);  // 燃烧征途, where a new player stood on him
+    std::vector<std::string> crowded;
+    for (const int side : {-1, 1}) {
+        enterMap(710001, fw::toInt(axeMan->x()) + side * 300);
+        step(2);
+        const pf::Rect glow = axeMan->ui()->childByName("glow")->worldBox();
+        // On the ground just beside his glow, which takes the touches on him, at the height of his shins.
+        pilot::tapAt({side < 0 ? glow.x - 6 : glow.right() + 6, drawnBox(*axeMan).y + 20});
+        step();
+        ASSERT_TRUE(player().moving()) << "the tap fell on the ground, from " << side;
+        walkOn();
+        EXPECT_FALSE(fw::getViewByName(axeMan->vo().cfg_view_name)) << "a tap on the ground, not on him";
+        for (auto& found : onTheFigure(*axeMan, fmt::format("from {}", side))) crowded.push_back(std::move(found));
     }
     EXPECT_THAT(crowded, IsEmpty());
 }
