@@ -33,6 +33,8 @@ public:
     void resetOftScale() override;
     /// Draws its model, on its slot, small enough to keep clear of the names and bars of the fighters of its side.
     void keepClearOfNeighbours();
+    /// Away from its slot, where it stands to strike, hangs its name and bars clear of the other fighters'.
+    void keepPlatesClearAway();
     std::string ownModelId() const override { return _vo->templateId; }
     int portraitId() const override { return static_cast<int>(_vo->protoId.low); }
     std::optional<Slot> slot() const override { return Slot{_vo->row, _vo->col}; }
@@ -114,8 +116,9 @@ private:
     std::function<void()> _stopDeathFade;
     /// What its row adds to its model's scale, before it is drawn smaller to keep clear of its neighbours.
     double _rowOftScale = 0;
-    /// How far its name and bars hang from the rule's place, over its head.
+    /// How far its name and bars hang from the rule's place, over its head: on its slot, and where it stands away.
     Fight::PlatesShift _platesRaised;
+    Fight::PlatesShift _platesAway;
 };
 
 /// Null for a figure that only acts in a timeline.

@@ -79,7 +79,12 @@ int FightUnitBase::defaultZOrder() const {
 void FightUnitBase::resetOftScale() {
     if (!_role) return;
     scaleForRow();
-    if (pf::Vec2(_role->x(), _role->y()).distanceTo(birthPos()) < 1) keepClearOfNeighbours();
+    if (pf::Vec2(_role->x(), _role->y()).distanceTo(birthPos()) < 1) {
+        Fight::movePlates(*_role, std::exchange(_platesAway, {}).reversed());
+        keepClearOfNeighbours();
+    } else {
+        keepPlatesClearAway();
+    }
 }
 
 void FightUnitBase::scaleForRow(std::optional<int> row) {
@@ -102,7 +107,7 @@ void FightUnitBase::keepClearOfNeighbours() {
     std::vector<pf::Rect> plates, figures, standing;
     for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(side()))) {
         if (other.get() == this || other->isDead() || !other->role()) continue;
-        plates.push_back(Fight::platesOnSlot(*other->role(), other->birthPos()));
+        plates.push_back(Fight::platesOnSlot(*other->role(), other->birthPos(), other->_platesAway));
         figures.push_back(Fight::figureOnSlot(*other->role(), other->birthPos()));
         standing.push_back(Fight::aboveFeet(figures.back(), other->birthPos().y));
     }
@@ -120,6 +125,26 @@ void FightUnitBase::keepClearOfNeighbours() {
     const int panels = _field.bossUnit() ? TOP_PANELS_DEPTH : ROUND_PANELS_DEPTH;
     _platesRaised = Fight::roomOverHead(*_role, birthPos(), taken, pf::DESIGN_SIZE.height - panels);
     Fight::movePlates(*_role, _platesRaised);
+}
+
+// A striker stands beside his target with his name under his feet as on his slot, where it may run into the target's
+// as one line ("冰封的卡尔野猪") and his bars over the target's: while he stands there they hang over his head, when
+// that is clear. Each stop starts from the rule's places, and the slot takes them back.
+void FightUnitBase::keepPlatesClearAway() {
+    if (!_role || !_role->plugArmature) return;
+    Fight::movePlates(*_role, std::exchange(_platesAway, {}).reversed());
+    std::vector<pf::Rect> taken;
+    for (const int each : {SIDE_LEFT, SIDE_RIGHT}) {
+        for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(each))) {
+            if (other.get() == this || other->isDead() || !other->role()) continue;
+            taken.push_back(Fight::withNameGap(Fight::platesOf(*other->role())));
+            const pf::Vec2 feet = other->role()->ui()->toWorld({0, 0});
+            taken.push_back(Fight::withinSharedStrip(Fight::figureOnSlot(*other->role(), feet)));
+        }
+    }
+    const int panels = _field.bossUnit() ? TOP_PANELS_DEPTH : ROUND_PANELS_DEPTH;
+    _platesAway = Fight::roomOverHead(*_role, _role->ui()->toWorld({0, 0}), taken, pf::DESIGN_SIZE.height - panels);
+    Fight::movePlates(*_role, _platesAway);
 }
 
 bool FightUnitBase::visible() const {

@@ -46,6 +46,8 @@ constexpr double GAP = 1;
 /// Two figures may share a strip this wide, a weapon's tip or a wing beside the other: the box round a figure's
 /// pictures is a rectangle.
 constexpr double SIDE_BY_SIDE = 10;
+/// A grid step between names side by side.
+constexpr double NAME_GAP = 8;
 
 pf::Rect fromFeet(const Role::RoleBase& role, pf::Rect box) {
     const pf::Vec2 feet = role.ui()->toWorld({0, 0});
@@ -102,8 +104,9 @@ pf::Rect platesOf(const Role::RoleBase& role) {
     return role.plugNick->ui()->worldBox().united(barsOf(role));
 }
 
-pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot) {
-    return moved(fromFeet(role, platesOf(role)), slot);
+pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot, const PlatesShift& less) {
+    const pf::Rect nick = moved(fromFeet(role, role.plugNick->ui()->worldBox()), slot - less.nick);
+    return nick.united(moved(fromFeet(role, barsOf(role)), slot - less.bars));
 }
 
 pf::Rect figureOnSlot(const Role::RoleBase& role, pf::Vec2 slot) {
@@ -146,6 +149,11 @@ PlatesShift roomOverHead(const Role::RoleBase& role, pf::Vec2 slot, const std::v
         }
     }
     return {};
+}
+
+pf::Rect withNameGap(const pf::Rect& plates) {
+    if (plates.isEmpty()) return plates;
+    return {plates.x - NAME_GAP / 2, plates.y, plates.width + NAME_GAP, plates.height};
 }
 
 pf::Rect withinSharedStrip(const pf::Rect& figure) {

@@ -23,11 +23,18 @@ void scaleForRow(Role::RoleBase& role, Config::Style style, std::optional<int> r
 /// The box round what a figure's pictures draw in their present pose, on the screen.
 pf::Rect inkOf(const pf::Skeleton& figure);
 
+/// How far a fighter's name and his bars are moved from where they hang by rule.
+struct PlatesShift {
+    pf::Vec2 nick, bars;
+
+    PlatesShift reversed() const { return {-nick, -bars}; }
+};
+
 /// The box round a fighter's name and bars, which hang below his feet, on the screen.
 pf::Rect platesOf(const Role::RoleBase& role);
 
-/// Those plates where they hang while he stands on that slot.
-pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot);
+/// Those plates where they hang while he stands on that slot, less a shift that they hang by for now.
+pf::Rect platesOnSlot(const Role::RoleBase& role, pf::Vec2 slot, const PlatesShift& less = {});
 
 /// The part of a figure's box that another figure may not reach: the strip along its edges is shared.
 pf::Rect withinSharedStrip(const pf::Rect& figure);
@@ -45,17 +52,14 @@ pf::Rect figureOnSlot(const Role::RoleBase& role, pf::Vec2 slot);
 /// points that change with the pose, lies where names hang by rule beside him, and crowds no one's name.
 pf::Rect aboveFeet(const pf::Rect& figure, double feetY);
 
-/// How far a fighter's name and his bars are moved from where they hang by rule.
-struct PlatesShift {
-    pf::Vec2 nick, bars;
-
-    PlatesShift reversed() const { return {-nick, -bars}; }
-};
-
 /// A fighter whose name and bars, on his slot, would lie on another's figure or plates hangs them over his head
 /// instead, when they lie clear there, a few points aside at most, and below `ceiling`: how far to move them, or
 /// nothing to leave them.
 PlatesShift roomOverHead(const Role::RoleBase& role, pf::Vec2 slot, const std::vector<pf::Rect>& taken, double ceiling);
+
+/// The box grown at its sides so far that names side by side with less between them than a grid step touch it: they
+/// would read as one name.
+pf::Rect withNameGap(const pf::Rect& plates);
 
 void movePlates(Role::RoleBase& role, const PlatesShift& by);
 

@@ -1,6 +1,7 @@
 // Where a fighter's name and bars hang, as the fight goes on.
 #include <map>
 
+#include "battle/rules/formation.h"
 #include "framework/cache_manager.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/role_base.h"
@@ -10,6 +11,14 @@ namespace gm {
 namespace {
 
 using namespace test;
+
+/// Boxes this close are read as one: two names side by side would read as one name.
+constexpr double APART = 8;
+
+bool touching(pf::Rect a, const pf::Rect& b) {
+    a = {a.x - APART / 2, a.y, a.width + APART, a.height};
+    return !a.isEmpty() && !b.isEmpty() && a.intersects(b);
+}
 
 struct Plates : BattleScreensTest {
     /// The height of each foe's name, by his place in the formation.
@@ -38,6 +47,38 @@ TEST_F(Plates, AFoeComingBackFromHisAttackKeepsHisNameWhereTheRowsHang) {
     ASSERT_EQ(atTheStart.size(), 3u);
     runUntil([] { return manager().vo().curRound() == 3; });
     EXPECT_EQ(foesNames(), atTheStart);
+}
+
+// 1-2's fight: the player runs up to a boar to strike him, and stands there for his blow. His name under his feet
+// would run into the boar's as one line ("冰封的卡尔野猪"): while he stands there, his name and bars keep apart.
+TEST_F(Plates, AStrikerStandingAtHisTargetKeepsHisNameApartFromTheTargets) {
+    fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
+    const auto sturdy =
+        "pc_info { nick_name: '冰封的卡尔' } cur_hp: 100000 attr { speed: 1 patk: 1 hp: 100000 pdef: 100000 mdef: "
+        "100000 } "
+        "skill_list { skill_id: 10000201 }";
+    push(combatsFirstWave(20102, {ownPlayer(sturdy)}));
+    runUntil([] { return manager().inBattle() == BattleState::STATE_FIGHTING && !isOpen("LoadingView"); });
+    const auto& player = *manager().ownPlayerUnit();
+    int standingAway = 0;
+    runUntil([&] {
+        const Role::RoleBase* striker = player.role();
+        const bool away =
+            striker && !striker->moving() && pf::Vec2(striker->x(), striker->y()).distanceTo(player.birthPos()) > 1;
+        if (away) {
+            ++standingAway;
+            const pf::Rect mine = Fight::platesOf(*striker);
+            for (const auto& [row, columns] : manager().getSideUnitList(Fight::Config::SIDE_RIGHT)) {
+                for (const auto& [col, foe] : columns) {
+                    if (!foe->role() || foe->isDead()) continue;
+                    EXPECT_FALSE(touching(mine, Fight::platesOf(*foe->role())))
+                        << "the striker's plates on foe " << row << "," << col << "'s";
+                }
+            }
+        }
+        return manager().vo().curRound() == 3 || HasFailure();
+    });
+    EXPECT_GT(standingAway, 0) << "he never stood at a foe";
 }
 
 }  // namespace
