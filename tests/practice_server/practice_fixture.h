@@ -82,7 +82,7 @@ protected:
     /// Fails the test on any problem that the server noted, unless `expectsProblems` is set.
     void TearDown() override;
 
-    pf::SteppedClock clock;
+    pf::SteppedClock clock{EVENING_START};
     Server server{clock};
     World& world = server.world();
     bool expectsProblems = false;

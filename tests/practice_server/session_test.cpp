@@ -115,8 +115,7 @@ TEST_F(Sessions, ANewDayBeginsAtLocalMidnight) {
     EXPECT_EQ(player.state<Visits>().count, 1);
 }
 
-// The calendar's midnight is another hour of the player's clock, at which his client does not ask: the new day comes
-// to him all the same.
+// A client that does not ask for the new day at midnight has it all the same.
 TEST_F(Sessions, TheWorldTurnsTheDayOfThoseSignedInAtItsMidnight) {
     Player& player = client.signIn("ada");
     countToday(player, DailyCounter::StageEntries, 20101, 2);

@@ -24,6 +24,23 @@ namespace {
 
 using PracticeSocial = PracticeTest;
 
+// A world told to start in the evening on a clock that reads noon runs its one clock ahead: the time told at sign-in
+// and a world line read the evening that its timetable reads.
+TEST_F(PracticeSocial, AWorldStartedInTheEveningStampsByTheClockItsTimetableReads) {
+    const pf::SteppedClock noon;
+    Server evening(noon, {.startsAt = EVENING});
+    const auto network = pf::makeTcpNetwork();
+    TestClient player(evening, *network);
+    const int starts = evening.world().now();
+    EXPECT_EQ(evening.world().todayAt(18, 58), starts);
+    EXPECT_EQ(starts - static_cast<int>(noon.now()), (6 * 60 + 58) * 60);
+    player.signIn("evening_player");
+    EXPECT_EQ(player.last<p10::sc_10007>().server_now(), starts);
+    player.send(18001, "channel: 1 msg: '几点了'");
+    player.settle();
+    EXPECT_EQ(player.last<p18::sc_18001>().chatmessage(0).send_time(), starts);
+}
+
 TEST_F(PracticeSocial, ANewRoleCollectsItsWelcomeGoldOnceAndThenDeletesTheMail) {
     Player& player = client.signIn("mail_newcomer");
     const p21::sc_21001 list = client.ask<p21::sc_21001>(21001);
@@ -45,12 +62,12 @@ TEST_F(PracticeSocial, ANewRoleCollectsItsWelcomeGoldOnceAndThenDeletesTheMail) 
     EXPECT_EQ(read.reason(), 1);
 }
 
-// The evening's timetable reads 18:58 at the start, but what the world stamps is on the player's own clock: the time
-// told at sign-in, a mail, a world line; the veteran's mails are dated hours before.
-TEST_F(PracticeSocial, TheWorldStampsByThePlayersClockWhileItsTimetableReadsTheEvening) {
+// The world has one clock, which its timetable reads and by which it stamps: the time told at sign-in, a mail, a world
+// line; the veteran's mails are dated hours before.
+TEST_F(PracticeSocial, TheWorldStampsAndKeepsItsTimetableByOneClock) {
     const auto now = [&] { return static_cast<int64_t>(clock.now()); };
     EXPECT_EQ(world.now(), now());
-    EXPECT_EQ(world.todayAt(18, 58), now()) << "the evening's activities begin as the world starts";
+    EXPECT_EQ(world.todayAt(18, 58), now()) << "the tests' clock starts in the evening";
     clock.advance(600);
     client.signIn("mail_dates");
     EXPECT_EQ(client.last<p10::sc_10007>().server_now(), now());

@@ -65,7 +65,8 @@ bool mapShows() {
 
 struct Pilot::Parts {
     pf::TemporaryFolder scratch;
-    pf::SteppedClock clock;
+    // The client's clock and its practice server's: one for every screen, in the evening of the activities.
+    pf::SteppedClock clock{practice::EVENING_START};
     pf::Random random;
     pf::Shell shell;
     std::unique_ptr<pf::Network> network = pf::makeTcpNetwork();

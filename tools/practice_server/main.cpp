@@ -1,6 +1,7 @@
-// practice_server [--port N] [--activities-closed] [--crowd N]: serves on loopback until interrupted. Port 0 takes any
-// free one; the second keeps the timed activities closed, for runs of several clients whose clock is the real one; the
-// third has that many players walk about the first town.
+// practice_server [--port N] [--activities-closed] [--crowd N] [--evening]: serves on loopback until interrupted. Port
+// 0 takes any free one; the second keeps the timed activities closed, for runs of several clients; the third has that
+// many players walk about the first town; the last starts the world's clock at 18:58, so that the evening's
+// activities come soon, and every stamp of the world reads that clock.
 #include <charconv>
 #include <chrono>
 #include <iostream>
@@ -23,6 +24,7 @@ struct Settings {
     int port = practice::Server::DEFAULT_PORT;
     bool activitiesClosed = false;
     int crowd = 0;
+    std::optional<int> startsAt;
 };
 
 /// A whole number of that type, and nothing else.
@@ -39,6 +41,8 @@ std::optional<Settings> settingsFrom(const std::vector<std::string_view>& argume
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--activities-closed") {
             settings.activitiesClosed = true;
+        } else if (arguments[i] == "--evening") {
+            settings.startsAt = practice::EVENING;
         } else if (arguments[i] == "--port" && i + 1 < arguments.size()) {
             const auto port = numberFrom<uint16_t>(arguments[++i]);
             if (!port) return std::nullopt;
@@ -56,7 +60,8 @@ std::optional<Settings> settingsFrom(const std::vector<std::string_view>& argume
 
 void serve(const Settings& settings) {
     const pf::SystemClock clock;
-    practice::Server server(clock, {.port = settings.port, .seed = pf::Random::freshSeed()});
+    practice::Server server(clock,
+                            {.port = settings.port, .seed = pf::Random::freshSeed(), .startsAt = settings.startsAt});
     if (settings.activitiesClosed) practice::keepActivitiesClosed(server.world());
     practice::bringCrowd(server.world(), settings.crowd);
     std::cout << "listening on 127.0.0.1:" << server.port() << std::endl;
@@ -71,7 +76,7 @@ void serve(const Settings& settings) {
 int main(int count, char** arguments) {
     const std::optional<Settings> settings = settingsFrom({arguments + 1, arguments + count});
     if (!settings) {
-        std::cerr << "usage: practice_server [--port N] [--activities-closed] [--crowd N]\n";
+        std::cerr << "usage: practice_server [--port N] [--activities-closed] [--crowd N] [--evening]\n";
         return 2;
     }
     return pf::guarded("practice_server", [&] { serve(*settings); }) ? 0 : 1;

@@ -3,18 +3,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-namespace pf {
-class Clock;
-}
+#include "platform/base/clock.h"
 
 namespace practice {
 
 class World;
 
+/// 18:58, minutes after midnight: the world boss is being prepared, and opens two minutes later.
+inline constexpr int EVENING = 18 * 60 + 58;
+/// The evening of the stepped clock's first day, a Wednesday. The pilot and the tests start their clocks there, so
+/// that the evening's activities come soon and every screen reads the one clock.
+inline constexpr double EVENING_START = pf::SteppedClock::DEFAULT_START + (EVENING - 12 * 60) * 60;
+
 struct ServerOptions {
     int port = 0;  ///< 0 takes any free port
     uint64_t seed = 1;
+    /// Minutes after midnight that the world's clock reads as it starts; by default it reads the clock it is given.
+    std::optional<int> startsAt;
 };
 
 class Server {

@@ -11,9 +11,6 @@ namespace practice {
 namespace {
 
 constexpr int DAYS_OPEN_AT_START = 2;
-// The world boss is being prepared then, and opens two minutes later.
-constexpr int STARTING_HOUR = 18;
-constexpr int STARTING_MINUTE = 58;
 constexpr size_t MOST_PROBLEMS_KEPT = 1000;
 
 template <class Field>
@@ -22,22 +19,24 @@ Player* findBy(std::list<Player>& players, Field Player::*field, const Field& va
     return found == players.end() ? nullptr : &*found;
 }
 
-int startingShift(const pf::Clock& clock) {
+/// What the world's clock must run ahead of the given one to read that time of day now.
+int shiftToReach(const pf::Clock& clock, std::optional<int> startsAt) {
+    if (!startsAt) return 0;
     const auto start = static_cast<int64_t>(clock.now());
     pf::LocalTime local = clock.toLocal(start);
-    local.hour = STARTING_HOUR;
-    local.minute = STARTING_MINUTE;
+    local.hour = *startsAt / 60;
+    local.minute = *startsAt % 60;
     local.second = 0;
     return static_cast<int>(clock.fromLocal(local) - start);
 }
 
 }  // namespace
 
-World::World(const pf::FileSystem& files, const pf::Clock& clock, uint64_t seed)
+World::World(const pf::FileSystem& files, const pf::Clock& clock, uint64_t seed, std::optional<int> startsAt)
     : data(files),
       random(seed),
       _clock(clock),
-      _shift(startingShift(clock)),
+      _shift(shiftToReach(clock, startsAt)),
       _openedAt(todayAt(0) - DAYS_OPEN_AT_START * SECONDS_A_DAY) {}
 
 Player& World::addPlayer() {
@@ -64,20 +63,19 @@ Id64 World::newId() {
 }
 
 int World::now() const {
-    return static_cast<int>(_clock.now());
+    return static_cast<int>(_clock.now()) + _shift;
 }
 
 int World::dayNumber() const {
-    const int onCalendar = now() + _shift;
-    return (onCalendar + _clock.utcOffset(onCalendar)) / SECONDS_A_DAY;
+    return (now() + _clock.utcOffset(now())) / SECONDS_A_DAY;
 }
 
 int World::todayAt(int hour, int minute) const {
-    pf::LocalTime local = _clock.toLocal(now() + _shift);
+    pf::LocalTime local = _clock.toLocal(now());
     local.hour = hour;
     local.minute = minute;
     local.second = 0;
-    return static_cast<int>(_clock.fromLocal(local)) - _shift;
+    return static_cast<int>(_clock.fromLocal(local));
 }
 
 void World::after(double seconds, std::function<void()> work) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -29,7 +30,9 @@ public:
 
     static constexpr int SECONDS_A_DAY = 24 * 60 * 60;
 
-    World(const pf::FileSystem& files, const pf::Clock& clock, uint64_t seed);
+    /// The world's clock is the given one, or, with `startsAt` (minutes after midnight), runs that much ahead of it
+    /// that it reads that time of day as the world starts.
+    World(const pf::FileSystem& files, const pf::Clock& clock, uint64_t seed, std::optional<int> startsAt = {});
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -76,13 +79,12 @@ public:
     Id64 newId();
 
     const pf::Clock& clock() const { return _clock; }
-    /// The given clock's time: every moment that the world stamps or sends is on it, as a player's own clock shows.
+    /// The world's one clock: every moment that it stamps or sends is on it, and its timetables read it.
     int now() const;
     int openedAt() const { return _openedAt; }
-    /// Days since 1970 on the world's calendar, which starts at 18:58 of the given clock's day, as the evening's
-    /// activities begin, and runs on from there: the days, hours and weekdays of the timetables are read on it.
+    /// Days since 1970 by the world's clock, in the local zone: the days, hours and weekdays of the timetables.
     int dayNumber() const;
-    /// The moment (on the given clock) at which today's calendar shows this time.
+    /// The moment at which today shows this time.
     int todayAt(int hour, int minute = 0) const;
     /// Runs `work` once, when the clock has moved on by that much.
     void after(double seconds, std::function<void()> work);
@@ -135,7 +137,7 @@ private:
     void enter(std::vector<Entry>& entries, Entry entry);
 
     const pf::Clock& _clock;
-    int _shift;  ///< what the world's calendar runs ahead of the clock it was given
+    int _shift;  ///< what the world's clock runs ahead of the one it was given
     int _openedAt;
     uint32_t _lastId = 1000;
     std::list<Player> _players;

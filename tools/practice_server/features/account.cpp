@@ -15,8 +15,7 @@ p10::sc_10011 tellTime(Player& player, const p10::cs_10011&) {
     return answer;
 }
 
-/// The calendar's midnight falls at another hour of the player's clock, when his client does not ask for the new day:
-/// the world turns it for everyone signed in.
+/// At midnight the world turns the day for everyone signed in, whether his client asks for the new day or not.
 void turnTheDayAtMidnight(World& world) {
     const int midnight = world.todayAt(0) + World::SECONDS_A_DAY;
     world.after(midnight - world.now(), [&world] {
