@@ -23,6 +23,11 @@ constexpr int WAVE_COUNT = 15;
 constexpr int FREE_TRIES = 3;
 constexpr int COOLDOWN = 10 * 60;
 constexpr int LEVEL_WITHOUT_COOLDOWN = 60;
+/// Every third wave brings a boss; beaten within three rounds, he leaves out the two waves of small monsters after him,
+/// as the rules say.
+constexpr int BOSS_EVERY = 3;
+constexpr int QUICK_ROUNDS = 3;
+constexpr int WAVES_SKIPPED = 2;
 
 struct Result {
     int wave = 0;
@@ -97,7 +102,7 @@ std::vector<Team> wavesOfCopy(Player& player, int copy) {
     std::vector<Team> waves;
     const int firstLevel = findCopy(player, copy)->cfg_open_condition - 5;
     for (int wave = 1; wave <= WAVE_COUNT; ++wave) {
-        waves.push_back(monstersOfLevel(player.world, firstLevel + wave, 3, wave % 3 == 0));
+        waves.push_back(monstersOfLevel(player.world, firstLevel + wave, 3, wave % BOSS_EVERY == 0));
     }
     return waves;
 }
@@ -111,6 +116,11 @@ void challenge(Player& player, const p28::cs_28001& request) {
     startBattle(player, {.combatId = combatOfCopy(copy),
                          .waves = wavesOfCopy(player, copy),
                          .onWaveWon = [](Player& player, int wave) { player.state<Crusade>().wavesWon = wave; },
+                         .wavesSkipped =
+                             [](Player&, int wave, int rounds) {
+                                 const bool quickBoss = wave % BOSS_EVERY == 0 && rounds > 0 && rounds <= QUICK_ROUNDS;
+                                 return quickBoss ? WAVES_SKIPPED : 0;
+                             },
                          .onEnd =
                              [copy](Player& player, const BattleOutcome& outcome) {
                                  return settle(player, copy, {player.state<Crusade>().wavesWon, outcome.stars});

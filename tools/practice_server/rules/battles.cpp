@@ -142,7 +142,17 @@ void endBattle(Player& player, Ending ending) {
     if (battle.afterEnd) battle.afterEnd(player, outcome);
 }
 
-void endWave(Player& player, bool won) {
+/// Leaves out the waves that the battle skips after this one, each counted as won.
+void skipWaves(Player& player, Running& running, int rounds) {
+    const Battle& battle = running.battle;
+    const int skipped = battle.wavesSkipped ? battle.wavesSkipped(player, running.waveNumber(), rounds) : 0;
+    for (int each = 0; each < skipped && running.wave + 2 < battle.waves.size(); ++each) {
+        ++running.wave;
+        if (battle.onWaveWon) battle.onWaveWon(player, running.waveNumber());
+    }
+}
+
+void endWave(Player& player, bool won, int rounds = 0) {
     Running& running = *runningOf(player);
     if (!won) return endBattle(player, Ending::Lost);
     if (running.battle.onWaveWon) running.battle.onWaveWon(player, running.waveNumber());
@@ -151,6 +161,7 @@ void endWave(Player& player, bool won) {
         if (!running.awaitsExtra) endBattle(player, Ending::Won);
         return;
     }
+    skipWaves(player, running, rounds);
     ++running.wave;
     if (running.skirmish) running.skirmish->bringWave(running.battle.waves[running.wave]);
     p13::sc_13004 next;
@@ -206,7 +217,7 @@ void battle_reports::waveResult(Player& player, const p13::cs_13002& report) {
     if (running->skirmish || running->awaitsExtra) return;
     for (const auto& round : report.round_info()) countDamage(*running, round);
     running->stars = std::clamp(report.star(), 1, 3);
-    endWave(player, report.result() == WON);
+    endWave(player, report.result() == WON, report.round_info_size());
 }
 
 void battle_reports::skillChoice(Player& player, const p13::cs_13008& report) {

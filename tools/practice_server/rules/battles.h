@@ -31,6 +31,9 @@ struct Battle {
 
     /// With the number of the wave, before the next one or the end is sent.
     std::function<void(Player&, int wave)> onWaveWon{};
+    /// After a won wave, with its number and the rounds of the client's log of it (0 when it sent none): how many of
+    /// the waves after it to leave out. They count as won; the last wave is never left out.
+    std::function<int(Player&, int wave, int rounds)> wavesSkipped{};
     /// After the last wave is won. It may send a merchant, a slot machine or `sendBossWave` and answer true: the end
     /// then waits for the client's 13011.
     std::function<bool(Player&)> extra{};
