@@ -39,6 +39,22 @@ struct Roots {
     bool sceneBeneath = true;
 };
 
+/// A popup over its dim, such as the experience retrieval: a panel of a translucent colour over the whole screen, which
+/// takes the touches meant for what lies under it, at the root of the view's layout.
+bool overADim(const pf::Node& layer) {
+    constexpr int DEPTH = 3;
+    const auto search = [](const auto& self, const pf::Node& node, int depth) -> bool {
+        const auto* panel = dynamic_cast<const pf::Panel*>(&node);
+        if (panel && node.isVisible() && panel->backgroundColor().a > 0 && panel->takesTouches()) {
+            const pf::Rect box = node.worldBox();
+            if (box.contains({0, 0}) && box.contains({pf::DESIGN_SIZE.width, pf::DESIGN_SIZE.height})) return true;
+        }
+        if (depth == 0) return false;
+        return std::ranges::any_of(node.children(), [&](const auto& child) { return self(self, *child, depth - 1); });
+    };
+    return search(search, layer, DEPTH);
+}
+
 Roots uncoveredRoots() {
     Roots roots;
     for (const auto& view : fw::openViews()) {
@@ -47,7 +63,8 @@ Roots uncoveredRoots() {
         if (!view->getLayer() || !view->getLayer()->isVisible()) continue;
         (roots.window ? roots.beneath : roots.shown).push_back(view->getLayer().get());
         // A full-screen window such as the handbook hides the town's HUD without swallowing touches.
-        if (!(view->isModal() || view->isFullScreen()) || view->name() == fw::GUIDE_VIEW_NAME) continue;
+        const bool window = view->isModal() || view->isFullScreen() || overADim(*view->getLayer());
+        if (!window || view->name() == fw::GUIDE_VIEW_NAME) continue;
         if (roots.window) {
             roots.sceneBeneath = false;
             break;

@@ -1,8 +1,11 @@
 #include "model/activity/activity_routes.h"
 #include "model/core/constants.h"
+#include "model/core/prompts.h"
+#include "platform/widgets/widget.h"
 #include "protocol/p40.pb.h"
 #include "screens/activity/retrieve_exp_view.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 
 namespace gm {
 namespace {
@@ -40,5 +43,24 @@ TEST_F(Retrieval, NothingStoredDisablesEveryKind) {
     EXPECT_TRUE(showsText("您当前为VIP0，经验+0%。"));
 }
 
+// The experience a retrieval brought floats over the window on its dim: within the window's frame, not across it, and
+// clear of every word, though the three spent buttons have no room to spare.
+TEST_F(Retrieval, TheRetrievedExperienceFloatsWithinTheWindowClearOfItsWords) {
+    push<p40::sc_40100>("store_exp: 120000 spend_diamond { type: 2 spend: 20 } spend_diamond { type: 3 spend: 50 }");
+    step();
+    tap("panel/panel_white/btnGet");
+    push<p40::sc_40100>("store_exp: 0");
+    prompts().gainedItem(RESOURCE::EXP, 67200);
+    const auto& view = *RETRIEVE_EXP_VIEW.find();
+    test::Boxes seen = test::wordsAndButtons(*view.getLayer());
+    std::erase_if(seen, [](const auto& thing) { return thing.first == "btnGet"; });
+    const pf::Rect frame = view.child("panel")->worldBox();
+    constexpr double BAND = 16;
+    seen.emplace_back("the frame's left", pf::Rect{frame.x, frame.y, BAND, frame.height});
+    seen.emplace_back("the frame's right", pf::Rect{frame.right() - BAND, frame.y, BAND, frame.height});
+    EXPECT_THAT(test::expectGainsClearOf(
+                    *this, [&] { return seen; }, 1.4),
+                testing::ElementsAre("获得经验x67200"));
+}
 }  // namespace
 }  // namespace gm
