@@ -16,6 +16,7 @@
 #include "protocol/p14.pb.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p25.pb.h"
+#include "protocol/p30.pb.h"
 #include "protocol/p32.pb.h"
 #include "screens/guide/dialog_place.h"
 #include "screens/guide/guide_pictures.h"
@@ -134,22 +135,25 @@ TEST_F(HeroGuides, TheHandbooksGoalsLeadThroughTheirScreens) {
         int type;
         int taskId;
         std::vector<std::string> guided;  // the screens of the steps, in turn
+        std::string reached;              // the screen that shows once the guide has ended
     };
     const std::vector<std::string> toTheForge = {"MainView", "EquipMainView"};
     const std::vector<std::string> toTheHeroes = {"MainView", "HeroListView", "HeroMainPanel", "HeroMainPanel",
                                                   "HeroMainPanel"};
     const Goal goals[] = {
-        {4, 202, toTheHeroes},                               // 茁壮成长: a hero at 30
-        {3, 4, toTheForge},                                  // 千锤百炼: strengthen three times
-        {4, 301, toTheForge},                                // 精钢利刃: a piece strengthened to 20
-        {4, 101, {"MainView"}},                              // 崭露头角: the protagonist at 30
-        {4, 102, {"MainView"}},                              // 独当一面: at 60
-        {4, 401, {"MainView", "FriendView", "FriendView"}},  // 广结善缘: five friends
+        {4, 202, toTheHeroes, "HeroMainPanel"},                                // 茁壮成长: a hero at 30
+        {3, 4, toTheForge, "EquipMainView"},                                   // 千锤百炼: strengthen three times
+        {3, 6, {"MainView", "Activity.ActivityView"}, "TreasureSeaInfoView"},  // 海湾寻宝: the treasure bay twice
+        {4, 301, toTheForge, "EquipMainView"},                             // 精钢利刃: a piece strengthened to 20
+        {4, 101, {"MainView"}, "FloatFrameTipView"},                       // 崭露头角: the protagonist at 30
+        {4, 102, {"MainView"}, "FloatFrameTipView"},                       // 独当一面: at 60
+        {4, 401, {"MainView", "FriendView", "FriendView"}, "FriendView"},  // 广结善缘: five friends
     };
     player().level = 40;
     push<p14::sc_14000>(
         "item_lists { id { high: 0 low: 12 } template_id: 101002 amount: 1 bag_type: 10 is_exist: 1 quality: 4 }");
     push<p32::sc_32000>("task_list { type: 1 taskid: 20 times: 1 times_cm: 1 }");  // its tap asks for the reward
+    push<p30::sc_30005>("act_list { open_act_id: 2 remain_time: 2 }");             // the treasure bay's tries
     for (const Goal& goal : goals) {
         SCOPED_TRACE(fmt::format("adventure task {}", goal.taskId));
         push<p32::sc_32010>(fmt::format("tasks {{ type: {} taskid: {} }}", goal.type, goal.taskId));
@@ -177,7 +181,7 @@ TEST_F(HeroGuides, TheHandbooksGoalsLeadThroughTheirScreens) {
         }
         EXPECT_EQ(guided, goal.guided);
         EXPECT_TRUE(!guide() || guide()->currentStep()->cfg_guide_id != guideId) << "the guide did not end";
-        EXPECT_TRUE(fw::getViewByName(goal.guided.back())) << "the guide left its screen";
+        EXPECT_TRUE(fw::getViewByName(goal.reached)) << "the last step's tap did not lead on";
         if (guide()) guide()->finalizeView();  // the main task's own, after the way to it
         GlobalViewCtl::closeMainStateViewList();
         TASK_REWARD_TIP_VIEW.close();
