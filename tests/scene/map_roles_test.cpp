@@ -13,6 +13,7 @@
 #include "platform/render/image.h"
 #include "platform/render/pictures.h"
 #include "platform/render/texture.h"
+#include "platform/skeleton/skeleton.h"
 #include "protocol/p11.pb.h"
 #include "scene/plugin/icon.h"
 #include "scene/plugin/nick_name.h"
@@ -21,6 +22,7 @@
 #include "scene/role/role_npc.h"
 #include "support/scene/scene_test.h"
 #include "ui/dialogs/floating_text.h"
+#include "ui/models/armature.h"
 #include "ui/models/effect.h"
 #include "ui/text/rich_text_field.h"
 #include "ui/ui_factory.h"
@@ -343,6 +345,26 @@ TEST_F(MapRoles, TheHuntGoesForTheNearestFreeMonsterAndTheDeadStayAway) {
     roles().updateMonsterStatus(1, 0);
     EXPECT_FALSE(roles().getMonsterById(1)->plugEffect);
     EXPECT_TRUE(scene().aotuFightMonster());
+}
+
+// The world boss is a dragon far wider than the rule's 40 points either side of its place: the hunt stops the player
+// beside it, not inside its figure with his name across its head.
+TEST_F(MapRoles, TheHuntStopsBesideAWideBoss) {
+    constexpr int DRAGON = 19;
+    enterMap(SceneManager::WORLDBOSS_MAPID, 120);
+    character().actState = Character::STATE_TYPE::WORLD_BOSS;
+    featureLinks().worldBossId = [] { return 12; };
+    placeMonsters("monster_list { monster_id: 1 template_id: " + std::to_string(DRAGON) + " pos_x: 700 }");
+    ASSERT_TRUE(scene().aotuFightMonster());
+    step(6);
+    EXPECT_THAT(events(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_START_BATTLE), ElementsAre(12));
+    const auto inkOf = [](const Role::RoleBase& role) {
+        const auto& figure = *role.plugArmature->armature();
+        return figure.worldTransform().apply(figure.inkBox());
+    };
+    const pf::Rect dragon = inkOf(*roles().getMonsterById(1));
+    EXPECT_FALSE(inkOf(me()).intersects(dragon));
+    EXPECT_FALSE(me().plugNick->ui()->worldBox().intersects(dragon));
 }
 
 TEST_F(MapRoles, ATappedMonsterStartsTheFightOfTheActivity) {

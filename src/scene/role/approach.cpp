@@ -14,6 +14,7 @@
 #include "scene/role/role_npc.h"
 #include "scene/scene_manager.h"
 #include "ui/models/armature.h"
+#include "ui/models/model_parts.h"
 
 namespace gm::Role {
 
@@ -82,6 +83,14 @@ std::optional<double> walkingDistanceTo(pf::Vec2 place) {
     const auto& player = scene.roleManager.player();
     if (!player) return std::nullopt;
     return player->ui()->position().distanceTo(place);
+}
+
+double restingHalfWidth(const RoleBase& figure) {
+    const auto& model = figure.plugArmature;
+    if (!model || model->name().empty()) return 0;
+    // At rest: the figure sways as it stands, and the gate's swirl turns, and the box around it with it.
+    const pf::Rect drawn = std::make_shared<pf::Skeleton>(Plugin::standingPartPath(model->name()))->inkBox();
+    return std::max(-drawn.x, drawn.right()) * model->scale();
 }
 
 pf::Vec2 pointNear(pf::Vec2 place, int spread, int lowest) {

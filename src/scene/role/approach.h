@@ -20,6 +20,12 @@ std::optional<double> walkingDistanceTo(pf::Vec2 place);
 /// A point a little below and beside `place`, `spread` to either side and as a rule not under `lowest`.
 pf::Vec2 pointNear(pf::Vec2 place, int spread, int lowest);
 
+class RoleBase;
+
+/// How far a figure's pictures reach either side of its feet as it stands at rest, swaying, at its scale: 0 without a
+/// model.
+double restingHalfWidth(const RoleBase& figure);
+
 /// Where the own player stops when he walks up to a figure at `place`, aiming at `aim`: no lower than the town's HUD
 /// leaves him in view and, when the figure asks for a `clearance` either side of its x, clear of it and of his own
 /// width, on the side he comes from.

@@ -94,8 +94,12 @@ void RoleMonster::addEffect() {
     plugEffect = addMark("50078", {0, plugArmature ? plugArmature->height() : MINE_HEIGHT});
 }
 
+// The rule stops the player within 40 points of the monster's x, which on the world boss's dragon is inside its figure,
+// his name across its head: like a townsman's, a figure keeps him beside it, for legibility.
 void RoleMonster::moveToMonster() {
-    approach({_vo.posX, _vo.posY}, [monster = _vo, type = _conf.cfg_type] { fight(monster, type); });
+    approach(
+        {_vo.posX, _vo.posY}, [monster = _vo, type = _conf.cfg_type] { fight(monster, type); },
+        restingHalfWidth(*this));
 }
 
 }  // namespace gm::Role
