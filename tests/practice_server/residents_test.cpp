@@ -126,6 +126,19 @@ TEST_F(Residents, NoneSaysAWorldLineAgainWithinHalfAnHourOrTheChatsListAndTheTow
     }
 }
 
+// The world channel reads like several people talking: no resident speaks twice running, the history included.
+TEST_F(Residents, TakeTurnsInTheWorldChannel) {
+    client.signIn("listener");
+    runFor(30 * 60);
+    std::map<int, std::string> speakerAt;
+    for (const auto& [said, times] : worldTalkOf(client)) {
+        for (const int at : times) speakerAt.emplace(at, said.first);
+    }
+    ASSERT_GT(speakerAt.size(), 20u);
+    for (auto at = speakerAt.begin(); std::next(at) != speakerAt.end(); ++at)
+        EXPECT_NE(std::next(at)->second, at->second) << "at " << std::next(at)->first;
+}
+
 // A player's first line to a resident, whatever it says, is answered with his hello ("谢谢你的提醒" answered a "hi
 // there"), by every player's first line alike; then he goes round his other answers.
 TEST_F(Residents, AnswerAPlayersFirstLineWithTheirHelloAndThenTheirOtherAnswers) {

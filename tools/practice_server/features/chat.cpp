@@ -43,6 +43,7 @@ constexpr int NO_RECORDING = 1;
 struct ChatLog {
     std::map<int, std::deque<Line>> channels;
     bool residentsTalk = false;
+    const Player* lastSpeaker = nullptr;  ///< of the residents in the world channel
 };
 
 /// Private lines that arrived while the player was away.
@@ -218,13 +219,27 @@ std::vector<Player*> residentsWithWords(World& world, int at) {
     return about;
 }
 
+/// The residents take turns: none speaks twice running while another has something to say.
+std::vector<Player*> residentsWhoseTurnItIs(World& world, int at) {
+    std::vector<Player*> speakers = residentsWithWords(world, at);
+    const Player* last = world.state<ChatLog>().lastSpeaker;
+    if (speakers.size() > 1) std::erase(speakers, last);
+    return speakers;
+}
+
+Line residentSays(World& world, const Player& speaker, int at) {
+    world.state<ChatLog>().lastSpeaker = &speaker;
+    Line line = lineOf(speaker, nextWorldLine(world, speaker, at));
+    line.set_send_time(at);
+    return line;
+}
+
 void residentTalks(World& world) {
     world.after(world.random.between(LEAST_TALK_SECONDS, MOST_TALK_SECONDS), [&world] { residentTalks(world); });
-    const auto speakers = residentsWithWords(world, world.now());
+    const auto speakers = residentsWhoseTurnItIs(world, world.now());
     if (speakers.empty()) return;
     const Player& speaker = *speakers[world.random.between(0, static_cast<int>(speakers.size()) - 1)];
-    const Line line = lineOf(speaker, nextWorldLine(world, speaker, world.now()));
-    tellAll(world, CHANNEL::WORLD, line, [](const Player&) { return true; });
+    tellAll(world, CHANNEL::WORLD, residentSays(world, speaker, world.now()), [](const Player&) { return true; });
 }
 
 void gardenNews(World& world) {
@@ -238,12 +253,10 @@ void startTalking(World& world) {
     if (std::exchange(log.residentsTalk, true)) return;
     for (int said = 0; said < HISTORY_LINES; ++said) {
         const int at = world.now() - 60 * (HISTORY_LINES - said);
-        const auto speakers = residentsWithWords(world, at);
+        const auto speakers = residentsWhoseTurnItIs(world, at);
         if (speakers.empty()) break;
-        const Player& speaker = *speakers[static_cast<std::size_t>(said) % speakers.size()];
-        Line line = lineOf(speaker, nextWorldLine(world, speaker, at));
-        line.set_send_time(at);
-        keep(world, CHANNEL::WORLD, line);
+        keep(world, CHANNEL::WORLD,
+             residentSays(world, *speakers[static_cast<std::size_t>(said) % speakers.size()], at));
     }
     world.after(20, [&world] { residentTalks(world); });
     world.after(garden::APPLE_SECONDS, [&world] { gardenNews(world); });
