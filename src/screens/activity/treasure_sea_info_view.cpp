@@ -5,6 +5,8 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "screens/activity/treasure_sea_modes.h"
+#include "ui/dialogs/floating_text.h"
+#include "ui/popup_layers.h"
 
 namespace gm::Activity {
 namespace {
@@ -59,10 +61,17 @@ void TreasureSeaInfoView::showMode(int mode, const TreasureInfoList& list) {
 
 void TreasureSeaInfoView::onTouchMode(int mode) {
     if (!_list) return;
-    if (!_list->contains(mode))
-        return prompts().toast(
-            treasureText(mode == TreasureSeaVo::DI_JING ? SEA_LINE::GOBLIN_DAYS : SEA_LINE::PIRATE_DAYS));
-    TREASURE_SEA_PANEL_VIEW.open({mode});
+    if (_list->contains(mode)) {
+        TREASURE_SEA_PANEL_VIEW.open({mode});
+        return;
+    }
+    // The days rise from the card touched, so that they are not read as the other card's.
+    const pf::Rect card =
+        child(mode == TreasureSeaVo::DI_JING ? "pospanel/actImgCon1" : "pospanel/actImgCon2")->worldBox();
+    const auto parent = popupParent(fw::Layer::Float);
+    Common::FloatingText::runText(
+        treasureText(mode == TreasureSeaVo::DI_JING ? SEA_LINE::GOBLIN_DAYS : SEA_LINE::PIRATE_DAYS),
+        {.parent = parent, .near = parent->toLocal({card.center().x, card.top()})});
 }
 
 }  // namespace gm::Activity

@@ -108,7 +108,7 @@ Place freeLane(const pf::NodePtr& parent, pf::Vec2 start, Reach reach, const std
 Place placeOf(const Options& options, Reach reach) {
     const pf::NodePtr parent = options.parent ? options.parent : popupParent(fw::Layer::Float);
     if (options.startPosition) return {parent, *options.startPosition};
-    const pf::Vec2 start(parent->width() * 0.5, parent->height() * 0.68);
+    const pf::Vec2 start = options.near.value_or(pf::Vec2(parent->width() * 0.5, parent->height() * 0.68));
     return freeLane(parent, start, reach.scaled(POP_SCALE), {});
 }
 

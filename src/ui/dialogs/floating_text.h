@@ -21,8 +21,11 @@ inline constexpr char FLOAT_NAME[] = "floating_text";
 struct Options {
     pf::NodePtr parent{};                     ///< Without one: the float layer, or the top layer of a battle.
     std::optional<pf::Vec2> startPosition{};  ///< Without one: the parent's middle, at 68% of its height.
-    int styleID = 4;                          ///< For `runText` only.
-    int order = 0;                            ///< The z-order of a text and its plate.
+    /// Without a start: where a toast that answers a touch on something looks for its place from, such as the top of
+    /// a card, so that it reads as that thing's answer. Without one: the parent's middle, at 68% of its height.
+    std::optional<pf::Vec2> near{};
+    int styleID = 4;  ///< For `runText` only.
+    int order = 0;    ///< The z-order of a text and its plate.
 };
 
 /// An empty text shows nothing. `runText` shows it as typed; `runTextWithColor` takes rich-text markup.

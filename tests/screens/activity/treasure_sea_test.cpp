@@ -5,6 +5,7 @@
 #include "protocol/p30.pb.h"
 #include "screens/activity/treasure_sea_panel_view.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 #include "ui/ui_style.h"
 
 namespace gm {
@@ -48,6 +49,22 @@ TEST_F(TreasureBay, AClosedModeSaysItsDaysAndAnOpenOneItsTries) {
     push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 0 }");
     step(0.5);
     EXPECT_TRUE(showsText("0/2"));
+}
+
+// A closed mode's days rise from its own card, clear of the other's picture, so that they read as its answer.
+TEST_F(TreasureBay, AClosedModesDaysFloatByItsOwnCard) {
+    TREASURE_SEA_INFO_VIEW.open();
+    push<p30::sc_30005>("act_list { open_act_id: 1 remain_time: 2 }");
+    step(0.5);
+    const pf::Rect goblin = pilot::findOnScreen("pospanel/actImgCon1")->worldBox();
+    const pf::Rect pirate = pilot::findOnScreen("pospanel/actImgCon2")->worldBox();
+    tap("pospanel/actImgCon2");
+    step(0.3);
+    const auto days = pilot::findOnScreen("周二、四、六、日开启");
+    ASSERT_TRUE(days);
+    const pf::Rect box = days->worldBox();
+    EXPECT_GT(box.center().x, (goblin.right() + pirate.x) / 2) << "on the pirate's side";
+    EXPECT_THAT(test::expectToastsClearOf(*this, {{"the goblin's card", goblin}}, 1.2), testing::Gt(0));
 }
 
 // Both the treasure bay and the race trial draw their difficulties with one list.
