@@ -17,8 +17,6 @@
 namespace gm::Main {
 namespace {
 
-/// A finger that strays less than this is still tapping.
-constexpr double DRAG_THRESHOLD = 16;
 /// Keeps the whole figure on the map.
 constexpr double SIDE_MARGIN = 50;
 constexpr double BOTTOM_MARGIN = 30;
@@ -87,7 +85,7 @@ void SceneView::onTouchBegan(double x, double y) {
 }
 
 void SceneView::onTouchMoved(double x, double /*y*/) {
-    _dragged = _dragged || std::abs(x - _touchStart.x) >= DRAG_THRESHOLD;
+    _dragged = _dragged || std::abs(x - _touchStart.x) >= GroundTouches::DRAG_THRESHOLD;
     auto* player = _scene.curPlayer();
     if (!_dragged || !player || isScripted()) return;
     _scene.isTouchMove = _scene.onTouchMove = true;

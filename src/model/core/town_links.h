@@ -9,6 +9,9 @@ namespace gm {
 /// The view "SceneView" is one: the walking guide passes its own touches on through it. Points are the screen's.
 class GroundTouches {
 public:
+    /// A finger that strays less than this along the ground is still tapping.
+    static constexpr double DRAG_THRESHOLD = 16;
+
     virtual ~GroundTouches() = default;
 
     virtual void onTouchBegan(double x, double y) = 0;

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "framework/view.h"
 #include "model/core/map_links.h"
+#include "model/core/town_links.h"
 #include "model/core/view_controller.h"
 #include "platform/skeleton/skeleton.h"
 #include "scene/bgr/bgr_layer.h"
@@ -129,8 +132,27 @@ void RoleNpc::setVisible(bool visible) {
 }
 
 void RoleNpc::onTouch(const pf::Touch& touch) {
-    if (_row.cfg_npc_id != UNLIT_NPC) lightWhilePressed(*_glow, touch);
-    if (touch.phase == pf::TouchPhase::Ended) moveToNpc();
+    const bool dragged = dragsTheView(touch);
+    if (_row.cfg_npc_id != UNLIT_NPC) _glow->setVisible(!touch.isOver() && !dragged);
+    if (touch.phase == pf::TouchPhase::Ended && !dragged) moveToNpc();
+}
+
+// A finger that strays from him along the ground drags the view, as it does on the ground, so that a townsman at the
+// screen's edge does not hold the view where it is; a drag is no tap on him.
+bool RoleNpc::dragsTheView(const pf::Touch& touch) {
+    auto* ground = dynamic_cast<GroundTouches*>(fw::getViewByName(fw::SCENE_VIEW_NAME).get());
+    if (touch.phase == pf::TouchPhase::Began) {
+        _dragging = false;
+        if (ground) ground->onTouchBegan(touch.position.x, touch.position.y);
+        return false;
+    }
+    _dragging = _dragging || std::abs(touch.position.x - touch.start.x) >= GroundTouches::DRAG_THRESHOLD;
+    const bool dragged = _dragging;
+    if (touch.isOver()) _dragging = false;
+    if (ground && touch.phase == pf::TouchPhase::Moved) ground->onTouchMoved(touch.position.x, touch.position.y);
+    // The ground's end of a drag only ends it; at the end of a tap it would walk the player to the finger.
+    if (ground && touch.isOver() && dragged) ground->onTouchEnded(touch.position.x, touch.position.y);
+    return dragged;
 }
 
 void RoleNpc::moveToNpc() {

@@ -47,10 +47,12 @@ private:
     std::shared_ptr<Plugin::Icon> addHeadIcon(const std::string& suffix, double y);
     void watchNotices();
     void onTouch(const pf::Touch& touch);
+    bool dragsTheView(const pf::Touch& touch);
 
     const tables::MapNpc& _row;
     std::shared_ptr<pf::Image> _glow;
     bool _canShow = true;
+    bool _dragging = false;
 };
 
 }  // namespace gm::Role

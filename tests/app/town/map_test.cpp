@@ -179,6 +179,24 @@ TEST_F(Map, ADragLooksAroundUntilAWalkTakesTheCameraBack) {
     EXPECT_NEAR(scene.curCenterX(), 1900, 1);
 }
 
+// A drag begun on a townsman looks around as one on the ground does: at the second town's left end the bride and
+// her plate come whole into view. A drag is no tap on her; a tap still walks the player to her.
+TEST_F(Map, ADragBegunOnATownsmanLooksAroundAsOnTheGround) {
+    enterMap(710002, 700);
+    step(2);
+    const auto bride = scene.roleManager.getNpcById(11);
+    const pf::Vec2 onHer = bride->ui()->toWorld({0, 60});
+    pilot::drag(onHer, onHer + pf::Vec2(300, 0), [this] { step(); });
+    step(1);
+    EXPECT_NEAR(scene.curCenterX(), pf::DESIGN_SIZE.width / 2, 1) << "the view at the town's left end";
+    EXPECT_FALSE(figure().moving());
+    EXPECT_FALSE(fw::getViewByName(bride->vo().cfg_view_name));
+    EXPECT_GE(bride->plugIcon2->ui()->worldBox().x, 0) << "her plate whole";
+
+    pilot::tapAt(bride->ui()->toWorld({0, 60}));
+    EXPECT_TRUE(figure().moving());
+}
+
 TEST_F(Map, TheGuideCanDragThroughTheSceneViewsShortName) {
     auto* ground = dynamic_cast<GroundTouches*>(fw::getViewByName("SceneView").get());
     ASSERT_TRUE(ground);
