@@ -20,10 +20,10 @@ Node blackOut(const std::vector<Key>& roles) {
     return endingBlink(roles, 20000);
 }
 
-// The stranger stands far enough behind ruz that his name stays off ruz's head, and ruz far enough aside that his
-// bubble leaves the player in view.
+// ruz stands a little ahead of the player and the stranger up the field behind them, clear of the box and, with the
+// player between the thirds of the screen, of the dialog's portraits; their names clear the heads before them.
 Node companions() {
-    return spawn(npc(STRANGER, "player,-140,100"), npc(RUZ, "player,-170,-70"));
+    return spawn(npc(STRANGER, "player,-60,230"), npc(RUZ, "player,120,-20"));
 }
 
 Node raisedHand(const Key& role) {
@@ -53,13 +53,14 @@ Node enter20401() {
         openElsewhere(), placeAt(PLAYER, "100,200"), hiddenNpc(STRANGER, "100,200"), hiddenNpc(RUZ, "100,200"),
         // The party steps out far enough apart that no name lies on another, and the girls stand apart enough that
         // each one's prayer and name leave the others in view.
-        globalEnterFromDoor({"100,200"}, {{PLAYER, "400,200"}, {STRANGER, "225,270"}, {RUZ, "290,110"}}), plot(2040101),
+        globalEnterFromDoor({"100,200"}, {{PLAYER, "400,200"}, {STRANGER, "225,270"}, {RUZ, "520,180"}}), plot(2040101),
         statue("1850,200"), spawn(npc(GIRL_1, "1450,200"), npc(GIRL_2, "1670,330"), npc(GIRL_3, "1620,100")),
         lookAtGirls(seq(girlsPray(), girlsPray(), say(GIRL_1, "火神保佑，风调雨顺"), say(GIRL_3, "保佑我越来越漂亮"))),
         plot(2040102),
         lookAtGirls(seq(faceAll({GIRL_1, GIRL_2, GIRL_3}, LEFT), startle(GIRL_2), delay(0.6),
                         say(GIRL_1, "谁在说火神的坏话？#08"))),
-        plot(2040103), walkAll({{GIRL_1, "740,200"}, {GIRL_2, "890,330"}, {GIRL_3, "860,100"}}, 1.8),
+        // They come up to the party in two rows, clear of the right portrait.
+        plot(2040103), walkAll({{GIRL_1, "690,200"}, {GIRL_2, "600,420"}, {GIRL_3, "760,440"}}, 1.8),
         say(GIRL_1, "我是小丽！", 0.7), say(GIRL_2, "我是晓丽！", 0.7), say(GIRL_3, "我是小莉！"), plot(2040104),
         blackOut({STRANGER, RUZ, GIRL_1, GIRL_2, GIRL_3}));
 }
@@ -67,12 +68,12 @@ Node enter20401() {
 Node xiaoliShoots() {
     return spawn(act(XIAOLI, "attack1"), effectOnce(XIAOLI, "10013_a", {.z = 101}),
                  at(0.35, effectAt(offset(XIAOLI, -40, 65), "10013_b", {.z = 1000})),
-                 at(0.5, knockBack(RUZ, "player,170,-70", RIGHT)));
+                 at(0.5, knockBack(RUZ, "player,170,-20", RIGHT)));
 }
 
 Node enter20402() {
     const Key gem = "effect_baoshi";
-    return seq(openAt("350,200"), companions(), npc(XIAOLI, "880,200", LEFT), delay(0.5), plot(2040201),
+    return seq(openAt("350,200"), companions(), npc(XIAOLI, "760,200", LEFT), delay(0.5), plot(2040201),
                moveTo(RUZ, "620,190", 0.8), xiaoliShoots(), say(RUZ, "是我啊！#13"), say(XIAOLI, "别过来……快走……"),
                anchor(gem, offset(XIAOLI, -110, 0), LEFT, 1000), effect(gem, "400001_a", {.z = 101}),
                effect(gem, "141012_a", {.scale = 0.6}), moveTo(gem, offset(XIAOLI, -110, 130), 1), shake(XIAOLI, 0.04),
@@ -108,7 +109,7 @@ Node enter20404() {
 }
 
 Node after20404() {
-    return seq(openAt("900,200", 300), npc(STRANGER, "player,180,60", LEFT), npc(RUZ, "player,-120,-70"), plot(2040404),
+    return seq(openAt("900,200", 300), npc(STRANGER, "player,180,60", LEFT), npc(RUZ, "player,-120,-20"), plot(2040404),
                walkOff({PLAYER, STRANGER, RUZ}, 400, 1.5));
 }
 
@@ -141,13 +142,13 @@ Node ruzTakesTheSpell() {
     return seq(spawn(act(FIRE_GOD, "attack2"), opens), moveTo(RUZ, "300,200", 0.25),
                knockBack(PLAYER, "120,200", RIGHT), spawn(storm, scaleAndFade(RUZ, 0.3, HIDDEN, 0.8)),
                fadeTo(circle, HIDDEN, 0.3), effectAt("320,260", "10107_a", {.face = RIGHT, .z = 1000}), delay(0.6),
-               placeAt(RUZ, "800,130", LEFT), scaleTo(RUZ, 1), effectAt(offset(RUZ, 0, 50), "50045", {.z = 10000}),
+               placeAt(RUZ, "620,460", LEFT), scaleTo(RUZ, 1), effectAt(offset(RUZ, 0, 50), "50045", {.z = 10000}),
                spawn(fadeTo(RUZ, SHOWN, 0.3), moveTo(PLAYER, "200,200", 0.5), say(PLAYER, "ruz！#17")));
 }
 
 Node ruzFreesKing() {
     return spawn(act(RUZ, "attack1"),
-                 at(0.4, resumeModel(KING), spawn(knockBack(KING, "540,200", RIGHT), fadeTo(KINGS_FIRE, HIDDEN, 0.5))));
+                 at(0.4, resumeModel(KING), spawn(knockBack(KING, "380,200", RIGHT), fadeTo(KINGS_FIRE, HIDDEN, 0.5))));
 }
 
 Node kingCorrupted() {
@@ -157,9 +158,10 @@ Node kingCorrupted() {
 }
 
 Node enter20407() {
-    return seq(placeAt(PLAYER, "-150,200"), camera("0,0"), npc(FIRE_GOD, "950,200", LEFT, 10), npc(KING, "660,200"),
-               delay(0.5), plot(2040701), kingSetAlight(), plot(2040702), npc(RUZ, "-80,130"),
-               npc(STRANGER, "-280,290"), walkAll({{PLAYER, "300,200"}, {RUZ, "420,130"}, {STRANGER, "110,310"}}, 1.5),
+    // The fire god stands near enough to be seen whole beside the right portrait.
+    return seq(placeAt(PLAYER, "-150,200"), camera("0,0"), npc(FIRE_GOD, "730,200", LEFT, 10), npc(KING, "520,200"),
+               delay(0.5), plot(2040701), kingSetAlight(), plot(2040702), npc(RUZ, "-80,190"),
+               npc(STRANGER, "-280,290"), walkAll({{PLAYER, "300,200"}, {RUZ, "400,190"}, {STRANGER, "110,310"}}, 1.5),
                startle(RUZ), delay(0.6), plot(2040703), ruzTakesTheSpell(), ruzFreesKing(), plot(2040704),
                kingCorrupted(), say(FIRE_GOD, "想要这小子，就到祭坛来！", 2),
                spawn(disappear(FIRE_GOD, 1), disappear(RUZ, 2)), delay(0.4), blackOut({DEMON_KING, STRANGER}));
@@ -177,7 +179,7 @@ Node after20407() {
 
 Node enter20410() {
     const Character stranger = recast(STRANGER, "story_npc_shmren");
-    return seq(openAt("400,200"), mapPicture(815046, 3.5, {.fadeOut = 0.5, .z = -1}), npc(stranger, "player,-140,70"),
+    return seq(openAt("400,200"), mapPicture(815046, 3.5, {.fadeOut = 0.5, .z = -1}), npc(stranger, "player,-60,230"),
                npc(FIRE_GOD, "880,200", LEFT), delay(0.5), say(FIRE_GOD, "在黑暗里发抖吧，凡人！", 2),
                spawn(act(FIRE_GOD, "attack2"),
                      at(0.5, sound("effect_fire_burning"), effectAt("640,280", "30012_a", {.z = 1000}))),
@@ -218,7 +220,7 @@ Node attack() {
 
 Node playAttack() {
     return spawn(act(PLAYER, "attack4"), at(0.4, effectAt("1150,310", "100215_b", {.face = RIGHT, .z = 1000}),
-                                            knockBack(FIRE_GOD, "1450,200", LEFT)));
+                                            knockBack(FIRE_GOD, "1350,200", LEFT)));
 }
 
 Node altarCatchesFire() {

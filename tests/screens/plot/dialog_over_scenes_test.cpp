@@ -135,10 +135,10 @@ void collectCutByTheDialog(const std::vector<test::Standing>& cast, std::set<std
     }
 }
 
-/// The scenes whose scripts stand their cast clear of the dialog: the prologue's stage and the first three chapters',
-/// the first that a new player meets, the sea folk's and the forest tribes'.
+/// The scenes whose scripts stand their cast clear of the dialog: the prologue's stage and the first four chapters',
+/// the sea folk's and the forest tribes'.
 bool standsClear(int stageId) {
-    return stageId < 20400 || (stageId > 29300 && stageId < 29400) || stageId / 100 == 205 || stageId / 100 == 206;
+    return stageId < 20700 || (stageId > 29300 && stageId < 29400);
 }
 
 /// The scenes in the real dialog, each line tapped on once it has settled.
