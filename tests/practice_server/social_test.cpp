@@ -14,6 +14,7 @@
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
 #include "protocol/p25.pb.h"
+#include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
 #include "protocol/p38.pb.h"
 #include "protocol/p41.pb.h"
@@ -261,18 +262,32 @@ TEST_F(PracticeSocial, AnotherPlayersWornPieceIsShownForTheFighterWearingIt) {
     }
 }
 
-TEST_F(PracticeSocial, ThePowerAndLevelListsRankEveryPlayerBesideTheResidents) {
+// Whoever a guild's member list shows stands in the rank lists too, at the power and level that it shows.
+TEST_F(PracticeSocial, ThePowerAndLevelListsRankEveryPlayerAndGuildMemberBesideTheResidents) {
     TestClient& other = connect();
     client.signIn("demo");
     const Player& second = other.signIn("demo2");
+    const auto members = client.ask<p33::sc_33011>(33011).member_list();
+    ASSERT_GT(members.size(), 5);
     for (const int type : {1, 2}) {
-        const auto& ranks = client.ask<p36::sc_36010>(36010, "type: " + std::to_string(type)).ranks();
+        SCOPED_TRACE(type);
+        const auto ranks = client.ask<p36::sc_36010>(36010, "type: " + std::to_string(type)).ranks();
         const auto named = [&](const std::string& name) {
             return std::ranges::count(ranks, name, &p36::Rank::user_name);
         };
-        EXPECT_EQ(named(second.name), 1) << "list " << type;
+        EXPECT_EQ(named(second.name), 1);
         EXPECT_EQ(named("星岚旅人"), 1);
-        EXPECT_EQ(ranks.size(), static_cast<int>(residents(world).size()) + 2);
+        EXPECT_GT(ranks.size(), static_cast<int>(residents(world).size()) + 2 + members.size() - 1);
+        for (const auto& member : members) {
+            const auto row = std::ranges::find_if(
+                ranks, [&](const p36::Rank& each) { return Id64::from(each.user_id()) == Id64::from(member.id()); });
+            ASSERT_NE(row, ranks.end()) << member.ShortDebugString();
+            EXPECT_EQ(row->estimate(), member.estimate());
+            EXPECT_EQ(row->level(), member.lvl());
+            EXPECT_EQ(row->guild_name(), "星岚");
+        }
+        const auto order = type == 1 ? &p36::Rank::estimate : &p36::Rank::level;
+        EXPECT_TRUE(std::ranges::is_sorted(ranks, std::greater{}, order));
     }
 }
 

@@ -1,5 +1,8 @@
-// The rank lists: power and level over the residents and the players, and three past king guilds.
+// The rank lists: power and level over the residents, the players and the guilds' members, and three past king
+// guilds.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features/guild_world.h"
@@ -15,8 +18,12 @@ constexpr int POWER_LIST = 1;
 constexpr int WEEK = 7 * 24 * 3600;
 
 struct Ranked {
-    Player* player;
-    int power;
+    Id64 id;
+    std::string name;
+    std::string guildName;
+    int power = 0;
+    int level = 0;
+    int vipLevel = 0;
 };
 
 std::string guildNameOf(Player& player) {
@@ -24,13 +31,21 @@ std::string guildNameOf(Player& player) {
     return guild ? guild->name : "";
 }
 
-/// The residents and every role played on this server, the asker's among them, strongest or highest first.
-std::vector<Ranked> standings(Player& asker, bool byPower) {
-    residents(asker.world);  // made at the first need
+/// Everyone whom a list of this world shows: the residents, every role played on this server (the asker's among them)
+/// and the guilds' made-up members, strongest or highest first.
+std::vector<Ranked> standings(World& world, bool byPower) {
+    residents(world);  // made at the first need
     std::vector<Ranked> all;
-    for (Player& each : asker.world.players()) all.push_back({&each, teamPower(each)});
+    for (Player& each : world.players())
+        all.push_back({each.id, each.name, guildNameOf(each), teamPower(each), each.level(), each.vipLevel});
+    for (const auto& [id, guild] : guild::guildsOf(world).byId) {
+        for (const guild::Member& member : guild.members) {
+            if (!world.findPlayer(member.id))
+                all.push_back({member.id, member.nick, guild.name, member.currentPower(world), member.level});
+        }
+    }
     std::stable_sort(all.begin(), all.end(), [byPower](const Ranked& a, const Ranked& b) {
-        return byPower ? a.power > b.power : a.player->level() > b.player->level();
+        return byPower ? a.power > b.power : a.level > b.level;
     });
     return all;
 }
@@ -39,14 +54,14 @@ p36::sc_36010 rankList(Player& player, const p36::cs_36010& request) {
     p36::sc_36010 answer;
     const bool byPower = request.type() == POWER_LIST;
     answer.set_type(byPower ? POWER_LIST : request.type());
-    for (const Ranked& ranked : standings(player, byPower)) {
+    for (const Ranked& ranked : standings(player.world, byPower)) {
         auto& row = *answer.add_ranks();
-        ranked.player->id.writeTo(*row.mutable_user_id());
-        row.set_user_name(ranked.player->name);
-        row.set_guild_name(guildNameOf(*ranked.player));
+        ranked.id.writeTo(*row.mutable_user_id());
+        row.set_user_name(ranked.name);
+        row.set_guild_name(ranked.guildName);
         row.set_estimate(ranked.power);
-        row.set_level(ranked.player->level());
-        row.set_vip_lv(ranked.player->vipLevel);
+        row.set_level(ranked.level);
+        row.set_vip_lv(ranked.vipLevel);
     }
     return answer;
 }
