@@ -37,6 +37,7 @@ void ExchangeSlot::clear() {
     value->setVisible(true);
     button->setOnTap(nullptr);
     button->setEnabled(false);
+    covered = true;
     button->setVisible(true);
 }
 
@@ -53,6 +54,8 @@ void ExchangeSlot::showGoods(int id, const std::string& goodsName, int count) {
 void ExchangeSlot::setPrice(double price, double balance) {
     value->setText(fw::numberToText(price));
     value->setTextColor(*Common::UIStyle::fontColor(balance < price ? RED : WHITE));
+    covered = balance >= price;
+    button->setBright(covered);
 }
 
 void ExchangeSlot::enableButton(std::function<void()> onTap) {
@@ -60,6 +63,9 @@ void ExchangeSlot::enableButton(std::function<void()> onTap) {
     levelLimit->setVisible(false);
     button->setVisible(true);
     button->setEnabled(true);
+    // Beside a red price the button does not look ready, as a hero exchange card's does; a tap still answers with the
+    // shortage and the way to earn more.
+    button->setBright(covered);
     button->setOnTap(std::move(onTap));
 }
 

@@ -23,9 +23,9 @@ struct ExchangeSlot {
     void clear();
     /// Shows the goods: icon (with `count` when above 1), tip and name.
     void showGoods(int templateId, const std::string& goodsName, int count = 1);
-    /// The price, red while the balance is below it.
+    /// The price, red and the button grey while the balance is below it.
     void setPrice(double price, double balance);
-    /// Shows the buy part and has the button run `onTap`, by a touch or by the guide.
+    /// Shows the buy part and has the button run `onTap`, by a touch or by the guide; grey beside a red price.
     void enableButton(std::function<void()> onTap);
     /// Hides the button and shows `text` in its place.
     void blockButton(const std::string& text);
@@ -43,7 +43,8 @@ struct ExchangeSlot {
     std::shared_ptr<pf::Label> limitDesc;
     std::array<std::shared_ptr<pf::Label>, 2> conditions;
     std::shared_ptr<Util::UIItemIcon> icon;
-    int templateId = 0;  ///< of the goods shown, 0 when none
+    int templateId = 0;   ///< of the goods shown, 0 when none
+    bool covered = true;  ///< the balance covers the price shown
 };
 
 struct ExchangeRow {

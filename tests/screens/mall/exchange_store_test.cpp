@@ -239,6 +239,23 @@ TEST_F(ExchangeStores, CampaignExchangesAndTheirAnswers) {
     }
 }
 
+// Beside a price that the medals do not cover the button looks grey, as beside the red price, until they do; a tap on
+// it still asks whether to go and earn more.
+TEST_F(ExchangeStores, AButtonBesideAPriceTheBalanceMissesIsGreyAndStillAsks) {
+    pushItems({{.lowId = 1, .templateId = HUNTER_MEDAL, .amount = 3}});
+    open(STORETYPE::CAMPAIGN, "lev: 10");
+    const Mall::ExchangeSlot& stone = slot(1, 1);
+    EXPECT_EQ(stone.value->text(), "5");
+    EXPECT_FALSE(stone.button->isBright()) << "3 of 5";
+    stone.button->activate();
+    step(0.5);
+    EXPECT_EQ(shown.boxText(), "猎人勋章不足，是否前往战役副本，获取猎人勋章");
+    shown.answer(2);
+    pushItems({{.lowId = 1, .templateId = HUNTER_MEDAL, .amount = 12}});
+    step(0.5);
+    EXPECT_TRUE(slot(1, 1).button->isBright()) << "12 of 5";
+}
+
 TEST_F(ExchangeStores, ASearchStaysOnTheSelectedStoreWhenItMatches) {
     open(STORETYPE::ALTAR, "lev: 60");
     search("万能碎片");  // the altar and the friendship store sell it
