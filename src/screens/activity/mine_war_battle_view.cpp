@@ -1,6 +1,7 @@
 #include "screens/activity/mine_war_battle_view.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/game/state.h"
 #include "model/activity/activity_data_proxy.h"
@@ -32,6 +33,11 @@
 
 namespace gm::Activity {
 namespace {
+
+/// What the war's HUD keeps in view, as the town's does: the scores, the collect bar that the player watches fill,
+/// the buttons and the chat. The silver each turn brings floats beside them, not over them.
+constexpr std::array<std::string_view, 8> KEPT_IN_VIEW = {
+    "leftUp", "centerUp", "rightUp", "leftCenter/showBtn", "leftCenter/bg", "center/barBg", "rightDown", "chat_place"};
 
 constexpr pf::Vec2 OUT_OF_SIGHT{9999, 9999};
 constexpr double REVEAL_SECONDS = 2;
@@ -77,8 +83,7 @@ void MineWarfareBattleView::initialize() {
     child(red ? "centerUp/myBlue" : "centerUp/myRed")->setVisible(false);
     _ownSilverPath = red ? "centerUp/myRed/value" : "centerUp/myBlue/value";
     child("chat_place")->add<ChatPlugin>(ChatPlugin::Options{.isMainView = true});
-    // The player watches the collect bar fill: the silver each turn brings floats beside it, not over it.
-    child("center/barBg")->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
+    for (const std::string_view path : KEPT_IN_VIEW) child(path)->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
     child(std::string(RANK_LIST) + "/rankItem")->setVisible(false);
     _challenge = std::make_unique<MineChallengeBox>(*child<pf::Widget>("playerBg"));
     const auto tipParent = getLayer();

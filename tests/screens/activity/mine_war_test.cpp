@@ -280,8 +280,8 @@ TEST_F(MineHud, TheCollectBarFollowsTheCollectBitAndAWalkCancelsIt) {
 }
 
 // The silver a turn of collecting brought floats while the bar fills again, also while the exit's question is up: it
-// leaves the bar and its words clear wherever the bar stands, here where a toast starts.
-TEST_F(MineHud, TheCollectedSilverFloatsClearOfTheCollectBar) {
+// leaves the HUD clear, the bar wherever it stands, here where a toast starts, and the scores above it too.
+TEST_F(MineHud, TheCollectedSilverFloatsClearOfTheHud) {
     waitOutThePrepare();
     push<p22::sc_22111>("silver: 40");
     SceneManager::getInstance().roleManager.player()->updateStatus(COLLECT);
@@ -290,7 +290,10 @@ TEST_F(MineHud, TheCollectedSilverFloatsClearOfTheCollectBar) {
     const auto bar = hud().child("center/barBg");
     const pf::Vec2 toastStart(pf::DESIGN_SIZE.width * 0.5, pf::DESIGN_SIZE.height * 0.68);
     bar->setPosition(bar->position() + toastStart - bar->worldBox().center());
-    const test::Boxes seen{{"采集碎银中", bar->worldBox()}};
+    const test::Boxes seen{{"采集碎银中", bar->worldBox()},
+                           {"the scores", hud().child("centerUp")->worldBox()},
+                           {"the clock", hud().child("rightUp")->worldBox()},
+                           {"the exit", hud().child("leftUp")->worldBox()}};
     for (const int silver : {48, 56}) {
         if (silver == 56) tap("leftUp/exitBtn");
         step(0.5);
