@@ -31,13 +31,14 @@ TEST_F(WelfareJourney, SignsReSignsTakesTheFirstRechargeAndALevelGiftAndRedeemsA
     tap("gifts");
     awaitView(GIFT_VIEW.name);
     step(1);
-    awaitText("可补签次数 3");
-    tap("签到");
-    await("today signed", [] { return record().isSign() == 1 && record().beSignDay() == 7; });
-    EXPECT_TRUE(pilot::showsText("可补签次数 3"));
-    tap("补签");
-    await("a missed day made up", [] { return record().beSignDay() == 8; });
+    awaitText("活动时间：6月9日--7月9日");  // the month began on the world's first day, two days ago
     awaitText("可补签次数 2");
+    tap("签到");
+    await("today signed", [] { return record().isSign() == 1 && record().beSignDay() == 1; });
+    EXPECT_TRUE(pilot::showsText("可补签次数 2"));
+    tap("补签");
+    await("a missed day made up", [] { return record().beSignDay() == 2; });
+    awaitText("可补签次数 1");
 
     pilot::tapAt({141, 429});  // the first-recharge gift, which demo may take
     step(0.5);

@@ -23,6 +23,10 @@ enum GiftResult : int { TAKEN = 0, ALREADY_TAKEN = 1, NO_GIFT = 2, LEVEL_TOO_LOW
 
 constexpr int DAYS = 28;
 constexpr int RESIGN_PRICE = 20;
+/// The sign-in months are those that the welfare screen dates: thirty days each, counted from 03:00 of the day the
+/// world opened.
+constexpr int MONTH_DAYS = 30;
+constexpr int MONTHS_BEGIN_AT = 3 * 3600;
 
 /// The codes that work here, and the pack each gives.
 struct PracticeCode {
@@ -33,11 +37,30 @@ constexpr PracticeCode CODES[] = {{"XINGLAN2026", 800001}, {"VIP888", 800056}};
 
 struct SignIn {
     bool seeded = false;
-    int month = 1;
-    int day = 1;  ///< today's day of the sign-in month
+    int month = 0;  ///< the sign-in month that the days signed are of
     int signedDays = 0;
-    bool signedToday = false;
+    int signedOn = 0;  ///< the world's day number of the last day signed on that day itself, 0 for none
 };
+
+struct SignInMonth {
+    int number;
+    int day;  ///< today's, from 1
+};
+
+SignInMonth signInMonth(World& world) {
+    // The world opened at a midnight.
+    const int since = std::max(0, world.now() - world.openedAt() - MONTHS_BEGIN_AT);
+    const int number = since / (MONTH_DAYS * World::SECONDS_A_DAY) + 1;
+    const int start = world.openedAt() + (number - 1) * MONTH_DAYS * World::SECONDS_A_DAY;
+    return {number, std::clamp((world.todayAt(0) - start) / World::SECONDS_A_DAY + 1, 1, MONTH_DAYS)};
+}
+
+/// The awards of a month come round again after the table's last.
+int awardsMonth(World& world, int month) {
+    int months = 1;
+    for (const auto* row : world.data.all<tables::Sign>()) months = std::max(months, row->month);
+    return (month - 1) % months + 1;
+}
 
 struct Codes {
     std::set<std::string> used;
@@ -176,26 +199,33 @@ p40::sc_40002 takeRechargeGift(Player& player, const p40::cs_40002& request) {
     return answer;
 }
 
+/// The player's sign-in, of this month: a new month starts with no day signed.
 SignIn& signInOf(Player& player) {
     auto& state = player.state<SignIn>();
-    // demo comes on the tenth day, with six days signed and today open.
-    if (!std::exchange(state.seeded, true) && player.account == "demo") state.day = 10, state.signedDays = 6;
+    const SignInMonth month = signInMonth(player.world);
+    if (state.month != month.number) state = {.seeded = state.seeded, .month = month.number};
+    // demo has missed the month's days before today, which he may make up, and today is open.
+    if (!std::exchange(state.seeded, true) && player.account == "demo") state.signedDays = 0;
     return state;
+}
+
+bool hasSignedToday(Player& player) {
+    return signInOf(player).signedOn == player.world.dayNumber();
 }
 
 p30::sc_30020 stateOf(Player& player, const p30::cs_30020&) {
     const SignIn& state = signInOf(player);
     p30::sc_30020 answer;
-    answer.set_month(state.month);
+    answer.set_month(awardsMonth(player.world, state.month));
     answer.set_sign_days(state.signedDays);
-    answer.set_day(state.day);
-    answer.set_is_sign_today(state.signedToday ? 1 : 0);
+    answer.set_day(signInMonth(player.world).day);
+    answer.set_is_sign_today(hasSignedToday(player) ? 1 : 0);
     return answer;
 }
 
 /// The award of the next day to mark, doubled when the player's VIP reaches the day's.
 bool giveAward(Player& player, const SignIn& state) {
-    const auto rows = player.world.data.where(&tables::Sign::month, state.month);
+    const auto rows = player.world.data.where(&tables::Sign::month, awardsMonth(player.world, state.month));
     if (state.signedDays >= std::ssize(rows)) return false;
     const tables::Sign& row = *rows[state.signedDays];
     const bool doubled = row.vip_lv > 0 && row.vip_lv <= player.vipLevel;
@@ -205,8 +235,9 @@ bool giveAward(Player& player, const SignIn& state) {
 
 SignResult refusalOf(Player& player, const SignIn& state, int type) {
     if (state.signedDays >= DAYS) return MONTH_DONE;
-    if (type == TODAY) return state.signedToday ? ALREADY_SIGNED : SIGNED;
-    const int missed = std::min(state.day, DAYS) - state.signedDays - (state.signedToday ? 0 : 1);
+    const bool signedToday = hasSignedToday(player);
+    if (type == TODAY) return signedToday ? ALREADY_SIGNED : SIGNED;
+    const int missed = std::min(signInMonth(player.world).day, DAYS) - state.signedDays - (signedToday ? 0 : 1);
     if (missed <= 0) return NO_MISSED_DAY;
     return take(player, BOUND_CRYSTAL, RESIGN_PRICE) ? SIGNED : TOO_FEW_CRYSTALS;
 }
@@ -222,7 +253,7 @@ p30::sc_30021 sign(Player& player, const p30::cs_30021& request) {
     if (result != SIGNED) return answer;
     answer.set_is_double(giveAward(player, state) ? 1 : 0);
     ++state.signedDays;
-    if (request.type() == TODAY) state.signedToday = true;
+    if (request.type() == TODAY) state.signedOn = player.world.dayNumber();
     player.send(stateOf(player, {}));
     return answer;
 }
@@ -240,11 +271,8 @@ p14::sc_14101 redeem(Player& player, const p14::cs_14101& request) {
 
 }  // namespace
 
-/// A new day opens today's sign-in, and the day after the month's last begins a new month.
+/// A new day counts the crystals afresh; the sign-in reads its day and month from the clock.
 void turnTheDay(Player& player) {
-    SignIn& state = signInOf(player);
-    state.signedToday = false;
-    if (++state.day > DAYS) state = {.seeded = true, .month = state.month + 1};
     player.state<TodaysCrystals>() = {.seeded = true};
 }
 
