@@ -109,7 +109,8 @@ void EquipTabFashion::showSlots() {
 void EquipTabFashion::onSlot(int position) {
     const auto cell = _ui->child<pf::Widget>(position == SUIT ? "ImgCell7" : "ImgCell8");
     const auto frame = _ui->child<pf::Widget>("ImgSelected");
-    frame->setPosition(cell->parent()->position() + cell->position() + cell->size().center());
+    // The cells stand in columns of a row: the frame takes the cell's middle through the screen.
+    frame->setPosition(frame->parent()->toLocal(cell->toWorld(cell->size().center())));
     frame->setVisible(true);
     const auto worn = _slotFashions.find(position);
     refreshView({}, worn == _slotFashions.end() ? nullptr : worn->second, position);

@@ -1,6 +1,7 @@
 #include "model/core/global_events.h"
 #include "model/equipment/equipment_command.h"
 #include "model/equipment/equipment_routes.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p14.pb.h"
 #include "screens/equipment/equip_main_view.h"
 #include "screens/pack/bag_screens.h"
@@ -40,6 +41,19 @@ TEST_F(FashionTab, ListsWornThenBagThenSaleFashions) {
     tap("ImgCell8");
     step(0.5);
     EXPECT_THAT(texts(), AllOf(Contains("银月对戒"), Not(Contains("王子礼服"))));
+}
+
+// The highlight frame goes onto the slot touched, whichever of the two.
+TEST_F(FashionTab, TheHighlightFrameLiesOnTheSlotTouched) {
+    open({{6, SILVER_RING}});
+    for (const char* slot : {"ImgCell8", "ImgCell7"}) {
+        tap(slot);
+        step(0.5);
+        const auto frame = pilot::findOnScreen("ImgSelected");
+        ASSERT_TRUE(frame) << slot;
+        const pf::Vec2 apart = frame->worldBox().center() - pilot::findOnScreen(slot)->worldBox().center();
+        EXPECT_LT(apart.length(), 1) << slot;
+    }
 }
 
 TEST_F(FashionTab, PreviewsAndGivesTheOwnLookBackOnLeaving) {
