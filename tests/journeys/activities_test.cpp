@@ -102,7 +102,7 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
     tap("column5/item_1/info");
     tap("上次战报");
     awaitView(WORLD_BOSS_LAST_REPORT_VIEW.name);
-    awaitText("击杀奖励");
+    awaitText("前回BOSS未被成功击杀！");  // the residents alone did not bring it down
     tap("bg/closeBtn");
     tap("frame/close");
     tap("panel/close");

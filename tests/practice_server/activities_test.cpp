@@ -1,8 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 #include "practice_server/practice_fixture.h"
+#include "practice_server/rules/attributes.h"
 #include "practice_server/rules/goods.h"
+#include "practice_server/rules/roles.h"
 #include "protocol/p22.pb.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p39.pb.h"
@@ -42,14 +47,35 @@ TEST_F(Activities, TheBossPreparesAtTwoMinutesToSevenAndIsOpenUntilTwentyFivePas
     EXPECT_EQ(client.ask<p22::sc_22000>(22000, "boss_id: 1").state(), 1) << "and every evening";
 }
 
-// At the start the last report tells of the boss that the residents killed the evening before.
-TEST_F(Activities, TheFirstEveningsLastReportTellsOfTheResidentsKill) {
+// At the start the last report tells of the boss that the residents fought the evening before, and which stood.
+TEST_F(Activities, TheFirstEveningsLastReportTellsOfTheResidentsFight) {
     client.signIn("demo");
     EXPECT_EQ(client.ask<p22::sc_22000>(22000, "boss_id: 1").state(), 2);
     const auto& last = client.ask<p22::sc_22008>(22008, "boss_id: 1");
-    EXPECT_NE(last.cost_time(), 0) << "the last report tells of that kill";
-    EXPECT_FALSE(last.kill_award().name().empty());
+    EXPECT_EQ(last.cost_time(), 0) << "not killed";
+    EXPECT_GT(last.all_damage(), 0);
+    EXPECT_GT(last.rank_award_size(), 3);
     EXPECT_EQ(client.ask<p22::sc_22009>(22009, "boss_id: 1").rank_award_size(), 0) << "nobody has fought yet";
+}
+
+// A resident deals the boss what a player of his power deals in a fight, a fight in about 45 seconds, and only one of
+// its level fights it.
+TEST_F(Activities, TheResidentsFightTheBossByTheirPower) {
+    client.signIn("demo");
+    runUntil(19, 10);
+    const auto ranks = client.ask<p22::sc_22009>(22009, "boss_id: 1").rank_award();
+    ASSERT_GT(ranks.size(), 3);
+    std::map<std::string, int> powers;
+    for (Player* resident : residents(world)) powers[resident->name] = teamPower(*resident);
+    for (const auto& entry : ranks) {
+        SCOPED_TRACE(entry.name());
+        const Player* resident = world.findByName(entry.name());
+        ASSERT_TRUE(resident);
+        EXPECT_GE(resident->level(), 50) << "the boss's map is for level 50 and more";
+        const int power = powers.at(entry.name());
+        const int fightsInTenMinutes = 10 * 60 / 45;
+        EXPECT_LT(entry.damage(), power * fightsInTenMinutes * 2) << "no more than his power's share a fight";
+    }
 }
 
 TEST_F(Activities, ANewRoleCannotEnterTheBossMap) {

@@ -1,11 +1,13 @@
 // The world boss: prepared every evening from 18:58, open from 19:00 to 19:25 or until it falls, fought on its own map
-// by the players and, on a timer, by the residents.
+// by the players and by the residents of its level, each as a player of his power would.
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features.h"
 #include "practice_server/features/activity_clock.h"
+#include "practice_server/rules/attributes.h"
 #include "practice_server/rules/battles.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/maps.h"
@@ -39,6 +41,10 @@ constexpr int REVIVE_PRICE = 10;
 constexpr int TICK_SECONDS = 5;
 constexpr int TICKS_OPEN = (CLOSE_MINUTE - OPEN_MINUTE) * 60 / TICK_SECONDS;
 constexpr int GOLD_PER_DAMAGE = 10;  // a fight pays one gold per this much damage
+/// A resident fights as a player would: once in about this long, a fight and a revival, dealing this share of his
+/// power, as a player's battle against the boss deals (demo's 33040 deals about 21000).
+constexpr int SECONDS_A_FIGHT = 45;
+constexpr int DAMAGE_PERCENT_OF_POWER = 65;
 constexpr int CHEST_AWARD = 6;
 
 struct Fight {
@@ -198,26 +204,36 @@ void hit(World& world, const std::string& name, int damage) {
     sendHp(world, damage);
 }
 
-void residentsHit(World& world) {
-    const auto& fight = world.state<Fight>();
-    const int share = std::max(1, fight.maxHp / TICKS_OPEN);
-    auto& dice = world.state<ResidentDice>().random;
+/// The residents who may enter the boss's map, as a player may from its level.
+std::vector<Player*> fightingResidents(World& world) {
+    std::vector<Player*> fighting;
     for (Player* resident : residents(world)) {
-        if (dice.between(1, 3) == 1) hit(world, resident->name, share * dice.between(20, 30) / 100);
+        if (resident->level() >= MIN_LEVEL) fighting.push_back(resident);
+    }
+    return fighting;
+}
+
+int fightDamage(World& world, Player& resident) {
+    const int power = teamPower(resident) * DAMAGE_PERCENT_OF_POWER / 100;
+    return power * world.state<ResidentDice>().random.between(85, 115) / 100;
+}
+
+void residentsHit(World& world) {
+    auto& dice = world.state<ResidentDice>().random;
+    for (Player* resident : fightingResidents(world)) {
+        if (dice.between(1, SECONDS_A_FIGHT / TICK_SECONDS) == 1)
+            hit(world, resident->name, fightDamage(world, *resident));
     }
 }
 
-/// The server had a boss before the players came: the residents fought it, and one of them killed it.
+/// The server had a boss before the players came: the residents fought it all its time, and it stood.
 void seedLastReport(World& world) {
     auto& fight = world.state<Fight>();
-    const int total = bossRow(world).max_hp;
-    auto& dice = world.state<ResidentDice>().random;
-    for (Player* resident : residents(world))
-        fight.damage[resident->name] = total / 20 / 1000 * dice.between(500, 1500);
+    for (Player* resident : fightingResidents(world)) {
+        for (int fought = 0; fought < TICKS_OPEN * TICK_SECONDS / SECONDS_A_FIGHT; ++fought)
+            fight.damage[resident->name] += fightDamage(world, *resident);
+    }
     fight.openedAt = world.now() - World::SECONDS_A_DAY;
-    fight.killedAt = fight.openedAt + 1234;
-    fight.killer = residents(world).empty() ? "" : residents(world).front()->name;
-    fight.killerDamage = fight.killer.empty() ? 0 : fight.damage[fight.killer];
     writeLastReport(world);
     // That kill was last evening's: this evening's boss stands untouched, and opens on time even when the server starts
     // within its window.
