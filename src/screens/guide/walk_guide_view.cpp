@@ -15,6 +15,7 @@
 #include "platform/actions/actions.h"
 #include "platform/engine.h"
 #include "platform/widgets/image.h"
+#include "scene/role/approach.h"
 #include "scene/scene_manager.h"
 #include "screens/guide/dialog_place.h"
 #include "screens/guide/guide_pictures.h"
@@ -262,7 +263,7 @@ void WalkGuideView::createHandCircleWidget() {
     pointer->setPosition(_spot);
     const auto circle = pointer->add<pf::Image>(getPicPath("guideCircle"));
     circle->setScale(0.4);
-    pointer->setPosition(freeGround(circle->worldBox()));
+    pointer->setPosition(whereATapStops(freeGround(circle->worldBox())));
     const pf::Rect ring = circle->worldBox();
     circle->runAction(pf::repeatForever(pf::sequence(pf::scaleTo(0.5, 0.15), pf::scaleTo(0.5, 0.4))));
     const auto hand = pointer->add<pf::Image>(getPicPath("handRight"));
@@ -309,6 +310,15 @@ pf::Vec2 WalkGuideView::freeGround(const pf::Rect& ring) const {
         if (isFree(-shift)) return _spot - pf::Vec2(shift, 0);
     }
     return _spot;
+}
+
+// A tap on the ring walks him to the nearest place clear of the townsmen, which may lie a little beside it: the ring
+// stands there, while the screen shows it.
+pf::Vec2 WalkGuideView::whereATapStops(pf::Vec2 spot) const {
+    auto& scene = SceneManager::getInstance();
+    const double tapped = scene.curBgr().changeScenePosToMapPos(spot.x, spot.y).x;
+    const pf::Vec2 stop = spot + pf::Vec2(Role::clearOfTownsmen(tapped) - tapped, 0);
+    return stop.x > 0 && stop.x < getLayer()->width() ? stop : spot;
 }
 
 void WalkGuideView::createTapCatcher() {

@@ -56,6 +56,7 @@ private:
     static pf::Rect pokeBox(const pf::Image& hand, pf::Vec2 poke);
     /// Where the ring of `ring`'s box on the spot goes: the spot, or the nearest free ground beside it.
     pf::Vec2 freeGround(const pf::Rect& ring) const;
+    pf::Vec2 whereATapStops(pf::Vec2 spot) const;
     void createTapCatcher();
     void createDragLesson();
     void removeDialog();
