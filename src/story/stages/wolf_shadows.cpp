@@ -103,7 +103,8 @@ Node after20103() {
         plot(2010302), walkAll({{KODO_KING, "900,200"}, {WOLF_A, "1010,470"}, {WOLF_B, "900,440"}}, 1),
         faceAll({KODO_KING, WOLF_A, WOLF_B}, LEFT), plot(2010303),
         spawn(trap(PLAYER, 1, "800,200"), trap(VOVOVI, 2, "680,200"), trap(AIWEI, 3, "660,440"), camera("850,0", 2)),
-        say(VOVOVI, "脚……拔不出来了！#17"), say(KODO_KING, "哈哈，上钩啦！"),
+        // The king's gloat is over before the lightning throws him off the top of the screen.
+        say(VOVOVI, "脚……拔不出来了！#17"), say(KODO_KING, "哈哈，上钩啦！", 1.5, {.interval = 1.5}),
         spawn(prison(1, PLAYER), prison(2, VOVOVI), prison(3, AIWEI)), plot(2010304), thunder(), say(PLAYER, "#17#17"),
         face(SHENMIREN, LEFT), plot(2010305), breakCages(), delay(0.5));
 }

@@ -11,8 +11,6 @@ namespace test {
 /// The coverings of that scene that no move of a name or bubble can clear, and its figures on one another.
 inline std::set<std::string> crowdedScene(const std::string& name) {
     static const std::map<std::string, std::set<std::string>> crowded = {
-        // 科多王 is thrown off over the top of the screen, his bubble with him.
-        {"Story20103AfterFight1", {"keduowang's bubble off the top"}},
         // The beast king's dragon grows to twice its size, larger than the screen, over the party.
         {"Story20107AfterFight1",
          {"aiwei on long", "long on shenmiren", "the name of aiwei on long", "the name of shenmiren on long",
