@@ -27,12 +27,8 @@ namespace {
 /// to the box's top or the plate for a name to find room.
 std::set<std::string> underTheDialog(const std::string& name) {
     static const std::map<std::string, std::set<std::string>> hidden = {
-        // A name that marks a place, with no figure to stand over.
-        {"Story20001AfterFight1", {"the box on exp_bind3"}},
         // The dragon at twice its size is taller than the screen, and the name keeps within it.
         {"Story20107AfterFight1", {"the box on long"}},
-        // The lower row's last villager stands under the portrait, and its name steps out to the plate's end.
-        {"Story29310AfterFight1", {"the plate on story_npc_17"}},
         // The stranger stands low, under the box, and 星岚 behind him.
         {"Story20710EnterWorld", {"the box on story_npc_shenmiren"}},
         // The lowest treant's head lies under the middle one's feet.
@@ -191,10 +187,8 @@ TEST_F(DialogOverScenes, ThePortraitAndTheBoxLeaveTheRestOfTheCastInView) {
         {"Story20107AfterFight1", {"the box on long"}},
         // The stranger is thrown down under the box.
         {"Story29302BeforeFight1", {"the box on story_npc_shenmiren"}},
-        // The cult closes in from both sides, one of them low before the box.
-        {"Story29303BeforeFight1",
-         {"l portrait on story_npc_shenmiren", "l portrait on story_npc_xiaoli", "r portrait on jiaotu3",
-          "r portrait on jiaotu4", "the box on jiaotu2"}},
+        // The cult closes in from the right, one of them low before the box.
+        {"Story29303BeforeFight1", {"r portrait on jiaotu3", "r portrait on jiaotu4", "the box on jiaotu2"}},
         {"Story29303AfterFight2",
          {"r portrait on jiaotu3", "r portrait on jiaotu4", "r portrait on story_npc_vovovi",
           "r portrait on the name of jiaotu4", "the box on jiaotu2"}},
@@ -207,7 +201,7 @@ TEST_F(DialogOverScenes, ThePortraitAndTheBoxLeaveTheRestOfTheCastInView) {
         // 格雷 stands at the right.
         {"Story29305AfterFight2",
          {"l portrait on player", "l portrait on story_npc_shenmiren", "l portrait on story_npc_vovovi",
-          "l portrait on the name of story_npc_shenmiren", "l portrait on the name of story_npc_xiaoli"}},
+          "l portrait on the name of story_npc_shenmiren"}},
         {"Story29310EnterWorld", {"r portrait on story_npc_gelei", "the box on story_npc_shuangyuzhe"}},
         // The freed villagers stand at the right, and the party at the left.
         {"Story29310AfterFight1",
