@@ -28,11 +28,13 @@ struct Hero {
 using Group = std::vector<Hero>;
 
 // The view stays at the map's left edge, where the left portraits cover the ground behind the player and the right
-// ones the leader: the heroes stand between them, in two rows whose names clear the lower row's heads and the box.
+// ones the leader: the heroes stand between them, in two rows whose names clear the lower row's heads and the box. The
+// casters of the union skills, who grow and may leap, stand in the front one, where the back one leaves the screen's
+// top no room, and none stands under a name while he calls.
 const Group LIGHTNING{{"vovovi", "800000", "ruz", 601001, "lei1", "50060_a", {110, 0}},
-                      {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {215, 0}}};
-const Group WATER{{"meidusha", "603022", "美杜莎", 603022, "shui1", "50057_a", {105, 225}},
-                  {"bosaidong", "604001", "波塞冬", 604001, "shui2", "50057_a", {0, 225}}};
+                      {"aiwei", "800200", "艾薇姐姐", 601003, "lei2", "50060_a", {0, 225}}};
+const Group WATER{{"meidusha", "603022", "美杜莎", 603022, "shui1", "50057_a", {215, 0}},
+                  {"bosaidong", "604001", "波塞冬", 604001, "shui2", "50057_a", {105, 225}}};
 const Group WIND{{"shajia", "820600", "莎加", 603010, "feng1", "50061_a", {330, 0}},
                  {"bulun", "820300", "布仑", 603005, "feng2", "50061_a", {198, 225}},
                  {"yiluna", "820700", "伊噜娜", 603007, "feng3", "50061_a", {290, 225}}};

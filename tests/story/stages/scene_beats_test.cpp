@@ -139,6 +139,18 @@ TEST_F(SceneBeats, TheHeroesOfThePrologueStandClearOfThePlayer) {
     }
 }
 
+// The heroes of the dream stand in two rows, and each union skill grows its caster, who may leap: the casters stand in
+// the front one, and everyone stays within the screen's top as the scene plays.
+TEST_F(SceneBeats, TheHeroesOfThePrologueStayUnderTheScreensTop) {
+    std::set<std::string> cut;
+    playWatching("Story20001EnterWorld", [&](const std::vector<Standing>& cast) {
+        for (const Standing& one : cast) {
+            if (one.figure.top() > pf::DESIGN_SIZE.height) cut.insert(one.key);
+        }
+    });
+    EXPECT_THAT(cut, testing::IsEmpty());
+}
+
 /// What a shown name of `cast` lies on: another figure or name.
 void collectCoveredByNames(const std::vector<Standing>& cast, std::set<std::string>& covered) {
     for (const Standing& one : cast) {
