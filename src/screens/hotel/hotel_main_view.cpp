@@ -66,7 +66,11 @@ void HotelMainView::setUp() {
         refreshResources();
     });
     addEventHandler(HOTEL_EVENT.CHANGE_ALTAR_TAB, &HotelMainView::refreshResources);
-    addEventHandler(PACK_EVENT.UPDATE_ITEM, &HotelMainView::refreshResources);
+    // The list itself stays as it is after an exchange; the cards' prices follow the badges spent.
+    addEventHandler(PACK_EVENT.UPDATE_ITEM, [this] {
+        refreshResources();
+        _tab->showPurse();
+    });
 }
 
 void HotelMainView::refreshResources() {

@@ -174,8 +174,17 @@ void HotelTabView::fill(HotelHeroItem& card, int index) {
         card.price->setText(std::to_string(entry.cost_num));
         std::static_pointer_cast<pf::Image>(card.currency)->setPicture(currencyPicture(entry.item_cost));
     }
-    // A short purse still may ask, and hears the server's refusal, but the button does not look ready.
-    const bool affordable = heldOf(entry.item_cost) >= entry.cost_num;
+    showPurse(card);
+}
+
+void HotelTabView::showPurse() {
+    _list->forEachRow([](HotelHeroItem& card, int) { showPurse(card); });
+}
+
+// A short purse still may ask, and hears the server's refusal, but the button does not look ready.
+void HotelTabView::showPurse(HotelHeroItem& card) {
+    if (!card.entry) return;
+    const bool affordable = heldOf(card.entry->item_cost) >= card.entry->cost_num;
     card.price->setTextColor(affordable ? card.priceColor : Util::colorWithId(SHORT_STYLE_COLOUR));
     card.button->setGrey(!affordable);
 }

@@ -47,6 +47,9 @@ public:
     HotelTabView(pf::Node& holder, int viewType, int star);
     void finalize();
 
+    /// The shown cards' prices and buttons again, by the badges held now: red and grey while short.
+    void showPurse();
+
     const pf::WidgetPtr& ui() const { return _ui; }
     int star() const { return _star; }
 
@@ -55,6 +58,7 @@ private:
     void changeStar(int step);
     void showStar();
     void fill(HotelHeroItem& card, int index);
+    static void showPurse(HotelHeroItem& card);
 
     pf::WidgetPtr _ui;
     int _viewType;

@@ -79,8 +79,11 @@ TEST_F(HeroExchange, AButtonLooksReadyOnlyWhenTheBadgesCoverItsPrice) {
     EXPECT_TRUE(showsText("兑换[格雷]？")) << "it may still ask, and hear the server's refusal";
     answerBox(2);
     badges(3);
-    open({2, 1});
-    EXPECT_FALSE(button()->isGrey());
+    step(0.1);
+    EXPECT_FALSE(button()->isGrey()) << "the bag's update, the screen still open";
+    badges(2);
+    step(0.1);
+    EXPECT_TRUE(button()->isGrey()) << "three were spent on another card";
 }
 
 TEST_F(HeroExchange, ACardsModelShowsItsHero) {
