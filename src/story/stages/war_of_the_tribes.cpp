@@ -152,7 +152,7 @@ Node exit20604() {
 
 Node enter20605() {
     return seq(openAt("350,200"), companions(), delay(0.5), plot(2060501), moveTo(SHENMIREN, "player,-110,20", 1),
-               plot(2060502), partyLeaves(), placeAt(PLAYER, "200,200"));
+               face(SHENMIREN, RIGHT), plot(2060502), partyLeaves(), placeAt(PLAYER, "200,200"));
 }
 
 Node enter20607() {
