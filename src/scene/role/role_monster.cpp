@@ -22,6 +22,8 @@ constexpr int FIRST_MINE_TEMPLATE = 1000;
 constexpr int TYPE_FIGHTER = 1;
 constexpr int STATUS_FIGHTING = 1;
 constexpr double MINE_HEIGHT = 130;
+/// The rule's 40 points to either side of a monster, and about half a player's width.
+constexpr double WIDER_THAN_A_FIGHTER = 100;
 
 /// Starts whatever reaching a monster means in the player's activity.
 void fight(const MonsterVO& monster, int type) {
@@ -94,12 +96,14 @@ void RoleMonster::addEffect() {
     plugEffect = addMark("50078", {0, plugArmature ? plugArmature->height() : MINE_HEIGHT});
 }
 
-// The rule stops the player within 40 points of the monster's x, which on the world boss's dragon is inside its figure,
-// his name across its head: like a townsman's, a figure keeps him beside it, for legibility.
+// The rule stops the player within 40 points of the monster's x, at the side of a monster of his size; on the world
+// boss's dragon that is inside its figure, his name across its head. Beside a figure that the rule's reach and his own
+// width do not clear, he stops clear of it, as beside a townsman, for legibility.
 void RoleMonster::moveToMonster() {
+    const double halfWidth = restingHalfWidth(*this);
     approach(
         {_vo.posX, _vo.posY}, [monster = _vo, type = _conf.cfg_type] { fight(monster, type); },
-        restingHalfWidth(*this));
+        halfWidth > WIDER_THAN_A_FIGHTER ? halfWidth : 0);
 }
 
 }  // namespace gm::Role
