@@ -97,7 +97,7 @@ TEST_F(TeamsJourney, MatchingFormsATeamWhoseGoalIsSetAndWhoseMembersAreKicked) {
     awaitText("地下城(20级-99级)");
 
     const Id64 me = Util::getCharacterVO().id;
-    dragBetween("gezhi_1", "gezhi_16");
+    dragBetween("gezhi_" + std::to_string(teams().getMemberVoById(me)->pos()), "gezhi_16");
     await("the server's place", [me] { return teams().getMemberVoById(me)->pos() == 16; });
 
     tapHeadOf(*teams().vo()->userList()[1]);

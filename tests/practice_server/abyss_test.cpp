@@ -9,6 +9,7 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/kindness.h"
 #include "practice_server/rules/party.h"
+#include "practice_server/rules/team_roster.h"
 #include "protocol/p13.pb.h"
 #include "protocol/p41.pb.h"
 #include "protocol/p43.pb.h"
@@ -109,6 +110,40 @@ TEST_F(PracticeAbyss, AWonCombatRewardsEveryMemberAndTheDoorLeadsToTheNext) {
     EXPECT_EQ(moved.result(), 0);
     EXPECT_EQ(moved.move_type(), 2);
     EXPECT_EQ(moved.combat().index(), 2U);
+}
+
+// The combat fields the team as its formation stands, a row of cells a row of the grid with the front on the right:
+// every player and the heroes he brought, each on the place of his cell; a unit that the leader moves fights there.
+TEST_F(PracticeAbyss, ACombatFieldsTheTeamAsItsFormationStands) {
+    Player& player = client.signIn("demo");
+    ASSERT_EQ(formTeam(player).size(), 3U);
+    const TeamRecord& team = *teamById(world, player.state<Party>().teamId);
+    ASSERT_EQ(team.positions.size(), 6U) << "three players, each with a hero";
+    ASSERT_EQ(client.ask<p43::sc_43001>(43001, FIRST_FLOOR).result(), 0);
+    using Places = std::map<gm::Id64, std::pair<int, int>>;
+    const auto asTheFormationSays = [&team] {
+        Places places;
+        for (const auto& [id, cell] : team.positions) places[id] = {(cell - 1) / 4 + 1, 4 - (cell - 1) % 4};
+        return places;
+    };
+    const auto asTheCombatFields = [&] {
+        client.forget();
+        EXPECT_EQ(client.ask<p43::sc_43000>(43000, FIRST_FLOOR).result(), 0);
+        Places places;
+        for (const auto& unit : client.last<p13::sc_13001>().unit_list()) {
+            const gm::Id64 id = gm::Id64::from(unit.has_hero_id() ? unit.hero_id() : unit.proto_id());
+            if (team.positions.contains(id)) places[id] = {unit.line(), unit.column()};
+        }
+        return places;
+    };
+    EXPECT_EQ(asTheCombatFields(), asTheFormationSays());
+
+    const HeroUnit& hero = team.heroes.back();
+    client.send(41011, "pos_list { user_id " + text(hero.owner->id) + " hero_id " + text(hero.id) + " pos: 16 }");
+    ASSERT_EQ(team.positions.at(hero.id), 16);
+    const Places fielded = asTheCombatFields();
+    EXPECT_EQ(fielded.at(hero.id), std::pair(4, 1));
+    EXPECT_EQ(fielded, asTheFormationSays());
 }
 
 TEST_F(PracticeAbyss, ATripledRewardListsEachThingOnceWithWhatThePurseGets) {

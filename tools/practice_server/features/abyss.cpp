@@ -10,6 +10,7 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/kindness.h"
 #include "practice_server/rules/party.h"
+#include "practice_server/rules/team_formation.h"
 #include "protocol/p43.pb.h"
 #include "tables/t_chapter_template_table.h"
 #include "tables/t_hero_road_table.h"
@@ -199,11 +200,9 @@ void fight(Player& player, const p43::cs_43000&) {
     const Code code = run.level && !run.isWon ? checkTeam(player) : NO_RUN;
     player.send(withResult<p43::sc_43000>(code));
     if (code != OK) return;
-    Team team = teamOf(player);
-    for (Player* member : membersOf(player)) {
-        if (member != &player) join(team, fighterUnit(*member, member->self));
-    }
-    startBattle(player, {.combatId = combatIdOf(player), .own = team, .extra = meetStranger, .onEnd = endCombat});
+    startBattle(
+        player,
+        {.combatId = combatIdOf(player), .own = formationOf(player), .extra = meetStranger, .onEnd = endCombat});
 }
 
 void goOn(Player& player, const p43::cs_43016& request) {

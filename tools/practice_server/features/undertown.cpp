@@ -10,6 +10,7 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/kindness.h"
 #include "practice_server/rules/party.h"
+#include "practice_server/rules/team_formation.h"
 #include "protocol/p41.pb.h"
 #include "tables/t_dungeon_table.h"
 #include "tables/t_guild_team_dup_table.h"
@@ -97,6 +98,7 @@ std::optional<Answer> checkTeam(Player& player, int minLevel) {
 
 void fight(Player& leader, int combatId, int bossLevel, std::function<std::vector<Goods>(Player&)> onWin) {
     startBattle(leader, {.combatId = combatId,
+                         .own = formationOf(leader),
                          .waves = {monstersOfLevel(leader.world, bossLevel, MONSTERS, true)},
                          .onEnd = [onWin = std::move(onWin)](Player& player, const BattleOutcome& outcome) {
                              return outcome.won ? onWin(player) : std::vector<Goods>();

@@ -15,9 +15,9 @@ namespace {
 using namespace TeamResult;
 using namespace TeamAttr;
 
-constexpr int CELLS = 16;
 constexpr int ABYSS_ACTIVITY = 1;  ///< the dark abyss's row of the team activity table
-constexpr int HEROES_BROUGHT = 2;
+/// A team fights as its formation stands: with more, a team of three would field more than the grid holds clear.
+constexpr int HEROES_BROUGHT = 1;
 constexpr const char* SITE = "s1";
 
 /// In person and signed in: they hear what changes.
@@ -40,24 +40,15 @@ p41::HeroInfo heroInfo(const TeamRecord& team, const HeroUnit& hero) {
     return info;
 }
 
-int freeCell(const TeamRecord& team) {
-    for (int cell = 1; cell <= CELLS; ++cell) {
-        const bool taken =
-            std::ranges::any_of(team.positions, [cell](const auto& place) { return place.second == cell; });
-        if (!taken) return cell;
-    }
-    return 0;
-}
-
-/// The player and the first heroes of the player's roster, each on a free cell.
+/// The player and the first heroes of the player's roster, each on the free cell where he crowds the team least.
 void place(TeamRecord& team, Player& player, p41::sc_41007* joined) {
-    team.positions[player.id] = freeCell(team);
+    team.positions[player.id] = freestCell(team);
     int brought = 0;
     for (const Hero& hero : player.heroes) {
         if (brought == HEROES_BROUGHT) break;
         if (hero.isProtagonist() || team.positions.contains(hero.id)) continue;
         team.heroes.push_back({hero.id, &player, hero.templateId, hero.quality, hero.star});
-        team.positions[hero.id] = freeCell(team);
+        team.positions[hero.id] = freestCell(team);
         if (joined) *joined->add_hero_list() = heroInfo(team, team.heroes.back());
         ++brought;
     }

@@ -103,7 +103,7 @@ p41::TeamInfo infoOf(const TeamRecord& team);
 p41::sc_41000 teamPush(const TeamRecord* team);
 void refuse(Player& player, int code);
 void stopMatching(Player& player);
-/// With the first heroes of the player's roster, each on a free cell. The newcomer is sent the whole team, unless
+/// With the first hero of the player's roster, each on a free cell. The newcomer is sent the whole team, unless
 /// `quietly`, and the others what is new.
 void join(TeamRecord& team, Player& player, bool mirror = false, bool quietly = false);
 /// Created by request, the team comes in the answer; found by matching, in a push.
@@ -115,5 +115,8 @@ void promote(TeamRecord& team, Player& leader);
 Player* freeResident(World& world, const TeamRecord& team);
 /// The team of the player, if the player leads it; else refused.
 TeamRecord* ledBy(Player& player);
+/// The cell where a unit joining the team would crowd it least in battle, or 0 when the formation is full. Its
+/// battles, `formationOf`, read the cells.
+int freestCell(const TeamRecord& team);
 
 }  // namespace practice

@@ -167,7 +167,7 @@ p13::BattleUnit monsterUnit(World& world, int monsterId) {
     return unit;
 }
 
-void join(Team& team, p13::BattleUnit unit) {
+std::optional<std::pair<int, int>> freestPlace(const Team& team) {
     std::optional<std::pair<int, int>> best;
     double fewest = 0;
     for (const int size : {3, 4}) {
@@ -180,7 +180,11 @@ void join(Team& team, p13::BattleUnit unit) {
             }
         }
     }
-    if (best) place(team, std::move(unit), best->first, best->second);
+    return best;
+}
+
+void join(Team& team, p13::BattleUnit unit) {
+    if (const auto best = freestPlace(team)) place(team, std::move(unit), best->first, best->second);
 }
 
 int heightOfModel(World& world, const std::string& model) {

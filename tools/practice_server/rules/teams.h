@@ -1,7 +1,9 @@
 // The units that stand on one side of a battle: a player's line-up, or monsters of the combat tables.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "practice_server/core/player.h"
@@ -16,8 +18,10 @@ using Team = std::vector<p13::BattleUnit>;
 p13::BattleUnit fighterUnit(Player& player, const Hero& fighter);
 /// Throws when the table has no such monster.
 p13::BattleUnit monsterUnit(World& world, int monsterId);
-/// Puts the unit on the free place of the server's grid where he crowds the team least; among equals the first
-/// free place, the front first, the fourth row and column last.
+/// The free place of the server's grid, {line, column}, where a newcomer would crowd the team least; among equals the
+/// first free place, the front first, the fourth row and column last. None when the grid is full.
+std::optional<std::pair<int, int>> freestPlace(const Team& team);
+/// Puts the unit on the `freestPlace`.
 void join(Team& team, p13::BattleUnit unit);
 
 /// How tall a figure of the model stands, as the model height table says.
