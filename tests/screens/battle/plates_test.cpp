@@ -49,15 +49,17 @@ TEST_F(Plates, AFoeComingBackFromHisAttackKeepsHisNameWhereTheRowsHang) {
     EXPECT_EQ(foesNames(), atTheStart);
 }
 
-// 1-2's fight: the player runs up to a boar to strike him, and stands there for his blow. His name under his feet
-// would run into the boar's as one line ("冰封的卡尔野猪"): while he stands there, his name and bars keep apart.
-TEST_F(Plates, AStrikerStandingAtHisTargetKeepsHisNameApartFromTheTargets) {
+// The player runs up to a foe to strike him, and stands there for his blow: a boar of 1-2, the mammoth of 1-4. His
+// name under his feet would run into the foe's as one line ("冰封的卡尔野猪", "科多冰封的卡尔"): while he stands
+// there, his name and bars keep apart from every foe's.
+struct StrikerPlates : Plates, testing::WithParamInterface<int> {};
+
+TEST_P(StrikerPlates, AStrikerStandingAtHisTargetKeepsHisNameApartFromTheTargets) {
     fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
     const auto sturdy =
         "pc_info { nick_name: '冰封的卡尔' } cur_hp: 100000 attr { speed: 1 patk: 1 hp: 100000 pdef: 100000 mdef: "
-        "100000 } "
-        "skill_list { skill_id: 10000201 }";
-    push(combatsFirstWave(20102, {ownPlayer(sturdy)}));
+        "100000 } skill_list { skill_id: 10000201 }";
+    push(combatsFirstWave(GetParam(), {ownPlayer(sturdy)}));
     runUntil([] { return manager().inBattle() == BattleState::STATE_FIGHTING && !isOpen("LoadingView"); });
     const auto& player = *manager().ownPlayerUnit();
     int standingAway = 0;
@@ -80,6 +82,8 @@ TEST_F(Plates, AStrikerStandingAtHisTargetKeepsHisNameApartFromTheTargets) {
     });
     EXPECT_GT(standingAway, 0) << "he never stood at a foe";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, StrikerPlates, testing::Values(20102, 20103));
 
 }  // namespace
 }  // namespace gm
