@@ -1,20 +1,20 @@
-#include <fmt/core.h>
-
 #include "gallery/entry.h"
 #include "model/core/main_state_events.h"
 #include "model/union/union_battle_command.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/server.h"
-#include "protocol/p30.pb.h"
 
 namespace gm {
 namespace {
 
 /// Enters the battle's map as the introduction's entry does, and waits for the map to load.
 void enterBattle(test::GalleryEntry& entry) {
+    practice::bringGuildBattleForward(entry.server().world());
+    entry.step(0.5);
     fw::getDataProxy<Union::UnionDataProxy>().unionBattleNet().send30102();
     entry.awaitView(UNION_BATTLE_MAIN_VIEW.name);
     entry.awaitText("剩余时间", 20);
@@ -33,11 +33,7 @@ GALLERY(UNION_BATTLE_MAIN_VIEW) {
 // Without a king every guild stands alone, so every resident is an enemy: the list of all guilds.
 GALLERY(UNION_BATTLE_MAIN_VIEW, "no_king") {
     practice::guild::guildsOf(server().world()).kingId = 0;
-    const practice::World& world = server().world();
-    push<p30::sc_30101>(
-        fmt::format("king_id: 0 flag: 1 start_time: {} end_time: {}", world.todayAt(12), world.todayAt(24)));
-    step(0.5);
-    enterBattle(*this);
+    enterBattle(*this);  // its opening tells the client that there is no king
     step(2);
     tap("handle");
     awaitText("排名");

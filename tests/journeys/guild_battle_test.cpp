@@ -6,6 +6,8 @@
 #include "model/core/world_status.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "practice_server/features.h"
+#include "practice_server/server.h"
 #include "scene/role/map_player.h"
 #include "scene/role/role_base.h"
 #include "scene/role/role_monster.h"
@@ -23,6 +25,7 @@ struct GuildBattleJourney : test::Journey {
     static SceneManager& scene() { return SceneManager::getInstance(); }
 
     void enterBattle() {
+        practice::bringGuildBattleForward(server().world());
         signIn("demo");
         step(1);
         tap("guild");

@@ -5,7 +5,9 @@
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
 #include "platform/widgets/edit_box.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/goods.h"
+#include "practice_server/server.h"
 #include "support/app/battle_journey.h"
 #include "support/app/journey.h"
 
@@ -259,8 +261,9 @@ TEST_F(GuildJourney, DemoWinsATrialLevelByHandAndTwoAutomaticallyThenStops) {
     EXPECT_EQ(trial.currentLevel(), 3);
 }
 
-// Noon: the battle runs, and demo, at level 60 in a guild of level 6, may enter; the map's overlay opens.
+// The battle runs, and demo, at level 60 in a guild of level 6, may enter; the map's overlay opens.
 TEST_F(GuildJourney, DemoReadsTheBattleIntroductionAndIsLetIntoTheBattle) {
+    practice::bringGuildBattleForward(server().world());
     openGuild();
     tap("UnionBattle");
     awaitText("活动规则：");

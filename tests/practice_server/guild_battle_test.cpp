@@ -17,6 +17,8 @@ constexpr int BATTLE_MAP = 885035;
 constexpr int KING = 8;
 
 struct PracticeGuildBattle : PracticeTest {
+    PracticeGuildBattle() { bringGuildBattleForward(world); }
+
     Player& demo = client.signIn("demo");
 
     void enter() {
@@ -132,17 +134,23 @@ TEST_F(PracticeGuildBattle, ScoreListsComeOnlyWhenTheirStampsHaveChanged) {
     EXPECT_FALSE(again.has_king());
 }
 
-TEST_F(PracticeGuildBattle, AtMidnightTheBestGuildIsCrownedAndTheMapEmpties) {
+TEST_F(PracticeGuildBattle, AtItsEndTheBestGuildIsCrownedAndTheMapEmpties) {
     enter();
+    const p30::sc_30101 running = client.ask<p30::sc_30101>(30101);
+    ASSERT_EQ(running.flag(), 1);
+    EXPECT_EQ(running.end_time() - running.start_time(), 30 * 60);
     client.forget();
-    clock.advance(world.todayAt(23, 59) + 60 - world.now());
+    clock.advance(running.end_time() - world.now());
+    server.poll();
     client.settle();
     EXPECT_EQ(client.last<p30::sc_30101>().flag(), 0) << "pushed at the end";
     EXPECT_NE(demo.mapId, BATTLE_MAP);
     EXPECT_NE(guild::guildsOf(world).kingId, KING) << "the highest total wins, which the old king had not";
-    clock.advance(12 * 3600);
+    EXPECT_EQ(client.last<p30::sc_30101>().start_time(), running.start_time() + 7 * World::SECONDS_A_DAY);
+    clock.advance(7 * World::SECONDS_A_DAY - 30 * 60);
+    server.poll();
     client.settle();
-    EXPECT_EQ(client.last<p30::sc_30101>().flag(), 1) << "and at the start";
+    EXPECT_EQ(client.last<p30::sc_30101>().flag(), 1) << "and a week after its start";
 }
 
 TEST_F(PracticeGuildBattle, ThePastKingsAreGuildsOfThisWorldAndTheLastIsTheKing) {

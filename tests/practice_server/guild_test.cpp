@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/clock.h"
 #include "practice_fixture.h"
+#include "practice_server/features.h"
 #include "practice_server/features/guild_world.h"
 #include "practice_server/rules/goods.h"
 #include "protocol/p30.pb.h"
@@ -17,8 +19,27 @@ namespace {
 using PracticeGuild = PracticeTest;
 
 // The battle runs from noon to midnight, for players of level 40 in a guild of level 3.
+// The battle keeps the hours that the reminders give it: Sundays from 21:00 to 21:30.
+TEST_F(PracticeGuild, TheBattleKeepsTheRemindersHours) {
+    client.signIn("demo");
+    const p30::sc_30101 coming = client.ask<p30::sc_30101>(30101);
+    EXPECT_EQ(coming.flag(), 0) << "a Wednesday evening";
+    const pf::LocalTime opens = clock.toLocal(coming.start_time());
+    EXPECT_EQ(opens.weekday, 0);
+    EXPECT_EQ(opens.hour * 60 + opens.minute, 21 * 60);
+    EXPECT_EQ(coming.end_time() - coming.start_time(), 30 * 60);
+    EXPECT_LT(coming.start_time() - world.now(), 7 * World::SECONDS_A_DAY);
+    EXPECT_EQ(client.ask<p30::sc_30102>(30102).ret(), 4) << "not running";
+    clock.advance(coming.start_time() - world.now());
+    server.poll();
+    client.settle();
+    EXPECT_EQ(client.last<p30::sc_30101>().flag(), 1) << "told as it opens";
+    EXPECT_EQ(client.ask<p30::sc_30102>(30102).ret(), 0);
+}
+
 TEST_F(PracticeGuild, TheBattleLetsInOnlyWhileItRunsAPlayerOfItsLevelInAGuildOfItsLevel) {
     Player& demo = client.signIn("demo");
+    bringGuildBattleForward(world);
     const p30::sc_30102& entered = client.ask<p30::sc_30102>(30102);
     EXPECT_EQ(entered.ret(), 0);
     EXPECT_EQ(entered.protect_time(), world.now() + 10);
@@ -29,7 +50,7 @@ TEST_F(PracticeGuild, TheBattleLetsInOnlyWhileItRunsAPlayerOfItsLevelInAGuildOfI
     newcomer.self.level = 40;
     EXPECT_EQ(other.ask<p30::sc_30102>(30102).ret(), 2) << "in no guild";
 
-    clock.advance(world.todayAt(23, 59) + 60 - world.now());  // midnight
+    clock.advance(30 * 60);  // its half hour
     EXPECT_EQ(client.ask<p30::sc_30101>(30101).flag(), 0);
     EXPECT_EQ(client.ask<p30::sc_30102>(30102).ret(), 4);
     EXPECT_EQ(demo.level(), 60);

@@ -26,6 +26,8 @@ void keepActivitiesClosed(World& world);
 /// Moves the silver-mine war's timetable ahead, so that it prepares at once and opens within a minute, for runs that
 /// cannot wait half an hour. Called before the half hour only.
 void bringMineWarForward(World& world);
+/// Opens the guild battle now, for the gallery and the journeys: its timetable runs ahead from then on.
+void bringGuildBattleForward(World& world);
 /// Puts that many walkers in the first town, each with a look of its own, who walk about where a role first stands
 /// as long as the server runs: for runs that measure a crowd as the server sends it.
 void bringCrowd(World& world, int count);

@@ -132,7 +132,7 @@ void foundXinglan(Player& demo) {
     guild.exp = 2300;
     guild.iconId = 5;
     guild.joinLevel = OPEN_LEVEL;
-    guild.declaration = "星岚之下，人人都是家人。每晚八点公会战集合！";
+    guild.declaration = "星岚之下，人人都是家人。每周日晚九点公会战集合！";
     guild.members.push_back(memberOf(demo, LEADER));
     int serial = 60;
     for (const int job : {VICE_LEADER, ELDER, ELDER, MEMBER, MEMBER, MEMBER, MEMBER}) {

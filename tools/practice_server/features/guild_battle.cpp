@@ -1,10 +1,12 @@
-// The guild battle: from 12:00 to 24:00 the members of the guilds of level 3 fight on one map for score, the king
-// guild against the league of all the others; the guild with the highest total is the next king.
+// The guild battle: on Sundays from 21:00 to 21:30, as the reminders say, the members of the guilds of level 3 fight
+// on one map for score, the king guild against the league of all the others; the guild with the highest total is the
+// next king.
 #include <algorithm>
 #include <array>
 #include <map>
 #include <set>
 
+#include "platform/base/clock.h"
 #include "practice_server/core/world.h"
 #include "practice_server/features/activity_clock.h"
 #include "practice_server/features/guild_world.h"
@@ -20,8 +22,11 @@ namespace practice {
 namespace {
 
 constexpr int MAP_ID = 885035;
-constexpr int BATTLE_OPENS = 12;
-constexpr int BATTLE_CLOSES = 24;
+/// The reminders' hours of the battle: Sundays, from 21:00 for half an hour.
+constexpr int BATTLE_WEEKDAY = 0;
+constexpr int BATTLE_OPENS = 21 * 3600;
+constexpr int BATTLE_SECONDS = 30 * 60;
+constexpr int WEEK = 7 * World::SECONDS_A_DAY;
 constexpr int BATTLE_PLAYER_LEVEL = 40;
 constexpr int BATTLE_GUILD_LEVEL = 3;
 constexpr int PROTECTION_SECONDS = 10;
@@ -77,10 +82,35 @@ struct Field {
     std::map<int, int> memberStamps;  ///< by guild
 };
 
+/// Set by `bringGuildBattleForward`: the battle's timetable runs this much ahead of the world's clock; and the turn of
+/// the clock that is due, so that one scheduled before is let go.
+struct BattleClock {
+    int ahead = 0;
+    int turn = 0;
+};
+
+/// The opening of the battle that runs or ran last, on the world's clock.
+int lastOpening(World& world) {
+    const int ahead = world.state<BattleClock>().ahead;
+    const int now = world.now() + ahead;
+    const pf::LocalTime today = world.clock().toLocal(now);
+    pf::LocalTime midnight = today;
+    midnight.hour = midnight.minute = midnight.second = 0;
+    const int daysBack = (today.weekday - BATTLE_WEEKDAY + 7) % 7;
+    int opening = static_cast<int>(world.clock().fromLocal(midnight)) - daysBack * World::SECONDS_A_DAY + BATTLE_OPENS;
+    if (opening > now) opening -= WEEK;
+    return opening - ahead;
+}
+
 /// Never while the timed activities are kept closed.
 bool battleRuns(World& world) {
     if (world.state<ActivityCalendar>().closed) return false;
-    return world.now() >= world.todayAt(BATTLE_OPENS) && world.now() < world.todayAt(BATTLE_CLOSES);
+    return world.now() < lastOpening(world) + BATTLE_SECONDS;
+}
+
+/// The opening of the battle that runs, or else of the next.
+int comingOpening(World& world) {
+    return battleRuns(world) ? lastOpening(world) : lastOpening(world) + WEEK;
 }
 
 guild::Guilds& guilds(World& world) {
@@ -436,8 +466,8 @@ p30::sc_30101 activity(World& world) {
     answer.set_king_id(guilds(world).kingId);
     answer.set_flag(battleRuns(world) ? 1 : 0);
     if (world.state<ActivityCalendar>().closed) return answer;
-    answer.set_start_time(world.todayAt(BATTLE_OPENS));
-    answer.set_end_time(world.todayAt(BATTLE_CLOSES));
+    answer.set_start_time(comingOpening(world));
+    answer.set_end_time(comingOpening(world) + BATTLE_SECONDS);
     return answer;
 }
 
@@ -468,12 +498,24 @@ void turnClock(World& world) {
 }
 
 void scheduleClock(World& world) {
-    const int next = battleRuns(world) ? world.todayAt(BATTLE_CLOSES) : world.todayAt(BATTLE_OPENS);
-    const int wait = next > world.now() ? next - world.now() : next + World::SECONDS_A_DAY - world.now();
-    world.after(wait, [&world] { turnClock(world); });
+    const int next = comingOpening(world) + (battleRuns(world) ? BATTLE_SECONDS : 0);
+    const int turn = ++world.state<BattleClock>().turn;
+    world.after(std::max(1, next - world.now()), [&world, turn] {
+        if (turn == world.state<BattleClock>().turn) turnClock(world);
+    });
 }
 
 }  // namespace
+
+int guild::lastBattleEnded(World& world) {
+    return battleRuns(world) ? lastOpening(world) - WEEK : lastOpening(world);
+}
+
+void bringGuildBattleForward(World& world) {
+    if (battleRuns(world)) return;
+    world.state<BattleClock>().ahead += comingOpening(world) - world.now();
+    turnClock(world);
+}
 
 void installGuildBattle(World& world) {
     world.on<p30::cs_30101>([](Player& player, const auto&) { return activity(player.world); });

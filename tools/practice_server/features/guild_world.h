@@ -15,6 +15,9 @@ class union_member;
 
 namespace practice::guild {
 
+/// The opening of the last guild battle that has ended.
+int lastBattleEnded(World& world);
+
 /// The level at which a player may found or join a guild.
 inline constexpr int OPEN_LEVEL = 27;
 /// The residents from this place in their list on apply to 星岚 and to a guild a player founds.

@@ -69,7 +69,7 @@ p36::sc_36010 rankList(Player& player, const p36::cs_36010& request) {
 /// The king guild won the last two battles, the first resident guild the one before (and for a king since dissolved).
 p30::sc_30109 kingGuilds(Player& player) {
     p30::sc_30109 answer;
-    const int lastBattle = player.world.todayAt(20, 30);
+    const int lastBattle = guild::lastBattleEnded(player.world);
     const guild::Guilds& guilds = guild::guildsOf(player.world);
     const std::string first = guilds.byId.begin()->second.name;
     const auto king = guilds.byId.find(guilds.kingId);
@@ -78,7 +78,7 @@ p30::sc_30109 kingGuilds(Player& player) {
     int week = 0;
     for (const auto& [name, score] : winners) {
         auto& entry = *answer.add_history_list();
-        entry.set_time(lastBattle - WEEK * ++week);
+        entry.set_time(lastBattle - WEEK * week++);
         entry.set_name(name);
         entry.set_score(score);
     }
