@@ -220,9 +220,10 @@ Node enter20610() {
 }
 
 Node exit20610() {
-    // The cries are over before the three go back up behind the party.
+    // The cries last the two seconds that the entering scene gives them, over before 莎加 speaks, and hers before the
+    // three go back up behind the party.
     return seq(openAt("300,300", 250), allies(CLOSE), plot(2061003),
-               talkAll({PLAYER, VOVOVI, SHENMIREN}, "！！", {.interval = 1}), delay(1),
+               talkAll({PLAYER, VOVOVI, SHENMIREN}, "！！", {.interval = 2}), delay(2),
                say(SHAJIA, "别怕，这回是给你们让路", 3), walkAll(champions(AT_A_DISTANCE), 1),
                faceAll({SHAJIA, QIAOSI, BULUN}, LEFT), plot(2061004));
 }
