@@ -221,5 +221,31 @@ TEST_F(BattleRoles, DamageShowsAtOnceAndWordsTakeTurns) {
     EXPECT_EQ(role->ui()->children().size(), ownParts);
 }
 
+// A blow on a row: each of three fighters side by side takes 5547, shown at the same height. The numbers keep apart,
+// and a number of three digits keeps its size.
+TEST_F(BattleRoles, TheNumbersOfARowKeepApart) {
+    const auto numberOf = [](const Role::RoleBase& fighter) -> const pf::Node* {
+        for (const auto& part : fighter.ui()->children()) {
+            if (dynamic_cast<const pf::DigitLabel*>(part.get())) return part.get();
+        }
+        return nullptr;
+    };
+    std::vector<std::shared_ptr<Role::RoleFightDemo>> row{role};
+    for (const double x : {410, 520}) row.push_back(std::make_shared<Role::RoleFightDemo>(MODEL, pf::Vec2(x, 200)));
+    for (const auto& fighter : row) fighter->plugPopUp->popHp(-5547);
+    step(0.5);
+    for (std::size_t left = 0; left + 1 < row.size(); ++left) {
+        const auto* number = numberOf(*row[left]);
+        const auto* next = numberOf(*row[left + 1]);
+        ASSERT_TRUE(number && next);
+        EXPECT_FALSE(number->worldBox().intersects(next->worldBox())) << "fighters " << left << " and " << left + 1;
+    }
+    step(2);
+    role->plugPopUp->popHp(-250);
+    step(0.5);
+    ASSERT_TRUE(numberOf(*role));
+    EXPECT_EQ(numberOf(*role)->worldBox().width, numberOf(*role)->width());
+}
+
 }  // namespace
 }  // namespace gm

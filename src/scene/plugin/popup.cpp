@@ -1,5 +1,6 @@
 #include "scene/plugin/popup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,8 @@ constexpr double QUEUE_INTERVAL = 0.4;
 constexpr int NUMBER_DEPTH = 9999999;
 constexpr int WORD_DEPTH = 10000000;
 constexpr int ARROW_DEPTH = 10000001;
+/// Fighters of a row stand 110 points apart: a number this wide keeps a gap to a neighbour's.
+constexpr double NUMBER_ROOM = 100;
 
 std::shared_ptr<pf::Image> tipImage(const std::string& name) {
     pf::Engine::current().pictures().loadSheet("ui_battle/tip.plist");
@@ -101,6 +104,10 @@ void Popup::showNumber(const char* atlas, double value) {
     }
     _risingNumber = fw::ImageNumPool::getImage(atlas, std::abs(value));
     _risingNumber->setAnchor(pf::anchor::Center);
+    // A blow on a row shows each fighter's number at the same height, where four digits of 33 points ran into the
+    // neighbours' as one figure ("554735425472"): a number wider than its fighter's room is drawn smaller, for
+    // legibility.
+    _risingNumber->setScale(std::min(1.0, NUMBER_ROOM / _risingNumber->width()));
     _risingNumber->setPosition(0, 100);
     _layer->addChild(_risingNumber, NUMBER_DEPTH);
     const auto rise = pf::ease(pf::Ease::ElasticOut, pf::moveTo(crowded ? 0.3 : 0.4, {0, 150}), 0.2);
@@ -109,8 +116,9 @@ void Popup::showNumber(const char* atlas, double value) {
 }
 
 void Popup::fadeNumber() {
-    playThenRecycle(*std::exchange(_risingNumber, nullptr),
-                    pf::spawn(pf::fadeOut(0.2), pf::scaleTo(0.2, 0, 1), pf::moveTo(0.2, {0, 350})));
+    const pf::NodePtr number = std::exchange(_risingNumber, nullptr);
+    playThenRecycle(*number,
+                    pf::spawn(pf::fadeOut(0.2), pf::scaleTo(0.2, 0, number->scaleY()), pf::moveTo(0.2, {0, 350})));
 }
 
 void Popup::showRestraint(int mark) {
