@@ -101,12 +101,14 @@ TEST_F(Hud, FollowsThePlayersRecord) {
     player().rechargingDiamond = 77;
     player().boundDiamond = 88;
     player().exp = 1'000'000'000'000;
-    EXPECT_THAT(texts(), IsSupersetOf({"小岚", "42", "31415", "1235万", "77", "88", "100%", "晨风镇"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"小岚", "42", "31415", "1234万", "77", "88", "100%", "晨风镇"}));
 
-    // The server's two golds may add up past what a number holds: the sum stops at the largest.
+    // The gold is the bound gold that the forge and the mall show too: the trade gold, shown where it is spent, is
+    // not in it.
+    player().tradeGold = 2'000'000;
+    EXPECT_THAT(texts(), Contains("1234万"));
     player().gold = std::int64_t{1} << 62;
-    player().tradeGold = std::int64_t{1} << 62;
-    EXPECT_THAT(texts(), Contains("92233720368亿"));
+    EXPECT_THAT(texts(), Contains("46116860184亿"));
 }
 
 TEST_F(Hud, ButtonsAppearAsTheyUnlockAndLeaveNoGap) {

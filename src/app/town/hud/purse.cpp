@@ -1,6 +1,5 @@
 #include "app/town/hud/purse.h"
 
-#include "framework/util/sums.h"
 #include "model/core/character_vo.h"
 #include "model/core/spending.h"
 #include "model/core/util.h"
@@ -21,15 +20,16 @@ std::string shortAmount(std::int64_t amount) {
 void Purse::initialize() {
     const CharacterVO& player = Util::getCharacterVO();
     bind(player.gold, &Purse::showAmounts);
-    bind(player.tradeGold, &Purse::showAmounts);
     bind(player.rechargingDiamond, &Purse::showAmounts);
     bind(player.boundDiamond, &Purse::showAmounts);
     onTap("recharge", [] { Util::addCharge(); });
 }
 
+// The gold is the bound gold alone, as every other screen that shows 金币 binds it (the forge, the mall, the guild's
+// work); the trade gold shows where it is spent, on the summons' screen.
 void Purse::showAmounts() {
     const CharacterVO& player = Util::getCharacterVO();
-    setText("gold/amount", shortAmount(fw::saturatingAdd(player.gold(), player.tradeGold())));
+    setText("gold/amount", shortAmount(player.gold()));
     setText("crystal/amount", shortAmount(player.rechargingDiamond()));
     setText("bound_crystal/amount", shortAmount(player.boundDiamond()));
 }
