@@ -136,7 +136,8 @@ void FightUnitBase::keepPlatesClearAway() {
     std::vector<pf::Rect> taken;
     for (const int each : {SIDE_LEFT, SIDE_RIGHT}) {
         for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(each))) {
-            if (other.get() == this || other->isDead() || !other->role()) continue;
+            // One who falls to the first of two blows fades with his plates showing as the striker steps on.
+            if (other.get() == this || !other->role() || !other->visible()) continue;
             taken.push_back(Fight::withNameGap(Fight::platesOf(*other->role())));
             const pf::Vec2 feet = other->role()->ui()->toWorld({0, 0});
             taken.push_back(Fight::withinSharedStrip(Fight::figureOnSlot(*other->role(), feet)));

@@ -52,14 +52,21 @@ TEST_F(Plates, AFoeComingBackFromHisAttackKeepsHisNameWhereTheRowsHang) {
 // The player runs up to a foe to strike him, and stands there for his blow: a boar of 1-2, the mammoth of 1-4. His
 // name under his feet would run into the foe's as one line ("冰封的卡尔野猪", "科多冰封的卡尔"): while he stands
 // there, his name and bars keep apart from every foe's.
-struct StrikerPlates : Plates, testing::WithParamInterface<int> {};
+struct Striker {
+    int combatId;
+    int sex;
+    int attack = 1;  ///< with 100000 his first blow of the double strike fells its target, who fades as he strikes on
+};
+
+struct StrikerPlates : Plates, testing::WithParamInterface<Striker> {};
 
 TEST_P(StrikerPlates, AStrikerStandingAtHisTargetKeepsHisNameApartFromTheTargets) {
     fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
-    const auto sturdy =
-        "pc_info { nick_name: '冰封的卡尔' } cur_hp: 100000 attr { speed: 1 patk: 1 hp: 100000 pdef: 100000 mdef: "
-        "100000 } skill_list { skill_id: 10000201 }";
-    push(combatsFirstWave(GetParam(), {ownPlayer(sturdy)}));
+    const auto sturdy = "pc_info { nick_name: '冰封的卡尔' sex: " + std::to_string(GetParam().sex) +
+                        " } cur_hp: 100000 attr { speed: 1 patk: " + std::to_string(GetParam().attack) +
+                        " hp: 100000 pdef: 100000 mdef: 100000 } "
+                        "skill_list { skill_id: 10000201 }";
+    push(combatsFirstWave(GetParam().combatId, {ownPlayer(sturdy)}));
     runUntil([] { return manager().inBattle() == BattleState::STATE_FIGHTING && !isOpen("LoadingView"); });
     const auto& player = *manager().ownPlayerUnit();
     int standingAway = 0;
@@ -72,18 +79,20 @@ TEST_P(StrikerPlates, AStrikerStandingAtHisTargetKeepsHisNameApartFromTheTargets
             const pf::Rect mine = Fight::platesOf(*striker);
             for (const auto& [row, columns] : manager().getSideUnitList(Fight::Config::SIDE_RIGHT)) {
                 for (const auto& [col, foe] : columns) {
-                    if (!foe->role() || foe->isDead()) continue;
+                    if (!foe->role() || !foe->visible()) continue;
                     EXPECT_FALSE(touching(mine, Fight::platesOf(*foe->role())))
                         << "the striker's plates on foe " << row << "," << col << "'s";
                 }
             }
         }
-        return manager().vo().curRound() == 3 || HasFailure();
+        return manager().vo().curRound() == 3 || foesNames().empty() || HasFailure();
     });
     EXPECT_GT(standingAway, 0) << "he never stood at a foe";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StrikerPlates, testing::Values(20102, 20103));
+INSTANTIATE_TEST_SUITE_P(Stages, StrikerPlates,
+                         testing::Values(Striker{20102, 1}, Striker{20103, 1}, Striker{20102, 2}, Striker{20103, 2},
+                                         Striker{20102, 2, 100000}));
 
 }  // namespace
 }  // namespace gm
