@@ -221,6 +221,25 @@ TEST_F(BattleRoles, DamageShowsAtOnceAndWordsTakeTurns) {
     EXPECT_EQ(role->ui()->children().size(), ownParts);
 }
 
+// A foe's strike lowers the defence of the fighter it hurts: the arrow waits while the number rises and holds where it
+// would show, and then shows.
+TEST_F(BattleRoles, AnArrowWaitsForTheNumberThatStandsWhereItShows) {
+    role->plugPopUp->popHp(-34);
+    role->plugPopUp->popPdef(-9);
+    const auto number = [this]() -> pf::NodePtr {
+        for (const auto& part : role->ui()->children()) {
+            if (dynamic_cast<const pf::DigitLabel*>(part.get()) && part->opacity() == 255) return part;
+        }
+        return nullptr;
+    };
+    const auto arrow = [this] { return role->ui()->findDescendant("pdef_down"); };
+    for (double seconds = 0; seconds < 2 && !arrow(); seconds += 0.05) {
+        step(0.05);
+        if (number()) EXPECT_FALSE(arrow()) << "at " << seconds << " s";
+    }
+    EXPECT_TRUE(arrow());
+}
+
 // A blow on a row: each of three fighters side by side takes 5547, shown at the same height. The numbers keep apart,
 // and a number of three digits keeps its size.
 TEST_F(BattleRoles, TheNumbersOfARowKeepApart) {

@@ -72,7 +72,7 @@ void Popup::popHp(double value, const HitMarks& marks) {
 void Popup::popHeath(double value) {
     if (value == 0) return;
     const char* atlas = value > 0 ? fw::ImageNumPool::PATH_GREEN : fw::ImageNumPool::PATH_RED;
-    _queue.emplace_back([this, atlas, value] { showNumber(atlas, value); });
+    _queue.push_back({[this, atlas, value] { showNumber(atlas, value); }});
 }
 
 void Popup::popSuckBlood(double value) {
@@ -84,15 +84,18 @@ void Popup::popUnbeatable(int value) {
 }
 
 void Popup::queueWord(std::string word) {
-    _queue.emplace_back([this, word = std::move(word)] { showWord(word); });
+    _queue.push_back({[this, word = std::move(word)] { showWord(word); }});
 }
 
 void Popup::queueArrow(std::string name, double value) {
-    if (value != 0) _queue.emplace_back([this, name = std::move(name), value] { showArrow(name, value); });
+    if (value != 0) _queue.push_back({[this, name = std::move(name), value] { showArrow(name, value); }, true});
 }
 
+// An arrow group stands where a damage number rises and holds, and covered its digits ("↓物防" on the red figure): it
+// waits until the number goes, for legibility.
 void Popup::showNext() {
-    if (const auto show = fw::shift(_queue)) (*show)();
+    if (!_queue.empty() && _queue.front().atNumbersHeight && _risingNumber) return;
+    if (const auto next = fw::shift(_queue)) next->show();
 }
 
 void Popup::showNumber(const char* atlas, double value) {

@@ -17,7 +17,8 @@ struct HitMarks {
     int restraint = 0;  ///< Any but 0 makes the number purple; 1 to 5 also show their word.
 };
 
-/// Damage shows at once. All else waits its turn, one every 0.4 seconds. A value of 0 shows no number and no arrow.
+/// Damage shows at once. All else waits its turn, one every 0.4 seconds, and an arrow also waits for the number that
+/// stands where it shows. A value of 0 shows no number and no arrow.
 class Popup : public fw::Scope {
 public:
     explicit Popup(pf::NodePtr layer);
@@ -49,8 +50,13 @@ private:
     void showWord(const std::string& word);
     void showArrow(const std::string& name, double value);
 
+    struct Waiting {
+        std::function<void()> show;
+        bool atNumbersHeight = false;
+    };
+
     pf::NodePtr _layer;
-    std::deque<std::function<void()>> _queue;
+    std::deque<Waiting> _queue;
     pf::NodePtr _risingNumber;
 };
 
