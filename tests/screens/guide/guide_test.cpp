@@ -137,6 +137,29 @@ TEST_F(Guides, TwoGuidesInARowTellTheirTaskOnceAtTheEnd) {
     EXPECT_THAT(scriptEnds(), ElementsAre(9));
 }
 
+// The cards' guide opens as the clear badge shows, while the screen slides in and the cards fly: its mask comes once
+// every card has landed, so that its hole closes in on a card that stands still.
+TEST_F(Guides, TheCardsGuideWaitsForTheCardsToLand) {
+    push<p32::sc_32000>("task_list { type: 1 taskid: 2 times: 1 times_cm: 1 }");  // the chapter's first stage
+    TURN_REWARD_VIEW.open({20101, 3, {{302001, 3}, {1, 5000}}});
+    const auto landed = [] {
+        const fw::View& screen = *fw::getViewByName(TURN_REWARD_VIEW.name);
+        for (int card = 1; card <= 5; ++card) {
+            const pf::Vec2 back = screen.child(fmt::format("frame/bg/cardbg{}", card))->worldBox().center();
+            if (back.distanceTo(screen.child(fmt::format("frame/bg/card{}", card))->worldBox().center()) > 1)
+                return false;
+        }
+        return true;
+    };
+    bool masked = false;
+    for (int frame = 0; frame < 90 && !masked; ++frame) {
+        step(1.0 / 30);
+        masked = shows("guide_mask");
+        if (masked) EXPECT_TRUE(landed()) << "the mask came " << frame << " frames in, with a card in flight";
+    }
+    EXPECT_TRUE(masked);
+}
+
 TEST_F(Guides, AGuideWhoseScreenNeverOpensEndsAndFreesTheScreen) {
     GUIDE_VIEW.open({.guideIDList = {CARD_GUIDE}, .taskId = 9});
     step(1);
