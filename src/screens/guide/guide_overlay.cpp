@@ -22,6 +22,7 @@
 #include "screens/guide/guide_pictures.h"
 #include "screens/guide/guide_view.h"
 #include "tables/t_guide_table.h"
+#include "ui/dialogs/floating_text.h"
 
 namespace gm {
 namespace {
@@ -416,6 +417,21 @@ GuideDialogPlace::Keep GuideView::pointerKeep() const {
     return keep;
 }
 
+namespace {
+
+/// Gains that float meanwhile leave the pointer to be seen: an empty node over all that it covers as it moves stays in
+/// view, as the girl's box does.
+void keepPointerInView(pf::Node& layer, const pf::Rect& reach) {
+    const auto room = layer.add<pf::Node>();
+    room->setName("guide_pointer_room");
+    room->setAnchor({0, 0});
+    room->setSize(reach.size());
+    room->setPosition(layer.toLocal(reach.origin()));
+    room->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
+}
+
+}  // namespace
+
 void GuideView::addPointerAndDialog() {
     if (!_layer || !_guideTarget || !_guideTarget->parent()) return;
     const tables::Guide& row = *_cfgCurrGuideData;
@@ -427,6 +443,7 @@ void GuideView::addPointerAndDialog() {
         pointer->setName("guide_pointer");
         pointer->setPosition(_layer->toLocal(pointer->position() + shift));
         _layer->addChild(pointer, 2);
+        keepPointerInView(*_layer, pointerReach(*pointer, kind, getGuideSize(*_guideTarget)));
         if (picTypeOf(kind) == GUIDE_PIC_TYPE::POP && !row.cfg_guide_pic_desc.empty()) {
             const auto words = pointer->add<pf::Label>(row.cfg_guide_pic_desc, 20);
             words->setColor(pf::colors::White);

@@ -2,9 +2,11 @@
 #include "model/guide/guide_routes.h"
 #include "model/pack/pack_global_command.h"
 #include "pilot/driver/screen.h"
+#include "platform/widgets/image.h"
 #include "protocol/p10.pb.h"
 #include "protocol/p14.pb.h"
 #include "protocol/p32.pb.h"
+#include "screens/guide/guide_pictures.h"
 #include "support/app/town_test.h"
 #include "support/ui/gain_watch.h"
 
@@ -57,15 +59,20 @@ TEST_F(GuideGains, GainsThatFloatAsAStepsBoxPopsUpLeaveItClear) {
     const pf::NodePtr girl = openStep();
     ASSERT_TRUE(girl && girl->actionCount() > 0) << "it is still growing";
     for (const int item : {4, 1, 302001}) prompts().gainedItem(item, 10);
-    const auto box = [&] { return test::Boxes{{"the step's box", whole}}; };
+    const auto box = [&] {
+        test::Boxes seen{{"the step's box", whole}};
+        if (const auto hand = std::dynamic_pointer_cast<pf::Image>(pilot::findOnScreen("guide_pointer")))
+            seen.emplace_back("the hand", GuideResourceFactory::drawnBox(*hand));
+        return seen;
+    };
     EXPECT_THAT(test::expectGainsClearOf(*this, box, 1), testing::Not(testing::IsEmpty()));
     EXPECT_LT((girl->worldBox().center() - whole.center()).length(), 2) << "it stands where it stood before";
 }
 
 // On the chapter map a chest's gains float one after another as the next step's box opens over them ("宝箱到手，继续
 // 挑战下一关吧！"): within a look and a glide each stands clear of the box as it will stand, though no view holds the
-// box and the map fills the screen.
-TEST_F(GuideGains, AChestsGainsLeaveTheNextStepsBoxClearOnTheChapterMap) {
+// box and the map fills the screen, and of the hand that bobs over the next stage.
+TEST_F(GuideGains, AChestsGainsLeaveTheNextStepsBoxAndHandClearOnTheChapterMap) {
     openAllSystems();
     HUNTERS_HALL_VIEW.open({.levelUID = 20103});
     step(1);
@@ -83,7 +90,12 @@ TEST_F(GuideGains, AChestsGainsLeaveTheNextStepsBoxClearOnTheChapterMap) {
     prompts().gainedItem(3, 20);
     step(0.3);
     GUIDE_VIEW.open({.guideIDList = {1081}, .taskId = 9});
-    const auto box = [&] { return test::Boxes{{"the step's box", whole}}; };
+    const auto box = [&] {
+        test::Boxes seen{{"the step's box", whole}};
+        if (const auto hand = std::dynamic_pointer_cast<pf::Image>(pilot::findOnScreen("guide_pointer")))
+            seen.emplace_back("the hand", GuideResourceFactory::drawnBox(*hand));
+        return seen;
+    };
     // The box shows after the step's delay and the hole's closing in, 0.4 s; then a look and a glide.
     step(0.8);
     for (const int item : {1, 301001}) {
