@@ -2,6 +2,7 @@
 
 #include "practice_fixture.h"
 #include "practice_server/rules/goods.h"
+#include "practice_server/rules/progress.h"
 #include "protocol/p17.pb.h"
 #include "protocol/p19.pb.h"
 #include "protocol/p34.pb.h"
@@ -25,6 +26,23 @@ TEST_F(PracticeSummons, TheFreeDrawComesFirstThenStonesAndCrystalsPay) {
     EXPECT_EQ(batch.partners(0).quality(), 4);
     EXPECT_EQ(player.heroes.size(), heroes + 2);
     EXPECT_EQ(client.ask<p17::sc_17100>(17100, "altar_star: 9 summon_type: ST_ONCE").fail_reason(), 4);
+}
+
+// The summoning lesson's draw is the day's free one; a second single draw on the lesson's task is priced as the result
+// screen says, and refused when the purse falls short.
+TEST_F(PracticeSummons, OnlyTheLessonsDrawIsFreeWhileItsTaskStands) {
+    Player& player = client.signIn("pupil");
+    while (player.level() < 9) addExperience(player, 1000);
+    reachTask(player, 8);  // the first summoning task
+    player.purse[BOUND_CRYSTAL] = 150;
+    const auto once = [&] { return client.ask<p17::sc_17100>(17100, "altar_star: 1 summon_type: ST_ONCE"); };
+    ASSERT_TRUE(once().result());
+    EXPECT_EQ(client.last<p17::sc_17102>().free_times(), 0);
+    EXPECT_FALSE(once().result()) << "250 crystals, and 150 held";
+    EXPECT_EQ(player.purse[BOUND_CRYSTAL], 150);
+    player.purse[BOUND_CRYSTAL] = 250;
+    EXPECT_TRUE(once().result());
+    EXPECT_EQ(player.purse[BOUND_CRYSTAL], 0);
 }
 
 TEST_F(PracticeSummons, ABatchFillsItsTwelveWithResultsThatTheDrawScreenShows) {

@@ -67,11 +67,17 @@ std::optional<Refusal> refusalOf(Player& player, const tables::PartnerSummonAlta
     return std::nullopt;
 }
 
+/// The first summoning task's draw, which brings the first hero, is free even when the day's free draw is gone; the
+/// draws after it on that task are not.
+bool isTheLessonsDraw(const Player& player) {
+    return onTask(player, FIRST_SUMMON_TASK) && !hasHero(player, FIRST_SUMMONED_HERO);
+}
+
 /// Stones pay first, one draw each; the currency pays the rest.
 std::optional<Refusal> pay(Player& player, int star, p17::cs_17100::SummonType type) {
     const int stone = FIRST_STONE + star;
     if (type == p17::cs_17100::ST_ONCE) {
-        if (freeLeft(player) > 0 || onTask(player, FIRST_SUMMON_TASK)) {
+        if (freeLeft(player) > 0 || isTheLessonsDraw(player)) {
             ++player.today<FreeSingles>().used;
             return std::nullopt;
         }
