@@ -9,12 +9,17 @@
 #include "model/hero_road/hero_road_routes.h"
 #include "model/open_service/open_service_data_proxy.h"
 #include "model/open_service/open_service_routes.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/label.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
 #include "screens/activity/activity_view.h"
 #include "screens/activity/daily_entries.h"
 #include "support/app/journey.h"
 #include "support/app/newcomer.h"
 #include "tables/t_daily_activity_table.h"
+#include "ui/models/armature.h"
 
 namespace gm {
 namespace {
@@ -116,6 +121,15 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
     await(
         "the boss map", [] { return worldStatus().mapId() == MAP_ID::WORLDBOSS; }, 30);
     step(2);
+    // He comes in beside the ranking panel that slides in over the map's left end, not under it.
+    if (!pilot::findOnScreen("panelReportInfo/bg/currReportBtn")) tap("panelReportInfo/showBtn");
+    step(1);
+    const auto& me = *SceneManager::getInstance().roleManager.player();
+    const pf::Skeleton& figure = *me.plugArmature->armature();
+    const auto panel = pilot::findOnScreen("panelReportInfo/bg");
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(figure.worldTransform().apply(figure.inkBox()).intersects(panel->worldBox()));
+    EXPECT_FALSE(me.plugNick->ui()->worldBox().intersects(panel->worldBox()));
     tap("panelFindPath/autoBtn");
     awaitView(WORLD_BOSS_BATTLE_RESULT_VIEW.name, 180);
     tap("ImageContinue");

@@ -29,7 +29,8 @@ constexpr int BOSS_COMBAT = 1;
 constexpr int BOSS_MONSTER = 19;  // the monster template with the boss's model
 constexpr int MONSTER_ID = 1;
 constexpr int BOSS_X = 700;
-constexpr int ARRIVAL_X = 300;
+/// Beyond the ranking panel that the map's screen slides in over its left end.
+constexpr int ARRIVAL_X = 420;
 constexpr int MIN_LEVEL = 50;
 // Minutes of the evening.
 constexpr int PREPARE_MINUTE = 58;
