@@ -39,13 +39,13 @@ struct Roots {
     bool sceneBeneath = true;
 };
 
-/// A popup over its dim, such as the experience retrieval: a panel of a translucent colour over the whole screen, which
-/// takes the touches meant for what lies under it, at the root of the view's layout.
-bool overADim(const pf::Node& layer) {
+/// A popup over a panel that takes the touches meant for what lies under it over the whole screen, at the root of the
+/// view's layout: a dim, such as the experience retrieval's, or a clear one, such as a player's card's.
+bool holdsTheScreen(const pf::Node& layer) {
     constexpr int DEPTH = 3;
     const auto search = [](const auto& self, const pf::Node& node, int depth) -> bool {
         const auto* panel = dynamic_cast<const pf::Panel*>(&node);
-        if (panel && node.isVisible() && panel->backgroundColor().a > 0 && panel->takesTouches()) {
+        if (panel && node.isVisible() && panel->takesTouches()) {
             const pf::Rect box = node.worldBox();
             if (box.contains({0, 0}) && box.contains({pf::DESIGN_SIZE.width, pf::DESIGN_SIZE.height})) return true;
         }
@@ -63,7 +63,7 @@ Roots uncoveredRoots() {
         if (!view->getLayer() || !view->getLayer()->isVisible()) continue;
         (roots.window ? roots.beneath : roots.shown).push_back(view->getLayer().get());
         // A full-screen window such as the handbook hides the town's HUD without swallowing touches.
-        const bool window = view->isModal() || view->isFullScreen() || overADim(*view->getLayer());
+        const bool window = view->isModal() || view->isFullScreen() || holdsTheScreen(*view->getLayer());
         if (!window || view->name() == fw::GUIDE_VIEW_NAME) continue;
         if (roots.window) {
             roots.sceneBeneath = false;

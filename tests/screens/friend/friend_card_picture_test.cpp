@@ -3,6 +3,8 @@
 #include "protocol/p25.pb.h"
 #include "screens/friend/friend_detail.h"
 #include "support/app/town_test.h"
+#include "support/gallery.h"
+#include "support/ui/gain_watch.h"
 
 namespace gm {
 namespace {
@@ -32,6 +34,25 @@ TEST_F(YoungPlayersCard, ShowsNoOptionalButtonAndKeepsItsLaidOutHeight) {
     }
     EXPECT_TRUE(showsText("暂无公会"));
     test::saveToGallery("FriendDetail.no_optional_buttons");
+}
+
+using TownGalleryCard = test::TownGalleryTest;
+
+// Before the friends open, 添加好友 answers with the level they open at: the toast leaves the card's words clear,
+// though the card lies on no dim.
+TEST_F(TownGalleryCard, TheLockedFriendsToastLeavesTheCardsWordsClear) {
+    player().level = 10;
+    push<p25::sc_25008>(R"(user_id { high: 0 low: 56 } user_level: 24 player_nick: "晚风铃" union_id: 0 team_id: 0
+                           estimate: 3707 score: 620 quality: 2)");
+    step(0.5);
+    auto* card = FRIEND_DETAIL.find<Friend::FriendDetail>();
+    ASSERT_NE(card, nullptr);
+    tap("添加好友");
+    test::Boxes words = test::wordsAndButtons(*card->getLayer());
+    std::erase_if(words, [](const auto& thing) { return thing.first.empty(); });
+    step(0.3);
+    test::saveToGallery("FriendDetail.locked_friends_toast");
+    EXPECT_GT(test::expectToastsClearOf(*this, words, 1.1), 0);
 }
 
 }  // namespace
