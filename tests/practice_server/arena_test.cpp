@@ -24,6 +24,20 @@ TEST_F(PracticeArena, TheDaysFirstBoughtChallengeIsHalfPriceAndTheNextAtFullPric
 }
 
 // The client adds the bought challenge to what it shows on the answer: arena data sent before it would count it twice.
+// The band whose reward waits for the veteran is the one his cups stand in, as the screen that offers it says he has
+// just reached it.
+TEST_F(PracticeArena, TheVeteransWaitingBandIsTheOneHisCupsStandIn) {
+    client.signIn("demo");
+    const p23::sc_23001 data = client.ask<p23::sc_23001>(23001);
+    ASSERT_EQ(data.cup_awards_size(), 1);
+    const auto* band = world.data.find(&tables::Arena::id, data.cup_awards(0).cup_id());
+    ASSERT_TRUE(band);
+    EXPECT_LE(band->min_score, data.score());
+    for (const auto* other : world.data.all<tables::Arena>()) {
+        if (other->min_score <= data.score()) EXPECT_LE(other->min_score, band->min_score) << other->name;
+    }
+}
+
 TEST_F(PracticeArena, ABoughtChallengesArenaDataFollowsItsAnswer) {
     Player& player = client.signIn("buyer");
     player.purse[BOUND_CRYSTAL] = 100;

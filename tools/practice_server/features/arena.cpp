@@ -415,12 +415,12 @@ p23::sc_23011 claim(Player& player, const p23::cs_23011& request) {
     return withResult<p23::sc_23011>(RESULT::OK);
 }
 
-/// 2500 cups with the silver band's reward waiting, two challenges spent, and five records: three attacks and two
-/// defences. The replay of the third has been cleared since, and the fourth never had one.
+/// 2500 cups with the reward of the band they stand in, 银杯1级, waiting, two challenges spent, and five records: three
+/// attacks and two defences. The replay of the third has been cleared since, and the fourth never had one.
 void furnishVeteran(Player& player) {
     if (!player.isVeteran) return;
     Standing& standing = standingOf(player);
-    standing.reachedBands = {2, 3, 4, 6};
+    standing.reachedBands = {2, 3, 4, 5};
     setCups(player, 2500);
     player.today<Day>().challengesUsed = 2;
     give(player, ESSENCE, 180);
