@@ -7,6 +7,7 @@
 #include "model/battle/battle_routes.h"
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
+#include "model/core/util.h"
 #include "platform/widgets/scroll_view.h"
 #include "practice_server/core/world.h"
 #include "protocol/p22.pb.h"
@@ -35,6 +36,19 @@ GALLERY(WORLD_BOSS_BATTLE_VIEW) {
     enterBossMap(*this);
     step(20);
     tap("panelReportInfo/showBtn");
+    closes = false;
+}
+
+// Fallen, the player waits out the countdown or pays to come back early.
+GALLERY(WORLD_BOSS_BATTLE_VIEW, "reviving") {
+    enterBossMap(*this);
+    step(2);
+    p22::sc_22002 push;
+    push.set_state(WorldBossVo::DEAD);
+    push.set_cd_time(Util::getServerTime() + 30);
+    fw::getDataProxy<Activity::ActivityDataProxy>().worldBossVO.setPlayerState(push);
+    fw::sendStateEvent(GLOBAL_EVENT.ACTIVITY_WORLDBOSS_PLAYER_STATE, push);
+    step(1.5);
     closes = false;
 }
 

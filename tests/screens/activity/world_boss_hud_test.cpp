@@ -122,6 +122,10 @@ TEST_F(BossHud, DeadPlayersCountDownAndReviveEarlyOnlyWithCrystals) {
     EXPECT_TRUE(hud().child("panelReviveInfo")->isVisible());
     EXPECT_FALSE(worldStatus().mapCanMove());
     EXPECT_EQ(label("panelReviveInfo/box/leftTimeLb"), "00:11");
+    const pf::Rect cost = hud().child("panelReviveInfo/box/costLb")->worldBox();
+    EXPECT_FALSE(cost.intersects(hud().child("panelReviveInfo/box/reviveBtn")->worldBox()))
+        << "the price above its button";
+    EXPECT_FALSE(cost.intersects(hud().child("panelReviveInfo/box/leftTimeLb")->worldBox()));
     player().rechargingDiamond = 0;
     player().boundDiamond = 9;
     tap("立即复活");
