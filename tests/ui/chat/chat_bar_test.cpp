@@ -5,6 +5,7 @@
 #include "model/core/texts.h"
 #include "platform/base/utf8.h"
 #include "platform/widgets/label.h"
+#include "screens/chitchat/chat_item.h"
 #include "support/model/model_test.h"
 #include "tables/t_open_service_table.h"
 #include "ui/text/rich_text_field.h"
@@ -215,6 +216,18 @@ TEST_F(ChatBarTest, AnnouncementsEndTheirLinesBetweenPhrasesInBothStrips) {
                 EXPECT_NE(PHRASE_ENDS.find(lines[index].back()), std::u32string_view::npos)
                     << width << ": " << words << " after " << pf::utf8::encode(lines[index]);
             }
+        }
+    }
+    // The chat window's rows, under their channel's tag, as the window writes them.
+    for (const auto& [channel, words] : announcements) {
+        const auto field = pf::make<gm::RichTextField>();
+        const std::string tag = channel == WIRE::APPLE ? "#O【苹果园】#n：" : "#R【系统】#n：";
+        field->setText(tag + words, gm::Chitchat::ChatItem::TEXT_WIDTH, gm::Chitchat::ChatItem::FONT_SIZE,
+                       gm::LCColor::WHITE, gm::Chitchat::ChatItem::MAX_LINES, 0);
+        const std::vector<std::u32string> lines = field->lineTexts();
+        for (std::size_t index = 0; index + 1 < lines.size() && lines[index + 1] != U"查看开服活动"; ++index) {
+            EXPECT_NE(PHRASE_ENDS.find(lines[index].back()), std::u32string_view::npos)
+                << "the window: " << words << " after " << pf::utf8::encode(lines[index]);
         }
     }
 }
