@@ -115,6 +115,21 @@ TEST_F(Notices, FloatsLeaveWhatTheScreenKeepsInViewClear) {
     }
 }
 
+// Under a box kept in view across the screen's middle, the free lanes lie above and below it; a toast takes one where
+// it rises whole, not the top one whose rise runs into the screen's top edge.
+TEST_F(Notices, AToastRisesWithinTheScreen) {
+    keptBox({1136, 400}, {568, 350});
+    prompts().toast("购买成功，获得挑战次数1次");
+    step(0.3);
+    const auto toast = pilot::findOnScreen("购买成功，获得挑战次数1次");
+    ASSERT_TRUE(toast);
+    for (int moment = 0; moment < 12 && toast->parent(); ++moment) {
+        const pf::Rect box = toast->worldBox();
+        EXPECT_LE(box.top(), pf::DESIGN_SIZE.height) << "moment " << moment;
+        step(0.1);
+    }
+}
+
 // A gain's notice holds its icon at its left edge and its words reaching past its right: a box kept in view just right
 // of the start, wherever it stands, is met neither by the icon nor by the words.
 TEST_F(Notices, AGainsIconAndWordsStayInTheLaneTheyWereMeasuredFor) {
