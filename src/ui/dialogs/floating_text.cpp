@@ -94,8 +94,9 @@ Place freeLane(const pf::NodePtr& parent, pf::Vec2 start, Reach reach, const std
     const auto hiding = [&](pf::Vec2 at) -> std::optional<int> {
         const pf::Rect way = wayOf(at, reach, rise);
         const pf::Rect stand{way.origin(), pf::Size{reach.width(), LANE}};
-        // Its whole rise stays on the screen: one that rose into the top edge was cut in half while it still read.
-        if (stand.y < 0 || way.top() > parent->height()) return std::nullopt;
+        // It rises within the screen while it still reads, to half its rise: one that rose into the top edge at once
+        // was cut in half. Past that it may fade out of sight.
+        if (stand.y < 0 || wayOf(at, reach, rise / 2).top() > parent->height()) return std::nullopt;
         // Off the middle it stays within the sides.
         if (at.x != start.x && (stand.x < 0 || stand.right() > parent->width())) return std::nullopt;
         const int beside = FloatPlaces::meetsAny(stand, floats) ? FLOAT_WEIGHT : 0;

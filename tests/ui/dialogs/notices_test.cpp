@@ -116,16 +116,17 @@ TEST_F(Notices, FloatsLeaveWhatTheScreenKeepsInViewClear) {
 }
 
 // Under a box kept in view across the screen's middle, the free lanes lie above and below it; a toast takes one where
-// it rises whole, not the top one whose rise runs into the screen's top edge.
-TEST_F(Notices, AToastRisesWithinTheScreen) {
-    keptBox({1136, 400}, {568, 350});
+// it stays on the screen while it still reads (pop, hold and half its rise), not one at the screen's top edge.
+TEST_F(Notices, AToastRisesWithinTheScreenWhileItReads) {
+    keptBox({1136, 428}, {568, 364});
     prompts().toast("购买成功，获得挑战次数1次");
     step(0.3);
     const auto toast = pilot::findOnScreen("购买成功，获得挑战次数1次");
     ASSERT_TRUE(toast);
-    for (int moment = 0; moment < 12 && toast->parent(); ++moment) {
-        const pf::Rect box = toast->worldBox();
-        EXPECT_LE(box.top(), pf::DESIGN_SIZE.height) << "moment " << moment;
+    for (int moment = 0; moment < 8 && toast->parent(); ++moment) {  // up to 1.0 s of its 1.42
+        for (const auto& shown : layer().children()) {               // the words and their plate
+            EXPECT_LE(shown->worldBox().top(), pf::DESIGN_SIZE.height) << "moment " << moment;
+        }
         step(0.1);
     }
 }
