@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "model/activity/activity_routes.h"
 #include "model/core/constants.h"
 #include "model/core/prompts.h"
+#include "pilot/driver/screen.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/widget.h"
 #include "protocol/p40.pb.h"
 #include "screens/activity/retrieve_exp_view.h"
@@ -33,6 +37,19 @@ TEST_F(Retrieval, EachKindReturnsItsShareRoundedUp) {
     answerBox(1);
     step(0.5);
     EXPECT_EQ(sent<p40::cs_40101>().size(), 2U);
+}
+
+// A price is taken from the bound crystals first, so it bears their picture, as the HUD's bound row does.
+TEST_F(Retrieval, APriceBearsThePictureOfTheBoundCrystalsThatPayFirst) {
+    push<p40::sc_40100>("store_exp: 7 spend_diamond { type: 3 spend: 50 }");
+    step();
+    const auto price = std::dynamic_pointer_cast<pf::Image>(pilot::findOnScreen("panel_puple/ImgCrystal"));
+    ASSERT_TRUE(price);
+    const auto& coin = pilot::findOnScreen("purse/bound_crystal")->children();
+    EXPECT_TRUE(std::ranges::any_of(coin, [&](const pf::NodePtr& part) {
+        const auto image = std::dynamic_pointer_cast<pf::Image>(part);
+        return image && image->picture() == price->picture();
+    }));
 }
 
 TEST_F(Retrieval, NothingStoredDisablesEveryKind) {
