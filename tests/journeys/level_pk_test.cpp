@@ -27,6 +27,7 @@ TEST_F(RaceJourney, TheRunningRaceClosesAndTheDecidedOneOpensByItselfAndIsClaime
     step(20 * 60);
     awaitView(LEVEL_PK_VIEW.name, 30);
     EXPECT_TRUE(pilot::showsText("惜败")) << "the resident is four levels above demo";
+    step(1);  // the player reads it first
     tap("领取奖励");
     await("the reward", [&] { return practice::countOf(test::serverSelf(*this), practice::GOLD) > gold; });
     EXPECT_FALSE(LEVEL_PK_VIEW.isOpen());

@@ -19,6 +19,9 @@ namespace gm {
 namespace {
 
 constexpr std::int64_t HOUR = 3600;
+/// The result comes up by itself when the race ends, often under a tap that the player aimed at the town: for this
+/// long the panel takes such taps without closing, so that no reward is claimed unseen.
+constexpr double RESULT_ARRIVAL_SECONDS = 0.5;
 constexpr char LEVEL[] = "等级：";
 
 struct SideResult {
@@ -53,8 +56,8 @@ void LevelPKView::initialize() {
     View::initialize();
     loadLayout("ui/new_level_pk_view.json", Layer::Popup);
     child<pf::Label>("frame/timebg/timeLabel")->setText("");
-    onTap("frame/getBtn", &LevelPKView::closeView);
-    onTap("frame/bg/touchbg", &LevelPKView::closeView);
+    onTap("frame/getBtn", &LevelPKView::closeOverResult);
+    onTap("frame/bg/touchbg", &LevelPKView::closeOverResult);
     onTap("frame/boxBtn", &LevelPKView::showRewardPreview);
     onTap("frame/closeBtn", &LevelPKView::closeView);
     addEventHandler(GLOBAL_EVENT.LEVEL_PK_INFO_UPDATE, &LevelPKView::infoUpdate);
@@ -110,11 +113,17 @@ void LevelPKView::showCountdown(std::int64_t endTime) {
     label->setText(TimeText::formatMMSS(0));
 }
 
+/// A departure from the panel's closing controls for the player's sake: they wait until the result has been seen.
+void LevelPKView::closeOverResult() {
+    if (!_resultArriving.isRunning()) closeView();
+}
+
 void LevelPKView::setPKResultState(const p36::sc_36400& msg) {
+    const auto claim = child("frame/getBtn");
+    if (!claim->isVisible()) _resultArriving = after(RESULT_ARRIVAL_SECONDS, [] {});
     setBackgroundCloses(true);
     child("frame/timebg")->setVisible(false);
     _countDown.invalidate();
-    const auto claim = child("frame/getBtn");
     Util::setShown(claim, true);
     child("frame/viewRewardLabel")->setVisible(false);
 

@@ -40,12 +40,15 @@ private:
     void showCountdown(std::int64_t endTime);
     void showRewardPreview();
     void setBackgroundCloses(bool closes);
+    void closeOverResult();
 
     LevelPkArgs _args;
     std::shared_ptr<const p36::sc_36400> _info;
     std::shared_ptr<Util::UIUserIcon> _ownHead;
     std::shared_ptr<Util::UIUserIcon> _otherHead;
     fw::Timer _countDown;
+    /// Runs for a moment after the result comes up.
+    fw::Timer _resultArriving;
 };
 
 }  // namespace gm

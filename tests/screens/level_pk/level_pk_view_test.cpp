@@ -4,6 +4,8 @@
 #include "model/core/main_state_events.h"
 #include "model/core/util.h"
 #include "model/level_pk/level_pk_routes.h"
+#include "pilot/driver/hand.h"
+#include "pilot/driver/screen.h"
 #include "protocol/p36.pb.h"
 #include "support/app/town_test.h"
 #include "ui/icons/award_preview.h"
@@ -11,7 +13,9 @@
 namespace gm {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 std::string raceInfo(int pkResult, int endTime = 0, int targetLevel = 20) {
     return "result: 0 level_type: 4 target_id { high: 0 low: 71 } target_name: \"晨星\" target_lv: " +
@@ -31,9 +35,32 @@ TEST_F(LevelRace, AWinAtEqualLevelsNamesTheExperienceAndClosingClaimsOnce) {
     EXPECT_TRUE(showsText("惜败"));
     EXPECT_TRUE(showsText("等级：20\n经验较多"));
     EXPECT_TRUE(showsText("晨星"));
+    step(0.5);
     tap("领取奖励");
     step(0.5);
     EXPECT_FALSE(LEVEL_PK_VIEW.isOpen());
+    EXPECT_EQ(sent<p36::cs_36401>().size(), 1U);
+}
+
+TEST_F(LevelRace, AResultThatComesUpUnderATapMeantForTheTownWaitsToBeSeen) {
+    openAllSystems();
+    step(1);
+    const auto activities = pilot::findOnScreen("活动");
+    ASSERT_TRUE(activities);
+    const pf::Vec2 finger = activities->worldBox().center();
+    push<p36::sc_36400>(raceInfo(PK_RESULT::WON));
+    step(0.2);
+    ASSERT_TRUE(LEVEL_PK_VIEW.isOpen());
+    pilot::tapAt(finger);
+    step(0.2);
+    EXPECT_TRUE(LEVEL_PK_VIEW.isOpen()) << "the tap was meant for the town";
+    EXPECT_THAT(sent<p36::cs_36401>(), IsEmpty());
+    EXPECT_THAT(viewNames(), Not(Contains("Activity.ActivityView")));
+
+    step(0.5);
+    pilot::tapAt(finger);
+    step(0.2);
+    EXPECT_FALSE(LEVEL_PK_VIEW.isOpen()) << "once seen, the background closes the panel";
     EXPECT_EQ(sent<p36::cs_36401>().size(), 1U);
 }
 
