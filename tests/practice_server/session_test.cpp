@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "practice_server/features/guild_world.h"
 #include "practice_server/practice_fixture.h"
 #include "practice_server/rules/progress.h"
 #include "protocol/catalogue.h"
@@ -32,6 +33,8 @@ TEST_F(Sessions, ANameOrRoleOfAnotherIsRefused) {
     other.send(10001, "user_name: 'eve'");
     EXPECT_NE(other.ask<p10::sc_10005>(10004, "nick_name: 'ada'").code(), 0);
     EXPECT_NE(other.ask<p10::sc_10005>(10004, "nick_name: ''").code(), 0);
+    const std::string& guildMate = guild::guildsOf(world).byId.begin()->second.members.back().nick;
+    EXPECT_NE(other.ask<p10::sc_10005>(10004, "nick_name: '" + guildMate + "'").code(), 0) << "a made-up member's";
     EXPECT_EQ(other.ask<p10::sc_10005>(10004, "nick_name: 'eve'").code(), 0);
     EXPECT_NE(other.ask<p10::sc_10012>(10006, "user_id " + text(ada.id)).errcode(), 0);
 }

@@ -291,6 +291,17 @@ TEST_F(PracticeSocial, ThePowerAndLevelListsRankEveryPlayerAndGuildMemberBesideT
     }
 }
 
+// A name in a list is one person: the guilds' made-up members, the residents and the players each have their own.
+TEST_F(PracticeSocial, NoTwoInTheRankListsShareAName) {
+    client.signIn("demo");
+    for (const int type : {1, 2}) {
+        const auto ranks = client.ask<p36::sc_36010>(36010, "type: " + std::to_string(type)).ranks();
+        std::map<std::string, int> named;
+        for (const auto& row : ranks) ++named[row.user_name()];
+        for (const auto& [name, count] : named) EXPECT_EQ(count, 1) << name << " in list " << type;
+    }
+}
+
 TEST_F(PracticeSocial, AFriendWhoseMirrorIsHiredIsToldByAMailFromTheHirer) {
     TestClient& other = connect();
     Player& first = client.signIn("demo");

@@ -43,10 +43,6 @@ constexpr std::array<Founding, 8> RESIDENT_GUILDS{{
 /// Where the residents live: the fourth belongs to the first guild, the last three to none.
 constexpr std::array<int, 9> RESIDENT_HOMES{2, 3, 4, 1, 5, 6, 7, 8, 2};
 
-constexpr std::array<const char*, 24> MEMBER_NAMES{"风间", "叶知秋", "墨染", "南风", "拾光", "听雨", "半夏", "清欢",
-                                                   "归晚", "长歌",   "沐白", "秋水", "星河", "寒江", "落霞", "望舒",
-                                                   "青衫", "流云",   "松间", "鹤鸣", "竹影", "野渡", "疏桐", "远山"};
-
 /// The residents' team powers by level, which the made-up members' figures follow.
 struct PowerScale {
     std::vector<std::pair<int, int>> byLevel;
@@ -74,7 +70,7 @@ int madeUpPower(World& world, int level, int serial) {
 Member madeUpMember(World& world, int serial, int job, int level) {
     Member member;
     member.id = world.newId();
-    member.nick = MEMBER_NAMES[serial % MEMBER_NAMES.size()];
+    member.nick = madeUpName(world.state<Guilds>().namesGiven++);
     member.level = level;
     member.job = job;
     member.leaveTime = world.now() - (serial % 5 + 1) * 3600;

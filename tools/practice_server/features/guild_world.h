@@ -69,6 +69,7 @@ struct Guilds {
     int nextId = 100;
     int kingId = 0;
     bool peopled = false;
+    int namesGiven = 0;  ///< to the made-up members, each his own
 };
 
 /// Made with the residents' guilds at first use.

@@ -1,6 +1,7 @@
 #include "practice_server/rules/roles.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "practice_server/core/world.h"
@@ -24,6 +25,17 @@ constexpr int DEMO_LEVEL = 60;
 constexpr std::array<std::string_view, 12> RESIDENT_NAMES{"青石小径", "晚风铃", "铁砧老陈", "白露未晞",
                                                           "孤舟客",   "林间鹿", "赤焰行者", "月下弦",
                                                           "北境守望", "云深处", "千山雪",   "苍穹之翼"};
+/// The guilds' made-up members, one name each; no resident, veteran or new role may take one of them.
+constexpr std::array<std::string_view, 120> MADE_UP_NAMES{
+    "风间", "叶知秋", "墨染", "南风", "拾光", "听雨", "半夏", "清欢", "归晚", "长歌", "沐白", "秋水", "星河", "寒江",
+    "落霞", "望舒",   "青衫", "流云", "松间", "鹤鸣", "竹影", "野渡", "疏桐", "远山", "晴川", "照影", "碧落", "浮生",
+    "若水", "知微",   "临渊", "惊鸿", "扶摇", "凌霄", "问心", "听风", "观澜", "怀瑾", "握瑜", "长安", "云舒", "念安",
+    "初晴", "暮雪",   "朝露", "霜降", "小满", "谷雨", "白鹭", "苍梧", "紫陌", "青芜", "桃夭", "蒹葭", "采薇", "静姝",
+    "子衿", "溯洄",   "鸿雁", "燕归", "莺时", "春山", "夏至", "秋声", "冬青", "寒烟", "暖阳", "晓星", "残月", "孤鸿",
+    "断桥", "渔歌",   "烟雨", "江南", "北辰", "南乔", "西楼", "东篱", "兰亭", "竹溪", "梅坞", "松风", "柳岸", "桐语",
+    "枫桥", "荷塘",   "菊隐", "梨落", "杏雨", "芷兰", "蘅芜", "杜若", "辛夷", "忍冬", "无忧", "长宁", "安歌", "清和",
+    "明月", "疏影",   "暗香", "浅笑", "微澜", "轻舟", "扁舟", "渡口", "归舟", "远帆", "沧浪", "清泉", "石上", "林下",
+    "山月", "溪云",   "川上", "天青", "雨霁", "晚晴", "雁回", "鹿鸣"};
 constexpr int WEAKEST_RESIDENT_LEVEL = 20;
 constexpr int LEVELS_BETWEEN_RESIDENTS = 4;
 
@@ -131,7 +143,15 @@ Player* roleOf(World& world, const std::string& account) {
 
 bool isNameTaken(World& world, const std::string& name) {
     return world.findByName(name) || name == DEMO_NAME || name == SECOND_NAME ||
-           std::find(RESIDENT_NAMES.begin(), RESIDENT_NAMES.end(), name) != RESIDENT_NAMES.end();
+           std::ranges::find(RESIDENT_NAMES, name) != RESIDENT_NAMES.end() ||
+           std::ranges::find(MADE_UP_NAMES, name) != MADE_UP_NAMES.end();
+}
+
+std::string madeUpName(int index) {
+    const auto count = static_cast<int>(MADE_UP_NAMES.size());
+    const std::string name{MADE_UP_NAMES[static_cast<std::size_t>(index % count)]};
+    // Past the list a number keeps the names apart, as a player would who found his name taken.
+    return index < count ? name : name + std::to_string(index / count + 1);
 }
 
 const std::vector<Player*>& residents(World& world) {

@@ -13,6 +13,8 @@ Player& createRole(World& world, const std::string& account, const std::string& 
 /// Null when the account has no role yet. The account "demo" always has one.
 Player* roleOf(World& world, const std::string& account);
 bool isNameTaken(World& world, const std::string& name);
+/// The name of the guilds' made-up member of that number, from 0: no two numbers give one name.
+std::string madeUpName(int index);
 
 /// A dozen players who never sign in, weakest first, each with a line-up: rivals, friends and guild mates.
 const std::vector<Player*>& residents(World& world);
