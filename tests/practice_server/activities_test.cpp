@@ -10,6 +10,7 @@
 #include "practice_server/rules/roles.h"
 #include "protocol/p22.pb.h"
 #include "protocol/p30.pb.h"
+#include "protocol/p36.pb.h"
 #include "protocol/p39.pb.h"
 #include "protocol/p40.pb.h"
 
@@ -129,6 +130,24 @@ TEST_F(Activities, TheOpeningContestsDayEndsAtMidnightAndTheClientHearsOfIt) {
     runFor(world.todayAt(0) + World::SECONDS_A_DAY + 60 - world.now());
     EXPECT_EQ(client.last<p39::sc_39100>().day(), day + 1) << "unasked";
     EXPECT_GT(client.ask<p39::sc_39101>(39101, fmt::format("day: {}", day)).order(), 0) << "demo has a place now";
+}
+
+// The contest's level and power days and the rank lists of those figures are one ranking of one world.
+TEST_F(Activities, TheOpeningContestStandsEveryoneWhereTheRankListsDo) {
+    client.signIn("demo");
+    for (const auto& [day, list] : {std::pair(1, 2), std::pair(3, 1)}) {
+        SCOPED_TRACE(day);
+        const auto contest = client.ask<p39::sc_39102>(39101, fmt::format("day: {}", day)).rank();
+        const auto ranks = client.ask<p36::sc_36010>(36010, fmt::format("type: {}", list)).ranks();
+        ASSERT_EQ(contest.size(), 12);
+        ASSERT_GE(ranks.size(), contest.size());
+        for (int place = 0; place < contest.size(); ++place) {
+            const auto& row = ranks[place];
+            EXPECT_EQ(contest[place].name(), row.user_name()) << "place " << place + 1;
+            EXPECT_EQ(Id64::from(contest[place].id()), Id64::from(row.user_id()));
+            EXPECT_EQ(contest[place].para1(), day == 1 ? row.level() : row.estimate());
+        }
+    }
 }
 
 TEST_F(Activities, TreasureModesFollowTheWeekday) {

@@ -2,10 +2,14 @@
 // normal award is claimable once its threshold is met, its rank awards once the day is over.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features/arena_world.h"
+#include "practice_server/features/rank_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
@@ -18,7 +22,10 @@ namespace {
 
 constexpr int LAST_DAY = 7;
 constexpr int RANKED_PLACES = 10;
+constexpr int LISTED_PLACES = 12;
+constexpr int LEVEL_DAY = 1;
 constexpr int CRUSADE_DAY = 2;
+constexpr int POWER_DAY = 3;
 constexpr std::array<int, LAST_DAY + 1> THRESHOLDS = {0, 30, 5, 5000, 100, 20, 10, 1200};
 enum AwardType { RANK = 1, NORMAL = 2 };
 enum ClaimResult { CLAIMED = 0, ALREADY = 1, NONE = 2 };
@@ -72,9 +79,9 @@ int heroStars(const Player& player) {
 Measure measureOf(Player& player, int day) {
     const int level = player.level();
     switch (day) {
-        case 1: return {level};
+        case LEVEL_DAY: return {level};
         case CRUSADE_DAY: return {std::min(15, level / 4), level / 2};
-        case 3: return {teamPower(player)};
+        case POWER_DAY: return {teamPower(player)};
         case 4: return {strengthenLevels(player)};
         case 5: return {gemLevels(player)};
         case 6: return {heroStars(player)};
@@ -82,17 +89,29 @@ Measure measureOf(Player& player, int day) {
     }
 }
 
-std::vector<Player*> contestants(World& world) {
-    std::vector<Player*> everyone;
-    for (Player& player : world.players()) {
-        if (!player.name.empty()) everyone.push_back(&player);
-    }
-    return everyone;
+struct Contestant {
+    Id64 id;
+    std::string name;
+    Measure measure;
+};
+
+bool isRankedLikeTheLists(int day) {
+    return day == LEVEL_DAY || day == POWER_DAY;
 }
 
-std::vector<Player*> ranking(World& world, int day) {
-    auto everyone = contestants(world);
-    std::ranges::stable_sort(everyone, std::greater<>(), [day](Player* player) { return measureOf(*player, day); });
+/// The level and power days stand everyone as the rank lists do, the guilds' made-up members among them; they have
+/// nothing else to be measured by, so the other days rank the roles alone.
+std::vector<Contestant> ranking(World& world, int day) {
+    std::vector<Contestant> everyone;
+    if (isRankedLikeTheLists(day)) {
+        for (const ranks::Standing& one : ranks::standings(world, day == POWER_DAY))
+            everyone.push_back({one.id, one.name, {day == POWER_DAY ? one.power : one.level}});
+        return everyone;
+    }
+    for (Player& player : world.players()) {
+        if (!player.name.empty()) everyone.push_back({player.id, player.name, measureOf(player, day)});
+    }
+    std::ranges::stable_sort(everyone, std::greater<>(), &Contestant::measure);
     return everyone;
 }
 
@@ -100,7 +119,7 @@ std::vector<Player*> ranking(World& world, int day) {
 int placeOf(Player& player, int day) {
     if (day >= eventDay(player.world)) return 0;
     const auto ranked = ranking(player.world, day);
-    const auto found = std::ranges::find(ranked, &player);
+    const auto found = std::ranges::find(ranked, player.id, &Contestant::id);
     const int place = static_cast<int>(found - ranked.begin()) + 1;
     return found != ranked.end() && place <= RANKED_PLACES ? place : 0;
 }
@@ -146,14 +165,13 @@ p39::sc_39102 standings(Player& player, int day) {
     answer.set_day(day);
     answer.set_time(player.world.now());
     answer.set_end_time(player.world.openedAt() + day * World::SECONDS_A_DAY);
-    for (Player* ranked : ranking(player.world, day)) {
+    for (const Contestant& ranked : ranking(player.world, day)) {
         auto* entry = answer.add_rank();
-        ranked->id.writeTo(*entry->mutable_id());
-        entry->set_name(ranked->name);
-        const Measure measure = measureOf(*ranked, day);
-        entry->set_para1(measure.first);
-        entry->set_para2(measure.second);
-        if (answer.rank_size() == 12) break;
+        ranked.id.writeTo(*entry->mutable_id());
+        entry->set_name(ranked.name);
+        entry->set_para1(ranked.measure.first);
+        entry->set_para2(ranked.measure.second);
+        if (answer.rank_size() == LISTED_PLACES) break;
     }
     return answer;
 }

@@ -1,11 +1,13 @@
 // The rank lists: power and level over the residents, the players and the guilds' members, and three past king
 // guilds.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "practice_server/core/world.h"
 #include "practice_server/features/guild_world.h"
+#include "practice_server/features/rank_world.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p30.pb.h"
@@ -17,44 +19,42 @@ namespace {
 constexpr int POWER_LIST = 1;
 constexpr int WEEK = 7 * 24 * 3600;
 
-struct Ranked {
-    Id64 id;
-    std::string name;
-    std::string guildName;
-    int power = 0;
-    int level = 0;
-    int vipLevel = 0;
-};
-
 std::string guildNameOf(Player& player) {
     const guild::Guild* guild = guild::guildOf(player);
     return guild ? guild->name : "";
 }
 
-/// Everyone whom a list of this world shows: the residents, every role played on this server (the asker's among them)
-/// and the guilds' made-up members, strongest or highest first.
-std::vector<Ranked> standings(World& world, bool byPower) {
+}  // namespace
+
+namespace ranks {
+
+std::vector<Standing> standings(World& world, bool byPower) {
     residents(world);  // made at the first need
-    std::vector<Ranked> all;
-    for (Player& each : world.players())
-        all.push_back({each.id, each.name, guildNameOf(each), teamPower(each), each.level(), each.vipLevel});
+    std::vector<Standing> all;
+    for (Player& each : world.players()) {
+        if (!each.name.empty())
+            all.push_back({each.id, each.name, guildNameOf(each), teamPower(each), each.level(), each.vipLevel});
+    }
     for (const auto& [id, guild] : guild::guildsOf(world).byId) {
         for (const guild::Member& member : guild.members) {
             if (!world.findPlayer(member.id))
                 all.push_back({member.id, member.nick, guild.name, member.currentPower(world), member.level});
         }
     }
-    std::stable_sort(all.begin(), all.end(), [byPower](const Ranked& a, const Ranked& b) {
-        return byPower ? a.power > b.power : a.level > b.level;
-    });
+    std::ranges::stable_sort(all, std::greater<>(),
+                             [byPower](const Standing& one) { return byPower ? one.power : one.level; });
     return all;
 }
+
+}  // namespace ranks
+
+namespace {
 
 p36::sc_36010 rankList(Player& player, const p36::cs_36010& request) {
     p36::sc_36010 answer;
     const bool byPower = request.type() == POWER_LIST;
     answer.set_type(byPower ? POWER_LIST : request.type());
-    for (const Ranked& ranked : standings(player.world, byPower)) {
+    for (const ranks::Standing& ranked : ranks::standings(player.world, byPower)) {
         auto& row = *answer.add_ranks();
         ranked.id.writeTo(*row.mutable_user_id());
         row.set_user_name(ranked.name);
