@@ -80,9 +80,9 @@ void UnionBattleRender::renderMyUnionItem(const MemberScore& member) {
     paint(isMe ? FONT_COLOR::BLUE : FONT_COLOR::WHITE);
 }
 
-UnionBattleRankPanel::UnionBattleRankPanel(fw::Scope& owner, pf::Widget& panel, pf::Node& chat,
-                                           std::function<void(bool shown)> showBuff)
-    : _panel(panel), _chat(chat), _showBuff(std::move(showBuff)), _chatX(chat.x()) {
+UnionBattleRankPanel::UnionBattleRankPanel(fw::Scope& owner, pf::Widget& panel,
+                                           std::function<void(bool shown)> showCovered)
+    : _panel(panel), _showCovered(std::move(showCovered)) {
     // Laid out open; it starts closed, its background out of sight and hidden.
     const auto bg = _panel.child<pf::Widget>("bg");
     _laidOutX = _panel.x() - bg->width();
@@ -126,10 +126,9 @@ void UnionBattleRankPanel::slide() {
     _sliding = true;
     if (expanding) {
         unionProxy().unionBattleNet().send30106();
-        _showBuff(false);
+        _showCovered(false);
         bg->setVisible(true);
     }
-    // The chat box goes along, to stand beside the open panel rather than under it.
     const double shift = expanding ? bg->width() : 0;
     const auto move = [expanding](pf::Vec2 to) {
         return expanding ? pf::ease(pf::Ease::BackIn, pf::moveTo(SLIDE_SECONDS, to))
@@ -140,8 +139,6 @@ void UnionBattleRankPanel::slide() {
     _panel.child("handle/rightArrow")->setVisible(!expanding);
     _panel.stopAllActions();
     _panel.runAction(pf::sequence(move({_laidOutX + shift, _panel.y()}), pf::call([this] { onSlideEnd(); })));
-    _chat.stopAllActions();
-    _chat.runAction(move({_chatX + shift, _chat.y()}));
 }
 
 void UnionBattleRankPanel::onSlideEnd() {
@@ -149,7 +146,7 @@ void UnionBattleRankPanel::onSlideEnd() {
     if (isExpanded()) return;
     // Out of sight it is also hidden, so that nothing of it takes touches at the screen's edge.
     _panel.child("bg")->setVisible(false);
-    _showBuff(true);
+    _showCovered(true);
 }
 
 void UnionBattleRankPanel::onKingChange(const std::optional<UnionKingInfo>& king) {

@@ -51,9 +51,9 @@ public:
         static constexpr const char* MY = "MyUnion";
     };
 
-    /// `panel` is the layout's "rankPanel". The buff panel, which it covers, hides while it is open; the chat box,
-    /// which it would cover, moves aside with it. The bindings end with `owner`.
-    UnionBattleRankPanel(fw::Scope& owner, pf::Widget& panel, pf::Node& chat, std::function<void(bool shown)> showBuff);
+    /// `panel` is the layout's "rankPanel". What it covers when open, the buff panel and the chat box in the corner,
+    /// hides meanwhile through `showCovered`. The bindings end with `owner`.
+    UnionBattleRankPanel(fw::Scope& owner, pf::Widget& panel, std::function<void(bool shown)> showCovered);
     ~UnionBattleRankPanel();
     UnionBattleRankPanel(const UnionBattleRankPanel&) = delete;
     UnionBattleRankPanel& operator=(const UnionBattleRankPanel&) = delete;
@@ -80,12 +80,10 @@ private:
     void dropList(const std::string& key);
 
     pf::Widget& _panel;
-    pf::Node& _chat;
-    std::function<void(bool)> _showBuff;
+    std::function<void(bool)> _showCovered;
     std::map<std::string, std::shared_ptr<Rows>> _lists;
     MemberScoreList _members;  ///< as the member list shows them
     double _laidOutX = 0;
-    double _chatX = 0;
     bool _sliding = false;
 };
 

@@ -71,8 +71,10 @@ void UnionBattleMainView::initialize() {
     addRules();
     _challenge = std::make_unique<UnionBattleChallengeBox>(*child("challengeBox"));
     child("chat_place")->add<ChatPlugin>(ChatPlugin::Options{});
-    _ranks = std::make_unique<UnionBattleRankPanel>(*this, *child("rankPanel"), *child("chat_place"),
-                                                    [this](bool shown) { child("buffPanel")->setVisible(shown); });
+    // Moved aside beside the open rank panel, the chat box would lie over the field's figures.
+    _ranks = std::make_unique<UnionBattleRankPanel>(*this, *child("rankPanel"), [this](bool shown) {
+        for (const char* covered : {"buffPanel", "chat_place"}) child(covered)->setVisible(shown);
+    });
     onEnterMapUpdate();
     startActivityClock();
     _safeZoneTimer = every(SAFE_ZONE_SECONDS, &UnionBattleMainView::showSafeZone);

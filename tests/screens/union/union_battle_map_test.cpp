@@ -254,16 +254,18 @@ TEST_F(UnionBattleMap, TheChallengeBoxOpensClearOfTheBonusTipAndTheRankList) {
     }
 }
 
-// The open rank panel would cover the chat box in the corner: the box moves aside with it and comes back.
-TEST_F(UnionBattleMap, TheChatBoxStandsBesideTheOpenRankPanel) {
+// The open rank panel covers the chat box in the corner, which hides meanwhile rather than move onto the field.
+TEST_F(UnionBattleMap, TheChatBoxHidesUnderTheOpenRankPanelAndComesBack) {
     enter();
-    const auto chat = [] { return hud()->child("chat_place")->worldBox(); };
-    const pf::Rect folded = chat();
+    const auto chat = [] { return hud()->child("chat_place"); };
+    const pf::Rect folded = chat()->worldBox();
+    EXPECT_TRUE(chat()->isShown());
     toggleRanks();
-    EXPECT_TRUE(chat().intersection(hud()->child("rankPanel/bg")->worldBox()).isEmpty());
-    EXPECT_LE(chat().right(), pf::DESIGN_SIZE.width);
+    EXPECT_FALSE(chat()->isShown());
+    EXPECT_EQ(chat()->worldBox(), folded);
     toggleRanks();
-    EXPECT_EQ(chat(), folded);
+    EXPECT_TRUE(chat()->isShown());
+    EXPECT_EQ(chat()->worldBox(), folded);
 }
 
 TEST_F(UnionBattleMap, ItClosesOnTheEndOnAClearOutAndOnTheExitAndLeavesTheMapEachTime) {
