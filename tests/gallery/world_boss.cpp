@@ -11,6 +11,8 @@
 #include "platform/widgets/scroll_view.h"
 #include "practice_server/core/world.h"
 #include "protocol/p22.pb.h"
+#include "scene/role/map_player.h"
+#include "scene/role/role_monster.h"
 #include "scene/scene_manager.h"
 #include "support/app/battle_journey.h"
 
@@ -39,9 +41,12 @@ GALLERY(WORLD_BOSS_BATTLE_VIEW) {
     closes = false;
 }
 
-// Fallen, the player waits out the countdown or pays to come back early.
+// Fallen beside the boss, the player waits out the countdown or pays to come back early.
 GALLERY(WORLD_BOSS_BATTLE_VIEW, "reviving") {
     enterBossMap(*this);
+    auto& roles = SceneManager::getInstance().roleManager;
+    const auto& boss = SceneManager::getInstance().getMonsterList().begin()->second;
+    roles.player()->ui()->setPosition(boss->ui()->position() - pf::Vec2(260, 20));
     step(2);
     p22::sc_22002 push;
     push.set_state(WorldBossVo::DEAD);

@@ -23,6 +23,7 @@
 #include "tables/t_map_template_table.h"
 #include "tables/t_world_boss_table.h"
 #include "ui/chat/chat_bar.h"
+#include "ui/dialogs/float_places.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/node_helpers.h"
 #include "ui/ui_style.h"
@@ -38,6 +39,9 @@ constexpr int REVIVE_PRICE = 10;
 constexpr int TOP_RANKS = 5;
 constexpr int BIGGEST_SHOWN = 99999999;
 constexpr int RESULT_CLOSE_SECONDS = 5;
+/// What the revive box leaves in view, as it does the fallen player and the boss's bar.
+constexpr std::string_view BESIDE_THE_REVIVE_BOX[] = {"exitBtn", "panelMapInfo", "panelFindPath", "panelReportInfo/bg",
+                                                      "chat_place"};
 
 WorldBossVo& boss() {
     return fw::getDataProxy<ActivityDataProxy>().worldBossVO;
@@ -72,6 +76,7 @@ void WorldBossBattleView::initialize() {
     wireEvents();
     onEnterMapUpdate();
     monsterUpdate();
+    _revivePlace = child("panelReviveInfo")->position();
     updateInfo();
     const auto panel = child("panelReportInfo/bg");
     _reportX = panel->x();
@@ -189,11 +194,38 @@ void WorldBossBattleView::reviveShow() {
     if (boss().playerState != WorldBossVo::DEAD) return setPlayerCanMove();
     if (!_revive.isRunning()) _revive.start([this] { countDown(); });
     scene().setMapCanMove(false);
+    if (!child("panelReviveInfo")->isVisible()) placeReviveBox();
     child("panelReviveInfo")->setVisible(true);
     Util::setShown(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), true);
     Util::setShown(*child<pf::Widget>("panelReviveInfo/backbg"), true);
     child<pf::Label>("panelReviveInfo/box/leftTimeLb")
         ->setText(TimeText::formatMMSS(std::max<std::int64_t>(0, boss().cdTime - Util::getServerTime())));
+}
+
+// The box takes the place nearest its own where it hides least of the fallen player's figure and name, which the map
+// keeps in view, of the boss's bar and of the HUD's panels: in the middle of the screen it stood over the player.
+void WorldBossBattleView::placeReviveBox() {
+    using namespace Common::FloatPlaces;
+    const auto panel = child("panelReviveInfo");
+    const pf::Node& parent = *panel->parent();
+    std::vector<Seen> seen = keptInView(parent);
+    const auto keep = [&](const pf::Node& node) {
+        const pf::Rect box = node.worldBox();
+        const pf::Vec2 from = parent.toLocal(box.origin());
+        const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
+        seen.push_back({{from, pf::Size{to.x - from.x, to.y - from.y}}, KEPT_WEIGHT});
+    };
+    for (const std::string_view path : BESIDE_THE_REVIVE_BOX) {
+        if (child(path)->isShown()) keep(*child(path));
+    }
+    if (_bar && _bar->panel()->isVisible()) keep(*_bar->panel());
+    const pf::Rect own = panel->boundingBox();
+    const auto hiding = [&](pf::Vec2 at) -> std::optional<int> {
+        const pf::Rect box(own.origin() + at - _revivePlace, own.size());
+        if (box.x < 0 || box.y < 0 || box.right() > parent.width() || box.top() > parent.height()) return std::nullopt;
+        return weightUnder(box, seen);
+    };
+    panel->setPosition(leastHiding(parent, _revivePlace, hiding).value_or(_revivePlace));
 }
 
 void WorldBossBattleView::countDown() {

@@ -41,6 +41,7 @@ private:
     void inspireShow(bool fromEvent);
     void onInspireInfo();
     void reviveShow();
+    void placeReviveBox();
     void countDown();
     void setPlayerCanMove();
     void onRoleMove();
@@ -57,6 +58,7 @@ private:
     std::optional<BossMapAutoWalk> _walk;
     std::optional<bool> _reportShown;
     double _reportX = 0;
+    pf::Vec2 _revivePlace;
     std::unique_ptr<BossBar> _bar;
     BossMapReviveLock _revive;
     fw::Timer _inspireTimer;

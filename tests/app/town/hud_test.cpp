@@ -37,6 +37,7 @@
 #include "support/app/town_test.h"
 #include "support/scripted_phone.h"
 #include "support/ui/gain_watch.h"
+#include "tables/t_item_template_table.h"
 #include "tables/t_task_table.h"
 #include "ui/dialogs/float_places.h"
 #include "ui/dialogs/floating_text.h"
@@ -467,6 +468,35 @@ TEST_F(Hud, GainsUnderACeremonyStandClearOfThePowerTip) {
         gains.merge(test::expectGainsClearOf(*this, tipParts, 0.8));
     }
     EXPECT_THAT(gains, SizeIs(3));
+}
+
+// A gift pack used in town brings a sword, which the better-equipment box offers at once beside the gains that follow
+// it, while the townsmen and their signs crowd every lane but those over the box: the gains keep to their lanes beside
+// the townsmen, as they do when every lane meets one, rather than float over the box's title, name and buttons.
+TEST_F(Hud, GainsFloatClearOfTheBetterEquipmentBox) {
+    openAllSystems();
+    for (const pf::Rect& crowd : {pf::Rect(0, 110, 780, 530), pf::Rect(780, 368, 356, 272)}) {
+        const auto kept = fw::currentState().getLayer(fw::Layer::Popup)->add<pf::Widget>();
+        kept->setAnchor(pf::anchor::BottomLeft);
+        kept->setPosition(crowd.origin());
+        kept->setSize(crowd.size());
+        kept->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
+    }
+    constexpr int SWORD = 101004;
+    GET_EQUIP_TIP_VIEW.open({.equipId = {0, 999},
+                             .equipTempInfo = tables::find(&tables::ItemTemplate::template_id, SWORD),
+                             .heroEquipInfos = {{.heroId = {}, .heroType = 1, .heroName = "demo", .fighting = 0}},
+                             .equipType = 1,
+                             .equipFighting = 300});
+    step(0.5);
+    const auto box = [] { return test::wordsAndButtons(*GET_EQUIP_TIP_VIEW.find()->getLayer()); };
+    ASSERT_THAT(box(), SizeIs(testing::Ge(4)));
+    std::set<std::string> gains;
+    for (const int item : {1, SWORD, 302003, 3}) {
+        prompts().gainedItem(item, 200);
+        gains.merge(test::expectGainsClearOf(*this, box, 0.8));
+    }
+    EXPECT_THAT(gains, SizeIs(4));
 }
 
 // Walking on to a stage's next fight the player shows "自动寻怪中" over his head, where the gains of the fight before

@@ -13,11 +13,14 @@
 #include "platform/widgets/loading_bar.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p22.pb.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
 #include "screens/activity/boss_bar.h"
 #include "screens/activity/world_boss_battle_view.h"
 #include "screens/activity/world_boss_result_view.h"
 #include "support/app/town_test.h"
+#include "support/ui/gain_watch.h"
 
 namespace gm {
 namespace {
@@ -135,6 +138,35 @@ TEST_F(BossHud, DeadPlayersCountDownAndReviveEarlyOnlyWithCrystals) {
     EXPECT_FALSE(hud().child("panelReviveInfo")->isVisible()) << "the countdown ends it without a push";
     EXPECT_EQ(boss().playerState, WorldBossVo::NORMAL);
     EXPECT_TRUE(worldStatus().mapCanMove());
+}
+
+// The player falls beside the boss, under the middle of the screen where the box first stood: it stands clear of his
+// figure and name and of the boss's bar, and the fight's gold floats clear of its words and button.
+TEST_F(BossHud, TheReviveBoxLeavesTheFallenPlayerInViewAndTheGainsLeaveItClear) {
+    meetTheBossAtHalfHealth();
+    const auto& player = *SceneManager::getInstance().roleManager.player();
+    player.ui()->setPosition(player.ui()->parent()->toLocal({500, 200}));
+    step();
+    const pf::Vec2 feet = player.ui()->toWorld({});
+    const pf::Rect fallen = pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox());
+    const auto box = [&] { return hud().child("panelReviveInfo/box")->worldBox(); };
+    ASSERT_TRUE(box().intersects(fallen)) << "he lies under the box's own place";
+    push<p22::sc_22002>(fmt::format("boss_id: 1 state: 2 cd_time: {}", Util::getServerTime() + 20));
+    step(1.1);
+    ASSERT_TRUE(hud().child("panelReviveInfo")->isVisible());
+    EXPECT_FALSE(box().intersects(fallen));
+    for (const char* path : {"exitBtn", "panelMapInfo", "panelFindPath"}) {
+        EXPECT_FALSE(box().intersects(hud().child(path)->worldBox())) << path;
+    }
+    EXPECT_TRUE(pf::Rect({}, pf::DESIGN_SIZE).contains(box().origin()));
+    EXPECT_TRUE(pf::Rect({}, pf::DESIGN_SIZE).contains({box().right(), box().top()}));
+
+    prompts().gainedItem(RESOURCE::GOLD, 1920);
+    const auto words = [&] { return test::wordsAndButtons(*hud().child("panelReviveInfo/box")); };
+    EXPECT_THAT(test::expectGainsClearOf(*this, words, 1.5), ElementsAre("获得金币x1920"));
+    push<p22::sc_22002>("boss_id: 1 state: 1");
+    step();
+    EXPECT_FALSE(hud().child("panelReviveInfo")->isVisible());
 }
 
 TEST_F(BossHud, TheEndRemovesTheBossAndItsBarAndKeepsTheMapsName) {
