@@ -34,16 +34,22 @@ int lowestStop() {
     return std::max(LOWEST_STOP, fw::toInt(std::ceil(std::min(inView, highest))));
 }
 
+/// The screen boxes of a role's figure and name, where it has them.
+std::vector<pf::Rect> boxesOf(const RoleBase& role) {
+    std::vector<pf::Rect> boxes;
+    if (role.plugArmature && role.plugArmature->armature()) {
+        const auto& figure = *role.plugArmature->armature();
+        boxes.push_back(figure.worldTransform().apply(figure.inkBox()));
+    }
+    if (role.plugNick) boxes.push_back(role.plugNick->ui()->worldBox());
+    return boxes;
+}
+
 /// Half the width that the own player takes where he stands: his figure's or his name's, whichever reaches further.
 double halfWidthOf(const RoleBase& player) {
     const double feet = player.ui()->worldTransform().apply(pf::Vec2()).x;
     double half = 0;
-    const auto reach = [&](const pf::Rect& box) { half = std::max({half, feet - box.x, box.right() - feet}); };
-    if (player.plugArmature && player.plugArmature->armature()) {
-        const auto& figure = *player.plugArmature->armature();
-        reach(figure.worldTransform().apply(figure.inkBox()));
-    }
-    if (player.plugNick) reach(player.plugNick->ui()->worldBox());
+    for (const pf::Rect& box : boxesOf(player)) half = std::max({half, feet - box.x, box.right() - feet});
     return half;
 }
 
@@ -60,6 +66,13 @@ std::vector<std::pair<double, double>> takenByTownsmen(const RoleBase& player) {
 }
 
 }  // namespace
+
+double heightOnScreen(const RoleBase& role) {
+    const double feet = role.ui()->worldTransform().apply(pf::Vec2()).y;
+    double height = 0;
+    for (const pf::Rect& box : boxesOf(role)) height = std::max(height, box.top() - feet);
+    return height;
+}
 
 std::shared_ptr<pf::Image> addSelectionGlow(pf::Node& container) {
     auto glow = container.add<pf::Image>("scene_beijingfaguang.png");

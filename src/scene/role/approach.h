@@ -26,6 +26,9 @@ class RoleBase;
 /// model.
 double restingHalfWidth(const RoleBase& figure);
 
+/// How far a role's figure and name reach above its feet on the screen.
+double heightOnScreen(const RoleBase& role);
+
 /// Where the own player stops when he walks up to a figure at `place`, aiming at `aim`: no lower than the town's HUD
 /// leaves him in view and, when the figure asks for a `clearance` either side of its x, clear of it and of his own
 /// width, on the side he comes from.

@@ -107,22 +107,27 @@ double RoleManager::randomWalkableY() const {
 
 // The own player
 
-// The own player starts in the part of the band that the town's HUD leaves open, so that he is seen.
-double RoleManager::startY() const {
+// The rule draws his start over the whole band; for legibility he starts where the map's HUD leaves him in view: his
+// feet above the town's bar of buttons, his name under the buttons of the upper corners, where the mine war brings him.
+double RoleManager::startY(const RoleBase& player) const {
     const double lowest = _scene.curBgr().offsetY(), highest = _scene.bgrManager.canMoveHeight();
-    const double inView = _layer->toLocal(pf::Vec2(0, LOWEST_FEET)).y;
-    if (inView >= highest) return randomWalkableY();
-    return fw::random(fw::toInt(std::ceil(std::max(lowest, inView))), fw::toInt(highest));
+    const double aboveHud = _layer->toLocal(pf::Vec2(0, LOWEST_FEET)).y;
+    if (aboveHud >= highest) return randomWalkableY();
+    const int low = fw::toInt(std::ceil(std::max(lowest, aboveHud)));
+    const double underHud = _layer->toLocal(pf::Vec2(0, HIGHEST_HEAD - heightOnScreen(player))).y;
+    return fw::random(low, std::max(low, fw::toInt(std::min(highest, underHud))));
 }
 
 void RoleManager::addPlayer(double x, std::optional<int> modelId) {
     CharacterVO& record = Util::getCharacterVO();
     record.currentPosX = x;
-    record.currentPosY = startY();
     if (modelId) record.modelId = *modelId;
     retire(_player);
     _player = std::make_shared<RolePlayer>(record);
     _layer->addChild(_player->ui());
+    record.currentPosY = startY(*_player);
+    _player->ui()->setY(record.currentPosY);
+    _player->ui()->setZOrder(_scene.curBgr().depthAt(record.currentPosY));
 }
 
 void RoleManager::playerMove(double x, double y, Callback callBack) {

@@ -36,6 +36,7 @@ namespace gm::Role {
 
 class MapPlayer;
 class RoleMonster;
+class RoleBase;
 class RoleNpc;
 class RolePlayer;
 class RoleStoryNpc;
@@ -49,6 +50,12 @@ public:
     /// The lowest that the own player's feet stand on screen when the rules leave him the choice: a grid step over the
     /// HUD's edge and another for the ring under his shoes, which the chat strip otherwise covers.
     static constexpr double LOWEST_FEET = HUD_FLOOR + 16;
+    /// The maps' HUDs cover the screen this far down from its upper edge: the clocks, links and buttons of the
+    /// corners, deepest in the mine war's right column.
+    static constexpr double HUD_CEILING = 108;
+    /// The highest that the own player's name reaches on screen when the rules leave him the choice: a grid step under
+    /// the HUD's edge.
+    static constexpr double HIGHEST_HEAD = pf::DESIGN_SIZE.height - HUD_CEILING - 8;
 
     using Callback = std::function<void()>;
     using Users = std::map<Id64, std::shared_ptr<RoleUser>>;
@@ -131,7 +138,7 @@ public:
 
 private:
     double randomWalkableY() const;
-    double startY() const;
+    double startY(const RoleBase& player) const;
     /// The own player or another.
     MapPlayer* findPlayer(Id64 userId) const;
     RoleNpc& placeNpc(const tables::MapNpc& info, int i);

@@ -6,13 +6,16 @@
 #include "model/core/character_vo.h"
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
+#include "model/core/loading_route.h"
 #include "model/core/main_state_events.h"
 #include "model/core/util.h"
 #include "model/core/world_status.h"
 #include "pilot/driver/hand.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/label.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p22.pb.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
 #include "screens/activity/mine_war_battle_view.h"
@@ -23,6 +26,7 @@
 #include "support/app/town_test.h"
 #include "support/ui/gain_watch.h"
 #include "tables/t_mine_warfare_area_table.h"
+#include "ui/models/armature.h"
 
 namespace gm {
 namespace {
@@ -144,6 +148,28 @@ TEST_F(MineHud, ASecondWelcomeKeepsTheHudAndItsCamp) {
     step(0.5);
     EXPECT_EQ(&hud(), first);
     EXPECT_EQ(fw::getDataProxy<Character::CharacterDataProxy>().actState(), Character::STATE_TYPE::MINE_WARFARE);
+}
+
+// He comes in at his camp's revive place, at an end of the map under a corner of the HUD: his figure and name stand
+// clear of its clock, links and buttons whatever place the band gives him.
+TEST_F(MineHud, ThePlayerComesInClearOfTheHudsCorners) {
+    std::vector<std::pair<std::string, pf::Rect>> panels;
+    for (const auto* path : {"leftUp", "rightUp", "centerUp", "leftCenter/showBtn", "rightDown"})
+        panels.emplace_back(path, hud().child(path)->worldBox());
+    for (const auto& [x, model] : {std::pair{128, RED_MODEL}, std::pair{1920, BLUE_MODEL}}) {
+        for (int entry = 0; entry < 20; ++entry) {
+            enterMap(710001);
+            push<p11::sc_11008>(fmt::format("map_id: {} x: {} model: {}", MAP_ID::MINE_WARFARE, x, model));
+            LOADING_VIEW.close();
+            step(0.1);
+            const auto& me = *SceneManager::getInstance().roleManager.player();
+            const pf::Skeleton& figure = *me.plugArmature->armature();
+            for (const auto& [path, panel] : panels) {
+                EXPECT_FALSE(figure.worldTransform().apply(figure.inkBox()).intersects(panel)) << path << " at " << x;
+                EXPECT_FALSE(me.plugNick->ui()->worldBox().intersects(panel)) << path << " at " << x;
+            }
+        }
+    }
 }
 
 TEST_F(MineHud, ARobberyLostInABattleLocksAtOnceAndTellsAfterIt) {
