@@ -139,6 +139,20 @@ TEST_F(PracticeGuild, CollectingAWorkPaysWhatItsCardShowedAtTheEnd) {
     EXPECT_EQ(countOf(demo, item) - items, shown(job.other_profit.front().per_minute / 60 * job.work_time));
 }
 
+// The trial's best climber of 星岚 is one of its made-up members, not its leader demo, who has climbed nothing yet.
+TEST_F(PracticeGuild, TheTrialsFirstBestClimberIsAMadeUpMember) {
+    Player& demo = client.signIn("demo");
+    const p33::sc_33300& trial = client.ask<p33::sc_33300>(33300);
+    ASSERT_TRUE(trial.has_top_player());
+    EXPECT_EQ(trial.current_level(), 0);
+    EXPECT_NE(trial.top_player().name(), demo.name);
+    const auto& members = guild::guildOf(demo)->members;
+    const auto climber = std::ranges::find(members, trial.top_player().name(), &guild::Member::nick);
+    ASSERT_NE(climber, members.end());
+    EXPECT_EQ(world.findPlayer(climber->id), nullptr);
+    EXPECT_EQ(trial.top_player().user_lvl(), climber->level);
+}
+
 // A refused application's answer says whether one stands: the client marks the guild by it.
 TEST_F(PracticeGuild, ARefusedApplicationsTypeSaysWhetherAnApplicationStands) {
     Player& player = client.signIn("guild_applicant");

@@ -236,6 +236,7 @@ constexpr int TRIAL_PASSED = 50;
 constexpr int WEAKEST_TRIAL_FOES = 30;
 constexpr int TRIAL_FOES_A_LEVEL = 5;
 constexpr int TRIAL_FOES = 3;
+constexpr int FIRST_BEST_LEVEL = 3;
 
 struct Trial {
     int passed = 0;
@@ -257,8 +258,13 @@ p33::sc_33300 trialOf(Player& player) {
     const Guild* guild = guild::guildOf(player);
     if (!guild) return answer;
     auto& records = player.world.state<TrialRecords>().byGuild;
-    if (!records.contains(guild->id))
-        records[guild->id] = {guild->members.front().nick, guild->members.front().level, 3};
+    if (!records.contains(guild->id)) {
+        // The first climber is a made-up member: a role's record is his own, which a fight of his writes.
+        const auto climber = std::ranges::find_if(
+            guild->members, [&](const guild::Member& member) { return !player.world.findPlayer(member.id); });
+        if (climber == guild->members.end()) return answer;
+        records[guild->id] = {climber->nick, climber->level, FIRST_BEST_LEVEL};
+    }
     const auto& best = records[guild->id];
     auto& top = *answer.mutable_top_player();
     top.set_name(best.name);
