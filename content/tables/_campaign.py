@@ -130,3 +130,5 @@ def evolution_stone(level):
 
 # Every campaign win brings hunter medals, which the stage's panel lists with what else it may give.
 MEDAL, MEDALS_A_WIN = 303006, 3
+# And one evolution stone, whose count the panel shows as well: a stone without a number reads as an unknown amount.
+STONES_A_WIN = 1

@@ -1,7 +1,7 @@
 """The stages of the campaign and of the hero alliance."""
 
-from _campaign import (CAMPAIGN, CHAPTERS, CHEST_POSITIONS, CHESTS, MEDAL, MEDALS_A_WIN, STAGES, evolution_stone, gold,
-                       pass_drop, potion, star_drop)
+from _campaign import (CAMPAIGN, CHAPTERS, CHEST_POSITIONS, CHESTS, MEDAL, MEDALS_A_WIN, STAGES, STONES_A_WIN,
+                       evolution_stone, gold, pass_drop, potion, star_drop)
 from _curves import linear
 from _heroes import BY_ID, FRAGMENTS, portrait
 
@@ -22,7 +22,7 @@ def campaign_stage(stage):
     row = dict(name=stage.name, monster_id="head_800000", dup_position=PATH[stage.place - 1],
                open_condition=[[LEVEL, level]] + ([[STAGE_PASSED, stage.previous]] if stage.previous else []),
                show_drops=[[4, -1, 1], [1, gold(stage), 1], [potion(stage.level), 2, 1],
-                           [evolution_stone(stage.level), 0, 1], [MEDAL, MEDALS_A_WIN, 1]])
+                           [evolution_stone(stage.level), STONES_A_WIN, 1], [MEDAL, MEDALS_A_WIN, 1]])
     if stage.id in CHESTS:
         row.update(box_drop=CHESTS[stage.id], box_position=CHEST_POSITIONS[stage.place])
     return row

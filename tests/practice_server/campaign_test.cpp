@@ -86,7 +86,7 @@ int64_t experienceIn(const auto& items, const auto& templateOf) {
 }
 
 // What a stage's last fight gives in experience is what the victory lists and the cards turned show, no more; and
-// whatever the victory lists, the stage's panel says it may give.
+// whatever the victory lists, the stage's panel says it may give, and as many.
 TEST_F(PracticeCampaign, WhatAWinGivesIsWhatTheVictoryTheCardsAndThePanelList) {
     Player& player = client.signIn("newcomer");
     passStage(player, 20001, 3);
@@ -101,11 +101,14 @@ TEST_F(PracticeCampaign, WhatAWinGivesIsWhatTheVictoryTheCardsAndThePanelList) {
             experienceIn(client.last<p16::sc_16015>().items(), [](const auto& item) { return item.bonustype().low(); });
         EXPECT_GT(listed, 0) << stageId;
         EXPECT_EQ(experienceEarned(player) - before, listed + dealt) << stageId << " at level " << player.level();
-        std::set<int> onThePanel;
-        for (const auto& shown : campaign::findStage(player, stageId)->show_drops) onThePanel.insert(shown.item_id);
+        std::map<int, int> onThePanel;
+        for (const auto& shown : campaign::findStage(player, stageId)->show_drops)
+            onThePanel[shown.item_id] = shown.count;
         for (const auto& item : client.last<p13::sc_13003>().items()) {
-            EXPECT_TRUE(onThePanel.contains(static_cast<int>(item.item_id().low())))
-                << stageId << ": " << item.ShortDebugString();
+            const auto shown = onThePanel.find(static_cast<int>(item.item_id().low()));
+            ASSERT_NE(shown, onThePanel.end()) << stageId << ": " << item.ShortDebugString();
+            if (shown->first != EXPERIENCE)
+                EXPECT_EQ(shown->second, item.count()) << stageId << ": " << item.ShortDebugString();
         }
     }
 }

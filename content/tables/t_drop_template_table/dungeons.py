@@ -1,7 +1,7 @@
 """The rewards of stages, chests and chapters, of the dark abyss and of the burning crusade."""
 
-from _campaign import (CAMPAIGN, CHAPTERS, CHESTS, MEDAL, MEDALS_A_WIN, STAGES, chapter_awards, evolution_stone, gold,
-                       pass_drop, potion, star_drop)
+from _campaign import (CAMPAIGN, CHAPTERS, CHESTS, MEDAL, MEDALS_A_WIN, STAGES, STONES_A_WIN, chapter_awards,
+                       evolution_stone, gold, pass_drop, potion, star_drop)
 from _drops import certain_drop, drop
 from _heroes import FRAGMENTS
 from tables import table
@@ -27,7 +27,7 @@ def stage_drops():
                 contents = [(FRAGMENTS[stage.boss], 2), (GOLD, gold(stage)), (SOUL, 10 * stars)]
             yield drop(star_drop(stage, stars), contents)
         # A campaign stage's stone and medals come with the win, since its cards give one a star, the first first.
-        won = [(stone, 1), (MEDAL, MEDALS_A_WIN)] if stage.type == CAMPAIGN else []
+        won = [(stone, STONES_A_WIN), (MEDAL, MEDALS_A_WIN)] if stage.type == CAMPAIGN else []
         yield drop(pass_drop(stage), [(GOLD, gold(stage)), (potion(stage.level), 2), *won])
         if stage.id in CHESTS:
             yield drop(CHESTS[stage.id], [(CRYSTAL, 20), (GOLD, 500 * stage.level), (stone, 3)])
