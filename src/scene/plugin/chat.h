@@ -25,6 +25,8 @@ public:
 
     /// The message that shows.
     const std::optional<std::string>& msg() const { return _msg; }
+    /// The bubble that shows it; null while none does.
+    const std::shared_ptr<pf::Image>& bubble() const { return _bubble; }
     /// Takes markup. The message that already shows is not shown for longer.
     void setMsg(const std::string& message);
     /// Moves the bubble that shows; the next one starts above the head again.

@@ -11,6 +11,7 @@
 #include "protocol/p31.pb.h"
 #include "scene/overlay.h"
 #include "scene/plugin/attr_bar.h"
+#include "scene/plugin/chat.h"
 #include "scene/role/role_base.h"
 #include "screens/battle/events/gold_checkpoint.h"
 #include "screens/battle/events/tiger_machine.h"
@@ -398,6 +399,22 @@ TEST_F(BattlePanels, TheWaveCountStandsClearOfTheAutomaticPlaysNote) {
     constexpr double GAP = 8;
     EXPECT_GE(note.y, count.y + count.height + GAP)
         << "the note's foot at " << note.y << ", the count's top at " << count.y + count.height;
+}
+
+// The crusade boss's dare to skip waves is a bubble over his head, under the boss's bar, where the note of automatic
+// play stands: the note gives way while the bubble shows, and comes back when it goes.
+TEST_F(BattlePanels, TheAutomaticPlaysNoteGivesWayToTheBossesDare) {
+    enter({ownPlayer(), bossMonster(11, 1, 1)}, "id: 99 wave: 2 wave_cnt: 5", true);
+    const auto note = fw::findView<Fight::FightSkillBarView>()->child("skillbar/auto_note");
+    EXPECT_TRUE(note->isVisible());
+    const auto& dare = *manager().getUnitById(11)->role()->plugChat;
+    runUntil([&] { return dare.bubble() != nullptr; }, 3);
+    step(0.2);  // the bubble has grown to its size
+    ASSERT_TRUE(dare.bubble()->worldBox().intersects(note->worldBox())) << "the boss's bubble reaches the note";
+    EXPECT_FALSE(note->isVisible());
+    runUntil([&] { return dare.bubble() == nullptr; }, 5);
+    step();
+    EXPECT_TRUE(note->isVisible());
 }
 
 TEST_F(BattlePanels, TheMerchantSellsWithinMoneyAndLimit) {

@@ -4,6 +4,7 @@
 
 #include "battle/flow/fight_manager.h"
 #include "battle/rules/battle_events.h"
+#include "battle/rules/unit_list.h"
 #include "framework/cache_manager.h"
 #include "framework/game/state.h"
 #include "framework/util/lists.h"
@@ -16,6 +17,9 @@
 #include "model/guide/fight_guide_config.h"
 #include "model/team/team_config.h"
 #include "platform/base/log.h"
+#include "platform/widgets/image.h"
+#include "scene/plugin/chat.h"
+#include "scene/role/role_base.h"
 #include "tables/t_player_skill_template_table.h"
 #include "ui/tips/string_tip.h"
 #include "ui/ui_style.h"
@@ -49,6 +53,18 @@ std::vector<int> skillsSoonLearned(int freeCells) {
     return ids;
 }
 
+/// Whether a fighter's speech bubble shows over any of `box`.
+bool bubbleOver(const pf::Rect& box) {
+    for (const int side : {SIDE_LEFT, SIDE_RIGHT}) {
+        for (const auto& unit : FightPlugin::unitsOf(manager().getSideUnitList(side))) {
+            const auto role = unit->role();
+            const auto bubble = role && role->plugChat ? role->plugChat->bubble() : nullptr;
+            if (bubble && bubble->isVisible() && bubble->worldBox().intersects(box)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 FightSkillBarView::FightSkillBarView() : BattleView(std::string(FIGHT_SKILL_BAR_VIEW_NAME)) {}
@@ -71,6 +87,7 @@ void FightSkillBarView::initialize() {
     addEventHandler(EVENT.FIGHT_USE_SKILL, &FightSkillBarView::onPlayerUseSkill);
     battleLinks().addChatStrip(*getLayer(), manager().vo().sceneType == SCENE_TYPE_TEAM);
     bind(manager().plugUnitList().playerUnit, &FightSkillBarView::onUpdatePlayerUnit);
+    every(0, &FightSkillBarView::showAutoNote);
 }
 
 void FightSkillBarView::finalize() {
@@ -193,10 +210,18 @@ void FightSkillBarView::onToggle() {
 void FightSkillBarView::updateAutoBtnState(bool automatic) {
     child("skillbar/img_auto")->setVisible(!automatic);
     child("skillbar/img_autoCancel")->setVisible(automatic);
-    child("skillbar/auto_note")->setVisible(automatic && !_robotMode);
+    _noteWanted = automatic && !_robotMode;
+    showAutoNote();
     if (_choices) _choices->viewInAutoFight = automatic;
     updateEscapeButton();
     if (!automatic && _countDown.isRunning()) startCountDown();
+}
+
+// The rule shows the note all through automatic play; for legibility it gives way while a fighter's speech bubble,
+// such as the crusade boss's dare to skip waves, shows under it.
+void FightSkillBarView::showAutoNote() {
+    const auto note = child("skillbar/auto_note");
+    note->setVisible(_noteWanted && !bubbleOver(note->worldBox()));
 }
 
 void FightSkillBarView::setAutoFight(bool acts) {

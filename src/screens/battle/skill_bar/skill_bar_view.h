@@ -47,6 +47,7 @@ private:
     void onPlayerUseSkill(const SkillPtr& skill);
     void onToggle();
     void updateAutoBtnState(bool automatic);
+    void showAutoNote();
     void updateEscapeButton();
     void askToEscape();
 
@@ -72,6 +73,7 @@ private:
     bool _automatic = true;
     bool _windowOpen = false;
     bool _robotMode = false;
+    bool _noteWanted = false;  ///< The note "自动战斗中···" of automatic play, where nothing lies under it.
 };
 
 }  // namespace gm::Fight
