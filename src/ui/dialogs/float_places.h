@@ -20,6 +20,9 @@ namespace gm::Common::FloatPlaces {
 inline constexpr int KEPT_WEIGHT = 1000;
 /// In a popup, what a player reads or taps: words, figures, icons and controls.
 inline constexpr int WORDS_WEIGHT = 20;
+/// A float still showing where another would stand: that reads better beside it, fading, than over the guide's words,
+/// and worse than over a popup's words.
+inline constexpr int FLOAT_WEIGHT = KEPT_WEIGHT / 10;
 
 /// What a float would hide, in the parent's coordinates, and how much that weighs.
 struct Seen {

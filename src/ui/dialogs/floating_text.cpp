@@ -80,10 +80,6 @@ std::vector<pf::Rect> floatWays(const pf::Node& parent, const std::vector<const 
     return ways;
 }
 
-/// A float still showing where another would stand: that reads better beside it, fading, than over the guide's words,
-/// and worse than over a popup's words.
-constexpr int FLOAT_WEIGHT = FloatPlaces::KEPT_WEIGHT / 10;
-
 /// The nearest place to the start where the float stands within the parent, of those whose whole way hides least of
 /// what the screen keeps in view (the guide's box, a ceremony's title, and under a popup its rows' words, prices and
 /// buttons) and whose stand least of the ways of the other floats still showing (they are gone before it rises).
@@ -99,7 +95,7 @@ Place freeLane(const pf::NodePtr& parent, pf::Vec2 start, Reach reach, const std
         if (stand.y < 0 || wayOf(at, reach, rise / 2).top() > parent->height()) return std::nullopt;
         // Off the middle it stays within the sides.
         if (at.x != start.x && (stand.x < 0 || stand.right() > parent->width())) return std::nullopt;
-        const int beside = FloatPlaces::meetsAny(stand, floats) ? FLOAT_WEIGHT : 0;
+        const int beside = FloatPlaces::meetsAny(stand, floats) ? FloatPlaces::FLOAT_WEIGHT : 0;
         return beside + FloatPlaces::weightUnder(way, kept);
     };
     const pf::Vec2 at = FloatPlaces::leastHiding(*parent, start, hiding).value_or(start);
@@ -216,6 +212,10 @@ void addPlate(const pf::NodePtr& plate, const Place& place, int order) {
 }
 
 }  // namespace
+
+std::vector<pf::Rect> readingWays(const pf::Node& parent) {
+    return floatWays(parent, {});
+}
 
 void runText(std::string_view text, const Options& options) {
     if (text.empty()) return;

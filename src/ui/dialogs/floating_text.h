@@ -28,6 +28,9 @@ struct Options {
     int order = 0;    ///< The z-order of a text and its plate.
 };
 
+/// Where the floats on `parent` still read, in its coordinates: from where each stands to half its rise.
+std::vector<pf::Rect> readingWays(const pf::Node& parent);
+
 /// An empty text shows nothing. `runText` shows it as typed; `runTextWithColor` takes rich-text markup.
 void runText(std::string_view text, const Options& options = {});
 void runTextWithColor(std::string_view text, const Options& options = {});

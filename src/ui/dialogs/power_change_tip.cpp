@@ -62,14 +62,16 @@ pf::Rect roomOf(const pf::Node& caption, const pf::Node& digits, int total) {
 }
 
 /// The anchor point: a fifth of the way up the middle, or, where that room would lie on what the screen keeps in view
-/// (a popup's rows and buttons, the town's HUD and the player), the nearest place within the parent of those where it
-/// hides least.
+/// (a popup's rows and buttons, the town's HUD and the player) or on a gain that still reads, the nearest place within
+/// the parent of those where it hides least.
 pf::Vec2 clearOrigin(const pf::Node& parent, const pf::Rect& room) {
     const std::vector<FloatPlaces::Seen> kept = FloatPlaces::keptInView(parent);
+    const std::vector<pf::Rect> floats = FloatingText::readingWays(parent);
     const auto hiding = [&](pf::Vec2 at) -> std::optional<int> {
         const pf::Rect box(at + room.origin(), room.size());
         if (box.x < 0 || box.y < 0 || box.right() > parent.width() || box.top() > parent.height()) return std::nullopt;
-        return FloatPlaces::weightUnder(box, kept);
+        const int over = FloatPlaces::meetsAny(box, floats) ? FloatPlaces::FLOAT_WEIGHT : 0;
+        return over + FloatPlaces::weightUnder(box, kept);
     };
     return FloatPlaces::leastHiding(parent, ORIGIN, hiding).value_or(ORIGIN);
 }

@@ -438,6 +438,34 @@ TEST_F(Hud, UnderTheLevelUpDialogFloatsLeaveThePlayerClearAndThePowerTipWaits) {
     EXPECT_GT(expectPowerTipClearOf({{"figure", playersFigure()}}), 20);
 }
 
+// After a fight the gains and the power change are released together, and a gain may float first: where the lanes
+// about the tip's place are crowded, as by the townsmen after 8-1, the tip takes a place clear of the gain, which would
+// otherwise stay under it for want of a better one.
+TEST_F(Hud, APowerTipThatFollowsAGainStandsClearOfIt) {
+    openAllSystems();
+    player().level = 20;
+    push<p20::sc_12002>("estimate: 294");
+    step(2);
+    const auto crowd = fw::currentState().getLayer(fw::Layer::Popup)->add<pf::Widget>();
+    crowd->setAnchor(pf::anchor::BottomLeft);
+    crowd->setSize({pf::DESIGN_SIZE.width, 380});
+    crowd->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
+    prompts().gainedItem(RESOURCE::EXP, 3365);
+    step(0.3);
+    push<p20::sc_12002>("estimate: 312");
+    int parts = 0;
+    for (int moment = 0; moment < 14; ++moment) {
+        step(0.1);
+        for (const auto& [words, plate] : test::shownGains()) {
+            for (const pf::NodePtr& part : powerTipParts()) {
+                ++parts;
+                EXPECT_FALSE(test::meet(part->worldBox(), plate)) << "over " << words << ", moment " << moment;
+            }
+        }
+    }
+    EXPECT_GT(parts, 0);
+}
+
 // A task opens a feature and raises the power: the power tip rises beside the ceremony's card, and the gains that
 // follow stand clear of its caption, total and change, as of the card.
 TEST_F(Hud, GainsUnderACeremonyStandClearOfThePowerTip) {
