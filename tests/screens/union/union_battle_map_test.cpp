@@ -7,10 +7,12 @@
 #include "model/core/util.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_routes.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/label.h"
 #include "protocol/p11.pb.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p33.pb.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
 #include "scene/scene_manager.h"
 #include "screens/union/union_battle_main_challenge.h"
@@ -70,6 +72,28 @@ struct UnionBattleMap : test::TownTest {
         step(0.6);
     }
 };
+
+// Either side comes in at its safe zone, at an end of the map under a corner of the HUD: his figure and name stand
+// clear of its clocks, panels and buttons whatever place the band gives him.
+TEST_F(UnionBattleMap, ThePlayerComesInClearOfTheHud) {
+    for (const auto& [king, x] : {std::pair{KING, 160}, std::pair{MY_GUILD, 2700}}) {
+        running(king);
+        enter(10, x);
+        std::vector<std::pair<std::string, pf::Rect>> panels;
+        for (const auto* path : {"buffPanel", "protectPanel", "safeZone", "exitBtn", "panelTime", "panelMapInfo"})
+            panels.emplace_back(path, hud()->child(path)->worldBox());
+        for (int entry = 0; entry < 20; ++entry) {
+            enterMap(FIRST_TOWN);
+            enterMap(BATTLE_MAP, x);
+            step(0.5);
+            for (const pf::Rect& box : ownPlayerBoxes()) {
+                for (const auto& [path, panel] : panels) EXPECT_FALSE(box.intersects(panel)) << path << " at " << x;
+            }
+        }
+        hud()->closeView();
+        step(0.1);
+    }
+}
 
 TEST_F(UnionBattleMap, TheProtectionCountsDownToZeroAndAnEndAlreadyPastHidesIt) {
     enter(3);

@@ -7,8 +7,13 @@
 #include "model/core/constants.h"
 #include "model/core/loading_route.h"
 #include "model/core/system_data_proxy.h"
+#include "platform/skeleton/skeleton.h"
 #include "protocol/p11.pb.h"
+#include "scene/plugin/nick_name.h"
+#include "scene/role/map_player.h"
+#include "scene/scene_manager.h"
 #include "tables/t_system_open_template_table.h"
+#include "ui/models/armature.h"
 
 namespace test {
 
@@ -35,6 +40,12 @@ void TownTest::enterMap(int mapId, int x) {
     push<p11::sc_11008>(fmt::format("map_id: {} x: {}", mapId, x));
     gm::LOADING_VIEW.close();
     step();
+}
+
+std::vector<pf::Rect> TownTest::ownPlayerBoxes() {
+    const auto& me = *gm::SceneManager::getInstance().roleManager.player();
+    const pf::Skeleton& figure = *me.plugArmature->armature();
+    return {figure.worldTransform().apply(figure.inkBox()), me.plugNick->ui()->worldBox()};
 }
 
 }  // namespace test

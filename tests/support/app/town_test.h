@@ -18,6 +18,8 @@ public:
     void openAllSystems();
     /// As the server moves the player; the loading screen is skipped.
     void enterMap(int mapId, int x = START_X);
+    /// Where the own player's figure and name are drawn on the screen.
+    static std::vector<pf::Rect> ownPlayerBoxes();
 
     /// The ids of the requests that entering the town sent.
     std::vector<int> openingRequests;

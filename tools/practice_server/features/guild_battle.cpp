@@ -45,7 +45,8 @@ constexpr std::array<int, 3> GUARD_X{2250, 2380, 2500};
 constexpr std::array<int, 3> GUARD_Y{150, 80, 150};
 constexpr int FIRST_GUARD_ID = 1;
 /// Where the residents stand, by their order; the king guild's one is near the league's safe zone.
-constexpr std::array<int, 9> RESIDENT_X{520, 900, 1250, 1500, 1750, 1950, 2100, 700, 1100};
+/// The last stands whole inside the right edge of the screen that the league arrives at.
+constexpr std::array<int, 9> RESIDENT_X{520, 900, 1250, 1500, 1750, 1950, 2100, 700, 1020};
 /// Members of each guild who fought before any player came.
 constexpr int EARLY_FIGHTERS = 3;
 
