@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
+#include "protocol/p13.pb.h"
 #include "protocol/p22.pb.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p36.pb.h"
@@ -77,6 +79,50 @@ TEST_F(Activities, TheResidentsFightTheBossByTheirPower) {
         const int fightsInTenMinutes = 10 * 60 / 45;
         EXPECT_LT(entry.damage(), power * fightsInTenMinutes * 2) << "no more than his power's share a fight";
     }
+}
+
+// The boss map's panel says the player's place above the rows of the ranking: a blow that moves the ranking tells him
+// his place at once, and after his own fight the rows too while his panel shows them, so that the two agree.
+struct BossRanking : Activities {
+    int placeIn(const p22::sc_22009& ranking) {
+        const auto& rows = ranking.rank_award();
+        const auto found = std::ranges::find(rows, player.name, &p22::user_damage::name);
+        return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
+    }
+    void fight(int damage) {
+        ASSERT_EQ(client.ask<p22::sc_22004>(22004, "boss_id: 1").ret(), 0);
+        const auto& units = client.last<p13::sc_13001>().unit_list();
+        const auto boss = std::ranges::find_if(units, [](const auto& unit) { return unit.camp() != 1; });
+        ASSERT_NE(boss, units.end());
+        client.send(13002, fmt::format("result: 2 round_info {{ action_list {{ detail_list {{ action: 2 id: {} "
+                                       "para1: -{} }} }} }}",
+                                       boss->id(), damage));
+        client.settle();
+    }
+
+    Player& player = client.signIn("demo");
+};
+
+TEST_F(BossRanking, ThePlaceFollowsEveryBlowAndTheWatchedRowsTheOwnFight) {
+    runUntil(19, 5);
+    ASSERT_EQ(client.ask<p22::sc_22001>(22001, "boss_id: 1").result(), 0);
+    const auto before = client.ask<p22::sc_22009>(22009, "boss_id: 1");
+    ASSERT_GT(before.rank_award_size(), 2);
+    client.forget();
+    fight(before.rank_award(0).damage() + 1);
+    ASSERT_FALSE(client.all<p22::sc_22009>().empty()) << "the rows, unasked";
+    EXPECT_EQ(placeIn(client.last<p22::sc_22009>()), 1);
+    EXPECT_EQ(client.last<p22::sc_22003>().rank(), 1);
+
+    runFor(3 * 60);  // the residents deal their blows
+    const int place = client.last<p22::sc_22003>().rank();
+    EXPECT_EQ(place, placeIn(client.ask<p22::sc_22009>(22009, "boss_id: 1")));
+    EXPECT_GT(place, 1) << "the residents passed him";
+
+    runFor(60);  // the panel hidden: no ask
+    client.forget();
+    fight(1);
+    EXPECT_TRUE(client.all<p22::sc_22009>().empty()) << "no rows to a panel that does not show them";
 }
 
 TEST_F(Activities, ANewRoleCannotEnterTheBossMap) {

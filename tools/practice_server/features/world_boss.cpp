@@ -2,6 +2,7 @@
 // by the players and by the residents of its level, each as a player of his power would.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "practice_server/core/world.h"
@@ -47,6 +48,8 @@ constexpr int GOLD_PER_DAMAGE = 10;  // a fight pays one gold per this much dama
 constexpr int SECONDS_A_FIGHT = 45;
 constexpr int DAMAGE_PERCENT_OF_POWER = 65;
 constexpr int CHEST_AWARD = 6;
+/// How often the ranking panel asks for the list while shown, and a second for the clock's granularity.
+constexpr int PANEL_ASKS_WITHIN = 15 + 1;
 
 struct Fight {
     State state = CLOSED;
@@ -58,6 +61,11 @@ struct Fight {
     int killerDamage = 0;
     std::map<std::string, int> damage{};  ///< by player name
     p22::sc_22008 lastReport{};
+};
+
+/// When the player last asked for the ranking: the map's panel asks every 15 seconds while it shows the list.
+struct RankingAsked {
+    std::optional<int> at;
 };
 
 /// The residents' own dice, so that their blows change no other feature's luck.
@@ -157,6 +165,17 @@ void sendRank(Player& player) {
     player.send(push);
 }
 
+/// Whether the player's panel shows the list now: it asked for it within the panel's interval.
+bool watchesTheList(Player& player) {
+    const auto& asked = player.state<RankingAsked>().at;
+    return asked && player.world.now() - *asked <= PANEL_ASKS_WITHIN;
+}
+
+p22::sc_22009 askedRanking(Player& player) {
+    player.state<RankingAsked>().at = player.world.now();
+    return ranking(player.world);
+}
+
 void sendBuff(Player& player) {
     p22::sc_22007 push;
     push.set_boss_id(BOSS_ID);
@@ -203,6 +222,8 @@ void hit(World& world, const std::string& name, int damage) {
         fight.killerDamage = fight.damage[name];
     }
     sendHp(world, damage);
+    // A blow may move anyone's place: each hears his own at once, as the panel's rows will say at its next ask.
+    for (Player* player : onBossMap(world)) sendRank(*player);
 }
 
 /// The residents who may enter the boss's map, as a player may from its level.
@@ -317,6 +338,8 @@ void enter(Player& player, const p22::cs_22001&) {
 void endFight(Player& player, const BattleOutcome& outcome) {
     hit(player.world, player.name, outcome.damage);
     sendRank(player);
+    // His own place and damage change with his fight: the rows he watches change with them, not at the next ask.
+    if (watchesTheList(player)) player.send(ranking(player.world));
     auto& challenger = challengerOf(player);
     challenger.state = DEAD;
     challenger.cdTime = player.world.now() + REVIVE_SECONDS;
@@ -424,7 +447,7 @@ void installWorldBoss(World& world) {
     world.on(inspire);
     world.on<p22::cs_22008>(
         [](Player& player, const p22::cs_22008&) { return player.world.state<Fight>().lastReport; });
-    world.on<p22::cs_22009>([](Player& player, const p22::cs_22009&) { return ranking(player.world); });
+    world.on<p22::cs_22009>([](Player& player, const p22::cs_22009&) { return askedRanking(player); });
     world.on<p22::cs_22010>([](Player& player, const p22::cs_22010&) {
         if (player.mapId == bossRow(player.world).map) returnToTown(player);
     });
