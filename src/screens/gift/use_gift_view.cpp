@@ -21,6 +21,8 @@ void UseGiftView::initialize() {
     // The next gains would float over the pack's name; the next pack waits for this one to be answered.
     fw::getDataProxy<Pack::PackDataProxy>().holdGets(true);
     loadLayout("ui/new_giftuse.json");
+    // It holds the guide and the gains until answered, so nothing under it may be touched meanwhile.
+    setModal(true);
     onTap("Panel/ButtonUse", &UseGiftView::useOne);
     onTap("Panel/ButtonCancel", &UseGiftView::closeView);
     child<pf::Label>("Panel/LabelDesc")

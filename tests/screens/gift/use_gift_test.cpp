@@ -1,5 +1,6 @@
 #include "model/core/guide_pauses.h"
 #include "model/gift/gift_routes.h"
+#include "model/pack/pack_routes.h"
 #include "screens/pack/bag_screens.h"
 
 namespace gm {
@@ -26,6 +27,24 @@ TEST_F(UseGift, HoldsAnOpenGuideUntilAnswered) {
     tap("取消");
     step();
     EXPECT_EQ(guidePauses().guideCount(), 0);
+}
+
+// It waits for its answer, holding the gains and the guide: a tap beside it reaches nothing under it.
+TEST_F(UseGift, TakesTheTapsBesideItUntilAnswered) {
+    PACK_VIEW.open();
+    step(0.5);
+    USE_GIFT_VIEW.open({.templateId = GIFT, .amount = 1});
+    step(0.2);
+    tap("button_close");
+    step(0.2);
+    EXPECT_TRUE(PACK_VIEW.isOpen()) << "the bag's close button lies beside the popup";
+    EXPECT_TRUE(USE_GIFT_VIEW.isOpen());
+    tap("取消");
+    step(0.2);
+    EXPECT_FALSE(USE_GIFT_VIEW.isOpen());
+    tap("button_close");
+    step(0.2);
+    EXPECT_FALSE(PACK_VIEW.isOpen());
 }
 
 }  // namespace
