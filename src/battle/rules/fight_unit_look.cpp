@@ -1,4 +1,6 @@
 // The side of a fight unit that shows: its role, its bars, its death and its revival.
+#include <algorithm>
+
 #include "battle/rules/battlefield.h"
 #include "battle/rules/formation.h"
 #include "battle/rules/unit_list.h"
@@ -129,22 +131,30 @@ void FightUnitBase::keepClearOfNeighbours() {
 
 // A striker stands beside his target with his name under his feet as on his slot, where it may run into the target's
 // as one line ("冰封的卡尔野猪") and his bars over the target's: while he stands there they hang over his head, when
-// that is clear. Each stop starts from the rule's places, and the slot takes them back.
+// that is clear, or else over a tall target's figure (1-4's mammoth, "科多冰封的卡尔") rather than on his plates. Each
+// stop starts from the rule's places, and the slot takes them back.
 void FightUnitBase::keepPlatesClearAway() {
     if (!_role || !_role->plugArmature) return;
     Fight::movePlates(*_role, std::exchange(_platesAway, {}).reversed());
-    std::vector<pf::Rect> taken;
+    std::vector<pf::Rect> plates, figures;
     for (const int each : {SIDE_LEFT, SIDE_RIGHT}) {
         for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(each))) {
             // One who falls to the first of two blows fades with his plates showing as the striker steps on.
             if (other.get() == this || !other->role() || !other->visible()) continue;
-            taken.push_back(Fight::withNameGap(Fight::platesOf(*other->role())));
+            plates.push_back(Fight::withNameGap(Fight::platesOf(*other->role())));
             const pf::Vec2 feet = other->role()->ui()->toWorld({0, 0});
-            taken.push_back(Fight::withinSharedStrip(Fight::figureOnSlot(*other->role(), feet)));
+            figures.push_back(Fight::withinSharedStrip(Fight::figureOnSlot(*other->role(), feet)));
         }
     }
     const int panels = _field.bossUnit() ? TOP_PANELS_DEPTH : ROUND_PANELS_DEPTH;
-    _platesAway = Fight::roomOverHead(*_role, _role->ui()->toWorld({0, 0}), taken, pf::DESIGN_SIZE.height - panels);
+    const pf::Vec2 feet = _role->ui()->toWorld({0, 0});
+    std::vector<pf::Rect> taken = plates;
+    taken.insert(taken.end(), figures.begin(), figures.end());
+    _platesAway = Fight::roomOverHead(*_role, feet, taken, pf::DESIGN_SIZE.height - panels);
+    const pf::Rect own = Fight::platesOnSlot(*_role, feet);
+    const bool onPlates = std::ranges::any_of(plates, [&](const pf::Rect& box) { return box.intersects(own); });
+    if (_platesAway == Fight::PlatesShift() && onPlates)
+        _platesAway = Fight::roomOverHead(*_role, feet, plates, pf::DESIGN_SIZE.height - panels);
     Fight::movePlates(*_role, _platesAway);
 }
 

@@ -28,6 +28,7 @@ struct PlatesShift {
     pf::Vec2 nick, bars;
 
     PlatesShift reversed() const { return {-nick, -bars}; }
+    bool operator==(const PlatesShift&) const = default;
 };
 
 /// The box round a fighter's name and bars, which hang below his feet, on the screen.

@@ -85,7 +85,8 @@ TEST_P(StrikerPlates, AStrikerStandingAtHisTargetKeepsHisNameApartFromTheTargets
                 }
             }
         }
-        return manager().vo().curRound() == 3 || foesNames().empty() || HasFailure();
+        // By the fifth round he has struck the mammoth of 1-4 too, not only the wolf beside him.
+        return manager().vo().curRound() == 6 || foesNames().empty() || HasFailure();
     });
     EXPECT_GT(standingAway, 0) << "he never stood at a foe";
 }
