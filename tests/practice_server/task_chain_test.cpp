@@ -1,6 +1,7 @@
 // The whole main task chain, walked as a player walks it: every stage passed once with three stars and its cards
-// taken, every other goal done when it comes, every reward claimed from the tip. The heroes are those the chain
-// brings, as they come: at their own star and the lowest quality, never evolved.
+// taken, a level goal reached by playing on through the campaign's next open stages, as its go button sends him,
+// every other goal done when it comes, every reward claimed from the tip. The heroes are those the chain brings, as
+// they come: at their own star and the lowest quality, never evolved.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,15 +13,21 @@
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
 #include "practice_server/rules/progress.h"
+#include "practice_server/rules/roles.h"
 #include "protocol/p32.pb.h"
+#include "tables/t_chapter_template_table.h"
+#include "tables/t_combat_table.h"
 #include "tables/t_drop_template_table.h"
+#include "tables/t_duplicate_template_table.h"
 #include "tables/t_exp_template_table.h"
 
 namespace practice {
 namespace {
 
-constexpr int FIRST_TASK_AFTER_THE_CHAPTER = 9;
 constexpr int EXPERIENCE = 4;
+constexpr int SECOND_FIGHT_OFFSET = 100000;  // the combat of a stage's second fight
+constexpr int RUNS_A_DAY = 20;
+constexpr double DAY = 24 * 3600;
 
 struct PracticeTaskChain : PracticeTest {
     Player* player = nullptr;
@@ -41,12 +48,43 @@ struct PracticeTaskChain : PracticeTest {
         return std::nullopt;
     }
 
-    /// What the stage's last fight pays, cards too, as a win does.
+    /// What the stage's fights pay, the fight on the way and the cards too, as a win does; a day's play ends long
+    /// before the day's fully rewarded runs.
     void win(int stageId) {
-        const campaign::Loot loot = campaign::completeRun(*player, *campaign::findStage(*player, stageId), 3);
+        if (countedToday(*player, DailyCounter::DungeonEntries, campaign::CAMPAIGN) >= RUNS_A_DAY) {
+            clock.advance(DAY);
+            beginDayIfNew(*player);
+        }
+        const campaign::Stage& stage = *campaign::findStage(*player, stageId);
+        if (world.data.find(&tables::Combat::id, SECOND_FIGHT_OFFSET + stageId))
+            campaign::payFightOnTheWay(*player, stage);
+        const campaign::Loot loot = campaign::completeRun(*player, stage, 3);
         give(*player, loot.drops);
         give(*player, loot.cards);
         passStage(*player, stageId, 3);
+    }
+
+    /// The campaign's first stage that the player may challenge and has not passed. The client keeps a chapter shut
+    /// below its level.
+    const campaign::Stage* nextOpenStage() const {
+        for (const auto* chapter : world.data.all<campaign::Chapter>()) {
+            if (chapter->chapter_type != campaign::CAMPAIGN || chapter->enter_level > player->level()) continue;
+            for (const int stageId : chapter->dup_list) {
+                const campaign::Stage* stage = campaign::findStage(*player, stageId);
+                if (stage && campaign::stateOf(*player, *stage) == campaign::OPEN) return stage;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The go button opens the campaign at its last open chapter: the player wins its next stages until he has the
+    /// level, and trains for what no open stage gives.
+    void playOnTo(int level) {
+        while (player->level() < level) {
+            const campaign::Stage* stage = nextOpenStage();
+            if (!stage) return raiseTo(level);
+            win(stage->id);
+        }
     }
 
     void raiseTo(int level) {
@@ -64,7 +102,7 @@ struct PracticeTaskChain : PracticeTest {
 
     void doTheDeed(const p32::task_msg& task) {
         if (task.action() == "battle") return win(task.object());
-        if (task.action() == "player_upgrade") return raiseTo(task.object());
+        if (task.action() == "player_upgrade") return playOnTo(task.object());
         if (task.action() == "hero_upgrade") {
             for (Hero& hero : player->heroes)
                 hero.level = std::max(hero.level, std::min(task.object(), levelCap(*player, hero)));
@@ -94,13 +132,12 @@ struct PracticeTaskChain : PracticeTest {
     }
 };
 
-TEST_F(PracticeTaskChain, EveryTaskAfterTheFirstChapterIsStillToDoOnArrivalAndPaysTheRewardItsTipShows) {
+TEST_F(PracticeTaskChain, EveryTaskIsStillToDoOnArrivalAndPaysTheRewardItsTipShows) {
     player = &client.signIn("chain");
     int walked = 0;
     for (auto task = mainTask(); task && walked < 200; task = mainTask(), ++walked) {
         SCOPED_TRACE(fmt::format("main task {} \"{}\" at level {}", task->taskid(), task->obj_des(), player->level()));
-        if (task->taskid() >= FIRST_TASK_AFTER_THE_CHAPTER)
-            EXPECT_LT(task->times_cm(), task->times()) << "the goal is met on arrival";
+        EXPECT_LT(task->times_cm(), task->times()) << "the goal is met on arrival";
         if (task->action() == "hero_upgrade")
             EXPECT_LE(task->object(), reachableHeroLevel()) << "no hero of his can reach the goal";
         doTheDeed(*task);

@@ -14,6 +14,7 @@
 #include "protocol/p28.pb.h"
 #include "protocol/p32.pb.h"
 #include "tables/t_exp_template_table.h"
+#include "tables/t_player_skill_template_table.h"
 #include "tables/t_task_risk_table.h"
 #include "tables/t_task_table.h"
 
@@ -121,6 +122,9 @@ TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
     ASSERT_EQ(goal.times_cm(), 0);
     player.self.skills = {{10000101}};
     player.purse[SKILL_POINTS] = 5;
+    raiseTo(player, world.data.get(&tables::PlayerSkillTemplate::id, 10000102).req_level);
+    client.settle();
+    client.forget();
     ASSERT_EQ(client.ask<p17::sc_17012>(17012, "skill_id: 10000102").result(), 0);
     client.settle();
     ASSERT_FALSE(client.all<p32::sc_32000>().empty()) << "the goal was not counted";
@@ -225,16 +229,15 @@ TEST_F(PracticeTasks, ABranchTasksStageAsksForOneMoreWin) {
 
 TEST_F(PracticeTasks, ARewardThatRaisesALevelDoesNotBringItsTaskBack) {
     Player& player = client.signIn("newcomer");
-    client.ask<p32::sc_32000>(32000);
-    for (int task = 1; world.data.get(&tables::Task::cfg_id, task).cfg_action == "battle"; ++task) {
-        passStage(player, world.data.get(&tables::Task::cfg_id, task).cfg_object, 3);
-        ASSERT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(task)).error_code(), 0) << task;
-    }
-    const auto& levelTask = client.last<p32::sc_32000>().task_list(0);
+    const p32::task_msg levelTask = walkTheChainTo(client, player, "player_upgrade");
     ASSERT_EQ(levelTask.action(), "player_upgrade");
-    ASSERT_EQ(levelTask.times_cm(), 1);
+    raiseTo(player, levelTask.object());
+    addExperience(player, world.data.get(&tables::ExpTemplate::level, player.level() + 1).exp - player.self.exp - 1);
+    client.settle();
+    ASSERT_EQ(lastHeardOf(client, levelTask.taskid())->times_cm(), 1);
     const int level = player.level();
     const int id = levelTask.taskid();
+    client.forget();
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(id)).error_code(), 0);
     EXPECT_GT(player.level(), level);
     for (const auto* list : client.all<p32::sc_32000>()) {

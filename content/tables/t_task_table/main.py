@@ -1,5 +1,6 @@
 """The chain of main tasks: the campaign's stages in order, with growth goals between them and wherever the next stage
-is too hard.
+is too hard. A stage that the player passes on his way to a level goal is no task of its own, so that no task is done
+before it comes.
 
 The first chapter is written out: its tasks carry the scripts that walk a new player through town and the campaign.
 """
@@ -35,7 +36,9 @@ HERO_CAP = max(CAPS[BY_ID[hero].star - 1][0] for hero in LINE_UP.values())
 GOAL_GUIDES = {"skill_upgrade": 2110, "hero_upgrade": 2111}
 
 # The first chapter: the prologue, then each stage is reached through the task button, whose walk ends in the
-# stage's guide; task 8's guide leads to the first summon, and starts by itself once the summon's opening has shown.
+# stage's guide; task 6 raises a skill of the protagonist's, whose tab has opened at level 7, through the hero screens,
+# since a level goal would send him on through the next stage before its own task came; task 8's guide leads to the
+# first summon, and starts by itself once the summon's opening has shown.
 # Task 7, the chapter's last stage, comes with the opening of hero level-up: once it has shown, the task button's step
 # shows by itself, as it does for task 2, so that the player is not left in town without a next step; it holds nothing
 # else of the town, so that he may first try what the opening told him. Task 1's script
@@ -45,9 +48,10 @@ FIRST_CHAPTER = {
     2: dict(cfg_action="battle", cfg_object=20101, cfg_script_be="guide:2100", cfg_task_btn_guide_id=2101,
             cfg_award=930002),
     3: dict(cfg_action="battle", cfg_object=20102, cfg_task_btn_guide_id=2102, cfg_award=930003),
-    4: dict(cfg_action="player_upgrade", cfg_object=3, cfg_name="历练", cfg_obj_des="主角达到3级", cfg_award=930004),
-    5: dict(cfg_action="battle", cfg_object=20103, cfg_task_btn_guide_id=2103, cfg_award=930005),
-    6: dict(cfg_action="battle", cfg_object=20106, cfg_task_btn_guide_id=2106, cfg_award=930006),
+    4: dict(cfg_action="battle", cfg_object=20103, cfg_task_btn_guide_id=2103, cfg_award=930004),
+    5: dict(cfg_action="battle", cfg_object=20106, cfg_task_btn_guide_id=2106, cfg_award=930005),
+    6: dict(cfg_action="skill_upgrade", cfg_object=0, cfg_name="精进", cfg_obj_des="提升一次技能",
+            cfg_task_btn_guide_id=2117, cfg_award=930006),
     8: dict(cfg_action="partner_altar", cfg_object=0, cfg_name="召唤", cfg_obj_des="在英雄榜召唤一次英雄",
             cfg_script_be="guide:2108", cfg_task_btn_guide_id=2108, cfg_award=930007),
     7: dict(cfg_action="battle", cfg_object=20107, cfg_script_be="guide:2112", cfg_task_btn_guide_id=2107,
@@ -86,15 +90,24 @@ class Progress:
         while self.level < level:
             self.gain(self.needed[self.level + 1])
 
+    def level_ahead(self):
+        """The next level that lies half a level's experience or more ahead: a player who fought a stage again, or did
+        more than the chain asks, is ahead of this estimate by a little."""
+        level = self.level + 1
+        return level if self.needed[level] - self.exp >= self.needed[level] / 2 else level + 1
+
     def drop_exp(self, drop_id):
         return sum(count for item, count, *_ in self.drops.get(drop_id, []) if item == EXP)
 
-    def pass_stage(self, stage):
-        """A fight on the way pays half a fight, short of a level; the stage at least what its preview shows, and its
-        cards the three stars' drop."""
+    def fight(self, stage):
+        """A fight on the way pays half a fight, short of a level; the stage at least what its preview shows."""
         if stage.id in TWO_FIGHTS:
             self.gain(min(self.preview[self.level] // 2, self.needed[self.level + 1] - self.exp - 1))
         self.gain(self.preview[self.level])
+
+    def pass_stage(self, stage):
+        """The stage's fights, and its cards the three stars' drop."""
+        self.fight(stage)
         self.gain(self.drop_exp(930000 + 10 * stage.number + 3))
 
     def do(self, row, stages):
@@ -105,14 +118,31 @@ class Progress:
         self.gain(self.drop_exp(row["cfg_award"]))
 
 
-def goal(goals, later, level):
-    """A growth goal that the player has not met when he comes to it: two levels above his own, for the estimate misses
-    a little of what the server pays, and at least the one that the next stage asks; a hero goal no higher than his
-    heroes can reach. Past the last stage no level is sure to be within reach, and a skill can still be raised."""
+def is_open(stage, level):
+    return stage.chapter.enter_level <= level
+
+
+def stages_on_the_way(later, progress, target):
+    """A level goal sends the player to the campaign's last open chapter, and he plays on through its next stages until
+    he has the level. He has passed them when his next task comes, so they are taken off the chain and passed here."""
+    while later and is_open(later[0], progress.level) and progress.level < target:
+        progress.pass_stage(later.pop(0))
+
+
+def goal(goals, later, progress):
+    """A growth goal that the player has not met when he comes to it. A level goal is the next level that lies half a
+    level ahead, which he reaches by the next stages, or, before a chapter that his level does not open yet, that
+    chapter's level, which he trains for. A hero goal is two levels above his own, for the estimate misses a little
+    of what the server pays, and at least the one that the next stage asks; no higher than his heroes can reach. Past
+    the last stage no level is sure to be within reach, and a skill can still be raised."""
     action, name, line = next(goals) if later else GOALS[-1]
+    level = progress.level
     target = max(level + 2, later[0].level) if later else 0
     if action == "hero_upgrade" and target > HERO_CAP:
         action, name, line = GOALS[0]
+    if action == "player_upgrade":
+        target = max(progress.level_ahead(), later[0].chapter.enter_level)
+        stages_on_the_way(later, progress, target)
     return action, (target if "{}" in line else 0), name, line.format(target)
 
 
@@ -134,7 +164,7 @@ def rows():
             stage = later.pop(0)
             action, target, name, line = "battle", stage.id, stage.name, "通关" + stage.name
         else:
-            action, target, name, line = goal(goals, later, progress.level)
+            action, target, name, line = goal(goals, later, progress)
         guide = LINE_UP_GUIDE if task in LINE_UP else GOAL_GUIDES.get(action, 0)
         row = dict(cfg_id=task, cfg_next=next_ids, cfg_action=action, cfg_object=target, cfg_name=name,
                    cfg_obj_des=line, cfg_lvl=round(linear(LEVELS, 60 if task == 113 else task)),
