@@ -16,6 +16,12 @@ GALLERY(ARMORY_VIEW) {
     settleSeconds = 1;
 }
 
+/// The two-star altar's discount, its full price struck through.
+GALLERY(ARMORY_VIEW, "discount") {
+    ARMORY_VIEW.open({.altarStar = 2});
+    settleSeconds = 1;
+}
+
 /// A young player meets the altars of two and three stars locked, each with what opens it.
 GALLERY(ARMORY_VIEW, "locked_altars") {
     Util::getCharacterVO().level = 10;

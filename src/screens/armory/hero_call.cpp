@@ -22,6 +22,7 @@
 #include "model/pack/pack_events.h"
 #include "model/task/task_vo.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/armory/tile_strip.h"
 #include "tables/t_chapter_template_table.h"
@@ -72,6 +73,26 @@ int stonesInBag(int star) {
 
 HotelDataProxy& hotel() {
     return fw::getDataProxy<HotelDataProxy>();
+}
+
+/// Strikes the full price through in the colour of the lower price that stands beside it, or takes the line away.
+void strikeThrough(pf::Label& price, const pf::Label& lower) {
+    constexpr double LINE_WIDTH = 2;
+    auto line = std::dynamic_pointer_cast<pf::Panel>(price.childByName("strike"));
+    if (!line) {
+        line = price.add<pf::Panel>();
+        line->setName("strike");
+        line->setAnchor({0.5, 0.5});
+    }
+    line->setVisible(lower.isVisible());
+    if (!lower.isVisible()) return;
+    const double text = price.textSize().width, room = std::max(price.width(), text);
+    const double middle = price.style().hAlign == pf::HAlign::Left     ? text / 2
+                          : price.style().hAlign == pf::HAlign::Center ? room / 2
+                                                                       : room - text / 2;
+    line->setSize({text, LINE_WIDTH});
+    line->setPosition(middle, price.height() / 2);
+    line->setBackgroundColor(lower.textColor());
 }
 
 }  // namespace
@@ -208,6 +229,8 @@ void HeroCall::showDiscounts() {
     const auto once = child<pf::Label>("call/once/discount");
     once->setVisible(CHARGE_ONE_DISCOUNT && factor != 1);
     once->setText(Context::formatNumber(fw::toInt64(ONCE_COST_BIND_DIAMOND * factor)));
+    strikeThrough(*child<pf::Label>("call/batch/price"), *batch);
+    strikeThrough(*child<pf::Label>("call/once/price"), *once);
 }
 
 void HeroCall::showStarRows() {

@@ -112,6 +112,24 @@ TEST_F(HeroCallScreens, StonesPayTheirShareOfADraw) {
 }
 
 // The stone count is grouped by thousands when the tab opens and on bag changes, and written plain on a star change.
+// Beside a discounted price the full one is struck through, across its own text; the single draw, which the discount
+// leaves alone, shows its price plain.
+TEST_F(HeroCallScreens, TheFullPriceIsStruckThroughBesideItsDiscount) {
+    openBoard(2);
+    const auto& tab = *dynamic_cast<fw::View*>(findView("Armory.HeroCall"));
+    const auto struck = [&](std::string_view path) {
+        const auto line = tab.child<pf::Label>(path)->childByName("strike");
+        return line && line->isShown();
+    };
+    ASSERT_TRUE(struck("call/batch/price"));
+    EXPECT_FALSE(struck("call/once/price"));
+    const auto price = tab.child<pf::Label>("call/batch/price");
+    const pf::Rect text = price->worldBox(), across = price->childByName("strike")->worldBox();
+    EXPECT_NEAR(across.width, price->textSize().width, 1);
+    EXPECT_GE(across.x, text.x - 1);
+    EXPECT_NEAR(across.center().y, text.center().y, 2);
+}
+
 TEST_F(HeroCallScreens, TheStoneCountIsPlainAfterAStarChange) {
     const auto stones = [this](int amount) {
         push<p14::sc_14000>(
