@@ -33,8 +33,11 @@ public:
     void resetOftScale() override;
     /// Draws its model, on its slot, small enough to keep clear of the names and bars of the fighters of its side.
     void keepClearOfNeighbours();
-    /// Away from its slot, where it stands to strike, hangs its name and bars clear of the other fighters'.
-    void keepPlatesClearAway();
+    /// Away from its slot, where it stands to strike, hangs its name and bars clear of the other fighters'. One who
+    /// stood there first and is now crowded is asked to make room, as `answering`.
+    void keepPlatesClearAway(bool answering = false);
+    /// Stands somewhere else than on its slot.
+    bool standsAway() const;
     std::string ownModelId() const override { return _vo->templateId; }
     int portraitId() const override { return static_cast<int>(_vo->protoId.low); }
     std::optional<Slot> slot() const override { return Slot{_vo->row, _vo->col}; }

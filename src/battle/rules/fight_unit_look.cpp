@@ -81,12 +81,16 @@ int FightUnitBase::defaultZOrder() const {
 void FightUnitBase::resetOftScale() {
     if (!_role) return;
     scaleForRow();
-    if (pf::Vec2(_role->x(), _role->y()).distanceTo(birthPos()) < 1) {
+    if (!standsAway()) {
         Fight::movePlates(*_role, std::exchange(_platesAway, {}).reversed());
         keepClearOfNeighbours();
     } else {
         keepPlatesClearAway();
     }
+}
+
+bool FightUnitBase::standsAway() const {
+    return _role && pf::Vec2(_role->x(), _role->y()).distanceTo(birthPos()) >= 1;
 }
 
 void FightUnitBase::scaleForRow(std::optional<int> row) {
@@ -131,9 +135,10 @@ void FightUnitBase::keepClearOfNeighbours() {
 
 // A striker stands beside his target with his name under his feet as on his slot, where it may run into the target's
 // as one line ("冰封的卡尔野猪") and his bars over the target's: while he stands there they hang over his head, when
-// that is clear, or else over a tall target's figure (1-4's mammoth, "科多冰封的卡尔") rather than on his plates. Each
+// that is clear, or else over a tall target's figure (1-4's mammoth, "科多冰封的卡尔") rather than on his plates. Two
+// who strike one target stand side by side ("野狼王奥格"): where the second finds no room, the first makes it. Each
 // stop starts from the rule's places, and the slot takes them back.
-void FightUnitBase::keepPlatesClearAway() {
+void FightUnitBase::keepPlatesClearAway(bool answering) {
     if (!_role || !_role->plugArmature) return;
     Fight::movePlates(*_role, std::exchange(_platesAway, {}).reversed());
     std::vector<pf::Rect> plates, figures;
@@ -156,6 +161,14 @@ void FightUnitBase::keepPlatesClearAway() {
     if (_platesAway == Fight::PlatesShift() && onPlates)
         _platesAway = Fight::roomOverHead(*_role, feet, plates, pf::DESIGN_SIZE.height - panels);
     Fight::movePlates(*_role, _platesAway);
+    if (answering) return;
+    const pf::Rect mine = Fight::withNameGap(Fight::platesOf(*_role));
+    for (const int each : {SIDE_LEFT, SIDE_RIGHT}) {
+        for (const auto& other : FightPlugin::unitsOf(_field.getSideUnitList(each))) {
+            if (other.get() == this || !other->visible() || other->role()->moving() || !other->standsAway()) continue;
+            if (mine.intersects(Fight::platesOf(*other->role()))) other->keepPlatesClearAway(true);
+        }
+    }
 }
 
 bool FightUnitBase::visible() const {

@@ -91,6 +91,36 @@ TEST_P(StrikerPlates, AStrikerStandingAtHisTargetKeepsHisNameApartFromTheTargets
     EXPECT_GT(standingAway, 0) << "he never stood at a foe";
 }
 
+// 1-6's first fight: the beast king and the wolf-man run up to the player together and stand side by side before him,
+// their names run into one ("野狼王奥格"): while each stands there, his plates keep apart from every other's in view.
+TEST_F(Plates, TwoWhoStrikeOneTargetKeepTheirNamesApart) {
+    fw::CacheManager::getInstance().setData("autoFightStateFightSkillBarView", 1);
+    const auto sturdy =
+        "cur_hp: 100000 attr { speed: 1 patk: 1 hp: 100000 pdef: 100000 mdef: 100000 } "
+        "skill_list { skill_id: 10000201 }";
+    auto setUp = combatsFirstWave(20107, {ownPlayer(sturdy)});
+    setUp.set_id(20106);  // the foes of 1-6 without its lessons, which hold the fight
+    push(setUp);
+    runUntil([] { return manager().inBattle() == BattleState::STATE_FIGHTING && !isOpen("LoadingView"); });
+    int standingAway = 0;
+    runUntil([&] {
+        for (const auto& unit : manager().allUnits()) {
+            const Role::RoleBase* role = unit->role();
+            if (!role || !unit->visible() || role->moving() || !unit->standsAway()) continue;
+            ++standingAway;
+            for (const auto& other : manager().allUnits()) {
+                // One who walks by is crossed for a moment.
+                if (other == unit || !other->visible() || other->role()->moving()) continue;
+                EXPECT_FALSE(touching(Fight::platesOf(*role), Fight::platesOf(*other->role())))
+                    << unit->vo().name << "'s plates on " << other->vo().name << "'s in round "
+                    << manager().vo().curRound();
+            }
+        }
+        return manager().vo().curRound() == 4 || HasFailure();
+    });
+    EXPECT_GT(standingAway, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stages, StrikerPlates,
                          testing::Values(Striker{20102, 1}, Striker{20103, 1}, Striker{20102, 2}, Striker{20103, 2},
                                          Striker{20102, 2, 100000}));
