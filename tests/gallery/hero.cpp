@@ -1,5 +1,7 @@
 #include "gallery/entry.h"
 #include "model/core/prompts.h"
+#include "model/core/unlocks.h"
+#include "model/core/util.h"
 #include "model/hero/hero_data_proxy.h"
 #include "model/hero/hero_routes.h"
 #include "model/marry/marry_data_proxy.h"
@@ -24,6 +26,16 @@ GALLERY(HERO_MAIN_PANEL, "gain") {
 GALLERY(HERO_MAIN_PANEL, "hero") {
     HERO_MAIN_PANEL.open({.index = 2});
     settleSeconds = 2;
+}
+
+// A locked tab's refusal over a hero's attributes: it stands between his fury note and his skills while it holds.
+GALLERY(HERO_MAIN_PANEL, "refusal") {
+    HERO_MAIN_PANEL.open({.index = 2});
+    step(2);
+    constexpr int TRAINING = 1016;
+    prompts().toast(Util::getSystemOpenTip(TRAINING).value_or(""));
+    step(0.5);
+    settleSeconds = 0;
 }
 
 // The demo's tallest hero, 虚空行者, under his name.

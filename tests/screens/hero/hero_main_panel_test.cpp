@@ -5,7 +5,9 @@
 #include "platform/widgets/widget.h"
 #include "screens/hero/hero_screens.h"
 #include "screens/hero/hero_tab_view.h"
+#include "support/ui/gain_watch.h"
 #include "ui/popup_layers.h"
+#include "ui/toolkit_prompts.h"
 
 namespace gm::Hero {
 namespace {
@@ -58,6 +60,21 @@ TEST_F(HeroScreen, AYoungHerosContractTabSaysWhatOpensItAsTheOtherLockedTabsDo) 
         EXPECT_THAT(shown.takeToasts(), ElementsAre(HasSubstr("开启英雄"))) << tab;
         EXPECT_EQ(screen.tabName(), "info");
     }
+}
+
+// The refusal of a locked tab floats over the hero window, whose rows leave no lane clear of words for its whole rise:
+// while it holds it stands in the gap between the hero's description and his skills, and only its fading rise crosses
+// a line.
+TEST_F(HeroScreen, ALockedTabsRefusalStandsClearOfTheWindowsWordsWhileItHolds) {
+    runtime().install<Prompts, ToolkitPrompts>();
+    player().level = 9;
+    pushHeroes(hero(2, 100, "", RUZ, 9));
+    HERO_MAIN_PANEL.open({.index = *heroes.getHeroIndexById({0, 2})});
+    step(1);
+    const test::Boxes words = test::wordsAndButtons(*HERO_MAIN_PANEL.find()->getLayer());
+    ASSERT_TRUE(std::ranges::any_of(words, [](const auto& thing) { return thing.first.starts_with("战斗开始时"); }));
+    tap("培养");
+    EXPECT_GT(test::expectToastsClearOf(*this, words, 0.7), 0);
 }
 
 TEST_F(HeroScreen, KeepsTheShownTabForATabNameItDoesNotKnow) {
