@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/game/state.h"
 #include "model/activity/activity_routes.h"
 #include "model/core/constants.h"
 #include "model/core/prompts.h"
@@ -10,6 +11,7 @@
 #include "screens/activity/retrieve_exp_view.h"
 #include "support/app/town_test.h"
 #include "support/ui/gain_watch.h"
+#include "ui/dialogs/floating_text.h"
 
 namespace gm {
 namespace {
@@ -78,6 +80,31 @@ TEST_F(Retrieval, TheRetrievedExperienceFloatsWithinTheWindowClearOfItsWords) {
     EXPECT_THAT(test::expectGainsClearOf(
                     *this, [&] { return seen; }, 1.4),
                 testing::ElementsAre("获得经验x67200"));
+}
+
+// A retrieval that brings a level floats its experience and then the level's skill points 0.8 s later, while the first
+// still stands in the one clear lane between the buttons and the VIP line, and a townsman stands beside the window
+// under its dim: the second takes the lane beside the first rather than the VIP line.
+TEST_F(Retrieval, TheSkillPointsOfTheLevelItBringsFloatClearOfTheWindowsWordsBesideTheExperience) {
+    const auto townsman = fw::currentState().getLayer(fw::Layer::Game)->add<pf::Widget>();
+    townsman->setAnchor(pf::anchor::BottomLeft);
+    townsman->setPosition({110, 150});
+    townsman->setSize({90, 170});
+    townsman->setTag(Common::FloatingText::KEEP_CLEAR_TAG);
+    push<p40::sc_40100>("store_exp: 84000 spend_diamond { type: 2 spend: 20 } spend_diamond { type: 3 spend: 50 }");
+    step();
+    tap("panel/panel_white/btnGet");
+    push<p40::sc_40100>("store_exp: 0");
+    step();
+    test::Boxes words = test::wordsAndButtons(*RETRIEVE_EXP_VIEW.find()->getLayer());
+    std::erase_if(words, [](const auto& thing) { return thing.first == "btnGet"; });
+    prompts().gainedItem(RESOURCE::EXP, 94080);
+    std::set<std::string> gains = test::expectGainsClearOf(
+        *this, [&] { return words; }, 0.8);
+    prompts().gainedItem(RESOURCE::SKILL_POINT, 8);
+    gains.merge(test::expectGainsClearOf(
+        *this, [&] { return words; }, 1.4));
+    EXPECT_THAT(gains, testing::ElementsAre("获得技能点x8", "获得经验x94080"));
 }
 }  // namespace
 }  // namespace gm
