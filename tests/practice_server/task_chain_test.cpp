@@ -1,7 +1,7 @@
 // The whole main task chain, walked as a player walks it: every stage passed once with three stars and its cards
 // taken, a level goal reached by playing on through the campaign's next open stages, as its go button sends him,
 // every other goal done when it comes, every reward claimed from the tip. The heroes are those the chain brings, as
-// they come: at their own star and the lowest quality, never evolved.
+// they come: at their own star and the lowest quality, never evolved, and the first is fed every potion.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "practice_server/rules/heroes.h"
 #include "practice_server/rules/progress.h"
 #include "practice_server/rules/roles.h"
+#include "protocol/p17.pb.h"
 #include "protocol/p32.pb.h"
 #include "tables/t_chapter_template_table.h"
 #include "tables/t_combat_table.h"
@@ -25,6 +26,7 @@ namespace practice {
 namespace {
 
 constexpr int EXPERIENCE = 4;
+constexpr int POTIONS[] = {302001, 302002, 302003, 302004};
 constexpr int SECOND_FIGHT_OFFSET = 100000;  // the combat of a stage's second fight
 constexpr int RUNS_A_DAY = 20;
 constexpr double DAY = 24 * 3600;
@@ -93,26 +95,26 @@ struct PracticeTaskChain : PracticeTest {
         }
     }
 
-    /// The highest level that one of the player's heroes can reach as he stands, without an evolution.
-    int reachableHeroLevel() const {
-        int highest = 0;
-        for (const Hero& hero : player->heroes) highest = std::max(highest, levelCap(*player, hero));
-        return highest;
-    }
-
     void doTheDeed(const p32::task_msg& task) {
         if (task.action() == "battle") return win(task.object());
         if (task.action() == "player_upgrade") return playOnTo(task.object());
-        if (task.action() == "hero_upgrade") {
-            for (Hero& hero : player->heroes)
-                hero.level = std::max(hero.level, std::min(task.object(), levelCap(*player, hero)));
-            return world.hooks.levelGained(*player, player->level());
-        }
         const auto isTheHero = [&](const Hero& hero) { return hero.templateId == task.object(); };
         if (task.action() == "hero_ready" && std::ranges::none_of(player->heroes, isTheHero)) {
             addHero(*player, task.object());
         }
         world.hooks.deedDone(*player, task.action(), task.object());
+    }
+
+    /// The level-up screen feeds a hero every potion of a kind at one tap: the first hero has them all.
+    void feedEveryPotion() {
+        if (player->heroes.empty()) return;
+        for (const int potion : POTIONS) {
+            const int64_t count = countOf(*player, potion);
+            if (count == 0) continue;
+            const std::string feeding = fmt::format("id {} item {{ template_id: {} amount: {} }}",
+                                                    text(player->heroes.front().id), potion, count);
+            client.ask<p17::sc_17007>(17003, feeding);
+        }
     }
 
     /// Claims the task as the tip's tap does, and checks that the goods the tip showed were given.
@@ -138,13 +140,12 @@ TEST_F(PracticeTaskChain, EveryTaskIsStillToDoOnArrivalAndPaysTheRewardItsTipSho
     for (auto task = mainTask(); task && walked < 200; task = mainTask(), ++walked) {
         SCOPED_TRACE(fmt::format("main task {} \"{}\" at level {}", task->taskid(), task->obj_des(), player->level()));
         EXPECT_LT(task->times_cm(), task->times()) << "the goal is met on arrival";
-        if (task->action() == "hero_upgrade")
-            EXPECT_LE(task->object(), reachableHeroLevel()) << "no hero of his can reach the goal";
         doTheDeed(*task);
         client.settle();
         ASSERT_EQ(mainTask()->times_cm(), task->times()) << "the deed was not counted";
         claimAndCheckThePay(*task);
         if (HasFatalFailure()) return;
+        feedEveryPotion();
     }
     EXPECT_GE(walked, 100) << "the chain is walked to its end";
 }

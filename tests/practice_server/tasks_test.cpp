@@ -66,11 +66,6 @@ void doTheDeed(Player& player, const p32::task_msg& task) {
         passStage(player, task.object(), 3);
     } else if (task.action() == "player_upgrade") {
         raiseTo(player, task.object());
-    } else if (task.action() == "hero_upgrade") {
-        raiseTo(player, task.object());
-        if (player.heroes.empty()) addHero(player, 601001);
-        for (Hero& hero : player.heroes) hero.level = std::max(hero.level, task.object());
-        player.world.hooks.levelGained(player, player.level());
     } else {
         player.world.hooks.deedDone(player, task.action(), task.object());
     }
@@ -132,25 +127,6 @@ TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(goal.taskid())).error_code(), 0);
 }
 
-// "任意英雄达到N级" is a state: a hero fed past the level meets it then, without the player gaining a level.
-TEST_F(PracticeTasks, AHeroLevelGoalIsMetWhenAHeroIsFedPastIt) {
-    Player& player = client.signIn("newcomer");
-    const p32::task_msg goal = walkTheChainTo(client, player, "hero_upgrade");
-    ASSERT_EQ(goal.action(), "hero_upgrade");
-    for (Hero& hero : player.heroes) hero.level = 1;
-    const Id64 id = player.heroes.empty() ? addHero(player, 601001).id : player.heroes.front().id;
-    ASSERT_EQ(client.ask<p32::sc_32000>(32000).task_list(0).times_cm(), 0);
-    give(player, 302002, 10);  // 50 experience each
-    player.purse[GOLD] = 1000;
-    const std::string feeding = "id " + text(id) + " item { template_id: 302002 amount: 10 }";
-    ASSERT_EQ(client.ask<p17::sc_17007>(17003, feeding).result(), 0);
-    ASSERT_GE(findHero(player, id)->level, goal.object());
-    client.settle();
-    ASSERT_FALSE(client.all<p32::sc_32000>().empty()) << "the goal was not told as met";
-    EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).times_cm(), 1);
-    EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(goal.taskid())).error_code(), 0);
-}
-
 // A goal that is a state of the player, of the main chain or a branch task, counts what holds when the task is
 // given, and is met by the request that brings it about later. A hero put on the board before "让新英雄上阵" came
 // left that task at 0/1 for good, since the board offers no move that puts a placed hero on it again; a main task's
@@ -161,14 +137,6 @@ TEST_F(PracticeTasks, AStateGoalCountsWhatHoldsWhenItIsGivenAndWhatComesLater) {
         const auto owned = std::ranges::find(player.heroes, task.cfg_object, &Hero::templateId);
         const Id64 id = owned != player.heroes.end() ? owned->id : addHero(player, task.cfg_object).id;
         EXPECT_EQ(client.ask<p19::sc_19001>(19001, "id " + text(id) + " place: 2 style: 0").result(), 0);
-    };
-    const Meet feedAHero = [](TestClient& client, Player& player, const tables::Task& task) {
-        const Id64 id = player.heroes.empty() ? addHero(player, 601001).id : player.heroes.front().id;
-        give(player, 302002, 20);  // 50 experience each
-        player.purse[GOLD] = 100'000;
-        const std::string feeding = "id " + text(id) + " item { template_id: 302002 amount: 20 }";
-        EXPECT_EQ(client.ask<p17::sc_17007>(17003, feeding).result(), 0);
-        EXPECT_GE(findHero(player, id)->level, task.cfg_object);
     };
     const Meet raiseThePlayer = [](TestClient&, Player& player, const tables::Task& task) {
         raiseTo(player, task.cfg_object);
@@ -181,8 +149,8 @@ TEST_F(PracticeTasks, AStateGoalCountsWhatHoldsWhenItIsGivenAndWhatComesLater) {
         int taskId;
         Meet meet;
         bool alsoLater = true;
-    } goals[] = {{9, placeTheHero},    {16, placeTheHero}, {13, feedAHero},
-                 {10, raiseThePlayer}, {11, winTheStage},  {1003, raiseThePlayer, false}};
+    } goals[] = {
+        {9, placeTheHero}, {16, placeTheHero}, {10, raiseThePlayer}, {11, winTheStage}, {1003, raiseThePlayer, false}};
     for (const auto& [taskId, meet, alsoLater] : goals) {
         const auto& row = world.data.get(&tables::Task::cfg_id, taskId);
         for (const bool beforehand : {true, false}) {

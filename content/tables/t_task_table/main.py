@@ -9,9 +9,7 @@ from itertools import cycle
 
 from _campaign import CAMPAIGN, STAGES, TWO_FIGHTS
 from _curves import linear
-from _heroes import BY_ID
 from _task_rewards import EXP, reward_drop
-from t_partner_lv_table import CAPS
 from tables import table
 
 DEFAULTS = dict(cfg_type=1, cfg_check=0, cfg_times=1, cfg_acc=0, cfg_param="", cfg_script_be="", cfg_script_af="",
@@ -24,16 +22,14 @@ LEVELS = {1: 1, 8: 3, 22: 10, 28: 14, 37: 18, 41: 20, 53: 24, 60: 25, 73: 27, 81
 # The tasks that teach the line-up, and the hero that each puts on it.
 LINE_UP = {9: 601001, 16: 601003}
 LINE_UP_GUIDE = 2109
+# No goal asks a hero's level: the level-up screen feeds a hero every potion of a kind at one tap, so that the first
+# hero stands above any level that the potions on hand reach, and one above them asks for more than the bag holds.
 GOALS = [
     ("player_upgrade", "历练", "主角达到{}级"),
-    ("hero_upgrade", "并肩", "任意英雄达到{}级"),
     ("skill_upgrade", "精进", "提升一次技能"),
 ]
-# The highest level that a hero of the chain's is sure to reach: the heroes that it brings come at their own star, a
-# summon's may be white, and the chain asks for no evolution. A hero goal above it asks the protagonist's level.
-HERO_CAP = max(CAPS[BY_ID[hero].star - 1][0] for hero in LINE_UP.values())
-# The guides of the goals whose go button walks nowhere, and so would do nothing without one.
-GOAL_GUIDES = {"skill_upgrade": 2110, "hero_upgrade": 2111}
+# The guide of the goal whose go button walks nowhere, and so would do nothing without one.
+GOAL_GUIDES = {"skill_upgrade": 2110}
 
 # The first chapter: the prologue, then each stage is reached through the task button, whose walk ends in the
 # stage's guide; task 6 raises a skill of the protagonist's, whose tab has opened at level 7, through the hero screens,
@@ -132,18 +128,14 @@ def stages_on_the_way(later, progress, target):
 def goal(goals, later, progress):
     """A growth goal that the player has not met when he comes to it. A level goal is the next level that lies half a
     level ahead, which he reaches by the next stages, or, before a chapter that his level does not open yet, that
-    chapter's level, which he trains for. A hero goal is two levels above his own, for the estimate misses a little
-    of what the server pays, and at least the one that the next stage asks; no higher than his heroes can reach. Past
-    the last stage no level is sure to be within reach, and a skill can still be raised."""
+    chapter's level, which he trains for. Past the last stage no level is sure to be within reach, and a skill can
+    still be raised."""
     action, name, line = next(goals) if later else GOALS[-1]
-    level = progress.level
-    target = max(level + 2, later[0].level) if later else 0
-    if action == "hero_upgrade" and target > HERO_CAP:
-        action, name, line = GOALS[0]
+    target = 0
     if action == "player_upgrade":
         target = max(progress.level_ahead(), later[0].chapter.enter_level)
         stages_on_the_way(later, progress, target)
-    return action, (target if "{}" in line else 0), name, line.format(target)
+    return action, target, name, line.format(target)
 
 
 def rows():

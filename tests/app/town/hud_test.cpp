@@ -267,9 +267,6 @@ TEST_F(Hud, AGrowthGoalsButtonLeadsThroughTheHeroScreensToItsDeed) {
         {"skill_upgrade",
          {"HeroListView", "HeroMainPanel", "HeroMainPanel"},
          [this] { return sent<p17::cs_17012>().size(); }},
-        {"hero_upgrade",
-         {"HeroListView", "HeroMainPanel", "HeroMainPanel", "HeroMainPanel"},
-         [this] { return sent<p17::cs_17003>().size(); }},
     };
     for (const auto& [action, screens, deeds] : goals) {
         SCOPED_TRACE(action);

@@ -122,7 +122,7 @@ struct HeroGuides : test::TownGalleryTest {
 };
 
 TEST_F(HeroGuides, TheGrowthGoalsStepsLeaveTheHeroScreensInView) {
-    for (const char* action : {"skill_upgrade", "hero_upgrade"}) {
+    for (const char* action : {"skill_upgrade"}) {
         SCOPED_TRACE(action);
         const auto& task = firstGrowthGoal(action);
         push<p32::sc_32000>(
