@@ -1,6 +1,7 @@
 #include "screens/activity/world_boss_battle_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
@@ -13,8 +14,10 @@
 #include "model/core/time_text.h"
 #include "model/core/util.h"
 #include "platform/actions/actions.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/label.h"
 #include "protocol/p22.pb.h"
+#include "scene/role/map_player.h"
 #include "scene/role/role_monster.h"
 #include "scene/scene_manager.h"
 #include "screens/activity/boss_bar.h"
@@ -24,6 +27,7 @@
 #include "tables/t_world_boss_table.h"
 #include "ui/chat/chat_bar.h"
 #include "ui/dialogs/float_places.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/node_helpers.h"
 #include "ui/ui_style.h"
@@ -40,8 +44,8 @@ constexpr int TOP_RANKS = 5;
 constexpr int BIGGEST_SHOWN = 99999999;
 constexpr int RESULT_CLOSE_SECONDS = 5;
 /// What the revive box leaves in view, as it does the fallen player and the boss's bar.
-constexpr std::string_view BESIDE_THE_REVIVE_BOX[] = {"exitBtn", "panelMapInfo", "panelFindPath", "panelReportInfo/bg",
-                                                      "chat_place"};
+constexpr std::string_view BESIDE_THE_REVIVE_BOX[] = {
+    "exitBtn", "panelMapInfo", "panelFindPath", "panelReportInfo/bg", "panelReportInfo/showBtn", "chat_place"};
 
 WorldBossVo& boss() {
     return fw::getDataProxy<ActivityDataProxy>().worldBossVO;
@@ -57,6 +61,39 @@ SceneManager& scene() {
 
 std::string damageText(int damage) {
     return damage > BIGGEST_SHOWN ? "+" + std::to_string(BIGGEST_SHOWN) : std::to_string(damage);
+}
+
+/// The node's box in the coordinates of `parent`.
+pf::Rect boxIn(const pf::Node& parent, const pf::Node& node) {
+    const pf::Rect box = node.worldBox();
+    const pf::Vec2 from = parent.toLocal(box.origin());
+    const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
+    return {from, pf::Size{to.x - from.x, to.y - from.y}};
+}
+
+/// The boxes of the bosses' figures in the coordinates of `parent`; a figure's box takes in its glow.
+std::vector<pf::Rect> bossFigures(const pf::Node& parent) {
+    std::vector<pf::Rect> figures;
+    const auto visit = [&](const auto& self, const pf::Node& node) -> void {
+        if (const auto* figure = dynamic_cast<const pf::Skeleton*>(&node)) {
+            const pf::Rect box = figure->worldTransform().apply(figure->poseBox());
+            figures.emplace_back(parent.toLocal(box.origin()), box.size());
+        }
+        for (const auto& child : node.children()) self(self, *child);
+    };
+    for (const auto& [id, monster] : scene().getMonsterList()) visit(visit, *monster->ui());
+    return figures;
+}
+
+/// The boss matters less than his bar, and by how much of his figure a box hides.
+int bossHidden(const pf::Rect& box, const std::vector<pf::Rect>& figures) {
+    double share = 0;
+    for (const pf::Rect& figure : figures) {
+        const pf::Rect common = box.intersection(figure);
+        if (common.width > 0 && common.height > 0 && figure.width * figure.height > 0)
+            share += common.width * common.height / (figure.width * figure.height);
+    }
+    return static_cast<int>(std::ceil(Common::FloatPlaces::WORDS_WEIGHT * share));
 }
 
 }  // namespace
@@ -203,27 +240,29 @@ void WorldBossBattleView::reviveShow() {
 }
 
 // The box takes the place nearest its own where it hides least of the fallen player's figure and name, which the map
-// keeps in view, of the boss's bar and of the HUD's panels: in the middle of the screen it stood over the player.
+// keeps in view, of the boss's bar and of the HUD's panels: in the middle of the screen it stood over the player. It
+// shows as the fight ends, under the fight's result, so what it weighs is named rather than surveyed.
 void WorldBossBattleView::placeReviveBox() {
     using namespace Common::FloatPlaces;
     const auto panel = child("panelReviveInfo");
     const pf::Node& parent = *panel->parent();
-    std::vector<Seen> seen = keptInView(parent);
-    const auto keep = [&](const pf::Node& node) {
-        const pf::Rect box = node.worldBox();
-        const pf::Vec2 from = parent.toLocal(box.origin());
-        const pf::Vec2 to = parent.toLocal(box.origin() + pf::Vec2(box.width, box.height));
-        seen.push_back({{from, pf::Size{to.x - from.x, to.y - from.y}}, KEPT_WEIGHT});
-    };
+    std::vector<Seen> seen;
+    const auto keep = [&](const pf::Node& node) { seen.push_back({boxIn(parent, node), KEPT_WEIGHT}); };
+    if (const auto& player = scene().roleManager.player()) {
+        for (const auto& part : player->ui()->children()) {
+            if (part->tag() == Common::FloatingText::KEEP_CLEAR_TAG && part->isVisible()) keep(*part);
+        }
+    }
     for (const std::string_view path : BESIDE_THE_REVIVE_BOX) {
-        if (child(path)->isShown()) keep(*child(path));
+        if (child(path)->isVisible()) keep(*child(path));
     }
     if (_bar && _bar->panel()->isVisible()) keep(*_bar->panel());
+    const std::vector<pf::Rect> figures = bossFigures(parent);
     const pf::Rect own = panel->boundingBox();
     const auto hiding = [&](pf::Vec2 at) -> std::optional<int> {
         const pf::Rect box(own.origin() + at - _revivePlace, own.size());
         if (box.x < 0 || box.y < 0 || box.right() > parent.width() || box.top() > parent.height()) return std::nullopt;
-        return weightUnder(box, seen);
+        return weightUnder(box, seen) + bossHidden(box, figures);
     };
     panel->setPosition(leastHiding(parent, _revivePlace, hiding).value_or(_revivePlace));
 }

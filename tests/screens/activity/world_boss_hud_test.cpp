@@ -151,8 +151,13 @@ TEST_F(BossHud, TheReviveBoxLeavesTheFallenPlayerInViewAndTheGainsLeaveItClear) 
     const pf::Rect fallen = pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox());
     const auto box = [&] { return hud().child("panelReviveInfo/box")->worldBox(); };
     ASSERT_TRUE(box().intersects(fallen)) << "he lies under the box's own place";
+    // The fight's end brings the fall under its result, which closes before the box is seen.
+    WORLD_BOSS_BATTLE_RESULT_VIEW.open({.damage = 19203});
+    step(0.5);
     push<p22::sc_22002>(fmt::format("boss_id: 1 state: 2 cd_time: {}", Util::getServerTime() + 20));
     step(1.1);
+    WORLD_BOSS_BATTLE_RESULT_VIEW.close();
+    step();
     ASSERT_TRUE(hud().child("panelReviveInfo")->isVisible());
     EXPECT_FALSE(box().intersects(fallen));
     for (const char* path : {"exitBtn", "panelMapInfo", "panelFindPath"}) {
