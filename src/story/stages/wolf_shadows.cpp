@@ -155,9 +155,10 @@ Node scorch(const Key& role) {
     return spawn(suffer(role), tint(role, {76, 76, 76}, 0, 20));
 }
 
+// Grown to twice its size the dragon is as tall as the screen: it hovers low, short of the right edge, to show whole.
 Node dragonAwakes() {
     return seq(
-        effectAt(offset(BEAST_KING, 0, 80), "10071_c", {.scale = 2, .z = 2000}), hiddenNpc(DRAGON, "1130,130", LEFT),
+        effectAt(offset(BEAST_KING, 0, 80), "10071_c", {.scale = 2, .z = 2000}), hiddenNpc(DRAGON, "1100,-30", LEFT),
         scaleTo(DRAGON, 0.5), spawn(fadeTo(BEAST_KING, HIDDEN, 0.3), fadeTo(DRAGON, SHOWN, 0.3)),
         spawn(scaleTo(DRAGON, 2, 2), plot(2000704)),
         spawn(act(DRAGON, "attack1"), at(0.3, effectAt("player,-220,-80", "10072_a", {.scale = 2.8, .z = 20000})),

@@ -11,10 +11,10 @@ namespace test {
 /// The coverings of that scene that no move of a name or bubble can clear, and its figures on one another.
 inline std::set<std::string> crowdedScene(const std::string& name) {
     static const std::map<std::string, std::set<std::string>> crowded = {
-        // The beast king's dragon grows to twice its size, larger than the screen, over the party.
+        // The beast king's dragon grows to twice its size, as tall as the screen, and its glow reaches over the party.
         {"Story20107AfterFight1",
-         {"aiwei on long", "long on shenmiren", "the name of aiwei on long", "the name of shenmiren on long",
-          "vovovi's bubble on the figure of long"}},
+         {"aiwei on long", "long on shenmiren", "long on vovovi", "the name of aiwei on long",
+          "the name of shenmiren on long", "vovovi's bubble on the figure of long"}},
         // 波塞冬 stands just before the coral mage, and the player walks up to 星岚's side.
         {"Story20704ExitWorld", {"story_npc_bosaidong on story_npc_shanhufs"}},
         {"Story20705EnterWorld", {"player on story_npc_xinglan"}},

@@ -12,6 +12,7 @@
 #include "model/dungeons/dungeons_command.h"
 #include "pilot/driver/screen.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "protocol/p16.pb.h"
 #include "scene/plugin/nick_name.h"
 #include "scene/role/map_player.h"
@@ -233,6 +234,39 @@ TEST_F(SceneBeats, NoFigureOfAnySceneStandsOnAnother) {
         EXPECT_THAT(without(coveredAtPlots(name, collectFiguresOnOneAnother), test::crowdedScene(name)),
                     testing::IsEmpty());
     }
+}
+
+/// Where the body of a creature's model is drawn on the screen, without the faint glow around it.
+std::optional<pf::Rect> bodyOf(const pf::Skeleton& figure) {
+    const auto& bones = figure.data()->bones;
+    const auto body = std::ranges::find(bones, "body", &pf::Bone::name);
+    if (body == bones.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(body - bones.begin());
+    return figure.worldTransform().apply(figure.pose().at(index).transform.apply(body->inkBox));
+}
+
+// The beast king turns into a dragon that grows to twice its size, as tall as the screen, while a plot is read: at
+// each plot it stands whole within the screen, its head under the top and its tail short of the right edge.
+TEST_F(SceneBeats, TheBeastKingsDragonStandsWithinTheScreen) {
+    int seen = 0;
+    plotsShown.clear();
+    std::size_t plots = 0;
+    playWatching("Story20107AfterFight1", [&](const std::vector<Standing>&) {
+        if (plotsShown.size() == std::exchange(plots, plotsShown.size())) return;
+        const auto& dragons = playback().handle()->tempUnitList;
+        const auto dragon = dragons.find("long");
+        const Role::RoleBase* role = dragon == dragons.end() ? nullptr : dragon->second->role();
+        if (!role || !role->plugArmature || !role->plugArmature->armature() || !role->visible()) return;
+        const pf::Skeleton& figure = *role->plugArmature->armature();
+        if (figure.opacity() == 0 || !figure.data()) return;
+        const auto body = bodyOf(figure);
+        ASSERT_TRUE(body);
+        ++seen;
+        EXPECT_TRUE(body->x >= 0 && body->y >= 0 && body->right() <= pf::DESIGN_SIZE.width &&
+                    body->top() <= pf::DESIGN_SIZE.height)
+            << "the dragon at " << body->x << "," << body->y << " " << body->width << "x" << body->height;
+    });
+    EXPECT_GT(seen, 0);
 }
 
 // In the dark abyss the other members follow the player two by two, far enough apart that no name lies on a head,
