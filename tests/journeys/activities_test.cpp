@@ -136,6 +136,12 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
     await(
         "the countdown", [] { return boss().playerState == WorldBossVo::DEAD; }, 30);
     awaitText("复活倒计时");
+    step(0.5);
+    // The box stands beside the fallen player, not over him in the middle of the screen.
+    const auto box = pilot::findOnScreen("panelReviveInfo/box");
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(figure.worldTransform().apply(figure.inkBox()).intersects(box->worldBox()));
+    EXPECT_FALSE(me.plugNick->ui()->worldBox().intersects(box->worldBox()));
     tap("取消寻怪");
     tap("立即复活");
     awaitText("复活成功");

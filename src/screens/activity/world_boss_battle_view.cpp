@@ -13,6 +13,7 @@
 #include "model/core/prompts.h"
 #include "model/core/time_text.h"
 #include "model/core/util.h"
+#include "model/core/world_status.h"
 #include "platform/actions/actions.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/widgets/label.h"
@@ -231,7 +232,9 @@ void WorldBossBattleView::reviveShow() {
     if (boss().playerState != WorldBossVo::DEAD) return setPlayerCanMove();
     if (!_revive.isRunning()) _revive.start([this] { countDown(); });
     scene().setMapCanMove(false);
-    if (!child("panelReviveInfo")->isVisible()) placeReviveBox();
+    // The fall comes as the fight ends, while the fight's screens still hide the map and the player on it.
+    if (!child("panelReviveInfo")->isVisible())
+        worldStatus().runWhenIdle(makeHandle(&WorldBossBattleView::placeReviveBox));
     child("panelReviveInfo")->setVisible(true);
     Util::setShown(*child<pf::Widget>("panelReviveInfo/box/reviveBtn"), true);
     Util::setShown(*child<pf::Widget>("panelReviveInfo/backbg"), true);
