@@ -324,8 +324,9 @@ struct FollowingTheGuide : test::Journey {
         EXPECT_GT(drawingPlace(*mask), drawingPlace(*screen)) << "the mask lies under " << row.cfg_view_name;
     }
 
-    /// The pointer in its movement covers the middle of no other control of the guided screen than its target's. On the
-    /// chapter map it stands nearer its stage than any other stage or chest, so that it is not taken to point there.
+    /// The pointer in its movement covers the middle of no other control of the guided screen than its target's, and
+    /// stands nearer its target than any other control, such as another stage or a chest on the chapter map or the
+    /// summon's twelve-draw beside its single draw, so that it is not taken to point there.
     void lookAtThePointer(const GuideView& guide, const pf::Rect& reach) {
         const auto target = guide.shownTargetWidget();
         if (!target) return;
@@ -336,7 +337,7 @@ struct FollowingTheGuide : test::Journey {
             const pf::Rect box = pilot::visibleBox(*control);
             EXPECT_FALSE(reach.contains(box.center()))
                 << "the pointer " << describe(reach) << " covers " << control->path();
-            if (guide.currentStep()->cfg_view_name != "HuntersHallView" || isBackdrop(box)) continue;
+            if (isBackdrop(box)) continue;
             EXPECT_GE(gapTo(box, reach.center()), fromTarget)
                 << "the pointer " << describe(reach) << " stands nearer " << control->path() << " " << describe(box)
                 << " than its target " << describe(*guide.shownTarget());

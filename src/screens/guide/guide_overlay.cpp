@@ -117,9 +117,9 @@ struct Pointing {
 /// The step's own kind, unless where it points from it hides a figure, a text or a control that another side of the
 /// target leaves in view: then the side that hides least, by the weights of the girl's box. Where the middle of every
 /// side hides something, the pointer may also stand further along a side, still pointing at the target: above a skill
-/// button a fighter may stand over the button's middle but not over its corner. Moved so, a pointer that stands nearer
-/// another of the screen's controls than its target, such as a chest on the chapter map's path, would be taken to point
-/// there, and is not moved there.
+/// button a fighter may stand over the button's middle but not over its corner. A pointer that stands nearer another of
+/// the screen's controls than its target, such as a chest on the chapter map's path, or the summon's twelve-draw
+/// across the gap beside the single draw, would be taken to point there: it stands so only where every way does.
 Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const pf::Rect& targetBox,
                      const std::vector<pf::Rect>& others, const GuideDialogPlace::Keep& keep) {
     const std::vector<std::string_view> kinds = kindsLike(row.cfg_guide_arrow_type);
@@ -139,9 +139,11 @@ Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const pf:
         if (!pointer) continue;
         const pf::Rect reach = pointerReach(*pointer, way.kind, size);
         const pf::Vec2 middle = reach.center() + way.shift;
-        const bool misleads = std::ranges::any_of(
-            others, [&](const pf::Rect& other) { return gapTo(other, middle) < gapTo(targetBox, middle); });
-        if (misleads && way.shift != pf::Vec2()) continue;
+        // What lies on the target, such as a stage's name plate on its button, is the same thing to the player.
+        const bool misleads = std::ranges::any_of(others, [&](const pf::Rect& other) {
+            return !other.intersects(targetBox) && gapTo(other, middle) < gapTo(targetBox, middle);
+        });
+        if (misleads) continue;
         drawn.push_back(way);
         reaches.emplace_back(reach.origin() + way.shift, reach.size());
     }
