@@ -233,9 +233,10 @@ void CharacterSkillView::playUpgradeTextEffect() {
             const size_t line = static_cast<size_t>(tick.times - 1);
             if (line >= _summary.size()) return;
             _shownLines.push_back(_summary[line]);
+            // Departure for legibility: each line lives 1.42 s and the next follows 0.8 s later, so from one start
+            // each lay over the one before and over the hero's figure; each takes the lane nearest it that hides least.
             Common::FloatingText::runTextWithColor(
-                _summary[line],
-                {.startPosition = pf::Vec2{pf::DESIGN_SIZE.width * 0.5 - 150, pf::DESIGN_SIZE.height * 0.68}});
+                _summary[line], {.near = pf::Vec2{pf::DESIGN_SIZE.width * 0.5 - 150, pf::DESIGN_SIZE.height * 0.68}});
         },
         SUMMARY_PITCH, static_cast<int>(_summary.size()));
     _summaryTimer.setCallNow();

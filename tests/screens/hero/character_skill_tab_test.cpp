@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "framework/game/state.h"
 #include "model/core/character_vo.h"
 #include "model/core/constants.h"
 #include "model/hero/hero_events.h"
 #include "model/hero/hero_routes.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/widget.h"
 #include "protocol/p17.pb.h"
 #include "screens/hero/character_skill_view.h"
 #include "screens/hero/hero_screens.h"
 #include "screens/hero/skill_fit_view.h"
+#include "support/ui/gain_watch.h"
+#include "ui/dialogs/floating_text.h"
 
 namespace gm::Hero {
 namespace {
@@ -67,6 +71,47 @@ TEST_F(CharacterSkillTab, AChainRaisesEverySkillInTurnThenSumsItUp) {
     EXPECT_THAT(tab.summaryLines(), ElementsAre(HasSubstr("从#G1级#n升至#G2级"), HasSubstr("从#G2级#n升至#G3级"),
                                                 HasSubstr("从#G1级#n升至#G2级")));
     EXPECT_FALSE(tab.child("frame/upgradeBtn")->isVisible());
+}
+
+// The summary's lines float 0.8 s apart and each lives 1.42 s: none lies over the one before, nor over the hero's
+// figure beside them.
+TEST_F(CharacterSkillTab, TheSummarysLinesFloatClearOfEachOtherAndOfTheFigure) {
+    CharacterSkillTab::open();
+    const auto figure = [] {
+        pf::Rect box;
+        const auto visit = [&](const auto& self, const pf::Node& node) -> void {
+            if (const auto* skeleton = dynamic_cast<const pf::Skeleton*>(&node); skeleton && node.isShown())
+                box = skeleton->worldTransform().apply(skeleton->poseBox());
+            for (const auto& child : node.children()) self(self, *child);
+        };
+        visit(visit, *HERO_MAIN_PANEL.find()->getLayer());
+        return box;
+    }();
+    ASSERT_GT(figure.width, 0);
+    tap("upgradeBtn");
+    for (const auto& [points, skills] : std::vector<std::pair<int, std::vector<int>>>{
+             {9, {FIRST + 1, SECOND}}, {3, {FIRST + 2, SECOND}}, {0, {FIRST + 2, SECOND + 1}}}) {
+        push<p17::sc_17012>("result: 0");
+        player().skillpoint = points;
+        pushSkills(skills);
+        step(2);
+    }
+    int shown = 0;
+    for (int moment = 0; moment < 40; ++moment) {
+        step(0.1);
+        std::vector<pf::Rect> plates;
+        for (const auto& node : fw::currentState().getLayer(fw::Layer::Float)->children()) {
+            if (node->name() == Common::FloatingText::FLOAT_NAME && node->opacity() > 0 && !node->children().empty())
+                plates.push_back(node->worldBox());
+        }
+        shown += static_cast<int>(plates.size());
+        for (size_t one = 0; one < plates.size(); ++one) {
+            EXPECT_FALSE(test::meet(plates[one], figure)) << "moment " << moment;
+            for (size_t other = one + 1; other < plates.size(); ++other)
+                EXPECT_FALSE(test::meet(plates[one], plates[other])) << "moment " << moment;
+        }
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(CharacterSkillTab, APushBeforeTheAnswerOrAFailureEndsTheChain) {
