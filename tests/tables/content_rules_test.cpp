@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "content_fixture.h"
@@ -129,6 +130,17 @@ TEST_F(ContentTest, TheTaskTableOpensWithTheMainChainInItsOrder) {
         const auto next = std::ranges::find_if(tasks[i]->cfg_next, [](int id) { return id < 1000; });
         ASSERT_NE(next, tasks[i]->cfg_next.end()) << tasks[i]->cfg_id;
         EXPECT_EQ(*next, tasks[i + 1]->cfg_id) << "after task " << tasks[i]->cfg_id;
+    }
+}
+
+// A feature that a main task opens names the task before it in its tip ("完成任务历练至29级开启"): a name that several
+// tasks share would point at none of them.
+TEST_F(ContentTest, NoTwoMainTasksShareAName) {
+    std::map<std::string, int> named;
+    for (const auto* task : data.all<Task>()) {
+        if (task->cfg_type != 1) continue;
+        const auto [first, isNew] = named.emplace(task->cfg_name, task->cfg_id);
+        EXPECT_TRUE(isNew) << "tasks " << first->second << " and " << task->cfg_id << " are both " << task->cfg_name;
     }
 }
 

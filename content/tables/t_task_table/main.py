@@ -21,13 +21,17 @@ ORDER = [1, 2, 3, 4, 5, 6, 8, 7, *range(9, 61), 113, *range(61, 113)]
 LEVELS = {1: 1, 8: 3, 22: 10, 28: 14, 37: 18, 41: 20, 53: 24, 60: 25, 73: 27, 81: 32, 85: 36, 103: 60, 112: 70}
 # The tasks that teach the line-up, and the hero that each puts on it.
 LINE_UP = {9: 601001, 16: 601003}
+LINE_UP_NAMES = {9: "新的伙伴", 16: "又一位伙伴"}
 LINE_UP_GUIDE = 2109
 # No goal asks a hero's level: the level-up screen feeds a hero every potion of a kind at one tap, so that the first
 # hero stands above any level that the potions on hand reach, and one above them asks for more than the bag holds.
+# The features that a main task opens name the task before it in their tips ("完成任务历练至29级开启"): no two goals
+# share a name, a level goal's names its level and a skill goal's counts it.
 GOALS = [
-    ("player_upgrade", "历练", "主角达到{}级"),
-    ("skill_upgrade", "精进", "提升一次技能"),
+    ("player_upgrade", "历练至{}级", "主角达到{}级"),
+    ("skill_upgrade", "第{}次精进", "提升一次技能"),
 ]
+NUMERALS = "一二三四五六七八九"
 # The guide of the goal whose go button walks nowhere, and so would do nothing without one.
 GOAL_GUIDES = {"skill_upgrade": 2110}
 
@@ -125,41 +129,51 @@ def stages_on_the_way(later, progress, target):
         progress.pass_stage(later.pop(0))
 
 
-def goal(goals, later, progress):
+def numeral(number):
+    """The number in words, up to ninety-nine: 二, 十二, 二十."""
+    tens, ones = divmod(number, 10)
+    return (NUMERALS[tens - 1] if tens > 1 else "") + ("十" if tens else "") + (NUMERALS[ones - 1] if ones else "")
+
+
+def goal(goals, later, progress, skills):
     """A growth goal that the player has not met when he comes to it. A level goal is the next level that lies half a
     level ahead, which he reaches by the next stages, or, before a chapter that his level does not open yet, that
     chapter's level, which he trains for. Past the last stage no level is sure to be within reach, and a skill can
     still be raised."""
     action, name, line = next(goals) if later else GOALS[-1]
-    target = 0
-    if action == "player_upgrade":
-        target = max(progress.level_ahead(), later[0].chapter.enter_level)
-        stages_on_the_way(later, progress, target)
-    return action, target, name, line.format(target)
+    if action == "skill_upgrade":
+        return action, 0, name.format(numeral(skills)), line
+    target = max(progress.level_ahead(), later[0].chapter.enter_level)
+    stages_on_the_way(later, progress, target)
+    return action, target, name.format(target), line.format(target)
 
 
 def rows():
     stages = [stage for stage in STAGES if stage.type == CAMPAIGN]
     taught = [first_chapter_row(task, stages)["cfg_object"] for task in FIRST_CHAPTER]
     later, goals, progress = [stage for stage in stages if stage.id not in taught], cycle(GOALS), Progress()
+    done = []
     for place, (task, following) in enumerate(zip(ORDER, [*ORDER[1:], None])):
         next_ids = ([following] if following else []) + BRANCHES.get(task, [])
         if task in FIRST_CHAPTER:
             row = dict(first_chapter_row(task, stages), cfg_id=task, cfg_next=next_ids)
             progress.do(row, stages)
+            done.append(row)
             yield row
             continue
         # The stages come faster than the levels that they are made for: every third task is a growth goal.
         if task in LINE_UP:
-            action, target, name, line = "hero_ready", LINE_UP[task], "新的伙伴", "让新英雄上阵"
+            action, target, name, line = "hero_ready", LINE_UP[task], LINE_UP_NAMES[task], "让新英雄上阵"
         elif later and later[0].level <= progress.level and (place - len(FIRST_CHAPTER)) % 3 != 1:
             stage = later.pop(0)
             action, target, name, line = "battle", stage.id, stage.name, "通关" + stage.name
         else:
-            action, target, name, line = goal(goals, later, progress)
+            skills = 1 + sum(row["cfg_action"] == "skill_upgrade" for row in done)
+            action, target, name, line = goal(goals, later, progress, skills)
         guide = LINE_UP_GUIDE if task in LINE_UP else GOAL_GUIDES.get(action, 0)
         row = dict(cfg_id=task, cfg_next=next_ids, cfg_action=action, cfg_object=target, cfg_name=name,
                    cfg_obj_des=line, cfg_lvl=round(linear(LEVELS, 60 if task == 113 else task)),
                    cfg_task_btn_guide_id=guide, cfg_award=reward_drop(task))
         progress.do(row, stages)
+        done.append(row)
         yield row
