@@ -17,6 +17,7 @@
 #include "scene/role/map_player.h"
 #include "scene/role/role_monster.h"
 #include "scene/role/role_npc.h"
+#include "scene/role/town_view.h"
 #include "scene/sign_place.h"
 #include "ui/dialogs/floating_text.h"
 
@@ -110,6 +111,7 @@ void SceneManager::enterNewMap(int mapId, double playerX, std::optional<int> mod
         GlobalViewCtl::closeExcludeMainStateViewList();
     }
 
+    const bool travels = _status.checkIsMainTown();
     clear();
     loadLayer(bgrManager, roleManager, mapId, MAP_ROLE_DEPTH);
     _status.mapId.edit() = mapId;
@@ -123,6 +125,12 @@ void SceneManager::enterNewMap(int mapId, double playerX, std::optional<int> mod
 
     if (const auto resumeWalk = transferCallBack) resumeWalk();
     setIsFollowPlayer(true);
+    // The rule centres the view on him; for legibility, as he comes out of another town's gate, it moves the least
+    // that shows every townsman whole or not at all, until he walks.
+    if (travels && _status.checkIsMainTown() && !roleManager.player()->moving()) {
+        bgrManager.setCenter(bgrManager.getCenterX());  // where following him takes it, at once
+        bgrManager.setCenter(bgrManager.getCenterX() + Role::viewShiftShowingTownsmenWhole());
+    }
     if (Util::getCharacterLevel() <= 1) _status.enterWorld(OPENING_STAGE);
     fw::sendNoDataCmd(BATTLE_STATE_REQUEST);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/battle/battle_routes.h"
@@ -24,6 +25,22 @@ inline void travelTo(Journey& journey, int mapId) {
     journey.step(1);
 }
 
+/// The ground nearest `x` within the screen's middle that no other townsman's figure stands on.
+inline double groundBeside(double x) {
+    constexpr double MARGIN = 100, ROOM = 20;
+    const auto& townsmen = gm::SceneManager::getInstance().roleManager.npcList();
+    const auto onTownsman = [&](double at) {
+        return std::ranges::any_of(townsmen, [at](const auto& townsman) {
+            return townsman->visible() &&
+                   std::abs(townsman->ui()->toWorld({0, 0}).x - at) < townsman->clearance() + ROOM;
+        });
+    };
+    const double screenMiddle = pf::DESIGN_SIZE.width / 2;
+    double at = std::clamp(x, MARGIN, pf::DESIGN_SIZE.width - MARGIN);
+    while (onTownsman(at) && std::abs(at - screenMiddle) > 1) at += at < screenMiddle ? 1 : -1;
+    return at;
+}
+
 /// The keeper may stand beyond the screen: walk below him first, then tap him, until his feature opens.
 inline void walkToKeeper(Journey& journey, int npcId, std::string_view viewName) {
     const auto keeper = gm::SceneManager::getInstance().roleManager.getNpcById(npcId);
@@ -34,7 +51,7 @@ inline void walkToKeeper(Journey& journey, int npcId, std::string_view viewName)
     };
     for (int walk = 0; walk < 6 && !opened(); ++walk) {
         const pf::Vec2 at = keeper->ui()->toWorld({0, 60});
-        pilot::tapAt({std::clamp(at.x, 100.0, pf::DESIGN_SIZE.width - 100), 160});
+        pilot::tapAt({groundBeside(at.x), 160});
         awaitBriefly();
         if (opened()) break;  // the ground tapped was his: a second tap would land on his feature
         pilot::tapAt(keeper->ui()->toWorld({0, 60}));

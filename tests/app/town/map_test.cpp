@@ -75,6 +75,31 @@ TEST_F(Map, ThePlayerStartsInTheOpenBetweenTheHudsPanels) {
     EXPECT_GE(lowest, pilot::findOnScreen("chat_place")->worldBox().top() + 16);
 }
 
+// Out of a town's gate the player comes in beside it, and the view on him shows every townsman whole or not at all:
+// centred on him it cut the crusade's axe-man and his signs by the screen's right edge.
+TEST_F(Map, TheViewOnAnArrivalCutsNoTownsmanInTwo) {
+    openAllSystems();
+    const pf::Rect screen({0, 0}, pf::DESIGN_SIZE);
+    for (const auto& [town, x] : {std::pair{710002, 1527}, std::pair{710003, 1515}, std::pair{710001, 1860}}) {
+        push<p11::sc_11008>(fmt::format("map_id: {} x: {}", town == 710001 ? 710002 : 710001, 500));
+        push<p11::sc_11008>(fmt::format("map_id: {} x: {}", town, x));
+        step(0.5);
+        for (const auto& townsman : scene.roleManager.npcList()) {
+            if (!townsman->visible()) continue;
+            const double feet = townsman->ui()->worldTransform().apply(pf::Vec2()).x;
+            std::vector<pf::Rect> parts{{feet - townsman->clearance(), 0, 2 * townsman->clearance(), 1}};
+            for (const auto& sign : {townsman->plugIcon, townsman->plugIcon2, townsman->plugIcon3}) {
+                if (sign && sign->ui()->isShown()) parts.push_back(sign->ui()->worldBox());
+            }
+            for (const pf::Rect& part : parts) {
+                EXPECT_TRUE(part.intersection(screen).isEmpty() || (part.x >= 0 && part.right() <= screen.right()))
+                    << town << ": " << townsman->vo().cfg_view_name << " from " << part.x << " to " << part.right();
+            }
+        }
+        EXPECT_TRUE(screen.contains(figure().ui()->worldTransform().apply(pf::Vec2()))) << town;
+    }
+}
+
 // Walking up to a townsman from afar, the player stops where the HUD's bottom panels leave him in view, as low as the
 // townsman stands; at the gate of the campaign that is the bottom of the band.
 TEST_F(Map, ThePlayerStopsBesideATownsmanInTheOpenAboveTheHudsPanels) {
