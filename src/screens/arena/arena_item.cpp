@@ -6,11 +6,13 @@
 #include "model/friend/friend_routes.h"
 #include "platform/base/log.h"
 #include "platform/layout/layout.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/label.h"
 #include "protocol/p23.pb.h"
 #include "tables/t_monster_group_template_table.h"
 #include "ui/models/armature_ui.h"
 #include "ui/models/effect.h"
+#include "ui/models/model_parts.h"
 #include "ui/tips/item_info_box.h"
 #include "ui/ui_style.h"
 
@@ -18,6 +20,8 @@ namespace gm::Arena {
 namespace {
 
 constexpr double MODEL_FEET = 17;
+/// Between the top of a figure and the name plate over it.
+constexpr double PLATE_GAP = 4;
 constexpr int REFRESH_EFFECT_DEPTH = 1;
 
 std::string robotModel(int groupId) {
@@ -41,6 +45,7 @@ std::unique_ptr<p23::Enemy> copyOf(const p23::Enemy* enemy) {
 ArenaItem::ArenaItem(int pos, const p23::Enemy* roleData)
     : _pos(pos), _roleData(copyOf(roleData)), _ui(pf::loadLayout("ui/new_arena_item.json")) {
     _ui->setName("item" + std::to_string(pos));
+    _plateHome = _ui->child("Image_Hero_Bg")->boundingBox().y;
     initData();
     const auto area = challengeArea();
     area->setTouchEnabled(true);
@@ -84,12 +89,26 @@ void ArenaItem::createArmature() {
     if (_model) _model->finalize();
     _model = nullptr;
     _modelName.clear();
+    _figureTop = 0;
     if (!_roleData) return;
     _modelName =
         _roleData->is_robot() != 0 ? robotModel(static_cast<int>(_roleData->user_id().low())) : playerModel(*_roleData);
     if (_modelName.empty()) return;  // the stand stays empty
     _model = Common::ArmatureUI::addTo(*_ui, {.position = {_ui->width() / 2, MODEL_FEET}});
     _model->loadFromArmatureName(_modelName);
+    if (Plugin::hasModel(_modelName))
+        _figureTop = MODEL_FEET + pf::Skeleton(Plugin::standingPartPath(_modelName)).inkBox().top();
+}
+
+// A tree man's crown or a beast's back would hide the name: the plate and the figures above it rise to clear the
+// standing figure, which keeps its place and size.
+void ArenaItem::raisePlateOver(double figureTop) {
+    const double rise = std::max(0.0, figureTop + PLATE_GAP - _plateHome) - _plateRise;
+    for (const char* path : {"Image_Hero_Bg", "info"}) {
+        const auto node = _ui->child(path);
+        node->setY(node->y() + rise);
+    }
+    _plateRise += rise;
 }
 
 void ArenaItem::onClickModel() const {

@@ -39,6 +39,12 @@ public:
     const p23::Enemy* roleData() const { return _roleData.get(); }
     /// The model shown, empty for none.
     const std::string& modelName() const { return _modelName; }
+    /// Null while the stand is empty.
+    const Common::ArmatureUI* model() const { return _model.get(); }
+    /// How high the standing figure reaches in the cell; 0 for none.
+    double figureTop() const { return _figureTop; }
+    /// Lifts the name plate and what stands above it clear of a figure that reaches `figureTop`, or back home.
+    void raisePlateOver(double figureTop);
 
     void updateData(const p23::Enemy* roleData);
     void playRefreshEffect();
@@ -57,6 +63,9 @@ private:
     std::shared_ptr<Common::ArmatureUI> _model;
     std::shared_ptr<Plugin::Effect> _refreshEffect;
     std::string _modelName;
+    double _figureTop = 0;
+    double _plateHome = 0;  ///< the plate's lower edge as laid out
+    double _plateRise = 0;
 };
 
 }  // namespace gm::Arena

@@ -213,6 +213,10 @@ void ArenaView::placeOpponents() {
         cell->setPosition(_anchors[index]);
         frame->addChild(cell, ITEM_DEPTH);
     }
+    // The four plates keep one row, over the tallest figure.
+    double tallest = 0;
+    for (const auto& item : _items) tallest = std::max(tallest, item->figureTop());
+    for (const auto& item : _items) item->raisePlateOver(tallest);
 }
 
 void ArenaView::showCanFight(bool canFight) {

@@ -1,15 +1,19 @@
 // The arena's main view: opponents, challenges, refreshes, encouragement and the marks.
 #include "screens/arena/arena_view.h"
+
+#include <fmt/format.h>
 #include "framework/cache_manager.h"
 #include "model/arena/arena_data_proxy.h"
 #include "model/arena/arena_events.h"
 #include "model/arena/arena_routes.h"
 #include "model/friend/friend_routes.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/widgets/widget.h"
 #include "protocol/p23.pb.h"
 #include "screens/arena/arena_item.h"
 #include "support/app/town_test.h"
 #include "ui/icons/arena_icon.h"
+#include "ui/models/armature_ui.h"
 
 namespace gm {
 namespace {
@@ -48,6 +52,40 @@ TEST_F(ArenaScreens, PutsEachOpponentInHisSlotAndLeavesTheOthersEmpty) {
     EXPECT_TRUE(showsText("2500"));
     EXPECT_TRUE(showsText("免费刷新：2"));
     takeReports();
+}
+
+// Every guard of the arena, the tree men and beasts as well as the players' figures, stands whole under his name plate,
+// and the row of plates that rises over the tallest stays under the cups.
+TEST_F(ArenaScreens, EveryFigureStandsUnderItsNamePlate) {
+    const auto& view = open();
+    std::vector<std::string> enemies;
+    for (int group = 113001; group <= 113030; ++group) {
+        enemies.push_back(fmt::format("enemys {{ user_id {{ low: {} }} name: '守卫' level: 40 is_robot: 1 pos: {} }}",
+                                      group, enemies.size() % 4 + 1));
+    }
+    for (const int career : {1, 2, 3, 4}) {
+        for (const int sex : {1, 2}) {
+            enemies.push_back(
+                fmt::format("enemys {{ user_id {{ low: {} }} name: '晨星' level: 40 career: {} sex: {} "
+                            "pos: {} }}",
+                            70 + enemies.size(), career, sex, enemies.size() % 4 + 1));
+        }
+    }
+    for (size_t first = 0; first < enemies.size(); first += 4) {
+        std::string four = "score: 2500 challage_cnt: 3";
+        for (size_t at = first; at < std::min(first + 4, enemies.size()); ++at) four += " " + enemies[at];
+        push<p23::sc_23001>(four);
+        step(0.5);
+        for (const auto& item : view.items()) {
+            if (!item || !item->model() || !item->model()->getArmature()) continue;
+            const pf::Skeleton& figure = *item->model()->getArmature();
+            const pf::Rect drawn = figure.worldTransform().apply(figure.inkBox());
+            const pf::Rect plate = item->ui()->child("Image_Hero_Bg")->worldBox();
+            EXPECT_LE(drawn.top(), plate.y) << item->modelName();
+            const pf::Rect cups = view.child("viewBg/Image_CupBg")->worldBox();
+            EXPECT_FALSE(item->ui()->child("info")->worldBox().intersects(cups)) << "the row over the tallest";
+        }
+    }
 }
 
 TEST_F(ArenaScreens, AGuardsNamePlateOpensNothingAndAPlayersOpensHisHeroes) {
