@@ -126,6 +126,28 @@ TEST_F(Residents, NoneSaysAWorldLineAgainWithinHalfAnHourOrTheChatsListAndTheTow
     }
 }
 
+// A line of a time of day is said only then by the world's clock: no "晚上好" at seven in the morning, nor a morning's
+// dew at seven in the evening. Each resident goes round his lines at that hour.
+TEST_F(Residents, SayTheLinesOfATimeOfDayOnlyThen) {
+    const auto saidAt = [&](int hour) {
+        std::set<std::string> said;
+        for (Player* resident : residents(world)) {
+            for (std::size_t line = 0; line < worldLinesOf(world, *resident).size(); ++line)
+                said.insert(nextWorldLine(world, *resident, world.todayAt(hour)));
+        }
+        return said;
+    };
+    const auto morning = saidAt(7);
+    const auto evening = saidAt(19);
+    for (const char* line : {"晚上好呀，大家吃饭了吗？", "星星出来了#22", "今天的晚霞，好美#22"}) {
+        EXPECT_FALSE(morning.contains(line)) << line;
+        EXPECT_TRUE(evening.contains(line)) << line;
+    }
+    EXPECT_TRUE(morning.contains("清晨时分，晨风镇最好看。"));
+    EXPECT_FALSE(evening.contains("清晨时分，晨风镇最好看。"));
+    EXPECT_GT(morning.size(), 12u * 15) << "the other lines go on";
+}
+
 // The world channel reads like several people talking: no resident speaks twice running, the history included.
 TEST_F(Residents, TakeTurnsInTheWorldChannel) {
     client.signIn("listener");

@@ -150,6 +150,35 @@ constexpr std::array<Voice, 12> VOICES{{
      "加了，好好练。"},
 }};
 
+/// A line that speaks of a time of day, said only then by the world's clock: from the first hour up to the second,
+/// past midnight where the first is the later.
+struct TimedLine {
+    std::string_view words;
+    int fromHour;
+    int untilHour;
+};
+
+constexpr std::array<TimedLine, 22> TIMED_LINES{{
+    {"露水未干，今天也要加油。", 5, 11}, {"清晨时分，晨风镇最好看。", 5, 10},  {"露珠里，有一个太阳。", 5, 10},
+    {"鹿角上，挂着露珠。", 5, 10},       {"炉火正旺，今天开工。", 5, 11},      {"日出之前，最安静。", 3, 6},
+    {"钓了一下午鱼#05", 15, 24},         {"连招，练了一下午。", 15, 24},       {"今天的晚霞，好美#22", 16, 20},
+    {"夕阳下，影子好长。", 16, 20},      {"港口的日落，有人去看吗？", 15, 19}, {"晚上好呀，大家吃饭了吗？", 17, 22},
+    {"晚风吹过，果园好安静。", 17, 5},   {"晚风凉了，多穿点。", 17, 5},        {"兄弟们，今天辛苦了。", 17, 5},
+    {"今晚的月亮好圆。", 18, 5},         {"今晚的风，有点凉。", 18, 5},        {"星星出来了#22", 18, 5},
+    {"弦上的月光，好亮。", 18, 5},       {"安静的夜，适合弹琴。", 18, 5},      {"北境的夜，很长。", 18, 5},
+    {"夜深了，弹一曲给你们听。", 21, 5},
+}};
+
+bool suitsTheHour(World& world, std::string_view words, int at) {
+    const auto timed = std::ranges::find(TIMED_LINES, words, &TimedLine::words);
+    if (timed == TIMED_LINES.end()) return true;
+    const int intoTheDay =
+        ((at - world.todayAt(0)) % World::SECONDS_A_DAY + World::SECONDS_A_DAY) % World::SECONDS_A_DAY;
+    const int hour = intoTheDay / 3600;
+    return timed->fromHour <= timed->untilHour ? timed->fromHour <= hour && hour < timed->untilHour
+                                               : hour >= timed->fromHour || hour < timed->untilHour;
+}
+
 /// Where a resident is in his rounds of lines, and when he last said each of his world lines.
 struct Round {
     std::size_t next = 0;
@@ -187,21 +216,31 @@ std::string nextOf(World& world, std::map<Id64, Round>& rounds, Id64 speaker, st
     return std::string(lines[round.next++ % lines.size()]);
 }
 
+/// How far on in his round lies his next line for the hour of `at`: one of another time of day waits for it.
+std::size_t linesToSkip(World& world, const Voice& voice, const Round& round, int at) {
+    for (std::size_t ahead = 0; ahead < voice.world.size(); ++ahead) {
+        if (suitsTheHour(world, voice.world[(round.next + ahead) % voice.world.size()], at)) return ahead;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string comingWorldLine(World& world, const Player& resident, int at) {
     const Voice* voice = voiceOf(world, resident);
     if (!voice) return {};
     const Round& round = roundOf(world, world.state<Rounds>().world, resident.id, voice->world.size());
-    const std::size_t line = round.next % voice->world.size();
+    const std::size_t line = (round.next + linesToSkip(world, *voice, round, at)) % voice->world.size();
     return hasRested(round, line, at) ? std::string(voice->world[line]) : std::string();
 }
 
 std::string nextWorldLine(World& world, const Player& resident, int at) {
     std::string words = comingWorldLine(world, resident, at);
     if (words.empty()) return words;
+    const Voice& voice = *voiceOf(world, resident);
     Round& round = world.state<Rounds>().world.at(resident.id);
-    round.saidAt[round.next++ % voiceOf(world, resident)->world.size()] = at;
+    round.next += linesToSkip(world, voice, round, at);
+    round.saidAt[round.next++ % voice.world.size()] = at;
     return words;
 }
 

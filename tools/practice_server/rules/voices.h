@@ -14,7 +14,8 @@ namespace practice {
 inline constexpr int LINE_REST_SECONDS = 30 * 60;
 
 /// The line of his world talk that comes next, if he spoke at `at`: he goes round all of his lines, from a place of
-/// his own. Empty when that line has not rested yet, or for a player who is no resident.
+/// his own, passing over those of another time of day. Empty when that line has not rested yet, or for a player who
+/// is no resident.
 std::string comingWorldLine(World& world, const Player& resident, int at);
 /// Says that line at `at`, and goes on to the next; empty when it has not rested.
 std::string nextWorldLine(World& world, const Player& resident, int at);
