@@ -21,10 +21,21 @@ using Plugin::Armature;
 namespace {
 
 constexpr double DEATH_FADE_TIME = 0.8;
+/// A fallen fighter's name and bars are gone sooner than his figure.
+constexpr double PLATES_FADE_TIME = 0.3;
+
 constexpr char REVIVAL_EFFECT[] = "50004";
 constexpr int REVIVAL_DEPTH = 101;
 /// Slots stand 110 points apart, as wide as a unit's type icon and bars: a little smaller, neighbours' bars keep a gap.
 constexpr double BAR_SCALE = 0.85;
+
+/// A fighter's name and bars.
+std::vector<pf::NodePtr> namePlates(const Role::RoleBase& role) {
+    std::vector<pf::NodePtr> plates;
+    if (role.plugNick) plates.push_back(role.plugNick->ui());
+    if (role.plugAttrBar) plates.push_back(role.plugAttrBar->ui());
+    return plates;
+}
 
 }  // namespace
 
@@ -187,7 +198,14 @@ void FightUnitBase::showDeath() {
 
     const auto hide = makeHandle([this] { setVisible(false); });
     const auto fade = model.armature()->runAction(pf::sequence(pf::fadeOut(DEATH_FADE_TIME), pf::call(hide)));
-    _stopDeathFade = [fade] { fade.stop(); };
+    // The rule fades the figure alone, and his name and bars stood to its end, where one who walked through or fell
+    // on the same spot read as one name with his ("野狼狼"): for legibility they fade first.
+    std::vector<pf::ActionHandle> plates;
+    for (const auto& plate : namePlates(*_role)) plates.push_back(plate->runAction(pf::fadeOut(PLATES_FADE_TIME)));
+    _stopDeathFade = [fade, plates] {
+        fade.stop();
+        for (const auto& plate : plates) plate.stop();
+    };
 }
 
 void FightUnitBase::showRevival() {
@@ -196,6 +214,7 @@ void FightUnitBase::showRevival() {
     model.lock = false;
     model.playAction(Armature::ACT_STAND);
     if (model.armature()) model.armature()->setOpacity(255);
+    for (const auto& plate : namePlates(*_role)) plate->setOpacity(255);
     setVisible(true);
 
     const auto glow = _role->createPlugEffect(REVIVAL_DEPTH);

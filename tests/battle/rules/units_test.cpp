@@ -2,13 +2,16 @@
 #include "battle/rules/acting_order.h"
 #include "battle/rules/target_rules.h"
 #include "battle/timeline/script.h"
+#include "platform/skeleton/skeleton.h"
 #include "rules_fixture.h"
 #include "scene/plugin/attr_bar.h"
 #include "scene/plugin/chat.h"
+#include "scene/plugin/nick_name.h"
 #include "scene/role/battle_roles.h"
 #include "scene/role/role_base.h"
 #include "support/battle/battle_units.h"
 #include "tables/t_skill_template_table.h"
+#include "ui/models/armature.h"
 
 namespace test {
 namespace {
@@ -64,6 +67,21 @@ TEST_F(Units, ARevivalLeavesNoUnitStandingDead) {
     unit(12).vo().escape = true;
     unit(12).relive();
     EXPECT_TRUE(unit(12).isDead());
+}
+
+// A fallen fighter fades; his name and bars go first, so that one who walks through his spot or falls beside him does
+// not read as one name with his ("野狼狼"). Revived, he shows them again.
+TEST_F(Units, AFallenFightersNameAndBarsGoBeforeHisFigure) {
+    standSmall();
+    const gm::Role::RoleBase& role = *unit(11).role();
+    unit(11).vo().setCurHp(0);
+    step(0.4);
+    EXPECT_GT(role.plugArmature->armature()->opacity(), 0) << "the figure still fading";
+    EXPECT_EQ(role.plugNick->ui()->opacity(), 0);
+    EXPECT_EQ(role.plugAttrBar->ui()->opacity(), 0);
+    unit(11).relive();
+    EXPECT_EQ(role.plugNick->ui()->opacity(), 255);
+    EXPECT_EQ(role.plugAttrBar->ui()->opacity(), 255);
 }
 
 // Buffs name the record's own numbers first, then its attributes.
