@@ -144,6 +144,15 @@ TEST_F(ContentTest, NoTwoMainTasksShareAName) {
     }
 }
 
+// Taking a chapter's award during main task 5 leads on to guide 1081, "继续挑战下一关": to that task's stage.
+TEST_F(ContentTest, TheGuideAfterAChapterAwardPointsAtTheStageOfItsTask) {
+    const auto& task = data.get(&Task::cfg_id, 5);
+    ASSERT_EQ(task.cfg_action, "battle");
+    const auto steps = data.where(&Guide::cfg_guide_id, 1081);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps.front()->cfg_guide_target_desc, std::to_string(task.cfg_object));
+}
+
 TEST_F(ContentTest, ChaptersLeadToStagesAndStagesToCombats) {
     for (const auto* chapter : data.all<ChapterTemplate>()) {
         for (const int id : chapter->dup_list) {
