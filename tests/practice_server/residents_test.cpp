@@ -146,6 +146,14 @@ TEST_F(Residents, SayTheLinesOfATimeOfDayOnlyThen) {
     EXPECT_TRUE(morning.contains("清晨时分，晨风镇最好看。"));
     EXPECT_FALSE(evening.contains("清晨时分，晨风镇最好看。"));
     EXPECT_GT(morning.size(), 12u * 15) << "the other lines go on";
+
+    clock.advance(12 * 3600);  // the next morning, for the answers in private
+    ASSERT_EQ(world.now(), world.todayAt(6, 58));
+    Player& musician = *world.findByName("月下弦");
+    std::set<std::string> answers;
+    for (int line = 0; line < 6; ++line) answers.insert(nextReply(world, musician, Id64{}));
+    EXPECT_FALSE(answers.contains("月亮出来了，你看到了吗？"));
+    EXPECT_EQ(answers.size(), 3u) << "his hello and two others";
 }
 
 // The world channel reads like several people talking: no resident speaks twice running, the history included.

@@ -158,7 +158,7 @@ struct TimedLine {
     int untilHour;
 };
 
-constexpr std::array<TimedLine, 22> TIMED_LINES{{
+constexpr std::array<TimedLine, 23> TIMED_LINES{{
     {"露水未干，今天也要加油。", 5, 11}, {"清晨时分，晨风镇最好看。", 5, 10},  {"露珠里，有一个太阳。", 5, 10},
     {"鹿角上，挂着露珠。", 5, 10},       {"炉火正旺，今天开工。", 5, 11},      {"日出之前，最安静。", 3, 6},
     {"钓了一下午鱼#05", 15, 24},         {"连招，练了一下午。", 15, 24},       {"今天的晚霞，好美#22", 16, 20},
@@ -166,7 +166,7 @@ constexpr std::array<TimedLine, 22> TIMED_LINES{{
     {"晚风吹过，果园好安静。", 17, 5},   {"晚风凉了，多穿点。", 17, 5},        {"兄弟们，今天辛苦了。", 17, 5},
     {"今晚的月亮好圆。", 18, 5},         {"今晚的风，有点凉。", 18, 5},        {"星星出来了#22", 18, 5},
     {"弦上的月光，好亮。", 18, 5},       {"安静的夜，适合弹琴。", 18, 5},      {"北境的夜，很长。", 18, 5},
-    {"夜深了，弹一曲给你们听。", 21, 5},
+    {"夜深了，弹一曲给你们听。", 21, 5}, {"月亮出来了，你看到了吗？", 18, 5},
 }};
 
 bool suitsTheHour(World& world, std::string_view words, int at) {
@@ -211,8 +211,13 @@ bool hasRested(const Round& round, std::size_t line, int at) {
     return said == round.saidAt.end() || at - said->second >= LINE_REST_SECONDS;
 }
 
+/// The next of his answers that suits the hour.
 std::string nextOf(World& world, std::map<Id64, Round>& rounds, Id64 speaker, std::span<const std::string_view> lines) {
     Round& round = roundOf(world, rounds, speaker, lines.size());
+    for (std::size_t passed = 1; passed < lines.size(); ++passed) {
+        if (suitsTheHour(world, lines[round.next % lines.size()], world.now())) break;
+        ++round.next;
+    }
     return std::string(lines[round.next++ % lines.size()]);
 }
 
