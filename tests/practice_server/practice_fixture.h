@@ -78,12 +78,15 @@ std::string text(Id64 id);
 
 class PracticeTest : public testing::Test {
 protected:
+    PracticeTest() : PracticeTest(ServerOptions{}) {}
+    explicit PracticeTest(const ServerOptions& options) : server(clock, options) {}
+
     TestClient& connect() { return _clients.emplace_back(server, *_network); }
     /// Fails the test on any problem that the server noted, unless `expectsProblems` is set.
     void TearDown() override;
 
     pf::SteppedClock clock{EVENING_START};
-    Server server{clock};
+    Server server;
     World& world = server.world();
     bool expectsProblems = false;
 

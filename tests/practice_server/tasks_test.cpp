@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "platform/io/file_system.h"
 #include "practice_fixture.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
@@ -13,6 +15,7 @@
 #include "protocol/p23.pb.h"
 #include "protocol/p28.pb.h"
 #include "protocol/p32.pb.h"
+#include "support/task_table.h"
 #include "tables/t_exp_template_table.h"
 #include "tables/t_player_skill_template_table.h"
 #include "tables/t_task_risk_table.h"
@@ -125,6 +128,57 @@ TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
     ASSERT_FALSE(client.all<p32::sc_32000>().empty()) << "the goal was not counted";
     EXPECT_EQ(client.last<p32::sc_32000>().task_list(0).times_cm(), 1);
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(goal.taskid())).error_code(), 0);
+}
+
+/// The task table with one goal asking a hero's level, as a studio's chain may: the starter chain asks none.
+struct HeroGoalTable {
+    static constexpr int TASK = 13;
+    static constexpr int LEVEL = 19;
+    pf::TemporaryFolder folder;
+
+    HeroGoalTable() {
+        const pf::FileSystem files = pf::FileSystem::forPack(folder.path());
+        files.makeFolder("tables");
+        files.write("tables/t_task_table.tsv", test::taskTableWithAHeroGoal(TASK, LEVEL));
+    }
+};
+
+struct PracticeHeroGoal : HeroGoalTable, PracticeTest {
+    PracticeHeroGoal() : PracticeTest({.firstFolder = folder.path()}) {}
+};
+
+// "任意英雄达到N级" is a state: a hero fed past the level meets it then, without the player gaining a level; one who
+// stands above it when the task comes meets it on arrival.
+TEST_F(PracticeHeroGoal, AHeroLevelGoalIsMetWhenAHeroIsFedPastItOrStandsAboveIt) {
+    for (const bool fedBefore : {false, true}) {
+        SCOPED_TRACE(fedBefore ? "fed before" : "fed after");
+        TestClient& client = connect();
+        Player& player = client.signIn(fedBefore ? "before" : "after");
+        const auto fed = [&] {
+            const Id64 id = player.heroes.empty() ? addHero(player, 601001).id : player.heroes.front().id;
+            give(player, 302002, 10);  // 50 experience each
+            player.purse[GOLD] = 1000;
+            const std::string feeding = "id " + text(id) + " item { template_id: 302002 amount: 10 }";
+            EXPECT_EQ(client.ask<p17::sc_17007>(17003, feeding).result(), 0);
+            EXPECT_GE(findHero(player, id)->level, LEVEL);
+        };
+        const p32::task_msg goal = walkTheChain(
+            client, player, [](const p32::task_msg& task) { return task.taskid() == TASK; },
+            [&](const p32::task_msg& task) {
+                if (fedBefore && task.taskid() == 12) fed();
+            });
+        ASSERT_EQ(goal.action(), "hero_upgrade");
+        if (!fedBefore) {
+            ASSERT_EQ(goal.times_cm(), 0) << "the goal held on arrival";
+            client.forget();
+            fed();
+            client.settle();
+        }
+        const auto told = lastHeardOf(client, TASK);
+        ASSERT_TRUE(told) << "the goal was not told as met";
+        EXPECT_EQ(told->times_cm(), 1);
+        EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(TASK)).error_code(), 0);
+    }
 }
 
 // A goal that is a state of the player, of the main chain or a branch task, counts what holds when the task is

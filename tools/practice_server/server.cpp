@@ -62,7 +62,7 @@ tcp::acceptor listenOn(asio::io_context& context, int port) {
 
 struct Server::Parts {
     Parts(const pf::Clock& clock, const ServerOptions& options)
-        : files(pf::FileSystem::forPack(pf::packFolder())),
+        : files(pf::FileSystem::forPack(options.firstFolder.value_or(pf::packFolder()))),
           world(files, clock, options.seed, options.startsAt),
           acceptor(listenOn(context, options.port)) {}
 

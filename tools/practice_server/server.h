@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/base/clock.h"
 
@@ -22,6 +23,8 @@ struct ServerOptions {
     uint64_t seed = 1;
     /// Minutes after midnight that the world's clock reads as it starts; by default it reads the clock it is given.
     std::optional<int> startsAt;
+    /// A folder searched before the starter pack, as a studio's files would be: a test's own tables.
+    std::optional<std::string> firstFolder;
 };
 
 class Server {

@@ -36,6 +36,7 @@
 #include "scene/scene_manager.h"
 #include "support/app/town_test.h"
 #include "support/scripted_phone.h"
+#include "support/task_table.h"
 #include "support/ui/gain_watch.h"
 #include "tables/t_item_template_table.h"
 #include "tables/t_task_table.h"
@@ -246,6 +247,7 @@ TEST_F(Hud, TheMainTaskShowsItsProgressAndClaimsItsReward) {
 // A growth goal whose go button walks nowhere leads, by its guide, through the hero screens to what it asks for: the
 // raise of the protagonist's skills, or a hero's level-up with a potion.
 TEST_F(Hud, AGrowthGoalsButtonLeadsThroughTheHeroScreensToItsDeed) {
+    writeFile("res/tables/t_task_table.tsv", test::taskTableWithAHeroGoal(13, 19));  // the starter chain asks none
     openAllSystems();
     player().level = 20;
     player().skillpoint = 5;
@@ -267,10 +269,13 @@ TEST_F(Hud, AGrowthGoalsButtonLeadsThroughTheHeroScreensToItsDeed) {
         {"skill_upgrade",
          {"HeroListView", "HeroMainPanel", "HeroMainPanel"},
          [this] { return sent<p17::cs_17012>().size(); }},
+        {"hero_upgrade",
+         {"HeroListView", "HeroMainPanel", "HeroMainPanel", "HeroMainPanel"},
+         [this] { return sent<p17::cs_17003>().size(); }},
     };
     for (const auto& [action, screens, deeds] : goals) {
         SCOPED_TRACE(action);
-        const int taskId = tables::get(&tables::Task::cfg_action, action).cfg_id;  // the chain's first such goal
+        const int taskId = test::firstGrowthGoal(action).cfg_id;
         push<p32::sc_32000>(
             fmt::format("task_list {{ type: 1 taskid: {} times: 1 action: '{}' lv_limit: 1 }}", taskId, action));
         tap("main_task");

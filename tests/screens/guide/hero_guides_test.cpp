@@ -3,9 +3,6 @@
 // A hand that points at a tab presses it from above, over the window's frame, rather than lie on the captions below.
 #include <fmt/format.h>
 
-#include <stdexcept>
-#include <string_view>
-
 #include "framework/view.h"
 #include "model/core/view_lists.h"
 #include "model/friend/friend_routes.h"
@@ -27,6 +24,7 @@
 #include "support/app/guide_looks.h"
 #include "support/app/town_test.h"
 #include "support/gallery.h"
+#include "support/task_table.h"
 #include "tables/t_guide_table.h"
 #include "tables/t_system_open_template_table.h"
 #include "tables/t_task_table.h"
@@ -40,17 +38,6 @@ std::string describe(const pf::Rect& box) {
 
 /// Opens at level 36: its tip would stand over the hero screen.
 constexpr int CONTRACTS = 1015;
-/// The first chapter's tasks have guides of their own, which its journey follows.
-constexpr int FIRST_CHAPTER_TASKS = 8;
-
-/// The chain's first goal of that action past the first chapter.
-const tables::Task& firstGrowthGoal(std::string_view action) {
-    for (const auto* task : tables::all<tables::Task>()) {
-        if (task->cfg_action == action && task->cfg_id > FIRST_CHAPTER_TASKS) return *task;
-    }
-    throw std::runtime_error(fmt::format("no {} goal past the first chapter", action));
-}
-
 /// A player at the chain's first skill goal, with ruz beside the protagonist and potions to feed him.
 struct HeroGuides : test::TownGalleryTest {
     HeroGuides() {
@@ -122,9 +109,10 @@ struct HeroGuides : test::TownGalleryTest {
 };
 
 TEST_F(HeroGuides, TheGrowthGoalsStepsLeaveTheHeroScreensInView) {
-    for (const char* action : {"skill_upgrade"}) {
+    writeFile("res/tables/t_task_table.tsv", test::taskTableWithAHeroGoal(13, 19));  // the starter chain asks none
+    for (const char* action : {"skill_upgrade", "hero_upgrade"}) {
         SCOPED_TRACE(action);
-        const auto& task = firstGrowthGoal(action);
+        const auto& task = test::firstGrowthGoal(action);
         push<p32::sc_32000>(
             fmt::format("task_list {{ type: 1 taskid: {} times: 1 action: '{}' lv_limit: 1 }}", task.cfg_id, action));
         tap("main_task");
