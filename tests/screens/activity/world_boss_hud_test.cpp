@@ -145,7 +145,8 @@ TEST_F(BossHud, DeadPlayersCountDownAndReviveEarlyOnlyWithCrystals) {
 TEST_F(BossHud, TheReviveBoxLeavesTheFallenPlayerInViewAndTheGainsLeaveItClear) {
     meetTheBossAtHalfHealth();
     const auto& player = *SceneManager::getInstance().roleManager.player();
-    player.ui()->setPosition(player.ui()->parent()->toLocal({500, 200}));
+    const pf::Vec2 lying = player.ui()->parent()->toLocal({500, 200});
+    player.ui()->setPosition(lying);
     step();
     const pf::Vec2 feet = player.ui()->toWorld({});
     const pf::Rect fallen = pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox());
@@ -155,7 +156,10 @@ TEST_F(BossHud, TheReviveBoxLeavesTheFallenPlayerInViewAndTheGainsLeaveItClear) 
     WORLD_BOSS_BATTLE_RESULT_VIEW.open({.damage = 19203});
     step(0.5);
     push<p22::sc_22002>(fmt::format("boss_id: 1 state: 2 cd_time: {}", Util::getServerTime() + 20));
+    // Under the fight's screens the map's roles stand far off; they are back where they were when the map shows.
+    player.ui()->setPosition(lying + pf::Vec2(100'000, 0));
     step(1.1);
+    player.ui()->setPosition(lying);
     WORLD_BOSS_BATTLE_RESULT_VIEW.close();
     step();
     ASSERT_TRUE(hud().child("panelReviveInfo")->isVisible());
