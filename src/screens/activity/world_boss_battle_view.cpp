@@ -115,9 +115,6 @@ void WorldBossBattleView::initialize() {
     onEnterMapUpdate();
     monsterUpdate();
     _revivePlace = child("panelReviveInfo")->position();
-    everyFrame([this] {
-        if (_reviveUnplaced) placeReviveBox();
-    });
     updateInfo();
     const auto panel = child("panelReportInfo/bg");
     _reportX = panel->x();
@@ -250,9 +247,6 @@ void WorldBossBattleView::reviveShow() {
 // shows as the fight ends, under the fight's result, so what it weighs is named rather than surveyed.
 void WorldBossBattleView::placeReviveBox() {
     using namespace Common::FloatPlaces;
-    // The fight's result may still stand over the map, its roles off screen: the box waits for the map to show.
-    _reviveUnplaced = WORLD_BOSS_BATTLE_RESULT_VIEW.isOpen() || worldStatus().isBattleShown();
-    if (_reviveUnplaced) return;
     const auto panel = child("panelReviveInfo");
     const pf::Node& parent = *panel->parent();
     std::vector<Seen> seen;

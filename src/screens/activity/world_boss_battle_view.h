@@ -59,7 +59,6 @@ private:
     std::optional<bool> _reportShown;
     double _reportX = 0;
     pf::Vec2 _revivePlace;
-    bool _reviveUnplaced = false;
     std::unique_ptr<BossBar> _bar;
     BossMapReviveLock _revive;
     fw::Timer _inspireTimer;

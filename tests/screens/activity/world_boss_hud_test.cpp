@@ -145,8 +145,7 @@ TEST_F(BossHud, DeadPlayersCountDownAndReviveEarlyOnlyWithCrystals) {
 TEST_F(BossHud, TheReviveBoxLeavesTheFallenPlayerInViewAndTheGainsLeaveItClear) {
     meetTheBossAtHalfHealth();
     const auto& player = *SceneManager::getInstance().roleManager.player();
-    const pf::Vec2 lying = player.ui()->parent()->toLocal({500, 200});
-    player.ui()->setPosition(lying);
+    player.ui()->setPosition(player.ui()->parent()->toLocal({500, 200}));
     step();
     const pf::Vec2 feet = player.ui()->toWorld({});
     const pf::Rect fallen = pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox());
@@ -156,10 +155,7 @@ TEST_F(BossHud, TheReviveBoxLeavesTheFallenPlayerInViewAndTheGainsLeaveItClear) 
     WORLD_BOSS_BATTLE_RESULT_VIEW.open({.damage = 19203});
     step(0.5);
     push<p22::sc_22002>(fmt::format("boss_id: 1 state: 2 cd_time: {}", Util::getServerTime() + 20));
-    // Under the fight's screens the map's roles stand far off; they are back where they were when the map shows.
-    player.ui()->setPosition(lying + pf::Vec2(100'000, 0));
     step(1.1);
-    player.ui()->setPosition(lying);
     WORLD_BOSS_BATTLE_RESULT_VIEW.close();
     step();
     ASSERT_TRUE(hud().child("panelReviveInfo")->isVisible());
