@@ -9,6 +9,7 @@
 #include "model/pack/pack_routes.h"
 #include "model/union/union_data_proxy.h"
 #include "model/union/union_records.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/label.h"
 #include "protocol/p10.pb.h"
@@ -75,6 +76,17 @@ TEST_F(ExchangeStores, TheTabsFollowLevelSystemsAndGuild) {
     open(STORETYPE::GROUP, "lev: 2");
     EXPECT_THAT(texts(), IsSupersetOf({"祭坛商店", "燃烧商店", "苹果园商店", "好人商店", "公会商店"}));
     EXPECT_EQ(panel().currentView()->name(), "UnionStoreView");
+}
+
+// With all seven tabs the last one's caption area, on whose corner a search's notice mark sits, ends clear of the
+// search field (the field once began where that area ends, its placeholder beside the caption).
+TEST_F(ExchangeStores, TheSearchFieldStandsClearOfTheLastTab) {
+    joinGuild(1);
+    open(STORETYPE::GROUP, "lev: 2");
+    const pf::Rect caption = pilot::findOnScreen("公会商店")->worldBox();
+    const pf::Rect field = panel().child("bg/inputBg/input")->worldBox();
+    EXPECT_GE(field.x - caption.right(), 16) << "two grid steps between the tab and the field";
+    EXPECT_GE(panel().child("bg/searchBtn")->worldBox().x - field.right(), 8);
 }
 
 TEST_F(ExchangeStores, AnAltarExchangeAsksHowManyTheBalanceAllows) {
