@@ -81,6 +81,34 @@ TEST_F(Activities, TheResidentsFightTheBossByTheirPower) {
     }
 }
 
+// A resident strikes as a player does: once at the end of a fight, and again only after his revival's 30 seconds and
+// another fight; and the boss's health is always what the ranking's blows have left of it.
+TEST_F(Activities, AResidentStrikesOnceAFightAndAgainOnlyAfterHisRevival) {
+    client.signIn("demo");
+    runUntil(19, 0);
+    std::map<std::string, std::pair<int, int>> last;  // by name: damage, when it last grew
+    std::map<std::string, int> blows;
+    for (int seconds = 0; seconds < 10 * 60; seconds += 5) {
+        runFor(5);
+        const auto ranking = client.ask<p22::sc_22009>(22009, "boss_id: 1");
+        int dealt = 0;
+        for (const auto& entry : ranking.rank_award()) {
+            SCOPED_TRACE(fmt::format("{} at {} s", entry.name(), seconds));
+            dealt += entry.damage();
+            auto& [damage, at] = last[entry.name()];
+            if (entry.damage() == damage) continue;
+            if (damage > 0) EXPECT_GE(seconds - at, 30 + 5) << "the revival's wait and a fight between two blows";
+            damage = entry.damage();
+            at = seconds;
+            ++blows[entry.name()];
+        }
+        const auto& state = client.ask<p22::sc_22000>(22000, "boss_id: 1");
+        ASSERT_EQ(state.maxhp() - state.hp(), dealt) << "at " << seconds << " s";
+    }
+    ASSERT_GT(blows.size(), 3u);
+    for (const auto& [name, count] : blows) EXPECT_GE(count, 10) << name << " fights on, a fight in about 45 s";
+}
+
 // The boss map's panel says the player's place above the rows of the ranking: a blow that moves the ranking tells him
 // his place at once, and after his own fight the rows too while his panel shows them, so that the two agree.
 struct BossRanking : Activities {

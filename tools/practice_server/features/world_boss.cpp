@@ -47,6 +47,9 @@ constexpr int GOLD_PER_DAMAGE = 10;  // a fight pays one gold per this much dama
 /// power, as a player's battle against the boss deals (demo's 33040 deals about 21000).
 constexpr int SECONDS_A_FIGHT = 45;
 constexpr int DAMAGE_PERCENT_OF_POWER = 65;
+/// How long a resident's fight lasts; its blow lands at its end, and the revival's wait follows.
+constexpr int FIGHT_SECONDS_LEAST = 8;
+constexpr int FIGHT_SECONDS_MOST = 18;
 constexpr int CHEST_AWARD = 6;
 /// How often the ranking panel asks for the list while shown, and a second for the clock's granularity.
 constexpr int PANEL_ASKS_WITHIN = 15 + 1;
@@ -59,7 +62,8 @@ struct Fight {
     int killedAt = 0;
     std::string killer{};
     int killerDamage = 0;
-    std::map<std::string, int> damage{};  ///< by player name
+    std::map<std::string, int> damage{};           ///< by player name
+    std::map<std::string, int> residentsBlowAt{};  ///< when each resident's fight ends, by name
     p22::sc_22008 lastReport{};
 };
 
@@ -240,11 +244,19 @@ int fightDamage(World& world, Player& resident) {
     return power * world.state<ResidentDice>().random.between(85, 115) / 100;
 }
 
+/// Each resident strikes at the end of a fight and fights again once revived, as a player does; they come in one by
+/// one after the opening.
 void residentsHit(World& world) {
     auto& dice = world.state<ResidentDice>().random;
+    auto& blowAt = world.state<Fight>().residentsBlowAt;
     for (Player* resident : fightingResidents(world)) {
-        if (dice.between(1, SECONDS_A_FIGHT / TICK_SECONDS) == 1)
+        const auto [due, arriving] = blowAt.try_emplace(resident->name, 0);
+        if (arriving) {
+            due->second = world.now() + dice.between(FIGHT_SECONDS_LEAST, SECONDS_A_FIGHT);
+        } else if (world.now() >= due->second) {
             hit(world, resident->name, fightDamage(world, *resident));
+            due->second = world.now() + REVIVE_SECONDS + dice.between(FIGHT_SECONDS_LEAST, FIGHT_SECONDS_MOST);
+        }
     }
 }
 
