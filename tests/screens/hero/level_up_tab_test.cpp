@@ -63,6 +63,22 @@ TEST_F(LevelUpTab, AFirstTapTakesWhatTheCapNeedsAndTheNextOnlyTellsTheLimit) {
     EXPECT_EQ(tab.chosenCount(SMALL), 4);
 }
 
+// The chosen potion's name under its slot once stood on the shaded edge of the slots' frame.
+TEST_F(LevelUpTab, AChosenPotionsNameStandsClearOfTheSlotsFrame) {
+    LevelUpView& tab = open();
+    pilot::tap(potion(tab, 2));
+    const pf::NodePtr slot = tab.child("frame/slot1");
+    const pf::Node& name = *slot->findDescendant("name");
+    ASSERT_TRUE(name.isVisible());
+    const pf::Node* frame = nullptr;  // the frame drawn around the three slots
+    for (const pf::NodePtr& each : slot->parent()->children()) {
+        if (each != slot && each->worldBox().contains(slot->worldBox().center())) frame = each.get();
+    }
+    ASSERT_TRUE(frame);
+    constexpr double EDGE = 12;  // the frame's padding and the shade inside its drawn border
+    EXPECT_GE(name.worldBox().y, frame->worldBox().y + EDGE);
+}
+
 TEST_F(LevelUpTab, GoldLimitsTheFirstTapButAlwaysLetsOneThrough) {
     LevelUpView& tab = open();
     player().gold = 100;
