@@ -109,8 +109,8 @@ TEST_F(Activities, AResidentStrikesOnceAFightAndAgainOnlyAfterHisRevival) {
     for (const auto& [name, count] : blows) EXPECT_GE(count, 10) << name << " fights on, a fight in about 45 s";
 }
 
-// The boss map's panel says the player's place above the rows of the ranking: a blow that moves the ranking tells him
-// his place at once, and after his own fight the rows too while his panel shows them, so that the two agree.
+// The boss map's panel says the player's place above the rows of the ranking: the two come together, at each of the
+// panel's asks and after his own fight while his panel shows the rows, so that they always agree.
 struct BossRanking : Activities {
     int placeIn(const p22::sc_22009& ranking) {
         const auto& rows = ranking.rank_award();
@@ -131,7 +131,7 @@ struct BossRanking : Activities {
     Player& player = client.signIn("demo");
 };
 
-TEST_F(BossRanking, ThePlaceFollowsEveryBlowAndTheWatchedRowsTheOwnFight) {
+TEST_F(BossRanking, ThePlaceComesWithTheRowsAtEachAskAndAfterTheOwnFight) {
     runUntil(19, 5);
     ASSERT_EQ(client.ask<p22::sc_22001>(22001, "boss_id: 1").result(), 0);
     const auto before = client.ask<p22::sc_22009>(22009, "boss_id: 1");
@@ -142,10 +142,12 @@ TEST_F(BossRanking, ThePlaceFollowsEveryBlowAndTheWatchedRowsTheOwnFight) {
     EXPECT_EQ(placeIn(client.last<p22::sc_22009>()), 1);
     EXPECT_EQ(client.last<p22::sc_22003>().rank(), 1);
 
-    runFor(3 * 60);  // the residents deal their blows
-    const int place = client.last<p22::sc_22003>().rank();
-    EXPECT_EQ(place, placeIn(client.ask<p22::sc_22009>(22009, "boss_id: 1")));
+    client.forget();
+    runFor(3 * 60);  // the residents deal their blows, and pass him
+    EXPECT_TRUE(client.all<p22::sc_22003>().empty()) << "no place that the rows shown do not say yet";
+    const int place = placeIn(client.ask<p22::sc_22009>(22009, "boss_id: 1"));
     EXPECT_GT(place, 1) << "the residents passed him";
+    EXPECT_EQ(client.last<p22::sc_22003>().rank(), place) << "the place with the rows";
 
     runFor(60);  // the panel hidden: no ask
     client.forget();

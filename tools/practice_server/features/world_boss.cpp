@@ -175,8 +175,11 @@ bool watchesTheList(Player& player) {
     return asked && player.world.now() - *asked <= PANEL_ASKS_WITHIN;
 }
 
+/// The rows, and with them the player's own place above them on the panel, both of one moment: a place sent at
+/// another blow would disagree with the rows until the panel's next ask.
 p22::sc_22009 askedRanking(Player& player) {
     player.state<RankingAsked>().at = player.world.now();
+    sendRank(player);
     return ranking(player.world);
 }
 
@@ -226,8 +229,6 @@ void hit(World& world, const std::string& name, int damage) {
         fight.killerDamage = fight.damage[name];
     }
     sendHp(world, damage);
-    // A blow may move anyone's place: each hears his own at once, as the panel's rows will say at its next ask.
-    for (Player* player : onBossMap(world)) sendRank(*player);
 }
 
 /// The residents who may enter the boss's map, as a player may from its level.
