@@ -261,9 +261,11 @@ void WorldBossBattleView::placeReviveBox() {
     }
     if (_bar && _bar->panel()->isVisible()) keep(*_bar->panel());
     const std::vector<pf::Rect> figures = bossFigures(parent);
+    // The box as it stands now, wherever an earlier fall put it, so that each place is weighed where it would stand.
     const pf::Rect own = panel->boundingBox();
+    const pf::Vec2 now = panel->position();
     const auto hiding = [&](pf::Vec2 at) -> std::optional<int> {
-        const pf::Rect box(own.origin() + at - _revivePlace, own.size());
+        const pf::Rect box(own.origin() + at - now, own.size());
         if (box.x < 0 || box.y < 0 || box.right() > parent.width() || box.top() > parent.height()) return std::nullopt;
         return weightUnder(box, seen) + bossHidden(box, figures);
     };

@@ -141,7 +141,8 @@ TEST_F(BossHud, DeadPlayersCountDownAndReviveEarlyOnlyWithCrystals) {
 }
 
 // The player falls beside the boss, under the middle of the screen where the box first stood: it stands clear of his
-// figure and name and of the boss's bar, and the fight's gold floats clear of its words and button.
+// figure and name and of the boss's bar, at every fall and not only the first, and the fight's gold floats clear of its
+// words and button.
 TEST_F(BossHud, TheReviveBoxLeavesTheFallenPlayerInViewAndTheGainsLeaveItClear) {
     meetTheBossAtHalfHealth();
     const auto& player = *SceneManager::getInstance().roleManager.player();
@@ -149,22 +150,30 @@ TEST_F(BossHud, TheReviveBoxLeavesTheFallenPlayerInViewAndTheGainsLeaveItClear) 
     step();
     const pf::Vec2 feet = player.ui()->toWorld({});
     const pf::Rect fallen = pf::Rect(feet.x - 50, feet.y, 100, 140).united(player.plugNick->ui()->worldBox());
+    const pf::Rect bar = SceneManager::getInstance().roleManager.layer()->child("barPanel")->worldBox();
     const auto box = [&] { return hud().child("panelReviveInfo/box")->worldBox(); };
     ASSERT_TRUE(box().intersects(fallen)) << "he lies under the box's own place";
-    // The fight's end brings the fall under its result, which closes before the box is seen.
-    WORLD_BOSS_BATTLE_RESULT_VIEW.open({.damage = 19203});
-    step(0.5);
-    push<p22::sc_22002>(fmt::format("boss_id: 1 state: 2 cd_time: {}", Util::getServerTime() + 20));
-    step(1.1);
-    WORLD_BOSS_BATTLE_RESULT_VIEW.close();
-    step();
-    ASSERT_TRUE(hud().child("panelReviveInfo")->isVisible());
-    EXPECT_FALSE(box().intersects(fallen));
-    for (const char* path : {"exitBtn", "panelMapInfo", "panelFindPath"}) {
-        EXPECT_FALSE(box().intersects(hud().child(path)->worldBox())) << path;
+    for (int fall = 1; fall <= 2; ++fall) {
+        // The fight's end brings the fall under its result, which closes before the box is seen.
+        WORLD_BOSS_BATTLE_RESULT_VIEW.open({.damage = 19203});
+        step(0.5);
+        push<p22::sc_22002>(fmt::format("boss_id: 1 state: 2 cd_time: {}", Util::getServerTime() + 20));
+        step(1.1);
+        WORLD_BOSS_BATTLE_RESULT_VIEW.close();
+        step();
+        ASSERT_TRUE(hud().child("panelReviveInfo")->isVisible()) << "fall " << fall;
+        EXPECT_FALSE(box().intersects(fallen)) << "fall " << fall;
+        EXPECT_FALSE(box().intersects(bar)) << "fall " << fall;
+        for (const char* path : {"exitBtn", "panelMapInfo", "panelFindPath"}) {
+            EXPECT_FALSE(box().intersects(hud().child(path)->worldBox())) << path << ", fall " << fall;
+        }
+        EXPECT_TRUE(pf::Rect({}, pf::DESIGN_SIZE).contains(box().origin()));
+        EXPECT_TRUE(pf::Rect({}, pf::DESIGN_SIZE).contains({box().right(), box().top()}));
+        if (fall == 2) break;
+        push<p22::sc_22002>("boss_id: 1 state: 1");
+        step();
+        ASSERT_FALSE(hud().child("panelReviveInfo")->isVisible());
     }
-    EXPECT_TRUE(pf::Rect({}, pf::DESIGN_SIZE).contains(box().origin()));
-    EXPECT_TRUE(pf::Rect({}, pf::DESIGN_SIZE).contains({box().right(), box().top()}));
 
     prompts().gainedItem(RESOURCE::GOLD, 1920);
     const auto words = [&] { return test::wordsAndButtons(*hud().child("panelReviveInfo/box")); };
