@@ -10,6 +10,9 @@ MAIN_TYPE, FURTHER_TYPE = 1, 3
 RAISES = [((7, 2), (15, 6), (30, 14), (45, 28)), ((9, 3), (20, 9), (35, 18), (50, 34)),
           ((12, 5), (25, 12), (40, 24), (55, 42)), ((22, 10), (34, 20), (48, 34), (62, 54)),
           ((42, 22), (52, 34), (62, 48), (72, 68)), ((64, 40), (68, 52), (73, 66), (78, 83))]
+# The first raise waits for the main task before the first that asks for a raise (精进): a newcomer who took it on his
+# own at level 7 would have no other until level 9, and that task would wait for it.
+FIRST_RAISE_TASK = 5
 
 
 def step(career, number, level, kind, player_level):
@@ -24,7 +27,8 @@ def main_steps(career, number):
             req_per_skill_1=template(career, number - 1), req_per_skill_lv_1=1, req_task=skill.task,
             show_open_eff=skill.announced)
     for level, (player_level, points) in zip(range(2, MAIN_LEVELS + 1), RAISES[number - 1]):
-        yield step(career, number, level, MAIN_TYPE, player_level) | dict(skill_point=points)
+        task = FIRST_RAISE_TASK if (number, level) == (1, 2) else 0
+        yield step(career, number, level, MAIN_TYPE, player_level) | dict(skill_point=points, req_task=task)
 
 
 def rows():

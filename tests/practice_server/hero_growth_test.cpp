@@ -92,11 +92,13 @@ TEST_F(HeroGrowth, RaisesAProtagonistSkillByItsRowAndAnswersBeforeTheList) {
     const auto raise = [&](int id) { return client.ask<p17::sc_17012>(17012, "skill_id: " + std::to_string(id)); };
     EXPECT_EQ(raise(10000103).result(), 3);  // not the next level
     EXPECT_EQ(raise(10000203).result(), 3);
-    EXPECT_EQ(raise(10000102).result(), 0);
-    EXPECT_EQ(player.self.skills[0].id, 10000102);
-    EXPECT_EQ(player.purse[SKILL_POINTS], 0);
+    EXPECT_EQ(raise(10000102).result(), 3);  // waits for a main task
     EXPECT_EQ(raise(10000202).result(), 4);  // three points
-    EXPECT_EQ(raise(10000103).result(), 1);  // from level 15
+    player.purse[SKILL_POINTS] = 3;
+    EXPECT_EQ(raise(10000202).result(), 0);
+    EXPECT_EQ(player.self.skills[1].id, 10000202);
+    EXPECT_EQ(player.purse[SKILL_POINTS], 0);
+    EXPECT_EQ(raise(10000203).result(), 1);  // from level 20
 }
 
 TEST_F(HeroGrowth, PlacesOwnedSkillsInTheFreePositionsFromLevel35) {

@@ -1,12 +1,16 @@
 // The whole main task chain, walked as a player walks it: every stage passed once with three stars and its cards
 // taken, a level goal reached by playing on through the campaign's next open stages, as its go button sends him,
-// every other goal done when it comes, every reward claimed from the tip. The heroes are those the chain brings, as
-// they come: at their own star and the lowest quality, never evolved, and the first is fed every potion.
+// every skill goal by raising one of the protagonist's skills, every other goal done when it comes, every reward
+// claimed from the tip. The heroes are those the chain brings, as they come: at their own star and the lowest quality,
+// never evolved, and the first is fed every potion. An eager player walks the first chapter too: he raises every skill
+// he may as soon as a task comes, so that its skill goal finds only what opened for it.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "practice_fixture.h"
 #include "practice_server/rules/campaign.h"
@@ -30,9 +34,12 @@ constexpr int POTIONS[] = {302001, 302002, 302003, 302004};
 constexpr int SECOND_FIGHT_OFFSET = 100000;  // the combat of a stage's second fight
 constexpr int RUNS_A_DAY = 20;
 constexpr double DAY = 24 * 3600;
+constexpr int SECOND_CHAPTER_FIRST_TASK = 9;
 
 struct PracticeTaskChain : PracticeTest {
     Player* player = nullptr;
+    bool isEager = false;
+    int walked = 0;
 
     int64_t experience() const {
         int64_t total = player->self.exp;
@@ -95,9 +102,26 @@ struct PracticeTaskChain : PracticeTest {
         }
     }
 
+    /// Raises the first of the protagonist's skills that the server lets rise; false when none would.
+    bool raiseASkill() {
+        for (const Skill& skill : std::vector(player->self.skills)) {
+            if (client.ask<p17::sc_17012>(17012, fmt::format("skill_id: {}", skill.id + 1)).result() == 0) return true;
+        }
+        return false;
+    }
+
+    void raiseEverySkill() {
+        while (raiseASkill()) {
+        }
+    }
+
     void doTheDeed(const p32::task_msg& task) {
         if (task.action() == "battle") return win(task.object());
         if (task.action() == "player_upgrade") return playOnTo(task.object());
+        if (task.action() == "skill_upgrade") {
+            EXPECT_TRUE(raiseASkill()) << "no skill can rise";
+            return;
+        }
         const auto isTheHero = [&](const Hero& hero) { return hero.templateId == task.object(); };
         if (task.action() == "hero_ready" && std::ranges::none_of(player->heroes, isTheHero)) {
             addHero(*player, task.object());
@@ -132,22 +156,38 @@ struct PracticeTaskChain : PracticeTest {
             EXPECT_EQ(now - before[shown.template_id], shown.least) << "item " << shown.template_id;
         }
     }
+
+    /// Walks the chain to its end, or until the main task is `last`, counting the tasks in `walked`.
+    void walkTheChain(const std::string& account, std::optional<int> last = std::nullopt) {
+        player = &client.signIn(account);
+        for (auto task = mainTask(); task && task->taskid() != last && walked < 200; task = mainTask(), ++walked) {
+            SCOPED_TRACE(
+                fmt::format("main task {} \"{}\" at level {}", task->taskid(), task->obj_des(), player->level()));
+            EXPECT_LT(task->times_cm(), task->times()) << "the goal is met on arrival";
+            // A skill goal takes one raise, and the eager player raises the rest at once.
+            const bool isSkillGoal = task->action() == "skill_upgrade";
+            if (isEager && !isSkillGoal) raiseEverySkill();
+            doTheDeed(*task);
+            if (isEager && isSkillGoal) raiseEverySkill();
+            client.settle();
+            ASSERT_EQ(mainTask()->times_cm(), task->times()) << "the deed was not counted";
+            claimAndCheckThePay(*task);
+            if (HasFatalFailure()) return;
+            feedEveryPotion();
+        }
+    }
 };
 
 TEST_F(PracticeTaskChain, EveryTaskIsStillToDoOnArrivalAndPaysTheRewardItsTipShows) {
-    player = &client.signIn("chain");
-    int walked = 0;
-    for (auto task = mainTask(); task && walked < 200; task = mainTask(), ++walked) {
-        SCOPED_TRACE(fmt::format("main task {} \"{}\" at level {}", task->taskid(), task->obj_des(), player->level()));
-        EXPECT_LT(task->times_cm(), task->times()) << "the goal is met on arrival";
-        doTheDeed(*task);
-        client.settle();
-        ASSERT_EQ(mainTask()->times_cm(), task->times()) << "the deed was not counted";
-        claimAndCheckThePay(*task);
-        if (HasFatalFailure()) return;
-        feedEveryPotion();
-    }
+    walkTheChain("chain");
     EXPECT_GE(walked, 100) << "the chain is walked to its end";
+}
+
+// The skill tab opens at level 7, on the way to the chapter's skill goal, which comes at level 8 with one raise open.
+TEST_F(PracticeTaskChain, APlayerWhoRaisesEverySkillHeMayStillFindsOneForTheFirstChaptersSkillGoal) {
+    isEager = true;
+    walkTheChain("eager", SECOND_CHAPTER_FIRST_TASK);
+    EXPECT_EQ(walked, 8);
 }
 
 }  // namespace

@@ -130,6 +130,25 @@ TEST_F(PracticeTasks, AGrowthGoalIsCountedByTheDeedItNames) {
     EXPECT_EQ(client.ask<p32::sc_32001>(32001, "taskid: " + std::to_string(goal.taskid())).error_code(), 0);
 }
 
+// A skill step that names a main task waits until its goal is met, as the client judges it: the first raise opens with
+// the task before the first skill goal, so that the goal finds it open however eagerly the player raised before.
+TEST_F(PracticeTasks, ASkillStepWaitsForItsMainTaskToBeDone) {
+    Player& player = client.signIn("newcomer");
+    const auto& step = world.data.get(&tables::PlayerSkillTemplate::id, 10000102);
+    ASSERT_NE(step.req_task, 0);
+    player.self.skills = {{10000101}};
+    player.purse[SKILL_POINTS] = 5;
+    raiseTo(player, step.req_level);
+    const auto raise = [&] { return client.ask<p17::sc_17012>(17012, "skill_id: 10000102").result(); };
+    walkTheChain(
+        client, player, [&](const p32::task_msg& task) { return task.taskid() == step.req_task; },
+        [&](const p32::task_msg&) { EXPECT_EQ(raise(), 3) << "before its task"; });
+    EXPECT_EQ(raise(), 3) << "its task given";
+    doTheDeed(player, client.ask<p32::sc_32000>(32000).task_list(0));
+    client.settle();
+    EXPECT_EQ(raise(), 0) << "its task done";
+}
+
 /// The task table with one goal asking a hero's level, as a studio's chain may: the starter chain asks none.
 struct HeroGoalTable {
     static constexpr int TASK = 13;

@@ -42,6 +42,10 @@ void sendLetter(const Player& from, Player& to, const std::string& title, const 
 /// A system mail with these goods attached: pushed to `to` now if he is signed in, else found at his next look.
 void sendMail(Player& to, const std::string& title, const std::string& body, const std::vector<Goods>& goods = {});
 
+/// Whether the main task is finished as the client judges it: the player has gone on past it, or it is his main task
+/// and its goal is met though its reward is not yet claimed.
+bool hasFinishedMainTask(Player& player, int taskId);
+
 /// The level of the player's apple garden, which its store's gold and goods follow.
 int gardenLevel(Player& player);
 /// Takes apples from the garden's store of them and tells the client the tree's new record, or takes none.

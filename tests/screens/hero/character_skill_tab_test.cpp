@@ -202,7 +202,7 @@ TEST_F(Loadout, FollowsThePlayerRecordAndInformsWithoutButtonsElsewhere) {
     SKILL_FIT_VIEW.open({FIRST, 1, true});
     auto* popup = SKILL_FIT_VIEW.find<SkillFitView>();
     EXPECT_FALSE(popup->child("frame/carryBtn")->isVisible());  // below level 35
-    EXPECT_TRUE(showsText("需要主角达到7级，升级消耗技能点2"));
+    EXPECT_TRUE(showsText("需要主角达到7级，完成主线任务:神秘旅人，升级消耗技能点2"));
     // The chain raised another skill: the popup must not count that answer as its own.
     push<p17::sc_17012>("result: 0");
     pushSkills({FIRST, SECOND + 1});

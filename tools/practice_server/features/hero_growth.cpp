@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/heroes.h"
 #include "practice_server/rules/progress.h"
@@ -211,7 +212,7 @@ void raiseSkill(Player& player, const p17::cs_17012& request) {
     if (player.level() < step->req_level) return finish(LEVEL_SHORT);
     if (!meets(player, step->req_per_skill_1, step->req_per_skill_lv_1) ||
         !meets(player, step->req_per_skill_2, step->req_per_skill_lv_2) ||
-        (step->req_task != 0 && !player.reachedTasks.contains(step->req_task)))
+        (step->req_task != 0 && !hasFinishedMainTask(player, step->req_task)))
         return finish(PREREQUISITE_SHORT);
     if (!take(player, SKILL_POINTS, step->skill_point)) return finish(POINTS_SHORT);
     owned->id = request.skill_id();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "practice_server/core/world.h"
+#include "practice_server/features.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/progress.h"
 #include "protocol/p32.pb.h"
@@ -175,6 +176,14 @@ void startOnTheChain(Player& player) {
 }
 
 }  // namespace
+
+bool hasFinishedMainTask(Player& player, int taskId) {
+    const int mainId = player.state<Tasks>().mainId;
+    if (!player.reachedTasks.contains(taskId)) return false;
+    if (taskId != mainId) return true;
+    const auto* row = rowOf(player, taskId);
+    return row && recordOf(player, *row).times_cm() >= required(*row);
+}
 
 void installTasks(World& world) {
     world.on(listTasks);
