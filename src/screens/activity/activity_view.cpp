@@ -4,7 +4,6 @@
 
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
-#include "model/core/prompts.h"
 #include "model/core/unlocks.h"
 #include "model/core/view_controller.h"
 #include "model/dungeons/dungeons_data_proxy.h"
@@ -14,6 +13,7 @@
 #include "screens/activity/activity_info_view.h"
 #include "screens/activity/daily_entries.h"
 #include "tables/t_daily_activity_table.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/lists/circle_list_view.h"
 #include "ui/node_helpers.h"
 #include "ui/text/rich_text_field.h"
@@ -154,8 +154,9 @@ void ActivityView::fillCell(pf::Widget& cell, const tables::DailyActivity* row) 
         setLabelColor(*enter, CLOSED_COLOR);
     }
     if (!state.condition.empty()) showCondition(*holder, state.condition);
-    onTap(picture, [this, tip = state.tip, systemId = row->systemId] {
-        if (tip) return prompts().toast(*tip);
+    // Why a card does nothing rises from the card, so that it is not read as another's.
+    onTap(picture, [this, card = picture.get(), tip = state.tip, systemId = row->systemId] {
+        if (tip) return Common::FloatingText::answerTouch(*card, *tip);
         GlobalViewCtl::openViewBySytemId(systemId);
         closeView();
     });

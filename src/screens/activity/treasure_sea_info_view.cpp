@@ -1,12 +1,10 @@
 #include "screens/activity/treasure_sea_info_view.h"
 
-#include "model/core/prompts.h"
 #include "model/core/text_format.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "screens/activity/treasure_sea_modes.h"
 #include "ui/dialogs/floating_text.h"
-#include "ui/popup_layers.h"
 
 namespace gm::Activity {
 namespace {
@@ -66,12 +64,9 @@ void TreasureSeaInfoView::onTouchMode(int mode) {
         return;
     }
     // The days rise from the card touched, so that they are not read as the other card's.
-    const pf::Rect card =
-        child(mode == TreasureSeaVo::DI_JING ? "pospanel/actImgCon1" : "pospanel/actImgCon2")->worldBox();
-    const auto parent = popupParent(fw::Layer::Float);
-    Common::FloatingText::runText(
-        treasureText(mode == TreasureSeaVo::DI_JING ? SEA_LINE::GOBLIN_DAYS : SEA_LINE::PIRATE_DAYS),
-        {.parent = parent, .near = parent->toLocal({card.center().x, card.top()})});
+    Common::FloatingText::answerTouch(
+        *child(mode == TreasureSeaVo::DI_JING ? "pospanel/actImgCon1" : "pospanel/actImgCon2"),
+        treasureText(mode == TreasureSeaVo::DI_JING ? SEA_LINE::GOBLIN_DAYS : SEA_LINE::PIRATE_DAYS));
 }
 
 }  // namespace gm::Activity

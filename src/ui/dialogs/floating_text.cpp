@@ -243,6 +243,13 @@ void runTextWithColor(std::string_view text, const Options& options) {
                        plate->height() / 2 + words.height / 2 + 6);
 }
 
+// Departure for legibility: on a screen of cards, every place near the card weighs as a control, and a free lane lay on
+// the window's frame, far from the card. The answer keeps one start, as every toast does, but the touched thing's.
+void answerTouch(const pf::Node& touched, std::string_view text) {
+    const pf::NodePtr parent = popupParent(fw::Layer::Float);
+    runText(text, {.parent = parent, .startPosition = parent->toLocal(touched.worldBox().center())});
+}
+
 void runNode(const pf::NodePtr& node, const Options& options) {
     const pf::NodePtr parent = options.parent ? options.parent : fw::currentState().getLayer(fw::Layer::Float);
     popUp(node, placeOf({parent, options.startPosition}, reachOf(*node)), 0);

@@ -35,6 +35,10 @@ std::vector<pf::Rect> readingWays(const pf::Node& parent);
 void runText(std::string_view text, const Options& options = {});
 void runTextWithColor(std::string_view text, const Options& options = {});
 
+/// A toast that answers a touch on `touched`, such as a closed card's hours: it pops up over the middle of what was
+/// touched and rises from there, so that it reads as that thing's answer and not another's.
+void answerTouch(const pf::Node& touched, std::string_view text);
+
 /// Floats a node that has no parent yet, without a plate; by default on the float layer, even in a battle.
 void runNode(const pf::NodePtr& node, const Options& options = {});
 /// The listed descendants fade out a little ahead of the node.

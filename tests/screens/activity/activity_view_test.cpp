@@ -1,4 +1,8 @@
 #include "screens/activity/activity_view.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
 #include "model/arena/arena_data_proxy.h"
@@ -131,6 +135,46 @@ TEST_F(DailyList, TheAnswerOfAClosedCardLeavesTheCardsWordsClear) {
         return std::ranges::all_of(word.first, [](unsigned char c) { return c < 0x80; });
     });
     EXPECT_GT(test::expectToastsClearOf(*this, words, 1), 0) << "主角20级开启";
+}
+
+/// How far a point lies from a box: 0 inside it.
+double distance(const pf::Rect& box, pf::Vec2 point) {
+    const double dx = std::max({box.x - point.x, 0.0, point.x - box.right()});
+    const double dy = std::max({box.y - point.y, 0.0, point.y - box.top()});
+    return std::hypot(dx, dy);
+}
+
+// Every closed card's answer rises from that card, nearer it than any other card: the world boss's and the mine war's
+// hours stood on the window's frame at its far corners.
+TEST_F(DailyList, EveryClosedCardsAnswerRisesFromThatCard) {
+    struct Case {
+        int level;
+        const char* card;
+        const char* answer;
+    };
+    for (const Case& c :
+         {Case{6, "column1/item_2", "主角20级开启"}, Case{6, "column2/item_2", "主角34级开启"},
+          Case{60, "column5/item_1", "活动时间:19:00-19:25"}, Case{60, "column4/item_2", "活动时间:19:30-19:55"}}) {
+        player().level = c.level;
+        if (c.level == 60) openAllSystems();
+        openList();
+        tap(std::string(c.card) + "/bg");
+        step(0.3);
+        const auto toast = pilot::findOnScreen(c.answer);
+        ASSERT_TRUE(toast) << c.card;
+        const pf::Vec2 middle = toast->worldBox().center();
+        const double own = distance(pilot::findOnScreen(std::string(c.card) + "/bg")->worldBox(), middle);
+        for (int column = 1; column <= 5; ++column) {
+            for (int item = 1; item <= 2; ++item) {
+                const std::string other = fmt::format("column{}/item_{}", column, item);
+                if (other == c.card) continue;
+                EXPECT_LT(own, distance(pilot::findOnScreen(other + "/bg")->worldBox(), middle))
+                    << c.card << " " << other;
+            }
+        }
+        ACTIVITY_VIEW.close();
+        step(2);
+    }
 }
 
 TEST_F(DailyList, OpensScrolledToTheAskedEntry) {
