@@ -100,6 +100,11 @@ GALLERY(Hero::SKILL_FIT_VIEW, "unopened") {
     Hero::SKILL_FIT_VIEW.open({10000601, 0, true});
 }
 
+// The first raise, whose condition names the task it waits for: one line.
+GALLERY(Hero::SKILL_FIT_VIEW, "task") {
+    Hero::SKILL_FIT_VIEW.open({10000101, 1, true});
+}
+
 GALLERY(Hero::SKILL_FIT_VIEW, "top") {
     Hero::SKILL_FIT_VIEW.open({10000105, 5});
 }

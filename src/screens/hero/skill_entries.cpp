@@ -16,7 +16,8 @@ namespace gm::Hero {
 namespace {
 
 constexpr char ENTRY_LAYOUT[] = "ui/new_hero_skill_entry.json";
-constexpr double TEXT_WIDTH = 450;
+// The entry's width less the text's margin: a condition that names a task stays on one line.
+constexpr double TEXT_WIDTH = 504;
 constexpr double TITLE_SIZE = 20;
 constexpr double TEXT_SIZE = 18;
 
