@@ -20,6 +20,8 @@ namespace gm {
 namespace {
 
 constexpr int BOSS_COMBAT = 1;
+/// Long enough for every resident of the boss's level to have struck once: they come in one by one after the opening.
+constexpr double RESIDENTS_STRUCK = 50;
 
 /// The boss of the practice server opens two minutes past the hour, that is, two minutes after the sign-in.
 void enterBossMap(test::Journey& journey) {
@@ -36,7 +38,7 @@ void enterBossMap(test::Journey& journey) {
 
 GALLERY(WORLD_BOSS_BATTLE_VIEW) {
     enterBossMap(*this);
-    step(20);
+    step(RESIDENTS_STRUCK);
     tap("panelReportInfo/showBtn");
     closes = false;
 }
@@ -100,7 +102,7 @@ GALLERY(WORLD_BOSS_INSPIRE_AWARD_VIEW, "opened") {
 
 GALLERY(WORLD_BOSS_REPORT_VIEW) {
     enterBossMap(*this);
-    step(20);
+    step(RESIDENTS_STRUCK);
     WORLD_BOSS_REPORT_VIEW.open();
 }
 
