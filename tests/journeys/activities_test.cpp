@@ -131,17 +131,20 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
     EXPECT_FALSE(figure.worldTransform().apply(figure.inkBox()).intersects(panel->worldBox()));
     EXPECT_FALSE(me.plugNick->ui()->worldBox().intersects(panel->worldBox()));
     tap("panelFindPath/autoBtn");
-    awaitView(WORLD_BOSS_BATTLE_RESULT_VIEW.name, 180);
-    tap("ImageContinue");
-    await(
-        "the countdown", [] { return boss().playerState == WorldBossVo::DEAD; }, 30);
-    awaitText("复活倒计时");
-    step(0.5);
-    // The box stands beside the fallen player, not over him in the middle of the screen.
-    const auto box = pilot::findOnScreen("panelReviveInfo/box");
-    ASSERT_TRUE(box);
-    EXPECT_FALSE(figure.worldTransform().apply(figure.inkBox()).intersects(box->worldBox()));
-    EXPECT_FALSE(me.plugNick->ui()->worldBox().intersects(box->worldBox()));
+    // The automatic search fights again once the countdown ends: at every fall the box stands beside the fallen player,
+    // not over him in the middle of the screen.
+    for (int fall = 1; fall <= 2; ++fall) {
+        awaitView(WORLD_BOSS_BATTLE_RESULT_VIEW.name, 180);
+        tap("ImageContinue");
+        await(
+            "the countdown", [] { return boss().playerState == WorldBossVo::DEAD; }, 30);
+        awaitText("复活倒计时");
+        step(0.5);
+        const auto box = pilot::findOnScreen("panelReviveInfo/box");
+        ASSERT_TRUE(box) << "fall " << fall;
+        EXPECT_FALSE(figure.worldTransform().apply(figure.inkBox()).intersects(box->worldBox())) << "fall " << fall;
+        EXPECT_FALSE(me.plugNick->ui()->worldBox().intersects(box->worldBox())) << "fall " << fall;
+    }
     tap("取消寻怪");
     tap("立即复活");
     awaitText("复活成功");
