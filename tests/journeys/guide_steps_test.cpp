@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <ranges>
 #include <set>
 
 #include "battle/flow/fight_manager.h"
@@ -207,15 +208,22 @@ struct FollowingTheGuide : test::Journey {
         return nullptr;
     }
 
+    /// Where the pointer's finger was in its cycle, and whether it is a hand.
+    std::vector<pf::Vec2> fingers;
+    bool isHand = false;
+
     /// What the pointer covers in one cycle of its movement: of a hand, the disc that it fills.
     pf::Rect reachOfPointer() {
         stepUntil([] { return pilot::findOnScreen("guide_pointer") != nullptr; }, 1);  // the hole closes in first
         const auto pointer = std::dynamic_pointer_cast<pf::Image>(pilot::findOnScreen("guide_pointer"));
         if (!pointer) return {};
         pf::Rect reach = GuideResourceFactory::drawnBox(*pointer);
+        fingers = {GuideResourceFactory::fingerOf(*pointer)};
+        isHand = pointer->picture() == GuideResourceFactory::getPicPath("handRight");
         for (int moment = 0; moment < 12 && pointer->parent(); ++moment) {
             step(0.1);
             reach = reach.united(GuideResourceFactory::drawnBox(*pointer));
+            fingers.push_back(GuideResourceFactory::fingerOf(*pointer));
         }
         return reach;
     }
@@ -333,6 +341,14 @@ struct FollowingTheGuide : test::Journey {
         std::vector<pf::NodePtr> controls;
         test::otherControls(findView(guide.currentStep()->cfg_view_name)->getLayer(), *target, controls);
         const double fromTarget = gapTo(*guide.shownTarget(), reach.center());
+        // A hand's finger comes to the target at the near end of its bob, as a finger that presses it.
+        if (isHand) {
+            constexpr double FINGER_ROOM = 8;
+            const auto gaps =
+                fingers | std::views::transform([&](pf::Vec2 at) { return gapTo(*guide.shownTarget(), at); });
+            EXPECT_LE(std::ranges::min(gaps), FINGER_ROOM)
+                << "the hand's finger stops short of its target " << describe(*guide.shownTarget());
+        }
         for (const auto& control : controls) {
             const pf::Rect box = pilot::visibleBox(*control);
             EXPECT_FALSE(reach.contains(box.center()))

@@ -108,6 +108,15 @@ std::vector<std::string_view> kindsLike(std::string_view kind) {
     return kinds;
 }
 
+/// Room between a hand's finger at rest and its target: our hand's finger lies back from the corner pinned on the
+/// target's side, and a hand so pinned would point at the space before the target, such as above a card.
+constexpr double FINGER_ROOM = 8;
+
+bool stopsShort(const pf::Image& pointer, pf::Vec2 shift, const pf::Rect& targetBox) {
+    if (pointer.picture() != getPicPath("handRight")) return false;
+    return gapTo(targetBox, fingerOf(pointer) + shift) > FINGER_ROOM;
+}
+
 /// A pointer of a kind, moved along the side of the target at which it stands.
 struct Pointing {
     std::string_view kind;
@@ -117,9 +126,10 @@ struct Pointing {
 /// The step's own kind, unless where it points from it hides a figure, a text or a control that another side of the
 /// target leaves in view: then the side that hides least, by the weights of the girl's box. Where the middle of every
 /// side hides something, the pointer may also stand further along a side, still pointing at the target: above a skill
-/// button a fighter may stand over the button's middle but not over its corner. A pointer that stands nearer another of
-/// the screen's controls than its target, such as a chest on the chapter map's path, or the summon's twelve-draw
-/// across the gap beside the single draw, would be taken to point there: it stands so only where every way does.
+/// button a fighter may stand over the button's middle but not over its corner. A hand's finger comes to rest on the
+/// target, never short of it. A pointer that stands nearer another of the screen's controls than its target, such as
+/// a chest on the chapter map's path, or the summon's twelve-draw across the gap beside the single draw, would be
+/// taken to point there: it stands so only where every way does.
 Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const pf::Rect& targetBox,
                      const std::vector<pf::Rect>& others, const GuideDialogPlace::Keep& keep) {
     const std::vector<std::string_view> kinds = kindsLike(row.cfg_guide_arrow_type);
@@ -139,6 +149,7 @@ Pointing pointingFor(const tables::Guide& row, const pf::Node& target, const pf:
         if (!pointer) continue;
         const pf::Rect reach = pointerReach(*pointer, way.kind, size);
         const pf::Vec2 middle = reach.center() + way.shift;
+        if (stopsShort(*pointer, way.shift, targetBox)) continue;
         // What lies on the target, such as a stage's name plate on its button, is the same thing to the player.
         const bool misleads = std::ranges::any_of(others, [&](const pf::Rect& other) {
             return !other.intersects(targetBox) && gapTo(other, middle) < gapTo(targetBox, middle);

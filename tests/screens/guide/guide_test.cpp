@@ -458,15 +458,29 @@ TEST_F(Guides, TheHandOnTheChapterMapLeavesTheStagesNamesInView) {
         step(0.5);
         const auto pointer = std::dynamic_pointer_cast<pf::Image>(pilot::findOnScreen("guide_pointer"));
         ASSERT_TRUE(pointer);
-        pf::Rect reach = GuideResourceFactory::drawnBox(*pointer);
+        // The disc that the hand fills at each moment, and the box of them all. The disc bounds the hand, and the ink
+        // its line of letters: a graze of a few points at their corners hides no letter.
+        constexpr double GRAZE = 4;
+        std::vector<pf::Rect> discs{GuideResourceFactory::drawnBox(*pointer)};
         for (int moment = 0; moment < 12; ++moment) {
             step(0.1);
-            reach = reach.united(GuideResourceFactory::drawnBox(*pointer));
+            discs.push_back(GuideResourceFactory::drawnBox(*pointer));
         }
+        pf::Rect reach = discs.front();
+        for (const pf::Rect& disc : discs) reach = reach.united(disc);
+        const auto coversLetters = [&](const pf::Node& name) {
+            const pf::Rect ink = pilot::inkBox(name);
+            return std::ranges::any_of(discs, [&](const pf::Rect& disc) {
+                const pf::Vec2 middle = disc.center();
+                const pf::Vec2 nearest{std::clamp(middle.x, ink.x, ink.right()),
+                                       std::clamp(middle.y, ink.y, ink.top())};
+                return nearest.distanceTo(middle) < disc.width / 2 - GRAZE;
+            });
+        };
         for (const int level : LEVELS) {
             const auto name = pilot::findOnScreen("level_" + std::to_string(level) + "/name");
             ASSERT_TRUE(name) << level;
-            EXPECT_FALSE(reach.intersects(name->worldBox())) << "the hand covers the name of " << level;
+            EXPECT_FALSE(coversLetters(*name)) << "the hand covers the name of " << level;
             const auto node = pilot::findOnScreen("level_" + std::to_string(level) + "/picture");
             ASSERT_TRUE(node) << level;
             if (level == guided) continue;

@@ -72,16 +72,6 @@ bool pathEndsIn(const Node& node, std::string_view end) {
     return !node.name().empty() && end.ends_with(node.name()) && ("/" + node.path()).ends_with("/" + std::string(end));
 }
 
-/// The screen box of the letters themselves, which a label's area may not fit.
-Rect inkBox(const Node& node) {
-    const auto* label = dynamic_cast<const Label*>(&node);
-    if (!label) return node.worldBox();
-    const Size ink = label->textSize();
-    const Vec2 side{static_cast<int>(label->style().hAlign) / 2.0, 1 - static_cast<int>(label->style().vAlign) / 2.0};
-    return node.worldTransform().apply(
-        Rect({(node.width() - ink.width) * side.x, (node.height() - ink.height) * side.y}, ink));
-}
-
 bool sticksOut(const Rect& box, const Rect& frame) {
     const Rect shared = box.intersection(frame);
     return shared.width < box.width - TOLERANCE || shared.height < box.height - TOLERANCE;
@@ -121,6 +111,15 @@ bool overlap(const Node& first, const Node& second) {
 }
 
 }  // namespace
+
+Rect inkBox(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (!label) return node.worldBox();
+    const Size ink = label->textSize();
+    const Vec2 side{static_cast<int>(label->style().hAlign) / 2.0, 1 - static_cast<int>(label->style().vAlign) / 2.0};
+    return node.worldTransform().apply(
+        Rect({(node.width() - ink.width) * side.x, (node.height() - ink.height) * side.y}, ink));
+}
 
 Rect visibleBox(const Node& node) {
     Rect box = node.worldBox().intersection(SCREEN);

@@ -11,6 +11,8 @@ namespace pilot {
 
 /// The part of a node's screen box that neither the screen's edges nor a clipping ancestor cut off.
 pf::Rect visibleBox(const pf::Node& node);
+/// The screen box of a label's letters themselves, which its area may not fit; of another node, its box.
+pf::Rect inkBox(const pf::Node& node);
 
 /// The texts that are drawn now, bottom first; a rich text gives its plain words. Another view may cover them.
 /// `root` limits this and the functions below to one subtree; null is the running scene.
