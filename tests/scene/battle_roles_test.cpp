@@ -221,11 +221,9 @@ TEST_F(BattleRoles, DamageShowsAtOnceAndWordsTakeTurns) {
     EXPECT_EQ(role->ui()->children().size(), ownParts);
 }
 
-// A foe's strike lowers the defence of the fighter it hurts: the arrow waits while the number rises and holds where it
-// would show, and then shows.
-TEST_F(BattleRoles, AnArrowWaitsForTheNumberThatStandsWhereItShows) {
-    role->plugPopUp->popHp(-34);
-    role->plugPopUp->popPdef(-9);
+// A foe's strike lowers the defence of the fighter it hurts, as it lands or just before: the arrow never shows while
+// the number rises and holds where it shows ("↓物防" on the red figure), and shows once the number has gone.
+TEST_F(BattleRoles, AnArrowNeverShowsOverTheNumberThatStandsWhereItShows) {
     const auto number = [this]() -> pf::NodePtr {
         for (const auto& part : role->ui()->children()) {
             if (dynamic_cast<const pf::DigitLabel*>(part.get()) && part->opacity() == 255) return part;
@@ -233,11 +231,23 @@ TEST_F(BattleRoles, AnArrowWaitsForTheNumberThatStandsWhereItShows) {
         return nullptr;
     };
     const auto arrow = [this] { return role->ui()->findDescendant("pdef_down"); };
-    for (double seconds = 0; seconds < 2 && !arrow(); seconds += 0.05) {
-        step(0.05);
-        if (number()) EXPECT_FALSE(arrow()) << "at " << seconds << " s";
+    for (const bool arrowFirst : {false, true}) {
+        if (arrowFirst) {
+            role->plugPopUp->popPdef(-9);
+            step(0.5);
+            ASSERT_TRUE(arrow());
+        }
+        role->plugPopUp->popHp(-34);
+        if (!arrowFirst) role->plugPopUp->popPdef(-9);
+        bool shownAfter = false;
+        for (double seconds = 0; seconds < 2.5 && !shownAfter; seconds += 0.05) {
+            step(0.05);
+            if (number()) EXPECT_FALSE(arrow()) << (arrowFirst ? "arrow first" : "number first") << ", at " << seconds;
+            shownAfter = arrow() && !number();
+        }
+        EXPECT_TRUE(shownAfter) << (arrowFirst ? "arrow first" : "number first");
+        step(1.2);
     }
-    EXPECT_TRUE(arrow());
 }
 
 // A blow on a row: each of three fighters side by side takes 5547, shown at the same height. The numbers keep apart,

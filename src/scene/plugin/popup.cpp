@@ -56,6 +56,7 @@ void Popup::finalize() {
     endScope();
     _queue.clear();
     _risingNumber = nullptr;
+    _arrows.clear();
 }
 
 void Popup::popHp(double value, const HitMarks& marks) {
@@ -88,7 +89,11 @@ void Popup::queueWord(std::string word) {
 }
 
 void Popup::queueArrow(std::string name, double value) {
-    if (value != 0) _queue.push_back({[this, name = std::move(name), value] { showArrow(name, value); }, true});
+    if (value != 0) _queue.push_back(waitingArrow(std::move(name), value));
+}
+
+Popup::Waiting Popup::waitingArrow(std::string name, double value) {
+    return {[this, name = std::move(name), value] { showArrow(name, value); }, true};
 }
 
 // An arrow group stands where a damage number rises and holds, and covered its digits ("↓物防" on the red figure): it
@@ -99,6 +104,7 @@ void Popup::showNext() {
 }
 
 void Popup::showNumber(const char* atlas, double value) {
+    sendArrowsBack();
     const bool crowded = _risingNumber != nullptr;
     if (crowded) {
         _risingNumber->stopAllActions();
@@ -157,7 +163,22 @@ void Popup::showArrow(const std::string& name, double value) {
 
     group->setPosition(-30, 150);
     _layer->addChild(group, ARROW_DEPTH);
-    playThenRecycle(*group, pf::sequence(pf::delay(0.5), pf::moveTo(0.51, {-30, rises ? 200 : 110})));
+    _arrows.push_back({group, name, value});
+    const auto gone = makeHandle([this, shown = group.get()] {
+        std::erase_if(_arrows, [shown](const Arrow& arrow) { return arrow.group.get() == shown; });
+    });
+    playThenRecycle(*group, pf::sequence(pf::delay(0.5), pf::moveTo(0.51, {-30, rises ? 200 : 110}), pf::call(gone)));
+}
+
+// A number that comes where an arrow group shows would lie over it ("↓物防" on the red figure, the arrow first): the
+// group goes back to the front of the queue, to show again once the number has gone, for legibility.
+void Popup::sendArrowsBack() {
+    for (auto arrow = _arrows.rbegin(); arrow != _arrows.rend(); ++arrow) {
+        arrow->group->stopAllActions();
+        recycle(*arrow->group);
+        _queue.push_front(waitingArrow(arrow->name, arrow->value));
+    }
+    _arrows.clear();
 }
 
 }  // namespace gm::Plugin

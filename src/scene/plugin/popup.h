@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/scope.h"
 #include "platform/nodes/node.h"
@@ -18,7 +19,7 @@ struct HitMarks {
 };
 
 /// Damage shows at once. All else waits its turn, one every 0.4 seconds, and an arrow also waits for the number that
-/// stands where it shows. A value of 0 shows no number and no arrow.
+/// stands where it shows, or goes back to wait when one comes. A value of 0 shows no number and no arrow.
 class Popup : public fw::Scope {
 public:
     explicit Popup(pf::NodePtr layer);
@@ -49,15 +50,23 @@ private:
     void showRestraint(int mark);
     void showWord(const std::string& word);
     void showArrow(const std::string& name, double value);
+    void sendArrowsBack();
 
     struct Waiting {
         std::function<void()> show;
         bool atNumbersHeight = false;
     };
+    struct Arrow {
+        pf::NodePtr group;
+        std::string name;
+        double value;
+    };
+    Waiting waitingArrow(std::string name, double value);
 
     pf::NodePtr _layer;
     std::deque<Waiting> _queue;
     pf::NodePtr _risingNumber;
+    std::vector<Arrow> _arrows;  ///< that show now, oldest first
 };
 
 }  // namespace gm::Plugin
