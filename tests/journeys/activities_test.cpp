@@ -6,6 +6,7 @@
 #include "model/core/texts.h"
 #include "model/core/util.h"
 #include "model/core/world_status.h"
+#include "model/gift/gift_routes.h"
 #include "model/hero_road/hero_road_routes.h"
 #include "model/open_service/open_service_data_proxy.h"
 #include "model/open_service/open_service_routes.h"
@@ -33,6 +34,16 @@ Activity::ActivityDataProxy& activities() {
 }
 
 struct ActivitiesJourney : test::Journey {
+    /// A box may hold gift packs, each of which asks to be opened once the box's popup has closed and its gains come
+    /// out, one every 0.8 s: not now.
+    void closeTheBox() {
+        tap("bg/closeBtn");
+        for (int gain = 0; gain < 4; ++gain) {
+            step(1);
+            if (isOpen(USE_GIFT_VIEW.name)) tap("Panel/ButtonCancel");
+        }
+    }
+
     /// The first silver inspire picks a box; the second asks for its price first.
     void inspireWithSilver() {
         for (const bool first : {true, false}) {
@@ -45,7 +56,7 @@ struct ActivitiesJourney : test::Journey {
                 step(1);
                 tap("bg/baoxiangBtn1");
                 awaitText("恭喜你");
-                tap("bg/closeBtn");
+                closeTheBox();
             } else {
                 awaitText("是否花费");
                 tap("btn_ok");
@@ -158,7 +169,7 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
     step(1);
     tap("bg/baoxiangBtn2");
     awaitText("恭喜你，获得了传说中龙族守护的宝藏");
-    tap("bg/closeBtn");
+    closeTheBox();
     inspireWithSilver();
     awaitTopFive();
     tap("panelReportInfo/bg/currReportBtn");

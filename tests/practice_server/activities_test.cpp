@@ -7,10 +7,12 @@
 
 #include "practice_server/practice_fixture.h"
 #include "practice_server/rules/attributes.h"
+#include "practice_server/rules/circle.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/roles.h"
 #include "protocol/p13.pb.h"
 #include "protocol/p22.pb.h"
+#include "protocol/p25.pb.h"
 #include "protocol/p30.pb.h"
 #include "protocol/p36.pb.h"
 #include "protocol/p39.pb.h"
@@ -107,6 +109,30 @@ TEST_F(Activities, AResidentStrikesOnceAFightAndAgainOnlyAfterHisRevival) {
     }
     ASSERT_GT(blows.size(), 3u);
     for (const auto& [name, count] : blows) EXPECT_GE(count, 10) << name << " fights on, a fight in about 45 s";
+}
+
+// Whoever fights the boss or stands in the mine war is about: the friend list shows him online, not gone these hours.
+TEST_F(Activities, TheResidentsOfTheEveningsActivitiesShowAsOnline) {
+    Player& player = client.signIn("demo");
+    for (Player* resident : residents(world)) makeFriends(player, *resident);
+    const auto isOnline = [&](const std::string& name) {
+        const auto friends = client.ask<p25::sc_25001>(25001);
+        const auto found = std::ranges::find(friends.friend_list(), name, &p25::FriendList::player_nick);
+        return found != friends.friend_list().end() && found->leave_time() == 0;
+    };
+    const auto expectOnline = [&](const auto& entries, const char* where) {
+        ASSERT_GT(entries.size(), 3) << where;
+        for (const auto& entry : entries) EXPECT_TRUE(isOnline(entry.name())) << entry.name() << where;
+    };
+    EXPECT_TRUE(std::ranges::any_of(residents(world), [&](Player* each) {
+        return each->level() >= 50 && !isOnline(each->name);
+    })) << "some of the boss's level are away before the evening";
+    runUntil(19, 10);
+    const auto boss = client.ask<p22::sc_22009>(22009, "boss_id: 1");
+    expectOnline(boss.rank_award(), " fights the boss");
+    runUntil(19, 31);
+    const auto war = client.ask<p22::sc_22107>(22107);
+    expectOnline(war.ranks(), " stands in the mine war");
 }
 
 // The boss map's panel says the player's place above the rows of the ranking: the two come together, at each of the

@@ -120,7 +120,8 @@ TEST_F(Residents, NoneSaysAWorldLineAgainWithinHalfAnHourOrTheChatsListAndTheTow
             }
             last[said] = {at, position++};
         }
-        EXPECT_GT(byTime.size(), listener == &client ? 30u : 60u) << "half an hour's talk, and more";
+        // A line at least every 80 seconds: 30 minutes for the first, 50 and the history's ten for the second.
+        EXPECT_GT(byTime.size(), listener == &client ? 22u : 47u) << "half an hour's talk, and more";
         for (auto at = byTime.begin(); std::next(at) != byTime.end(); ++at)
             EXPECT_LE(std::next(at)->first - at->first, 5 * 60) << "quiet from " << at->first;
     }

@@ -168,7 +168,7 @@ void say(Player& player, const p18::cs_18001& request) {
         Player* back = world.findPlayer(asker);
         Player* from = world.findPlayer(resident);
         if (!back || !from) return;
-        noteSpoken(*from, world.now());
+        noteAbout(*from, world.now());
         tellPrivately(*back, lineOf(*from, nextReply(world, *from, asker)));
     });
 }

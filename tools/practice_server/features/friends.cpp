@@ -37,7 +37,7 @@ constexpr int RESIDENT_ANSWER_SECONDS[] = {6, 14};
 constexpr std::size_t MOST_RECOMMENDED = 5;
 constexpr int RECOMMEND_LEVELS = 10;
 constexpr int ONLINE_RESIDENTS = 3;
-constexpr int ABOUT_AFTER_SPEAKING = 3600;
+constexpr int ABOUT_AFTER_BEING_SEEN = 3600;
 constexpr std::size_t MOST_FOUND = 10;
 constexpr int LONGEST_NAME = 6;
 constexpr int SEARCHES_IN_A_WINDOW = 3;
@@ -123,7 +123,7 @@ bool isFull(Player& player) {
 
 /// When a resident last spoke.
 struct Presence {
-    std::optional<int> spokeAt;
+    std::optional<int> seenAt;
 };
 
 bool isInATeamInPerson(Player& player) {
@@ -133,15 +133,15 @@ bool isInATeamInPerson(Player& player) {
            });
 }
 
-bool spokeLately(Player& player) {
-    const auto spokeAt = player.state<Presence>().spokeAt;
-    return spokeAt && player.world.now() - *spokeAt < ABOUT_AFTER_SPEAKING;
+bool seenLately(Player& player) {
+    const auto seenAt = player.state<Presence>().seenAt;
+    return seenAt && player.world.now() - *seenAt < ABOUT_AFTER_BEING_SEEN;
 }
 
 /// Residents never sign in; the first few count as being about, and so does one who plays in a team or has lately
-/// spoken.
+/// spoken or played.
 bool isAbout(World& world, Player& player) {
-    if (player.isOnline() || isInATeamInPerson(player) || spokeLately(player)) return true;
+    if (player.isOnline() || isInATeamInPerson(player) || seenLately(player)) return true;
     const auto& known = residents(world);
     const auto at = std::ranges::find(known, &player);
     return at != known.end() && at - known.begin() < ONLINE_RESIDENTS;
@@ -247,7 +247,7 @@ p25::sc_25002 invite(Player& player, const p25::cs_25002& request) {
             id.writeTo(*accepted.mutable_user_id());
             me->send(accepted);
             // He is talking to the player: about, from the friend that joins the list on.
-            noteSpoken(*resident, world.now());
+            noteAbout(*resident, world.now());
             befriend(*me, *resident);
             sayPrivately(*resident, *me, greetingOf(world, *resident));
         });
@@ -509,9 +509,9 @@ bool seemsOnline(World& world, Player& player) {
     return isAbout(world, player);
 }
 
-void noteSpoken(Player& speaker, int at) {
-    auto& spokeAt = speaker.state<Presence>().spokeAt;
-    spokeAt = std::max(spokeAt.value_or(at), at);
+void noteAbout(Player& resident, int at) {
+    auto& seenAt = resident.state<Presence>().seenAt;
+    seenAt = std::max(seenAt.value_or(at), at);
 }
 
 void installFriends(World& world) {

@@ -6,6 +6,7 @@
 #include "practice_server/core/world.h"
 #include "practice_server/features/mine_war_world.h"
 #include "practice_server/rules/battles.h"
+#include "practice_server/rules/circle.h"
 #include "practice_server/rules/maps.h"
 #include "practice_server/rules/roles.h"
 #include "practice_server/rules/team_roster.h"
@@ -244,6 +245,8 @@ void onWalk(Player& player) {
 void collectTick(World& world) {
     auto& dice = world.state<MineDice>().random;
     for (const Standing& each : standings(world)) {
+        // A resident of the war stands on its map: about, as the friend lists say.
+        if (isResident(*each.player)) noteAbout(*each.player, world.now());
         Miner& miner = *each.miner;
         const Mine* mine = miner.mine ? mineById(*miner.mine) : nullptr;
         if (!mine || (miner.fightingUntil > world.now())) continue;

@@ -10,6 +10,7 @@
 #include "practice_server/features/activity_clock.h"
 #include "practice_server/rules/attributes.h"
 #include "practice_server/rules/battles.h"
+#include "practice_server/rules/circle.h"
 #include "practice_server/rules/goods.h"
 #include "practice_server/rules/maps.h"
 #include "practice_server/rules/roles.h"
@@ -246,7 +247,7 @@ int fightDamage(World& world, Player& resident) {
 }
 
 /// Each resident strikes at the end of a fight and fights again once revived, as a player does; they come in one by
-/// one after the opening.
+/// one after the opening, and are about, as the friend lists say, while they fight.
 void residentsHit(World& world) {
     auto& dice = world.state<ResidentDice>().random;
     auto& blowAt = world.state<Fight>().residentsBlowAt;
@@ -256,6 +257,7 @@ void residentsHit(World& world) {
             due->second = world.now() + dice.between(FIGHT_SECONDS_LEAST, SECONDS_A_FIGHT);
         } else if (world.now() >= due->second) {
             hit(world, resident->name, fightDamage(world, *resident));
+            noteAbout(*resident, world.now());
             due->second = world.now() + REVIVE_SECONDS + dice.between(FIGHT_SECONDS_LEAST, FIGHT_SECONDS_MOST);
         }
     }

@@ -13,8 +13,8 @@ std::vector<Player*> friendsOf(Player& player);
 void makeFriends(Player& one, Player& other);
 /// Signed in, or one of the residents who count as being about.
 bool seemsOnline(World& world, Player& player);
-/// A resident who speaks at that moment counts as being about for a while after.
-void noteSpoken(Player& speaker, int at);
+/// A resident who speaks or plays at that moment counts as being about for a while after.
+void noteAbout(Player& resident, int at);
 /// Null for the single.
 Player* spouseOf(Player& player);
 
