@@ -4,13 +4,13 @@
 #include "model/activity/activity_routes.h"
 #include "model/core/character_vo.h"
 #include "model/core/global_events.h"
-#include "model/core/prompts.h"
 #include "model/core/time_text.h"
 #include "model/core/util.h"
 #include "model/totem/totem_data_proxy.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "tables/t_activity_race_trial_table.h"
+#include "ui/dialogs/floating_text.h"
 #include "ui/node_helpers.h"
 #include "ui/ui_style.h"
 
@@ -120,13 +120,17 @@ void RaceTrialView::handleCDLbl(int row, const tables::ActivityRaceTrial& trial,
         static_cast<int>(wait));
 }
 
+// Why a card cannot be fought rises from its picture, so that it is not read as another card's.
 void RaceTrialView::onRowTap(int row) {
     const auto& trial = *_trials[row - 1];
+    const auto answer = [&](const std::string& text) {
+        Common::FloatingText::answerTouch(*child(rowPath(row) + "/picture"), text);
+    };
     switch (statusOf(row)) {
-        case LEVEL: return prompts().toast("主角" + std::to_string(trial.open_level) + "级开启" + trial.desc);
-        case WEEK_DAY: return prompts().toast(weekDaysText(trial) + trial.desc);
-        case COOL_DOWN: return prompts().toast("挑战冷却中");
-        case TIMES_OUT: return prompts().toast("次数已用完");
+        case LEVEL: return answer("主角" + std::to_string(trial.open_level) + "级开启" + trial.desc);
+        case WEEK_DAY: return answer(weekDaysText(trial) + trial.desc);
+        case COOL_DOWN: return answer("挑战冷却中");
+        case TIMES_OUT: return answer("次数已用完");
         case NORMAL: return;
     }
 }

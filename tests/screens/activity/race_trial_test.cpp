@@ -5,6 +5,7 @@
 #include "model/core/constants.h"
 #include "model/core/global_events.h"
 #include "model/core/util.h"
+#include "pilot/driver/screen.h"
 #include "platform/widgets/widget.h"
 #include "protocol/p30.pb.h"
 #include "screens/activity/race_trial_view.h"
@@ -48,6 +49,26 @@ TEST_F(RaceTrials, EachRowSaysWhyItCannotBeFought) {
     answer(fmt::format("act_list {{ open_act_type: 2 remain_time: 2 join_act_time: {} }}", Util::getServerTime() + 30));
     step(31);
     EXPECT_EQ(list().statusOf(2), Activity::RaceTrialView::NORMAL) << "a second answer replaced the countdown";
+}
+
+// A closed card's answer rises from that card: the last card's stood at the window's top left, over the first card's.
+TEST_F(RaceTrials, AClosedCardsAnswerRisesFromThatCard) {
+    player().level = 60;
+    RACE_TRIAL_VIEW.open();
+    step(0.5);
+    answer("act_list { open_act_type: 3 remain_time: 0 }");
+    for (const auto& [card, words] : {std::pair{"frame/item1", "每周一、六可参与人族试炼"},
+                                      {"frame/item3", "次数已用完"},
+                                      {"frame/item5", "主角80级开启树族试炼"}}) {
+        tap(card);
+        step(0.3);
+        const auto toast = pilot::findOnScreen(words);
+        ASSERT_TRUE(toast) << card;
+        const pf::Rect own = pilot::findOnScreen(card)->worldBox();
+        const double middle = toast->worldBox().center().x;
+        EXPECT_TRUE(middle > own.x && middle < own.right()) << card << " answered at " << middle;
+        step(2);
+    }
 }
 
 TEST_F(RaceTrials, ACountdownEndsWhenALaterAnswerNoLongerLetsTheTrialBeFought) {
