@@ -39,6 +39,8 @@ void SigninView::initialize() {
     _content->addChild(getLayer());
     onTap("panel/BtnMark", &SigninView::onSign);
     onTap("panel/BtnBuMark", &SigninView::onResign);
+    // The server takes the re-sign's crystals without a word, so the button says what it costs.
+    child<pf::Label>("panel/BtnBuMark/price")->setText(std::to_string(RESIGN_PRICE));
     bind(_gifts.giftVo.beSignDay, [this](int) { refreshView(); });
     bind(_gifts.giftVo.isSign, [this](int) { refreshToday(); });
     _gifts.net().send30020();

@@ -67,6 +67,15 @@ TEST_F(Welfare, SignsOnlyAnOpenDayAndReSignsOnlyWithCrystals) {
     EXPECT_THAT(sent<p30::cs_30021>(), SizeIs(1));
 }
 
+// The server takes a re-sign's crystals without a word: the button names the price its own check uses.
+TEST_F(Welfare, TheReSignButtonSaysWhatItCosts) {
+    open("month: 1 day: 10 sign_days: 6 is_sign_today: 1");
+    const pf::NodePtr button = pilot::findOnScreen("BtnBuMark");
+    EXPECT_THAT(pilot::visibleTexts(button.get()), ElementsAre("补签", std::to_string(SigninView::RESIGN_PRICE)));
+    tap("补签");
+    EXPECT_THAT(sentTexts<p30::cs_30021>(), ElementsAre("type: 2"));
+}
+
 TEST_F(Welfare, AnUnknownGiftTypeSaysSoAndShowsTheFirstEntry) {
     open("month: 1 day: 2 sign_days: 1 is_sign_today: 1", 5);
     EXPECT_THAT(shown.takeToasts(), Contains(" 该界面已无可领取的礼包 "));
