@@ -25,6 +25,7 @@
 #include "tables/t_drop_template_table.h"
 #include "tables/t_duplicate_template_table.h"
 #include "tables/t_exp_template_table.h"
+#include "tables/t_player_skill_template_table.h"
 
 namespace practice {
 namespace {
@@ -34,12 +35,14 @@ constexpr int POTIONS[] = {302001, 302002, 302003, 302004};
 constexpr int SECOND_FIGHT_OFFSET = 100000;  // the combat of a stage's second fight
 constexpr int RUNS_A_DAY = 20;
 constexpr double DAY = 24 * 3600;
-constexpr int SECOND_CHAPTER_FIRST_TASK = 9;
+/// The one-key upgrade raises the protagonist's first six skills, and not the further ones of his career.
+constexpr int MAIN_SKILLS = 6;
 
 struct PracticeTaskChain : PracticeTest {
     Player* player = nullptr;
     bool isEager = false;
     int walked = 0;
+    int raisedForGoals = 0;
 
     int64_t experience() const {
         int64_t total = player->self.exp;
@@ -102,9 +105,17 @@ struct PracticeTaskChain : PracticeTest {
         }
     }
 
+    /// Whether a raise of the protagonist's waits for the main task before this one, as a skill goal's does.
+    bool keepsARaiseFor(int taskId) const {
+        const auto steps = world.data.where(&tables::PlayerSkillTemplate::req_career, player->career);
+        return std::ranges::any_of(steps,
+                                   [&](const auto* step) { return step->level > 1 && step->req_task == taskId - 1; });
+    }
+
     /// Raises the first of the protagonist's skills that the server lets rise; false when none would.
     bool raiseASkill() {
         for (const Skill& skill : std::vector(player->self.skills)) {
+            if (skill.templateId() % 100 > MAIN_SKILLS) continue;
             if (client.ask<p17::sc_17012>(17012, fmt::format("skill_id: {}", skill.id + 1)).result() == 0) return true;
         }
         return false;
@@ -118,8 +129,10 @@ struct PracticeTaskChain : PracticeTest {
     void doTheDeed(const p32::task_msg& task) {
         if (task.action() == "battle") return win(task.object());
         if (task.action() == "player_upgrade") return playOnTo(task.object());
-        if (task.action() == "skill_upgrade") {
+        // The eager player has raised all he could: his goal finds a raise open only where one waited for it.
+        if (task.action() == "skill_upgrade" && (!isEager || keepsARaiseFor(task.taskid()))) {
             EXPECT_TRUE(raiseASkill()) << "no skill can rise";
+            ++raisedForGoals;
             return;
         }
         const auto isTheHero = [&](const Hero& hero) { return hero.templateId == task.object(); };
@@ -183,11 +196,14 @@ TEST_F(PracticeTaskChain, EveryTaskIsStillToDoOnArrivalAndPaysTheRewardItsTipSho
     EXPECT_GE(walked, 100) << "the chain is walked to its end";
 }
 
-// The skill tab opens at level 7, on the way to the chapter's skill goal, which comes at level 8 with one raise open.
-TEST_F(PracticeTaskChain, APlayerWhoRaisesEverySkillHeMayStillFindsOneForTheFirstChaptersSkillGoal) {
+// The one-key upgrade raises every skill it can. The skill tab opens at level 7, on the way to the first skill goal,
+// which comes at level 8; the next raise opens at level 9. From level 35 or so a player who spends every point as it
+// comes has too few for any raise when a goal comes, and waits a level or two for them.
+TEST_F(PracticeTaskChain, APlayerWhoRaisesEverySkillAtOnceStillFindsOneForTheEarlySkillGoals) {
     isEager = true;
-    walkTheChain("eager", SECOND_CHAPTER_FIRST_TASK);
-    EXPECT_EQ(walked, 8);
+    walkTheChain("eager");
+    EXPECT_GE(walked, 100) << "the chain is walked to its end";
+    EXPECT_GE(raisedForGoals, 4) << "the goals up to level 30 keep a raise";
 }
 
 }  // namespace
