@@ -1,10 +1,19 @@
 """The monsters of every combat, and those that the server places as it likes."""
 
-from _combats import COMBATS
+import os
+
+from _combats import COMBATS, WORLD_BOSS
 from _monsters import KINDS, monster
 
 LADDER = 5000000
 ARENA_GUARD = 1
+_WORLD_BOSS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "t_world_boss_table.tbl")
+
+
+def world_boss_name():
+    """The name that the world boss table gives the boss, which its map and its ranking show."""
+    with open(_WORLD_BOSS_FILE, encoding="utf-8") as rows:
+        return next(row.split()[1] for row in rows if row.strip()[:1].isdigit())
 
 
 def fixed():
@@ -28,8 +37,10 @@ def line_ups():
     for combat in COMBATS:
         for number, foes in enumerate(combat.waves, 1):
             for foe in foes:
-                yield monster(100 * combat.id + 10 * number + foe.slot, foe.kind, combat.level, foe.boss,
+                row = monster(100 * combat.id + 10 * number + foe.slot, foe.kind, combat.level, foe.boss,
                               combat.strength)
+                # The world boss has the campaign dragon's looks and skills, but fights under its own name.
+                yield row | dict(name=world_boss_name()) if combat.type == WORLD_BOSS and foe.boss else row
 
 
 def rows():

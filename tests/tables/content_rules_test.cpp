@@ -52,6 +52,7 @@
 #include "tables/t_underline_redirect_table.h"
 #include "tables/t_vip_function_table.h"
 #include "tables/t_vip_info_table.h"
+#include "tables/t_world_boss_table.h"
 
 namespace tables {
 namespace {
@@ -312,6 +313,24 @@ TEST_F(ContentTest, EveryGuideThatATextNamesHasSteps) {
     }
     for (const auto* task : data.all<TaskRisk>()) expectGuide(task->cfg_go_guide_id, task->cfg_id);
     for (const auto* target : data.all<Target>()) expectGuide(target->go_btn_2_param, target->id);
+}
+
+// The world boss's fight names its boss as its map, bar and ranking do, not as the campaign's dragon whose looks it
+// has.
+TEST_F(ContentTest, TheWorldBossFightsUnderItsOwnName) {
+    constexpr int WORLD_BOSS_SCENE = 5;
+    const std::string& name = data.all<WorldBoss>().at(0)->name;
+    int bosses = 0;
+    for (const auto* combat : data.where(&Combat::type, WORLD_BOSS_SCENE)) {
+        // A combat's monsters are numbered by its id, the wave and the slot.
+        for (int slot = 1; slot <= 9; ++slot) {
+            const auto* monster = data.find(&MonsterBattleTemplate::id, 100 * combat->id + 10 + slot);
+            if (!monster || monster->monster_type < 10) continue;
+            ++bosses;
+            EXPECT_EQ(monster->name, name) << combat->id;
+        }
+    }
+    EXPECT_GT(bosses, 0);
 }
 
 TEST_F(ContentTest, NoVipLevelLosesAPrivilege) {
