@@ -2,6 +2,7 @@
 #include "model/activity/activity_data_proxy.h"
 #include "model/activity/activity_routes.h"
 #include "model/battle/battle_routes.h"
+#include "model/core/character_vo.h"
 #include "model/core/constants.h"
 #include "model/core/texts.h"
 #include "model/core/util.h"
@@ -157,8 +158,10 @@ TEST_F(ActivitiesJourney, TheVeteranFightsTheWorldBossAndLeaves) {
         EXPECT_FALSE(me.plugNick->ui()->worldBox().intersects(box->worldBox())) << "fall " << fall;
     }
     tap("取消寻怪");
+    const int crystals = Util::getCharacterVO().boundDiamond();
     tap("立即复活");
     awaitText("复活成功");
+    await("the price the box names", [crystals] { return Util::getCharacterVO().boundDiamond() == crystals - 10; });
     if (!pilot::findOnScreen("panelReportInfo/bg/currReportBtn")) tap("panelReportInfo/showBtn");
     awaitText("查看排行");
     tap("panelReportInfo/bg/inspireImg");
