@@ -97,6 +97,20 @@ TEST_F(LevelRace, ARunningRaceCountsDownOnTheHudAndThePanelAndClaimsNothing) {
     EXPECT_THAT(sent<p36::cs_36401>(), IsEmpty());
 }
 
+// The countdown's caption once sat across its panel's top edge.
+TEST_F(LevelRace, TheCountdownsCaptionAndTimeStandInsideTheirPanel) {
+    LEVEL_PK_VIEW.open();
+    push<p36::sc_36400>(raceInfo(PK_RESULT::RUNNING, static_cast<int>(Util::getServerTime()) + 75));
+    step(1.2);
+    const pf::Rect panel = pilot::findOnScreen("timebg")->worldBox();
+    for (const char* text : {"剩余时间", "timeLabel"}) {
+        const pf::NodePtr shown = pilot::findOnScreen(text);
+        ASSERT_TRUE(shown) << text;
+        const pf::Rect box = shown->worldBox();
+        EXPECT_TRUE(panel.contains(box.origin()) && panel.contains({box.right(), box.top()})) << text;
+    }
+}
+
 TEST_F(LevelRace, TheCountdownKeepsTheEndTimeItStartedWith) {
     const auto end = static_cast<int>(Util::getServerTime()) + 75;
     LEVEL_PK_VIEW.open();
