@@ -85,7 +85,17 @@ void SceneManager::setState(STATUS state) {
     battleBgrManager.setVisible(state == STATUS::BATTLE);
     storyBgrManager.setVisible(state == STATUS::STORY);
     (state == STATUS::BATTLE ? battleBgrManager : curBgr()).playBgMusic();
+    if (state == STATUS::MAP) showTownsmenWhole();
     _status.sceneStatus.notify();
+}
+
+// The rule centres the view on him; for legibility, as the town shows (out of another town's gate, back from a battle
+// or a stage), it moves the least that shows every townsman whole or not at all, until he walks.
+void SceneManager::showTownsmenWhole() {
+    const auto& player = roleManager.player();
+    if (!_status.checkIsMainTown() || !player || player->moving()) return;
+    bgrManager.setCenter(player->x());
+    bgrManager.setCenter(bgrManager.getCenterX() + Role::viewShiftShowingTownsmenWhole());
 }
 
 Role::RolePlayer* SceneManager::curPlayer() {
@@ -125,12 +135,7 @@ void SceneManager::enterNewMap(int mapId, double playerX, std::optional<int> mod
 
     if (const auto resumeWalk = transferCallBack) resumeWalk();
     setIsFollowPlayer(true);
-    // The rule centres the view on him; for legibility, as he comes out of another town's gate, it moves the least
-    // that shows every townsman whole or not at all, until he walks.
-    if (travels && _status.checkIsMainTown() && !roleManager.player()->moving()) {
-        bgrManager.setCenter(bgrManager.getCenterX());  // where following him takes it, at once
-        bgrManager.setCenter(bgrManager.getCenterX() + Role::viewShiftShowingTownsmenWhole());
-    }
+    if (travels) showTownsmenWhole();
     if (Util::getCharacterLevel() <= 1) _status.enterWorld(OPENING_STAGE);
     fw::sendNoDataCmd(BATTLE_STATE_REQUEST);
 }

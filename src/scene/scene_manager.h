@@ -122,6 +122,7 @@ public:
 
 private:
     void enterNewMap(int mapId, double playerX, std::optional<int> modelId);
+    void showTownsmenWhole();
     Bgr::BgrManager* scriptedBgr();
     void updatePlayer(Role::RolePlayer& player);
     void updateMapRoles();

@@ -75,15 +75,10 @@ TEST_F(Map, ThePlayerStartsInTheOpenBetweenTheHudsPanels) {
     EXPECT_GE(lowest, pilot::findOnScreen("chat_place")->worldBox().top() + 16);
 }
 
-// Out of a town's gate the player comes in beside it, and the view on him shows every townsman whole or not at all:
-// centred on him it cut the crusade's axe-man and his signs by the screen's right edge.
-TEST_F(Map, TheViewOnAnArrivalCutsNoTownsmanInTwo) {
-    openAllSystems();
-    const pf::Rect screen({0, 0}, pf::DESIGN_SIZE);
-    for (const auto& [town, x] : {std::pair{710002, 1527}, std::pair{710003, 1515}, std::pair{710001, 1860}}) {
-        push<p11::sc_11008>(fmt::format("map_id: {} x: {}", town == 710001 ? 710002 : 710001, 500));
-        push<p11::sc_11008>(fmt::format("map_id: {} x: {}", town, x));
-        step(0.5);
+struct TownView : Map {
+    /// Every townsman who shows, his figure and signs, whole or not at all.
+    void expectNoTownsmanCut(const std::string& where) {
+        const pf::Rect screen({0, 0}, pf::DESIGN_SIZE);
         for (const auto& townsman : scene.roleManager.npcList()) {
             if (!townsman->visible()) continue;
             const double feet = townsman->ui()->worldTransform().apply(pf::Vec2()).x;
@@ -93,10 +88,42 @@ TEST_F(Map, TheViewOnAnArrivalCutsNoTownsmanInTwo) {
             }
             for (const pf::Rect& part : parts) {
                 EXPECT_TRUE(part.intersection(screen).isEmpty() || (part.x >= 0 && part.right() <= screen.right()))
-                    << town << ": " << townsman->vo().cfg_view_name << " from " << part.x << " to " << part.right();
+                    << where << ": " << townsman->vo().cfg_view_name << " from " << part.x << " to " << part.right();
             }
         }
-        EXPECT_TRUE(screen.contains(figure().ui()->worldTransform().apply(pf::Vec2()))) << town;
+        EXPECT_TRUE(screen.contains(figure().ui()->worldTransform().apply(pf::Vec2()))) << where;
+    }
+};
+
+// Out of a town's gate the player comes in beside it, and the view on him shows every townsman whole or not at all:
+// centred on him it cut the crusade's axe-man and his signs by the screen's right edge.
+TEST_F(TownView, OnAnArrivalCutsNoTownsmanInTwo) {
+    openAllSystems();
+    for (const auto& [town, x] : {std::pair{710002, 1527}, std::pair{710003, 1515}, std::pair{710001, 1860}}) {
+        push<p11::sc_11008>(fmt::format("map_id: {} x: {}", town == 710001 ? 710002 : 710001, 500));
+        push<p11::sc_11008>(fmt::format("map_id: {} x: {}", town, x));
+        step(0.5);
+        expectNoTownsmanCut(std::to_string(town));
+    }
+}
+
+// The player walks up to the crusade's axe-man and fights: the view that followed him cut the dark abyss's townsman
+// in two at the left edge, and so it showed the town again after the fight, or after a stage.
+TEST_F(TownView, BackFromABattleOrAStageCutsNoTownsmanInTwo) {
+    player().level = 60;  // the dark abyss's townsman shows from 19
+    openAllSystems();
+    push<p11::sc_11008>("map_id: 710002 x: 500");
+    push<p11::sc_11008>("map_id: 710001 x: 2620");
+    for (const auto away : {SceneStatus::BATTLE, SceneStatus::STORY}) {
+        figure().move(2253, figure().y());
+        for (int second = 0; second < 10 && figure().moving(); ++second) step(1);
+        scene.setState(away);
+        step(0.5);
+        scene.setState(SceneStatus::MAP);
+        step(0.5);
+        expectNoTownsmanCut(away == SceneStatus::BATTLE ? "after a battle" : "after a stage");
+        figure().move(2620, figure().y());
+        for (int second = 0; second < 10 && figure().moving(); ++second) step(1);
     }
 }
 
