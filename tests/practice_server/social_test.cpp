@@ -13,6 +13,7 @@
 #include "protocol/p17.pb.h"
 #include "protocol/p18.pb.h"
 #include "protocol/p21.pb.h"
+#include "protocol/p23.pb.h"
 #include "protocol/p25.pb.h"
 #include "protocol/p33.pb.h"
 #include "protocol/p36.pb.h"
@@ -40,6 +41,27 @@ TEST_F(PracticeSocial, AWorldStartedInTheEveningStampsByTheClockItsTimetableRead
     player.send(18001, "channel: 1 msg: '几点了'");
     player.settle();
     EXPECT_EQ(player.last<p18::sc_18001>().chatmessage(0).send_time(), starts);
+}
+
+// The client reads how long ago someone was last seen against the device's clock: a world run ahead of it sends those
+// stamps on that clock, or the friends, guild mates and arena rivals away for hours would read as just gone.
+TEST_F(PracticeSocial, AWorldStartedInTheEveningTellsWhenOthersWereLastSeenByTheDevicesClock) {
+    const pf::SteppedClock noon;
+    Server evening(noon, {.startsAt = EVENING});
+    const auto network = pf::makeTcpNetwork();
+    TestClient player(evening, *network);
+    player.signIn("demo");
+    const int device = static_cast<int>(noon.now());
+    std::vector<int> stamps;
+    for (const auto& each : player.ask<p25::sc_25001>(25001).friend_list()) stamps.push_back(each.leave_time());
+    for (const auto& each : player.ask<p33::sc_33011>(33011).member_list()) stamps.push_back(each.leave_time());
+    for (const auto& each : player.ask<p23::sc_23006>(23006).reports()) stamps.push_back(each.time());
+    std::erase(stamps, 0);  // online
+    ASSERT_GT(stamps.size(), 10u);
+    for (const int stamp : stamps) {
+        EXPECT_LT(stamp, device - 60) << "gone a while ago, not just now";
+        EXPECT_GT(stamp, device - 5 * World::SECONDS_A_DAY);
+    }
 }
 
 TEST_F(PracticeSocial, ANewRoleCollectsItsWelcomeGoldOnceAndThenDeletesTheMail) {

@@ -81,6 +81,10 @@ public:
     const pf::Clock& clock() const { return _clock; }
     /// The world's one clock: every moment that it stamps or sends is on it, and its timetables read it.
     int now() const;
+    /// A last-seen stamp as the client reads it, against the device's clock rather than the server's: on the clock
+    /// that the world was given, so that a world run ahead of it tells no hours that have not passed. 0, online,
+    /// stays 0.
+    int lastSeenStamp(int moment) const { return moment == 0 ? 0 : moment - _shift; }
     int openedAt() const { return _openedAt; }
     /// Days since 1970 by the world's clock, in the local zone: the days, hours and weekdays of the timetables.
     int dayNumber() const;

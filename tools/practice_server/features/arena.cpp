@@ -221,7 +221,7 @@ p23::Report reportOf(Player& other, bool won, int cups, int essence, const std::
     report.set_elite(essence);
     report.set_score(cups);
     report.set_replay(replay);
-    report.set_time(time);
+    report.set_time(other.world.lastSeenStamp(time));  // shown as the hours since, by the device's clock
     return report;
 }
 

@@ -151,7 +151,8 @@ void writeFriend(Player& owner, Player& other, p25::FriendList& entry) {
     other.id.writeTo(*entry.mutable_friend_id());
     entry.set_player_nick(other.name);
     entry.set_user_level(other.level());
-    entry.set_leave_time(isAbout(owner.world, other) ? 0 : owner.world.now() - 3600 * (1 + other.level() % 30));
+    const int leftAt = owner.world.now() - 3600 * (1 + other.level() % 30);
+    entry.set_leave_time(isAbout(owner.world, other) ? 0 : owner.world.lastSeenStamp(leftAt));
     entry.set_team_estimate(teamPower(other));
     entry.set_sex(other.sex);
     coupleIdOf(other).writeTo(*entry.mutable_couple_id());

@@ -161,7 +161,7 @@ void Member::writeTo(World& world, p33::union_member& entry) const {
     entry.set_nickname(nick);
     entry.set_lvl(level);
     entry.set_job(job);
-    entry.set_leave_time(leaveTime);
+    entry.set_leave_time(world.lastSeenStamp(leaveTime));
     entry.set_join_time(joinTime);
     entry.set_exp(exp);
     entry.set_today_exp(todayExp);

@@ -85,7 +85,7 @@ p33::sc_33011 attributesOf(Player& player, const p33::cs_33011&) {
             auto& entry = *answer.add_member_list();
             member.id.writeTo(*entry.mutable_id());
             entry.set_lvl(member.level);
-            entry.set_leave_time(member.leaveTime);
+            entry.set_leave_time(player.world.lastSeenStamp(member.leaveTime));
             entry.set_exp(member.exp);
             entry.set_today_exp(member.todayExp);
             entry.set_estimate(member.currentPower(player.world));
