@@ -64,8 +64,9 @@ TEST_F(NewPlayer, ANewWomanRefusesOneSuitorAndMarriesTheOther) {
     tap("拒绝");
     awaitText("你残忍地拒绝了北境守望的求婚");
     await("the view closed", [this] { return !isOpen(MARRY_RESPONSE_VIEW.name); });
-    awaitText("千山雪", 240);
-    EXPECT_TRUE(isOpen(MARRY_RESPONSE_VIEW.name));
+    // The second suitor's own proposal, not any line with his name: he may speak in the world channel meanwhile.
+    awaitView(MARRY_RESPONSE_VIEW.name, 240);
+    awaitText("千山雪");
     tap("答应");
     await("the view closed", [this] { return !isOpen(MARRY_RESPONSE_VIEW.name); });
     await(
