@@ -56,24 +56,47 @@ std::string storedZlib(const std::string& raw) {
     return out;
 }
 
+using Rgb = std::array<unsigned char, 3>;
+
+/// Inside the ellipse of that centre and those radii, all as shares of the side.
+bool within(double x, double y, double cx, double cy, double rx, double ry) {
+    const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+    return dx * dx + dy * dy <= 1;
+}
+
+/// What a head and shoulders show at (x, y), both shares of the side from the top left: the front layers first.
+Rgb pixelOf(double x, double y, const Rgb& ground, const Rgb& shirt) {
+    constexpr Rgb SKIN{250, 214, 180}, HAIR{58, 40, 34}, EYE{50, 34, 28}, LIPS{214, 96, 96}, CHEEK{246, 182, 168};
+    constexpr double FACE_X = 0.5, FACE_Y = 0.45, FACE_RX = 0.2, FACE_RY = 0.25;
+    if (within(x, y, FACE_X, FACE_Y, FACE_RX, FACE_RY)) {
+        if (y < FACE_Y - FACE_RY * 0.45) return HAIR;  // the fringe
+        for (const double side : {-1.0, 1.0}) {
+            if (within(x, y, FACE_X + side * 0.08, FACE_Y, 0.026, 0.034)) return EYE;
+            if (within(x, y, FACE_X + side * 0.12, FACE_Y + 0.09, 0.04, 0.025)) return CHEEK;
+        }
+        if (within(x, y, FACE_X, FACE_Y + 0.14, 0.06, 0.025) && y > FACE_Y + 0.14) return LIPS;
+        return SKIN;
+    }
+    // Long hair falls behind the face to the shoulders.
+    if (within(x, y, FACE_X, FACE_Y - 0.02, 0.27, 0.3) || (std::abs(x - FACE_X) < 0.26 && y > FACE_Y && y < 0.78))
+        return HAIR;
+    if (within(x, y, 0.5, 1.05, 0.42, 0.33)) return shirt;
+    if (std::abs(x - FACE_X) < 0.07 && y > FACE_Y && y < 0.8) return SKIN;  // the neck
+    return ground;
+}
+
 }  // namespace
 
 std::string portraitPng(std::uint32_t seed, int side) {
-    const std::array<unsigned char, 3> ground{static_cast<unsigned char>(80 + seed * 53 % 150),
-                                              static_cast<unsigned char>(90 + seed * 97 % 140),
-                                              static_cast<unsigned char>(120 + seed * 31 % 120)};
-    constexpr std::array<unsigned char, 3> SKIN{250, 214, 180};
-    constexpr std::array<unsigned char, 3> EYE{60, 40, 30};
+    const Rgb ground{static_cast<unsigned char>(150 + seed * 53 % 90), static_cast<unsigned char>(170 + seed * 97 % 70),
+                     static_cast<unsigned char>(190 + seed * 31 % 60)};
+    const Rgb shirt{static_cast<unsigned char>(90 + seed * 71 % 140), static_cast<unsigned char>(60 + seed * 29 % 100),
+                    static_cast<unsigned char>(110 + seed * 43 % 130)};
     std::string raw;
-    const double middle = side / 2.0, radius = side * 0.36;
     for (int y = 0; y < side; ++y) {
         raw += '\0';  // no filter
         for (int x = 0; x < side; ++x) {
-            const double dx = x + 0.5 - middle, dy = y + 0.5 - middle * 1.05;
-            const bool face = dx * dx + dy * dy <= radius * radius;
-            const double ex = std::abs(dx) - radius * 0.38, ey = dy + radius * 0.2;
-            const bool eye = face && ex * ex + ey * ey <= radius * radius * 0.015;
-            const auto& colour = eye ? EYE : face ? SKIN : ground;
+            const Rgb colour = pixelOf((x + 0.5) / side, (y + 0.5) / side, ground, shirt);
             raw.append(reinterpret_cast<const char*>(colour.data()), colour.size());
         }
     }

@@ -6,7 +6,8 @@
 
 namespace practice {
 
-/// A round face on a coloured ground, `side` pixels square; the hue follows `seed`.
+/// A woman's head and shoulders, with long dark hair, on a light ground, `side` pixels square; the ground's and the
+/// shirt's hues follow `seed`.
 std::string portraitPng(std::uint32_t seed, int side = 64);
 
 }  // namespace practice
