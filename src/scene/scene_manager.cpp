@@ -90,12 +90,13 @@ void SceneManager::setState(STATUS state) {
 }
 
 // The rule centres the view on him; for legibility, as the town shows (out of another town's gate, back from a battle
-// or a stage), it moves the least that shows every townsman whole or not at all, until he walks.
-void SceneManager::showTownsmenWhole() {
+// or a stage) and as he stops beside a townsman, it moves the least that shows every townsman whole or not at all,
+// until he walks.
+void SceneManager::showTownsmenWhole(bool glide) {
     const auto& player = roleManager.player();
     if (!_status.checkIsMainTown() || !player || player->moving()) return;
-    bgrManager.setCenter(player->x());
-    bgrManager.setCenter(bgrManager.getCenterX() + Role::viewShiftShowingTownsmenWhole());
+    bgrManager.setCenter(player->x(), glide);
+    bgrManager.setCenter(bgrManager.getCenterX() + Role::viewShiftShowingTownsmenWhole(), glide);
 }
 
 Role::RolePlayer* SceneManager::curPlayer() {

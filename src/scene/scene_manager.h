@@ -77,6 +77,9 @@ public:
 
     bool isFollowPlayer() const { return _followsPlayer; }
     void setIsFollowPlayer(bool follow);
+    /// In a town, where the own player stands still: moves the view, at once or gliding, the least that shows every
+    /// townsman whole.
+    void showTownsmenWhole(bool glide = false);
     /// Both act in STORY and BATTLE only. Without `y` the height is that of the screen's centre.
     void scrollTo(double x, std::optional<double> y = {}, double scale = 1);
     void scrollToByTime(double x, std::optional<double> y, double scale, double time);
@@ -122,7 +125,6 @@ public:
 
 private:
     void enterNewMap(int mapId, double playerX, std::optional<int> modelId);
-    void showTownsmenWhole();
     Bgr::BgrManager* scriptedBgr();
     void updatePlayer(Role::RolePlayer& player);
     void updateMapRoles();

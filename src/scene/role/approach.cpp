@@ -157,7 +157,10 @@ void approach(pf::Vec2 place, const std::function<void()>& action, double cleara
     const auto distance = walkingDistanceTo(place);
     if (!distance) return;
     if (*distance < REACH) return action();
-    walkPlayerTo(stopBeside(place, pointNear(place, 40, lowestStop()), clearance), action);
+    walkPlayerTo(stopBeside(place, pointNear(place, 40, lowestStop()), clearance), [action] {
+        SceneManager::getInstance().showTownsmenWhole(true);
+        action();
+    });
 }
 
 }  // namespace gm::Role

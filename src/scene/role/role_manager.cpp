@@ -318,7 +318,11 @@ void RoleManager::findPathToNpc(int npcId, Callback callBack) {
     if (!callBack) return npc->moveToNpc();
     // The rule aims 40 below and left of him, on his figure and at the gate under the HUD's bar: as after a tap, the
     // player stops no lower than the HUD leaves open, and beside him.
-    walkPlayerTo(stopBeside(npc->place(), npc->place() - pf::Vec2(40, 40), npc->clearance()), std::move(callBack));
+    walkPlayerTo(stopBeside(npc->place(), npc->place() - pf::Vec2(40, 40), npc->clearance()),
+                 [this, callBack = std::move(callBack)] {
+                     _scene.showTownsmenWhole(true);
+                     callBack();
+                 });
 }
 
 void RoleManager::findPathAcrossMaps(int npcId, Callback callBack) {

@@ -15,15 +15,20 @@ namespace {
 constexpr double MOST_SHIFT = 160;
 constexpr double SHIFT_STEP = 1;
 
-/// The screen's stretches of x that every townsman who shows takes: his figure at rest and his signs.
+/// The screen's stretches of x that every townsman who shows takes, his figure at rest and his signs, once the view
+/// stands where it is going.
 std::vector<pf::Rect> townsmensParts() {
+    const auto& scene = SceneManager::getInstance();
+    const double going = scene.bgrManager.getOriginalX() - scene.bgrManager.getPositionX();
     std::vector<pf::Rect> parts;
-    for (const auto& townsman : SceneManager::getInstance().roleManager.npcList()) {
+    for (const auto& townsman : scene.roleManager.npcList()) {
         if (!townsman->canShow() || !townsman->visible()) continue;
-        const double feet = townsman->ui()->worldTransform().apply(pf::Vec2()).x;
+        const double feet = townsman->ui()->worldTransform().apply(pf::Vec2()).x + going;
         parts.emplace_back(feet - townsman->clearance(), 0, 2 * townsman->clearance(), 1);
         for (const auto& sign : {townsman->plugIcon, townsman->plugIcon2, townsman->plugIcon3}) {
-            if (sign && sign->ui()->isShown()) parts.push_back(sign->ui()->worldBox());
+            if (!sign || !sign->ui()->isShown()) continue;
+            const pf::Rect box = sign->ui()->worldBox();
+            parts.emplace_back(box.x + going, box.y, box.width, box.height);
         }
     }
     return parts;

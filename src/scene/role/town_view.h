@@ -3,7 +3,7 @@
 
 namespace gm::Role {
 
-/// How far to move the view from where it stands, centred on the own player, so that every townsman shows whole or
+/// How far to move the view from where it is going, centred on the own player, so that every townsman shows whole or
 /// not at all: 0 where none is cut, else the least move that does it within reach, or 0 when none does.
 double viewShiftShowingTownsmenWhole();
 

@@ -127,6 +127,36 @@ TEST_F(TownView, BackFromABattleOrAStageCutsNoTownsmanInTwo) {
     }
 }
 
+// The player walks up to the crusade's axe-man from the left, by a tap on him or by a screen's way to him: the view
+// that followed him cut the dark abyss's townsman in two at the left edge as he stopped.
+TEST_F(TownView, AWalkToATownsmanEndsWithEveryTownsmanWhole) {
+    player().level = 60;  // the dark abyss's townsman shows from 19
+    openAllSystems();
+    const auto crusade = [this] {
+        for (const auto& npc : scene.roleManager.npcList()) {
+            if (npc->vo().cfg_view_name == "BurningCrusadeView") return npc;
+        }
+        return std::shared_ptr<Role::RoleNpc>();
+    };
+    for (const bool byTap : {true, false}) {
+        push<p11::sc_11008>("map_id: 710002 x: 500");
+        push<p11::sc_11008>("map_id: 710001 x: 1950");
+        step(0.5);
+        if (byTap) {
+            pilot::tap(*crusade()->plugIcon->ui());
+        } else {
+            worldStatus().actions.findPathToNpc(crusade()->vo().cfg_npc_id, [] {});
+        }
+        for (int second = 0; second < 10 && (figure().moving() || second == 0); ++second) step(1);
+        step(2);
+        expectNoTownsmanCut(byTap ? "by a tap" : "by a way");
+        for (const auto& name : viewNames()) {
+            if (name != "MainView" && name != "Main.SceneView") fw::getViewByName(name)->closeView();
+        }
+        step(0.5);
+    }
+}
+
 // Walking up to a townsman from afar, the player stops where the HUD's bottom panels leave him in view, as low as the
 // townsman stands; at the gate of the campaign that is the bottom of the band.
 TEST_F(Map, ThePlayerStopsBesideATownsmanInTheOpenAboveTheHudsPanels) {
