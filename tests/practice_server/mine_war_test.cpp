@@ -59,6 +59,16 @@ TEST_F(MineWar, PreparesTwoMinutesBeforeHalfPastSevenAndOpensAtIt) {
     EXPECT_EQ(client.ask<p22::sc_22100>(22100).start_time(), world.todayAt(19, 30) + World::SECONDS_A_DAY);
 }
 
+// The residents stand at their side's mines, two a mine, one on either side of it: none on another.
+TEST_F(MineWar, NoTwoResidentsStandOnOneAnother) {
+    enter();
+    std::vector<int> places;
+    for (const auto& user : client.last<p11::sc_11002>().user_list()) places.push_back(user.pos_x());
+    ASSERT_EQ(std::ssize(places), std::ssize(residents(world)));
+    std::ranges::sort(places);
+    for (std::size_t i = 1; i < places.size(); ++i) EXPECT_GE(places[i] - places[i - 1], 100) << places[i];
+}
+
 TEST_F(MineWar, StaysClosedForRunsThatKeepTheActivitiesClosed) {
     keepActivitiesClosed(world);
     runUntil(19, 31);

@@ -75,18 +75,23 @@ p22::sc_22107 ranking(World& world) {
     return answer;
 }
 
-/// The residents take their places as the war opens: each camp's half stand at the mines of their side.
+/// The residents take their places as the war opens: each camp's half stand at the three mines of their side, dealt
+/// in turn, one on either side of his mine, so that no two stand on one another.
 void seatResidents(World& world) {
+    constexpr int BESIDE_THE_MINE = 70;
+    constexpr std::size_t MINES_A_SIDE = 3;
     auto& dice = world.state<MineDice>().random;
-    int turn = 0;
+    std::size_t turn = 0;
     for (Player* resident : residents(world)) {
-        const Camp camp = turn++ % 2 == 0 ? RED : BLUE;
-        const auto& mine = MINES.at(static_cast<size_t>(camp == RED ? dice.between(0, 2) : dice.between(3, 5)));
+        const Camp camp = turn % 2 == 0 ? RED : BLUE;
+        const std::size_t seat = turn++ / 2;  // his place among his camp's
+        const auto& mine = MINES.at(seat % MINES_A_SIDE + (camp == RED ? 0 : MINES_A_SIDE));
+        const int side = seat / MINES_A_SIDE % 2 == 0 ? -1 : 1;
         war(world).miners[resident->id] = {.evening = eveningOf(world),
                                            .camp = camp,
                                            .silver = dice.between(20, 120),
                                            .mine = mine.id,
-                                           .x = mine.x + dice.between(-40, 40)};
+                                           .x = mine.x + side * BESIDE_THE_MINE};
     }
 }
 
