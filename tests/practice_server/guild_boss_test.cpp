@@ -90,7 +90,11 @@ TEST_F(PracticeGuildBoss, TheGuildKillsOpenTheWayToTheBossesOneAfterAnother) {
     const auto monsters = enterFirstStage();
     ASSERT_EQ(monsters.monster_list_size(), 6);
     const int first = monsters.monster_list(0).monster_id();
+    ASSERT_EQ(monsters.monster_list(0).template_id(), 1);
+    const int64_t gold = demo.purse[GOLD], contribution = demo.purse[GUILD_CONTRIBUTION];
     fight(first, true);
+    EXPECT_EQ(demo.purse[GOLD] - gold, 2000) << "the pay that the rules' table lists for the 沙虫";
+    EXPECT_EQ(demo.purse[GUILD_CONTRIBUTION] - contribution, 10);
     EXPECT_EQ(client.last<p30::sc_30308>().self_kill_num(), 1);
     EXPECT_EQ(client.last<p30::sc_30311>().monster_ids(0), first);
     EXPECT_EQ(client.last<p30::sc_30310>().result(), 1);

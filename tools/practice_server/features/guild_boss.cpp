@@ -49,7 +49,6 @@ constexpr int RESPAWN_SECONDS = 5;
 constexpr int TICK_SECONDS = 5;
 constexpr int HOME_AFTER_END = 10;
 constexpr int COMBAT = 10;
-constexpr int KILL_GOLD = 1000;
 constexpr int BOSS_X = 900;
 constexpr int FIRST_BOSS_ID = 200;
 constexpr int MOST_BUFF = 3;
@@ -341,6 +340,13 @@ int refusalToFight(Player& player, int monsterId) {
     return monsterId == FIRST_BOSS_ID + fighterOf(player).bossesBeaten ? 0 : NOT_THIS_BOSS;
 }
 
+/// A won fight pays the drop of the monster's row, which the rules' table lists beside it: a stage's monsters as its
+/// bosses.
+std::vector<Goods> payFor(Player& fighter, int templateId) {
+    const auto* row = fighter.world.data.find(&tables::GuildBoss::npc_id, templateId);
+    return row ? giveDrop(fighter, row->reward_id) : std::vector<Goods>{};
+}
+
 void fight(Player& player, const p30::cs_30307& request) {
     const int refusal = refusalToFight(player, request.monster_id());
     p30::sc_30307 answer;
@@ -354,10 +360,7 @@ void fight(Player& player, const p30::cs_30307& request) {
         battle.waves = {monstersOfLevel(world, monster.level, 3)};
         battle.onEnd = [monster](Player& fighter, const BattleOutcome& outcome) {
             endFirstStageFight(fighter, monster, outcome);
-            if (!outcome.won) return std::vector<Goods>{};
-            const std::vector<Goods> pay{{GOLD, KILL_GOLD}};
-            give(fighter, pay);
-            return pay;
+            return outcome.won ? payFor(fighter, monster.templateId) : std::vector<Goods>{};
         };
     } else {
         const auto index = static_cast<std::size_t>(fighterOf(player).bossesBeaten);
@@ -366,8 +369,7 @@ void fight(Player& player, const p30::cs_30307& request) {
         battle.waves = {monstersOfLevel(world, BOSS_LEVELS[index] - 5 * buff, 3, true)};
         battle.onEnd = [boss](Player& fighter, const BattleOutcome& outcome) {
             endBossFight(fighter, boss, outcome);
-            const auto* row = fighter.world.data.find(&tables::GuildBoss::npc_id, boss);
-            return outcome.won && row ? giveDrop(fighter, row->reward_id) : std::vector<Goods>{};
+            return outcome.won ? payFor(fighter, boss) : std::vector<Goods>{};
         };
     }
     startBattle(player, std::move(battle));
