@@ -64,8 +64,10 @@ void showWorldBossMsg(int broadcastId, int lineId) {
     postWorldLine(Util::textWithUniqueID(lineId));
 }
 
+/// The calls to arms come up by the clock, unasked.
 void offerActivity(std::string text, int systemId) {
-    prompts().ask(std::move(text), [systemId] { ACTIVITY_VIEW.open({systemId}); });
+    const auto go = [systemId] { ACTIVITY_VIEW.open({systemId}); };
+    prompts().ask(std::move(text), go, true);
 }
 
 void showMineWarfareOpenTip() {

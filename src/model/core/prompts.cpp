@@ -30,9 +30,11 @@ void Prompts::alert(std::string text, std::function<void()> onClose) {
     confirm({.text = std::move(text), .buttons = {BUTTON::OK}, .onClose = onFirstButton(std::move(onClose))});
 }
 
-void Prompts::ask(std::string text, std::function<void()> onOk) {
-    confirm(
-        {.text = std::move(text), .buttons = {BUTTON::OK, BUTTON::CANCEL}, .onClose = onFirstButton(std::move(onOk))});
+void Prompts::ask(std::string text, std::function<void()> onOk, bool unasked) {
+    confirm({.text = std::move(text),
+             .buttons = {BUTTON::OK, BUTTON::CANCEL},
+             .onClose = onFirstButton(std::move(onOk)),
+             .unasked = unasked});
 }
 
 void Prompts::queryRecharge() {

@@ -62,6 +62,9 @@ struct Confirm {
     /// Never dropped: it waits for the open box to close, and then shows on the system layer, above everything. A lost
     /// connection's restart prompt is one, which a box that happened to be open would otherwise swallow for good.
     bool urgent = false;
+    /// It comes up by itself, not at a tap of the player's, who may be tapping elsewhere just then: for a moment its
+    /// backdrop takes a tap without answering, so that a tap meant for what lay under it does not dismiss it unseen.
+    bool unasked = false;
 };
 
 /// The layer that blocks input while the client waits. It stays up after `onTimeout`, until `closeBusy`.
@@ -93,8 +96,8 @@ public:
 
     /// A box with only an OK button.
     void alert(std::string text, std::function<void()> onClose = {});
-    /// A box with OK and Cancel.
-    void ask(std::string text, std::function<void()> onOk);
+    /// A box with OK and Cancel; `unasked` as in `Confirm`.
+    void ask(std::string text, std::function<void()> onOk, bool unasked = false);
     /// Says that the crystals do not suffice, and offers the recharge screen.
     void queryRecharge();
 };

@@ -49,6 +49,8 @@ constexpr pf::Color EDIT_TEXT_COLOR{96, 57, 28};
 constexpr double EDIT_FONT_SIZE = 18;
 constexpr int CONTENT_Z_ORDER = 2;
 constexpr int TOP_Z_ORDER = 999;
+/// How long the backdrop of a box that came up by itself takes taps without answering (as the level race's result).
+constexpr double UNASKED_ARRIVAL_SECONDS = 0.5;
 
 /// One button as the box shows it, and the id that its tap reports.
 struct Slot {
@@ -116,6 +118,7 @@ public:
         holdGains(true);
         every(0, &Box::unlistWhenOrphaned);
         Util::runPopupAnimation(_container, makeHandle([this] { _opening = false; }));
+        if (_request.unasked) _arriving = after(UNASKED_ARRIVAL_SECONDS, [] {});
     }
 
     /// A box whose parent has gone, as a battle's layers do, must not keep all later boxes from opening.
@@ -273,8 +276,9 @@ private:
         close(id, _editedText ? _editedText->text() : _richText ? _richText->getText() : _request.text);
     }
 
+    /// A departure from the box's backdrop, which answers at once, while a box that came up by itself arrives.
     void onBackdrop() {
-        if (_closing) return;
+        if (_closing || _arriving.isRunning()) return;
         close(_slots.back().id, _request.body == Confirm::Body::PLAIN ? std::optional(_request.text) : std::nullopt);
     }
 
@@ -318,6 +322,7 @@ private:
     RichTextPtr _richText;
     bool _opening = true;
     bool _closing = false;
+    fw::Timer _arriving;
     bool _holdsGains = false;
     std::shared_ptr<Box> _leaving;
 };

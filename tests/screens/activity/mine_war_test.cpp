@@ -89,6 +89,26 @@ TEST_F(MineEntry, ShowsTheHoursUntilTheWarRunsAndThenTheWayIn) {
         << "the last word whole on its line";
 }
 
+// The call to arms comes up by itself at the war's hour, often under a tap aimed at the HUD: that tap must not dismiss
+// it unseen, while a later tap on its backdrop still answers no.
+TEST_F(MineEntry, TheCallToArmsLetsATapMeantForTheHudPassUnanswered) {
+    push<p22::sc_22100>("state: 2");
+    step();
+    push<p22::sc_22100>("state: 1");
+    step(0.1);
+    tap("活动");  // on the box's backdrop, where the HUD's button lies under it
+    step(0.5);
+    EXPECT_TRUE(showsText("的战鼓已经敲响")) << "still asking";
+    EXPECT_FALSE(ACTIVITY_VIEW.isOpen());
+    tap("活动");
+    step(0.5);
+    EXPECT_FALSE(showsText("的战鼓已经敲响")) << "declined";
+    EXPECT_FALSE(ACTIVITY_VIEW.isOpen());
+    tap("活动");
+    step(0.5);
+    EXPECT_TRUE(ACTIVITY_VIEW.isOpen());
+}
+
 struct MineHud : test::TownTest {
     explicit MineHud(int camp = 1) {
         player().level = 60;
