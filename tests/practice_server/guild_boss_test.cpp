@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "practice_fixture.h"
 #include "practice_server/features.h"
 #include "protocol/p11.pb.h"
@@ -98,6 +100,19 @@ TEST_F(PracticeGuildBoss, TheGuildKillsOpenTheWayToTheBossesOneAfterAnother) {
     EXPECT_EQ(client.last<p30::sc_30308>().self_kill_num(), 1);
     EXPECT_EQ(client.last<p30::sc_30311>().monster_ids(0), first);
     EXPECT_EQ(client.last<p30::sc_30310>().result(), 1);
+    // The winner stands where he fought: the monster comes back there only once he has walked off.
+    const int spot = monsters.monster_list(0).pos_x();
+    client.send(11006, "map_id: " + std::to_string(FIRST_MAP) + " x: " + std::to_string(spot));
+    client.forget();
+    clock.advance(12);
+    client.settle();
+    EXPECT_TRUE(client.all<p11::sc_11010>().empty()) << "not on the player";
+    client.send(11006, "map_id: " + std::to_string(FIRST_MAP) + " x: " + std::to_string(spot + 400));
+    clock.advance(6);
+    client.settle();
+    ASSERT_FALSE(client.all<p11::sc_11010>().empty());
+    const auto& back = client.last<p11::sc_11010>().monster_list();
+    EXPECT_EQ(back.rbegin()->pos_x(), spot) << "back at its place";
 
     const int elite = monsters.monster_list(2).monster_id();
     fight(elite, false);
@@ -123,7 +138,9 @@ TEST_F(PracticeGuildBoss, TheGuildKillsOpenTheWayToTheBossesOneAfterAnother) {
     EXPECT_EQ(client.ask<p30::sc_30307>(30307, "monster_id: 201").result(), 44) << "the next boss waits its turn";
     fight(boss.monster_id(), true);
     EXPECT_EQ(client.last<p30::sc_30309>().boss_info(0).num(), 1);
-    EXPECT_EQ(client.last<p11::sc_11010>().monster_list(0).template_id(), 12);
+    const auto next = client.last<p11::sc_11010>().monster_list(0);
+    EXPECT_EQ(next.template_id(), 12);
+    EXPECT_GE(std::abs(next.pos_x() - boss.pos_x()), 300) << "not where the last one fell, by its winner";
 
     client.ask<p30::sc_30306>(30306);
     EXPECT_EQ(demo.mapId, Player::FIRST_TOWN);

@@ -1,6 +1,8 @@
 // The guild boss: open from :00 to :30 of every hour, announced from :55. In the first stage a guild's members,
 // residents among them, kill 150 monsters together; then a way on takes each player to the second stage, where he
 // fights seven bosses one after another.
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -49,7 +51,10 @@ constexpr int RESPAWN_SECONDS = 5;
 constexpr int TICK_SECONDS = 5;
 constexpr int HOME_AFTER_END = 10;
 constexpr int COMBAT = 10;
-constexpr int BOSS_X = 900;
+/// The bosses come up by turns at two places, so that the next does not stand where its winner stood.
+constexpr int BOSS_X[] = {900, 1400};
+/// A monster comes back to its place only when nobody stands this near it.
+constexpr int CLEAR_OF_PLAYERS = 150;
 constexpr int FIRST_BOSS_ID = 200;
 constexpr int MOST_BUFF = 3;
 
@@ -172,7 +177,7 @@ void sendCurrentBoss(Player& player) {
     const int beaten = fighterOf(player).bossesBeaten;
     if (beaten >= static_cast<int>(bosses.size())) return;
     p11::sc_11010 list;
-    writeMonster(list, FIRST_BOSS_ID + beaten, bosses[static_cast<std::size_t>(beaten)], BOSS_X);
+    writeMonster(list, FIRST_BOSS_ID + beaten, bosses[static_cast<std::size_t>(beaten)], BOSS_X[beaten % 2]);
     player.send(list);
 }
 
@@ -205,10 +210,17 @@ void addKills(World& world, int guildId, int count) {
     for (Player* member : members) member->send(list);
 }
 
+bool isStoodOn(World& world, int guildId, int x) {
+    return std::ranges::any_of(membersOn(world, guildId, FIRST_MAP),
+                               [x](const Player* member) { return std::abs(member->x - x) < CLEAR_OF_PLAYERS; });
+}
+
+/// A killed monster comes back to its place a while later, once nobody stands on it: its winner stays where he fought.
 void respawn(World& world, int guildId, Monster monster) {
     world.after(RESPAWN_SECONDS, [&world, guildId, monster]() mutable {
         GuildRun& run = runOf(world, guildId);
         if (world.state<GuildRuns>().state != RUNNING || run.kills >= KILL_TARGET) return;
+        if (isStoodOn(world, guildId, monster.x)) return respawn(world, guildId, monster);
         monster.id = run.nextId++;
         run.monsters[monster.id] = monster;
         for (Player* member : membersOn(world, guildId, FIRST_MAP)) sendFirstStage(*member);
